@@ -1,0 +1,48 @@
+// The program: the Qt screen, the host services on the data root, the shared module, the windows
+// of the system, and the main window, which starts everything else.
+
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/registro.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "recordfiles/modulo.h"
+#include "shell/frmMain.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+// The data root: --root DIR, else CU770_ROOT, else ~/.local/share/cu770.
+std::filesystem::path radiceDati(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--root") == 0) return argv[i + 1];
+    if (const char* env = std::getenv("CU770_ROOT"); env && *env) return env;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "cu770";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::filesystem::path radice = radiceDati(argc, argv);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(radice, ec)) {
+        std::cerr << "cu770: the data root " << radice << " does not exist (scripts/run prepares it)\n";
+        return 1;
+    }
+    platform::FileSystem files(radice);
+    platform::HostPrograms programs(files);
+    platform::HostClock clock;
+    platform::HostRandom random;
+    ui::qt::QtDesktop desktop;
+    Modulo m(desktop, {files, programs, clock, random});
+    registraFinestre(m.finestre);
+    frmMain principale(m);
+    return desktop.run(principale);
+}

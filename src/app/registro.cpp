@@ -1,0 +1,28 @@
+#include "app/registro.h"
+
+#include <memory>
+
+#include "recordfiles/modulo.h"
+#include "shell/scrol.h"
+#include "shell/crearchivio.h"
+#include "shell/tabella.h"
+#include "shell/Elicu.h"
+#include "shell/mendip.h"
+#include "shell/menlap.h"
+#include "shell/men770.h"
+#include "payees/anagrafica1.h"
+#include "payees/anagrafica3.h"
+#include "payees/anagrafica4.h"
+
+void registraFinestre(Finestre& finestre) {
+    finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
+    finestre.registra("crearchivio", [](Modulo& m) { return std::make_unique<crearchivio>(m); });
+    finestre.registra("tabella", [](Modulo& m) { return std::make_unique<tabella>(m); });
+    finestre.registra("Elicu", [](Modulo& m) { return std::make_unique<Elicu>(m); });
+    finestre.registra("mendip", [](Modulo& m) { return std::make_unique<mendip>(m); });
+    finestre.registra("menlap", [](Modulo& m) { return std::make_unique<menlap>(m); });
+    finestre.registra("men770", [](Modulo& m) { return std::make_unique<men770>(m); });
+    finestre.registra("anagrafica1", [](Modulo& m) { return std::make_unique<anagrafica1>(m); });
+    finestre.registra("anagrafica3", [](Modulo& m) { return std::make_unique<anagrafica3>(m); });
+    finestre.registra("anagrafica4", [](Modulo& m) { return std::make_unique<anagrafica4>(m); });
+}

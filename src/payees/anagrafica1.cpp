@@ -1,0 +1,252 @@
+#include "payees/anagrafica1.h"
+
+#include <algorithm>
+#include <array>
+
+#include "payees/anagrafica2.h"
+#include "payees/archivioDipendenti.h"
+#include "payees/cercaComune.h"
+#include "payees/recordDipendente.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/tastiera.h"
+#include "ui/keys.h"
+
+namespace {
+
+// The boxes in index order: label, the field each shows, its help text. Tx(10) and Tx(11) show
+// the domicile at 1 January 2020 for reference only: the save takes fields 11 and 12 from Tx(17)
+// and Tx(19).
+struct Box {
+    int indice;
+    const char* etichetta;
+    int campo;
+    const char* aiuto;
+};
+constexpr Box boxes[] = {
+    {1, "Codice Fiscale", 1, " Digitare 0 se mancante o errato"},
+    {2, "Cognome", 2, " Cognome del dipendente (24 caratteri)"},
+    {3, "Nome", 3, " Nome del dipendente (24 caratteri)"},
+    {4, "Sesso", 4, " M = Maschile     F = Femminile"},
+    {5, "Data di nascita", 5, " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante"},
+    {6, "Comune di nascita", 6, " Comune o Stato Estero di nascita"},
+    {7, "Prov.", 7, " Provincia di nascita"},
+    {8, "Archivio paghe", 51, " Codice ditta paghe "},
+    {9, "Record dipendente", 50, " Record archivio del dipendente"},
+    {10, "Domicilio fiscale", 11, " Inserire il Comune"},
+    {11, "Prov.", 12, " Inserire la Provincia"},
+    {12, "Previdenza complementare", 176, " Codice Previdenza complementare "},
+    {13, "Data iscrizione al fondo", 180, " Data iscrizione Fondo di Previdenza complementare   ggmmaaaa"},
+    {14, "Categorie Particolari", 8, " Codice Categorie particolari "},
+    {15, "Eventi Eccezionali", 9, " Codice Eventi eccezionali "},
+    {16, "Esclusione", 10, " Causa di esclusione dalla precompilata"},
+    {17, "Comune domicilio fiscale al 01 Gennaio 2020", 11, " Inserire il Comune"},
+    {18, "Comune domicilio fiscale al 01 Gennaio 2021", 14, " Inserire il Comune"},
+    {19, "Prov.", 12, " Inserire la Provincia"},
+    {20, "Codice comune", 13, " Codice Comune "},
+    {21, "Prov.", 15, " Inserire la Provincia"},
+    {22, "Codice comune", 16, " Codice Comune "},
+};
+constexpr int primoBox = 1, ultimoBox = 22;
+
+const Box& box(int i) {
+    return boxes[i - primoBox];
+}
+
+// The order in which a save takes the boxes into their fields: fields 11 and 12 come twice, and
+// the later boxes, Tx(17) and Tx(19), win.
+constexpr int ordineSalvataggio[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                     12, 13, 16, 14, 15, 17, 19, 20, 18, 21, 22};
+
+}  // namespace
+
+anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente", 15000, 6555), m_(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setPicture("sfondo");
+
+    // Declared in the tab order: the first three boxes, the buttons of the top row, the other boxes,
+    // the record number and capacity, then the delete button and the three searches.
+    auto dichiara = [this](int i) {
+        ui::TextBox& b = textBox(Tx, i, box(i).etichetta, i == 5 ? 8 : 0);
+        b.setFont({"Consolas", 11.25, false});
+    };
+    for (int i = 1; i <= 3; ++i) dichiara(i);
+    auto& recop = pictureButton("recop", "precedente", "Record precedente");
+    recos = &pictureButton("recos", "successivo", "Record successivo");
+    auto& esci = pictureButton("esci", "esci", "Esci");
+    auto& avanti = pictureButton("avanti", "avanti", "Pagina 2");
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    for (int i = 4; i <= ultimoBox; ++i) dichiara(i);
+    record = &textBox("record", "Rk", 4);
+    ureco = &textBox("ureco", "", 4);
+    auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
+    auto& Command1 = pictureButton("Command1", "cancella", "");
+    auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");
+    auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
+    auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
+    StatusBar1 = &statusBarControl("StatusBar1");
+
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
+    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
+    recop.Click = [this] { recop_Click(); };
+    recos->Click = [this] { recos_Click(); };
+    conferma.Click = [this] { conferma_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    avanti.Click = [this] { avanti_Click(); };
+    esci.Click = [this] { Unload(); };
+    indietro.Click = [this] { Unload(); };
+    Command4.Click = [this] { cercaPerBox(6, 0, 0); };
+    Command2.Click = [this] { cercaPerBox(17, 19, 20); };
+    Command3.Click = [this] { cercaPerBox(18, 21, 22); };
+}
+
+void anagrafica1::onLoad() {
+    cartellaDatiDaDisco(m_);
+    capacita_ = capacitaDipendenti(m_);
+    ureco->setText(std::to_string(capacita_));
+    apriDipendenti(m_);
+    m_.numrec = 1;
+    m_.recAnagrafica = 1;
+    record->setText("1");
+    scomponiDCU();
+    setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
+    if (capacita_ < 1) avvisaSenzaDipendenti();
+}
+
+// Shows record numrec: its fields into the boxes as stored, then each box limited to its field's
+// width. A record that cannot be read shows empty boxes and cannot be saved until one is read.
+void anagrafica1::scomponiDCU() {
+    letto_ = leggiDipendente(m_);
+    for (const Box& b : boxes) Tx(b.indice).setText(m_.campo[static_cast<std::size_t>(b.campo)]);
+    for (const Box& b : boxes) Tx(b.indice).setMaxLength(campoDipendente(b.campo).larghezza);
+}
+
+// Saves the boxes into record recAnagrafica: each box cut to its field's width, trimmed and padded
+// with blanks to it; the fields this page does not show go back as they were read.
+void anagrafica1::componiDCU() {
+    if (!letto_) {
+        avvisaRecordNonLetto(m_, m_.recAnagrafica);
+        return;
+    }
+    for (int i : ordineSalvataggio) {
+        const Campo& c = campoDipendente(box(i).campo);
+        ui::TextBox& b = Tx(i);
+        const auto larghezza = static_cast<std::size_t>(c.larghezza);
+        if (b.text().size() > larghezza) b.setText(b.text().substr(0, larghezza));
+        m_.campo[static_cast<std::size_t>(c.numero)] = pad(trim(b.text()), c.larghezza);
+    }
+    scriviDipendente(m_, m_.recAnagrafica);
+}
+
+void anagrafica1::vaiAlRecord(long long passo) {
+    if (capacita_ < 1) {
+        avvisaSenzaDipendenti();
+        return;
+    }
+    m_.recAnagrafica = std::clamp(m_.recAnagrafica + passo, 1LL, capacita_);
+    m_.numrec = m_.recAnagrafica;
+    record->setText(std::to_string(m_.recAnagrafica));
+    scomponiDCU();
+}
+
+void anagrafica1::recop_Click() {
+    vaiAlRecord(-1);
+}
+
+void anagrafica1::recos_Click() {
+    vaiAlRecord(+1);
+}
+
+void anagrafica1::avvisaSenzaDipendenti() {
+    m_.desktop.msgBox("La CU " + m_.codcu +
+                          " non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti "
+                          "nella Tabella archivi e' 0",
+                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+}
+
+void anagrafica1::conferma_Click() {
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return;
+    componiDCU();
+    recos->SetFocus();
+}
+
+void anagrafica1::Command1_Click() {
+    confermaCancella(m_);
+    if (m_.risposta == ui::mb::No) return;
+    cancellaDipendente(m_, m_.recAnagrafica);
+    m_.numrec = m_.recAnagrafica;
+    scomponiDCU();
+}
+
+// Closes this page and opens the second one on the same record (recAnagrafica, campo and campo2
+// as this page leaves them); when it closes, control returns to whoever opened this page.
+void anagrafica1::avanti_Click() {
+    Unload();
+    if (loaded()) return;
+    anagrafica2 pagina2(m_);
+    m_.desktop.showModal(pagina2);
+}
+
+void anagrafica1::cercaPerBox(int nome, int provincia, int codice) {
+    if (!cercaComune(m_, maiuscolo(Tx(nome).text()))) return;  // a cancel changes no box
+    Tx(nome).setText(m_.nomeComune);
+    if (provincia) Tx(provincia).setText(m_.provinciaComune);
+    if (codice) Tx(codice).setText(m_.codiceComune);
+}
+
+void anagrafica1::Tx_GotFocus(int i) {
+    entraNelBox(Tx(i));
+    messaggi(i);
+}
+
+void anagrafica1::Tx_LostFocus(int i) {
+    if (i == 1) controllaCodice();
+}
+
+// Leaving the fiscal-code box: the code in capitals is checked; a refused code sends the focus
+// back and changes no other box. "0" (the help text's "missing or wrong") and an empty box are
+// accepted without a check. An accepted code is decoded into sex and birth date, and into the birth
+// municipality and province when the municipality table knows the code's municipality; otherwise
+// those two boxes keep what they hold.
+void anagrafica1::controllaCodice() {
+    const int canale = m_.canale;
+    const long long numrec = m_.numrec;
+    const std::string codice = maiuscolo(Tx(1).text());
+    const bool segnaposto = trim(codice) == "0";
+    controllaCodiceFiscale(m_, segnaposto ? pad("0", 16) : codice);
+    Tx(1).setText(codice);
+    if (m_.esito == 1) {
+        Tx(1).SetFocus();
+    } else if (!segnaposto && !trim(codice).empty()) {
+        decodificaCodiceFiscale(m_, codice);
+        Tx(4).setText(m_.sesso);
+        Tx(5).setText(m_.giornoNascita + m_.meseNascita + m_.annoNascita);
+        if (!trim(m_.nomeComune).empty()) {
+            Tx(6).setText(m_.nomeComune);
+            Tx(7).setText(m_.provinciaComune);
+        }
+    }
+    m_.canale = canale;
+    m_.numrec = numrec;
+}
+
+void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {
+    if (escChiude(m_, *this, keyCode)) return;
+    if (keyCode == ui::key::F9) {
+        componiDCU();  // at once, without asking; the focus stays
+        return;
+    }
+    muoviTraBox(Tx, i, keyCode);
+}
+
+void anagrafica1::messaggi(int index) {
+    mostraAvviso(m_, *this,
+                 index >= primoBox && index <= ultimoBox ? std::string(box(index).aiuto) : m_.avviso);
+}
+
+void anagrafica1::Messaggio(const std::string& mes) {
+    StatusBar1->setText(mes);
+}

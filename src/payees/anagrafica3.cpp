@@ -1,0 +1,255 @@
+#include "payees/anagrafica3.h"
+
+#include <algorithm>
+
+#include "payees/anagrafica4.h"
+#include "payees/archivioAutonomi.h"
+#include "payees/archivioDipendenti.h"
+#include "payees/cercaComune.h"
+#include "payees/recordAutonomo.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/tastiera.h"
+#include "ui/keys.h"
+
+namespace {
+
+// The boxes: Tx(i) shows and saves field i. Label beside each box and its help text.
+struct Box {
+    int indice;
+    const char* etichetta;
+    const char* aiuto;
+};
+constexpr Box boxes[] = {
+    {20, "Tipo soggetto", " 0=persona fisica   1=persona giuridica"},
+    {1, "Codice Fiscale", " Digitare 0 se mancante o errato"},
+    {2, "Cognome", " Cognome "},
+    {3, "Nome", " Nome"},
+    {4, "Sesso", " M = Maschile     F = Femminile"},
+    {5, "Data di nascita", " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante"},
+    {6, "Comune di nascita",
+     " Comune o Stato Estero di nascita - Inserire i caratteri iniziali e premere il tasto ricerca"},
+    {7, "Prov.", " Provincia di nascita"},
+    {27, "Record percettore", " Record archivio dalvi"},
+    {11, "Comune domicilio fiscale al 01 Gennaio 2020",
+     " Inserire i caratteri iniziali del Comune e premere il tasto ricerca"},
+    {14, "Comune domicilio fiscale al 01 Gennaio 2021",
+     " Inserire i caratteri iniziali del Comune e premere il tasto ricerca"},
+    {12, "Prov.", " Inserire la Provincia"},
+    {13, "Codice comune", " Codice Comune "},
+    {15, "Prov.", " Inserire la Provincia"},
+    {16, "Codice comune", " Codice Comune "},
+};
+
+const Box* box(int i) {
+    auto it = std::find_if(std::begin(boxes), std::end(boxes), [i](const Box& b) { return b.indice == i; });
+    return it == std::end(boxes) ? nullptr : &*it;
+}
+
+// The kinds of payee, as Tx(20) holds them.
+bool personaFisica(const std::string& tipo) { return tipo == " " || tipo == "0"; }
+bool personaGiuridica(const std::string& tipo) { return tipo == "1"; }
+
+// A VAT number is stored as its 11 digits and 5 blanks, in the 16 characters of field 1.
+constexpr std::size_t cifrePartitaIva = 11;
+const std::string blanchiPartitaIva(5, ' ');
+
+// The placeholder the help text of Tx(1) offers for a missing or wrong code: "0".
+bool segnaposto(const std::string& testo) { return trim(testo) == "0"; }
+
+// The record box shows the number with a leading blank, the capacity box the number alone. The
+// boxes are for display: their widths hold a record number of four digits.
+constexpr int larghezzaRecord = 5;
+constexpr int larghezzaCapacita = 4;
+
+}  // namespace
+
+anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro autonomo", 15000, 6555), m_(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setPicture("sfondo");
+
+    // Declared in the tab order: kind, code and name, the buttons of the top row, the other boxes,
+    // the record number and capacity, then the delete button and the three searches (Command4
+    // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)).
+    auto dichiara = [this](int i) { textBox(Tx, i, box(i)->etichetta, i == 5 ? 8 : 0); };
+    for (int i : {20, 1, 2, 3}) dichiara(i);
+    auto& recop = pictureButton("recop", "precedente", "Record precedente");
+    recos = &pictureButton("recos", "successivo", "Record successivo");
+    auto& esci = pictureButton("esci", "esci", "Esci");
+    auto& avanti = pictureButton("avanti", "avanti", "Pagina 2");
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    for (int i : {4, 5, 6, 7, 27, 11, 14, 12, 13, 15, 16}) dichiara(i);
+    record = &textBox("record", "Rk", larghezzaRecord);
+    ureco = &textBox("ureco", "", larghezzaCapacita);
+    auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
+    auto& Command1 = pictureButton("Command1", "cancella", "");
+    auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");
+    auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
+    auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
+    StatusBar1 = &statusBarControl("StatusBar1");
+
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
+    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
+    recop.Click = [this] { recop_Click(); };
+    recos->Click = [this] { recos_Click(); };
+    conferma.Click = [this] { conferma_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    avanti.Click = [this] { avanti_Click(); };
+    esci.Click = [this] { Unload(); };
+    indietro.Click = [this] { Unload(); };
+    Command4.Click = [this] { cercaPerBox(6, false, 0, 0); };
+    Command2.Click = [this] { cercaPerBox(11, true, 12, 13); };
+    Command3.Click = [this] { cercaPerBox(14, true, 15, 16); };
+}
+
+void anagrafica3::onLoad() {
+    cartellaDatiDaDisco(m_);
+    capacitaArchivio_ = capacitaAutonomi(m_);
+    ureco->setText(std::to_string(capacitaArchivio_));
+    apriAutonomi(m_);
+    m_.numrec = 1;
+    m_.recAnagrafica = 1;
+    record->setText(" " + std::to_string(m_.recAnagrafica));
+    mostraRecord();
+    setCaption("rp2021 - Anagrafica lavoro autonomo pagina 1 Certificazione " + m_.denominazione);
+    if (capacitaArchivio_ < 1) avvisaSenzaAutonomi(m_);
+}
+
+// Shows record numrec: its fields, as unpacked, into the boxes of the same numbers. A record that
+// cannot be read shows empty boxes and cannot be saved until a record is read.
+void anagrafica3::mostraRecord() {
+    letto_ = scomponiACU(m_);
+    for (int i : datiAnagraficiAutonomo) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
+}
+
+// Saves the boxes into record recAnagrafica: each box trimmed, cut to its field's width and padded
+// with blanks to it, case as typed; the fields this page does not show go back as they were read.
+void anagrafica3::componi() {
+    if (!letto_) {
+        avvisaRecordNonLetto(m_, m_.recAnagrafica);
+        return;
+    }
+    for (int i : datiAnagraficiAutonomo)
+        m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoAutonomo(i).larghezza);
+    componiACU(m_);
+}
+
+void anagrafica3::vaiAlRecord(long long passo) {
+    if (capacitaArchivio_ < 1) {
+        avvisaSenzaAutonomi(m_);
+        return;
+    }
+    m_.recAnagrafica = std::clamp(m_.recAnagrafica + passo, 1LL, capacitaArchivio_);
+    m_.numrec = m_.recAnagrafica;
+    record->setText(" " + std::to_string(m_.recAnagrafica));
+    mostraRecord();
+}
+
+void anagrafica3::recop_Click() { vaiAlRecord(-1); }
+
+void anagrafica3::recos_Click() { vaiAlRecord(+1); }
+
+void anagrafica3::conferma_Click() {
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return;
+    componi();
+    recos->SetFocus();
+}
+
+void anagrafica3::Command1_Click() {
+    confermaCancella(m_);
+    if (m_.risposta == ui::mb::No) return;
+    cancellaACU(m_);
+    m_.numrec = m_.recAnagrafica;
+    mostraRecord();
+}
+
+// Closes this page and opens the second one on the same record (recAnagrafica); nothing is saved
+// first. When the second page closes, control returns to whoever opened this page.
+void anagrafica3::avanti_Click() {
+    Unload();
+    if (loaded()) return;
+    anagrafica4 pagina2(m_);
+    m_.desktop.showModal(pagina2);
+}
+
+// A pick fills the boxes with the municipality chosen; a cancel changes no box. The search keeps
+// `canale` and `numrec` as it found them.
+void anagrafica3::cercaPerBox(int nome, bool maiuscole, int provincia, int codice) {
+    const std::string testo = maiuscole ? maiuscolo(Tx(nome).text()) : Tx(nome).text();
+    if (!cercaComune(m_, testo)) return;
+    Tx(nome).setText(m_.nomeComune);
+    if (provincia) Tx(provincia).setText(m_.provinciaComune);
+    if (codice) Tx(codice).setText(m_.codiceComune);
+}
+
+void anagrafica3::Tx_GotFocus(int i) {
+    entraNelBox(Tx(i));
+    messaggi(i);
+}
+
+void anagrafica3::Tx_LostFocus(int i) {
+    if (i == 1) controllaCodice();
+}
+
+// The kind of payee in Tx(20) decides the check: blank or "0" a fiscal code, "1" a VAT number,
+// anything else (the empty text included) no check at all.
+void anagrafica3::controllaCodice() {
+    const std::string tipo = Tx(20).text();
+    if (personaFisica(tipo))
+        controllaPersonaFisica();
+    else if (personaGiuridica(tipo))
+        controllaPersonaGiuridica();
+}
+
+// A natural person: the code in capitals is checked; a refused code sends the focus back and
+// changes no other box. "0" (the help text's "missing or wrong") and an empty box are accepted
+// without a check and decode nothing. An accepted code is decoded into sex and birth date, and
+// into the birth municipality and province when the municipality table knows the code's
+// municipality; otherwise those two boxes keep what they hold.
+void anagrafica3::controllaPersonaFisica() {
+    const int canale = m_.canale;
+    const long long numrec = m_.numrec;
+    const std::string codice = maiuscolo(Tx(1).text());
+    const bool zero = segnaposto(codice);
+    ::controllaCodiceFiscale(m_, zero ? pad("0", 16) : codice);
+    Tx(1).setText(codice);
+    if (m_.esito == 1) {
+        Tx(1).SetFocus();
+    } else if (!zero && !trim(codice).empty()) {
+        decodificaCodiceFiscale(m_, codice);
+        Tx(4).setText(m_.sesso);
+        Tx(5).setText(m_.giornoNascita + m_.meseNascita + m_.annoNascita);
+        if (!trim(m_.nomeComune).empty()) {
+            Tx(6).setText(m_.nomeComune);
+            Tx(7).setText(m_.provinciaComune);
+        }
+    }
+    m_.canale = canale;
+    m_.numrec = numrec;
+}
+
+// A legal person: the VAT number is checked as typed ("0" is accepted as the help text promises),
+// then Tx(1) holds its first 11 characters followed by 5 blanks; a refused number sends the focus
+// back to Tx(1).
+void anagrafica3::controllaPersonaGiuridica() {
+    const std::string partitaIva = Tx(1).text();
+    ::controllaPartitaIva(m_, segnaposto(partitaIva) ? pad("0", cifrePartitaIva) : partitaIva);
+    Tx(1).setText(partitaIva.substr(0, cifrePartitaIva) + blanchiPartitaIva);
+    if (m_.esito == 1) Tx(1).SetFocus();
+}
+
+// Esc closes every open file and the page, except in the kind-of-payee box; no other key does
+// anything here.
+void anagrafica3::Tx_KeyDown(int i, int& keyCode, int) {
+    if (i != 20) escChiude(m_, *this, keyCode);
+}
+
+void anagrafica3::messaggi(int index) {
+    const Box* b = box(index);
+    mostraAvviso(m_, *this, b ? std::string(b->aiuto) : m_.avviso);
+}
+
+void anagrafica3::Messaggio(const std::string& mes) { StatusBar1->setText(mes); }

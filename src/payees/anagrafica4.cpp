@@ -1,0 +1,123 @@
+#include "payees/anagrafica4.h"
+
+#include "payees/anagrafica3.h"
+#include "payees/archivioAutonomi.h"
+#include "payees/archivioDipendenti.h"
+#include "payees/recordAutonomo.h"
+#include "payees/sceltaStatoEstero.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/tastiera.h"
+#include "ui/keys.h"
+
+namespace {
+
+// Help texts of Tx(17), Tx(18), Tx(19) and Tx(21); Tx(20) is not on this page.
+const char* aiuto(int i) {
+    switch (i) {
+        case 17: return " Digitare il codice di identificazione fiscale estero";
+        case 18: return " Paese estero - clicca la lente per selezionare";
+        case 19: return " Indirizzo";
+        case 21: return " Indicare il codice corrispondente dello stato estero";
+        default: return nullptr;
+    }
+}
+
+// A country row: the code in positions 1 to 3, the name from position 5.
+constexpr std::size_t inizioNomeStato = 4;
+constexpr std::size_t cifreCodiceStato = 3;
+
+// The record box is for display: its width holds a record number of four digits.
+constexpr int larghezzaRecord = 4;
+
+}  // namespace
+
+anagrafica4::anagrafica4(Modulo& m)
+    : Form("anagrafica4", "Anagrafica lavoro autonomo - Pagina 2", 11400, 4200), m_(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setPicture("sfondo");
+
+    // Declared in the tab order: the street first (the page opens there), the foreign code, the
+    // chooser and the locality it fills, the country code, then the buttons and the record number.
+    textBox(Tx, 19, "Via e n\xB0 civico");
+    textBox(Tx, 17, "Codice Fiscale estero");
+    auto& Command2 = pictureButton("Command2", "cerca", "Cerca");
+    textBox(Tx, 18, "Localit\xE0 di residenza estera");
+    textBox(Tx, 21, "Codice Stato estero");
+    auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
+    auto& esci = pictureButton("esci", "esci", "Esci");
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    record = &textBox("record", "Record", larghezzaRecord);
+    StatusBar1 = &statusBarControl("StatusBar1");
+
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
+    Command2.Click = [this] { Command2_Click(); };
+    conferma.Click = [this] { conferma_Click(); };
+    indietro.Click = [this] { indietro_Click(); };
+    esci.Click = [this] { Unload(); };
+}
+
+void anagrafica4::onLoad() {
+    cartellaDatiDaDisco(m_);
+    apriAutonomi(m_);
+    m_.numrec = m_.recAnagrafica;
+    record->setText(std::to_string(m_.numrec));
+    letto_ = scomponiACU(m_);
+    for (int i : residenzaEsteraAutonomo) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
+    setCaption("rp2021 - Anagrafica lavoro autonomo pagina 2 Certificazione " + m_.denominazione);
+}
+
+// The country chooser: a pick puts the code into Tx(21) and the name, cut to the 24 characters of
+// field 18, into Tx(18). Nothing is saved; a cancel changes nothing.
+void anagrafica4::Command2_Click() {
+    const std::string_view riga = scegliStatoEstero(m_);
+    if (riga.empty()) return;
+    const auto larghezza = static_cast<std::size_t>(campoAutonomo(18).larghezza);
+    Tx(21).setText(std::string(riga.substr(0, cifreCodiceStato)));
+    Tx(18).setText(std::string(riga.substr(inizioNomeStato, larghezza)));
+}
+
+// The save: the four boxes upper-cased, trimmed, cut and padded to their fields' widths; every
+// other field as the page read it. A record that could not be read is not written: what the page
+// would write for the other fields would not be that record's. The focus stays where it was.
+void anagrafica4::conferma_Click() {
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return;
+    if (!letto_) {
+        avvisaRecordNonLetto(m_, m_.recAnagrafica);
+        return;
+    }
+    for (int i : residenzaEsteraAutonomo)
+        m_.campo[static_cast<std::size_t>(i)] = pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
+    componiACU(m_);
+}
+
+// Back to the first page, which opens from the start, on record 1.
+void anagrafica4::indietro_Click() {
+    Unload();
+    if (loaded()) return;
+    anagrafica3 pagina1(m_);
+    m_.desktop.showModal(pagina1);
+}
+
+void anagrafica4::Tx_GotFocus(int i) {
+    entraNelBox(Tx(i));
+    messaggi(i);
+}
+
+// Esc closes every open file and the page; Enter and Up move among the boxes in field order; F9
+// is recognised and does nothing (this page saves with conferma only).
+void anagrafica4::Tx_KeyDown(int i, int& keyCode, int) {
+    if (escChiude(m_, *this, keyCode)) return;
+    if (keyCode == ui::key::F9) return;
+    muoviTraBox(Tx, i, keyCode);
+}
+
+void anagrafica4::messaggi(int index) {
+    const char* testo = aiuto(index);
+    mostraAvviso(m_, *this, testo ? std::string(testo) : m_.avviso);
+}
+
+void anagrafica4::Messaggio(const std::string& mes) { StatusBar1->setText(mes); }

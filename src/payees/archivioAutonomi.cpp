@@ -1,0 +1,70 @@
+#include "payees/archivioAutonomi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontispiece/frontespizioCU.h"
+#include "payees/archivioDipendenti.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "shell/tabellaArchivi.h"
+
+namespace {
+
+constexpr int canaleTabella = 2;
+// The ACU capacity is the third field of the archive table.
+constexpr const Campo& capacitaACU = campiTabellaArchivi[2];
+constexpr double capacitaMassima = 9999;  // four digits
+
+}  // namespace
+
+std::string fileAutonomi(const Modulo& m) { return m.nomefile + "\\ACU" + m.codcu + m.estensione; }
+
+void apriAutonomi(Modulo& m) {
+    impostaCanale(m, canaleAutonomi, fileAutonomi(m), lunghezzaAutonomo);
+    apriArchivio(m);
+}
+
+long long capacitaAutonomi(Modulo& m) {
+    impostaCanale(m, canaleTabella, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
+    apriArchivio(m);
+    m.numrec = recordTabellaArchivi;
+    double capacita = 0;
+    if (leggiRecordRiuscito(m)) capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
+    chiudiCanale(m, canaleTabella);
+    return static_cast<long long>(std::clamp(capacita, 0.0, capacitaMassima));
+}
+
+bool scomponiACU(Modulo& m) {
+    m.canale = canaleAutonomi;
+    if (leggiRecordRiuscito(m)) {
+        campiDaAutonomo(m.bufrec[canaleAutonomi], m.campo);
+        return true;
+    }
+    campiDaAutonomo("", m.campo);
+    m.desktop.msgBox("Impossibile leggere il record " + std::to_string(m.numrec) +
+                         " dell'archivio lavoratori autonomi",
+                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    return false;
+}
+
+void componiACU(Modulo& m) {
+    m.canale = canaleAutonomi;
+    m.bufscr[canaleAutonomi] = autonomoDaCampi(m.campo);
+    m.numrec = m.recAnagrafica;
+    scriviRecord(m);
+}
+
+void cancellaACU(Modulo& m) {
+    m.canale = canaleAutonomi;
+    m.numrec = m.recAnagrafica;
+    m.bufscr[canaleAutonomi] = autonomoCancellato();
+    scriviRecord(m);
+}
+
+void avvisaSenzaAutonomi(Modulo& m) {
+    m.desktop.msgBox("La CU " + m.codcu +
+                         " non ha record di lavoro autonomo: la capacita' dell'archivio lavoratori autonomi "
+                         "nella Tabella archivi e' 0",
+                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The self-employed file ACU of the current CU as the payee pages reach it: channel 1, record
+// length 800, one recordAutonomo a record. The three operations on the record (scomponiACU,
+// componiACU, the deletion) and the capacity are here; the pages keep which boxes edit which
+// fields. The data folder, the checked read and the pages' own boxes are the employee file's
+// (archivioDipendenti.h), shared by both sides of the payee master data.
+
+#include <string>
+
+#include "payees/recordAutonomo.h"
+#include "recordfiles/modulo.h"
+
+inline constexpr int canaleAutonomi = 1;
+
+// The self-employed file of the current CU: nomefile & "\ACU" & codcu & estensione.
+std::string fileAutonomi(const Modulo& m);
+
+// Sets channel 1 on the self-employed file (record length 800) and opens it; it stays open.
+void apriAutonomi(Modulo& m);
+
+// The self-employed capacity of the current CU: the whole value of positions 7 to 10 of the
+// archive table (record 2 of nomefile & "\FCU" & codcu & estensione, read on channel 2, closed
+// again), between 0 and 9,999. A table that cannot be read, is missing or holds no number gives 0.
+long long capacitaAutonomi(Modulo& m);
+
+// scomponiACU: reads record `numrec` on channel 1 and takes it apart into campo 1 to 55
+// (campiDaAutonomo). When the record cannot be read (the record layer has shown its box) the 55
+// fields become blanks rather than what the channel read before, the box "Impossibile leggere il
+// record N dell'archivio lavoratori autonomi" says so, and the result is false. A record past the
+// end of the file is read (as a record not in use), not a failure.
+bool scomponiACU(Modulo& m);
+
+// componiACU: writes campo 1 to 55 (autonomoDaCampi, 584 characters) as record `recAnagrafica` on
+// channel 1; positions 585 to 800 keep what the file holds.
+void componiACU(Modulo& m);
+
+// Deletes record `recAnagrafica`: 800 blanks over the whole record, on channel 1.
+void cancellaACU(Modulo& m);
+
+// Says that the current CU has no self-employed records (its capacity is 0), so that no page
+// moves to a record number the archive table does not allow.
+void avvisaSenzaAutonomi(Modulo& m);

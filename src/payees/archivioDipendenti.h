@@ -1,0 +1,52 @@
+#pragma once
+// The employee file DCU of the current CU as the payee pages reach it: channel 1, record length
+// 6,000, one recordDipendente a record. The pages keep their own steps (which fields, which boxes);
+// what they share is here: the paths, the capacity, and reading a record so that one that cannot
+// be read is never taken for the record asked for.
+
+#include <span>
+#include <string>
+
+#include "payees/recordDipendente.h"
+#include "recordfiles/modulo.h"
+
+inline constexpr int canaleDipendenti = 1;
+
+// The title of the payee pages' own boxes, as their captions begin.
+inline constexpr const char* titoloDipendenti = "rp2021";
+
+// Reads the data drive again from "c:\disco.ute" (channel 10, closed again) and sets `nomefile` to
+// the tax year's data folder, disco & "\vrel\vr770\" & anno & "\dati".
+void cartellaDatiDaDisco(Modulo& m);
+
+// The employee file of the current CU: nomefile & "\DCU" & codcu & estensione.
+std::string fileDipendenti(const Modulo& m);
+
+// Sets channel 1 on the employee file (record length 6,000) and opens it; it stays open.
+void apriDipendenti(Modulo& m);
+
+// The employee capacity of the current CU: the whole value of positions 3 to 6 of the archive
+// table (record 2 of nomefile & "\FCU" & codcu & estensione, read on channel 2, closed again),
+// between 0 and 9,999. A table that cannot be read, is missing or holds no number gives 0.
+long long capacitaDipendenti(Modulo& m);
+
+// Reads record `numrec` on channel 1 and takes the fields of `campi` apart into campo and campo2
+// (campiDaDipendente, with its rule on field 176). When the record cannot be read (the record layer
+// has shown its box) the fields of `campi` become blanks rather than what the channel read before,
+// the box "Impossibile leggere il record N dell'archivio dipendenti" says so, and the result is
+// false. A record past the end of the file is read (as blanks), not a failure.
+bool leggiDipendente(Modulo& m, std::span<const Campo> campi = campiDipendente);
+
+// Writes campo and campo2 (dipendenteDaCampi, `lunghezza` characters) as record `numero` on
+// channel 1; the rest of the record keeps what the file holds.
+void scriviDipendente(Modulo& m, long long numero, int lunghezza = scrittiDipendente);
+
+// Deletes record `numero`: 6,000 blanks over the whole record, on channel 1.
+void cancellaDipendente(Modulo& m, long long numero);
+
+// The box of a page that refuses to save a record it could not read.
+void avvisaRecordNonLetto(Modulo& m, long long numero);
+
+// Reads record `numrec` on the current channel like leggiRecord, and tells whether the read took
+// place (a failed read leaves the channel's buffer as it was, so the buffer alone cannot tell).
+bool leggiRecordRiuscito(Modulo& m);

@@ -1,0 +1,78 @@
+#include "payees/cercaComune.h"
+
+#include <vector>
+
+#include "payees/archivioDipendenti.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/scrol.h"
+
+namespace {
+
+constexpr int canaleComuni = 10;
+
+// One municipality found, as the table stores it.
+struct Trovato {
+    std::string codice, nome, provincia, cap;
+};
+
+// Reads the municipalities in use whose name begins with the key; stops after `limite` of them and
+// tells, in `oltre`, whether more would have followed.
+std::vector<Trovato> trova(Modulo& m, const std::string& chiave, std::size_t limite, bool& oltre) {
+    std::vector<Trovato> trovati;
+    oltre = false;
+    impostaCanale(m, canaleComuni, m.cartellaTabelle() + "comici.dat", lunghezzaRecordComune);
+    apriArchivio(m);
+    const auto& file = m.file[canaleComuni];
+    const long long n = file ? file->length() / lunghezzaRecordComune : 0;
+    for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
+        if (!leggiRecordRiuscito(m)) continue;
+        const std::string& r = m.bufrec[canaleComuni];
+        if (campoComune(r, Comune::inUso) != "$") continue;
+        const std::string nome = campoComune(r, Comune::nome);
+        if (nome.compare(0, chiave.size(), chiave) != 0) continue;
+        if (trovati.size() == limite) {
+            oltre = true;
+            break;
+        }
+        trovati.push_back({campoComune(r, Comune::codice), nome, campoComune(r, Comune::provincia),
+                           campoComune(r, Comune::cap)});
+    }
+    chiudiCanale(m, canaleComuni);
+    return trovati;
+}
+
+}  // namespace
+
+bool cercaComune(Modulo& m, const std::string& testo) {
+    const int canale = m.canale;
+    const long long numrec = m.numrec;
+    const std::string chiave = maiuscolo(trim(testo));
+
+    bool oltre = false;
+    const std::vector<Trovato> trovati = trova(m, chiave, Modulo::maxElenco, oltre);
+    m.canale = canale;
+    m.numrec = numrec;
+    if (oltre)
+        m.desktop.msgBox("Trovati piu' di " + std::to_string(Modulo::maxElenco) +
+                             " comuni: la lista mostra i primi " + std::to_string(Modulo::maxElenco) +
+                             ". Precisare il nome per restringere la ricerca.",
+                         ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+
+    for (std::size_t i = 0; i < trovati.size(); ++i) {
+        const Trovato& c = trovati[i];
+        m.elenco[i + 1] = c.nome + " " + c.provincia + " " + c.cap + " " + c.codice;
+    }
+    m.nelenco = static_cast<int>(trovati.size());
+    scrol lista(m);
+    m.desktop.showModal(lista);
+    if (m.esito != 0 || m.nscelta < 1 || m.nscelta > m.nelenco) return false;
+
+    const Trovato& scelto = trovati[static_cast<std::size_t>(m.nscelta - 1)];
+    m.codiceComune = scelto.codice;
+    m.nomeComune = scelto.nome;
+    m.provinciaComune = scelto.provincia;
+    m.capComune = scelto.cap;
+    return true;
+}

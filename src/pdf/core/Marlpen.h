@@ -1,0 +1,358 @@
+#pragma once
+// Marlpen, the PDF writer. One object writes one PDF document straight to a file, front to back:
+// BeginDoc creates the file and writes the header; every indirect object goes to the file as soon
+// as it is complete (a page's content stream when the page ends); what needs every page and every
+// resource waits for EndDoc, which writes the shared resource dictionaries, the page objects, the
+// page tree, the catalog, the information dictionary, the metadata, the cross-reference table and
+// the trailer, and closes the file. OpenDoc then shows the file in the user's viewer.
+//
+// The class is one class whose members are defined across the PDF folders by concern: pdf/core
+// (document and output, numbers and units, pages, close, document-level objects) and, as they come,
+// pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
+// own files. Its state is MarlpenState below, so that Abort returns an object to exactly the state
+// of a new one; a member added for a later concern goes there with its default.
+//
+// All text is Windows-1252 bytes in std::string and is written to the file byte for byte; binary
+// data (streams, the colour profile) travels in the same strings. Lengths given by callers are in
+// the current user unit and are stored in points (1/72 inch) when they are given; content runs from
+// the top-left corner of the margin box with y downwards.
+//
+// Errors never leave the object: an operation that fails records the error (ErrNumber, ErrSource,
+// ErrDescription) and does nothing further. Operations that write need an open document: between a
+// successful BeginDoc and EndDoc. Outside it they record error 52 and do nothing.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdf/core/output.h"
+#include "platform/services.h"
+#include "pdf/graphics/StateRecord.h"
+#include "pdf/metrics/codepages.h"
+#include "pdf/text/FontRecord.h"
+
+// A rectangle in points, page space with y upwards: (X1, Y1) and (X2, Y2) are two opposite corners.
+struct Rect {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// A page that has ended: its page object waits for EndDoc, which writes it in page order.
+struct PageRecord {
+    int PageObject = 0;            // number reserved for the page object; its content is PageObject + 1
+    std::string Attributes;        // page dictionary text from "/Parent " to the closing ">>"
+    bool HasPlaceholders = false;  // Annots holds "##" template placeholders still to be resolved
+    std::string OverlayContents;   // " 0 R " references of content streams added by page overlays
+    std::string Annots;            // annotation and widget references, each number + " 0 R "
+};
+
+// The document state of a Marlpen object, with the defaults of a new object (Abort assigns a fresh
+// MarlpenState and then the defaults that depend on the clock, the random source and the build).
+// Lengths are in points. Tables indexed from 1 keep an unused entry 0.
+struct MarlpenState {
+    // Document and output.
+    std::string m_FileName;                          // output file given to or made by BeginDoc
+    std::int64_t m_FileSize = 0;                     // length of the last finished file
+    int m_ObjectCount = 0;                           // highest object number used so far (BeginDoc: 3)
+    std::vector<std::int64_t> m_XrefEntries = {-1};  // byte offset of each object's "N 0 obj" line
+    int m_CurrentObject = 0;                         // object most recently opened
+    int m_VersionStep = 0;                           // the header says "%PDF-1." and 3 + this step
+    std::string m_NameTag;                           // prefix of every resource name: "A", hex digits, "+"
+    std::uint8_t m_MemoryUsage = 1;                  // growth factor of the growable tables, 1 to 10
+    int m_ErrNumber = 0;
+    std::string m_ErrSource;
+    std::string m_ErrDescription;
+
+    // Document properties (the information dictionary and the metadata).
+    std::string m_Title = "(senza titolo)";
+    std::string m_Subject;
+    std::string m_Keywords;
+    std::string m_Author;
+    std::string m_Creator;
+    std::string m_Producer = "Marlpen Library 2017.1";
+    std::string m_CreationDate;  // "D:yyyymmddhhmmss" and the offset from UTC, "+01'00'"
+    std::string m_FileId;        // source of the trailer /ID
+
+    // Units, paper, margins, view.
+    bool m_PDFa = false;
+    std::int32_t m_ViewerPreferences = 0x2000;
+    float m_UnitFactor = 1;  // points per user unit
+    int m_Precision = 3;     // decimals of the numbers written
+    float m_PageWidth = 596, m_PageHeight = 842;
+    float m_MarginLeft = 0, m_MarginRight = 0, m_MarginTop = 0, m_MarginBottom = 0;
+    bool m_ClipPage = false;
+    int m_DefaultRotation = 0, m_PageRotation = 0;  // page view codes for new pages, the open page
+
+    // Pages and content buffers.
+    bool m_PageOpen = false;
+    int m_PageCount = 0;                      // pages begun: the highest position
+    int m_CurrentPage = 0;                    // position of the open or last page
+    std::vector<PageRecord> m_Pages;          // by the order in which pages ended, from 1
+    std::vector<int> m_PageOrder;             // position (from 1) -> m_Pages index; 0 while open
+    std::string m_PageAnnots;                 // annotation references of the open page
+    std::string m_PageBuffer;                 // content of the open page, each line after a CR
+    std::string m_JsPageOpen, m_JsPageClose;  // scripts of the open page's open and close events
+    bool m_InObject = false;                  // a template is being recorded into m_ObjectBuffer
+    std::string m_ObjectBuffer;
+    bool m_InTiling = false;  // a tiling pattern is being recorded into m_TilingBuffer
+    std::string m_TilingBuffer;
+
+    // Text state that every new page starts afresh.
+    float m_CharSpacing = 0, m_WordSpacing = 0;
+    float m_HorizontalScaling = 100;       // percent
+    float m_LineSpacing = 1;               // factor
+    float m_CurrentX = 0, m_CurrentY = 0;  // current point
+
+    // Entries of the shared resource dictionaries, "/" + m_NameTag + name + " " + number + " 0 R ".
+    std::string m_FontResources;
+    std::string m_XObjectResources;
+    std::string m_ExtGStateResources;
+    std::string m_PatternResources;
+    int m_ImageCount = 0;
+
+    // Outline entries; the first is the root, so the outline shows only from the second on.
+    int m_BookmarkCount = 1;
+
+    Rect m_LastRect;  // the last drawn item: the area of the next link
+
+    // ---- Fonts, colours and the drawing state (pdf/text, pdf/graphics)
+    std::vector<FontRecord> m_Fonts;         // the font table, from 1; entries are never removed
+    int m_FontCount = 0;                     // entries in use; the newest is entry m_FontCount
+    int m_FontIndex = 0;                     // the current font, 0 = none
+    std::string m_FontName;                  // the current font's resource name, after the tag
+    std::string m_FontFamily;                // the family, style and charset last given to SetFont
+    std::int32_t m_FontStyle = 0;            // 1 bold, 2 italic, 4 underline, 8 overline, 16 strike-out
+    std::int32_t m_FontEncoding = 0;
+    float m_FontSize = 0;                    // points, never converted by the unit
+    // Colours in their internal form ("#r g b", "@c m y k", "%g" or a pattern name), the base
+    // colours of uncoloured patterns, and the flags an empty colour sets.
+    std::string m_FillColor = "#1 1 1", m_FillPatternColor;
+    std::string m_LineColor = "#0 0 0", m_LinePatternColor;
+    std::string m_TextColor = "#0 0 0", m_TextPatternColor;
+    bool m_NoFillColor = false, m_NoLineColor = false, m_NoTextColor = false;
+    bool m_ColorLocked = false;              // an uncoloured tiling pattern is being recorded
+    float m_LineWidth = 0;                   // points
+    std::vector<StateRecord> m_StateStack;   // saved states 1 to m_StateDepth
+    int m_StateDepth = 0;
+};
+
+class Marlpen : private MarlpenState {
+public:
+    explicit Marlpen(const platform::Services& host);
+    // Writes nothing: a document still open is left as far as it was written.
+    ~Marlpen();
+    Marlpen(const Marlpen&) = delete;
+    Marlpen& operator=(const Marlpen&) = delete;
+
+    // ---- Document and output
+    // Closes a file still open, unfinished, and returns the object to the state of a new one.
+    void Abort();
+    // Creates the file (an empty name makes "~" + six hexadecimal digits + ".pdf" in the program's
+    // folder) and writes the header. Returns the file name, or "" when the file cannot be created.
+    std::string BeginDoc(const std::string& strFileName = "");
+    // The length of the file so far while a document is open, else that of the last finished file.
+    std::int64_t FileSize() const;
+    std::string Version() const { return "2017.1"; }
+    int ErrNumber() const { return m_ErrNumber; }
+    const std::string& ErrSource() const { return m_ErrSource; }
+    const std::string& ErrDescription() const { return m_ErrDescription; }
+    // Opens the document's file with the user's default viewer, without waiting.
+    void OpenDoc();
+
+    // ---- Units, numbers, paper, margins, view (none of them needs an open document)
+    // 0 point, 1 inch, 2 millimetre, 3 centimetre, 255 UserFactor points per unit.
+    void SetScale(int ScaleMode, float UserFactor = 1);
+    void SetPrecision(int w);
+    // Codes -8 (A0 portrait) to 17 (Executive landscape), 255 UserWidth x UserHeight in user units.
+    void SetPaperSize(int PaperSize, float UserWidth = 0, float UserHeight = 0);
+    void SetMargins(float Left = 0, float Right = 0, float Top = 0, float Bottom = 0, bool ClipPage = true);
+    // 1 rotates by 270 degrees, 2 by 180, 3 by 90; the open page only, or every later page.
+    void SetPageView(int ViewMode);
+    void SetViewerPreferences(std::int32_t Mode);
+    void SetPDFa(bool Value);
+    void SetDocProperty(const std::string& DocTitle = "", const std::string& DocSubject = "",
+                        const std::string& DocAuthor = "", const std::string& DocCreator = "",
+                        const std::string& DocProducer = "", const std::string& DocKeywords = "");
+    void SetMemoryUsage(std::uint8_t Value);
+    // Page size in user units, without the margins when KeepMargins.
+    float GetPageWidth(bool KeepMargins = false) const;
+    float GetPageHeight(bool KeepMargins = false) const;
+
+    // ---- Pages
+    // Ends an open page and opens one at PageNumber (0, or past the end: after the last page;
+    // 1 to GetPages: inserted before the page there). Returns the new page's position and stores
+    // it back into PageNumber.
+    int BeginPage();
+    int BeginPage(int& PageNumber);
+    int BeginPage(int&& PageNumber) { return BeginPage(PageNumber); }
+    void EndPage();
+    void SwapPages(int FirstPage, int SecondPage);
+    int GetPage() const { return m_CurrentPage; }
+    int GetPages() const { return m_PageCount; }
+
+    // ---- Close
+    // Ends the open page (or adds one empty page to a document without pages), writes the
+    // document-level objects, the cross-reference table and the trailer, and closes the file.
+    void EndDoc();
+
+private:
+    friend class MarlpenAccess;  // white-box tests of the private procedures
+
+    // ---- Document and output (document.cpp)
+    void WriteLine(std::string_view text);
+    int OpenObj(int number = 0);
+    void CloseObj();
+    // Ends a stream object whose "N 0 obj" and "<<" (and own entries) the caller has written:
+    // /Filter, /Length1, /Length, the data, "endstream". filter: "" for raw data, "none" for data
+    // that takes no filter, or the filters of data the caller encoded. kind: 1 image, 2 embedded
+    // file or font program, else text. number 0 is the current object.
+    void WriteStream(std::string& data, int number = 0, std::string_view filter = {}, int length1 = 0,
+                     int kind = 0);
+    int WriteJavaScript(const std::string& script);
+    void StoreError(std::string_view method, std::string_view detail, int number,
+                    std::string_view description);
+    // True while a document is open; else records error 52 for method and returns false.
+    bool DocumentOpen(std::string_view method);
+    // Records the output file's failure, if any, for method.
+    void CheckOutput(std::string_view method);
+    void RequireVersion(int step) {
+        if (step > m_VersionStep) m_VersionStep = step;
+    }
+    static std::string BoolText(bool flag) { return flag ? "true" : "false"; }
+    static std::vector<std::string> SplitText(const std::string& text, const std::string& delimiter);
+    void SetLastRect(float X1, float Y1, float X2, float Y2) { m_LastRect = {X1, Y1, X2, Y2}; }
+    static std::string EscapeText(std::string_view text);
+    std::string LiteralString(std::string_view text) const;
+    int RandomNumber();
+    // Index `index` of a growable table exists afterwards. A table is created with indices up to
+    // 10 x m (m = m_MemoryUsage); when entry n lies past its end, it grows to the upper index
+    // n x m / 5 (rounded; n x m is never a tie) + n + 10, so that fewer reallocations cost more room.
+    template <class T>
+    void GrowTable(std::vector<T>& table, int index) {
+        if (index < static_cast<int>(table.size())) return;
+        int upper = table.empty() ? 10 * m_MemoryUsage : 0;
+        if (index > upper) upper = (index * m_MemoryUsage + 2) / 5 + index + 10;
+        table.reserve(static_cast<std::size_t>(upper) + 1);
+        table.resize(static_cast<std::size_t>(upper) + 1);
+    }
+
+    // ---- Numbers (units.cpp)
+    float RoundPrecision(float value) const;
+    std::string FormatNumber(float value) const;
+    std::string FormatCoord(float value) const { return FormatNumber(value * m_UnitFactor); }
+
+    // ---- Pages (pages.cpp)
+    void AddContentLine(std::string_view line);
+
+    // ---- Close and document-level objects (close.cpp, document_objects.cpp)
+    std::string ResourceText() const;
+    void WriteCatalogLines(int outputIntent, int metadata);
+    void WriteXrefAndTrailer(int catalog, int info);
+    void RewriteHeader();
+    std::string BuildXmpMetadata() const;
+    int WriteMetadata();
+    int WriteOutputIntent();
+
+    // ---- String utilities (strings.cpp)
+    // Text with at most Count occurrences of Find, searched left to right without overlap from
+    // character Start (from 1) on, replaced by Replacement.
+    static std::string ReplaceText(std::string_view Text, std::string_view Find, std::string_view Replacement,
+                                   int Start = 1, int Count = std::numeric_limits<int>::max());
+    // The bytes of a text of hexadecimal digits, two digits a byte.
+    static std::string DecodeHexText(std::string_view text);
+    // Each byte as two upper-case hexadecimal digits.
+    static std::string HexText(std::string_view bytes);
+
+    static constexpr std::array<float, 7> m_Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+    platform::Services m_Host;
+    pdf::OutputFile m_File;  // open from a successful BeginDoc to EndDoc
+
+    // ---- Text and fonts (pdf/text)
+public:
+    // Selects the current font: a family (Times or TimesNewRoman, Courier or CourierNew, Helvetica
+    // or Arial, Symbol, ZapfDingbats; blanks and letter case do not count; any other family is
+    // measured and drawn as Arial under its own name), a size in points (0 keeps the current size,
+    // which is 10 at first), a style (1 bold, 2 italic, 4 underline, 8 overline, 16 strike-out) and a
+    // Windows charset (0 Western, 161 Greek, 162 Turkish, 186 Baltic, 204 Cyrillic, 238 Central
+    // European). The font object of a font the document has not used yet is written at once.
+    void SetFont(const std::string& FontFamily, float Size = 0, std::int32_t Style = 0, std::int32_t Encoding = 0);
+    // The size alone, as given (no unit, 0 and negative sizes included).
+    void SetFontSize(float size) { m_FontSize = size; }
+    // Width of a text and height of a line in the current font, in user units; 0 without a font.
+    float GetTextWidth(const std::string& Phrase);
+    float GetTextHeight() const;
+    // Text on the baseline Y: Align 2 ends it at x, 4 centres it on x, anything else starts it at x.
+    void DrawText(float x, float Y, const std::string& Text, std::int32_t Align = 1);
+    // Text at the current point; TextStyle 1 superscript, 2 subscript, 3 on the line, each at
+    // PercenteSize percent of the size; 0 the text as it is.
+    void WriteText(const std::string& Text, std::int32_t TextStyle = 0, float PercenteSize = 100);
+    // Text at the current point, then the current point to the start of the next line.
+    void WriteTextLn(const std::string& Text);
+    void SetXY(float x, float Y);
+    float GetX() const { return m_CurrentX / m_UnitFactor; }
+    float GetY() const { return m_CurrentY / m_UnitFactor; }
+    // Text state, written at once; spacing in points, scaling in percent.
+    void SetCharSpacing(float w);
+    void SetWordSpacing(float w);
+    void SetTextHorizontalScaling(float Percent);
+    void SetTextMode(std::int32_t Mode);
+
+private:
+    friend class MarlpenTextAccess;  // white-box tests of text, fonts and colours
+    void EmitText(float x, float Y, float Width, std::string Text, float Indent, std::int32_t Align, bool NewLine);
+    // Width in user units of a text in font `index` at `size` (points); 0 for index < 1.
+    float MeasureText(std::string_view text, int index, float size) const;
+    // True when a text is too long to be measured; records the overflow for method.
+    bool TextTooLong(std::string_view text, std::string_view method);
+    // True when a font is selected; else records the missing font for method.
+    bool FontSelected(std::string_view method);
+    int WriteFontObject(const std::string& name, std::string fontFile, int length1, const std::string& descriptor);
+    // The metric loaders fill the newest entry of the font table.
+    void LoadCourierWidths(std::int32_t Style);
+    void LoadSymbolWidths();
+    void LoadZapfDingbatsWidths();
+    void LoadArialWidths(std::int32_t Style);
+    void LoadTimesWidths(std::int32_t Style);
+    static const pdf::metrics::CodeTable& CharsetUnicodeTable(std::int32_t Charset);
+    static std::string DifferencesText(std::int32_t Charset);
+
+    // ---- Graphics state and colours (pdf/graphics)
+public:
+    // Colours by name ("Black"), "#RRGGBB", "%grey" (percent of black), "@c;m;y;k" (percent),
+    // "@r;g;b" (0-255), or a pattern's name with an optional "|" and base colour. The text colour
+    // is applied by the text drawing; the fill and line colours are written at once. An empty
+    // colour means no colour. A colour that cannot be read is recorded as an error and changes
+    // nothing.
+    void SetColorText(const std::string& Color = "");
+    void SetColorFill(const std::string& Color = "");
+    void SetColorLine(const std::string& Color = "");
+    // Line width in user units (a negative width is ignored).
+    void SetLineWidth(float Width);
+    // Cap (0 butt, 32 round, 64 square) plus join (0 miter, 2 round, 4 bevel); a miter limit from 1.
+    void SetLineStyle(std::int32_t Style, float MiterLimit = 0);
+    // "", "Solid", "Dash", "Dot", "DashDot", "DashDotDot" or lengths separated by ";", user units.
+    void SetDash(const std::string& Pattern = "", float Phase = 0);
+
+private:
+    // Turns a colour text into the internal form; returns 0, or 13 for a "#" colour whose digits
+    // are not hexadecimal (the colour and base colour are then left as they were). pattern tells
+    // whether the colour became a pattern name, basePattern whether its base colour did.
+    int ParseColor(std::string& Color, std::string& PatternColor, bool* pattern = nullptr,
+                   bool* basePattern = nullptr) const;
+    // ParseColor for a setter: false, with the error recorded for method, when the colour cannot
+    // be used (unreadable digits, a name that is neither a colour nor a defined pattern).
+    bool TakeColor(std::string_view method, std::string& Color, std::string& PatternColor);
+    bool PatternDefined(std::string_view name) const;
+    // "#" and up to six hexadecimal digits -> "r g b" fractions; false for digits that are not.
+    bool HexColorToRgb(std::string_view Text, std::string& rgb) const;
+    // The fill and stroke colour operators of a colour in internal form and its base colour.
+    void FillColorOp(const std::string& Color, const std::string& PatternColor);
+    void StrokeColorOp(const std::string& Color, const std::string& PatternColor);
+    std::string ColorOperator(const std::string& Color, const std::string& PatternColor, bool stroke) const;
+    void PaintOperator(std::int32_t Options);
+    void PushState();
+    void PopState();
+};

@@ -1,0 +1,179 @@
+// Document close: EndDoc writes what could only be written once every page and every resource was
+// known, then the cross-reference table and the trailer, raises the version in the header when a
+// feature of a later PDF version was used, and closes the file.
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "pdf/core/Marlpen.h"
+
+namespace {
+constexpr char CR = '\r';
+}
+
+void Marlpen::EndDoc() {
+    if (!DocumentOpen("EndDoc")) return;
+    if (m_PageCount < 1) BeginPage();  // a document has at least one page, if an empty one
+    if (m_PageOpen) EndPage();
+
+    // The outline, the named destinations, the encryption dictionary, the document scripts and the
+    // optional-content groups go here, before the metadata, when the document holds them.
+    const int metadata = WriteMetadata();
+
+    // Object 3: the resources of tiling patterns, which may not name patterns themselves. Object 2:
+    // the resources of every page.
+    const std::string resources = ResourceText();
+    OpenObj(3);
+    WriteLine(resources + ">>");
+    CloseObj();
+    std::string patterns;
+    if (!m_PatternResources.empty()) {
+        patterns =
+            "/ColorSpace << /CS-RGB [ /Pattern /DeviceRGB ] /CS-CMYK [ /Pattern /DeviceCMYK ] "
+            "/CS-GRAY [ /Pattern /DeviceGray ] >> ";
+        patterns += CR;
+        patterns += "/Pattern <<";
+        patterns += CR;
+        patterns += m_PatternResources + ">>" + CR;
+    }
+    OpenObj(2);
+    WriteLine(resources + patterns + ">>");
+    CloseObj();
+
+    // The page objects, in page order, under the numbers reserved when each page ended.
+    std::string kids;
+    for (int position = 1; position <= m_PageCount; ++position) {
+        const PageRecord& page =
+            m_Pages[static_cast<std::size_t>(m_PageOrder[static_cast<std::size_t>(position)])];
+        OpenObj(page.PageObject);
+        std::string contents = std::to_string(page.PageObject + 1) + " 0 R ";
+        if (!page.OverlayContents.empty()) contents = "[" + contents + page.OverlayContents + "] ";
+        WriteLine("<< /Type /Page /Contents " + contents);
+        if (!page.Annots.empty()) WriteLine("/Annots [ " + page.Annots + " ] ");
+        WriteLine(page.Attributes);
+        CloseObj();
+        kids += std::to_string(page.PageObject) + " 0 R ";
+    }
+    OpenObj(1);
+    WriteLine(std::string("<<") + CR + "/Type /Pages /Count " + std::to_string(m_PageCount) + CR + "/Kids [" +
+              kids + "] " + CR + ">>");
+    CloseObj();
+
+    const int outputIntent = m_PDFa ? WriteOutputIntent() : 0;
+
+    const int catalog = OpenObj(0);
+    WriteCatalogLines(outputIntent, metadata);
+    CloseObj();
+
+    // The information dictionary: every key, empty values as ().
+    const int info = OpenObj(0);
+    WriteLine(std::string("<<") + CR + "/Title " + LiteralString(m_Title) + CR + "/Author " +
+              LiteralString(m_Author) + CR + "/Creator " + LiteralString(m_Creator) + CR + "/Producer " +
+              LiteralString(m_Producer) + CR + "/CreationDate " + LiteralString(m_CreationDate) + CR +
+              "/Subject " + LiteralString(m_Subject) + CR + "/Keywords " + LiteralString(m_Keywords) + CR +
+              ">>");
+    CloseObj();
+
+    WriteXrefAndTrailer(catalog, info);
+
+    m_FileSize = m_File.offset();
+    if (platform::FileError e = m_File.close()) {
+        StoreError("EndDoc", m_FileName, e.number, e.description);
+        return;
+    }
+    if (m_VersionStep != 0) RewriteHeader();
+}
+
+std::string Marlpen::ResourceText() const {
+    std::string r = "<< ";
+    if (!m_FontResources.empty()) r += std::string("/Font <<") + CR + m_FontResources + ">>" + CR;
+    r += "/ProcSet [/PDF /Text";
+    if (m_ImageCount > 0) r += " /ImageB /ImageC /ImageI";
+    r += "]";
+    r += CR;
+    if (!m_XObjectResources.empty()) r += std::string("/XObject <<") + CR + m_XObjectResources + ">>" + CR;
+    if (!m_ExtGStateResources.empty()) r += "/ExtGState << " + m_ExtGStateResources + " >>" + CR;
+    return r;
+}
+
+void Marlpen::WriteCatalogLines(int outputIntent, int metadata) {
+    WriteLine(std::string("<< /Type /Catalog") + CR + "/Pages 1 0 R");
+    if (outputIntent != 0) WriteLine("/OutputIntents [" + std::to_string(outputIntent) + " 0 R]");
+    WriteLine("/Metadata " + std::to_string(metadata) + " 0 R");
+
+    // How the viewer shows the document, from the viewer flag word.
+    const std::int32_t layout = m_ViewerPreferences & static_cast<std::int32_t>(0xFFFFE000u);
+    if (layout == 0x4000)
+        WriteLine("/PageLayout /OneColumn");
+    else if (layout == 0x10000)
+        WriteLine("/PageLayout /TwoColumnRight");
+    else if (layout == static_cast<std::int32_t>(0xFFFF8000u))
+        WriteLine("/PageLayout /TwoColumnLeft");
+
+    switch (m_ViewerPreferences & 0x1F) {
+        case 1:
+            WriteLine("/PageMode /FullScreen");
+            break;
+        case 2:
+            if (m_BookmarkCount >= 2) WriteLine("/PageMode /UseOutlines");
+            break;
+        case 4:
+            WriteLine("/PageMode /UseThumbs");
+            break;
+        case 8:
+            WriteLine("/PageMode /UseOC");
+            RequireVersion(2);
+            break;
+        case 16:
+            WriteLine("/PageMode /UseAttachments");
+            RequireVersion(3);
+            break;
+        default:
+            break;
+    }
+
+    std::string flags;
+    if (m_ViewerPreferences & 0x20) flags += "/HideMenubar true ";
+    if (m_ViewerPreferences & 0x40) flags += "/HideToolbar true ";
+    if (m_ViewerPreferences & 0x80) flags += "/HideWindowUI true ";
+    if (m_ViewerPreferences & 0x100) {
+        flags += "/DisplayDocTitle true ";
+        RequireVersion(1);
+    }
+    if (m_ViewerPreferences & 0x200) flags += "/CenterWindow true ";
+    if (m_ViewerPreferences & 0x1000) flags += "/FitWindow true ";
+    WriteLine("/ViewerPreferences << " + flags + " >>");
+    WriteLine(">>");
+}
+
+void Marlpen::WriteXrefAndTrailer(int catalog, int info) {
+    // One subsection from object 0; each entry is 20 bytes: ten digits of offset, the generation,
+    // the kind, CR and the line feed of WriteLine.
+    const std::int64_t xref = m_File.offset();
+    const int n = m_ObjectCount;
+    WriteLine("xref\n0 " + std::to_string(n + 1) + "\n0000000000 65535 f\r");
+    char entry[32];
+    for (int object = 1; object <= n; ++object) {
+        const std::int64_t offset = object < static_cast<int>(m_XrefEntries.size())
+                                        ? m_XrefEntries[static_cast<std::size_t>(object)]
+                                        : -1;
+        if (offset < 0)
+            std::snprintf(entry, sizeof entry, "0000000000 65535 f\r");  // a number never written
+        else
+            std::snprintf(entry, sizeof entry, "%010" PRId64 " 00000 n\r", offset);
+        WriteLine(entry);
+    }
+    WriteLine("trailer\n<< /Size " + std::to_string(n + 1) + " /Info " + std::to_string(info) +
+              " 0 R /Root " + std::to_string(catalog) + " 0 R");
+    const std::string id = HexText(m_FileId);
+    WriteLine("/ID [<" + id + "><" + id + ">] ");
+    WriteLine(">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF");
+}
+
+void Marlpen::RewriteHeader() {
+    // The header line and its line feed are overwritten in place by one of the same length.
+    std::unique_ptr<platform::RandomFile> file;
+    platform::FileError e = m_Host.files.openRandom(m_FileName, file);
+    if (!e) e = file->writeAt(0, "%PDF-1." + std::to_string(3 + m_VersionStep) + "\n");
+    if (e) StoreError("EndDoc", m_FileName, e.number, e.description);
+}

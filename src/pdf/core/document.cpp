@@ -1,0 +1,245 @@
+// The document object and its output: construction and restart, BeginDoc, the line and object
+// writers every part of the class uses, the error record and the small public queries.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "pdf/core/Marlpen.h"
+
+#ifndef CU770_PDF_AUTHOR
+#define CU770_PDF_AUTHOR "Certificazione Unica e Modello 770"
+#endif
+#ifndef CU770_PDF_CREATOR
+#define CU770_PDF_CREATOR "Certificazione Unica e Modello 770 Versione 2021"
+#endif
+
+namespace {
+
+// The run-time texts of the file errors the platform reports, as the user knows them.
+std::string_view ErrorText(int number) {
+    namespace err = platform::err;
+    switch (number) {
+        case err::badFileNumber:
+            return "Bad file name or number";
+        case err::fileNotFound:
+            return "File not found";
+        case err::deviceIo:
+            return "Device I/O error";
+        case err::diskFull:
+            return "Disk full";
+        case err::badFileName:
+            return "Bad file name";
+        case err::permissionDenied:
+            return "Permission denied";
+        case err::pathFileAccess:
+            return "Path/File access error";
+        case err::pathNotFound:
+            return "Path not found";
+        default:
+            return {};
+    }
+}
+
+// "D:yyyymmddhhmmss" and the offset of local time from UTC as "+hh'mm'" (or "-hh'mm'").
+std::string CreationDate(const platform::DateTime& t) {
+    const int offset = std::abs(t.utcOffsetMinutes);
+    char text[32];
+    std::snprintf(text, sizeof text, "D:%04d%02d%02d%02d%02d%02d%c%02d'%02d'", t.year % 10000, t.month % 100,
+                  t.day % 100, t.hour % 100, t.minute % 100, t.second % 100,
+                  t.utcOffsetMinutes < 0 ? '-' : '+', offset / 60 % 100, offset % 60);
+    return text;
+}
+
+std::string UpperHex(unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", value);
+    return text;
+}
+
+}  // namespace
+
+Marlpen::Marlpen(const platform::Services& host) : m_Host(host) {
+    Abort();
+}
+
+Marlpen::~Marlpen() = default;
+
+void Marlpen::Abort() {
+    m_File.close();  // an unfinished file stays on disk as far as it was written
+    static_cast<MarlpenState&>(*this) = MarlpenState{};
+    SetPaperSize(0);
+    SetScale(0, 1);
+    m_Author = CU770_PDF_AUTHOR;
+    m_Creator = CU770_PDF_CREATOR;
+    m_CreationDate = CreationDate(m_Host.clock.now());
+    m_FileId = m_CreationDate;
+    // A prefix of its own for each document, so that its resource names never clash with those
+    // inside a page imported from another file.
+    m_NameTag = "A" + UpperHex(static_cast<unsigned>(RandomNumber())) + "+";
+}
+
+int Marlpen::RandomNumber() {
+    return static_cast<int>(std::nearbyint(m_Host.random.next() * 16777215.0));
+}
+
+std::string Marlpen::BeginDoc(const std::string& strFileName) {
+    const int r = RandomNumber();
+    m_File.close();  // a document still open is left unfinished
+    std::string name = strFileName;
+    if (name.empty()) {
+        const std::string digits = "000000" + UpperHex(static_cast<unsigned>(r));
+        name = "~" + digits.substr(digits.size() - 6) + ".pdf";
+    }
+    if (platform::FileError e = m_File.open(m_Host.files, name)) {
+        StoreError("BeginDoc", name, e.number, e.description);
+        m_FileName.clear();
+        return {};
+    }
+    m_FileName = name;
+    // The second line's four bytes above 127 tell transfer programs that the file is binary.
+    WriteLine("%PDF-1.3\n%\xFF\xFF\xFF\xFF\n% Marlpen Library 2017.1");
+    // 1 is the page tree, 2 and 3 the shared resource dictionaries: EndDoc writes them last.
+    m_ObjectCount = 3;
+    CheckOutput("BeginDoc");
+    return m_FileName;
+}
+
+std::int64_t Marlpen::FileSize() const {
+    return m_File.isOpen() ? m_File.offset() : m_FileSize;
+}
+
+void Marlpen::OpenDoc() {
+    if (m_FileName.empty()) {
+        StoreError("OpenDoc", "", platform::err::badFileNumber, {});
+        return;
+    }
+    if (!m_Host.programs.openDocument(m_FileName))
+        StoreError("OpenDoc", m_FileName, platform::err::fileNotFound, {});
+}
+
+// ---- Errors
+
+void Marlpen::StoreError(std::string_view method, std::string_view detail, int number,
+                         std::string_view description) {
+    std::string text(ErrorText(number));
+    if (text.empty()) text = description;
+    if (!detail.empty()) text.append(" - ").append(detail);
+    m_ErrNumber = number;
+    m_ErrSource = "Marlpen.";
+    m_ErrSource.append(method);
+    m_ErrDescription = std::move(text);
+}
+
+bool Marlpen::DocumentOpen(std::string_view method) {
+    if (m_File.isOpen()) return true;
+    StoreError(method, m_FileName, platform::err::badFileNumber, {});
+    return false;
+}
+
+void Marlpen::CheckOutput(std::string_view method) {
+    if (const platform::FileError& e = m_File.error())
+        StoreError(method, m_FileName, e.number, e.description);
+}
+
+// ---- Lines and objects
+
+void Marlpen::WriteLine(std::string_view text) {
+    m_File.write(text);
+    m_File.write("\n");
+}
+
+int Marlpen::OpenObj(int number) {
+    if (number == 0) number = m_ObjectCount + 1;
+    if (number > m_ObjectCount) m_ObjectCount = number;
+    // The cross-reference table starts with entry 0 alone and grows to n x m / 5 (rounded down)
+    // + n + 10.
+    const int n = m_ObjectCount;
+    if (n >= static_cast<int>(m_XrefEntries.size())) {
+        const std::size_t upper = static_cast<std::size_t>(n * m_MemoryUsage / 5 + n + 10);
+        m_XrefEntries.reserve(upper + 1);
+        m_XrefEntries.resize(upper + 1, -1);
+    }
+    m_XrefEntries[static_cast<std::size_t>(number)] = m_File.offset();
+    WriteLine(std::to_string(number) + " 0 obj");
+    m_CurrentObject = number;
+    return number;
+}
+
+void Marlpen::CloseObj() {
+    WriteLine("endobj");
+}
+
+void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::string_view filter,
+                          int length1, [[maybe_unused]] int kind) {
+    // The stream filters of the stream's kind, and the encryption of a protected document under the
+    // key of object `number`, apply here to streams of two bytes or more; neither is part of the
+    // writer yet, so every stream goes out as given. A shorter stream (an empty template, say) is
+    // written as it is, still as a complete stream object: its caller has begun the object already.
+    std::string f(filter);
+    if (!f.empty() && f != "none") {
+        if (f.find(' ') != std::string::npos) f = "[" + f + "]";
+        WriteLine("/Filter " + f);
+    }
+    if (length1 > 0) WriteLine("/Length1 " + std::to_string(length1));
+    WriteLine("/Length " + std::to_string(data.size()) + " >>\rstream");
+    if (!data.empty()) WriteLine(data);
+    WriteLine("endstream");
+}
+
+int Marlpen::WriteJavaScript(const std::string& script) {
+    const int n = OpenObj(0);
+    WriteLine("<<");
+    std::string bytes = script;
+    WriteStream(bytes);
+    CloseObj();
+    return n;
+}
+
+// ---- Small shared procedures
+
+std::vector<std::string> Marlpen::SplitText(const std::string& text, const std::string& delimiter) {
+    std::vector<std::string> pieces;
+    if (text.empty() || delimiter.empty()) {
+        pieces.push_back(text);
+        return pieces;
+    }
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(delimiter, from)) != std::string::npos; from = at + delimiter.size())
+        pieces.push_back(text.substr(from, at - from));
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+std::string Marlpen::EscapeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '(':
+                out += "\\(";
+                break;
+            case ')':
+                out += "\\)";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string Marlpen::LiteralString(std::string_view text) const {
+    // A protected document encrypts the text here, under the key of the object being written,
+    // before the escapes.
+    return "(" + EscapeText(text) + ")";
+}

@@ -1,0 +1,149 @@
+// Pages and content buffers. Drawing operations never write to the file: they hand content lines
+// to AddContentLine, which appends them to whatever is being recorded. EndPage writes the page's
+// content stream and keeps its page dictionary; EndDoc writes the page objects in page order, so
+// that pages can be inserted before others and swapped by changing only the page order.
+
+#include <algorithm>
+
+#include "pdf/core/Marlpen.h"
+
+namespace {
+constexpr char CR = '\r';
+}
+
+void Marlpen::AddContentLine(std::string_view line) {
+    std::string* buffer = m_InObject   ? &m_ObjectBuffer
+                          : m_InTiling ? &m_TilingBuffer
+                          : m_PageOpen ? &m_PageBuffer
+                                       : nullptr;
+    if (buffer == nullptr) return;  // nothing is being recorded: the line has nowhere to go
+    buffer->push_back(CR);
+    buffer->append(line);
+}
+
+int Marlpen::BeginPage() {
+    int position = 0;
+    return BeginPage(position);
+}
+
+int Marlpen::BeginPage(int& PageNumber) {
+    if (!DocumentOpen("BeginPage")) return 0;
+    if (m_PageOpen) EndPage();
+
+    ++m_PageCount;
+    // A position before the first or past the one after the last page appends the page: positions
+    // without a page would leave a hole that no page tree can hold.
+    if (PageNumber < 1 || PageNumber > m_PageCount) PageNumber = m_PageCount;
+    GrowTable(m_Pages, m_PageCount);
+    GrowTable(m_PageOrder, m_PageCount);
+    if (PageNumber < m_PageCount) {
+        // Insertion: the pages from this position on move one place on.
+        std::copy_backward(m_PageOrder.begin() + PageNumber, m_PageOrder.begin() + m_PageCount,
+                           m_PageOrder.begin() + m_PageCount + 1);
+        m_PageOrder[static_cast<std::size_t>(PageNumber)] = 0;
+    }
+
+    m_CurrentPage = PageNumber;
+    m_PageAnnots.clear();
+    m_JsPageOpen.clear();
+    m_JsPageClose.clear();
+    m_PageBuffer.clear();
+    m_PageOpen = true;
+
+    // Each page starts with the document's view and a fresh text state; colours, font, line width
+    // and the unit carry over from the page before.
+    m_PageRotation = m_DefaultRotation;
+    m_CharSpacing = 0;
+    m_WordSpacing = 0;
+    m_HorizontalScaling = 100;
+    m_CurrentX = 0;
+    m_CurrentY = 0;
+    m_LineSpacing = 1;
+    return m_CurrentPage;
+}
+
+void Marlpen::EndPage() {
+    if (!DocumentOpen("EndPage")) return;
+    if (!m_PageOpen) return;
+    m_PageOpen = false;
+
+    // Flip the y axis so that content runs from the top-left corner of the margin box downwards,
+    // and clip it to the margin box when asked.
+    std::string content = "1 0 0 -1 " + FormatNumber(m_MarginLeft) + " " +
+                          FormatNumber(m_PageHeight - m_MarginTop) + " cm " + CR;
+    if (m_ClipPage) {
+        content += "0 0 " + FormatNumber(m_PageWidth - m_MarginRight - m_MarginLeft) + " " +
+                   FormatNumber(m_PageHeight - m_MarginBottom - m_MarginTop) + " re W n" + CR;
+    }
+    content += m_PageBuffer;
+    m_PageBuffer.clear();
+
+    const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
+    const int closeScript = m_JsPageClose.empty() ? 0 : WriteJavaScript(m_JsPageClose);
+
+    // The content object takes the number after next; the one between is the page object's, which
+    // EndDoc writes.
+    const int contentObject = OpenObj(m_ObjectCount + 2);
+    PageRecord& page = m_Pages[static_cast<std::size_t>(m_PageCount)];
+    page.PageObject = contentObject - 1;
+    m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] = m_PageCount;
+    WriteLine("<<");
+    WriteStream(content);
+    CloseObj();
+
+    const std::string w = FormatNumber(m_PageWidth);
+    const std::string h = FormatNumber(m_PageHeight);
+    std::string attributes = "/Parent 1 0 R ";
+    attributes += CR;
+    switch (m_PageRotation) {
+        case 1:
+            attributes += "/Rotate 270";
+            attributes += CR;
+            break;
+        case 2:
+            attributes += "/Rotate 180";
+            attributes += CR;
+            break;
+        case 3:
+            attributes += "/Rotate 90";
+            attributes += CR;
+            break;
+        default:
+            break;
+    }
+    attributes += "/MediaBox [0 0 " + w + " " + h + "]" + CR;
+    attributes += "/CropBox [0 0 " + w + " " + h + "]" + CR;
+    attributes += "/BleedBox [0 0 " + w + " " + h + "]" + CR;
+    attributes += "/Resources 2 0 R";
+    if (openScript != 0 || closeScript != 0) {
+        attributes += "\n/AA <<";
+        if (openScript != 0)
+            attributes +=
+                " /O << /Type /Action /S /JavaScript /JS " + std::to_string(openScript) + " 0 R >>" + CR;
+        if (closeScript != 0)
+            attributes +=
+                " /C << /Type /Action /S /JavaScript /JS " + std::to_string(closeScript) + " 0 R >>" + CR;
+        attributes += ">> ";
+    }
+    attributes += ">>";
+
+    page.Annots = m_PageAnnots;
+    page.Attributes = std::move(attributes);
+    page.HasPlaceholders = m_PageAnnots.find("##") != std::string::npos;
+    CheckOutput("EndPage");
+}
+
+void Marlpen::SwapPages(int FirstPage, int SecondPage) {
+    if (FirstPage < 1 || FirstPage > m_PageCount || SecondPage < 1 || SecondPage > m_PageCount) return;
+    if (FirstPage == SecondPage) return;
+    std::swap(m_PageOrder[static_cast<std::size_t>(FirstPage)],
+              m_PageOrder[static_cast<std::size_t>(SecondPage)]);
+    // Outline entries and named destinations, once a document holds them, follow their pages here.
+    // The open page moves with its position, so that ending it fills the place it now has.
+    if (m_PageOpen) {
+        if (m_CurrentPage == FirstPage)
+            m_CurrentPage = SecondPage;
+        else if (m_CurrentPage == SecondPage)
+            m_CurrentPage = FirstPage;
+    }
+}

@@ -1,0 +1,465 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/cp1252.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The error number the user sees for a failure of the host.
+int numberOf(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:  // a program that is running
+            return err::permissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return err::diskFull;
+        case EBADF:
+            return err::badFileNumber;
+        case ENOENT:
+        case ENOTDIR:
+            return err::pathNotFound;
+        case EISDIR:
+            return err::pathFileAccess;
+        case ENAMETOOLONG:
+            return err::badFileName;
+        default:
+            return err::deviceIo;
+    }
+}
+
+FileError failure(int number, std::string description) {
+    return FileError{number, std::move(description)};
+}
+
+FileError hostFailure(int e, std::string_view what, const fs::path& host) {
+    std::string text(what);
+    if (!host.empty()) text += " " + host.string();
+    text += ": " + std::generic_category().message(e);
+    return failure(numberOf(e), std::move(text));
+}
+
+FileError hostFailure(int e, std::string_view what) {
+    return hostFailure(e, what, fs::path());
+}
+
+bool separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool asciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Characters Windows does not allow in a file or folder name.
+bool validName(std::string_view name) {
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20) return false;
+        switch (c) {
+            case '<':
+            case '>':
+            case ':':
+            case '"':
+            case '|':
+            case '?':
+            case '*':
+                return false;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+// A Windows path taken apart: its drive letter (lower case) and its components, with "." and ".."
+// already applied.
+struct WinPath {
+    char drive = 'c';
+    std::vector<std::string> parts;
+};
+
+// Applies the components of `rest` to `path`. ".." above the drive's top folder leaves the data
+// root and is refused.
+FileError appendComponents(std::string_view rest, WinPath& path) {
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        std::size_t j = i;
+        while (j < rest.size() && !separator(rest[j])) ++j;
+        const std::string_view part = rest.substr(i, j - i);
+        i = j + 1;
+        if (part.empty() || part == ".") continue;  // "a\\b" and "a\.\b" are "a\b"
+        if (part == "..") {
+            if (path.parts.empty()) return failure(err::badFileName, "path leaves the data root");
+            path.parts.pop_back();
+            continue;
+        }
+        if (!validName(part)) return failure(err::badFileName, "invalid file name: " + std::string(part));
+        path.parts.emplace_back(part);
+    }
+    return {};
+}
+
+// "X:..." is on drive X (a drive-relative "X:name" is taken from the drive's top folder), a path
+// that starts with a separator is on drive c:, anything else is relative to the program's folder.
+FileError parseWinPath(std::string_view text, std::string_view programFolder, WinPath& out) {
+    out = WinPath{};
+    if (text.empty()) return failure(err::badFileName, "empty file name");
+    if (text.size() >= 2 && asciiLetter(text[0]) && text[1] == ':') {
+        out.drive = static_cast<char>(cp1252::toLower(static_cast<unsigned char>(text[0])));
+        return appendComponents(text.substr(2), out);
+    }
+    if (separator(text[0])) return appendComponents(text, out);
+    // Relative: the program's folder first. It is itself taken from the top of drive c: when it
+    // carries no drive, so that this cannot recurse.
+    if (programFolder.size() >= 2 && asciiLetter(programFolder[0]) && programFolder[1] == ':') {
+        if (FileError e = parseWinPath(programFolder, {}, out)) return e;
+    } else if (FileError e = appendComponents(programFolder, out)) {
+        return e;
+    }
+    return appendComponents(text, out);
+}
+
+bool lstatOk(const fs::path& p, struct stat& st) {
+    return ::lstat(p.c_str(), &st) == 0;
+}
+bool statOk(const fs::path& p, struct stat& st) {
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool folderExists(const fs::path& p) {
+    struct stat st;
+    return statOk(p, st) && S_ISDIR(st.st_mode);
+}
+
+// The entry of folder `dir` that `name` designates: the entry of that exact name when there is
+// one, else one whose name is equal without regard to case (the first in byte order, should the
+// host hold several). `found` tells whether any entry matched.
+std::string matchEntry(const fs::path& dir, const std::string& name, bool& found) {
+    struct stat st;
+    found = true;
+    if (lstatOk(dir / name, st)) return name;
+    found = false;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return name;
+    const std::string wanted = cp1252::upper(name);
+    std::string best;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view entry(e->d_name);
+        if (entry == "." || entry == "..") continue;
+        if (cp1252::upper(entry) != wanted) continue;
+        if (!found || entry < best) best = entry;
+        found = true;
+    }
+    ::closedir(d);
+    return found ? best : name;
+}
+
+// The host names of a Windows path below the data root: the drive's folder, then one name per
+// component. Matching stops at the first component that does not exist; the rest are as given.
+FileError hostParts(const fs::path& root, std::string_view programFolder, std::string_view winPath,
+                    std::vector<std::string>& names) {
+    names.clear();
+    WinPath parsed;
+    if (FileError e = parseWinPath(winPath, programFolder, parsed)) return e;
+    bool found = true;
+    fs::path at = root;
+    names.push_back(matchEntry(root, std::string(1, parsed.drive), found));
+    at /= names.back();
+    for (const std::string& part : parsed.parts) {
+        names.push_back(found ? matchEntry(at, part, found) : part);
+        at /= names.back();
+    }
+    return {};
+}
+
+bool readOnlyMode(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Opens a regular file for writing (accessMode O_RDWR or O_WRONLY), creating it when missing. A
+// file with no write permission bit is read-only, as the read-only attribute of the original
+// system: refused even where the host would let the user write it (root).
+FileError openWritable(const fs::path& host, int accessMode, int& fd) {
+    bool created = false;
+    fd = ::open(host.c_str(), accessMode | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(host.c_str(), accessMode | O_CREAT | O_CLOEXEC, 0666);
+        created = true;
+    }
+    if (fd < 0) return hostFailure(errno, "open", host);
+    struct stat st;
+    FileError result;
+    if (::fstat(fd, &st) != 0) {
+        result = hostFailure(errno, "fstat", host);
+    } else if (!S_ISREG(st.st_mode)) {
+        result = failure(err::pathFileAccess, "not a regular file: " + host.string());
+    } else if (!created && readOnlyMode(st)) {
+        result = failure(err::permissionDenied, "read-only file: " + host.string());
+    }
+    if (result) {
+        ::close(fd);
+        fd = -1;
+    }
+    return result;
+}
+
+}  // namespace
+
+// ---- RandomFile
+
+RandomFile::~RandomFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileError RandomFile::readAt(std::int64_t offset, std::size_t n, std::string& out) {
+    out.clear();
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    if (offset < 0) return failure(err::deviceIo, "negative file position");
+    out.resize(n);
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd_, out.data() + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            out.clear();
+            return hostFailure(e, "read");
+        }
+        if (r == 0) break;  // end of file: a short record, or none at all
+        got += static_cast<std::size_t>(r);
+    }
+    out.resize(got);
+    return {};
+}
+
+FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    if (offset < 0) return failure(err::deviceIo, "negative file position");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t r =
+            ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return hostFailure(errno, "write");
+        }
+        done += static_cast<std::size_t>(r);
+    }
+    return {};
+}
+
+std::int64_t RandomFile::length() const {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+    return st.st_size;
+}
+
+// ---- TextOutput
+
+TextOutput::~TextOutput() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileError TextOutput::write(std::string_view bytes) {
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t r = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return hostFailure(errno, "write");
+        }
+        done += static_cast<std::size_t>(r);
+    }
+    return {};
+}
+
+FileError TextOutput::close() {
+    if (fd_ < 0) return {};
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) return hostFailure(errno, "close");
+    return {};
+}
+
+// ---- FileSystem
+
+FileSystem::FileSystem(fs::path root, std::string programFolder)
+    : root_(std::move(root)), programFolder_(std::move(programFolder)) {}
+
+FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
+    host.clear();
+    std::vector<std::string> names;
+    if (FileError e = hostParts(root_, programFolder_, winPath, names)) return e;
+    host = root_;
+    for (const std::string& name : names) host /= name;
+    return {};
+}
+
+FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<RandomFile>& file) const {
+    file.reset();
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    int fd = -1;
+    if (FileError e = openWritable(host, O_RDWR, fd)) return e;
+    file.reset(new RandomFile(fd));  // the constructor is private to this layer
+    return {};
+}
+
+FileError FileSystem::truncate(std::string_view winPath) const {
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    int fd = -1;
+    if (FileError e = openWritable(host, O_WRONLY, fd)) return e;
+    FileError result;
+    if (::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
+    ::close(fd);
+    return result;
+}
+
+FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const {
+    out.reset();
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    int fd = -1;
+    if (FileError e = openWritable(host, O_WRONLY, fd)) return e;
+    if (::ftruncate(fd, 0) != 0) {
+        FileError e = hostFailure(errno, "truncate", host);
+        ::close(fd);
+        return e;
+    }
+    out.reset(new TextOutput(fd));
+    return {};
+}
+
+FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) const {
+    bytes.clear();
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT && folderExists(host.parent_path()))
+            return failure(err::fileNotFound, "file not found: " + host.string());
+        return hostFailure(e, "open", host);
+    }
+    FileError result;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        result = hostFailure(errno, "fstat", host);
+    } else if (!S_ISREG(st.st_mode)) {
+        result = failure(err::pathFileAccess, "not a regular file: " + host.string());
+    } else {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t r = ::read(fd, buffer, sizeof buffer);
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                result = hostFailure(errno, "read", host);
+                bytes.clear();
+                break;
+            }
+            if (r == 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(r));
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+bool FileSystem::exists(std::string_view winPath) const {
+    fs::path host;
+    struct stat st;
+    return !map(winPath, host) && statOk(host, st);
+}
+
+bool FileSystem::isFile(std::string_view winPath) const {
+    fs::path host;
+    struct stat st;
+    return !map(winPath, host) && statOk(host, st) && S_ISREG(st.st_mode);
+}
+
+bool FileSystem::isFolder(std::string_view winPath) const {
+    fs::path host;
+    struct stat st;
+    return !map(winPath, host) && statOk(host, st) && S_ISDIR(st.st_mode);
+}
+
+std::int64_t FileSystem::length(std::string_view winPath) const {
+    fs::path host;
+    struct stat st;
+    if (map(winPath, host) || !statOk(host, st) || !S_ISREG(st.st_mode)) return -1;
+    return st.st_size;
+}
+
+FileError FileSystem::remove(std::string_view winPath) const {
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    struct stat st;
+    if (!lstatOk(host, st)) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return failure(err::fileNotFound, "file not found: " + host.string());
+        return hostFailure(errno, "stat", host);
+    }
+    if (S_ISDIR(st.st_mode)) return failure(err::pathFileAccess, "is a folder: " + host.string());
+    if (S_ISREG(st.st_mode) && readOnlyMode(st))
+        return failure(err::permissionDenied, "read-only file: " + host.string());
+    if (::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
+    return {};
+}
+
+FileError FileSystem::makeFolders(std::string_view winPath) const {
+    std::vector<std::string> names;
+    if (FileError e = hostParts(root_, programFolder_, winPath, names)) return e;
+    // The data root and the drive's folder are made too, so that a fresh root can be laid out
+    // with this call alone (opening a file on a missing drive still fails with 76).
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (ec) return hostFailure(ec.value(), "mkdir", root_);
+    fs::path at = root_;
+    for (const std::string& name : names) {
+        at /= name;
+        if (::mkdir(at.c_str(), 0777) == 0) continue;
+        const int e = errno;
+        if (e == EEXIST) {
+            if (folderExists(at)) continue;
+            return failure(err::pathFileAccess, "a file is in the way: " + at.string());
+        }
+        return hostFailure(e, "mkdir", at);
+    }
+    return {};
+}
+
+std::vector<std::string> FileSystem::list(std::string_view winFolder) const {
+    std::vector<std::string> names;
+    fs::path host;
+    if (map(winFolder, host)) return names;
+    DIR* d = ::opendir(host.c_str());
+    if (d == nullptr) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        names.emplace_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace platform

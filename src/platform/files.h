@@ -1,0 +1,110 @@
+#pragma once
+// Files on Windows-style paths ("c:\disco.ute", "D:\vrel\vr770\2020\DATI\FCU12.020") mapped onto a
+// data root on the host: drive X: is the folder <root>/x/, a path that starts with "\" lies on the
+// current drive c:, and every component is matched without regard to case against what exists.
+// A path that would leave the data root is refused. Failures carry the error numbers the record
+// layer shows to the user.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Error numbers, as the user sees them in the record layer's boxes.
+namespace err {
+inline constexpr int none = 0;
+inline constexpr int badFileNumber = 52;      // read or write on a file that is not open
+inline constexpr int fileNotFound = 53;
+inline constexpr int permissionDenied = 70;   // locked or read-only
+inline constexpr int pathFileAccess = 75;     // the path names a folder, or is refused
+inline constexpr int pathNotFound = 76;       // a folder on the way does not exist
+inline constexpr int badFileName = 64;        // outside the data root, or not a valid name
+inline constexpr int diskFull = 61;
+inline constexpr int deviceIo = 57;           // any other failure of the host
+}  // namespace err
+
+// A failure: its number and a short English description (for logs of the host, never for users).
+struct FileError {
+    int number = err::none;
+    std::string description;
+    explicit operator bool() const { return number != err::none; }
+};
+
+// A file open for reading and writing by byte position (binary access). Not copyable.
+class RandomFile {
+public:
+    RandomFile(const RandomFile&) = delete;
+    RandomFile& operator=(const RandomFile&) = delete;
+    ~RandomFile();
+
+    // Reads up to n bytes from offset; fewer (or none) when the file ends first.
+    FileError readAt(std::int64_t offset, std::size_t n, std::string& out);
+    // Writes the bytes at offset; a gap past the old end reads back as NUL bytes.
+    FileError writeAt(std::int64_t offset, std::string_view bytes);
+    std::int64_t length() const;
+
+private:
+    friend class FileSystem;
+    explicit RandomFile(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+// Plain stream output (reports): the file is created or emptied when opened.
+class TextOutput {
+public:
+    TextOutput(const TextOutput&) = delete;
+    TextOutput& operator=(const TextOutput&) = delete;
+    ~TextOutput();
+    FileError write(std::string_view bytes);
+    FileError close();
+
+private:
+    friend class FileSystem;
+    explicit TextOutput(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+class FileSystem {
+public:
+    // root: the data root; currentDrive: the drive of paths without one (c:); programFolder: the
+    // program's own folder, as a Windows path.
+    explicit FileSystem(std::filesystem::path root, std::string programFolder = "c:\\vrel\\vr770\\2020");
+
+    const std::filesystem::path& root() const { return root_; }
+    const std::string& programFolder() const { return programFolder_; }
+
+    // The host path of a Windows path: existing components are matched without regard to case,
+    // missing ones keep the spelling given. Error 64 when the path would leave the root.
+    FileError map(std::string_view winPath, std::filesystem::path& host) const;
+
+    // Opens for random access; a missing file is created empty when its folder exists (else 76).
+    FileError openRandom(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
+    // Creates the file empty or cuts an existing one to length 0.
+    FileError truncate(std::string_view winPath) const;
+    // Creates or empties the file for stream output.
+    FileError openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const;
+    // Reads a whole file (53 when missing).
+    FileError readAll(std::string_view winPath, std::string& bytes) const;
+
+    bool exists(std::string_view winPath) const;
+    bool isFile(std::string_view winPath) const;
+    bool isFolder(std::string_view winPath) const;
+    // Length in bytes, or -1 when the file does not exist.
+    std::int64_t length(std::string_view winPath) const;
+    FileError remove(std::string_view winPath) const;
+    // Creates the folder and the missing folders above it.
+    FileError makeFolders(std::string_view winPath) const;
+    // Names (as stored) of the entries of a folder.
+    std::vector<std::string> list(std::string_view winFolder) const;
+
+private:
+    std::filesystem::path root_;
+    std::string programFolder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "recordfiles/archivi.h"
+
+#include <limits>
+
+namespace {
+
+// Error numbers of the layer's own checks, beside those of the platform's file errors.
+constexpr int erroreIndice = 9;           // a channel outside the table, or without a record length
+constexpr int erroreNumeroRecord = 63;    // a record number of 0 or below, or past the 32-bit range
+constexpr int erroreLunghezzaRecord = 59; // a text longer than the record length
+
+// An error number as the boxes write it: one blank before the decimal digits.
+std::string numero(long long n) { return " " + std::to_string(n); }
+
+void box(Modulo& m, const std::string& text) { m.desktop.msgBox(text, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione); }
+
+bool canaleValido(int c) { return c >= 0 && c < Modulo::canali; }
+
+std::string testoLettura(Modulo& m, int errore) {
+    const std::string percorso = canaleValido(m.canale) ? m.percorso[m.canale] : std::string();
+    return "Errore di lettura tipo " + numero(errore) + " nel file binario " + percorso + " al record " +
+           numero(m.numrec);
+}
+
+// The first two of the three steps of a read or a write: the position of the record's first byte
+// and the placing of the file there. Each failing step shows its own box. The transfer, the third
+// step, fails in turn with the placing's error when the placing failed (`errore` not 0).
+struct Posizione {
+    long long offset = 0;
+    int errore = 0;
+};
+
+Posizione posiziona(Modulo& m) {
+    const int c = m.canale;
+    // 1-based position in wide arithmetic, then taken as a 32-bit integer.
+    long long p = 0;
+    if (c < 0 || c >= Modulo::canali - 1) {
+        box(m, testoLettura(m, erroreIndice));
+    } else {
+        const long long l = m.lunrec[c];
+        const long long wide = m.numrec * l - l + 1;
+        if (wide > std::numeric_limits<std::int32_t>::max() || wide < std::numeric_limits<std::int32_t>::min())
+            box(m, testoLettura(m, 6));  // overflow
+        else
+            p = wide;
+    }
+    int errore = 0;
+    if (!canaleValido(c) || !m.file[c])
+        errore = platform::err::badFileNumber;
+    else if (p < 1)
+        errore = erroreNumeroRecord;
+    if (errore) box(m, testoLettura(m, errore));
+    return {p - 1, errore};
+}
+
+}  // namespace
+
+void impostaCanale(Modulo& m, int canale, std::string percorso, int lunrec) {
+    m.canale = canale;
+    if (!canaleValido(canale)) return;
+    m.percorso[canale] = std::move(percorso);
+    if (canale < Modulo::canali - 1) m.lunrec[canale] = static_cast<std::int16_t>(lunrec);
+}
+
+void chiudiCanale(Modulo& m, int canale) {
+    if (canaleValido(canale)) m.file[canale].reset();
+}
+
+void chiudiArchivi(Modulo& m) {
+    for (auto& f : m.file) f.reset();
+}
+
+void apriArchivio(Modulo& m) {
+    const int c = m.canale;
+    if (!canaleValido(c)) {
+        box(m, "Errore tipo " + numero(erroreIndice) + " nell'apertura del  file binario");
+        return;
+    }
+    m.file[c].reset();
+    std::unique_ptr<platform::RandomFile> f;
+    if (auto e = m.host.files.openRandom(m.percorso[c], f)) {
+        box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c]);
+        return;
+    }
+    m.file[c] = std::move(f);
+}
+
+void creaArchivio(Modulo& m) {
+    const int c = m.canale;
+    if (!canaleValido(c)) {
+        box(m, "Errore tipo " + numero(erroreIndice) + " nella creazione del file ");
+        return;
+    }
+    m.file[c].reset();
+    if (auto e = m.host.files.truncate(m.percorso[c])) box(m, "Errore tipo " + numero(e.number) + " nella creazione del file ");
+}
+
+void leggiRecord(Modulo& m) {
+    const Posizione pos = posiziona(m);
+    if (pos.errore) {
+        box(m, testoLettura(m, pos.errore));
+        return;
+    }
+    std::string letto;
+    if (auto e = m.file[m.canale]->readAt(pos.offset, static_cast<std::size_t>(m.lunrec[m.canale]), letto)) {
+        box(m, testoLettura(m, e.number));
+        return;
+    }
+    m.bufrec[m.canale] = std::move(letto);
+}
+
+void scriviRecord(Modulo& m) {
+    const Posizione pos = posiziona(m);
+    if (pos.errore) {
+        box(m, testoLettura(m, pos.errore));
+        return;
+    }
+    const std::string& testo = m.bufscr[m.canale];
+    if (static_cast<long long>(testo.size()) > m.lunrec[m.canale]) {
+        box(m, testoLettura(m, erroreLunghezzaRecord));
+        return;
+    }
+    if (auto e = m.file[m.canale]->writeAt(pos.offset, testo)) box(m, testoLettura(m, e.number));
+}

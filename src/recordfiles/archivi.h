@@ -1,0 +1,32 @@
+#pragma once
+// The record-file layer: every archive and table file of the system is a file of fixed-length text
+// records, reached through the channel table of the shared module. A caller sets `canale`, the
+// channel's `percorso` and `lunrec`, opens the file, sets `numrec` and reads the record into the
+// channel's `bufrec` or writes the channel's `bufscr`. Each routine shows its own error box (OK
+// only, no icon, title "rp2020") and lets the caller go on; a failed step does not take effect.
+// The layer never closes a file after a read or write: the caller does, or the next open on the
+// channel, or Esc in a data window (chiudiArchivi).
+
+#include <string>
+
+#include "recordfiles/modulo.h"
+
+// Closes the channel's file, if open, and opens `percorso` for reading and writing by byte
+// position; a missing file is created empty when its folder exists.
+void apriArchivio(Modulo& m);
+// Creates the channel's file empty, or cuts an existing one to length 0, and leaves it closed.
+void creaArchivio(Modulo& m);
+// Reads record `numrec` into the channel's `bufrec`: all of it, the part the file holds, or an
+// empty text past the end; none of these is an error.
+void leggiRecord(Modulo& m);
+// Writes the channel's `bufscr` from the start of record `numrec`, exactly as long as it is; a gap
+// past the end of the file reads back as NUL characters. A text longer than the record length is
+// refused, so that a record can never run into the next one.
+void scriviRecord(Modulo& m);
+
+// Sets the channel, its path and its record length, as every caller does before opening.
+void impostaCanale(Modulo& m, int canale, std::string percorso, int lunrec);
+// Closes one channel's file (a plain close, outside the layer's boxes).
+void chiudiCanale(Modulo& m, int canale);
+// Closes every open file.
+void chiudiArchivi(Modulo& m);

@@ -1,0 +1,176 @@
+#include "recordfiles/controlli.h"
+
+#include <cmath>
+
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+
+namespace {
+
+void avvisa(Modulo& m, const std::string& testo) {
+    m.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+}
+
+const std::string prefissoCin = "Codice errato: il cin e'   ";
+const std::string formalmenteErrato = "Codice FORMALMENTE errato";
+
+// The numeric value of one character of a code: a digit its value, anything else 0.
+int valoreCifra(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+// Characters from..from+n-1 (1-based) of a text, or as many of them as it holds.
+std::string_view mid(std::string_view s, std::size_t from, std::size_t n) {
+    return from - 1 < s.size() ? s.substr(from - 1, n) : std::string_view();
+}
+
+// The first n characters of an entry without its blanks: n characters exactly when none of them
+// is a blank and the entry is long enough.
+std::string compatto(std::string_view entry, std::size_t n) {
+    std::string out;
+    for (char c : entry.substr(0, n))
+        if (c != ' ') out += c;
+    return out;
+}
+
+// A number of one or two digits as two characters, "05".
+std::string dueCifre(long long n) {
+    std::string s = std::to_string(n);
+    return s.size() == 1 ? "0" + s : s;
+}
+
+}  // namespace
+
+std::string campoComune(std::string_view record, Comune campo) {
+    return estrai(record, recordComune[static_cast<int>(campo)]);
+}
+
+void controllaPartitaIva(Modulo& m, const std::string& entry) {
+    // The placeholder of an absent partita IVA is valid: `esito` is 0 for it too, never the
+    // verdict of an earlier entry.
+    m.esito = 0;
+    if (entry == "0" + std::string(10, ' ')) return;
+
+    if (compatto(entry, 11).size() == 11) {
+        // Odd positions count their value, even positions twice their value less 9 above 9.
+        int a = 0, b = 0;
+        for (int i = 1; i <= 10; ++i) {
+            const int v = valoreCifra(entry[i - 1]);
+            if (i % 2 == 1) {
+                a += v;
+            } else {
+                const int doppio = 2 * v;
+                b += doppio > 9 ? doppio - 9 : doppio;
+            }
+        }
+        int cin = 10 - (a + b) % 10;
+        if (cin == 10) cin = 0;
+        if (valoreCifra(entry[10]) == cin) return;
+        avvisa(m, prefissoCin + " " + std::to_string(cin));
+    } else {
+        avvisa(m, formalmenteErrato);
+    }
+    m.esito = 1;
+}
+
+void controllaCodiceFiscale(Modulo& m, const std::string& entry) {
+    // No codice fiscale (the placeholder or an empty entry) is valid, as for the partita IVA.
+    m.esito = 0;
+    if (entry.empty() || entry == "0" + std::string(15, ' ')) return;
+
+    if (compatto(entry, 16).size() == 16) {
+        // The odd and even tables of the check character. Odd positions: a capital letter counts
+        // its place in this order (B 0, A 1, K 2 ... X 25), anything else as the odd value of its
+        // digit; even positions: a digit its value, anything else its character code less 65
+        // (A 0 ... Z 25). Lower-case letters are not folded.
+        static constexpr std::string_view lettereDispari = "BAKPLCQDREVOSFTGUHMINJWZYX";
+        static constexpr int cifreDispari[10] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21};
+        int s = 0;
+        for (int i = 1; i <= 15; ++i) {
+            const char ch = entry[i - 1];
+            if (i % 2 == 1) {
+                if (ch >= 'A' && ch <= 'Z')
+                    s += static_cast<int>(lettereDispari.find(ch));
+                else
+                    s += cifreDispari[valoreCifra(ch)];
+            } else {
+                s += ch >= '0' && ch <= '9' ? ch - '0' : static_cast<unsigned char>(ch) - 65;
+            }
+        }
+        const char cin = static_cast<char>(65 + s % 26);  // the remainder keeps the sign of s
+        if (entry[15] == cin) return;
+        avvisa(m, prefissoCin + cin);
+    } else {
+        avvisa(m, formalmenteErrato);
+    }
+    m.esito = 1;
+}
+
+void decodificaCodiceFiscale(Modulo& m, const std::string& codice) {
+    // Birth date and sex come from the code alone: characters 7-8 year, 9 month, 10-11 day (plus
+    // 40 for a woman; the day is the whole part of their numeric value). A code shorter than 16
+    // characters gives what it holds.
+    long long giorno = static_cast<long long>(val(mid(codice, 10, 2)));
+    m.sesso = "M";
+    if (giorno > 40) {
+        giorno -= 40;
+        m.sesso = "F";
+    }
+    static constexpr std::string_view lettereMese = "ABCDEHLMPRST";
+    const std::string_view lettera = mid(codice, 9, 1);
+    const auto mese = lettera.empty() ? std::string_view::npos : lettereMese.find(lettera[0]);
+    m.giornoNascita = dueCifre(giorno);
+    m.meseNascita =
+        mese == std::string_view::npos ? meseSconosciuto : dueCifre(static_cast<long long>(mese) + 1);
+    // Two year digits: 10 and above are read as 19xx, below as 20xx.
+    const std::string_view aa = mid(codice, 7, 2);
+    m.annoNascita = (val(aa) >= 10 ? "19" : "20") + std::string(aa);
+    m.dataNascita = m.giornoNascita + m.meseNascita + m.annoNascita;
+
+    // The birth municipality: the first record in use with the cadastral code of characters 12-15.
+    const std::string percorso = m.disco + "\\vrel\\tabcom\\comici.dat";
+    impostaCanale(m, 10, percorso, lunghezzaRecordComune);
+    apriArchivio(m);
+    const long long lunghezza = m.host.files.length(percorso);
+    const long long n = lunghezza > 0 ? lunghezza / lunghezzaRecordComune : 0;
+    const std::string_view chiave = mid(codice, 12, 4);
+    bool trovato = false;
+    for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
+        leggiRecord(m);
+        const std::string& record = m.bufrec[10];
+        if (campoComune(record, Comune::inUso) == "$" && campoComune(record, Comune::codice) == chiave) {
+            trovato = true;
+            break;
+        }
+    }
+    if (trovato) {
+        const std::string& record = m.bufrec[10];
+        m.nomeComune = campoComune(record, Comune::nome);
+        m.provinciaComune = campoComune(record, Comune::provincia);
+        m.capComune = campoComune(record, Comune::cap);
+    } else {
+        m.nomeComune.clear();
+        m.provinciaComune.clear();
+        m.capComune.clear();
+    }
+    chiudiCanale(m, 10);
+}
+
+void arrotonda(Modulo& m) {
+    // Through thousandths, then cents; 0.499 instead of 0.5, so a half rounds down at each step
+    // (toward minus infinity: 7.125 gives 7.12, -7.125 gives -7.13).
+    m.importo = m.importo * 1000;
+    m.importo = std::floor(m.importo + 0.499);
+    m.importo = m.importo / 1000;
+    m.importo = m.importo * 100;
+    m.importo = std::floor(m.importo + 0.499);
+    m.importo = m.importo / 100;
+}
+
+void confermaCancella(Modulo& m) {
+    m.risposta = m.desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Cancella dati");
+}
+
+void confermaModifica(Modulo& m) {
+    m.risposta = m.desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Modifica dei dati");
+}

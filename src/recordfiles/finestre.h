@@ -1,0 +1,28 @@
+#pragma once
+// The windows of the system by name: a menu opens a window through this one registry, and a
+// button or menu entry whose window is not registered is disabled rather than pretending.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/form.h"
+
+struct Modulo;
+
+class Finestre {
+public:
+    using Fabbrica = std::function<std::unique_ptr<ui::Form>(Modulo&)>;
+
+    void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+    bool esiste(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
+    // A new window of that name, or nullptr when the system has none.
+    std::unique_ptr<ui::Form> crea(const std::string& nome, Modulo& m) const {
+        auto it = fabbriche_.find(nome);
+        return it == fabbriche_.end() ? nullptr : it->second(m);
+    }
+
+private:
+    std::map<std::string, Fabbrica> fabbriche_;
+};

@@ -1,0 +1,17 @@
+#include "shell/avvio.h"
+
+#include "recordfiles/archivi.h"
+
+void leggiDisco(Modulo& m) {
+    impostaCanale(m, 10, "c:\\disco.ute", 10);
+    apriArchivio(m);
+    m.numrec = 1;
+    leggiRecord(m);
+    m.disco = m.bufrec[10].substr(0, 2);
+    chiudiCanale(m, 10);
+}
+
+// A year shorter than two characters gives "." alone, as characters 2 to 4 of it are none.
+void estensioneDaAnno(Modulo& m) {
+    m.estensione = "." + (m.anno.size() > 1 ? m.anno.substr(1, 3) : std::string());
+}

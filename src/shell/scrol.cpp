@@ -1,0 +1,59 @@
+#include "shell/scrol.h"
+
+#include <algorithm>
+
+scrol::scrol(Modulo& m) : scrol(m, "scrol", 12825, 10005) {}
+
+scrol::scrol(Modulo& m, std::string nome, int larghezza, int altezza)
+    : Form(std::move(nome), "Selezione ", larghezza, altezza), m_(m) {
+    label("Label1", "Seleziona un elemento della lista");
+    List1 = &listBox("List1");
+    List1->setFont({"Courier", 12, false});  // fixed pitch, so that the columns of the lines align
+    label("Label2", "Elemento selezionato");
+    Text1 = &textBox("Text1");
+    auto& conferma = pictureButton("Command3", "conferma", "Conferma e torna al men\xF9");
+    auto& annulla = pictureButton("Command1", "annulla", "Annulla");
+
+    List1->Click = [this] { List1_Click(); };
+    conferma.Click = [this] { Command3_Click(); };
+    annulla.Click = [this] { Command1_Click(); };
+}
+
+void scrol::onLoad() {
+    List1->Clear();
+    // The caller keeps its list within the 9,000 lines of `elenco`; a larger count is cut there.
+    const int n = std::clamp(m_.nelenco, 0, Modulo::maxElenco);
+    for (int i = 1; i <= n; ++i) List1->AddItem(m_.elenco[i]);
+}
+
+void scrol::List1_Click() {
+    m_.scelta = List1->text();
+    Text1->setText(m_.scelta);
+}
+
+void scrol::Command3_Click() {
+    m_.esito = 0;
+    if (m_.scelta.empty()) {
+        m_.desktop.msgBox("Scegli un elemento oppure clicca Annulla", ui::mb::OKOnly, ui::mb::Critical, "Selezione");
+        return;
+    }
+    m_.nscelta = List1->ListIndex() + 1;
+    Unload();
+}
+
+void scrol::Command1_Click() {
+    annulla();
+    Unload();
+}
+
+// Cancelling leaves blanks in `scelta`, as many as it had characters.
+void scrol::annulla() {
+    m_.esito = 1;
+    m_.scelta = std::string(m_.scelta.size(), ' ');
+    List1->Clear();
+}
+
+// The close box is a cancel: it never passes for a pick of a line chosen earlier.
+void scrol::onQueryUnload(int&, int mode) {
+    if (mode == ui::unloadMode::ControlMenu) annulla();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The system's one chooser: the caller fills `elenco` and `nelenco`, shows the window modally and
+// reads `esito` (0 chosen, 1 cancelled), `scelta` (the chosen line) and `nscelta` (its position).
+
+#include <string>
+
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+class scrol : public ui::Form {
+public:
+    explicit scrol(Modulo& m);
+
+protected:
+    // A chooser of another name and size that adds controls of its own after these.
+    scrol(Modulo& m, std::string nome, int larghezza, int altezza);
+
+    Modulo& m_;
+    ui::ListBox* List1;
+    ui::TextBox* Text1;
+
+private:
+    void onLoad() override;
+    void onQueryUnload(int& cancel, int mode) override;
+    void List1_Click();
+    void Command3_Click();
+    void Command1_Click();
+    void annulla();
+};

@@ -1,0 +1,144 @@
+#include "shell/tabella.h"
+
+#include <array>
+#include <map>
+
+#include "frontispiece/frontespizioCU.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/cercaCU.h"
+#include "shell/tabellaArchivi.h"
+#include "shell/tastiera.h"
+
+tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_(m) {
+    setCentred(true);
+    auto riga = [this](const char* nome, const char* caption, int i) -> ui::TextBox& {
+        ui::Label& l = label(nome, caption);
+        ui::TextBox& box = textBox(Tx, i);
+        box.setLabel(&l);
+        return box;
+    };
+    label("Label9", "Seleziona Certificazione");
+    auto& command1 = pictureButton("Command1", "avanti", "Pagina avanti");
+    textBox(Tx, 0);  // the code of the CU shown; what is typed here is not read
+    Text2 = &textBox("Text2");
+    riga("Label2", "Tipologia", 1);
+    Text1 = &textBox("Text1");
+    label("Label10", "TIPO ARCHIVIO");
+    label("Label11", "RECORDS");
+    riga("Label5", "1   Lavoratori Dipendenti", 2);
+    riga("Label6", "2   Lavoratori Autonomi", 3);
+    riga("Label7", "3   Ritenute ST\\SV", 4);
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    auto& esci = pictureButton("esci", "esci", "Torna al Menu' principale");
+    auto& indietro = pictureButton("indietro", "indietro", "Indietro");
+    statusBarControl("StatusBar1");
+
+    command1.Click = [this] { Command1_Click(); };
+    conferma.Click = [this] { conferma_Click(); };
+    esci.Click = [this] { Unload(); };
+    indietro.Click = [this] { indietro_Click(); };
+    Tx.onChange([this](int i) { Tx_Change(i); });
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+}
+
+// Opens on the current CU as it is in memory. Without one, or when its frontispiece file does not
+// exist, the window opens empty: opening a missing file would create it, and an empty FCU would
+// then pass for a CU whose code is taken.
+void tabella::onLoad() {
+    impostaCanale(m_, 10, "c:\\disco.ute", 10);
+    apriArchivio(m_);
+    m_.numrec = 1;
+    leggiRecord(m_);
+    m_.disco = m_.bufrec[10].substr(0, 2);
+    chiudiCanale(m_, 10);
+    if (val(m_.codcu) <= 0) return;
+    if (!m_.host.files.isFile(fileCU(m_, "FCU", m_.codcu))) return;
+    leggiTabella();
+    chiudiCanale(m_, 1);
+}
+
+// Another CU: its table is shown, the file stays open on channel 1, the current-CU file is not
+// written.
+void tabella::Command1_Click() {
+    if (cercaCU(m_)) leggiTabella();
+}
+
+void tabella::leggiTabella() {
+    impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
+    apriArchivio(m_);
+    m_.numrec = 1;
+    leggiRecord(m_);
+    const std::string& record = m_.bufrec[1];
+    Text2->setText(estrai(record, campoFrontespizio(5)) + estrai(record, campoFrontespizio(6)));
+    m_.numrec = recordTabellaArchivi;
+    leggiRecord(m_);
+    scomponiTabellaArchivi();
+}
+
+void tabella::scomponiTabellaArchivi() {
+    campiDaTabellaArchivi(m_.bufrec[m_.canale], m_.campo);
+    Tx(0).setText(m_.codcu);
+    for (int i = 1; i <= 4; ++i) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
+    Tx_Change(1);
+}
+
+// Saves the table of the CU in `codcu` after "Conferma ". Nothing is written without a CU whose
+// frontispiece file exists, nor an entry that does not fit its field.
+void tabella::conferma_Click() {
+    if (!richiediCU(m_)) return;
+    const std::string percorso = fileCU(m_, "FCU", m_.codcu);
+    if (!m_.host.files.isFile(percorso)) {
+        m_.desktop.msgBox("Archivio " + percorso + " inesistente", ui::mb::OKOnly, ui::mb::NoIcon,
+                          titoloApplicazione);
+        return;
+    }
+    const std::array<std::string, 4> voci{trim(Tx(1).text()), trim(Tx(2).text()), trim(Tx(3).text()),
+                                          trim(Tx(4).text())};
+    if (const std::string errore = erroreTabellaArchivi(voci); !errore.empty()) {
+        m_.desktop.msgBox(errore, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+        return;
+    }
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return;
+    campiDaVoci(voci, m_.campo);
+    componiTabellaArchivi();
+}
+
+// Writes the 14 characters of record 2 from campo 1 to 4; the file stays open on channel 1.
+void tabella::componiTabellaArchivi() {
+    impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
+    apriArchivio(m_);
+    m_.numrec = recordTabellaArchivi;
+    m_.bufscr[1] = tabellaArchiviDaCampi(m_.campo);
+    scriviRecord(m_);
+}
+
+void tabella::indietro_Click() {
+    Unload();
+    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+}
+
+// The meaning of the tipologia as it is typed; a value without one leaves the last meaning shown.
+void tabella::Tx_Change(int i) {
+    if (i != 1) return;
+    if (const std::string significato = significatoTipologia(Tx(1).text()); !significato.empty())
+        Text1->setText(significato);
+}
+
+// The help text of the box into `avviso`; Tx(0) has none and shows the last text again.
+void tabella::Tx_GotFocus(int i) {
+    static const std::map<int, const char*> aiuti = {
+        {1, " Selezionare la tipologia (1,2,3)"},
+        {2, " Numero Max Lavoratori Dipendenti"},
+        {3, " Numero Max Lavoratori Autonomi"},
+        {4, " Numero Max versamenti ritenute in F24"},
+    };
+    if (auto it = aiuti.find(i); it != aiuti.end()) m_.avviso = it->second;
+    messaggi(m_.avviso);
+}
+
+void tabella::messaggi(const std::string& testo) {
+    mostraAvviso(m_, *this, testo);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// tabellaArchivi: record 2 of a CU's frontispiece file FCU. It says which certifications the CU
+// holds and how many records each of its three record files may have: every later window takes the
+// capacities as the upper bound of its record numbers. Only its first 14 characters are written;
+// the rest of the 1,200-character record keeps what the file held there.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "recordfiles/record.h"
+#include "recordfiles/testo.h"
+
+inline constexpr int recordTabellaArchivi = 2;      // its record number in FCU
+inline constexpr int lunghezzaTabellaArchivi = 14;  // the characters a save writes
+
+// The fields, as campo carries them while the table is packed or unpacked.
+inline constexpr Campo campiTabellaArchivi[] = {
+    {1, 2, 1},   // tipologia: 1 employees only, 2 self-employed only, 3 both; blank when none given
+    {2, 3, 4},   // capacity of DCU: the highest employee record number, left-aligned
+    {3, 7, 4},   // capacity of ACU: the highest self-employed record number
+    {4, 11, 4},  // capacity of RCU: the highest withholding-payment row number
+};
+
+// The defaults proposed for a new CU: tipologia 3, capacities 50, 50 and 100.
+inline constexpr const char* tipologiaProposta = "3";
+inline constexpr const char* capacitaProposte[] = {"50", "50", "100"};
+
+// The archive each capacity bounds, as the windows label its row.
+inline constexpr const char* archiviTabella[] = {"Lavoratori Dipendenti", "Lavoratori Autonomi",
+                                                 "Ritenute ST\\SV"};
+
+// What a tipologia means, for the numeric values 1 to 3; "" for any other.
+inline std::string significatoTipologia(std::string_view tipologia) {
+    const double v = val(tipologia);
+    if (v == 1) return "Lavoro Dipendente";
+    if (v == 2) return "Lavoro Autonomo";
+    if (v == 3) return "Lavoro Dip+Autonomo";
+    return "";
+}
+
+// Takes the table out of record 2 into campo 1 to 4, blanks as stored. A record the file holds
+// only in part, or not at all, reads as blanks where it ends.
+inline void campiDaTabellaArchivi(std::string_view record, std::vector<std::string>& campo) {
+    scomponi(record, campiTabellaArchivi, campo, lunghezzaTabellaArchivi);
+}
+
+// The entries as campo 1 to 4 carry them to the record: each padded with blanks to its width.
+inline void campiDaVoci(const std::array<std::string, 4>& voci, std::vector<std::string>& campo) {
+    for (const Campo& c : campiTabellaArchivi)
+        campo.at(static_cast<std::size_t>(c.numero)) =
+            pad(voci[static_cast<std::size_t>(c.numero - 1)], c.larghezza);
+}
+
+// The 14 characters of record 2 from campo 1 to 4: "$", then each field padded with blanks.
+inline std::string tabellaArchiviDaCampi(const std::vector<std::string>& campo) {
+    return componi(campiTabellaArchivi, campo, lunghezzaTabellaArchivi, ' ');
+}
+
+// Why the entries cannot be stored in the table, or "" when they can. voci holds the tipologia and
+// the three capacities, trimmed. A field must not be cut: the tipologia takes one character, a
+// capacity at most four digits (an empty capacity is stored as blanks and read as 0).
+inline std::string erroreTabellaArchivi(const std::array<std::string, 4>& voci) {
+    if (voci[0].size() > 1) return "Tipologia non valida: indicare un solo carattere (1, 2 o 3)";
+    for (int i = 1; i <= 3; ++i) {
+        const std::string& c = voci[static_cast<std::size_t>(i)];
+        bool cifre = c.size() <= 4;
+        for (char ch : c) cifre = cifre && ch >= '0' && ch <= '9';
+        if (!cifre)
+            return std::string("Numero di records non valido per ") + archiviTabella[i - 1] +
+                   ": indicare un numero di al massimo 4 cifre";
+    }
+    return "";
+}

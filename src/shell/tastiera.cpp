@@ -1,0 +1,49 @@
+#include "shell/tastiera.h"
+
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "ui/keys.h"
+
+void entraNelBox(ui::TextBox& box) {
+    box.setText(trim(box.text()));
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.text().size()));
+}
+
+bool muoviTraBox(ui::TextBoxArray& Tx, int i, int keyCode) {
+    if (keyCode != ui::key::Return && keyCode != ui::key::Up) return false;
+    const auto& items = Tx.items();
+    auto it = items.find(i);
+    if (it == items.end()) return true;
+    if (keyCode == ui::key::Return) {
+        // Forward, wrapping after the last box, until a box takes the focus.
+        for (std::size_t n = 1; n < items.size(); ++n) {
+            if (++it == items.end()) it = items.begin();
+            if (it->second->canTakeFocus()) {
+                it->second->SetFocus();
+                break;
+            }
+        }
+    } else {
+        while (it != items.begin()) {
+            --it;
+            if (it->second->canTakeFocus()) {
+                it->second->SetFocus();
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool escChiude(Modulo& m, ui::Form& finestra, int keyCode) {
+    if (keyCode != ui::key::Escape) return false;
+    chiudiArchivi(m);
+    finestra.Unload();
+    return true;
+}
+
+void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo) {
+    m.avviso = std::move(testo);
+    if (auto* barra = finestra.statusBar()) barra->setText(m.avviso);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The keyboard and focus conventions of the data windows, written once: entering a box trims and
+// selects its text; Enter goes to the next box of the array, wrapping after the last; Up goes to
+// the previous one, never before the first; Esc closes every open file and the window.
+
+#include "recordfiles/modulo.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+// Entering a box: its text loses its leading and trailing blanks and is selected whole.
+void entraNelBox(ui::TextBox& box);
+
+// Enter and Up among the boxes of the array, from box i; boxes that cannot take the focus are
+// skipped. Returns true when the key was one of the two.
+bool muoviTraBox(ui::TextBoxArray& Tx, int i, int keyCode);
+
+// Esc: closes every open file and unloads the window. Returns true when the key was Esc.
+bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);
+
+// Shows a help text in the window's status bar, through `avviso`.
+void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo);

@@ -1,0 +1,235 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+
+#include "ui/form.h"
+
+namespace ui {
+
+Control::Control(Form& form, Kind kind, std::string name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {}
+
+std::string Control::path() const {
+    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::changed(Prop p) { form_.notify(*this, p); }
+
+void Control::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed(Prop::Enabled);
+}
+
+void Control::setVisible(bool on) {
+    if (visible_ == on) return;
+    visible_ = on;
+    changed(Prop::Visible);
+}
+
+void Control::setToolTip(std::string text) {
+    toolTip_ = std::move(text);
+    changed(Prop::ToolTip);
+}
+
+void Control::setGeometry(Geometry g) {
+    geometry_ = g;
+    changed(Prop::Geometry);
+}
+
+void Control::setFont(Font f) {
+    font_ = std::move(f);
+    changed(Prop::Font);
+}
+
+bool Control::canTakeFocus() const {
+    if (!focusable() || !enabled_ || !visible_) return false;
+    // A control inside a disabled or hidden frame cannot take the focus either.
+    for (const Frame* f = container_; f; f = f->container())
+        if (!f->enabled() || !f->visible()) return false;
+    return true;
+}
+
+void Control::SetFocus() {
+    if (canTakeFocus()) form_.setFocus(this);
+}
+
+bool Control::hasFocus() const { return form_.activeControl() == this; }
+
+Label::Label(Form& form, std::string name, int index, std::string caption)
+    : Control(form, Kind::Label, std::move(name), index), caption_(std::move(caption)) {}
+
+void Label::setCaption(std::string text) {
+    if (caption_ == text) return;
+    caption_ = std::move(text);
+    changed(Prop::Caption);
+}
+
+TextBox::TextBox(Form& form, std::string name, int index, int maxLength)
+    : Control(form, Kind::TextBox, std::move(name), index), maxLength_(maxLength) {}
+
+void TextBox::setText(std::string text) {
+    if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+    selStart_ = 0;
+    selLength_ = 0;
+    if (text == text_) {
+        changed(Prop::Selection);
+        return;
+    }
+    text_ = std::move(text);
+    changed(Prop::Text);
+    raise(Change);
+}
+
+void TextBox::setLocked(bool on) {
+    if (locked_ == on) return;
+    locked_ = on;
+    changed(Prop::Locked);
+}
+
+void TextBox::setSelStart(int start) {
+    selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
+    selLength_ = 0;
+    changed(Prop::Selection);
+}
+
+void TextBox::setSelLength(int length) {
+    selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+    changed(Prop::Selection);
+}
+
+bool TextBox::replaceSelection(const std::string& typed) {
+    std::string next = text_;
+    next.replace(selStart_, selLength_, typed);
+    if (maxLength_ > 0 && static_cast<int>(next.size()) > maxLength_) return false;
+    selStart_ += static_cast<int>(typed.size());
+    selLength_ = 0;
+    text_ = std::move(next);
+    changed(Prop::Text);
+    raise(Change);
+    return true;
+}
+
+void TextBox::eraseBack() {
+    if (selLength_ == 0) {
+        if (selStart_ == 0) return;
+        --selStart_;
+        selLength_ = 1;
+    }
+    replaceSelection("");
+}
+
+void TextBox::eraseForward() {
+    if (selLength_ == 0) {
+        if (selStart_ >= static_cast<int>(text_.size())) return;
+        selLength_ = 1;
+    }
+    replaceSelection("");
+}
+
+void TextBox::moveCaret(int position) { setSelStart(position); }
+
+CommandButton::CommandButton(Form& form, std::string name, int index, std::string caption)
+    : Control(form, Kind::CommandButton, std::move(name), index), caption_(std::move(caption)) {}
+
+void CommandButton::setCaption(std::string text) {
+    caption_ = std::move(text);
+    changed(Prop::Caption);
+}
+
+void CommandButton::setPicture(std::string name) {
+    picture_ = std::move(name);
+    changed(Prop::Picture);
+}
+
+void ListControl::AddItem(std::string item) {
+    items_.push_back(std::move(item));
+    changed(Prop::Items);
+}
+
+void ListControl::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    changed(Prop::Items);
+}
+
+void ListControl::setListIndex(int i) {
+    if (i < -1 || i >= ListCount()) i = -1;
+    if (i == listIndex_) return;
+    listIndex_ = i;
+    changed(Prop::ListIndex);
+    raise(Click);
+}
+
+ListBox::ListBox(Form& form, std::string name, int index) : ListControl(form, Kind::ListBox, std::move(name), index) {}
+
+std::string ListBox::text() const { return ListIndex() < 0 ? std::string() : List(ListIndex()); }
+
+ComboBox::ComboBox(Form& form, std::string name, int index, Style style)
+    : ListControl(form, Kind::ComboBox, std::move(name), index), style_(style) {}
+
+void ComboBox::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    changed(Prop::Text);
+    raise(Change);
+}
+
+void ComboBox::setListIndex(int i) {
+    if (i >= 0 && i < ListCount() && text_ != List(i)) {
+        text_ = List(i);
+        changed(Prop::Text);
+    }
+    ListControl::setListIndex(i);
+}
+
+CheckBox::CheckBox(Form& form, std::string name, int index, std::string caption)
+    : Control(form, Kind::CheckBox, std::move(name), index), caption_(std::move(caption)) {}
+
+void CheckBox::setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    changed(Prop::Value);
+    raise(Click);
+}
+
+Frame::Frame(Form& form, std::string name, int index, std::string caption)
+    : Control(form, Kind::Frame, std::move(name), index), caption_(std::move(caption)) {}
+
+void Frame::setCaption(std::string text) {
+    caption_ = std::move(text);
+    changed(Prop::Caption);
+}
+
+Shape::Shape(Form& form, std::string name, int index) : Control(form, Kind::Shape, std::move(name), index) {}
+
+void Shape::setFillColour(unsigned rgb) {
+    fill_ = rgb;
+    changed(Prop::Colour);
+}
+
+Image::Image(Form& form, std::string name, int index, std::string picture)
+    : Control(form, Kind::Image, std::move(name), index), picture_(std::move(picture)) {}
+
+void Image::setPicture(std::string name) {
+    picture_ = std::move(name);
+    changed(Prop::Picture);
+}
+
+StatusBar::StatusBar(Form& form, std::string name) : Control(form, Kind::StatusBar, std::move(name), -1) {}
+
+void StatusBar::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    changed(Prop::Text);
+}
+
+MenuItem::MenuItem(Form& form, std::string name, std::string caption, MenuItem* parent)
+    : Control(form, Kind::Menu, std::move(name), -1), caption_(std::move(caption)), parent_(parent) {}
+
+void MenuItem::setCaption(std::string text) {
+    caption_ = std::move(text);
+    changed(Prop::Caption);
+}
+
+}  // namespace ui

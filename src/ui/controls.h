@@ -1,0 +1,321 @@
+#pragma once
+// The controls a window is declared with. Each keeps its own state (text, selection, enabled, ...)
+// and raises the events its window handles; a desktop only mirrors that state on the screen and
+// feeds the user's actions back through ui/input.h, so that the real screen and the scripted one
+// behave alike.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class Frame;
+class Label;
+
+// What changed in a control, for the desktop that mirrors it.
+enum class Prop { Text, Caption, Enabled, Visible, Locked, Selection, Items, ListIndex, Value, ToolTip, Picture,
+                  Geometry, Colour, Font };
+
+enum class Kind { Label, TextBox, CommandButton, ComboBox, ListBox, CheckBox, Frame, Shape, Image, StatusBar,
+                  Menu };
+
+// Place and size in twips (15 twips a pixel at 96 dpi); all zero means "laid out by the toolkit".
+struct Geometry {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool placed() const { return width > 0 && height > 0; }
+};
+
+struct Font {
+    std::string name;  // empty: the form's font
+    double size = 0;   // points; 0: the form's size
+    bool bold = false;
+};
+
+class Control {
+public:
+    Control(Form& form, Kind kind, std::string name, int index);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1 outside a control array
+    // "Tx(3)" or "conferma": how tests and messages name the control.
+    std::string path() const;
+    Form& form() const { return form_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string text);
+    const Geometry& geometry() const { return geometry_; }
+    void setGeometry(Geometry g);
+    const Font& font() const { return font_; }
+    void setFont(Font f);
+    Frame* container() const { return container_; }
+    void setContainer(Frame* frame) { container_ = frame; }
+
+    // Whether the user (Tab, a click) or SetFocus can put the focus here.
+    virtual bool focusable() const { return false; }
+    bool canTakeFocus() const;
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool on) { tabStop_ = on; }
+    // Moves the focus here, raising LostFocus on the control that had it and GotFocus here. A
+    // control that cannot take the focus (disabled, hidden, a label) leaves it where it is.
+    void SetFocus();
+    bool hasFocus() const;
+
+    // Events, set by the window that declares the control.
+    std::function<void()> Click, DblClick, GotFocus, LostFocus, Change;
+    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    void raise(const std::function<void()>& event) {
+        if (event) event();
+    }
+
+protected:
+    void changed(Prop p);
+
+private:
+    Form& form_;
+    Kind kind_;
+    std::string name_;
+    int index_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool tabStop_ = true;
+    std::string toolTip_;
+    Geometry geometry_;
+    Font font_;
+    Frame* container_ = nullptr;
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, std::string name, int index, std::string caption);
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text);
+
+private:
+    std::string caption_;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name, int index, int maxLength);
+    bool focusable() const override { return true; }
+
+    const std::string& text() const { return text_; }
+    // Sets the text (cut to the maximum length, as a Windows box does) and raises Change when it
+    // differs; the caret goes to the start.
+    void setText(std::string text);
+    int maxLength() const { return maxLength_; }  // 0: no limit
+    void setMaxLength(int n) { maxLength_ = n; }
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelStart(int start);
+    void setSelLength(int length);
+    std::string selText() const { return text_.substr(selStart_, selLength_); }
+    // The label the box belongs to, if it was declared with one.
+    Label* label() const { return label_; }
+    void setLabel(Label* l) { label_ = l; }
+
+    // Editing as the keyboard does it (used by ui/input.h): replaces the selection with the text,
+    // within the maximum length; returns false when nothing could be typed.
+    bool replaceSelection(const std::string& typed);
+    void eraseBack();     // Backspace
+    void eraseForward();  // Delete
+    void moveCaret(int position);
+
+private:
+    std::string text_;
+    int maxLength_;
+    bool locked_ = false;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    Label* label_ = nullptr;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& form, std::string name, int index, std::string caption);
+    bool focusable() const override { return true; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text);
+    // A picture button shows its picture, named by what it stands for ("conferma", "annulla").
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string name);
+
+private:
+    std::string caption_;
+    std::string picture_;
+};
+
+// The common part of list and combo boxes: unsorted lines and the selected one (-1 none).
+class ListControl : public Control {
+public:
+    using Control::Control;
+    bool focusable() const override { return true; }
+    void AddItem(std::string item);
+    void Clear();
+    int ListCount() const { return static_cast<int>(items_.size()); }
+    const std::string& List(int i) const { return items_.at(i); }
+    const std::vector<std::string>& items() const { return items_; }
+    int ListIndex() const { return listIndex_; }
+    // Selects line i (-1: none) and raises Click when the selection changes, as a Windows list does.
+    virtual void setListIndex(int i);
+
+private:
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form& form, std::string name, int index);
+    // The selected line's text, empty when none.
+    std::string text() const;
+};
+
+class ComboBox : public ListControl {
+public:
+    enum class Style { DropDownCombo, DropDownList };
+    ComboBox(Form& form, std::string name, int index, Style style);
+    Style style() const { return style_; }
+    // The text in the edit part; with a line selected, that line.
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void setListIndex(int i) override;
+    Label* label() const { return label_; }
+    void setLabel(Label* l) { label_ = l; }
+
+private:
+    Style style_;
+    std::string text_;
+    Label* label_ = nullptr;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& form, std::string name, int index, std::string caption);
+    bool focusable() const override { return true; }
+    const std::string& caption() const { return caption_; }
+    int value() const { return value_; }  // 0 unchecked, 1 checked, 2 greyed
+    // Sets the value and raises Click when it changes, as a Windows check box does.
+    void setValue(int v);
+
+private:
+    std::string caption_;
+    int value_ = 0;
+};
+
+// A frame groups the controls declared inside it under its caption.
+class Frame : public Control {
+public:
+    Frame(Form& form, std::string name, int index, std::string caption);
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text);
+
+private:
+    std::string caption_;
+};
+
+class Shape : public Control {
+public:
+    Shape(Form& form, std::string name, int index);
+    unsigned fillColour() const { return fill_; }  // 0xRRGGBB
+    void setFillColour(unsigned rgb);
+
+private:
+    unsigned fill_ = 0xFFFFFF;
+};
+
+class Image : public Control {
+public:
+    Image(Form& form, std::string name, int index, std::string picture);
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string name);
+
+private:
+    std::string picture_;
+};
+
+// A status bar of one panel along the bottom edge.
+class StatusBar : public Control {
+public:
+    StatusBar(Form& form, std::string name);
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+private:
+    std::string text_;
+};
+
+// A menu of the menu bar, or one of its entries.
+class MenuItem : public Control {
+public:
+    MenuItem(Form& form, std::string name, std::string caption, MenuItem* parent);
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text);
+    MenuItem* parent() const { return parent_; }
+    const std::vector<MenuItem*>& entries() const { return entries_; }
+    void addEntry(MenuItem* entry) { entries_.push_back(entry); }
+
+private:
+    std::string caption_;
+    MenuItem* parent_;
+    std::vector<MenuItem*> entries_;
+};
+
+// A control array such as Tx: Tx(12) is the control of index 12. Indices need not start at 0 or
+// be contiguous; an event handler set on the array receives the index, as in a Windows form.
+template <class C>
+class ControlArray {
+public:
+    explicit ControlArray(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    C& operator()(int i) const { return *items_.at(i); }
+    bool has(int i) const { return items_.count(i) != 0; }
+    int lowerBound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int upperBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::map<int, C*>& items() const { return items_; }
+    void add(C& c) { items_[c.index()] = &c; }
+
+    // Sets one handler for every element: handler(index).
+    void onClick(std::function<void(int)> h) { each([h](C& c) { c.Click = [h, i = c.index()] { h(i); }; }); }
+    void onGotFocus(std::function<void(int)> h) { each([h](C& c) { c.GotFocus = [h, i = c.index()] { h(i); }; }); }
+    void onLostFocus(std::function<void(int)> h) { each([h](C& c) { c.LostFocus = [h, i = c.index()] { h(i); }; }); }
+    void onChange(std::function<void(int)> h) { each([h](C& c) { c.Change = [h, i = c.index()] { h(i); }; }); }
+    void onKeyDown(std::function<void(int, int&, int)> h) {
+        each([h](C& c) { c.KeyDown = [h, i = c.index()](int& k, int s) { h(i, k, s); }; });
+    }
+    void onKeyPress(std::function<void(int, int&)> h) {
+        each([h](C& c) { c.KeyPress = [h, i = c.index()](int& k) { h(i, k); }; });
+    }
+
+private:
+    template <class F>
+    void each(F f) {
+        for (auto& [i, c] : items_) f(*c);
+    }
+    std::string name_;
+    std::map<int, C*> items_;
+};
+
+using TextBoxArray = ControlArray<TextBox>;
+using LabelArray = ControlArray<Label>;
+using CommandButtonArray = ControlArray<CommandButton>;
+using CheckBoxArray = ControlArray<CheckBox>;
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+// The one door to the screen. Windows show one another and ask questions through it; the Qt
+// desktop (ui/qt) is the real screen, the scripted desktop (tests/support) plays a test's script.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/keys.h"
+
+namespace ui {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Loads the form if needed (raising Load), shows it and returns when it is unloaded or hidden.
+    // A form that unloads itself while loading is not shown.
+    virtual void showModal(Form& form) = 0;
+    // Shows a form the caller keeps alive (the main window) without waiting; a form already shown
+    // comes to the front.
+    virtual void show(Form& form) = 0;
+    // Shows a new form without waiting; the desktop keeps it until it is unloaded.
+    virtual void show(std::unique_ptr<Form> form) = 0;
+    // A message box; returns the answer (mb::OK, mb::Yes, mb::No, ...).
+    virtual int msgBox(std::string_view text, int buttons, int icon, std::string_view title) = 0;
+
+    // A loaded form by name, or nullptr.
+    Form* loadedForm(std::string_view name) const;
+    // Forms loaded and known to the desktop, oldest first.
+    const std::vector<Form*>& forms() const { return forms_; }
+
+protected:
+    // Bookkeeping shared by the desktops.
+    void track(Form& form);
+    void untrack(Form& form);
+    // Owned modeless forms that have been unloaded are dropped here.
+    void adopt(std::unique_ptr<Form> form);
+    void collect();
+
+private:
+    std::vector<Form*> forms_;
+    std::vector<std::unique_ptr<Form>> owned_;
+};
+
+}  // namespace ui

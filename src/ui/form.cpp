@@ -1,0 +1,160 @@
+#include "ui/form.h"
+
+#include <algorithm>
+
+#include "ui/keys.h"
+
+namespace ui {
+
+Form::Form(std::string name, std::string caption, int widthTwips, int heightTwips)
+    : name_(std::move(name)), caption_(std::move(caption)), width_(widthTwips), height_(heightTwips) {}
+
+Form::~Form() {
+    if (observer_) observer_->formDestroyed(*this);
+}
+
+void Form::setCaption(std::string text) {
+    caption_ = std::move(text);
+    if (observer_) observer_->captionChanged(*this);
+}
+
+void Form::load() {
+    if (state_ == State::Loaded) return;
+    state_ = State::Loaded;
+    active_ = nullptr;
+    onLoad();
+}
+
+void Form::Unload() { unloadAs(unloadMode::Code); }
+
+void Form::closeBox() { unloadAs(unloadMode::ControlMenu); }
+
+void Form::unloadAs(int mode) {
+    if (state_ != State::Loaded) return;
+    int cancel = 0;
+    onQueryUnload(cancel, mode);
+    if (cancel) return;
+    onUnload(cancel);
+    if (cancel) return;
+    state_ = State::Unloaded;
+    shown_ = false;
+    active_ = nullptr;
+    if (observer_) observer_->formClosed(*this);
+}
+
+void Form::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    if (observer_) observer_->formClosed(*this);
+}
+
+Control* Form::find(const std::string& name, int index) const {
+    for (const auto& c : controls_)
+        if (c->name() == name && c->index() == index) return c.get();
+    return nullptr;
+}
+
+void Form::setFocus(Control* c) {
+    if (c == active_ || state_ != State::Loaded) return;
+    Control* old = active_;
+    active_ = c;
+    if (old) old->raise(old->LostFocus);
+    // A LostFocus handler may have moved the focus elsewhere, or closed the window.
+    if (active_ != c || state_ != State::Loaded) return;
+    if (observer_) observer_->focusChanged(*this);
+    if (c) c->raise(c->GotFocus);
+}
+
+Control* Form::nextInTabOrder(Control* from, bool forward) const {
+    std::vector<Control*> order;
+    for (const auto& c : controls_)
+        if (c->canTakeFocus() && c->tabStop()) order.push_back(c.get());
+    if (order.empty()) return nullptr;
+    auto it = std::find(order.begin(), order.end(), from);
+    if (it == order.end()) return forward ? order.front() : order.back();
+    auto pos = it - order.begin();
+    auto n = static_cast<long>(order.size());
+    return order[((pos + (forward ? 1 : -1)) % n + n) % n];
+}
+
+void Form::notify(Control& c, Prop p) {
+    if (observer_) observer_->controlChanged(c, p);
+}
+
+Label& Form::label(std::string name, std::string caption, int index) {
+    return add<Label>(std::move(name), index, std::move(caption));
+}
+
+TextBox& Form::textBox(std::string name, std::string labelCaption, int maxLength, int index) {
+    Label* l = nullptr;
+    if (!labelCaption.empty()) l = &label("lbl_" + name + (index < 0 ? "" : std::to_string(index)), labelCaption);
+    auto& box = add<TextBox>(std::move(name), index, maxLength);
+    box.setLabel(l);
+    return box;
+}
+
+CommandButton& Form::button(std::string name, std::string caption, int index) {
+    return add<CommandButton>(std::move(name), index, std::move(caption));
+}
+
+CommandButton& Form::pictureButton(std::string name, std::string picture, std::string toolTip, int index) {
+    auto& b = add<CommandButton>(std::move(name), index, std::string());
+    b.setPicture(std::move(picture));
+    b.setToolTip(std::move(toolTip));
+    return b;
+}
+
+ComboBox& Form::comboBox(std::string name, std::string labelCaption, ComboBox::Style style, int index) {
+    Label* l = nullptr;
+    if (!labelCaption.empty()) l = &label("lbl_" + name + (index < 0 ? "" : std::to_string(index)), labelCaption);
+    auto& box = add<ComboBox>(std::move(name), index, style);
+    box.setLabel(l);
+    return box;
+}
+
+ListBox& Form::listBox(std::string name, int index) { return add<ListBox>(std::move(name), index); }
+
+CheckBox& Form::checkBox(std::string name, std::string caption, int index) {
+    return add<CheckBox>(std::move(name), index, std::move(caption));
+}
+
+Shape& Form::shape(std::string name, int index) { return add<Shape>(std::move(name), index); }
+
+Image& Form::image(std::string name, std::string picture, int index) {
+    return add<Image>(std::move(name), index, std::move(picture));
+}
+
+StatusBar& Form::statusBarControl(std::string name) {
+    Frame* outer = frame_;
+    frame_ = nullptr;  // the status bar runs along the window's bottom edge, outside any frame
+    auto& s = add<StatusBar>(std::move(name));
+    frame_ = outer;
+    statusBar_ = &s;
+    return s;
+}
+
+Frame& Form::beginFrame(std::string name, std::string caption, int index) {
+    auto& f = add<Frame>(std::move(name), index, std::move(caption));
+    frame_ = &f;
+    return f;
+}
+
+void Form::endFrame() { frame_ = frame_ ? frame_->container() : nullptr; }
+
+MenuItem& Form::menu(std::string name, std::string caption) {
+    auto c = std::make_unique<MenuItem>(*this, std::move(name), std::move(caption), nullptr);
+    MenuItem& ref = *c;
+    controls_.push_back(std::move(c));
+    menus_.push_back(&ref);
+    return ref;
+}
+
+MenuItem& Form::menuEntry(MenuItem& parent, std::string name, std::string caption) {
+    auto c = std::make_unique<MenuItem>(*this, std::move(name), std::move(caption), &parent);
+    MenuItem& ref = *c;
+    controls_.push_back(std::move(c));
+    parent.addEntry(&ref);
+    return ref;
+}
+
+}  // namespace ui

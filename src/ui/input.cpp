@@ -1,0 +1,166 @@
+#include "ui/input.h"
+
+#include "ui/keys.h"
+
+namespace ui::input {
+
+namespace {
+
+// KeyPress, raised on the control that has the focus once KeyDown has run (a KeyDown handler that
+// moves the focus sends the character to the new control, as Windows does). Returns the character
+// left after the handler, 0 when it was cancelled or the window closed.
+int keyPress(Form& form, int ascii) {
+    Control* c = form.activeControl();
+    if (!c) return 0;
+    if (c->KeyPress) c->KeyPress(ascii);
+    if (!form.loaded() || form.activeControl() != c) return 0;
+    return ascii;
+}
+
+void typeInto(Control& c, int ascii) {
+    if (ascii < 32 && ascii != key::Back) return;
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            auto& box = static_cast<TextBox&>(c);
+            if (box.locked()) return;
+            if (ascii == key::Back)
+                box.eraseBack();
+            else
+                box.replaceSelection(std::string(1, static_cast<char>(ascii)));
+            return;
+        }
+        case Kind::ComboBox: {
+            auto& combo = static_cast<ComboBox&>(c);
+            if (combo.style() != ComboBox::Style::DropDownCombo) return;
+            std::string t = combo.text();
+            if (ascii == key::Back) {
+                if (!t.empty()) t.pop_back();
+            } else {
+                t.push_back(static_cast<char>(ascii));
+            }
+            combo.setText(t);
+            return;
+        }
+        case Kind::CheckBox:
+            if (ascii == key::Space) {
+                auto& box = static_cast<CheckBox&>(c);
+                box.setValue(box.value() == 1 ? 0 : 1);
+            }
+            return;
+        case Kind::CommandButton:
+            if (ascii == key::Space) c.raise(c.Click);
+            return;
+        default:
+            return;
+    }
+}
+
+// The action of a key that types no character, once KeyDown has let it through.
+void keyAction(Form& form, Control& c, int keyCode) {
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            auto& box = static_cast<TextBox&>(c);
+            if (keyCode == key::Delete && !box.locked()) box.eraseForward();
+            if (keyCode == key::Left) box.moveCaret(box.selStart() - 1);
+            if (keyCode == key::Right) box.moveCaret(box.selStart() + box.selLength() + 1);
+            if (keyCode == key::Home) box.moveCaret(0);
+            if (keyCode == key::End) box.moveCaret(static_cast<int>(box.text().size()));
+            return;
+        }
+        case Kind::ListBox:
+        case Kind::ComboBox: {
+            auto& list = static_cast<ListControl&>(c);
+            if (list.ListCount() == 0) return;
+            if (keyCode == key::Down && list.ListIndex() + 1 < list.ListCount())
+                list.setListIndex(list.ListIndex() + 1);
+            if (keyCode == key::Up && list.ListIndex() > 0) list.setListIndex(list.ListIndex() - 1);
+            return;
+        }
+        case Kind::CommandButton:
+            if (keyCode == key::Return) c.raise(c.Click);
+            return;
+        default:
+            (void)form;
+            return;
+    }
+}
+
+bool reachable(const MenuItem& entry) {
+    for (const MenuItem* m = &entry; m; m = m->parent())
+        if (!m->enabled() || !m->visible()) return false;
+    return true;
+}
+
+}  // namespace
+
+void focus(Form& form, Control& c) {
+    if (form.loaded() && c.canTakeFocus()) form.setFocus(&c);
+}
+
+bool key(Form& form, int keyCode, int shiftMask) {
+    Control* c = form.activeControl();
+    if (!c || !form.loaded()) return false;
+    if (keyCode == key::Tab) {
+        // Tab moves the focus without raising KeyDown, as long as another control can take it.
+        Control* next = form.nextInTabOrder(c, (shiftMask & shift::Shift) == 0);
+        if (next && next != c) {
+            form.setFocus(next);
+            return true;
+        }
+    }
+    int k = keyCode;
+    if (c->KeyDown) c->KeyDown(k, shiftMask);
+    if (!form.loaded()) return true;
+    // Enter, Esc and Backspace also type a character, which reaches KeyPress even when KeyDown
+    // cleared the key code.
+    if (keyCode == key::Return || keyCode == key::Escape || keyCode == key::Back) {
+        int ascii = keyPress(form, keyCode);
+        if (ascii == key::Back) typeInto(*form.activeControl(), ascii);
+        if (!form.loaded()) return true;
+    }
+    if (k != 0 && form.activeControl() == c) keyAction(form, *c, k);
+    return true;
+}
+
+void type(Form& form, std::string_view text) {
+    for (char ch : text) {
+        Control* c = form.activeControl();
+        if (!c || !form.loaded()) return;
+        int k = keyCodeOf(ch);
+        if (c->KeyDown) c->KeyDown(k, 0);
+        if (!form.loaded()) return;
+        int ascii = keyPress(form, static_cast<unsigned char>(ch));
+        if (ascii) typeInto(*form.activeControl(), ascii);
+    }
+}
+
+void click(Form& form, Control& c) {
+    if (!form.loaded() || !c.enabled() || !c.visible()) return;
+    if (c.focusable()) {
+        if (!c.canTakeFocus()) return;
+        form.setFocus(&c);
+        if (!form.loaded() || !c.enabled()) return;
+    }
+    if (c.kind() == Kind::CheckBox) {
+        auto& box = static_cast<CheckBox&>(c);
+        box.setValue(box.value() == 1 ? 0 : 1);  // raises Click
+        return;
+    }
+    c.raise(c.Click);
+}
+
+void choose(Form& form, ListControl& list, int i) {
+    if (!form.loaded() || !list.canTakeFocus()) return;
+    form.setFocus(&list);
+    if (!form.loaded() || i < 0 || i >= list.ListCount()) return;
+    if (list.ListIndex() == i)
+        list.raise(list.Click);  // a click on the selected line is still a click
+    else
+        list.setListIndex(i);
+}
+
+void menu(Form& form, MenuItem& entry) {
+    if (form.loaded() && reachable(entry)) entry.raise(entry.Click);
+}
+
+}  // namespace ui::input

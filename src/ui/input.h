@@ -1,0 +1,28 @@
+#pragma once
+// What the user does to a window, as a Windows form processes it: the order of the events and the
+// default action of each key. Both desktops feed the user's actions through here, so that a script
+// has the same effect on the real screen and on the scripted one.
+
+#include <string_view>
+
+#include "ui/form.h"
+
+namespace ui::input {
+
+// Puts the focus on a control (a click into it, or Tab): LostFocus, then GotFocus.
+void focus(Form& form, Control& c);
+// A key pressed in the control that has the focus: KeyDown, then the key's own action (Tab moves
+// the focus, Backspace and Delete erase, arrows move the caret or the list selection, a character
+// goes through KeyPress and is typed). Returns false when the form has no focused control.
+bool key(Form& form, int keyCode, int shift = 0);
+// Types characters one by one (Windows-1252 bytes) into the control that has the focus.
+void type(Form& form, std::string_view text);
+// A mouse click: on a button, the focus moves to it, then Click; on a check box, it toggles; on a
+// label, a frame or an image, Click only.
+void click(Form& form, Control& c);
+// Chooses line i of a list or combo box with the mouse: focus, selection, Click.
+void choose(Form& form, ListControl& list, int i);
+// A menu entry clicked.
+void menu(Form& form, MenuItem& entry);
+
+}  // namespace ui::input

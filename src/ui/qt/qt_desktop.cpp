@@ -1,0 +1,669 @@
+#include "ui/qt/qt_desktop.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "ui/input.h"
+#include "ui/qt/widgets.h"
+
+namespace ui::qt {
+
+using detail::fromQt;
+using detail::literal;
+using detail::toQt;
+
+namespace {
+
+// Keys that reach KeyDown by their Windows code; any other key types its text, if it has one.
+struct KeyCode {
+    int qt;
+    int windows;
+};
+constexpr KeyCode kKeys[] = {
+    {Qt::Key_Return, key::Return}, {Qt::Key_Enter, key::Return},
+    {Qt::Key_Escape, key::Escape}, {Qt::Key_Backspace, key::Back},
+    {Qt::Key_Tab, key::Tab},       {Qt::Key_Backtab, key::Tab},
+    {Qt::Key_Up, key::Up},         {Qt::Key_Down, key::Down},
+    {Qt::Key_Left, key::Left},     {Qt::Key_Right, key::Right},
+    {Qt::Key_Home, key::Home},     {Qt::Key_End, key::End},
+    {Qt::Key_Delete, key::Delete}, {Qt::Key_Insert, key::Insert},
+    {Qt::Key_PageUp, key::PageUp}, {Qt::Key_PageDown, key::PageDown},
+};
+
+int windowsKey(int qtKey) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return key::F(qtKey - Qt::Key_F1 + 1);
+    for (const auto& k : kKeys)
+        if (k.qt == qtKey) return k.windows;
+    return 0;
+}
+
+int shiftMask(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers m = e.modifiers();
+    return ((m & Qt::ShiftModifier) || e.key() == Qt::Key_Backtab ? shift::Shift : 0) |
+           (m & Qt::ControlModifier ? shift::Ctrl : 0) | (m & Qt::AltModifier ? shift::Alt : 0);
+}
+
+// The buttons of a message box, as answers, and the Qt button of each answer.
+std::vector<int> answersOf(int buttons) {
+    switch (buttons) {
+        case mb::OKCancel:
+            return {mb::OK, mb::Cancel};
+        case mb::AbortRetryIgnore:
+            return {mb::Abort, mb::Retry, mb::Ignore};
+        case mb::YesNoCancel:
+            return {mb::Yes, mb::No, mb::Cancel};
+        case mb::YesNo:
+            return {mb::Yes, mb::No};
+        case mb::RetryCancel:
+            return {mb::Retry, mb::Cancel};
+        default:
+            return {mb::OK};
+    }
+}
+
+struct Answer {
+    int answer;
+    QMessageBox::StandardButton button;
+};
+constexpr Answer kAnswers[] = {
+    {mb::OK, QMessageBox::Ok},       {mb::Cancel, QMessageBox::Cancel}, {mb::Abort, QMessageBox::Abort},
+    {mb::Retry, QMessageBox::Retry}, {mb::Ignore, QMessageBox::Ignore}, {mb::Yes, QMessageBox::Yes},
+    {mb::No, QMessageBox::No},
+};
+
+QMessageBox::StandardButton qtButton(int answer) {
+    for (const auto& a : kAnswers)
+        if (a.answer == answer) return a.button;
+    return QMessageBox::NoButton;
+}
+
+int answerOf(QMessageBox::StandardButton button) {
+    for (const auto& a : kAnswers)
+        if (a.button == button) return a.answer;
+    return 0;
+}
+
+QMessageBox::Icon qtIcon(int icon) {
+    switch (icon) {
+        case mb::Critical:
+            return QMessageBox::Critical;
+        case mb::Question:
+            return QMessageBox::Question;
+        case mb::Exclamation:
+            return QMessageBox::Warning;
+        case mb::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// What Esc or the close box answers: Cancel where there is one, else No, else OK (a box of
+// Abort, Retry and Ignore, which Windows will not let go, answers Abort).
+int escapeAnswer(const std::vector<int>& answers) {
+    for (int a : {mb::Cancel, mb::No, mb::OK, mb::Abort})
+        if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
+    return mb::OK;
+}
+
+}  // namespace
+
+// The window of one shown form: builds the widgets, mirrors every change of the form onto them,
+// and turns what the user does to them into ui::input calls.
+class QtDesktop::Window : public QObject, public FormObserver {
+public:
+    Window(QtDesktop& desktop, Form& form, bool modal);
+    ~Window() override;
+
+    Form& form() const { return form_; }
+    QWidget* top() const { return top_.get(); }
+    bool modal() const { return modal_; }
+    bool closed() const { return closed_; }
+    // Shown, and neither unloaded nor hidden since.
+    bool isOpen() const { return !closed_ && form_.loaded() && form_.shown(); }
+    void setLoop(QEventLoop* loop) { loop_ = loop; }
+    QWidget* widgetOf(const Control& c) const {
+        auto it = widgets_.find(&c);
+        return it == widgets_.end() ? nullptr : it->second;
+    }
+    QAction* actionOf(const MenuItem& m) const {
+        auto it = actions_.find(&m);
+        return it == actions_.end() ? nullptr : it->second;
+    }
+
+    // Shows the window; a form that has no focused control yet gets the focus on its first
+    // control in tab order, raising GotFocus as a Windows form does when it opens.
+    void show();
+
+    void controlChanged(Control& c, Prop p) override;
+    void captionChanged(Form& f) override { top_->setWindowTitle(toQt(f.caption())); }
+    void focusChanged(Form&) override { mirrorFocus(); }
+    void formClosed(Form&) override;
+    // The form object goes away with its window still there (a modeless form its owner dropped):
+    // the window goes at once, so that nothing refers to the form any more.
+    void formDestroyed(Form&) override {
+        closed_ = true;
+        if (loop_) loop_->quit();
+        if (!modal_) delete this;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void build();
+    QMenuBar* buildMenus();
+    void addEntries(QMenu& menu, MenuItem& parent);
+    void bind(MenuItem& m, QAction& a);
+    void listen();
+    void mirrorFocus();
+    void mirrorMenu(const MenuItem& m, QAction& a, Prop p);
+    // Runs f with the widgets being brought in step: whatever they signal meanwhile is not the user.
+    template <class F>
+    void mirroring(F f) {
+        const bool was = mirroring_;
+        mirroring_ = true;
+        f();
+        mirroring_ = was;
+    }
+    // A user's action on control c reported by a widget's signal; afterwards the widget shows the
+    // form's state again, whatever the widget did by itself.
+    template <class F>
+    void act(Control& c, Prop p, F f) {
+        if (!isOpen() || mirroring_) return;
+        f();
+        if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
+    }
+    void key(const QKeyEvent& e);
+    bool mouse(QObject* o, const QMouseEvent& e, Control& c);
+    // The click that ends a press on c (the press has moved the focus already).
+    void clicked(Control& c);
+
+    QtDesktop& desktop_;
+    Form& form_;
+    bool modal_;
+    std::unique_ptr<QWidget> top_;
+    std::map<const Control*, QWidget*> widgets_;
+    std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
+    std::map<const MenuItem*, QAction*> actions_;
+    QEventLoop* loop_ = nullptr;
+    Control* pressed_ = nullptr;         // the control of the last mouse press
+    const Control* selected_ = nullptr;  // the last box whose text or selection the form changed
+    bool mirroring_ = false;
+    bool closed_ = false;
+    bool dying_ = false;
+};
+
+QtDesktop::Window::Window(QtDesktop& desktop, Form& form, bool modal)
+    : desktop_(desktop), form_(form), modal_(modal) {
+    build();
+    listen();
+    form_.setObserver(this);
+}
+
+QtDesktop::Window::~Window() {
+    dying_ = true;
+    if (form_.observer() == this) form_.setObserver(nullptr);
+    top_.reset();
+    desktop_.forget(*this);
+}
+
+void QtDesktop::Window::build() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_.fixedBorder())
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+    top_ = std::make_unique<QWidget>(nullptr, flags);
+    top_->setWindowTitle(toQt(form_.caption()));
+    top_->setFont(detail::fontOf({}, form_.font()));
+
+    // Menu bar, client area, status bar, top to bottom.
+    auto* column = new QVBoxLayout(top_.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QMenuBar* bar = form_.menus().empty() ? nullptr : buildMenus();
+    if (bar) column->setMenuBar(bar);
+    auto* client = new QWidget(top_.get());
+    column->addWidget(client, 1);
+    if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
+        QPalette palette = client->palette();
+        palette.setBrush(QPalette::Window, QBrush(p));
+        client->setPalette(palette);
+        client->setAutoFillBackground(true);
+    }
+
+    // Controls in declaration order: a frame comes before the controls it contains.
+    QWidget* status = nullptr;
+    for (const auto& c : form_.controls()) {
+        if (c->kind() == Kind::Menu) continue;
+        const bool isStatus = c->kind() == Kind::StatusBar;
+        QWidget* parent = isStatus ? top_.get() : c->container() ? widgets_.at(c->container()) : client;
+        QWidget* w = detail::makeWidget(*c, parent);
+        if (isStatus) column->addWidget(status = w);
+        widgets_[c.get()] = w;
+        detail::mirrorAll(*c, *w);
+    }
+
+    const QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
+    if (form_.fixedBorder())
+        top_->setFixedSize(size);
+    else
+        top_->resize(size);
+    const int clientHeight = size.height() - (bar ? bar->sizeHint().height() : 0) -
+                             (status && !status->isHidden() ? status->sizeHint().height() : 0);
+    detail::layOut(
+        form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), clientHeight));
+
+    if (modal_) top_->setWindowModality(Qt::ApplicationModal);
+    if (form_.centred())
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            top_->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QMenuBar* QtDesktop::Window::buildMenus() {
+    auto* bar = new QMenuBar(top_.get());
+    for (MenuItem* m : form_.menus()) {
+        if (m->entries().empty()) {
+            bind(*m, *bar->addAction(literal(m->caption())));  // a menu without entries is a command
+        } else {
+            QMenu* menu = bar->addMenu(literal(m->caption()));
+            addEntries(*menu, *m);
+            bind(*m, *menu->menuAction());
+        }
+    }
+    return bar;
+}
+
+void QtDesktop::Window::addEntries(QMenu& menu, MenuItem& parent) {
+    for (MenuItem* e : parent.entries()) {
+        if (e->caption() == "-") {
+            bind(*e, *menu.addSeparator());
+        } else if (!e->entries().empty()) {
+            QMenu* sub = menu.addMenu(literal(e->caption()));
+            addEntries(*sub, *e);
+            bind(*e, *sub->menuAction());
+        } else {
+            bind(*e, *menu.addAction(literal(e->caption())));
+        }
+    }
+}
+
+void QtDesktop::Window::bind(MenuItem& m, QAction& a) {
+    actions_[&m] = &a;
+    mirrorMenu(m, a, Prop::Enabled);
+    mirrorMenu(m, a, Prop::Visible);
+    if (m.entries().empty())
+        connect(&a, &QAction::triggered, this, [this, &m] {
+            if (isOpen() && !mirroring_) input::menu(form_, m);
+        });
+}
+
+void QtDesktop::Window::mirrorMenu(const MenuItem& m, QAction& a, Prop p) {
+    if (p == Prop::Caption && !a.isSeparator()) a.setText(literal(m.caption()));
+    if (p == Prop::Enabled) a.setEnabled(m.enabled());
+    if (p == Prop::Visible) a.setVisible(m.visible());
+}
+
+void QtDesktop::Window::listen() {
+    std::map<const QWidget*, Control*> controlOf;
+    for (const auto& c : form_.controls())
+        if (QWidget* w = widgetOf(*c)) controlOf[w] = c.get();
+
+    // Every widget of the window, down to a list's viewport and a combo's edit field, reports to
+    // the form; the focus moves only when the form moves it. A combo's drop-down list is a window
+    // of its own and works by itself: the choice comes back through activated.
+    top_->installEventFilter(this);
+    for (QWidget* w : top_->findChildren<QWidget*>()) {
+        if (w->window() != top_.get()) continue;
+        w->installEventFilter(this);
+        w->setFocusPolicy(Qt::NoFocus);
+        for (const QWidget* p = w; p && p != top_.get(); p = p->parentWidget())
+            if (auto it = controlOf.find(p); it != controlOf.end()) {
+                owners_[w] = it->second;
+                break;
+            }
+    }
+
+    for (const auto& cp : form_.controls()) {
+        Control& c = *cp;
+        QWidget* w = widgetOf(c);
+        if (c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox)
+            connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+                    [this, &c] { act(c, Prop::Value, [&] { clicked(c); }); });
+        if (c.kind() == Kind::ComboBox)
+            connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [this, &c](int i) {
+                act(c, Prop::ListIndex, [&] { input::choose(form_, static_cast<ComboBox&>(c), i); });
+            });
+    }
+}
+
+void QtDesktop::Window::show() {
+    top_->show();
+    if (form_.activeControl())
+        mirrorFocus();
+    else if (Control* first = form_.nextInTabOrder(nullptr, true))
+        input::focus(form_, *first);
+}
+
+void QtDesktop::Window::mirrorFocus() {
+    Control* c = form_.activeControl();
+    QWidget* w = c ? widgetOf(*c) : nullptr;
+    if (!w) return;
+    mirroring([&] {
+        w->setFocus(Qt::OtherFocusReason);
+        // Qt drops a box's selection when it loses the focus; the form keeps it.
+        if (c->kind() == Kind::TextBox) detail::mirror(*c, *w, Prop::Selection);
+    });
+}
+
+void QtDesktop::Window::controlChanged(Control& c, Prop p) {
+    if (p == Prop::Text || p == Prop::Selection) selected_ = &c;
+    if (c.kind() == Kind::Menu) {
+        if (QAction* a = actionOf(static_cast<const MenuItem&>(c)))
+            mirroring([&] { mirrorMenu(static_cast<const MenuItem&>(c), *a, p); });
+        return;
+    }
+    if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
+}
+
+void QtDesktop::Window::formClosed(Form&) {
+    if (closed_) return;
+    closed_ = true;
+    top_->hide();
+    if (loop_) loop_->quit();
+    // A modal window goes when showModal returns; a modeless one once the event that closed it
+    // has been handled (its handlers may still be running).
+    if (!modal_) deleteLater();
+}
+
+bool QtDesktop::Window::eventFilter(QObject* o, QEvent* e) {
+    if (dying_) return false;
+    switch (e->type()) {
+        case QEvent::Close:
+            if (o != top_.get()) return false;
+            // The close box asks the form; if it unloads, formClosed hides the window.
+            e->ignore();
+            if (isOpen() && !mirroring_) form_.closeBox();
+            return true;
+        case QEvent::KeyPress:
+            if (isOpen() && !mirroring_) key(static_cast<const QKeyEvent&>(*e));
+            return true;
+        case QEvent::KeyRelease:
+            return true;
+        case QEvent::InputMethod: {
+            const QString typed = static_cast<const QInputMethodEvent&>(*e).commitString();
+            if (isOpen() && !mirroring_ && !typed.isEmpty()) input::type(form_, fromQt(typed));
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            auto it = owners_.find(o);
+            if (it == owners_.end()) return false;
+            if (!isOpen() || mirroring_) return true;
+            return mouse(o, static_cast<const QMouseEvent&>(*e), *it->second);
+        }
+        case QEvent::WindowActivate:
+            if (o == top_.get()) mirrorFocus();  // Qt may have put the focus back elsewhere
+            return false;
+        default:
+            return false;
+    }
+}
+
+void QtDesktop::Window::key(const QKeyEvent& e) {
+    if (const int code = windowsKey(e.key())) {
+        input::key(form_, code, shiftMask(e));
+        return;
+    }
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    const QString text = e.text();
+    const bool printable = std::all_of(text.begin(), text.end(),
+                                       [](QChar ch) { return ch.unicode() >= 32 && ch.unicode() != 127; });
+    if (!text.isEmpty() && printable) input::type(form_, fromQt(text));
+}
+
+bool QtDesktop::Window::mouse(QObject* o, const QMouseEvent& e, Control& c) {
+    QWidget* w = widgetOf(c);
+    const QPoint pos = e.position().toPoint();
+    const bool left = e.button() == Qt::LeftButton;
+    const bool press = left && e.type() == QEvent::MouseButtonPress;
+    // A release over the control the press was on ends a click.
+    const bool release =
+        left && e.type() == QEvent::MouseButtonRelease && pressed_ == &c && o == w && w->rect().contains(pos);
+    if (press) pressed_ = &c;
+
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            auto& box = static_cast<TextBox&>(c);
+            if (press) {
+                selected_ = nullptr;
+                input::focus(form_, box);
+                // The caret goes where the click points, unless GotFocus set a selection of its own.
+                if (isOpen() && box.hasFocus() && selected_ != &box)
+                    box.setSelStart(static_cast<QLineEdit*>(w)->cursorPositionAt(pos));
+            } else if (release) {
+                clicked(c);
+            }
+            return true;  // the form edits: no drag selection, no double-click word selection
+        }
+        case Kind::ListBox: {
+            auto& list = static_cast<ListBox&>(c);
+            auto* view = static_cast<QListWidget*>(w);
+            if (o == w) {  // the frame
+                if (press)
+                    input::focus(form_, c);
+                else if (release)
+                    clicked(c);
+                return true;
+            }
+            if (o != view->viewport()) {
+                if (press) input::focus(form_, c);
+                return false;  // the scroll bars work by themselves
+            }
+            const int row = view->row(view->itemAt(pos));
+            if (press && row >= 0)
+                input::choose(form_, list, row);
+            else if (press)
+                input::focus(form_, c);
+            else if (left && e.type() == QEvent::MouseButtonDblClick && row >= 0 && list.hasFocus())
+                list.raise(list.DblClick);
+            return true;
+        }
+        case Kind::ComboBox:
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+            // The focus moves on the press, as on Windows; then Qt opens a combo's list (a choice
+            // comes back through activated) or presses the button (the click through clicked).
+            if (press || (left && e.type() == QEvent::MouseButtonDblClick)) input::focus(form_, c);
+            return !isOpen();
+        default:
+            if (press) return true;  // a label's press is its own, not its frame's
+            if (release) clicked(c);
+            return release;
+    }
+}
+
+void QtDesktop::Window::clicked(Control& c) {
+    if (!c.focusable() || c.hasFocus()) {
+        input::click(form_, c);
+        return;
+    }
+    // The press moved the focus here and a LostFocus handler sent it back: the click happens all
+    // the same, as with ui::input::click.
+    if (!c.enabled() || !c.visible()) return;
+    if (c.kind() == Kind::CheckBox) {
+        auto& box = static_cast<CheckBox&>(c);
+        box.setValue(box.value() == 1 ? 0 : 1);
+    } else {
+        c.raise(c.Click);
+    }
+}
+
+QtDesktop::QtDesktop() {
+    // The forms decide when the program ends, not the last window Qt sees closing.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtDesktop::~QtDesktop() {
+    closing_ = true;
+    const auto windows = windows_;
+    for (Window* w : windows) delete w;
+}
+
+QtDesktop::Window* QtDesktop::find(const Form& form) const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (&(*it)->form() == &form) return *it;
+    return nullptr;
+}
+
+QtDesktop::Window* QtDesktop::newest() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if ((*it)->isOpen()) return *it;
+    return nullptr;
+}
+
+void QtDesktop::activateNewest() const {
+    if (const Window* w = newest()) w->top()->activateWindow();
+}
+
+QtDesktop::Window* QtDesktop::open(Form& form, bool modal) {
+    auto* w = new Window(*this, form, modal);
+    windows_.push_back(w);
+    w->show();
+    if (w->isOpen())
+        QTimer::singleShot(0, w->top(), [this, &form] {
+            if (shownHook_ && form.loaded() && form.shown()) shownHook_(form);
+        });
+    return w;
+}
+
+void QtDesktop::forget(Window& w) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), &w), windows_.end());
+    if (closing_) return;
+    if (!w.modal() && !w.form().loaded()) untrack(w.form());
+    settle();
+}
+
+void QtDesktop::settle() {
+    // An unloaded owned form is deleted once no window of an unloaded form waits to be deleted:
+    // until then a handler of it may still be running.
+    for (const Window* w : windows_)
+        if (!w->form().loaded()) return;
+    collect();
+    if (!running_) return;
+    for (const Form* f : forms())
+        if (f->loaded()) return;
+    QCoreApplication::exit(0);
+}
+
+void QtDesktop::showModal(Form& form) {
+    if (Window* w = find(form); w && !w->closed()) {
+        // Already on the screen: bring it to the front rather than show it twice.
+        w->top()->raise();
+        w->top()->activateWindow();
+        return;
+    }
+    // Shown from the start of Load, so that a Hide in Load ends the showing before it begins.
+    form.setShown(true);
+    form.load();
+    if (!form.loaded() || !form.shown()) return;
+    track(form);
+    Window* w = open(form, true);
+    QEventLoop loop;
+    w->setLoop(&loop);
+    while (w->isOpen()) loop.exec();
+    delete w;
+    untrack(form);
+    activateNewest();  // the window beneath takes the keyboard again
+    settle();
+}
+
+void QtDesktop::show(Form& form) {
+    if (Window* w = find(form); w && !w->closed()) {
+        w->top()->raise();
+        w->top()->activateWindow();
+        return;
+    }
+    form.setShown(true);
+    form.load();
+    if (!form.loaded() || !form.shown()) return;
+    track(form);
+    open(form, false);
+}
+
+void QtDesktop::show(std::unique_ptr<Form> form) {
+    Form& f = *form;
+    adopt(std::move(form));
+    show(f);
+    settle();  // a form that unloaded itself in Load goes at once
+}
+
+int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
+    const std::vector<int> answers = answersOf(buttons);
+    // Over the newest window (a box never outlives it: a window goes only once the handler that
+    // closed it has returned).
+    const Window* over = newest();
+    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton,
+                    over ? over->top() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    for (int a : answers) box.addButton(qtButton(a));
+    const int onEscape = escapeAnswer(answers);
+    box.setEscapeButton(box.button(qtButton(onEscape)));
+    if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
+    box.exec();
+    activateNewest();
+    const int answer = box.clickedButton() ? answerOf(box.standardButton(box.clickedButton())) : 0;
+    return answer ? answer : onEscape;
+}
+
+int QtDesktop::run(Form& mainForm) {
+    show(mainForm);
+    auto anyLoaded = [this] {
+        return std::any_of(forms().begin(), forms().end(), [](const Form* f) { return f->loaded(); });
+    };
+    if (!anyLoaded()) return 0;
+    running_ = true;
+    const int code = QApplication::exec();
+    running_ = false;
+    return code;
+}
+
+QWidget* QtDesktop::widgetOf(const Control& c) const {
+    const Window* w = find(c.form());
+    return w ? w->widgetOf(c) : nullptr;
+}
+
+QAction* QtDesktop::actionOf(const MenuItem& entry) const {
+    const Window* w = find(entry.form());
+    return w ? w->actionOf(entry) : nullptr;
+}
+
+QWidget* QtDesktop::windowOf(const Form& form) const {
+    const Window* w = find(form);
+    return w ? w->top() : nullptr;
+}
+
+bool QtDesktop::screenshot(const Form& form, const std::string& pngPath) const {
+    QWidget* w = windowOf(form);
+    return w && w->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,74 @@
+#pragma once
+// The real screen: a Desktop that shows forms with Qt Widgets. Each shown form gets a window whose
+// widgets mirror its controls; what the user does to the widgets goes to the form first, through
+// ui/input.h, and the widgets then show what the form made of it, so that the screen and the
+// scripted desktop of the tests behave alike. Texts cross from Windows-1252 to Unicode here.
+//
+// Needs a QApplication that outlives it. A form destroyed while its window is shown takes its
+// window with it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/desktop.h"
+
+class QAction;
+class QMessageBox;
+class QWidget;
+
+namespace ui::qt {
+
+class QtDesktop : public ui::Desktop {
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+    QtDesktop(const QtDesktop&) = delete;
+    QtDesktop& operator=(const QtDesktop&) = delete;
+
+    void showModal(Form& form) override;
+    void show(Form& form) override;
+    void show(std::unique_ptr<Form> form) override;
+    int msgBox(std::string_view text, int buttons, int icon, std::string_view title) override;
+
+    // Shows the main form modelessly and runs the application until no form is loaded; returns
+    // the application's exit code.
+    int run(Form& mainForm);
+
+    // Test hooks. The widget of a control, the action of a menu entry and the window of a form
+    // (nullptr when the form has no window).
+    QWidget* widgetOf(const Control& c) const;
+    QAction* actionOf(const MenuItem& entry) const;
+    QWidget* windowOf(const Form& form) const;
+    // Saves the form's window as a PNG picture; false when it has no window or the file fails.
+    bool screenshot(const Form& form, const std::string& pngPath) const;
+    // Called (from the event loop) right after a form's window has been shown; for a modal form,
+    // inside its modal loop.
+    void setShownHook(std::function<void(Form&)> hook) { shownHook_ = std::move(hook); }
+    // Called (from the event loop) once a message box is shown, inside its own loop.
+    void setMessageBoxHook(std::function<void(QMessageBox&)> hook) { boxHook_ = std::move(hook); }
+
+private:
+    class Window;
+    friend class Window;
+
+    Window* open(Form& form, bool modal);
+    Window* find(const Form& form) const;
+    // The newest window still open, and bringing it to the front.
+    Window* newest() const;
+    void activateNewest() const;
+    // A window is gone (its destructor tells): drop its bookkeeping, then settle.
+    void forget(Window& w);
+    // Drops the owned forms that have been unloaded, and ends run() when no form is loaded.
+    void settle();
+
+    std::vector<Window*> windows_;  // oldest first; a form's newest window is its own
+    std::function<void(Form&)> shownHook_;
+    std::function<void(QMessageBox&)> boxHook_;
+    bool running_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace ui::qt

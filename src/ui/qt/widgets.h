@@ -1,0 +1,50 @@
+#pragma once
+// Private to the Qt desktop: one widget per control kind, the mirroring of a control's properties
+// onto its widget, and the layout of the controls a window does not place itself. Texts cross from
+// Windows-1252 to Unicode here and in qt_desktop.cpp, nowhere else.
+
+#include <QFont>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/controls.h"
+
+class QWidget;
+
+namespace ui::qt::detail {
+
+// Windows-1252 bytes to a QString and back.
+QString toQt(std::string_view bytes);
+std::string fromQt(const QString& text);
+// A caption for a widget that reads '&' as a mnemonic mark (buttons, frames, menus): our captions
+// carry no accelerators, so every '&' is shown as it is.
+QString literal(std::string_view bytes);
+
+// A picture by the name a window gives it ("conferma", a background), from the application's
+// resources (":/pictures/<name>.png"); null when there is none.
+QPixmap picture(const std::string& name);
+
+// Pixels of a length in twips (15 twips are one pixel at 96 dpi).
+int pixels(int twips);
+
+// The font of a control (or of the form, own = {}): its own name and size where it sets them, the
+// form's otherwise; a family missing on this system falls back to the default sans or fixed font.
+QFont fontOf(const Font& own, const Font& formFont);
+
+// A new widget for a control (none for a menu entry), child of parent.
+QWidget* makeWidget(const Control& c, QWidget* parent);
+// Mirrors one property of the control onto its widget, without raising any signal of the widget.
+void mirror(const Control& c, QWidget& w, Prop p);
+// Mirrors every property (a freshly built widget).
+void mirrorAll(const Control& c, QWidget& w);
+
+// Lays out, inside the client area of clientSize, the controls without a place of their own: a box
+// and its label on one row, buttons in a row at the bottom of their container, the other controls
+// in reading order, continuing in a further column when the window's height is full.
+void layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize clientSize);
+
+}  // namespace ui::qt::detail

@@ -1,0 +1,123 @@
+// The main window on the real screen (Qt's offscreen platform): its window, menu bar and version
+// text, a screenshot, and a whole use of a menu entry with real key and mouse events: the archive
+// creation opened from the menu, a box typed into, Enter moving on, the message box answered.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "ambiente.h"
+#include "app/registro.h"
+#include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "shell/frmMain.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
+
+// A data root with the Qt desktop in place of the scripted one.
+struct Schermo {
+    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+        registraFinestre(m.finestre);
+        files.makeFolders("c:\\");
+        files.makeFolders(dati);
+        std::unique_ptr<platform::TextOutput> out;
+        files.openOutput("c:\\disco.ute", out);
+        out->write("D:        ");
+        out->close();
+    }
+    TempRoot root;
+    platform::FileSystem files;
+    RecordingPrograms programs;
+    FixedClock clock;
+    CyclicRandom random;
+    ui::qt::QtDesktop desktop;
+    Modulo m;
+};
+
+std::vector<std::string> voci(QMenu* menu) {
+    std::vector<std::string> v;
+    for (QAction* a : menu->actions()) v.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (off)"));
+    return v;
+}
+
+TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
+    Schermo s;
+    frmMain w(s.m);
+    s.desktop.show(w);
+    QWidget* finestra = s.desktop.windowOf(w);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_EQ(finestra->windowTitle().toStdString(), "Certificazione Unica e Modello 770 Versione 2021");
+    EXPECT_EQ(finestra->size(), QSize(14685 / 15, 10650 / 15));
+    auto* versione = qobject_cast<QLineEdit*>(s.desktop.widgetOf(*w.find("Text1")));
+    ASSERT_NE(versione, nullptr);
+    EXPECT_EQ(versione->text().toStdString(), "Versione 21.60");
+    EXPECT_EQ(s.m.disco, "D:");
+
+    auto* barra = finestra->findChild<QMenuBar*>();
+    ASSERT_NE(barra, nullptr);
+    const auto menus = barra->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text().toStdString(), "Certificazione Unica");
+    EXPECT_EQ(menus[1]->text().toStdString(), "Modello 770");
+    // Entries whose windows the system has are enabled; the others are shown disabled.
+    const auto cu = voci(menus[0]->menu());
+    ASSERT_EQ(cu.size(), 8u);
+    EXPECT_EQ(cu[0], "Creazione archivi");
+    EXPECT_EQ(cu[1], "Tabella archivi");
+    EXPECT_EQ(cu[6], "Elimina Certificazione");
+    EXPECT_EQ(cu[7], "Esci");
+    EXPECT_EQ(cu[5].rfind("Impegno Trasmissione ", 0), 0u);
+    EXPECT_EQ(voci(menus[1]->menu())[0].rfind("Gestione Dichiarazione", 0), 0u);
+
+    const std::string png = (s.root.path() / "frmMain.png").string();
+    ASSERT_TRUE(s.desktop.screenshot(w, png));
+    QImage foto(QString::fromStdString(png));
+    EXPECT_EQ(foto.size(), QSize(14685 / 15, 10650 / 15));
+    w.Unload();
+}
+
+TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
+    Schermo s;
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    QtDriver d(s.desktop, w);
+    runner.onModal("crearchivio", [](ui::Driver& c) {
+        c.click("Command2");  // proposes code 1 with the default table
+        EXPECT_EQ(c.box("Tx", 1).text(), "1");
+        c.focus(c.box("Tx", 3));
+        c.type("20");  // the box was selected whole on entering: the text is replaced
+        c.key(ui::key::Return);
+        EXPECT_TRUE(c.box("Tx", 4).hasFocus());
+        c.click("command3");
+        c.click("command4");
+    });
+    runner.expect("Archivi correttamente creati", "rp2020", ui::mb::OK);
+    d.menu("archivi");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    std::string fcu;
+    s.files.readAll(dati + "\\FCU1.020", fcu);
+    EXPECT_EQ(fcu, "$" + std::string(1199, ' ') + "$320  50  100 ");
+    EXPECT_TRUE(w.loaded());
+    d.menu("esci");
+    EXPECT_FALSE(w.loaded());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,558 @@
+// The first page of the employee master data, through the scripted desktop.
+
+#include "payees/anagrafica1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "archivio.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "shell/mendip.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace payees_test;
+using testing_support::Ambiente;
+
+const std::string coda(455, '~');  // positions 5546 to 6000, which no save writes
+
+// Employee 1: every field of the first page, a few of the other groups, the tail.
+const std::string rossi = record({{1, "$"},
+                                  {2, "RSSMRA80A01H501U"},
+                                  {18, "ROSSI"},
+                                  {42, "MARIO"},
+                                  {66, "M"},
+                                  {67, "01011980"},
+                                  {75, "ROMA"},
+                                  {99, "RM"},
+                                  {101, "01"},
+                                  {103, "02"},
+                                  {105, "1"},
+                                  {106, "TORINO"},
+                                  {130, "TO"},
+                                  {132, "L219"},
+                                  {136, "MILANO"},
+                                  {160, "MI"},
+                                  {162, "F205"},
+                                  {166, "FR1234"},
+                                  {234, "000000030000"},
+                                  {498, "000000004800"},
+                                  {510, "12 "},
+                                  {513, "003"},
+                                  {1786, "F123"},
+                                  {1802, "000000000500"},
+                                  {1826, "01012015"},
+                                  {4118, "TFR"},
+                                  {5530, "FONDOCF"},
+                                  {5546, coda}});
+const std::string bianchi =
+    record({{1, "$"}, {2, "BNCLCU75M52F205X"}, {18, "BIANCHI"}, {182, "PARIGI"}, {5546, coda}});
+const std::string verdi = record({{1, "$"}, {18, "VERDI"}, {5546, coda}});
+
+struct Anagrafica1Test : ::testing::Test {
+    // The windows outlive the desktop, which keeps a pointer to every window it opened.
+    std::vector<std::unique_ptr<ui::Form>> finestre;
+    Ambiente a;
+    template <class Finestra = anagrafica1>
+    Finestra& finestra() {
+        auto f = std::make_unique<Finestra>(a.m);
+        Finestra& w = *f;
+        finestre.push_back(std::move(f));
+        return w;
+    }
+    void SetUp() override {
+        preparaCU(a);
+        tabellaArchivi(a, "3   ");
+        a.scrivi(fileDCU, rossi + bianchi + verdi);
+        a.scrivi(fileComuni, comune("$", "H501", "ROMA", "RM", "00100") +
+                                 comune("$", "F205", "MILANO", "MI", "20100") +
+                                 comune(" ", "H502", "ROMAGNANO", "TO", "10090") +
+                                 comune("$", "H511", "ROMANO CANAVESE", "TO", "10090") +
+                                 comune("$", "A001", "ABANO TERME", "PD", "35031"));
+    }
+    std::string registrato(int n) const {
+        return a.leggi(fileDCU).substr(static_cast<std::size_t>(n - 1) * 6000, 6000);
+    }
+};
+
+TEST_F(Anagrafica1Test, OpensOnRecordOneWithItsFieldsAsStored) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    EXPECT_EQ(w.caption(), "rp2021 - Anagrafica dipendente - pagina 1 Ditta ROSSI SPA");
+    EXPECT_EQ(d.box("ureco").text(), "3");
+    EXPECT_EQ(d.box("record").text(), "1");
+    EXPECT_EQ(a.m.recAnagrafica, 1);
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 1));
+    EXPECT_EQ(w.statusBar()->text(), " Digitare 0 se mancante o errato");
+    EXPECT_EQ(d.box("Tx", 1).text(), "RSSMRA80A01H501U");
+
+    struct Caso {
+        int box;
+        std::string testo;
+        int maxLength;
+    };
+    const Caso casi[] = {
+        {2, blanks("ROSSI", 24), 24},
+        {3, blanks("MARIO", 24), 24},
+        {4, "M", 1},
+        {5, "01011980", 8},
+        {6, blanks("ROMA", 24), 24},
+        {7, "RM", 2},
+        {8, "003", 3},
+        {9, "12 ", 3},
+        {10, blanks("TORINO", 24), 24},
+        {11, "TO", 2},
+        {12, "F123", 4},
+        {13, "01012015", 8},
+        {14, "01", 2},
+        {15, "02", 2},
+        {16, "1", 1},
+        {17, blanks("TORINO", 24), 24},
+        {18, blanks("MILANO", 24), 24},
+        {19, "TO", 2},
+        {20, "L219", 4},
+        {21, "MI", 2},
+        {22, "F205", 4},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.box) + ")");
+        EXPECT_EQ(d.box("Tx", c.box).text(), c.testo);
+        EXPECT_EQ(d.box("Tx", c.box).maxLength(), c.maxLength);
+    }
+    EXPECT_EQ(d.box("Tx", 1).maxLength(), 16);
+    EXPECT_EQ(a.desktop.boxes().size(), 0u);
+}
+
+TEST_F(Anagrafica1Test, ConfermaSavesTheBoxesAtTheirPositionsAndLeavesTheRestAsStored) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 2, "Bianchi");  // the case stays as typed
+    d.typeInto("Tx", 9, "7");
+    d.typeInto("Tx", 10, "IGNORATO");  // shown only: field 11 comes from Tx(17)
+    d.typeInto("Tx", 11, "XX");
+    d.typeInto("Tx", 17, "  Asti");
+    d.typeInto("Tx", 19, "AT");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    d.click("conferma");
+
+    std::string atteso = rossi;
+    atteso.replace(17, 24, blanks("Bianchi", 24));
+    atteso.replace(105, 24, blanks("Asti", 24));
+    atteso.replace(129, 2, "AT");
+    atteso.replace(509, 3, "7  ");
+    EXPECT_EQ(a.leggi(fileDCU), atteso + bianchi + verdi);
+    // Field 48 at 498-509 and field 50 at 510-512, with nothing between them.
+    EXPECT_EQ(registrato(1).substr(497, 15), "0000000048007  ");
+    EXPECT_EQ(registrato(1).substr(5545), coda);
+    EXPECT_EQ(w.activeControl(), &d.at("recos"));
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);  // the question only: a save reports nothing
+}
+
+TEST_F(Anagrafica1Test, ASaveCoversTheFirst5545PositionsOnly) {
+    a.scrivi(fileDCU, "");  // record 1 of an empty file
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 2, "NERI");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileDCU), record({{1, "$"}, {18, "NERI"}}, 5545));
+}
+
+TEST_F(Anagrafica1Test, ConfermaAnsweredNoWritesNothing) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 3, "GIUSEPPE");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::No);
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileDCU), rossi + bianchi + verdi);
+}
+
+TEST_F(Anagrafica1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 3, "GIUSEPPE");
+    d.key(ui::key::F9);
+    EXPECT_EQ(a.desktop.boxes().size(), 0u);
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 3));
+    std::string atteso = rossi;
+    atteso.replace(41, 24, blanks("GIUSEPPE", 24));
+    EXPECT_EQ(registrato(1), atteso);
+}
+
+TEST_F(Anagrafica1Test, NavigationStopsAtBothEndsAndDropsUnsavedChanges) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 2, "CAMBIATO");
+    d.click("recop");
+    EXPECT_EQ(d.box("record").text(), "1");
+    EXPECT_EQ(d.box("Tx", 2).text(), blanks("ROSSI", 24));
+
+    const char* cognomi[] = {"BIANCHI", "VERDI", "VERDI"};
+    const char* numeri[] = {"2", "3", "3"};
+    for (int i = 0; i < 3; ++i) {
+        d.click("recos");
+        EXPECT_EQ(d.box("record").text(), numeri[i]);
+        EXPECT_EQ(d.box("Tx", 2).text(), blanks(cognomi[i], 24));
+    }
+    EXPECT_EQ(a.m.recAnagrafica, 3);
+    EXPECT_EQ(a.leggi(fileDCU), rossi + bianchi + verdi);
+    EXPECT_EQ(a.desktop.boxes().size(), 0u);
+}
+
+TEST_F(Anagrafica1Test, WithoutEmployeeCapacityThePageSaysSoAndNeverMovesToRecordZero) {
+    const std::string avviso =
+        "La CU 7 non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti nella Tabella "
+        "archivi e' 0";
+    struct Caso {
+        const char* nome;
+        std::string frontespizio;
+    };
+    const Caso casi[] = {
+        {"blank capacity", "$" + std::string(1199, ' ') + "$3    50  100 "},
+        {"no archive table", "$" + std::string(1199, ' ')},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        a.scrivi(fileFCU, c.frontespizio);
+        a.desktop.expect(avviso, "rp2021");
+        anagrafica1& w = finestra();
+        ui::Driver& d = a.desktop.open(w);
+        EXPECT_EQ(d.box("ureco").text(), "0");
+        a.desktop.expect(avviso, "rp2021");
+        d.click("recos");
+        a.desktop.expect(avviso, "rp2021");
+        d.click("recop");
+        EXPECT_EQ(d.box("record").text(), "1");
+        EXPECT_EQ(a.m.recAnagrafica, 1);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        w.Unload();
+    }
+}
+
+TEST_F(Anagrafica1Test, DeletingBlanksTheWholeRecordAndSavingItThenPutsItInUse) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    a.desktop.expect("Conferma ", "Cancella dati", ui::mb::Yes);
+    d.click("Command1");
+    EXPECT_EQ(registrato(1), std::string(6000, ' '));
+    EXPECT_EQ(d.box("Tx", 2).text(), std::string(24, ' '));
+    EXPECT_EQ(d.box("Tx", 12).text(), "    ");
+
+    d.focus(d.box("Tx", 2));
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(1), "$" + std::string(5999, ' '));
+    EXPECT_EQ(a.leggi(fileDCU).substr(6000), bianchi + verdi);
+}
+
+TEST_F(Anagrafica1Test, DeletionAnsweredNoKeepsTheRecord) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    a.desktop.expect("Conferma ", "Cancella dati", ui::mb::No);
+    d.click("Command1");
+    EXPECT_EQ(a.leggi(fileDCU), rossi + bianchi + verdi);
+}
+
+// A record the channel cannot read is not shown with what the channel read before (record 1
+// here), and cannot be saved over the record asked for.
+TEST_F(Anagrafica1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsAnother) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    chiudiCanale(a.m, 1);
+    a.desktop.answer(ui::mb::OK);  // the record layer's boxes
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
+    d.click("recos");
+    EXPECT_EQ(d.box("record").text(), "2");
+    for (int i = 1; i <= 22; ++i) {
+        SCOPED_TRACE("Tx(" + std::to_string(i) + ")");
+        EXPECT_EQ(trim(d.box("Tx", i).text()), "");
+    }
+    EXPECT_EQ(a.m.campo[22], std::string(12, ' '));  // not record 1's income
+    EXPECT_EQ(a.m.campo2[131], std::string(16, ' '));
+
+    // The file is open again (as another window would leave it): still nothing is written.
+    a.m.canale = 1;
+    apriArchivio(a.m);
+    d.typeInto("Tx", 2, "NUOVO");
+    a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
+    d.key(ui::key::F9);
+    EXPECT_EQ(a.leggi(fileDCU), rossi + bianchi + verdi);
+
+    // Moving on reads again.
+    d.click("recos");
+    EXPECT_EQ(d.box("Tx", 2).text(), blanks("VERDI", 24));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// Leaving the fiscal-code box: the check, then the decoding only of an accepted code.
+TEST_F(Anagrafica1Test, LeavingTheFiscalCodeRewritesBirthDataOnlyFromAnAcceptedCode) {
+    struct Caso {
+        const char* digitato;
+        const char* tx1;
+        const char* avviso;  // the check's box, or none
+        const char *sesso, *data, *comune, *provincia;
+    };
+    const std::string roma = blanks("ROMA", 24), milano = blanks("MILANO", 24);
+    const Caso casi[] = {
+        {"rssmra80a01h501u", "RSSMRA80A01H501U", nullptr, "M", "01011980", roma.c_str(), "RM"},
+        {"BNCLCU75M52F205X", "BNCLCU75M52F205X", nullptr, "F", "12081975", milano.c_str(), "MI"},
+        // Born abroad (Z404 is not in the table): the typed municipality stays, not Milano's.
+        {"VRDGPP90T10Z404I", "VRDGPP90T10Z404I", nullptr, "M", "10121990", "DIGITATO", "ZZ"},
+        {"RSSMRA80A01H501X", "RSSMRA80A01H501X", "Codice errato: il cin e'   U", "X", "99999999", "DIGITATO",
+         "ZZ"},
+        {"RSSMRA80A01H50", "RSSMRA80A01H50", "Codice FORMALMENTE errato", "X", "99999999", "DIGITATO", "ZZ"},
+        {"0", "0", nullptr, "X", "99999999", "DIGITATO", "ZZ"},  // " Digitare 0 se mancante o errato"
+    };
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        // A refused code keeps the focus in its box: the user corrects it first.
+        if (w.activeControl() == &d.box("Tx", 1)) d.type("0");
+        d.typeInto("Tx", 4, "X");
+        d.typeInto("Tx", 5, "99999999");
+        d.typeInto("Tx", 6, "DIGITATO");
+        d.typeInto("Tx", 7, "ZZ");
+        d.typeInto("Tx", 1, c.digitato);
+        if (c.avviso) a.desktop.expect(c.avviso, "rp2020");
+        d.key(ui::key::Return);
+        EXPECT_EQ(d.box("Tx", 1).text(), c.tx1);
+        EXPECT_EQ(w.activeControl(), &d.box("Tx", c.avviso ? 1 : 2));
+        EXPECT_EQ(d.box("Tx", 4).text(), c.sesso);
+        EXPECT_EQ(d.box("Tx", 5).text(), c.data);
+        EXPECT_EQ(d.box("Tx", 6).text(), c.comune);
+        EXPECT_EQ(d.box("Tx", 7).text(), c.provincia);
+        EXPECT_EQ(a.m.canale, 1);
+        EXPECT_EQ(a.m.numrec, 1);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    }
+}
+
+TEST_F(Anagrafica1Test, ASavedZeroIsThePlaceholderOfAMissingCode) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 1, "0");
+    d.key(ui::key::Return);
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(1).substr(1, 16), "0" + std::string(15, ' '));
+    EXPECT_EQ(a.desktop.boxes().size(), 0u);
+}
+
+TEST_F(Anagrafica1Test, TheSearchListsOnlyMatchingMunicipalitiesAndAPickFillsTheBoxes) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("Tx", 17, "roma");
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        auto& lista = s.as<ui::ListBox>("List1");
+        EXPECT_EQ(lista.items(), (std::vector<std::string>{"ROMA                     RM 00100 H501",
+                                                           "ROMANO CANAVESE          TO 10090 H511"}));
+        s.choose(lista, 1);
+        s.click("Command3");
+    });
+    d.click("Command2");
+    EXPECT_EQ(d.box("Tx", 17).text(), "ROMANO CANAVESE         ");
+    EXPECT_EQ(d.box("Tx", 19).text(), "TO");
+    EXPECT_EQ(d.box("Tx", 20).text(), "H511");
+    EXPECT_EQ(a.m.canale, 1);
+    EXPECT_EQ(a.m.numrec, 1);
+
+    // An empty text lists every municipality in use, in the table's order.
+    d.focus(d.box("Tx", 18));
+    d.key(ui::key::Back);
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        auto& lista = s.as<ui::ListBox>("List1");
+        EXPECT_EQ(lista.items(), (std::vector<std::string>{
+                                     "ROMA                     RM 00100 H501",
+                                     "MILANO                   MI 20100 F205",
+                                     "ROMANO CANAVESE          TO 10090 H511",
+                                     "ABANO TERME              PD 35031 A001",
+                                 }));
+        s.choose(lista, 3);
+        s.click("Command3");
+    });
+    d.click("Command3");
+    EXPECT_EQ(d.box("Tx", 18).text(), "ABANO TERME             ");
+    EXPECT_EQ(d.box("Tx", 21).text(), "PD");
+    EXPECT_EQ(d.box("Tx", 22).text(), "A001");
+
+    // The birth municipality: the name only.
+    d.typeInto("Tx", 6, "mil");
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.choose(s.as<ui::ListBox>("List1"), 0);
+        s.click("Command3");
+    });
+    d.click("Command4");
+    EXPECT_EQ(d.box("Tx", 6).text(), "MILANO                  ");
+    EXPECT_EQ(d.box("Tx", 7).text(), "RM");
+}
+
+TEST_F(Anagrafica1Test, ACancelledOrFruitlessSearchChangesNoBox) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    struct Caso {
+        const char* testo;
+        std::size_t righe;
+    };
+    const Caso casi[] = {{"mil", 1}, {"XYZ", 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        d.typeInto("Tx", 17, c.testo);
+        a.desktop.onModal("scrol", [&c](ui::Driver& s) {
+            auto& lista = s.as<ui::ListBox>("List1");
+            EXPECT_EQ(lista.items().size(), c.righe);
+            if (c.righe) s.choose(lista, 0);
+            s.click("Command1");
+        });
+        d.click("Command2");
+        EXPECT_EQ(d.box("Tx", 17).text(), c.testo);
+        EXPECT_EQ(d.box("Tx", 19).text(), "TO");
+        EXPECT_EQ(d.box("Tx", 20).text(), "L219");
+    }
+}
+
+TEST_F(Anagrafica1Test, AListOfMoreThan9000MunicipalitiesStopsAtItsLimitAndSaysSo) {
+    struct Caso {
+        int comuni;
+        bool avviso;
+    };
+    for (const Caso c : {Caso{9000, false}, Caso{9001, true}}) {
+        SCOPED_TRACE(c.comuni);
+        std::string tabella;
+        for (int i = 1; i <= c.comuni; ++i)
+            tabella += comune("$", "A000", "COMUNE " + std::to_string(i), "AA", "00000");
+        a.scrivi(fileComuni, tabella);
+        anagrafica1& w = finestra();
+        ui::Driver& d = a.desktop.open(w);
+        d.typeInto("Tx", 6, "comune");
+        if (c.avviso)
+            a.desktop.expect(
+                "Trovati piu' di 9000 comuni: la lista mostra i primi 9000. Precisare il nome per "
+                "restringere la ricerca.",
+                "rp2021");
+        a.desktop.onModal("scrol", [](ui::Driver& s) {
+            auto& lista = s.as<ui::ListBox>("List1");
+            EXPECT_EQ(lista.ListCount(), 9000);
+            EXPECT_EQ(lista.List(8999), "COMUNE 9000              AA 00000 A000");
+            s.click("Command1");
+        });
+        d.click("Command4");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+        w.Unload();
+    }
+}
+
+TEST_F(Anagrafica1Test, EnterAndUpMoveAmongTheBoxes) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    struct Caso {
+        int da;
+        int tasto;
+        int a;
+    };
+    const Caso casi[] = {
+        {1, ui::key::Up, 1},      {1, ui::key::Return, 2},   {3, ui::key::Return, 4}, {4, ui::key::Up, 3},
+        {22, ui::key::Return, 1}, {17, ui::key::Return, 18}, {5, ui::key::Down, 5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("from Tx(" + std::to_string(c.da) + ") key " + std::to_string(c.tasto));
+        d.focus(d.box("Tx", c.da));
+        d.key(c.tasto);
+        EXPECT_EQ(w.activeControl(), &d.box("Tx", c.a));
+    }
+}
+
+TEST_F(Anagrafica1Test, EscClosesEveryFileAndThePage) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    a.m.canale = 5;
+    impostaCanale(a.m, 5, cartella + "ALTRO.DAT", 10);
+    apriArchivio(a.m);
+    ASSERT_TRUE(a.m.file[1] && a.m.file[5]);
+    d.focus(d.box("Tx", 3));
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(w.loaded());
+    for (const auto& f : a.m.file) EXPECT_FALSE(f);
+}
+
+TEST_F(Anagrafica1Test, EsciAndIndietroCloseThePageAndLeaveTheFileOpen) {
+    for (const char* pulsante : {"esci", "indietro"}) {
+        SCOPED_TRACE(pulsante);
+        anagrafica1& w = finestra();
+        ui::Driver& d = a.desktop.open(w);
+        d.click(pulsante);
+        EXPECT_FALSE(w.loaded());
+        EXPECT_TRUE(a.m.file[1]);
+        EXPECT_EQ(a.m.percorso[1], "D:\\vrel\\vr770\\2020\\dati\\DCU7.020");
+    }
+}
+
+TEST_F(Anagrafica1Test, AvantiClosesThePageAndOpensPageTwoOnTheRecordShown) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.click("recos");
+    a.desktop.onModal("anagrafica2", [&w](ui::Driver& p) {
+        EXPECT_FALSE(w.loaded());
+        EXPECT_EQ(p.box("record").text(), "2");
+        EXPECT_EQ(p.box("Tx", 18).text(), blanks("PARIGI", 24));
+        p.click("esci");
+    });
+    d.click("avanti");
+    EXPECT_FALSE(w.loaded());
+    EXPECT_EQ(a.m.recAnagrafica, 0);
+    EXPECT_EQ(a.desktop.shown().back(), "anagrafica2");
+}
+
+TEST_F(Anagrafica1Test, EachBoxShowsItsHelpText) {
+    struct Caso {
+        int box;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {2, " Cognome del dipendente (24 caratteri)"},
+        {4, " M = Maschile     F = Femminile"},
+        {5, " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante"},
+        {8, " Codice ditta paghe "},
+        {13, " Data iscrizione Fondo di Previdenza complementare   ggmmaaaa"},
+        {18, " Inserire il Comune"},
+        {21, " Inserire la Provincia"},
+        {22, " Codice Comune "},
+    };
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    for (const Caso& c : casi) {
+        d.focus(d.box("Tx", c.box));
+        EXPECT_EQ(a.m.avviso, c.testo);
+        EXPECT_EQ(w.statusBar()->text(), c.testo);
+        EXPECT_EQ(d.box("Tx", c.box).selLength(), static_cast<int>(d.box("Tx", c.box).text().size()));
+    }
+    EXPECT_EQ(d.box("Tx", 2).text(), "ROSSI");  // trimmed on entering
+}
+
+// The employee menu opens the page by its window name, on the CU picked in that opening of the menu.
+TEST_F(Anagrafica1Test, TheEmployeeMenuOpensThePageOnTheCuPicked) {
+    a.m.finestre.registra("anagrafica1", [](Modulo& m) { return std::make_unique<anagrafica1>(m); });
+    a.scrivi(fileFCU, record({{1, "$"}, {21, "ROSSI SPA"}, {1201, "$32   50  100 "}}, 1214));
+    mendip& menu = finestra<mendip>();
+    ui::Driver& d = a.desktop.open(menu);
+    EXPECT_TRUE(d.at("Command1").enabled());
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.choose(s.as<ui::ListBox>("List1"), 0);
+        s.click("Command3");
+    });
+    d.click("Command10");
+    a.desktop.onModal("anagrafica1", [](ui::Driver& p) {
+        EXPECT_EQ(p.form().caption(), "rp2021 - Anagrafica dipendente - pagina 1 Ditta ROSSI SPA ");
+        EXPECT_EQ(p.box("ureco").text(), "2");
+        EXPECT_EQ(p.box("Tx", 2).text(), blanks("ROSSI", 24));
+        p.click("esci");
+    });
+    d.click("Command1");
+    EXPECT_EQ(a.desktop.shown(), (std::vector<std::string>{"mendip", "scrol", "anagrafica1"}));
+    menu.Unload();
+}
+
+}  // namespace

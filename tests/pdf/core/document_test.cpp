@@ -1,0 +1,348 @@
+// The document object and its output: the header, object numbers and offsets, the stream writer,
+// the error record, a document that could not start, the temporary name, the file size, the viewer.
+
+#include "pdf_fixture.h"
+
+namespace pdf_test {
+namespace {
+
+// The first 40 bytes of every file the writer starts.
+const std::string header = std::string("%PDF-1.3\n%\xFF\xFF\xFF\xFF\n", 15) + "% Marlpen Library 2017.1\n";
+
+using DocumentTest = PdfTest;
+
+TEST_F(DocumentTest, HeaderIsTheVersionLineTheBinaryMarkAndTheProducer) {
+    Marlpen& pdf = writer();
+    EXPECT_EQ(pdf.BeginDoc("c:\\x.pdf"), "c:\\x.pdf");
+    EXPECT_EQ(pdf.FileSize(), 40);
+    pdf.EndDoc();
+    const std::string file = bytes("c:\\x.pdf");
+    ASSERT_GE(file.size(), header.size());
+    EXPECT_EQ(file.substr(0, header.size()), header);
+    EXPECT_EQ(file.substr(file.size() - 6), "%%EOF\n");
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
+    EXPECT_EQ(pdf.ErrNumber(), 0);
+}
+
+TEST_F(DocumentTest, FirstObjectIsNumberFourAtTheEndOfTheHeader) {
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    pdf.BeginDoc("c:\\x.pdf");
+    EXPECT_EQ(w.OpenObj(), 4);
+    w.WriteLine("<< /Kind (primo) >>");
+    w.CloseObj();
+    pdf.EndDoc();
+    const std::string file = bytes("c:\\x.pdf");
+    const Xref x = ReadXref(file);
+    ASSERT_GT(x.entries.size(), 4u);
+    EXPECT_EQ(x.entries[4], "0000000040 00000 n\r\n");
+    // The empty page that EndDoc adds comes next: its content takes 6, leaving 5 for the page.
+    EXPECT_EQ(file.substr(40, 37), "4 0 obj\n<< /Kind (primo) >>\nendobj\n6 ");
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
+}
+
+TEST_F(DocumentTest, ExplicitNumbersReserveTheOnesSkipped) {
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    pdf.BeginDoc("c:\\x.pdf");
+    EXPECT_EQ(w.OpenObj(6), 6);  // 4 and 5 stay free for later
+    w.WriteLine("<< /N 6 >>");
+    w.CloseObj();
+    EXPECT_EQ(w.OpenObj(), 7);
+    w.WriteLine("<< /N 7 >>");
+    w.CloseObj();
+    for (int n : {5, 4}) {
+        w.OpenObj(n);
+        w.WriteLine("<< /N " + std::to_string(n) + " >>");
+        w.CloseObj();
+    }
+    pdf.EndDoc();
+    const std::string file = bytes("c:\\x.pdf");
+    const Xref x = ReadXref(file);
+    // 1 to 3 shared, 4 to 7 above, the page 8 and its content 9, metadata 10, catalog 11, info 12.
+    ASSERT_EQ(x.offsets.size(), 13u);
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        const std::string start = std::to_string(n) + " 0 obj\n";
+        EXPECT_EQ(file.compare(static_cast<std::size_t>(x.offsets[static_cast<std::size_t>(n)]), start.size(),
+                               start),
+                  0);
+    }
+    // Written out of order, the offsets still follow the file.
+    EXPECT_LT(x.offsets[6], x.offsets[7]);
+    EXPECT_LT(x.offsets[7], x.offsets[5]);
+    EXPECT_LT(x.offsets[5], x.offsets[4]);
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
+}
+
+TEST_F(DocumentTest, EmptyNameMakesATemporaryFileInTheProgramFolder) {
+    a.cartella("c:\\vrel\\vr770\\2020");
+    Marlpen& pdf = writer();  // its name tag takes the random source's first value, 0
+    // The second value, 1/8, times 16777215 rounds to 2097152 = 0x200000.
+    EXPECT_EQ(pdf.BeginDoc(), "~200000.pdf");
+    pdf.EndDoc();
+    EXPECT_TRUE(a.esiste("c:\\vrel\\vr770\\2020\\~200000.pdf"));
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\vrel\\vr770\\2020\\~200000.pdf")));
+}
+
+TEST_F(DocumentTest, TemporaryNameKeepsSixDigitsWithLeadingZeros) {
+    a.cartella("c:\\vrel\\vr770\\2020");
+    Marlpen& pdf = writer();
+    pdf.BeginDoc();  // 1/8
+    pdf.Abort();     // 2/8 for the name tag
+    // 3/8 x 16777215 rounds to 6291456 = 0x600000; the name keeps the last six digits.
+    EXPECT_EQ(pdf.BeginDoc(""), "~600000.pdf");
+    pdf.Abort();
+}
+
+TEST_F(DocumentTest, FileThatCannotBeCreatedLeavesTheDocumentClosed) {
+    Marlpen& pdf = writer();
+    const std::string name = "c:\\manca\\x.pdf";
+    EXPECT_EQ(pdf.BeginDoc(name), "");
+    EXPECT_EQ(pdf.ErrNumber(), 76);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.BeginDoc");
+    EXPECT_EQ(pdf.ErrDescription(), "Path not found - c:\\manca\\x.pdf");
+    EXPECT_EQ(pdf.FileSize(), 0);
+
+    // Every later operation that needs the document records error 52 and does nothing.
+    struct Step {
+        const char* source;
+        void (*run)(Marlpen&);
+    };
+    const Step steps[] = {
+        {"Marlpen.BeginPage", [](Marlpen& p) { EXPECT_EQ(p.BeginPage(), 0); }},
+        {"Marlpen.EndPage", [](Marlpen& p) { p.EndPage(); }},
+        {"Marlpen.EndDoc", [](Marlpen& p) { p.EndDoc(); }},
+        {"Marlpen.OpenDoc", [](Marlpen& p) { p.OpenDoc(); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.source);
+        s.run(pdf);
+        EXPECT_EQ(pdf.ErrNumber(), 52);
+        EXPECT_EQ(pdf.ErrSource(), s.source);
+        EXPECT_EQ(pdf.ErrDescription(), "Bad file name or number");
+    }
+    EXPECT_EQ(pdf.GetPages(), 0);
+    EXPECT_EQ(pdf.FileSize(), 0);
+    EXPECT_FALSE(a.esiste("c:\\manca"));
+    EXPECT_TRUE(a.programs.opened.empty());
+
+    // Once the folder is there, the same object starts and finishes the document.
+    a.cartella("c:\\manca");
+    EXPECT_EQ(pdf.BeginDoc(name), name);
+    pdf.EndDoc();
+    EXPECT_TRUE(QpdfCheck(hostPath(name)));
+    EXPECT_EQ(PdfInfo(hostPath(name)).at("Pages"), "1");
+}
+
+TEST_F(DocumentTest, ReadOnlyFileIsRefused) {
+    a.scrivi("c:\\x.pdf", "vecchio");
+    std::filesystem::permissions(hostPath("c:\\x.pdf"), std::filesystem::perms::owner_read);
+    Marlpen& pdf = writer();
+    EXPECT_EQ(pdf.BeginDoc("c:\\x.pdf"), "");
+    EXPECT_EQ(pdf.ErrNumber(), 70);
+    EXPECT_EQ(pdf.ErrDescription(), "Permission denied - c:\\x.pdf");
+    pdf.EndDoc();
+    EXPECT_EQ(bytes("c:\\x.pdf"), "vecchio");
+}
+
+TEST_F(DocumentTest, FinishedDocumentTakesNoMoreWrites) {
+    Marlpen& pdf = writer();
+    pdf.BeginDoc("c:\\x.pdf");
+    pdf.EndDoc();
+    const std::string finished = bytes("c:\\x.pdf");
+    pdf.EndDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 52);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.EndDoc");
+    EXPECT_EQ(pdf.ErrDescription(), "Bad file name or number - c:\\x.pdf");
+    EXPECT_EQ(pdf.BeginPage(), 0);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.BeginPage");
+    EXPECT_EQ(bytes("c:\\x.pdf"), finished);
+    EXPECT_EQ(pdf.GetPages(), 1);
+}
+
+TEST_F(DocumentTest, FileSizeGrowsWhileOpenAndThenKeepsTheFinalLength) {
+    Marlpen& pdf = writer();
+    EXPECT_EQ(pdf.FileSize(), 0);
+    pdf.BeginDoc("c:\\x.pdf");
+    EXPECT_EQ(pdf.FileSize(), 40);
+    pdf.BeginPage();
+    EXPECT_EQ(pdf.FileSize(), 40);  // a page's content waits for its end
+    pdf.EndPage();
+    const std::int64_t afterPage = pdf.FileSize();
+    EXPECT_GT(afterPage, 40);
+    pdf.EndDoc();
+    const std::int64_t final = static_cast<std::int64_t>(bytes("c:\\x.pdf").size());
+    EXPECT_GT(final, afterPage);
+    EXPECT_EQ(pdf.FileSize(), final);
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
+}
+
+TEST_F(DocumentTest, SecondBeginDocLeavesTheFirstFileAsFarAsItWasWritten) {
+    Marlpen& pdf = writer();
+    pdf.BeginDoc("c:\\primo.pdf");
+    pdf.BeginPage();
+    EXPECT_EQ(pdf.BeginDoc("c:\\secondo.pdf"), "c:\\secondo.pdf");
+    EXPECT_EQ(bytes("c:\\primo.pdf"), header);
+    pdf.Abort();
+    EXPECT_EQ(bytes("c:\\secondo.pdf"), header);
+}
+
+TEST_F(DocumentTest, AbortReturnsToTheStateOfANewObject) {
+    Marlpen& pdf = writer();
+    pdf.BeginDoc("c:\\x.pdf");
+    pdf.BeginPage();
+    pdf.SetScale(3);
+    pdf.EndDoc();
+    pdf.EndDoc();  // an error to clear
+    pdf.Abort();
+    EXPECT_EQ(pdf.ErrNumber(), 0);
+    EXPECT_EQ(pdf.ErrSource(), "");
+    EXPECT_EQ(pdf.GetPages(), 0);
+    EXPECT_EQ(pdf.GetPage(), 0);
+    EXPECT_EQ(pdf.FileSize(), 0);
+    EXPECT_FLOAT_EQ(pdf.GetPageWidth(), 596);  // in points again
+    pdf.BeginDoc("c:\\y.pdf");
+    pdf.EndDoc();
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\y.pdf")));
+}
+
+TEST_F(DocumentTest, VersionIsAlwaysTheLibraryVersion) {
+    Marlpen& pdf = writer();
+    EXPECT_EQ(pdf.Version(), "2017.1");
+    pdf.BeginDoc("c:\\x.pdf");
+    EXPECT_EQ(pdf.Version(), "2017.1");
+}
+
+TEST_F(DocumentTest, OpenDocHandsTheFileToTheViewer) {
+    Marlpen& pdf = writer();
+    a.cartella("c:\\Stampe");
+    pdf.BeginDoc("c:\\Stampe\\cu 2021.pdf");
+    pdf.EndDoc();
+    pdf.OpenDoc();
+    EXPECT_EQ(a.programs.opened, std::vector<std::string>{"c:\\Stampe\\cu 2021.pdf"});
+    EXPECT_TRUE(a.programs.started.empty());
+}
+
+TEST_F(DocumentTest, ViewerThatCannotStartIsRecorded) {
+    Marlpen& pdf = writer();
+    pdf.BeginDoc("c:\\x.pdf");
+    pdf.EndDoc();
+    a.programs.succeeds = false;
+    pdf.OpenDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 53);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.OpenDoc");
+    EXPECT_EQ(pdf.ErrDescription(), "File not found - c:\\x.pdf");
+}
+
+// ---- The stream writer
+
+TEST_F(DocumentTest, StreamsOfFewerThanTwoBytesAreCompleteStreamObjects) {
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    pdf.BeginDoc("c:\\x.pdf");
+    for (const std::string data : {"", "x"}) {
+        w.OpenObj();
+        w.WriteLine("<<");
+        std::string bytes = data;
+        w.WriteStream(bytes);
+        w.CloseObj();
+    }
+    pdf.EndDoc();
+    const std::string file = bytes("c:\\x.pdf");
+    EXPECT_EQ(ObjectText(file, 4), "4 0 obj\n<<\n/Length 0 >>\rstream\nendstream\nendobj\n");
+    EXPECT_EQ(ObjectText(file, 5), "5 0 obj\n<<\n/Length 1 >>\rstream\nx\nendstream\nendobj\n");
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
+    EXPECT_EQ(QpdfStreamData(hostPath("c:\\x.pdf"), 4), "");
+    EXPECT_EQ(QpdfStreamData(hostPath("c:\\x.pdf"), 5), "x");
+}
+
+TEST_F(DocumentTest, StreamDictionaryEndsWithFilterLength1AndLength) {
+    struct Case {
+        const char* filter;
+        int length1;
+        const char* dictionary;  // what follows "<<" and its line feed
+    };
+    const Case cases[] = {
+        {"", 0, "/Length 5 >>\rstream\n"},
+        {"none", 0, "/Length 5 >>\rstream\n"},
+        {"/DCTDecode", 0, "/Filter /DCTDecode\n/Length 5 >>\rstream\n"},
+        {"/ASCIIHexDecode /FlateDecode ", 0,
+         "/Filter [/ASCIIHexDecode /FlateDecode ]\n/Length 5 >>\rstream\n"},
+        {"", 12, "/Length1 12\n/Length 5 >>\rstream\n"},
+    };
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    pdf.BeginDoc("c:\\x.pdf");
+    for (const Case& c : cases) {
+        w.OpenObj();
+        w.WriteLine("<<");
+        std::string data = "\x01\xFF\r\n(";
+        w.WriteStream(data, c.filter, c.length1);
+        w.CloseObj();
+        EXPECT_EQ(data, "\x01\xFF\r\n(");  // as written: nothing converted
+    }
+    pdf.EndDoc();
+    const std::string file = bytes("c:\\x.pdf");
+    int n = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(ObjectText(file, n),
+                  std::to_string(n) + " 0 obj\n<<\n" + c.dictionary + "\x01\xFF\r\n(\nendstream\nendobj\n");
+        ++n;
+    }
+}
+
+TEST_F(DocumentTest, JavaScriptIsAStreamObjectOfItsOwn) {
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    pdf.BeginDoc("c:\\x.pdf");
+    EXPECT_EQ(w.WriteJavaScript("app.alert(\"ciao\");"), 4);
+    pdf.EndDoc();
+    const std::string file = bytes("c:\\x.pdf");
+    EXPECT_EQ(ObjectText(file, 4),
+              "4 0 obj\n<<\n/Length 18 >>\rstream\napp.alert(\"ciao\");\nendstream\nendobj\n");
+}
+
+// ---- Shared procedures
+
+TEST(SplitText, SplitsAtEveryDelimiterKeepingEmptyPieces) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(MarlpenAccess::SplitText("1;2;3", ";"), (V{"1", "2", "3"}));
+    EXPECT_EQ(MarlpenAccess::SplitText("", ";"), (V{""}));
+    EXPECT_EQ(MarlpenAccess::SplitText("1;2", ""), (V{"1;2"}));
+    EXPECT_EQ(MarlpenAccess::SplitText("a;;b", ";"), (V{"a", "", "b"}));
+    EXPECT_EQ(MarlpenAccess::SplitText(";a;", ";"), (V{"", "a", ""}));
+    EXPECT_EQ(MarlpenAccess::SplitText("aXYbxyc", "XY"), (V{"a", "bxyc"}));  // case counts
+    EXPECT_EQ(MarlpenAccess::SplitText("abc", ";"), (V{"abc"}));
+}
+
+TEST_F(DocumentTest, LiteralStringEscapesBackslashesParenthesesAndLineEnds) {
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    EXPECT_EQ(w.LiteralString(""), "()");
+    EXPECT_EQ(w.LiteralString("a(b)\\c\rd\ne"), "(a\\(b\\)\\\\c\\rd\\ne)");
+    EXPECT_EQ(w.LiteralString("\\("), "(\\\\\\()");  // the added backslash is not doubled again
+    EXPECT_EQ(MarlpenAccess::EscapeText(std::string("\t\x01\xE8", 3)), std::string("\t\x01\xE8", 3));
+}
+
+TEST_F(DocumentTest, RequireVersionKeepsTheHighestStep) {
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    w.RequireVersion(3);
+    w.RequireVersion(2);
+    EXPECT_EQ(w.state().m_VersionStep, 3);
+    EXPECT_EQ(MarlpenAccess::BoolText(true), "true");
+    EXPECT_EQ(MarlpenAccess::BoolText(false), "false");
+}
+
+TEST_F(DocumentTest, NameTagIsAPrefixDrawnForEachDocument) {
+    Marlpen& pdf = writer();  // the random source's first value, 0
+    MarlpenAccess w(pdf);
+    EXPECT_EQ(w.state().m_NameTag, "A0+");
+    pdf.Abort();  // 1/8 x 16777215 = 2097151.875, rounded 2097152
+    EXPECT_EQ(w.state().m_NameTag, "A200000+");
+}
+
+}  // namespace
+}  // namespace pdf_test

@@ -1,0 +1,117 @@
+#pragma once
+// What the PDF writer's tests share: white-box access to the writer's private procedures, a test
+// world with a data root, and readers of the written file that know nothing of the writer: a
+// cross-reference reader of their own, and qpdf and pdfinfo as outside judges.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ambiente.h"
+#include "pdf/core/Marlpen.h"
+#include "run_program.h"
+
+// The private procedures and state of a Marlpen, for the tests.
+class MarlpenAccess {
+public:
+    explicit MarlpenAccess(Marlpen& pdf) : pdf_(pdf) {}
+    MarlpenState& state() { return pdf_; }
+
+    std::string FormatNumber(float v) const { return pdf_.FormatNumber(v); }
+    std::string FormatCoord(float v) const { return pdf_.FormatCoord(v); }
+    float RoundPrecision(float v) const { return pdf_.RoundPrecision(v); }
+    void AddContentLine(const std::string& line) { pdf_.AddContentLine(line); }
+    int OpenObj(int n = 0) { return pdf_.OpenObj(n); }
+    void CloseObj() { pdf_.CloseObj(); }
+    void WriteLine(const std::string& text) { pdf_.WriteLine(text); }
+    void WriteStream(std::string& data, const std::string& filter = "", int length1 = 0) {
+        pdf_.WriteStream(data, 0, filter, length1);
+    }
+    int WriteJavaScript(const std::string& script) { return pdf_.WriteJavaScript(script); }
+    void RequireVersion(int step) { pdf_.RequireVersion(step); }
+    static std::string BoolText(bool b) { return Marlpen::BoolText(b); }
+    static std::vector<std::string> SplitText(const std::string& t, const std::string& d) {
+        return Marlpen::SplitText(t, d);
+    }
+    static std::string EscapeText(const std::string& t) { return Marlpen::EscapeText(t); }
+    std::string LiteralString(const std::string& t) const { return pdf_.LiteralString(t); }
+    static std::string ReplaceText(const std::string& text, const std::string& find, const std::string& by,
+                                   int start = 1, int count = 2147483647) {
+        return Marlpen::ReplaceText(text, find, by, start, count);
+    }
+    static std::string DecodeHexText(const std::string& t) { return Marlpen::DecodeHexText(t); }
+    static std::string HexText(const std::string& t) { return Marlpen::HexText(t); }
+    std::string BuildXmpMetadata() const { return pdf_.BuildXmpMetadata(); }
+    template <class T>
+    void GrowTable(std::vector<T>& table, int index) {
+        pdf_.GrowTable(table, index);
+    }
+
+private:
+    Marlpen& pdf_;
+};
+
+namespace pdf_test {
+
+inline constexpr char CR = '\r';
+
+class PdfTest : public ::testing::Test {
+protected:
+    PdfTest() { a.cartella("c:\\"); }
+
+    // A fresh writer over the test world (the clock and the random source as set by then).
+    Marlpen& writer() {
+        pdf_.emplace_back(std::make_unique<Marlpen>(host));
+        return *pdf_.back();
+    }
+    std::string hostPath(const std::string& winPath) const {
+        std::filesystem::path p;
+        a.files.map(winPath, p);
+        return p.string();
+    }
+    std::string bytes(const std::string& winPath) const { return a.leggi(winPath); }
+
+    testing_support::Ambiente a;
+    platform::Services host{a.files, a.programs, a.clock, a.random};
+
+private:
+    std::vector<std::unique_ptr<Marlpen>> pdf_;
+};
+
+// ---- The written file, read without the writer's help
+
+// The offsets of the cross-reference table: entry n of object n (entry 0 the free head), plus
+// where "startxref" says the table is. Fails the test when the table is not what PDF requires.
+struct Xref {
+    std::int64_t start = -1;            // the value after startxref
+    std::vector<std::string> entries;   // the 20-byte entries, CR LF included
+    std::vector<std::int64_t> offsets;  // offset of each entry ("n" entries), -1 for free ones
+};
+Xref ReadXref(const std::string& file);
+
+// The text of object n, from "n 0 obj" to "endobj" and its line feed.
+std::string ObjectText(const std::string& file, int n);
+// The trailer dictionary text, from "trailer" up to "startxref".
+std::string TrailerText(const std::string& file);
+// The number after key in text ("/Size 9" gives 9), or -1.
+long NumberAfter(const std::string& text, const std::string& key);
+// The object number of an indirect reference after key ("/Root 7 0 R" gives 7), or -1.
+int ReferenceAfter(const std::string& text, const std::string& key);
+
+// ---- Outside judges
+
+// qpdf --check: passes when qpdf exits 0 and finds no syntax or stream errors.
+::testing::AssertionResult QpdfCheck(const std::string& hostPath);
+// pdfinfo's "Key: value" lines.
+std::map<std::string, std::string> PdfInfo(const std::string& hostPath,
+                                           const std::vector<std::string>& options = {});
+// The page objects as qpdf --json lists them, in page order ("8 0 R", ...).
+std::vector<std::string> QpdfPageObjects(const std::string& hostPath);
+// The raw bytes of stream object n, as qpdf reads them.
+std::string QpdfStreamData(const std::string& hostPath, int n);
+
+}  // namespace pdf_test

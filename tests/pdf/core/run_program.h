@@ -1,0 +1,18 @@
+#pragma once
+// Runs a program of the host (the PDF judges qpdf and pdfinfo) with an argument vector, without a
+// shell, and captures what it prints.
+
+#include <string>
+#include <vector>
+
+namespace pdf_test {
+
+struct ProgramResult {
+    int exitCode = -1;   // -1 when the program could not be started or did not exit normally
+    std::string output;  // standard output and standard error, interleaved as written
+};
+
+// argv[0] is looked up on PATH.
+ProgramResult RunProgram(const std::vector<std::string>& argv);
+
+}  // namespace pdf_test

@@ -1,0 +1,368 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "temp_root.h"
+
+namespace platform {
+namespace {
+
+using platform_test::TempRoot;
+
+class FilesTest : public ::testing::Test {
+protected:
+    FilesTest() : files(root.path()) {
+        root.folder("c");
+        root.folder("d");
+    }
+
+    // The host path of a Windows path relative to the root ("c/dati/x"), or "error N".
+    std::string mapped(std::string_view win, const FileSystem& through) const {
+        std::filesystem::path host;
+        if (FileError e = through.map(win, host)) return "error " + std::to_string(e.number);
+        return host.lexically_relative(root.path()).generic_string();
+    }
+    std::string mapped(std::string_view win) const { return mapped(win, files); }
+
+    TempRoot root;
+    FileSystem files;
+};
+
+struct MapCase {
+    std::string win;
+    std::string host;
+};
+
+TEST_F(FilesTest, MapsDrivesLeadingBackslashAndProgramFolder) {
+    const std::vector<MapCase> cases = {
+        {"c:\\disco.ute", "c/disco.ute"},
+        {"D:\\vrel\\vr770\\2020\\DATI\\FCU12.020", "d/vrel/vr770/2020/DATI/FCU12.020"},
+        {"\\vrel\\vr770", "c/vrel/vr770"},
+        {"FCU12.020", "c/vrel/vr770/2020/FCU12.020"},
+        {"stampe\\cu.pdf", "c/vrel/vr770/2020/stampe/cu.pdf"},
+        {"..\\..\\..\\top.txt", "c/top.txt"},
+        {"c:/a/b.txt", "c/a/b.txt"},
+        {"c:\\a\\\\b", "c/a/b"},
+        {"c:\\a\\.\\b", "c/a/b"},
+        {"c:\\a\\x\\..\\b", "c/a/b"},
+        {"X:\\Nuovo", "x/Nuovo"},
+        {"c:", "c"},
+        {"\\", "c"},
+        {"c:\\nome con spazi \\f ", "c/nome con spazi /f "},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.win);
+        EXPECT_EQ(mapped(c.win), c.host);
+    }
+}
+
+TEST_F(FilesTest, RefusesPathsLeavingTheRootAndInvalidNames) {
+    const std::vector<std::string> refused = {
+        "c:\\..",
+        "\\a\\..\\..\\b",
+        "..\\..\\..\\..\\x",
+        "d:\\vrel\\..\\..\\c\\x",
+        "",
+        "c:\\a?b",
+        "c:\\a*",
+        "c:\\a:b",
+        "c:\\a|b",
+        "c:\\a<b",
+        "c:\\a\"b",
+        std::string("c:\\a\x01z"),
+        "1:\\x",
+    };
+    for (const std::string& win : refused) {
+        SCOPED_TRACE(win);
+        EXPECT_EQ(mapped(win), "error 64");
+        std::unique_ptr<RandomFile> f;
+        EXPECT_EQ(files.openRandom(win, f).number, err::badFileName);
+    }
+}
+
+TEST_F(FilesTest, MatchesExistingNamesWithoutRegardToCase) {
+    root.file("c/dati/st0221.pdf", "%PDF");
+    root.folder("c/VRel/Vr770/2020/Dati");
+    root.folder("E");
+    root.folder("c/perch\xE8");  // "perchè" in Windows-1252 bytes
+    root.folder(
+        "c/\x9A"
+        "ala");  // "šala"
+    const std::vector<MapCase> cases = {
+        {"\\DATI\\ST0221.pdf", "c/dati/st0221.pdf"},
+        {"C:\\Dati\\St0221.PDF", "c/dati/st0221.pdf"},
+        {"\\DATI\\Nuovo.TXT", "c/dati/Nuovo.TXT"},
+        {"\\DATI\\NUOVA\\Sub\\x", "c/dati/NUOVA/Sub/x"},
+        {"\\vrel\\VR770\\2020\\DATI\\f", "c/VRel/Vr770/2020/Dati/f"},
+        {"Dati\\f", "c/VRel/Vr770/2020/Dati/f"},
+        {"e:\\x", "E/x"},
+        {"\\PERCH\xC8\\f", "c/perch\xE8/f"},  // È matches è
+        {"\\PERCH\xC9", "c/PERCH\xC9"},       // É is another letter
+        {"\\\x8A"
+         "ALA",
+         "c/\x9A"
+         "ala"},  // Š matches š
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.win);
+        EXPECT_EQ(mapped(c.win), c.host);
+    }
+}
+
+TEST_F(FilesTest, PrefersTheEntryOfTheExactName) {
+    root.folder("c/Dati");
+    root.folder("c/DATI");
+    EXPECT_EQ(mapped("\\DATI\\x"), "c/DATI/x");
+    EXPECT_EQ(mapped("\\Dati\\x"), "c/Dati/x");
+    const std::set<std::string> either = {"c/DATI/x", "c/Dati/x"};
+    EXPECT_TRUE(either.count(mapped("\\dati\\x"))) << mapped("\\dati\\x");
+}
+
+TEST_F(FilesTest, RelativePathsStartAtTheGivenProgramFolder) {
+    const FileSystem other(root.path(), "d:\\Programmi\\VR770");
+    EXPECT_EQ(mapped("x.txt", other), "d/Programmi/VR770/x.txt");
+    root.folder("d/programmi");
+    EXPECT_EQ(mapped("x.txt", other), "d/programmi/VR770/x.txt");
+    EXPECT_EQ(mapped("..\\..\\..\\x.txt", other), "error 64");
+}
+
+TEST_F(FilesTest, OpeningForWritingReportsWhyItFails) {
+    root.folder("c/dati");
+    root.file("c/file.txt", "x");
+    struct Case {
+        const char* win;
+        int number;
+    };
+    const Case cases[] = {
+        {"c:\\dati\\nuovo.dat", err::none},     {"c:\\manca\\nuovo.dat", err::pathNotFound},
+        {"q:\\nuovo.dat", err::pathNotFound},   {"c:\\dati", err::pathFileAccess},
+        {"c:\\file.txt\\x", err::pathNotFound}, {"c:\\..\\x", err::badFileName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        std::unique_ptr<RandomFile> random;
+        EXPECT_EQ(files.openRandom(c.win, random).number, c.number);
+        EXPECT_EQ(random != nullptr, c.number == err::none);
+        random.reset();
+        EXPECT_EQ(files.truncate(c.win).number, c.number);
+        std::unique_ptr<TextOutput> out;
+        EXPECT_EQ(files.openOutput(c.win, out).number, c.number);
+        EXPECT_EQ(out != nullptr, c.number == err::none);
+    }
+}
+
+TEST_F(FilesTest, NewFileTakesTheNameAsGivenInTheMatchedFolder) {
+    root.folder("c/dati");
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRandom("\\DATI\\Nuovo.Dat", f));
+    EXPECT_EQ(f->length(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "c/dati/Nuovo.Dat"));
+    EXPECT_FALSE(std::filesystem::exists(root / "c/DATI"));
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsRefusedAndKept) {
+    // No write permission bit is the read-only attribute: refused even for root.
+    root.file("c/ro.dat", "abc", 0444);
+    std::unique_ptr<RandomFile> f;
+    EXPECT_EQ(files.openRandom("c:\\RO.DAT", f).number, err::permissionDenied);
+    EXPECT_EQ(files.truncate("c:\\ro.dat").number, err::permissionDenied);
+    std::unique_ptr<TextOutput> out;
+    EXPECT_EQ(files.openOutput("c:\\ro.dat", out).number, err::permissionDenied);
+    EXPECT_EQ(files.remove("c:\\ro.dat").number, err::permissionDenied);
+    EXPECT_EQ(root.read("c/ro.dat"), "abc");
+    std::string bytes;
+    EXPECT_FALSE(files.readAll("c:\\ro.dat", bytes));
+    EXPECT_EQ(bytes, "abc");
+}
+
+// Clears the immutable flag it set, so that the root can be removed.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const std::filesystem::path& p) : fd_(::open(p.c_str(), O_RDONLY)) {
+        int flags = 0;
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFile() {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
+
+TEST_F(FilesTest, FileLockedByTheHostIsRefused) {
+    const auto host = root.file("c/locked.dat", "abc", 0666);
+    const ImmutableFile lock(host);
+    const int probe = ::open(host.c_str(), O_RDWR);
+    if (probe >= 0) ::close(probe);
+    if (!lock.set() || probe >= 0) GTEST_SKIP() << "this host cannot lock a file against writing";
+    std::unique_ptr<RandomFile> f;
+    EXPECT_EQ(files.openRandom("c:\\locked.dat", f).number, err::permissionDenied);
+    EXPECT_EQ(files.truncate("c:\\locked.dat").number, err::permissionDenied);
+    EXPECT_EQ(files.remove("c:\\locked.dat").number, err::permissionDenied);
+    EXPECT_EQ(root.read("c/locked.dat"), "abc");
+}
+
+TEST_F(FilesTest, NewFileInAFolderWithoutWriteAccessIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    root.folder("c/chiusa");
+    std::filesystem::permissions(root / "c/chiusa",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::unique_ptr<RandomFile> f;
+    EXPECT_EQ(files.openRandom("c:\\chiusa\\x", f).number, err::permissionDenied);
+    std::filesystem::permissions(root / "c/chiusa", std::filesystem::perms::owner_all);
+}
+
+TEST_F(FilesTest, ReadsGiveWhatTheFileHoldsAndNothingPastItsEnd) {
+    root.file("c/r.dat", "ABCDE");
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRandom("c:\\r.dat", f));
+    EXPECT_EQ(f->length(), 5);
+    struct Case {
+        std::int64_t offset;
+        std::size_t n;
+        const char* bytes;
+    };
+    const Case cases[] = {{0, 5, "ABCDE"}, {0, 10, "ABCDE"}, {3, 10, "DE"},
+                          {5, 3, ""},      {100, 3, ""},     {1, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        std::string out = "old buffer";
+        EXPECT_FALSE(f->readAt(c.offset, c.n, out));
+        EXPECT_EQ(out, c.bytes);
+    }
+}
+
+TEST_F(FilesTest, WritePastTheEndLeavesNulBytesInTheGap) {
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRandom("c:\\g.dat", f));
+    EXPECT_FALSE(f->writeAt(0, "AB"));
+    EXPECT_FALSE(f->writeAt(5, "XY"));
+    EXPECT_EQ(f->length(), 7);
+    EXPECT_FALSE(f->writeAt(1, "q"));
+    std::string out;
+    EXPECT_FALSE(f->readAt(0, 100, out));
+    EXPECT_EQ(out, std::string("Aq\0\0\0XY", 7));
+    f.reset();
+    EXPECT_EQ(root.read("c/g.dat"), std::string("Aq\0\0\0XY", 7));
+}
+
+TEST_F(FilesTest, TruncateEmptiesOrCreates) {
+    root.file("c/dati/pieno.dat", "0123456789");
+    EXPECT_FALSE(files.truncate("\\DATI\\PIENO.DAT"));
+    EXPECT_EQ(root.read("c/dati/pieno.dat"), "");
+    EXPECT_FALSE(files.truncate("\\DATI\\Vuoto.dat"));
+    EXPECT_EQ(root.read("c/dati/Vuoto.dat"), "");
+    EXPECT_EQ(files.length("\\dati\\vuoto.dat"), 0);
+}
+
+TEST_F(FilesTest, OutputReplacesTheOldContent) {
+    root.file("c/stampa.txt", "old content, longer than the new one");
+    std::unique_ptr<TextOutput> out;
+    ASSERT_FALSE(files.openOutput("\\STAMPA.TXT", out));
+    EXPECT_FALSE(out->write("uno\r\n"));
+    EXPECT_FALSE(
+        out->write("d\xF9"
+                   "e"));
+    EXPECT_FALSE(out->close());
+    EXPECT_EQ(out->write("late").number, err::badFileNumber);
+    EXPECT_EQ(root.read("c/stampa.txt"),
+              "uno\r\nd\xF9"
+              "e");
+}
+
+TEST_F(FilesTest, ReadAllTellsAMissingFileFromAMissingFolder) {
+    root.file("c/dati/a.txt", "contenuto");
+    root.folder("c/dati/sub");
+    struct Case {
+        const char* win;
+        int number;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"\\Dati\\A.TXT", err::none, "contenuto"}, {"\\dati\\manca.txt", err::fileNotFound, ""},
+        {"\\manca\\a.txt", err::pathNotFound, ""}, {"\\dati\\sub", err::pathFileAccess, ""},
+        {"c:\\..\\x", err::badFileName, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        std::string bytes = "old";
+        EXPECT_EQ(files.readAll(c.win, bytes).number, c.number);
+        EXPECT_EQ(bytes, c.bytes);
+    }
+}
+
+TEST_F(FilesTest, TellsFilesFromFoldersAndTheirLength) {
+    root.file("c/dati/f.txt", "12345");
+    root.file("c/dati/vuoto", "");
+    struct Case {
+        const char* win;
+        bool exists, isFile, isFolder;
+        std::int64_t length;
+    };
+    const Case cases[] = {
+        {"\\DATI", true, false, true, -1},          {"\\dati\\F.TXT", true, true, false, 5},
+        {"\\dati\\vuoto", true, true, false, 0},    {"\\dati\\nope", false, false, false, -1},
+        {"\\nope\\f.txt", false, false, false, -1}, {"c:\\..", false, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        EXPECT_EQ(files.exists(c.win), c.exists);
+        EXPECT_EQ(files.isFile(c.win), c.isFile);
+        EXPECT_EQ(files.isFolder(c.win), c.isFolder);
+        EXPECT_EQ(files.length(c.win), c.length);
+    }
+}
+
+TEST_F(FilesTest, RemoveDeletesFilesOnly) {
+    root.file("c/dati/via.txt", "x");
+    root.folder("c/dati/sub");
+    EXPECT_FALSE(files.remove("\\DATI\\VIA.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(root / "c/dati/via.txt"));
+    EXPECT_EQ(files.remove("\\dati\\via.txt").number, err::fileNotFound);
+    EXPECT_EQ(files.remove("\\manca\\via.txt").number, err::fileNotFound);
+    EXPECT_EQ(files.remove("\\dati\\sub").number, err::pathFileAccess);
+    EXPECT_TRUE(std::filesystem::is_directory(root / "c/dati/sub"));
+}
+
+TEST_F(FilesTest, MakeFoldersCreatesWhatIsMissing) {
+    root.folder("c/dati");
+    root.file("c/file.txt", "x");
+    EXPECT_FALSE(files.makeFolders("\\DATI\\Nuovo\\Sub"));
+    EXPECT_TRUE(std::filesystem::is_directory(root / "c/dati/Nuovo/Sub"));
+    EXPECT_FALSE(std::filesystem::exists(root / "c/DATI"));
+    EXPECT_FALSE(files.makeFolders("\\dati\\nuovo\\sub"));  // already there
+    EXPECT_FALSE(files.makeFolders("q:\\Nuovo"));           // a drive not yet in the root
+    EXPECT_TRUE(std::filesystem::is_directory(root / "q/Nuovo"));
+    const FileSystem fresh(root / "nuova");  // a data root not made yet
+    EXPECT_FALSE(fresh.makeFolders("\\vrel\\vr770"));
+    EXPECT_TRUE(std::filesystem::is_directory(root / "nuova/c/vrel/vr770"));
+    EXPECT_EQ(files.makeFolders("c:\\file.txt\\x").number, err::pathFileAccess);
+    EXPECT_EQ(files.makeFolders("c:\\..\\x").number, err::badFileName);
+}
+
+TEST_F(FilesTest, ListGivesTheNamesAsStored) {
+    root.file("c/dati/B.txt", "");
+    root.file("c/dati/a.txt", "");
+    root.folder("c/dati/sub");
+    EXPECT_EQ(files.list("\\DATI"), (std::vector<std::string>{"B.txt", "a.txt", "sub"}));
+    EXPECT_TRUE(files.list("\\manca").empty());
+}
+
+}  // namespace
+}  // namespace platform

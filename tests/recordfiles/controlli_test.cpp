@@ -1,0 +1,405 @@
+// The shared checks: partita IVA and codice fiscale check characters, the decoding of birth data
+// and municipality, the rounding of amounts, and the confirm boxes.
+
+#include "recordfiles/controlli.h"
+
+#include <gtest/gtest.h>
+
+#include "ambiente.h"
+
+using testing_support::Ambiente;
+
+namespace {
+
+const std::string formalmente = "Codice FORMALMENTE errato";
+
+struct Caso {
+    const char* entry;
+    const char* box;  // nullptr when valid without a box
+};
+
+void verifica(Ambiente& a, void (*controlla)(Modulo&, const std::string&), const Caso& c) {
+    SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
+    if (c.box) a.desktop.expect(c.box, "rp2020");
+    a.m.esito = 5;  // neither outcome, so that both values are seen being set
+    controlla(a.m, c.entry);
+    EXPECT_EQ(a.m.esito, c.box ? 1 : 0);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// partita IVA
+
+TEST(ControllaPartitaIva, CheckDigit) {
+    // 12345678903: A = 1+3+5+7+9 = 25, B = 4+8+(12-9)+(16-9)+0 = 22, c = 10 - 7 = 3.
+    // 01234567897: A = 0+2+4+6+8 = 20, B = 2+6+(10-9)+(14-9)+(18-9) = 23, c = 10 - 3 = 7.
+    const Caso casi[] = {
+        {"00000000000", nullptr},  // A = B = 0, c = 10 taken as 0
+        {"12345678903", nullptr},
+        {"01234567897", nullptr},
+        {"12345678903XYZ", nullptr},  // characters after the 11th are not looked at
+        {"A0000000000", nullptr},     // a character that is not a digit counts 0
+        {"12345678901", "Codice errato: il cin e'    3"},
+        {"01234567890", "Codice errato: il cin e'    7"},
+        {"00000000001", "Codice errato: il cin e'    0"},
+        {"1234567890", formalmente.c_str()},   // ten characters
+        {"123 5678903", formalmente.c_str()},  // a blank among the first eleven
+        {" 12345678903", formalmente.c_str()},
+        {"0         ", formalmente.c_str()},  // "0" and nine blanks is no placeholder
+        {"", formalmente.c_str()},
+    };
+    for (const auto& c : casi) {
+        Ambiente a;
+        verifica(a, controllaPartitaIva, c);
+    }
+}
+
+TEST(ControllaPartitaIva, BoxHasOkOnlyNoIconAndTheApplicationTitle) {
+    Ambiente a;
+    a.desktop.answer(ui::mb::OK);
+    controllaPartitaIva(a.m, "12345678901");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    const auto& b = a.desktop.boxes()[0];
+    EXPECT_EQ(b.text, "Codice errato: il cin e'    3");  // four blanks before the digit
+    EXPECT_EQ(b.buttons, ui::mb::OKOnly);
+    EXPECT_EQ(b.icon, ui::mb::NoIcon);
+    EXPECT_EQ(b.title, "rp2020");
+}
+
+TEST(ControllaPartitaIva, PlaceholderIsAcceptedEvenAfterAWrongEntry) {
+    Ambiente a;
+    a.desktop.expect("Codice errato: il cin e'    3", "rp2020");
+    controllaPartitaIva(a.m, "12345678901");
+    EXPECT_EQ(a.m.esito, 1);
+    controllaPartitaIva(a.m, "0          ");  // "0" and ten blanks: no partita IVA
+    EXPECT_EQ(a.m.esito, 0);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// codice fiscale
+//
+// Check letters worked out by hand from the odd and even tables (odd: B 0, A 1, K 2, P 3, L 4,
+// C 5, Q 6, D 7, R 8, E 9, V 10, O 11, S 12, F 13, T 14, G 15, U 16, H 17, M 18, I 19, N 20,
+// J 21, W 22, Z 23, Y 24, X 25, digits 0-9 as 1 0 5 7 9 13 15 17 19 21; even: A-Z 0-25, digits
+// their value):
+//
+// RSSMRA85T10A562S  odd  R8 S12 R8 '8'19 T14 '0'1 '5'13 '2'5 = 80
+//                   even S18 M12 A0 '5'5 '1'1 A0 '6'6       = 42   122 mod 26 = 18 -> S
+// BNCLRA92E45F205F  odd  B0 C5 R8 '9'21 E9 '5'13 '2'5 '5'13 = 74
+//                   even N13 L11 A0 '2'2 '4'4 F5 '0'0       = 35   109 mod 26 = 5  -> F
+// VRDGPP05A45H501Y  odd  V10 D7 P3 '0'1 A1 '5'13 '5'13 '1'0 = 48
+//                   even R17 G6 P15 '5'5 '4'4 H7 '0'0       = 54   102 mod 26 = 24 -> Y
+// Codes made up to reach the rest of the tables:
+// XBXBZBWBJBNBIBMY  odd  X25 X25 Z23 W22 J21 N20 I19 M18 = 173, even 7 x B1 = 7; 180 mod 26 = 24 -> Y
+// YAAAAAAAAAAAAAAF  odd  Y24 + 7 x A1 = 31, even 7 x A0 = 0;                    31 mod 26 = 5  -> F
+// GAUAHAOAFAQALAKG  odd  G15 U16 H17 O11 F13 Q6 L4 K2 = 84, even 7 x A0 = 0;    84 mod 26 = 6  -> G
+// AZAZAZAZAZAZAZAB  odd  8 x A1 = 8, even 7 x Z25 = 175;                        183 mod 26 = 1 -> B
+// 3A4A6A7A9A3A4A6W  odd  '3'7 '4'9 '6'15 '7'17 '9'21 '3'7 '4'9 '6'15 = 100;    100 mod 26 = 22 -> W
+// rssmra85t10a562?  lower case is not folded: odd letters count as the digit 0 (1 each), even
+//                   letters by their code less 65 (s 50, m 44, a 32):
+//                   odd  1+1+1+19+1+1+13+5 = 42, even 50+44+32+5+1+32+6 = 170; 212 mod 26 = 4 -> E
+// A#A#A#A#A#A#A#A?  odd  8 x A1 = 8, even 7 x ('#' 35 - 65 = -30) = -210; s = -202, whose
+//                   remainder keeps the sign: -202 mod 26 = -20, 65 - 20 = 45 -> "-"
+
+TEST(ControllaCodiceFiscale, CheckLetter) {
+    const Caso casi[] = {
+        {"RSSMRA85T10A562S", nullptr},
+        {"BNCLRA92E45F205F", nullptr},
+        {"VRDGPP05A45H501Y", nullptr},
+        {"XBXBZBWBJBNBIBMY", nullptr},
+        {"YAAAAAAAAAAAAAAF", nullptr},
+        {"GAUAHAOAFAQALAKG", nullptr},
+        {"AZAZAZAZAZAZAZAB", nullptr},
+        {"3A4A6A7A9A3A4A6W", nullptr},
+        {"RSSMRA85T10A562SXYZ", nullptr},  // characters after the 16th are not looked at
+        {"RSSMRA85T10A562X", "Codice errato: il cin e'   S"},
+        {"BNCLRA92E45F205A", "Codice errato: il cin e'   F"},
+        {"RSSMRA85T10A562s", "Codice errato: il cin e'   S"},  // the comparison is exact
+        {"rssmra85t10a562s", "Codice errato: il cin e'   E"},
+        {"A#A#A#A#A#A#A#A#", "Codice errato: il cin e'   -"},
+        {"RSSMRA85T10A562", formalmente.c_str()},    // fifteen characters
+        {"RSSMRA85 T10A562S", formalmente.c_str()},  // a blank inside the first sixteen
+        {"RSSMRA85T10A562 ", formalmente.c_str()},
+        {"0              ", formalmente.c_str()},  // "0" and fourteen blanks is no placeholder
+        {"                ", formalmente.c_str()},
+    };
+    for (const auto& c : casi) {
+        Ambiente a;
+        verifica(a, controllaCodiceFiscale, c);
+    }
+}
+
+TEST(ControllaCodiceFiscale, BoxHasOkOnlyNoIconAndTheApplicationTitle) {
+    Ambiente a;
+    a.desktop.answer(ui::mb::OK);
+    controllaCodiceFiscale(a.m, "RSSMRA85T10A562X");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    const auto& b = a.desktop.boxes()[0];
+    EXPECT_EQ(b.text, "Codice errato: il cin e'   S");  // three blanks before the letter
+    EXPECT_EQ(b.buttons, ui::mb::OKOnly);
+    EXPECT_EQ(b.icon, ui::mb::NoIcon);
+    EXPECT_EQ(b.title, "rp2020");
+}
+
+TEST(ControllaCodiceFiscale, PlaceholderAndEmptyEntryAreAcceptedEvenAfterAWrongEntry) {
+    for (const std::string& vuoto : {std::string("0") + std::string(15, ' '), std::string()}) {
+        SCOPED_TRACE("\"" + vuoto + "\"");
+        Ambiente a;
+        a.desktop.expect(formalmente, "rp2020");
+        controllaCodiceFiscale(a.m, "RSSMRA85T10A562");
+        EXPECT_EQ(a.m.esito, 1);
+        controllaCodiceFiscale(a.m, vuoto);
+        EXPECT_EQ(a.m.esito, 0);
+        EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// recordComune
+
+// A municipality record built by hand: "$", code at 2-5, name at 11-34, province at 36-37, CAP at
+// 38-42; the positions that are not read hold other characters, so that a field taken from the
+// wrong place shows.
+std::string comune(char uso, const std::string& codice, const std::string& nome, const std::string& provincia,
+                   const std::string& cap) {
+    std::string r = std::string(1, uso) + codice + "#####" + nome + std::string(24 - nome.size(), ' ') + "#" +
+                    provincia + cap;
+    r += std::string(164 - r.size(), '~');
+    return r;
+}
+
+TEST(RecordComune, FieldsLieInOrderInsideTheRecord) {
+    int fine = 0;
+    for (const auto& c : recordComune) {
+        EXPECT_GT(c.posizione, fine);
+        EXPECT_GT(c.larghezza, 0);
+        fine = c.posizione + c.larghezza - 1;
+    }
+    EXPECT_LE(fine, 164);
+}
+
+TEST(RecordComune, TakesFieldsFromTheirPositions) {
+    const std::string r = comune('$', "H501", "ROMA", "RM", "00100");
+    ASSERT_EQ(r.size(), 164u);
+    EXPECT_EQ(campoComune(r, Comune::inUso), "$");
+    EXPECT_EQ(campoComune(r, Comune::codice), "H501");
+    EXPECT_EQ(campoComune(r, Comune::nome), "ROMA                    ");
+    EXPECT_EQ(campoComune(r, Comune::provincia), "RM");
+    EXPECT_EQ(campoComune(r, Comune::cap), "00100");
+}
+
+TEST(RecordComune, AShortRecordIsPaddedWithBlanks) {
+    EXPECT_EQ(campoComune("$H501#####MILA", Comune::nome), "MILA                    ");
+    EXPECT_EQ(campoComune("$H501", Comune::cap), "     ");
+    EXPECT_EQ(campoComune("", Comune::inUso), " ");
+}
+
+// ---------------------------------------------------------------------------------------------
+// decodificaCodiceFiscale
+
+const std::string tabella = "D:\\vrel\\tabcom\\comici.dat";
+
+struct Decodifica : ::testing::Test {
+    Ambiente a;
+    void SetUp() override {
+        a.m.disco = "D:";
+        // What an earlier decoding or municipality search left behind.
+        a.m.giornoNascita = "99";
+        a.m.meseNascita = "99";
+        a.m.annoNascita = "9999";
+        a.m.dataNascita = "99999999";
+        a.m.sesso = "X";
+        a.m.codiceComune = "Z999";
+        a.m.nomeComune = "VECCHIO";
+        a.m.provinciaComune = "VV";
+        a.m.capComune = "99999";
+    }
+    void comuneVuoto() {
+        EXPECT_EQ(a.m.nomeComune, "");
+        EXPECT_EQ(a.m.provinciaComune, "");
+        EXPECT_EQ(a.m.capComune, "");
+        EXPECT_EQ(a.m.codiceComune, "Z999");  // never the decoder's
+    }
+};
+
+TEST_F(Decodifica, FirstRecordInUseWithTheCodeGivesTheMunicipality) {
+    const std::string trovato = comune('$', "F205", "MILANO", "MI", "20121");
+    a.scrivi(tabella, comune('*', "F205", "NON IN USO", "XX", "11111") +
+                          comune('$', "F20", "ALTRO", "YY", "22222") + trovato +
+                          comune('$', "F205", "SECONDO", "ZZ", "33333"));
+    decodificaCodiceFiscale(a.m, "BNCLRA92E45F205F");
+    EXPECT_EQ(a.m.nomeComune, "MILANO                  ");  // as stored, blanks kept
+    EXPECT_EQ(a.m.provinciaComune, "MI");
+    EXPECT_EQ(a.m.capComune, "20121");
+    EXPECT_EQ(a.m.giornoNascita, "05");
+    EXPECT_EQ(a.m.meseNascita, "05");
+    EXPECT_EQ(a.m.annoNascita, "1992");
+    EXPECT_EQ(a.m.dataNascita, "05051992");
+    EXPECT_EQ(a.m.sesso, "F");
+    EXPECT_EQ(a.m.codiceComune, "Z999");
+    EXPECT_EQ(a.m.canale, 10);
+    EXPECT_EQ(a.m.numrec, 3);
+    EXPECT_EQ(a.m.bufrec[10], trovato);
+    EXPECT_EQ(a.m.percorso[10], tabella);
+    EXPECT_EQ(a.m.lunrec[10], 164);
+    EXPECT_FALSE(a.m.file[10]);  // channel 10 closed again
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Decodifica, BirthData) {
+    struct CasoData {
+        const char* codice;
+        const char* giorno;
+        const char* mese;
+        const char* anno;
+        const char* sesso;
+    };
+    const CasoData casi[] = {
+        {"VRDGPP05A45H501Y", "05", "01", "2005", "F"},  // day 45: a woman born on the 5th
+        {"RSSMRA12T10H501X", "10", "12", "1912", "M"},
+        {"RSSMRA85T10H501X", "10", "12", "1985", "M"},
+        {"RSSMRA10B40H501X", "40", "02", "1910", "M"},  // 40 is not above 40
+        {"RSSMRA09C41H501X", "01", "03", "2009", "F"},
+        {"RSSMRA00D71H501X", "31", "04", "2000", "F"},
+        {"RSSMRA50E01H501X", "01", "05", "1950", "M"},
+        {"RSSMRA50H01H501X", "01", "06", "1950", "M"},
+        {"RSSMRA50L01H501X", "01", "07", "1950", "M"},
+        {"RSSMRA50M01H501X", "01", "08", "1950", "M"},
+        {"RSSMRA50P01H501X", "01", "09", "1950", "M"},
+        {"RSSMRA50R01H501X", "01", "10", "1950", "M"},
+        {"RSSMRA50S01H501X", "01", "11", "1950", "M"},
+        {"RSSMRA50Z01H501X", "01", "00", "1950", "M"},  // no month letter
+        {"RSSMRA50a01H501X", "01", "00", "1950", "M"},  // month letters are capitals only
+        {"RSSMRA85T10A56", "10", "12", "1985", "M"},    // a short code gives what it holds
+        {"RSSMRA85", "00", "00", "1985", "M"},
+        {"", "00", "00", "20", "M"},
+    };
+    a.scrivi(tabella, comune('$', "H501", "ROMA", "RM", "00100"));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        decodificaCodiceFiscale(a.m, c.codice);
+        EXPECT_EQ(a.m.giornoNascita, c.giorno);
+        EXPECT_EQ(a.m.meseNascita, c.mese);
+        EXPECT_EQ(a.m.annoNascita, c.anno);
+        EXPECT_EQ(a.m.dataNascita, std::string(c.giorno) + c.mese + c.anno);
+        EXPECT_EQ(a.m.sesso, c.sesso);
+    }
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Decodifica, MunicipalityNotInTheTableIsBlankButTheDateIsDecoded) {
+    a.scrivi(tabella,
+             comune('$', "H501", "ROMA", "RM", "00100") + comune('$', "F205", "MILANO", "MI", "20121"));
+    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    comuneVuoto();
+    EXPECT_EQ(a.m.dataNascita, "10121985");
+    EXPECT_EQ(a.m.sesso, "M");
+    EXPECT_EQ(a.m.canale, 10);
+    EXPECT_EQ(a.m.numrec, 3);  // one past the last record
+    EXPECT_FALSE(a.m.file[10]);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Decodifica, APartialLastRecordIsNeverRead) {
+    const std::string intero = comune('$', "H501", "ROMA", "RM", "00100");
+    a.scrivi(tabella, intero + comune('$', "A562", "PARZIALE", "PP", "55555").substr(0, 163));
+    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    comuneVuoto();
+    EXPECT_EQ(a.m.numrec, 2);
+    EXPECT_EQ(a.m.bufrec[10], intero);
+}
+
+TEST_F(Decodifica, ShortCodeMatchesNoMunicipality) {
+    a.scrivi(tabella, comune('$', "A56 ", "CORTO", "CC", "44444"));
+    decodificaCodiceFiscale(a.m, "RSSMRA85T10A56");
+    comuneVuoto();
+    EXPECT_EQ(a.m.dataNascita, "10121985");
+}
+
+TEST_F(Decodifica, MissingTableIsCreatedEmptyAndNothingMatches) {
+    a.cartella("D:\\vrel\\tabcom");
+    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    comuneVuoto();
+    EXPECT_EQ(a.m.dataNascita, "10121985");
+    EXPECT_EQ(a.m.numrec, 1);
+    EXPECT_TRUE(a.esiste(tabella));
+    EXPECT_EQ(a.files.length(tabella), 0);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Decodifica, MissingTableFolderShowsTheOpenBoxOnly) {
+    // The open fails (path not found); with no file there is no record to read, so no read box.
+    a.desktop.expect("Errore tipo  76 nell'apertura del  file binarioD:\\vrel\\tabcom\\comici.dat", "rp2020");
+    decodificaCodiceFiscale(a.m, "VRDGPP05A45H501Y");
+    comuneVuoto();
+    EXPECT_EQ(a.m.dataNascita, "05012005");
+    EXPECT_EQ(a.m.sesso, "F");
+    EXPECT_EQ(a.m.canale, 10);
+    EXPECT_EQ(a.m.numrec, 1);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+TEST_F(Decodifica, LargeTableIsScannedToTheEnd) {
+    std::string t;
+    t.reserve(9001 * 164);
+    for (int i = 1; i <= 9000; ++i)
+        t += comune('$', "B" + std::to_string(100 + i % 900), "ALTRO", "AA", "00000");
+    t += comune('$', "A562", "ULTIMO", "UL", "12345");
+    a.scrivi(tabella, t);
+    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    EXPECT_EQ(a.m.nomeComune, "ULTIMO                  ");
+    EXPECT_EQ(a.m.provinciaComune, "UL");
+    EXPECT_EQ(a.m.capComune, "12345");
+    EXPECT_EQ(a.m.numrec, 9001);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// arrotonda
+
+TEST(Arrotonda, TwoStepsThroughThousandthsWithHalvesDown) {
+    // The worked examples, then a whole amount, zero, and a negative half at the third decimal
+    // (-0.005: -5 thousandths, then -0.5 + 0.499 rounds down to -1 cent).
+    const std::pair<double, double> casi[] = {
+        {7.1256, 7.13}, {7.1255, 7.12},  {7.126, 7.13}, {7.125, 7.12}, {1234.5678, 1234.57}, {0.006, 0.01},
+        {0.005, 0},     {-7.125, -7.13}, {12, 12},      {0, 0},        {-0.005, -0.01},
+    };
+    for (const auto& [in, out] : casi) {
+        SCOPED_TRACE(in);
+        Ambiente a;
+        a.m.importo = in;
+        arrotonda(a.m);
+        EXPECT_DOUBLE_EQ(a.m.importo, out);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// confirm boxes
+
+TEST(Conferma, AsksYesOrNoAndKeepsTheAnswer) {
+    struct CasoConferma {
+        void (*chiedi)(Modulo&);
+        const char* titolo;
+        int risposta;
+    };
+    const CasoConferma casi[] = {
+        {confermaCancella, "Cancella dati", 6},
+        {confermaCancella, "Cancella dati", 7},
+        {confermaModifica, "Modifica dei dati", 6},
+        {confermaModifica, "Modifica dei dati", 7},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.titolo) + " " + std::to_string(c.risposta));
+        Ambiente a;
+        a.desktop.expect("Conferma ", c.titolo, c.risposta);
+        c.chiedi(a.m);
+        EXPECT_EQ(a.m.risposta, c.risposta);
+        ASSERT_EQ(a.desktop.boxes().size(), 1u);
+        EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::YesNo);
+        EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Question);
+    }
+}
+
+}  // namespace

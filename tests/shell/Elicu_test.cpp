@@ -1,0 +1,173 @@
+// CU deletion: FCU, ACU and DCU of the CU in memory go, RCU and the current-CU file stay.
+
+#include "shell/Elicu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ambiente.h"
+#include "cu_fixture.h"
+#include "recordfiles/archivi.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using namespace cu_fixture;
+
+const std::string titolo = "rp2020";
+const std::string eliminata = "Certificazione eliminata";
+
+struct ElicuTest : ::testing::Test {
+    Ambiente a;
+    Elicu w{a.m};
+    ui::Driver* d = nullptr;
+    void SetUp() override { avvia(a); }
+    void apri() { d = &a.desktop.open(w); }
+    void completa(int n) {
+        cu(a, n, "ROSSI", "MARIO", "$350  50  100 ");
+        for (const char* p : {"DCU", "ACU", "RCU"}) a.scrivi(file(p, n), std::string(p) + " rows");
+    }
+    void confermaSi() { a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes); }
+};
+
+TEST_F(ElicuTest, DeletesFrontispieceSelfEmployedAndEmployeeFilesAndKeepsPayments) {
+    completa(7);
+    completa(8);
+    a.scrivi(dcuDat, "$7");
+    a.m.codcu = "7";
+    apri();
+    confermaSi();
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    for (const char* p : {"FCU", "ACU", "DCU"}) EXPECT_FALSE(a.esiste(file(p, 7))) << p;
+    EXPECT_EQ(a.leggi(file("RCU", 7)), "RCU rows");
+    EXPECT_EQ(a.leggi(dcuDat), "$7");
+    for (const char* p : {"FCU", "ACU", "DCU", "RCU"}) EXPECT_TRUE(a.esiste(file(p, 8))) << p;
+    EXPECT_EQ(a.desktop.boxes()[1].icon, ui::mb::NoIcon);
+    EXPECT_EQ(a.desktop.boxes()[1].buttons, ui::mb::OKOnly);
+    // The window stays open on the deleted code.
+    EXPECT_TRUE(w.loaded());
+    EXPECT_EQ(d->box("Tx", 47).text(), "7");
+    EXPECT_EQ(a.m.codcu, "7");
+}
+
+TEST_F(ElicuTest, AnsweringNoDeletesNothingAndLeavesFilesOpen) {
+    completa(7);
+    a.m.codcu = "7";
+    apri();
+    impostaCanale(a.m, 3, file("DCU", 7), 6000);
+    apriArchivio(a.m);
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::No);
+    d->click("Command1");
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    for (const char* p : {"FCU", "ACU", "DCU", "RCU"}) EXPECT_TRUE(a.esiste(file(p, 7))) << p;
+    EXPECT_TRUE(a.m.file[3]);
+    EXPECT_TRUE(a.m.file[10]) << "the opening leaves channel 10 open";
+}
+
+TEST_F(ElicuTest, FilesThatAreNotThereArePassedOver) {
+    cu(a, 7, "ROSSI", "");
+    a.scrivi(file("DCU", 7), "");  // no ACU was ever created
+    a.m.codcu = "7";
+    apri();
+    confermaSi();
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    EXPECT_FALSE(a.esiste(file("FCU", 7)));
+    EXPECT_FALSE(a.esiste(file("DCU", 7)));
+
+    // A second press asks again and finds nothing left to delete.
+    confermaSi();
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    EXPECT_EQ(a.desktop.boxes().size(), 4u);
+}
+
+TEST_F(ElicuTest, AFileThatCannotBeDeletedIsNamedAndTheCUIsNotReportedDeleted) {
+    completa(7);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("ACU", 7), host));
+    std::filesystem::permissions(host,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    a.m.codcu = "7";
+    apri();
+    confermaSi();
+    a.desktop.expect("Impossibile eliminare il file " + file("ACU", 7), titolo);
+    d->click("Command1");
+    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no \"Certificazione eliminata\"";
+    EXPECT_FALSE(a.esiste(file("FCU", 7)));
+    EXPECT_FALSE(a.esiste(file("DCU", 7))) << "the next file is still tried";
+    EXPECT_TRUE(a.esiste(file("ACU", 7)));
+}
+
+TEST_F(ElicuTest, WithoutACUNothingIsAskedOrDeleted) {
+    completa(7);
+    a.scrivi(dati + "\\FCU.020", "x");  // a file named by the empty code is no CU either
+    apri();
+    a.desktop.expect("Devi prima selezionare la CU su cui lavorare", titolo);
+    d->click("Command1");
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_TRUE(a.esiste(dati + "\\FCU.020"));
+    for (const char* p : {"FCU", "ACU", "DCU", "RCU"}) EXPECT_TRUE(a.esiste(file(p, 7))) << p;
+}
+
+TEST_F(ElicuTest, TheCodeTypedIntoTheBoxIsNotTheOneDeleted) {
+    completa(7);
+    completa(8);
+    a.m.codcu = "7";
+    apri();
+    sostituisci(*d, "Tx", 47, "8");
+    confermaSi();
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    EXPECT_FALSE(a.esiste(file("FCU", 7)));
+    EXPECT_TRUE(a.esiste(file("FCU", 8)));
+}
+
+TEST_F(ElicuTest, OpeningShowsTheCodeInMemoryWithoutItsName) {
+    completa(7);
+    a.m.codcu = "7";
+    a.m.disco = "";
+    apri();
+    EXPECT_EQ(a.m.disco, "D:");
+    EXPECT_EQ(d->box("Tx", 47).text(), "7");
+    EXPECT_EQ(d->box("Text1").text(), "");
+}
+
+TEST_F(ElicuTest, ChoosingACUShowsItsCodeAndName) {
+    completa(7);
+    cu(a, 12, "BIANCHI", "ANNA");
+    a.scrivi(dcuDat, "$7");
+    a.m.codcu = "7";
+    apri();
+    a.desktop.onModal("scrol", scegli(1));
+    d->click("Command3");
+    EXPECT_EQ(a.m.codcu, "12");
+    EXPECT_EQ(d->box("Tx", 47).text(), "12");
+    EXPECT_EQ(d->box("Text1").text(), "BIANCHI" + std::string(17, ' ') + " " + "ANNA" + std::string(20, ' '));
+    EXPECT_FALSE(a.m.file[1]);
+    EXPECT_EQ(a.leggi(dcuDat), "$7") << "the current-CU file is not written";
+
+    // A cancelled choice changes nothing.
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    d->click("Command3");
+    EXPECT_EQ(a.m.codcu, "12");
+    EXPECT_EQ(d->box("Tx", 47).text(), "12");
+}
+
+TEST_F(ElicuTest, WindowAndControls) {
+    apri();
+    EXPECT_EQ(w.caption(), "Elimina Certificazione");
+    EXPECT_EQ(w.width(), 11145);
+    EXPECT_EQ(w.height(), 5910);
+    EXPECT_FALSE(w.centred());
+    EXPECT_EQ(d->as<ui::Label>("Label27").caption(), "Seleziona CU");
+    EXPECT_EQ(d->as<ui::CommandButton>("Command3").toolTip(), "Pagina avanti");
+    EXPECT_EQ(d->as<ui::CommandButton>("Command1").caption(), "Elimina Certificazione");
+    EXPECT_EQ(d->as<ui::CommandButton>("esci").toolTip(), "Torna al Menu' principale");
+    d->click("esci");
+    EXPECT_FALSE(w.loaded());
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The CU scan and pick, and the current-CU file that keeps the pick across runs.
+
+#include "shell/cercaCU.h"
+
+#include <gtest/gtest.h>
+
+#include "ambiente.h"
+#include "cu_fixture.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using namespace cu_fixture;
+
+struct CercaCUTest : ::testing::Test {
+    Ambiente a;
+    void SetUp() override { avvia(a); }
+    // The lines the pick list showed in the last scan.
+    std::vector<std::string> righe;
+    ui::Script guarda(ui::Script poi) {
+        return [this, poi](ui::Driver& d) {
+            righe = d.as<ui::ListBox>("List1").items();
+            poi(d);
+        };
+    }
+};
+
+TEST_F(CercaCUTest, ListsTheCUsInUseInOrderOfCodeAsLinesOf53Characters) {
+    cu(a, 123, "VERDI LUIGI & C. SAS", "");
+    cu(a, 3, "ROSSI", "MARIO");
+    cu(a, 45, "BIANCHI SRL", "");
+    // Never listed: codes outside 1 to 499, a record 1 not in use, an empty file.
+    cu(a, 0, "ZERO", "");
+    cu(a, 500, "CINQUECENTO", "");
+    a.scrivi(file("FCU", 8), " " + record1("LIBERO", "").substr(1));
+    a.scrivi(file("FCU", 9), "");
+    a.cartella(file("FCU", 10));  // a folder of that name is no frontispiece file
+
+    a.desktop.onModal("scrol", guarda(scegli(0)));
+    EXPECT_TRUE(cercaCU(a.m));
+
+    // Code in three, a blank, field 5 (24), a blank, field 6 (24).
+    const std::string b = " ";
+    const std::vector<std::string> attese = {
+        "3   " + std::string("ROSSI") + std::string(19, ' ') + b + "MARIO" + std::string(19, ' '),
+        "45  " + std::string("BIANCHI SRL") + std::string(13, ' ') + b + std::string(24, ' '),
+        "123 " + std::string("VERDI LUIGI & C. SAS") + std::string(4, ' ') + b + std::string(24, ' '),
+    };
+    EXPECT_EQ(righe, attese);
+    for (const auto& r : righe) EXPECT_EQ(r.size(), 53u);
+    EXPECT_EQ(a.m.nelenco, 3);
+    EXPECT_EQ(a.m.codcu, "3");
+    EXPECT_FALSE(a.m.file[1]) << "the scan closes channel 1";
+    EXPECT_FALSE(a.esiste(dcuDat)) << "the routine itself does not write the current-CU file";
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(CercaCUTest, NamesAreListedAsStoredBlanksIncluded) {
+    std::string r = record1("", "");
+    r.replace(20, 24, "  LEADING  BLANKS     XY");
+    r.replace(44, 24, "ANNA MARIA             Z");
+    a.scrivi(file("FCU", 7), r);
+    a.desktop.onModal("scrol", guarda(scegli(0)));
+    EXPECT_TRUE(cercaCU(a.m));
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], "7     LEADING  BLANKS     XY ANNA MARIA             Z");
+}
+
+TEST_F(CercaCUTest, AShortRecordOneIsListedWithBlankNames) {
+    a.scrivi(file("FCU", 2), "$");
+    a.desktop.onModal("scrol", guarda(scegli(0)));
+    EXPECT_TRUE(cercaCU(a.m));
+    EXPECT_EQ(righe, std::vector<std::string>{"2" + std::string(52, ' ')});
+    EXPECT_EQ(a.m.codcu, "2");
+}
+
+TEST_F(CercaCUTest, ACancelChangesNothing) {
+    cu(a, 5, "ROSSI", "");
+    cu(a, 6, "BIANCHI", "");
+    a.m.codcu = "5";
+    a.desktop.onModal("scrol", [](ui::Driver& d) {
+        d.choose(d.as<ui::ListBox>("List1"), 1);
+        d.click("Command1");
+    });
+    EXPECT_FALSE(cercaCU(a.m));
+    EXPECT_EQ(a.m.codcu, "5");
+}
+
+TEST_F(CercaCUTest, WithoutCUsThePickListIsEmpty) {
+    a.desktop.onModal("scrol", guarda([](ui::Driver& d) { d.click("Command1"); }));
+    EXPECT_FALSE(cercaCU(a.m));
+    EXPECT_TRUE(righe.empty());
+    EXPECT_EQ(a.m.nelenco, 0);
+}
+
+TEST_F(CercaCUTest, APickNotOfThisScanIsNoPick) {
+    cu(a, 5, "ROSSI", "");
+    cu(a, 6, "BIANCHI", "");
+    a.desktop.onModal("scrol", scegli(0));
+    ASSERT_TRUE(cercaCU(a.m));
+    ASSERT_EQ(a.m.codcu, "5");
+
+    // CU 5 is gone; confirming without a click returns the line of the earlier pick.
+    a.files.remove(file("FCU", 5));
+    a.m.codcu = "6";
+    a.desktop.onModal("scrol", [](ui::Driver& d) { d.click("Command3"); });
+    EXPECT_FALSE(cercaCU(a.m));
+    EXPECT_EQ(a.m.esito, 0) << "the pick list did report a pick";
+    EXPECT_EQ(a.m.codcu, "6");
+}
+
+TEST_F(CercaCUTest, WithoutMakingItCurrentThePickLeavesCodcu) {
+    cu(a, 5, "ROSSI", "");
+    a.m.codcu = "12";
+    a.desktop.onModal("scrol", scegli(0));
+    EXPECT_TRUE(cercaCU(a.m, false));
+    EXPECT_EQ(a.m.codcu, "12");
+}
+
+TEST_F(CercaCUTest, TheCurrentCUFileHoldsTheDollarAndTheCodeOnly) {
+    struct Caso {
+        const char* codcu;
+        const char* file;
+    };
+    const Caso casi[] = {{"7", "$7"}, {"45", "$45"}, {"123", "$123"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codcu);
+        a.scrivi(dcuDat, "$499    ");  // a longer content is emptied first
+        a.m.codcu = c.codcu;
+        scriviCUCorrente(a.m);
+        EXPECT_EQ(a.leggi(dcuDat), c.file);
+        EXPECT_FALSE(a.m.file[10]);
+    }
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(CercaCUTest, PickingCU7WritesExactlyDollarSeven) {
+    cu(a, 3, "ROSSI", "");
+    cu(a, 7, "BIANCHI", "");
+    a.scrivi(dcuDat, "$123");
+    a.desktop.onModal("scrol", scegli(1));
+    ASSERT_TRUE(cercaCU(a.m));
+    scriviCUCorrente(a.m);  // the menus' last step after a pick
+    EXPECT_EQ(a.leggi(dcuDat), "$7");
+}
+
+TEST_F(CercaCUTest, ReadingTheCurrentCUFile) {
+    struct Caso {
+        const char* file;
+        const char* codcu;
+    };
+    const Caso casi[] = {{"$12", "12"},       {"$123", "123"}, {"$7", "7"}, {"$ 7 ", "7"},
+                         {"$1234567", "123"}, {"$", ""},       {"", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        a.scrivi(dcuDat, c.file);
+        a.m.codcu = "99";
+        leggiCUCorrente(a.m);
+        EXPECT_EQ(a.m.codcu, c.codcu);
+        EXPECT_FALSE(a.m.file[6]);
+    }
+}
+
+TEST_F(CercaCUTest, AMissingCurrentCUFileIsCreatedEmptyAndGivesNoCU) {
+    a.cartella("D:\\vrel");
+    a.m.codcu = "4";
+    leggiCUCorrente(a.m);
+    EXPECT_EQ(a.m.codcu, "");
+    EXPECT_TRUE(a.esiste(dcuDat));
+    EXPECT_EQ(a.files.length(dcuDat), 0);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(CercaCUTest, TheCurrentCUSurvivesARestart) {
+    cu(a, 3, "ROSSI", "");
+    cu(a, 7, "BIANCHI", "");
+    a.desktop.onModal("scrol", scegli(1));
+    ASSERT_TRUE(cercaCU(a.m));
+    scriviCUCorrente(a.m);
+
+    // A new run: a fresh shared module on the same data root starts without a current CU and
+    // takes it back from the file.
+    Modulo dopo(a.desktop, {a.files, a.programs, a.clock, a.random});
+    EXPECT_EQ(dopo.codcu, "");
+    dopo.disco = "D:";
+    leggiCUCorrente(dopo);
+    EXPECT_EQ(dopo.codcu, "7");
+    EXPECT_EQ(a.leggi(dcuDat), "$7");
+}
+
+TEST_F(CercaCUTest, ArchiveFilePaths) {
+    EXPECT_EQ(fileCU(a.m, "FCU", "12"), "D:\\vrel\\vr770\\2020\\DATI\\FCU12.020");
+    EXPECT_EQ(fileCU(a.m, "RCU", "7"), "D:\\vrel\\vr770\\2020\\DATI\\RCU7.020");
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+// Archive creation: the proposal of a free code, the four files of a new CU, and what the user is
+// told when a code, an entry or a file is not as it should be.
+
+#include "shell/crearchivio.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ambiente.h"
+#include "cu_fixture.h"
+#include "recordfiles/archivi.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using namespace cu_fixture;
+
+const std::string titolo = "rp2020";
+const std::string creati = "Archivi correttamente creati";
+const std::string nessunProposto = "Nessun codice proposto: premere prima \"Crea Nuova Certificazione\"";
+
+// Record 1 of a new CU followed by the 14 characters of the default archive table.
+const std::string fcuNuovo = "$" + std::string(1199, ' ') + "$350  50  100 ";
+
+struct CrearchivioTest : ::testing::Test {
+    Ambiente a;
+    crearchivio w{a.m};
+    ui::Driver* d = nullptr;
+    void SetUp() override { avvia(a); }
+    void apri() { d = &a.desktop.open(w); }
+    std::string testo(int i) { return d->box("Tx", i).text(); }
+};
+
+TEST_F(CrearchivioTest, ProposesTheLowestFreeCodeWithTheDefaults) {
+    struct Caso {
+        std::vector<int> presenti;
+        const char* proposto;
+    };
+    const Caso casi[] = {{{}, "1"}, {{1, 2}, "3"}, {{1, 3}, "2"}, {{2, 3, 4}, "1"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.proposto);
+        Ambiente b;
+        avvia(b);
+        for (int n : c.presenti) cu(b, n, "ROSSI", "");
+        crearchivio f(b.m);
+        auto& e = b.desktop.open(f);
+        EXPECT_EQ(e.box("Tx", 1).text(), "");  // the boxes start empty
+        e.click("Command2");
+        EXPECT_EQ(e.box("Tx", 1).text(), c.proposto);
+        EXPECT_EQ(e.box("Tx", 2).text(), "3");
+        EXPECT_EQ(e.box("Tx", 3).text(), "50");
+        EXPECT_EQ(e.box("Tx", 4).text(), "50");
+        EXPECT_EQ(e.box("Tx", 5).text(), "100");
+        EXPECT_EQ(b.m.codcu, c.proposto);
+        EXPECT_TRUE(b.desktop.boxes().empty());
+    }
+}
+
+TEST_F(CrearchivioTest, CreatesTheFourFilesOfTheNewCU) {
+    cu(a, 1, "ROSSI", "");
+    cu(a, 2, "BIANCHI", "");
+    apri();
+    d->click("Command2");
+    a.desktop.expect(creati, titolo);
+    d->click("command3");
+
+    const std::string fcu = a.leggi(file("FCU", 3));
+    EXPECT_EQ(fcu.size(), 1214u);
+    EXPECT_EQ(fcu, fcuNuovo);
+    EXPECT_EQ(fcu.substr(1200), "$350  50  100 ");
+    for (const char* p : {"DCU", "ACU", "RCU"}) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(a.files.isFile(file(p, 3)));
+        EXPECT_EQ(a.files.length(file(p, 3)), 0);
+    }
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
+    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::NoIcon);
+    EXPECT_EQ(a.m.codcu, "3");
+    EXPECT_FALSE(a.m.file[1]);
+    EXPECT_FALSE(a.esiste(dcuDat)) << "creating a CU does not make it the current one in the file";
+}
+
+TEST_F(CrearchivioTest, TheTableTakesTheEntriesTrimmed) {
+    apri();
+    d->click("Command2");
+    d->choose(d->as<ui::ComboBox>("Combo1"), 0);
+    sostituisci(*d, "Tx", 3, "");
+    sostituisci(*d, "Tx", 4, "9999");
+    sostituisci(*d, "Tx", 5, " 7 ");
+    a.desktop.expect(creati, titolo);
+    d->click("command3");
+    EXPECT_EQ(a.leggi(file("FCU", 1)).substr(1200), "$1    99997   ");
+}
+
+TEST_F(CrearchivioTest, WithEveryCodeTakenNoCodeIsProposedOrCreated) {
+    for (int n = 1; n <= 499; ++n) a.scrivi(file("FCU", n), "");
+    apri();
+    a.desktop.expect("Nessun codice libero: i codici da 1 a 499 sono tutti in uso", titolo);
+    d->click("Command2");
+    EXPECT_EQ(testo(1), "");
+    a.desktop.expect(nessunProposto, titolo);
+    d->click("command3");
+    EXPECT_FALSE(a.esiste(file("FCU", 500)));
+    EXPECT_FALSE(a.esiste(file("RCU", 500)));
+    EXPECT_EQ(a.desktop.boxes().size(), 2u);
+}
+
+TEST_F(CrearchivioTest, CreatingBeforeAProposalMakesNoCodeZero) {
+    a.m.codcu = "5";
+    apri();
+    a.desktop.expect(nessunProposto, titolo);
+    d->click("command3");
+    EXPECT_TRUE(a.files.list(dati).empty());
+    EXPECT_EQ(a.m.codcu, "5");
+}
+
+TEST_F(CrearchivioTest, EntriesThatDoNotFitAreRefusedAndNothingIsCreated) {
+    struct Caso {
+        int box;
+        const char* testo;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {2, "12", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
+        {3, "12345",
+         "Numero di records non valido per Lavoratori Dipendenti: indicare un numero di al massimo 4 cifre"},
+        {4, "abc",
+         "Numero di records non valido per Lavoratori Autonomi: indicare un numero di al massimo 4 cifre"},
+        {5, "10000",
+         "Numero di records non valido per Ritenute ST\\SV: indicare un numero di al massimo 4 cifre"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        Ambiente b;
+        avvia(b);
+        crearchivio f(b.m);
+        auto& e = b.desktop.open(f);
+        e.click("Command2");
+        sostituisci(e, "Tx", c.box, c.testo);
+        b.desktop.expect(c.messaggio, titolo);
+        e.click("command3");
+        EXPECT_TRUE(b.files.list(dati).empty());
+        EXPECT_TRUE(f.loaded());
+        EXPECT_EQ(b.desktop.boxes().size(), 1u);
+
+        // Put right, the same press creates the CU.
+        sostituisci(e, "Tx", c.box, "1");
+        b.desktop.expect(creati, titolo);
+        e.click("command3");
+        EXPECT_EQ(b.files.length(file("FCU", 1)), 1214);
+    }
+}
+
+TEST_F(CrearchivioTest, FilesThatExistAreLeftAsTheyAreAndNamed) {
+    apri();
+    d->click("Command2");  // proposes 1
+    // Meanwhile the four files of code 1 have come into being.
+    for (const char* p : {"FCU", "DCU", "ACU", "RCU"}) a.scrivi(file(p, 1), "old");
+    for (const char* p : {"FCU", "DCU", "ACU", "RCU"})
+        a.desktop.expect("Archivio " + file(p, 1) + " Gia' esistente", titolo);
+    d->click("command3");
+    EXPECT_EQ(a.desktop.boxes().size(), 4u) << "no success message when RCU existed";
+    for (const char* p : {"FCU", "DCU", "ACU", "RCU"}) EXPECT_EQ(a.leggi(file(p, 1)), "old");
+}
+
+TEST_F(CrearchivioTest, RecreatingADeletedCodeKeepsItsPaymentsFile) {
+    a.scrivi(file("RCU", 1), "payment rows");
+    apri();
+    d->click("Command2");
+    a.desktop.expect("Archivio " + file("RCU", 1) + " Gia' esistente", titolo);
+    d->click("command3");
+    EXPECT_EQ(a.leggi(file("FCU", 1)), fcuNuovo);
+    EXPECT_TRUE(a.files.isFile(file("DCU", 1)));
+    EXPECT_TRUE(a.files.isFile(file("ACU", 1)));
+    EXPECT_EQ(a.leggi(file("RCU", 1)), "payment rows");
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+}
+
+TEST_F(CrearchivioTest, AnExistingFrontispieceAloneStillEndsInSuccess) {
+    apri();
+    d->click("Command2");
+    a.scrivi(file("FCU", 1), record1("ROSSI", ""));
+    a.desktop.expect("Archivio " + file("FCU", 1) + " Gia' esistente", titolo);
+    a.desktop.expect(creati, titolo);
+    d->click("command3");
+    EXPECT_EQ(a.leggi(file("FCU", 1)), record1("ROSSI", ""));
+    EXPECT_TRUE(a.files.isFile(file("RCU", 1)));
+}
+
+TEST_F(CrearchivioTest, WithoutTheDataFolderEachFileThatFailedIsNamedInsteadOfSuccess) {
+    Ambiente b;
+    avvia(b, false);  // no data folder
+    crearchivio f(b.m);
+    auto& e = b.desktop.open(f);
+    e.click("Command2");
+    ASSERT_EQ(e.box("Tx", 1).text(), "1");
+    for (int i = 0; i < 30; ++i) b.desktop.answer(ui::mb::OK);
+    e.click("command3");
+
+    std::vector<std::string> testi;
+    for (const auto& x : b.desktop.boxes()) testi.push_back(x.text);
+    ASSERT_GE(testi.size(), 4u);
+    EXPECT_EQ(testi[0], "Errore tipo  76 nella creazione del file ") << "the record layer's own box stays";
+    const std::vector<std::string> ultimi(testi.end() - 4, testi.end());
+    EXPECT_EQ(ultimi, (std::vector<std::string>{"Archivio " + file("FCU", 1) + " non creato",
+                                                "Archivio " + file("DCU", 1) + " non creato",
+                                                "Archivio " + file("ACU", 1) + " non creato",
+                                                "Archivio " + file("RCU", 1) + " non creato"}));
+    for (const auto& t : testi) EXPECT_NE(t, creati);
+}
+
+TEST_F(CrearchivioTest, OneFileThatCouldNotBeCreatedIsNamedAndTheOthersAreMade) {
+    apri();
+    d->click("Command2");
+    // DCU1's name is taken by a link into a folder that does not exist: no file is there, and
+    // none can be created through it.
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("DCU", 1), host));
+    std::filesystem::create_symlink(a.root.path() / "nowhere" / "DCU1.020", host);
+    ASSERT_FALSE(a.esiste(file("DCU", 1)));
+
+    a.desktop.answer(ui::mb::OK);  // the record layer's box for the failed creation
+    a.desktop.expect("Archivio " + file("DCU", 1) + " non creato", titolo);
+    d->click("command3");
+    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no success message";
+    EXPECT_EQ(a.leggi(file("FCU", 1)), fcuNuovo);
+    EXPECT_TRUE(a.files.isFile(file("ACU", 1)));
+    EXPECT_TRUE(a.files.isFile(file("RCU", 1)));
+}
+
+TEST_F(CrearchivioTest, Combo1GivesTheTipologiaByPosition) {
+    apri();
+    const auto& items = d->as<ui::ComboBox>("Combo1").items();
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"1=Lavoro dipendente", "2=Lavoro autonomo", "3=Lavoro dip.+auton."}));
+    for (int i : {2, 0, 1}) {
+        d->choose(d->as<ui::ComboBox>("Combo1"), i);
+        EXPECT_EQ(testo(2), std::to_string(i + 1));
+    }
+}
+
+TEST_F(CrearchivioTest, ShowingTheCUsInUseChangesNothing) {
+    cu(a, 4, "ROSSI", "");
+    a.m.codcu = "9";
+    apri();
+    std::vector<std::string> righe;
+    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
+        righe = s.as<ui::ListBox>("List1").items();
+        scegli(0)(s);
+    });
+    d->click("Command1");
+    EXPECT_EQ(righe.size(), 1u);
+    EXPECT_EQ(a.m.codcu, "9");
+    EXPECT_FALSE(a.m.file[1]);
+    EXPECT_FALSE(a.esiste(dcuDat));
+}
+
+TEST_F(CrearchivioTest, KeyboardAndHelpTexts) {
+    apri();
+    d->click("Command2");
+    EXPECT_FALSE(d->box("Tx", 1).canTakeFocus());
+    auto& statusBar = d->as<ui::StatusBar>("StatusBar1");
+    struct Passo {
+        int da;
+        int tasto;
+        int a;
+        const char* aiuto;
+    };
+    const Passo passi[] = {
+        {2, ui::key::Return, 3, " Certificazione di lavoro dipendente"},
+        {3, ui::key::Return, 4, " Certificazione di lavoro autonomo"},
+        {4, ui::key::Return, 5, " Versamenti Ritenute 770"},
+        {5, ui::key::Return, 2,
+         " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},  // wraps, skipping Tx(1)
+        {3, ui::key::Up, 2, " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},
+        {2, ui::key::Up, 2,
+         " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},  // never before the first
+        {4, ui::key::Down, 4, " Certificazione di lavoro autonomo"},      // other keys stay
+    };
+    for (const auto& p : passi) {
+        SCOPED_TRACE(std::to_string(p.da) + " key " + std::to_string(p.tasto));
+        d->focus(d->box("Tx", p.da));
+        d->key(p.tasto);
+        EXPECT_EQ(w.activeControl(), &d->box("Tx", p.a));
+        EXPECT_EQ(statusBar.text(), p.aiuto);
+        EXPECT_EQ(a.m.avviso, p.aiuto);
+    }
+
+    // Entering a box trims its text and selects all of it.
+    d->focus(d->box("Tx", 3));
+    d->box("Tx", 4).setText("  12  ");
+    d->focus(d->box("Tx", 4));
+    EXPECT_EQ(testo(4), "12");
+    EXPECT_EQ(d->box("Tx", 4).selStart(), 0);
+    EXPECT_EQ(d->box("Tx", 4).selLength(), 2);
+}
+
+TEST_F(CrearchivioTest, EscClosesEveryFileAndTheWindow) {
+    a.scrivi("D:\\altro.dat", "x");
+    a.m.canale = 5;
+    a.m.percorso[5] = "D:\\altro.dat";
+    apri();
+    apriArchivio(a.m);
+    ASSERT_TRUE(a.m.file[5]);
+    d->focus(d->box("Tx", 3));
+    d->key(ui::key::Escape);
+    EXPECT_FALSE(a.m.file[5]);
+    EXPECT_FALSE(w.loaded());
+}
+
+TEST_F(CrearchivioTest, ClosingButtons) {
+    for (const char* bottone : {"command4", "indietro"}) {
+        SCOPED_TRACE(bottone);
+        Ambiente b;
+        avvia(b);
+        crearchivio f(b.m);
+        auto& e = b.desktop.open(f);
+        e.click(bottone);
+        EXPECT_FALSE(f.loaded());
+    }
+}
+
+TEST_F(CrearchivioTest, WindowAndControls) {
+    apri();
+    EXPECT_EQ(w.caption(), "Creazioni Archivi CU/770");
+    EXPECT_EQ(w.width(), 8475);
+    EXPECT_EQ(w.height(), 5655);
+    EXPECT_TRUE(w.fixedBorder());
+    EXPECT_TRUE(w.centred());
+    struct Etichetta {
+        const char* nome;
+        const char* caption;
+    };
+    for (const auto& l :
+         {Etichetta{"Label3", "TIPO ARCHIVIO"}, Etichetta{"Label4", "RECORDS"},
+          Etichetta{"Label5", "1   Lavoratori Dipendenti"}, Etichetta{"Label6", "2   Lavoratori Autonomi"},
+          Etichetta{"Label7", "3   Ritenute ST\\SV"}, Etichetta{"Label8", "Codice"},
+          Etichetta{"Label1", "Visualizza codici CU caricate"},
+          Etichetta{"Label2", "Tipologia Certificazione"}}) {
+        SCOPED_TRACE(l.nome);
+        EXPECT_EQ(d->as<ui::Label>(l.nome).caption(), l.caption);
+    }
+    EXPECT_EQ(d->box("Tx", 3).label(), &d->as<ui::Label>("Label5"));
+    EXPECT_EQ(d->box("Tx", 1).label(), &d->as<ui::Label>("Label8"));
+    EXPECT_EQ(d->as<ui::CommandButton>("Command2").caption(), "Crea Nuova Certificazione");
+    for (const auto& t :
+         {Etichetta{"Command1", "Pagina avanti"}, Etichetta{"command3", "Memorizza il record modificato"},
+          Etichetta{"command4", "Torna al Menu' principale"}, Etichetta{"indietro", "Indietro"}}) {
+        SCOPED_TRACE(t.nome);
+        EXPECT_EQ(d->as<ui::CommandButton>(t.nome).toolTip(), t.caption);
+    }
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(d->box("Tx", i).maxLength(), 0) << "no length limit";
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "ambiente.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+
+namespace testing_support {
+
+TempRoot::TempRoot() {
+    std::string templ = (std::filesystem::temp_directory_path() / "cu770-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = templ;
+}
+
+TempRoot::~TempRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+bool RecordingPrograms::start(const std::string& winPath, const std::vector<std::string>& args) {
+    started.push_back({winPath, args});
+    return succeeds;
+}
+
+bool RecordingPrograms::openDocument(const std::string& winPath) {
+    opened.push_back(winPath);
+    return succeeds;
+}
+
+Ambiente::Ambiente() : files(root.path()), m(desktop, {files, programs, clock, random}) {}
+
+void Ambiente::scrivi(const std::string& winPath, const std::string& bytes) {
+    const auto cut = winPath.find_last_of('\\');
+    if (cut != std::string::npos) files.makeFolders(cut == 0 ? std::string("\\") : winPath.substr(0, cut));
+    std::unique_ptr<platform::TextOutput> out;
+    auto e = files.openOutput(winPath, out);
+    ASSERT_FALSE(e) << "cannot write fixture " << winPath << ": " << e.description;
+    out->write(bytes);
+    out->close();
+}
+
+std::string Ambiente::leggi(const std::string& winPath) const {
+    std::string bytes;
+    files.readAll(winPath, bytes);
+    return bytes;
+}
+
+}  // namespace testing_support

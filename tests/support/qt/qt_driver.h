@@ -1,0 +1,59 @@
+#pragma once
+// A script's hands on a window of the Qt desktop: real key and mouse events (QTest) sent to the
+// widgets, so that they go through the desktop's event filter to the form as a user's would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "ui/driver.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace testing_support {
+
+// The QApplication of a test program, on Qt's offscreen platform unless another is set. A test
+// file registers it: testing::AddGlobalTestEnvironment(new testing_support::QtApplication).
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    int argc_ = 1;
+    char name_[16] = "cu770_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+// Drives one shown form. Focusing a control is a mouse press on it that does nothing more: a box
+// is pressed where its caret already is, a button is released off it, a combo's list is closed
+// again; so the form sees what ui::input::focus does.
+class QtDriver : public ui::Driver {
+public:
+    QtDriver(ui::qt::QtDesktop& desktop, ui::Form& form) : desktop_(desktop), form_(form) {}
+
+    ui::Form& form() override { return form_; }
+    void focus(ui::Control& c) override;
+    void type(std::string_view text) override;
+    // A key that types a character (Space) types it, as on a keyboard.
+    void key(int keyCode, int shiftMask = 0) override;
+    // A click on a combo box only focuses it (its list opens): choose picks a line.
+    void click(ui::Control& c) override;
+    void choose(ui::ListControl& list, int i) override;
+    void menu(ui::MenuItem& entry) override;
+    void closeBox() override;
+    using ui::Driver::click;
+    using ui::Driver::menu;
+
+private:
+    // The widget of a control; a missing one fails the test.
+    QWidget* widget(const ui::Control& c) const;
+    // Where the keyboard's events go: the window's focus widget.
+    QWidget* keyTarget() const;
+
+    ui::qt::QtDesktop& desktop_;
+    ui::Form& form_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,164 @@
+#include "qt_script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QtTest/QTest>
+#include <exception>
+
+#include "platform/cp1252.h"
+#include "qt_driver.h"
+
+namespace testing_support {
+
+namespace {
+
+// How a box's buttons, icon and answers read as ui::mb codes (the judge of the desktop's own
+// mapping, so written out here again).
+struct ButtonSet {
+    int buttons;
+    QMessageBox::StandardButtons qt;
+};
+const ButtonSet kButtonSets[] = {
+    {ui::mb::OKOnly, QMessageBox::Ok},
+    {ui::mb::OKCancel, QMessageBox::Ok | QMessageBox::Cancel},
+    {ui::mb::AbortRetryIgnore, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore},
+    {ui::mb::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    {ui::mb::YesNo, QMessageBox::Yes | QMessageBox::No},
+    {ui::mb::RetryCancel, QMessageBox::Retry | QMessageBox::Cancel},
+};
+
+struct IconOf {
+    int icon;
+    QMessageBox::Icon qt;
+};
+const IconOf kIcons[] = {
+    {ui::mb::NoIcon, QMessageBox::NoIcon},           {ui::mb::Critical, QMessageBox::Critical},
+    {ui::mb::Question, QMessageBox::Question},       {ui::mb::Exclamation, QMessageBox::Warning},
+    {ui::mb::Information, QMessageBox::Information},
+};
+
+struct AnswerOf {
+    int answer;
+    QMessageBox::StandardButton qt;
+};
+const AnswerOf kAnswers[] = {
+    {ui::mb::OK, QMessageBox::Ok},         {ui::mb::Cancel, QMessageBox::Cancel},
+    {ui::mb::Abort, QMessageBox::Abort},   {ui::mb::Retry, QMessageBox::Retry},
+    {ui::mb::Ignore, QMessageBox::Ignore}, {ui::mb::Yes, QMessageBox::Yes},
+    {ui::mb::No, QMessageBox::No},
+};
+
+int buttonsOf(const QMessageBox& box) {
+    for (const auto& s : kButtonSets)
+        if (box.standardButtons() == s.qt) return s.buttons;
+    return -1;
+}
+
+int iconOf(const QMessageBox& box) {
+    for (const auto& i : kIcons)
+        if (box.icon() == i.qt) return i.icon;
+    return -1;
+}
+
+int answerOf(const QMessageBox& box, QAbstractButton* button) {
+    for (const auto& a : kAnswers)
+        if (button && box.standardButton(button) == a.qt) return a.answer;
+    return 0;
+}
+
+QAbstractButton* buttonFor(const QMessageBox& box, int answer) {
+    for (const auto& a : kAnswers)
+        if (a.answer == answer) return box.button(a.qt);
+    return nullptr;
+}
+
+std::string bytes(const QString& text) {
+    return platform::cp1252::fromUtf8(text.toStdString());
+}
+
+}  // namespace
+
+QtScriptRunner::QtScriptRunner(ui::qt::QtDesktop& desktop) : desktop_(desktop) {
+    desktop_.setShownHook([this](ui::Form& form) { play(form); });
+    desktop_.setMessageBoxHook([this](QMessageBox& box) { reply(box); });
+}
+
+QtScriptRunner::~QtScriptRunner() {
+    desktop_.setShownHook(nullptr);
+    desktop_.setMessageBoxHook(nullptr);
+}
+
+void QtScriptRunner::onModal(std::string formName, ui::Script script) {
+    scripts_[std::move(formName)].push_back(std::move(script));
+}
+
+void QtScriptRunner::answer(int reply) {
+    answers_.push_back({std::nullopt, std::nullopt, reply});
+}
+
+void QtScriptRunner::expect(std::string text, std::string title, int reply) {
+    answers_.push_back({std::move(text), std::move(title), reply});
+}
+
+std::size_t QtScriptRunner::pendingScripts() const {
+    std::size_t n = 0;
+    for (const auto& [name, queue] : scripts_) n += queue.size();
+    return n;
+}
+
+void QtScriptRunner::play(ui::Form& form) {
+    shown_.push_back(form.name());
+    QWidget* window = desktop_.windowOf(form);
+    if (!window || !window->isModal()) return;  // a test drives a modeless window itself
+    if (!window->isActiveWindow()) (void)QTest::qWaitForWindowActive(window);
+    auto open = [&form] { return form.loaded() && form.shown(); };
+
+    auto it = scripts_.find(form.name());
+    if (it == scripts_.end() || it->second.empty()) {
+        ADD_FAILURE() << "window " << form.name() << " shown modally with no script for it";
+    } else {
+        ui::Script script = std::move(it->second.front());
+        it->second.pop_front();
+        QtDriver driver(desktop_, form);
+        try {
+            script(driver);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "script for " << form.name() << " failed: " << e.what();
+        }
+        if (open()) ADD_FAILURE() << "window " << form.name() << " still open when its script ended";
+    }
+    if (open()) QtDriver(desktop_, form).closeBox();
+    if (open()) form.Hide();  // it refused to close: the modal loop must end all the same
+}
+
+void QtScriptRunner::reply(QMessageBox& box) {
+    Box b{bytes(box.text()), buttonsOf(box), iconOf(box), bytes(box.windowTitle()), 0};
+    QAbstractButton* button = nullptr;
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected message box \"" << b.text << "\" titled \"" << b.title << "\"";
+    } else {
+        const Expected e = answers_.front();
+        answers_.pop_front();
+        if (e.text) {
+            EXPECT_EQ(b.text, *e.text) << "message box text";
+        }
+        if (e.title) {
+            EXPECT_EQ(b.title, *e.title) << "message box title";
+        }
+        button = buttonFor(box, e.reply);
+        if (!button) ADD_FAILURE() << "message box \"" << b.text << "\" has no button for answer " << e.reply;
+    }
+    if (button) {
+        b.answer = answerOf(box, button);
+        boxes_.push_back(b);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        b.answer = answerOf(box, box.escapeButton());
+        boxes_.push_back(b);
+        QTest::keyClick(&box, Qt::Key_Escape);
+    }
+}
+
+}  // namespace testing_support

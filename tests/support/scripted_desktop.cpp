@@ -1,0 +1,162 @@
+#include "scripted_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/input.h"
+
+namespace testing_support {
+
+namespace {
+
+class ScriptedDriver : public ui::Driver {
+public:
+    explicit ScriptedDriver(ui::Form& form) : form_(form) {}
+    ui::Form& form() override { return form_; }
+    void focus(ui::Control& c) override { ui::input::focus(form_, c); }
+    void type(std::string_view text) override { ui::input::type(form_, text); }
+    void key(int keyCode, int shiftMask) override { ui::input::key(form_, keyCode, shiftMask); }
+    void click(ui::Control& c) override { ui::input::click(form_, c); }
+    void choose(ui::ListControl& list, int i) override { ui::input::choose(form_, list, i); }
+    void menu(ui::MenuItem& entry) override { ui::input::menu(form_, entry); }
+    void closeBox() override { form_.closeBox(); }
+
+private:
+    ui::Form& form_;
+};
+
+}  // namespace
+
+// The scripted screen mirrors nothing: a modal form ends when its script has run.
+class ScriptedDesktop::Observer : public ui::FormObserver {
+public:
+    explicit Observer(ScriptedDesktop& desktop) : desktop_(desktop) {}
+    void formDestroyed(ui::Form& f) override { desktop_.forget(f); }
+    void controlChanged(ui::Control&, ui::Prop) override {}
+    void captionChanged(ui::Form&) override {}
+    void focusChanged(ui::Form&) override {}
+    void formClosed(ui::Form&) override {}
+
+private:
+    ScriptedDesktop& desktop_;
+};
+
+void ScriptedDesktop::forget(ui::Form& form) {
+    drivers_.erase(&form);
+    untrack(form);
+}
+
+ScriptedDesktop::ScriptedDesktop() = default;
+
+ScriptedDesktop::~ScriptedDesktop() {
+    for (ui::Form* f : forms()) f->setObserver(nullptr);
+}
+
+void ScriptedDesktop::onModal(std::string formName, ui::Script script) {
+    scripts_[std::move(formName)].push_back(std::move(script));
+}
+
+void ScriptedDesktop::answer(int reply) { answers_.push_back({std::nullopt, std::nullopt, reply}); }
+
+void ScriptedDesktop::expect(std::string text, std::string title, int reply) {
+    answers_.push_back({std::move(text), std::move(title), reply});
+}
+
+std::size_t ScriptedDesktop::pendingScripts() const {
+    std::size_t n = 0;
+    for (const auto& [name, q] : scripts_) n += q.size();
+    return n;
+}
+
+ui::Driver& ScriptedDesktop::driverFor(ui::Form& form) {
+    auto& d = drivers_[&form];
+    if (!d) d = std::make_unique<ScriptedDriver>(form);
+    return *d;
+}
+
+void ScriptedDesktop::attach(ui::Form& form) {
+    if (!observer_) observer_ = std::make_unique<Observer>(*this);
+    form.setObserver(observer_.get());
+    track(form);
+}
+
+// A window that opens takes the focus on its first control in tab order, as on the screen.
+static void focusFirst(ui::Form& form) {
+    if (!form.loaded() || form.activeControl()) return;
+    if (ui::Control* first = form.nextInTabOrder(nullptr, true)) ui::input::focus(form, *first);
+}
+
+ui::Driver& ScriptedDesktop::open(ui::Form& form) {
+    attach(form);
+    form.load();
+    shown_.push_back(form.name());
+    if (form.loaded()) {
+        form.setShown(true);
+        focusFirst(form);
+    }
+    return driverFor(form);
+}
+
+void ScriptedDesktop::showModal(ui::Form& form) {
+    attach(form);
+    form.load();
+    shown_.push_back(form.name());
+    if (form.loaded() && !form.shown() ) {
+        form.setShown(true);
+        focusFirst(form);
+        auto it = scripts_.find(form.name());
+        if (it == scripts_.end() || it->second.empty()) {
+            ADD_FAILURE() << "window " << form.name() << " shown modally with no script for it";
+        } else {
+            ui::Script script = std::move(it->second.front());
+            it->second.pop_front();
+            script(driverFor(form));
+            if (form.loaded() && form.shown()) ADD_FAILURE() << "window " << form.name() << " still open when its script ended";
+        }
+        if (form.loaded() && form.shown()) form.closeBox();
+    }
+    drivers_.erase(&form);
+    form.setObserver(nullptr);
+    untrack(form);
+    collect();
+}
+
+void ScriptedDesktop::show(ui::Form& form) {
+    attach(form);
+    form.load();
+    shown_.push_back(form.name());
+    if (form.loaded() && !form.shown()) {
+        form.setShown(true);
+        focusFirst(form);
+    }
+}
+
+void ScriptedDesktop::show(std::unique_ptr<ui::Form> form) {
+    ui::Form& f = *form;
+    adopt(std::move(form));
+    show(f);
+    collect();
+}
+
+int ScriptedDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
+    Box b{std::string(text), buttons, icon, std::string(title), 0};
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected message box \"" << b.text << "\" titled \"" << b.title << "\"";
+        b.answer = buttons == ui::mb::OKOnly                                     ? ui::mb::OK
+                   : buttons == ui::mb::YesNo || buttons == ui::mb::YesNoCancel ? ui::mb::No
+                                                                                 : ui::mb::Cancel;
+    } else {
+        Expected e = answers_.front();
+        answers_.pop_front();
+        if (e.text) {
+            EXPECT_EQ(b.text, *e.text) << "message box text";
+        }
+        if (e.title) {
+            EXPECT_EQ(b.title, *e.title) << "message box title";
+        }
+        b.answer = e.reply;
+    }
+    boxes_.push_back(b);
+    return b.answer;
+}
+
+}  // namespace testing_support

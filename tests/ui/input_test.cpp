@@ -1,0 +1,236 @@
+// The form toolkit: the order of events a user's actions raise, as a Windows form raises them, and
+// the scripted desktop that plays a test's script.
+
+#include "ui/input.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "scripted_desktop.h"
+#include "ui/desktop.h"
+
+namespace {
+
+using testing_support::ScriptedDesktop;
+
+// A small data window: three boxes, a confirm button, a list, a check box, a menu.
+class Prova : public ui::Form {
+public:
+    explicit Prova(ui::Desktop& d) : Form("prova", "Prova", 6000, 4000), desktop_(d) {
+        auto& file = menu("file", "File");
+        apri = &menuEntry(file, "apri", "Apri");
+        chiudi = &menuEntry(file, "chiudi", "Chiudi");
+        chiudi->setEnabled(false);
+        textBox(Tx, 1, "Codice", 3);
+        textBox(Tx, 2, "Nome", 10);
+        textBox(Tx, 3, "Importo", 12);
+        conferma = &button("conferma", "Conferma");
+        lista = &listBox("List1");
+        spunta = &checkBox("Check1", "Estero");
+        Tx.onGotFocus([this](int i) { log.push_back("GotFocus " + std::to_string(i)); });
+        Tx.onLostFocus([this](int i) { log.push_back("LostFocus " + std::to_string(i)); });
+        Tx.onChange([this](int i) { log.push_back("Change " + std::to_string(i) + " " + Tx(i).text()); });
+        Tx.onKeyDown([this](int i, int& k, int) {
+            log.push_back("KeyDown " + std::to_string(i) + " " + std::to_string(k));
+            if (k == ui::key::Return) Tx(i < 3 ? i + 1 : 1).SetFocus();
+            if (k == ui::key::Escape) Unload();
+        });
+        Tx.onKeyPress([this](int i, int& a) {
+            log.push_back("KeyPress " + std::to_string(i) + " " + std::to_string(a));
+            // Only digits and "." in the amount.
+            if (i == 3 && a >= 32 && !(a >= '0' && a <= '9') && a != '.') a = 0;
+        });
+        conferma->Click = [this] {
+            log.push_back("Click conferma");
+            risposta = desktop_.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Modifica dei dati");
+        };
+        lista->Click = [this] { log.push_back("Click List1 " + lista->text()); };
+        spunta->Click = [this] { log.push_back("Click Check1 " + std::to_string(spunta->value())); };
+        apri->Click = [this] { log.push_back("menu apri"); };
+        chiudi->Click = [this] { log.push_back("menu chiudi"); };
+    }
+    void onLoad() override {
+        log.push_back("Load");
+        lista->AddItem("uno");
+        lista->AddItem("due");
+    }
+    void onQueryUnload(int& cancel, int mode) override {
+        log.push_back("QueryUnload " + std::to_string(mode));
+        cancel = rifiutaChiusura ? 1 : 0;
+    }
+    void onUnload(int&) override { log.push_back("Unload"); }
+
+    ui::TextBoxArray Tx{"Tx"};
+    ui::CommandButton* conferma;
+    ui::ListBox* lista;
+    ui::CheckBox* spunta;
+    ui::MenuItem* apri;
+    ui::MenuItem* chiudi;
+    std::vector<std::string> log;
+    bool rifiutaChiusura = false;
+    int risposta = 0;
+
+private:
+    ui::Desktop& desktop_;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(Input, OpeningFocusesTheFirstBoxAndTypingRespectsTheMaximumLength) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    EXPECT_EQ(w.log, (Log{"Load", "GotFocus 1"}));
+    w.log.clear();
+    drv.type("12");
+    drv.type("34");  // the fourth character does not fit in three
+    EXPECT_EQ(w.Tx(1).text(), "123");
+    EXPECT_EQ(w.log, (Log{"KeyDown 1 49", "KeyPress 1 49", "Change 1 1", "KeyDown 1 50", "KeyPress 1 50",
+                          "Change 1 12", "KeyDown 1 51", "KeyPress 1 51", "Change 1 123", "KeyDown 1 52",
+                          "KeyPress 1 52"}));
+}
+
+TEST(Input, EnterMovesTheFocusAndTheCharacterGoesToTheNewBox) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    w.log.clear();
+    drv.key(ui::key::Return);
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    EXPECT_EQ(w.log, (Log{"KeyDown 1 13", "LostFocus 1", "GotFocus 2", "KeyPress 2 13"}));
+    drv.key(ui::key::Return);
+    drv.key(ui::key::Return);
+    EXPECT_TRUE(w.Tx(1).hasFocus());  // wraps after the last box
+}
+
+TEST(Input, AKeyPressHandlerKeepsCharactersOut) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    drv.typeInto(w.Tx(3), "1a2,5.0");
+    EXPECT_EQ(w.Tx(3).text(), "125.0");
+}
+
+TEST(Input, TypingReplacesTheSelectionAndBackspaceErases) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    drv.typeInto(w.Tx(2), "ROSSI");
+    w.Tx(2).setSelStart(0);
+    w.Tx(2).setSelLength(5);
+    drv.type("VERDI");
+    EXPECT_EQ(w.Tx(2).text(), "VERDI");
+    drv.key(ui::key::Back);
+    drv.key(ui::key::Home);
+    drv.key(ui::key::Delete);
+    EXPECT_EQ(w.Tx(2).text(), "ERD");
+    // A full box still takes a character that replaces its selection.
+    drv.typeInto(w.Tx(1), "999");
+    w.Tx(1).setSelStart(1);
+    w.Tx(1).setSelLength(1);
+    drv.type("0");
+    EXPECT_EQ(w.Tx(1).text(), "909");
+}
+
+TEST(Input, LockedAndDisabledBoxes) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    w.Tx(2).setLocked(true);
+    drv.typeInto(w.Tx(2), "abc");
+    EXPECT_EQ(w.Tx(2).text(), "");
+    EXPECT_TRUE(w.Tx(2).hasFocus());  // a locked box still takes the focus
+    w.Tx(3).setEnabled(false);
+    drv.focus(w.Tx(3));
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    w.Tx(3).SetFocus();
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    drv.key(ui::key::Tab);  // Tab skips the disabled box
+    EXPECT_EQ(w.activeControl(), w.conferma);
+}
+
+TEST(Input, ClickingAButtonTakesTheFocusBeforeItsClick) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    w.log.clear();
+    d.expect("Conferma ", "Modifica dei dati", ui::mb::No);
+    drv.click(*w.conferma);
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "Click conferma"}));
+    EXPECT_EQ(w.risposta, ui::mb::No);
+    ASSERT_EQ(d.boxes().size(), 1u);
+    EXPECT_EQ(d.boxes()[0].buttons, ui::mb::YesNo);
+    EXPECT_EQ(d.boxes()[0].icon, ui::mb::Question);
+    w.conferma->setEnabled(false);
+    drv.click(*w.conferma);
+    EXPECT_EQ(d.boxes().size(), 1u);
+}
+
+TEST(Input, ListsCheckBoxesAndMenus) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    w.log.clear();
+    drv.choose(*w.lista, 1);
+    drv.key(ui::key::Up);
+    drv.choose(*w.lista, 0);  // clicking the selected line is still a click
+    drv.click(*w.spunta);
+    drv.click(*w.spunta);
+    drv.menu(*w.apri);
+    drv.menu(*w.chiudi);  // disabled: nothing
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "Click List1 due", "Click List1 uno", "Click List1 uno", "Click Check1 1",
+                          "Click Check1 0", "menu apri"}));
+}
+
+TEST(Input, EscUnloadsAndTheCloseBoxCanBeRefused) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    w.rifiutaChiusura = true;
+    drv.closeBox();
+    EXPECT_TRUE(w.loaded());
+    w.rifiutaChiusura = false;
+    w.log.clear();
+    drv.key(ui::key::Escape);
+    EXPECT_FALSE(w.loaded());
+    EXPECT_EQ(w.log, (Log{"KeyDown 1 27", "QueryUnload 1", "Unload"}));
+}
+
+// A window that opens another modally: the second one's script plays while the first waits.
+class Apre : public ui::Form {
+public:
+    explicit Apre(ui::Desktop& d) : Form("apre", "Apre", 3000, 2000), desktop_(d) {
+        auto& b = button("Command1", "Apri");
+        b.Click = [this] {
+            Prova p(desktop_);
+            desktop_.showModal(p);
+            testoVisto = p.Tx(2).text();
+        };
+    }
+    std::string testoVisto;
+
+private:
+    ui::Desktop& desktop_;
+};
+
+TEST(ScriptedDesktop, PlaysTheScriptOfAModalWindowAndFailsOnWhatNobodyExpected) {
+    ScriptedDesktop d;
+    Apre w(d);
+    auto& drv = d.open(w);
+    d.onModal("prova", [](ui::Driver& p) {
+        p.typeInto("Tx", 2, "BIANCHI");
+        p.key(ui::key::Escape);
+    });
+    drv.click("Command1");
+    EXPECT_EQ(w.testoVisto, "BIANCHI");
+    EXPECT_EQ(d.shown(), (std::vector<std::string>{"apre", "prova"}));
+    EXPECT_EQ(d.pendingScripts(), 0u);
+
+    // A modal window without a script, and one left open by its script, fail the test.
+    EXPECT_NONFATAL_FAILURE(drv.click("Command1"), "no script");
+    d.onModal("prova", [](ui::Driver&) {});
+    EXPECT_NONFATAL_FAILURE(drv.click("Command1"), "still open");
+    EXPECT_NONFATAL_FAILURE(d.msgBox("Boh", ui::mb::OKOnly, 0, "rp2020"), "unexpected message box");
+}
+
+}  // namespace
