@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
@@ -83,6 +85,8 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     ASSERT_TRUE(s.desktop.screenshot(w, png));
     QImage foto(QString::fromStdString(png));
     EXPECT_EQ(foto.size(), QSize(14685 / 15, 10650 / 15));
+    // CU770_SCREENSHOTS=DIR keeps the picture, for a person to look at.
+    if (const char* dir = std::getenv("CU770_SCREENSHOTS")) foto.save(QString::fromStdString(std::string(dir) + "/frmMain.png"));
     w.Unload();
 }
 
