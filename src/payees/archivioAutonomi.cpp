@@ -30,14 +30,14 @@ long long capacitaAutonomi(Modulo& m) {
     apriArchivio(m);
     m.numrec = recordTabellaArchivi;
     double capacita = 0;
-    if (leggiRecordRiuscito(m)) capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
+    if (leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
     chiudiCanale(m, canaleTabella);
     return static_cast<long long>(std::clamp(capacita, 0.0, capacitaMassima));
 }
 
 bool scomponiACU(Modulo& m) {
     m.canale = canaleAutonomi;
-    if (leggiRecordRiuscito(m)) {
+    if (leggiRecord(m)) {
         campiDaAutonomo(m.bufrec[canaleAutonomi], m.campo);
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
 #include "shell/tabellaArchivi.h"
 
@@ -17,11 +18,7 @@ constexpr double capacitaMassima = 9999;
 }  // namespace
 
 void cartellaDatiDaDisco(Modulo& m) {
-    impostaCanale(m, 10, "c:\\disco.ute", 10);
-    apriArchivio(m);
-    m.numrec = 1;
-    m.disco = leggiRecordRiuscito(m) ? m.bufrec[10].substr(0, 2) : std::string();
-    chiudiCanale(m, 10);
+    leggiDisco(m);
     m.nomefile = m.disco + "\\vrel\\vr770\\" + m.anno + "\\dati";
 }
 
@@ -39,30 +36,14 @@ long long capacitaDipendenti(Modulo& m) {
     apriArchivio(m);
     m.numrec = recordTabellaArchivi;
     double capacita = 0;
-    if (leggiRecordRiuscito(m)) capacita = std::floor(val(estrai(m.bufrec[2], capacitaDCU)));
+    if (leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[2], capacitaDCU)));
     chiudiCanale(m, 2);
     return static_cast<long long>(std::clamp(capacita, 0.0, capacitaMassima));
 }
 
-bool leggiRecordRiuscito(Modulo& m) {
-    const int c = m.canale;
-    if (c < 0 || c >= Modulo::canali - 1) {
-        leggiRecord(m);  // its own box for a channel outside the table
-        return false;
-    }
-    // A read gives at most the record length; a buffer one longer is left only by a failed read.
-    const std::size_t segnale = static_cast<std::size_t>(std::max<int>(m.lunrec[c], 0)) + 1;
-    std::string prima = std::move(m.bufrec[c]);
-    m.bufrec[c] = std::string(segnale, '\0');
-    leggiRecord(m);
-    if (m.bufrec[c].size() != segnale) return true;
-    m.bufrec[c] = std::move(prima);
-    return false;
-}
-
 bool leggiDipendente(Modulo& m, std::span<const Campo> campi) {
     m.canale = canaleDipendenti;
-    if (leggiRecordRiuscito(m)) {
+    if (leggiRecord(m)) {
         campiDaDipendente(m.bufrec[canaleDipendenti], m.campo, m.campo2, campi);
         return true;
     }

@@ -47,6 +47,3 @@ void cancellaDipendente(Modulo& m, long long numero);
 // The box of a page that refuses to save a record it could not read.
 void avvisaRecordNonLetto(Modulo& m, long long numero);
 
-// Reads record `numrec` on the current channel like leggiRecord, and tells whether the read took
-// place (a failed read leaves the channel's buffer as it was, so the buffer alone cannot tell).
-bool leggiRecordRiuscito(Modulo& m);

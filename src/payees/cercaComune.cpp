@@ -27,7 +27,7 @@ std::vector<Trovato> trova(Modulo& m, const std::string& chiave, std::size_t lim
     const auto& file = m.file[canaleComuni];
     const long long n = file ? file->length() / lunghezzaRecordComune : 0;
     for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
-        if (!leggiRecordRiuscito(m)) continue;
+        if (!leggiRecord(m)) continue;
         const std::string& r = m.bufrec[canaleComuni];
         if (campoComune(r, Comune::inUso) != "$") continue;
         const std::string nome = campoComune(r, Comune::nome);

@@ -95,30 +95,35 @@ void creaArchivio(Modulo& m) {
     if (auto e = m.host.files.truncate(m.percorso[c])) box(m, "Errore tipo " + numero(e.number) + " nella creazione del file ");
 }
 
-void leggiRecord(Modulo& m) {
+bool leggiRecord(Modulo& m) {
     const Posizione pos = posiziona(m);
     if (pos.errore) {
         box(m, testoLettura(m, pos.errore));
-        return;
+        return false;
     }
     std::string letto;
     if (auto e = m.file[m.canale]->readAt(pos.offset, static_cast<std::size_t>(m.lunrec[m.canale]), letto)) {
         box(m, testoLettura(m, e.number));
-        return;
+        return false;
     }
     m.bufrec[m.canale] = std::move(letto);
+    return true;
 }
 
-void scriviRecord(Modulo& m) {
+bool scriviRecord(Modulo& m) {
     const Posizione pos = posiziona(m);
     if (pos.errore) {
         box(m, testoLettura(m, pos.errore));
-        return;
+        return false;
     }
     const std::string& testo = m.bufscr[m.canale];
     if (static_cast<long long>(testo.size()) > m.lunrec[m.canale]) {
         box(m, testoLettura(m, erroreLunghezzaRecord));
-        return;
+        return false;
     }
-    if (auto e = m.file[m.canale]->writeAt(pos.offset, testo)) box(m, testoLettura(m, e.number));
+    if (auto e = m.file[m.canale]->writeAt(pos.offset, testo)) {
+        box(m, testoLettura(m, e.number));
+        return false;
+    }
+    return true;
 }

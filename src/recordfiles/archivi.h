@@ -17,12 +17,13 @@ void apriArchivio(Modulo& m);
 // Creates the channel's file empty, or cuts an existing one to length 0, and leaves it closed.
 void creaArchivio(Modulo& m);
 // Reads record `numrec` into the channel's `bufrec`: all of it, the part the file holds, or an
-// empty text past the end; none of these is an error.
-void leggiRecord(Modulo& m);
+// empty text past the end; none of these is an error. Returns whether the read took place: a failed
+// read leaves the buffer as it was, so the buffer alone cannot tell.
+bool leggiRecord(Modulo& m);
 // Writes the channel's `bufscr` from the start of record `numrec`, exactly as long as it is; a gap
 // past the end of the file reads back as NUL characters. A text longer than the record length is
-// refused, so that a record can never run into the next one.
-void scriviRecord(Modulo& m);
+// refused, so that a record can never run into the next one. Returns whether it was written.
+bool scriviRecord(Modulo& m);
 
 // Sets the channel, its path and its record length, as every caller does before opening.
 void impostaCanale(Modulo& m, int canale, std::string percorso, int lunrec);

@@ -5,6 +5,7 @@
 
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "shell/cercaCU.h"
 
@@ -29,13 +30,9 @@ Elicu::Elicu(Modulo& m) : Form("Elicu", "Elimina Certificazione", 11145, 5910), 
     esci.Click = [this] { Unload(); };
 }
 
-// Shows the CU in memory by its code only; channel 10 stays open.
+// Shows the CU in memory by its code only.
 void Elicu::onLoad() {
-    impostaCanale(m_, 10, "c:\\disco.ute", 10);
-    apriArchivio(m_);
-    m_.numrec = 1;
-    leggiRecord(m_);
-    m_.disco = m_.bufrec[10].substr(0, 2);
+    leggiDisco(m_);
     Tx(47).setText(m_.codcu);
 }
 

@@ -5,7 +5,7 @@
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
-#include "shell/avvio.h"
+#include "recordfiles/avvio.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/frmMain.h"
 
-#include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
 
 namespace {
 
@@ -53,12 +53,7 @@ frmMain::frmMain(Modulo& m) : Form("frmMain", "Certificazione Unica e Modello 77
 
 void frmMain::onLoad() {
     m_.anno = "2020";
-    m_.estensione = "." + m_.anno.substr(1, 3);
+    estensioneDaAnno(m_);
     Text1->setText("Versione 21.60");
-    impostaCanale(m_, 10, "c:\\disco.ute", 10);
-    apriArchivio(m_);
-    m_.numrec = 1;
-    leggiRecord(m_);
-    m_.disco = m_.bufrec[10].substr(0, 2);
-    chiudiCanale(m_, 10);
+    leggiDisco(m_);
 }

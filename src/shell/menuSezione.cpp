@@ -4,7 +4,7 @@
 #include "recordfiles/archivi.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
-#include "shell/avvio.h"
+#include "recordfiles/avvio.h"
 #include "shell/cercaCU.h"
 
 namespace {

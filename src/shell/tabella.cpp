@@ -5,6 +5,7 @@
 
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "shell/cercaCU.h"
@@ -47,12 +48,7 @@ tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_
 // exist, the window opens empty: opening a missing file would create it, and an empty FCU would
 // then pass for a CU whose code is taken.
 void tabella::onLoad() {
-    impostaCanale(m_, 10, "c:\\disco.ute", 10);
-    apriArchivio(m_);
-    m_.numrec = 1;
-    leggiRecord(m_);
-    m_.disco = m_.bufrec[10].substr(0, 2);
-    chiudiCanale(m_, 10);
+    leggiDisco(m_);
     if (val(m_.codcu) <= 0) return;
     if (!m_.host.files.isFile(fileCU(m_, "FCU", m_.codcu))) return;
     leggiTabella();

@@ -1,4 +1,4 @@
-#include "shell/avvio.h"
+#include "recordfiles/avvio.h"
 
 #include "recordfiles/archivi.h"
 
@@ -6,8 +6,7 @@ void leggiDisco(Modulo& m) {
     impostaCanale(m, 10, "c:\\disco.ute", 10);
     apriArchivio(m);
     m.numrec = 1;
-    leggiRecord(m);
-    m.disco = m.bufrec[10].substr(0, 2);
+    m.disco = leggiRecord(m) ? m.bufrec[10].substr(0, 2) : std::string();
     chiudiCanale(m, 10);
 }
 
