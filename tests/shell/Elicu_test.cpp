@@ -63,7 +63,7 @@ TEST_F(ElicuTest, AnsweringNoDeletesNothingAndLeavesFilesOpen) {
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     for (const char* p : {"FCU", "ACU", "DCU", "RCU"}) EXPECT_TRUE(a.esiste(file(p, 7))) << p;
     EXPECT_TRUE(a.m.file[3]);
-    EXPECT_TRUE(a.m.file[10]) << "the opening leaves channel 10 open";
+    EXPECT_FALSE(a.m.file[10]) << "the data-drive file is closed once read";
 }
 
 TEST_F(ElicuTest, FilesThatAreNotThereArePassedOver) {
