@@ -1,5 +1,7 @@
 #include "payees/anagrafica1.h"
 
+#include "payees/boxAnagrafici.h"
+
 #include <algorithm>
 #include <array>
 
@@ -97,9 +99,9 @@ anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente
     avanti.Click = [this] { avanti_Click(); };
     esci.Click = [this] { Unload(); };
     indietro.Click = [this] { Unload(); };
-    Command4.Click = [this] { cercaPerBox(6, 0, 0); };
-    Command2.Click = [this] { cercaPerBox(17, 19, 20); };
-    Command3.Click = [this] { cercaPerBox(18, 21, 22); };
+    Command4.Click = [this] { cercaComuneNelBox(m_, Tx, 6, true, 0, 0); };
+    Command2.Click = [this] { cercaComuneNelBox(m_, Tx, 17, true, 19, 20); };
+    Command3.Click = [this] { cercaComuneNelBox(m_, Tx, 18, true, 21, 22); };
 }
 
 void anagrafica1::onLoad() {
@@ -190,47 +192,13 @@ void anagrafica1::avanti_Click() {
     m_.desktop.showModal(pagina2);
 }
 
-void anagrafica1::cercaPerBox(int nome, int provincia, int codice) {
-    if (!cercaComune(m_, maiuscolo(Tx(nome).text()))) return;  // a cancel changes no box
-    Tx(nome).setText(m_.nomeComune);
-    if (provincia) Tx(provincia).setText(m_.provinciaComune);
-    if (codice) Tx(codice).setText(m_.codiceComune);
-}
-
 void anagrafica1::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
     messaggi(i);
 }
 
 void anagrafica1::Tx_LostFocus(int i) {
-    if (i == 1) controllaCodice();
-}
-
-// Leaving the fiscal-code box: the code in capitals is checked; a refused code sends the focus
-// back and changes no other box. "0" (the help text's "missing or wrong") and an empty box are
-// accepted without a check. An accepted code is decoded into sex and birth date, and into the birth
-// municipality and province when the municipality table knows the code's municipality; otherwise
-// those two boxes keep what they hold.
-void anagrafica1::controllaCodice() {
-    const int canale = m_.canale;
-    const long long numrec = m_.numrec;
-    const std::string codice = maiuscolo(Tx(1).text());
-    const bool segnaposto = trim(codice) == "0";
-    controllaCodiceFiscale(m_, segnaposto ? pad("0", 16) : codice);
-    Tx(1).setText(codice);
-    if (m_.esito == 1) {
-        Tx(1).SetFocus();
-    } else if (!segnaposto && !trim(codice).empty()) {
-        decodificaCodiceFiscale(m_, codice);
-        Tx(4).setText(m_.sesso);
-        Tx(5).setText(m_.giornoNascita + m_.meseNascita + m_.annoNascita);
-        if (!trim(m_.nomeComune).empty()) {
-            Tx(6).setText(m_.nomeComune);
-            Tx(7).setText(m_.provinciaComune);
-        }
-    }
-    m_.canale = canale;
-    m_.numrec = numrec;
+    if (i == 1) controllaCodiceFiscaleNelBox(m_, Tx);
 }
 
 void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {

@@ -33,12 +33,10 @@ private:
     void avanti_Click();
     // The three municipality searches: the box searched, then the province and code boxes it fills
     // (0: none).
-    void cercaPerBox(int nome, int provincia, int codice);
 
     void vaiAlRecord(long long passo);
     void scomponiDCU();
     void componiDCU();
-    void controllaCodice();
     void avvisaSenzaDipendenti();
 
     Modulo& m_;

@@ -1,5 +1,7 @@
 #include "payees/anagrafica3.h"
 
+#include "payees/boxAnagrafici.h"
+
 #include <algorithm>
 
 #include "payees/anagrafica4.h"
@@ -54,9 +56,6 @@ bool personaGiuridica(const std::string& tipo) { return tipo == "1"; }
 constexpr std::size_t cifrePartitaIva = 11;
 const std::string blanchiPartitaIva(5, ' ');
 
-// The placeholder the help text of Tx(1) offers for a missing or wrong code: "0".
-bool segnaposto(const std::string& testo) { return trim(testo) == "0"; }
-
 // The record box shows the number with a leading blank, the capacity box the number alone. The
 // boxes are for display: their widths hold a record number of four digits.
 constexpr int larghezzaRecord = 5;
@@ -99,9 +98,9 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     avanti.Click = [this] { avanti_Click(); };
     esci.Click = [this] { Unload(); };
     indietro.Click = [this] { Unload(); };
-    Command4.Click = [this] { cercaPerBox(6, false, 0, 0); };
-    Command2.Click = [this] { cercaPerBox(11, true, 12, 13); };
-    Command3.Click = [this] { cercaPerBox(14, true, 15, 16); };
+    Command4.Click = [this] { cercaComuneNelBox(m_, Tx, 6, false, 0, 0); };
+    Command2.Click = [this] { cercaComuneNelBox(m_, Tx, 11, true, 12, 13); };
+    Command3.Click = [this] { cercaComuneNelBox(m_, Tx, 14, true, 15, 16); };
 }
 
 void anagrafica3::onLoad() {
@@ -175,16 +174,6 @@ void anagrafica3::avanti_Click() {
     m_.desktop.showModal(pagina2);
 }
 
-// A pick fills the boxes with the municipality chosen; a cancel changes no box. The search keeps
-// `canale` and `numrec` as it found them.
-void anagrafica3::cercaPerBox(int nome, bool maiuscole, int provincia, int codice) {
-    const std::string testo = maiuscole ? maiuscolo(Tx(nome).text()) : Tx(nome).text();
-    if (!cercaComune(m_, testo)) return;
-    Tx(nome).setText(m_.nomeComune);
-    if (provincia) Tx(provincia).setText(m_.provinciaComune);
-    if (codice) Tx(codice).setText(m_.codiceComune);
-}
-
 void anagrafica3::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
     messaggi(i);
@@ -199,36 +188,9 @@ void anagrafica3::Tx_LostFocus(int i) {
 void anagrafica3::controllaCodice() {
     const std::string tipo = Tx(20).text();
     if (personaFisica(tipo))
-        controllaPersonaFisica();
+        controllaCodiceFiscaleNelBox(m_, Tx);
     else if (personaGiuridica(tipo))
         controllaPersonaGiuridica();
-}
-
-// A natural person: the code in capitals is checked; a refused code sends the focus back and
-// changes no other box. "0" (the help text's "missing or wrong") and an empty box are accepted
-// without a check and decode nothing. An accepted code is decoded into sex and birth date, and
-// into the birth municipality and province when the municipality table knows the code's
-// municipality; otherwise those two boxes keep what they hold.
-void anagrafica3::controllaPersonaFisica() {
-    const int canale = m_.canale;
-    const long long numrec = m_.numrec;
-    const std::string codice = maiuscolo(Tx(1).text());
-    const bool zero = segnaposto(codice);
-    ::controllaCodiceFiscale(m_, zero ? pad("0", 16) : codice);
-    Tx(1).setText(codice);
-    if (m_.esito == 1) {
-        Tx(1).SetFocus();
-    } else if (!zero && !trim(codice).empty()) {
-        decodificaCodiceFiscale(m_, codice);
-        Tx(4).setText(m_.sesso);
-        Tx(5).setText(m_.giornoNascita + m_.meseNascita + m_.annoNascita);
-        if (!trim(m_.nomeComune).empty()) {
-            Tx(6).setText(m_.nomeComune);
-            Tx(7).setText(m_.provinciaComune);
-        }
-    }
-    m_.canale = canale;
-    m_.numrec = numrec;
 }
 
 // A legal person: the VAT number is checked as typed ("0" is accepted as the help text promises),

@@ -33,14 +33,12 @@ private:
     void avanti_Click();
     // The three municipality searches: the name box searched (upper-cased first or not), then the
     // province and code boxes it fills (0: none).
-    void cercaPerBox(int nome, bool maiuscole, int provincia, int codice);
 
     void vaiAlRecord(long long passo);
     void mostraRecord();
     void componi();
     // Leaving Tx(1): the check chosen by the kind of payee in Tx(20).
     void controllaCodice();
-    void controllaPersonaFisica();
     void controllaPersonaGiuridica();
 
     Modulo& m_;

@@ -1,0 +1,37 @@
+#include "payees/boxAnagrafici.h"
+
+#include "payees/cercaComune.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+
+bool segnaposto(const std::string& testo) { return trim(testo) == "0"; }
+
+void cercaComuneNelBox(Modulo& m, ui::TextBoxArray& Tx, int nome, bool maiuscole, int provincia, int codice) {
+    const std::string testo = maiuscole ? maiuscolo(Tx(nome).text()) : Tx(nome).text();
+    if (!cercaComune(m, testo)) return;
+    Tx(nome).setText(m.nomeComune);
+    if (provincia) Tx(provincia).setText(m.provinciaComune);
+    if (codice) Tx(codice).setText(m.codiceComune);
+}
+
+void controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx) {
+    const int canale = m.canale;
+    const long long numrec = m.numrec;
+    const std::string codice = maiuscolo(Tx(1).text());
+    const bool zero = segnaposto(codice);
+    controllaCodiceFiscale(m, zero ? pad("0", 16) : codice);
+    Tx(1).setText(codice);
+    if (m.esito == 1) {
+        Tx(1).SetFocus();
+    } else if (!zero && !trim(codice).empty()) {
+        decodificaCodiceFiscale(m, codice);
+        Tx(4).setText(m.sesso);
+        Tx(5).setText(m.giornoNascita + m.meseNascita + m.annoNascita);
+        if (!trim(m.nomeComune).empty()) {
+            Tx(6).setText(m.nomeComune);
+            Tx(7).setText(m.provinciaComune);
+        }
+    }
+    m.canale = canale;
+    m.numrec = numrec;
+}
