@@ -51,22 +51,6 @@ ScriptedDesktop::~ScriptedDesktop() {
     for (ui::Form* f : forms()) f->setObserver(nullptr);
 }
 
-void ScriptedDesktop::onModal(std::string formName, ui::Script script) {
-    scripts_[std::move(formName)].push_back(std::move(script));
-}
-
-void ScriptedDesktop::answer(int reply) { answers_.push_back({std::nullopt, std::nullopt, reply}); }
-
-void ScriptedDesktop::expect(std::string text, std::string title, int reply) {
-    answers_.push_back({std::move(text), std::move(title), reply});
-}
-
-std::size_t ScriptedDesktop::pendingScripts() const {
-    std::size_t n = 0;
-    for (const auto& [name, q] : scripts_) n += q.size();
-    return n;
-}
-
 ui::Driver& ScriptedDesktop::driverFor(ui::Form& form) {
     auto& d = drivers_[&form];
     if (!d) d = std::make_unique<ScriptedDriver>(form);
@@ -88,7 +72,7 @@ static void focusFirst(ui::Form& form) {
 ui::Driver& ScriptedDesktop::open(ui::Form& form) {
     attach(form);
     form.load();
-    shown_.push_back(form.name());
+    recordShown(form.name());
     if (form.loaded()) {
         form.setShown(true);
         focusFirst(form);
@@ -99,17 +83,12 @@ ui::Driver& ScriptedDesktop::open(ui::Form& form) {
 void ScriptedDesktop::showModal(ui::Form& form) {
     attach(form);
     form.load();
-    shown_.push_back(form.name());
+    recordShown(form.name());
     if (form.loaded() && !form.shown() ) {
         form.setShown(true);
         focusFirst(form);
-        auto it = scripts_.find(form.name());
-        if (it == scripts_.end() || it->second.empty()) {
-            ADD_FAILURE() << "window " << form.name() << " shown modally with no script for it";
-        } else {
-            ui::Script script = std::move(it->second.front());
-            it->second.pop_front();
-            script(driverFor(form));
+        if (auto script = scriptFor(form.name())) {
+            (*script)(driverFor(form));
             if (form.loaded() && form.shown()) ADD_FAILURE() << "window " << form.name() << " still open when its script ended";
         }
         if (form.loaded() && form.shown()) form.closeBox();
@@ -123,7 +102,7 @@ void ScriptedDesktop::showModal(ui::Form& form) {
 void ScriptedDesktop::show(ui::Form& form) {
     attach(form);
     form.load();
-    shown_.push_back(form.name());
+    recordShown(form.name());
     if (form.loaded() && !form.shown()) {
         form.setShown(true);
         focusFirst(form);
@@ -139,23 +118,11 @@ void ScriptedDesktop::show(std::unique_ptr<ui::Form> form) {
 
 int ScriptedDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
     Box b{std::string(text), buttons, icon, std::string(title), 0};
-    if (answers_.empty()) {
-        ADD_FAILURE() << "unexpected message box \"" << b.text << "\" titled \"" << b.title << "\"";
-        b.answer = buttons == ui::mb::OKOnly                                     ? ui::mb::OK
-                   : buttons == ui::mb::YesNo || buttons == ui::mb::YesNoCancel ? ui::mb::No
-                                                                                 : ui::mb::Cancel;
-    } else {
-        Expected e = answers_.front();
-        answers_.pop_front();
-        if (e.text) {
-            EXPECT_EQ(b.text, *e.text) << "message box text";
-        }
-        if (e.title) {
-            EXPECT_EQ(b.title, *e.title) << "message box title";
-        }
-        b.answer = e.reply;
-    }
-    boxes_.push_back(b);
+    // A box nobody expected has failed the test; it is closed as Esc would close it.
+    b.answer = replyTo(b).value_or(buttons == ui::mb::OKOnly                                     ? ui::mb::OK
+                                   : buttons == ui::mb::YesNo || buttons == ui::mb::YesNoCancel ? ui::mb::No
+                                                                                                : ui::mb::Cancel);
+    record(b);
     return b.answer;
 }
 

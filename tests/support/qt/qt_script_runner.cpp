@@ -90,40 +90,17 @@ QtScriptRunner::~QtScriptRunner() {
     desktop_.setMessageBoxHook(nullptr);
 }
 
-void QtScriptRunner::onModal(std::string formName, ui::Script script) {
-    scripts_[std::move(formName)].push_back(std::move(script));
-}
-
-void QtScriptRunner::answer(int reply) {
-    answers_.push_back({std::nullopt, std::nullopt, reply});
-}
-
-void QtScriptRunner::expect(std::string text, std::string title, int reply) {
-    answers_.push_back({std::move(text), std::move(title), reply});
-}
-
-std::size_t QtScriptRunner::pendingScripts() const {
-    std::size_t n = 0;
-    for (const auto& [name, queue] : scripts_) n += queue.size();
-    return n;
-}
-
 void QtScriptRunner::play(ui::Form& form) {
-    shown_.push_back(form.name());
+    recordShown(form.name());
     QWidget* window = desktop_.windowOf(form);
     if (!window || !window->isModal()) return;  // a test drives a modeless window itself
     if (!window->isActiveWindow()) (void)QTest::qWaitForWindowActive(window);
     auto open = [&form] { return form.loaded() && form.shown(); };
 
-    auto it = scripts_.find(form.name());
-    if (it == scripts_.end() || it->second.empty()) {
-        ADD_FAILURE() << "window " << form.name() << " shown modally with no script for it";
-    } else {
-        ui::Script script = std::move(it->second.front());
-        it->second.pop_front();
+    if (auto script = scriptFor(form.name())) {
         QtDriver driver(desktop_, form);
         try {
-            script(driver);
+            (*script)(driver);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "script for " << form.name() << " failed: " << e.what();
         }
@@ -136,27 +113,17 @@ void QtScriptRunner::play(ui::Form& form) {
 void QtScriptRunner::reply(QMessageBox& box) {
     Box b{bytes(box.text()), buttonsOf(box), iconOf(box), bytes(box.windowTitle()), 0};
     QAbstractButton* button = nullptr;
-    if (answers_.empty()) {
-        ADD_FAILURE() << "unexpected message box \"" << b.text << "\" titled \"" << b.title << "\"";
-    } else {
-        const Expected e = answers_.front();
-        answers_.pop_front();
-        if (e.text) {
-            EXPECT_EQ(b.text, *e.text) << "message box text";
-        }
-        if (e.title) {
-            EXPECT_EQ(b.title, *e.title) << "message box title";
-        }
-        button = buttonFor(box, e.reply);
-        if (!button) ADD_FAILURE() << "message box \"" << b.text << "\" has no button for answer " << e.reply;
+    if (const auto reply = replyTo(b)) {
+        button = buttonFor(box, *reply);
+        if (!button) ADD_FAILURE() << "message box \"" << b.text << "\" has no button for answer " << *reply;
     }
     if (button) {
         b.answer = answerOf(box, button);
-        boxes_.push_back(b);
+        record(b);
         QTest::mouseClick(button, Qt::LeftButton);
     } else {
         b.answer = answerOf(box, box.escapeButton());
-        boxes_.push_back(b);
+        record(b);
         QTest::keyClick(&box, Qt::Key_Escape);
     }
 }

@@ -1,0 +1,40 @@
+#include "copione.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+std::optional<ui::Script> Copione::scriptFor(const std::string& formName) {
+    auto it = scripts_.find(formName);
+    if (it == scripts_.end() || it->second.empty()) {
+        ADD_FAILURE() << "window " << formName << " shown modally with no script for it";
+        return std::nullopt;
+    }
+    ui::Script script = std::move(it->second.front());
+    it->second.pop_front();
+    return script;
+}
+
+std::optional<int> Copione::replyTo(const Box& box) {
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected message box \"" << box.text << "\" titled \"" << box.title << "\"";
+        return std::nullopt;
+    }
+    const Expected e = answers_.front();
+    answers_.pop_front();
+    if (e.text) {
+        EXPECT_EQ(box.text, *e.text) << "message box text";
+    }
+    if (e.title) {
+        EXPECT_EQ(box.title, *e.title) << "message box title";
+    }
+    return e.reply;
+}
+
+std::size_t Copione::pendingScripts() const {
+    std::size_t n = 0;
+    for (const auto& [name, queue] : scripts_) n += queue.size();
+    return n;
+}
+
+}  // namespace testing_support

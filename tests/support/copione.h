@@ -1,0 +1,63 @@
+#pragma once
+// A test's script book, the same for both desktops: per window name, the scripts for its modal
+// showings in order; the answers to the message boxes the test expects, in order; and the record
+// of every box and window shown.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/driver.h"
+#include "ui/keys.h"
+
+namespace testing_support {
+
+// One message box, as shown, and the answer it got.
+struct Box {
+    std::string text;
+    int buttons = 0;
+    int icon = 0;
+    std::string title;
+    int answer = 0;
+};
+
+class Copione {
+public:
+    // The script for the next modal showing of the window of that name (a queue per name).
+    void onModal(std::string formName, ui::Script script) { scripts_[std::move(formName)].push_back(std::move(script)); }
+    // The answer to the next message box, whatever it says.
+    void answer(int reply) { answers_.push_back({std::nullopt, std::nullopt, reply}); }
+    // The next message box must have this text and title; it is answered with reply.
+    void expect(std::string text, std::string title, int reply = ui::mb::OK) {
+        answers_.push_back({std::move(text), std::move(title), reply});
+    }
+
+    // The next script for a window shown modally, if the test gave one.
+    std::optional<ui::Script> scriptFor(const std::string& formName);
+    // The answer the test gave for a box just shown, its text and title checked; none when the box
+    // was not expected (the test then fails).
+    std::optional<int> replyTo(const Box& box);
+    void record(Box box) { boxes_.push_back(std::move(box)); }
+    void recordShown(std::string formName) { shown_.push_back(std::move(formName)); }
+
+    // Every box shown, in order, and the names of the windows shown (modal or not), in order.
+    const std::vector<Box>& boxes() const { return boxes_; }
+    const std::vector<std::string>& shown() const { return shown_; }
+    // Expectations not used up: a test ends with none left.
+    std::size_t pendingAnswers() const { return answers_.size(); }
+    std::size_t pendingScripts() const;
+
+private:
+    struct Expected {
+        std::optional<std::string> text, title;
+        int reply;
+    };
+    std::map<std::string, std::deque<ui::Script>> scripts_;
+    std::deque<Expected> answers_;
+    std::vector<Box> boxes_;
+    std::vector<std::string> shown_;
+};
+
+}  // namespace testing_support
