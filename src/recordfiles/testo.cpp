@@ -1,106 +1,23 @@
 #include "recordfiles/testo.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
-
 #include "platform/cp1252.h"
 
-namespace {
-
-bool ignorato(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The value of one digit in the given base, or -1 when c is not one.
-int valoreCifra(char c, int base) {
-    int v = -1;
-    if (c >= '0' && c <= '9')
-        v = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        v = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-        v = c - 'a' + 10;
-    return v < base ? v : -1;
-}
-
-// A whole number after "&H" or "&O", up to the first character that is not a digit of the base.
-double intero(std::string_view s, int base) {
-    double v = 0;
-    for (char c : s) {
-        const int d = valoreCifra(c, base);
-        if (d < 0) break;
-        v = v * base + d;
-    }
-    return v;
-}
-
-}  // namespace
-
-double val(std::string_view text) {
-    // Blanks, tabs and line feeds do not count anywhere, so the number is read from the text
-    // without them.
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!ignorato(c)) s += c;
-
-    if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h') return intero(std::string_view(s).substr(2), 16);
-        if (s[1] == 'O' || s[1] == 'o') return intero(std::string_view(s).substr(2), 8);
-        return 0;
-    }
-
-    // The decimal form, rebuilt as "[-]digits[.digits][e[-]digits]" for a locale-free conversion.
-    std::size_t i = 0;
-    bool negativo = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativo = s[i++] == '-';
-    std::string numero;
-    bool cifre = false, punto = false;
-    for (; i < s.size(); ++i) {
-        if (cifra(s[i])) {
-            numero += s[i];
-            cifre = true;
-        } else if (s[i] == '.' && !punto) {
-            numero += '.';
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (!cifre) return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string esponente = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) esponente += s[j++];
-        const std::size_t inizio = j;
-        while (j < s.size() && cifra(s[j])) esponente += s[j++];
-        if (j > inizio) numero += esponente;  // an exponent letter without digits adds nothing
-    }
-
-    double v = 0;
-    const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), v);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: the written exponent tells which.
-        const bool piccolo = numero.find("e-") != std::string::npos;
-        v = piccolo ? 0.0 : HUGE_VAL;
-    }
-    if (v == 0) return 0;  // "-0" reads as a plain 0
-    return negativo ? -v : v;
+std::string testoNumero(double valore) {
+    if (!std::isfinite(valore)) return {};
+    if (valore == 0) return " 0";  // -0 too
+    // 15 significant digits in the shortest of the plain and the exponent forms, as printf's %.15G
+    // chooses them (exponent form below 1E-4 and from 1E+15 on), without trailing zeros; to_chars
+    // does not depend on the locale, which the screen layer may have set.
+    char cifre[64];
+    const auto r = std::to_chars(cifre, cifre + sizeof cifre, std::fabs(valore), std::chars_format::general, 15);
+    std::string corpo(cifre, r.ptr);
+    if (const auto e = corpo.find('e'); e != std::string::npos) corpo[e] = 'E';
+    if (corpo.size() > 1 && corpo[0] == '0' && corpo[1] == '.') corpo.erase(0, 1);  // ".3"
+    return (valore < 0 ? "-" : " ") + corpo;
 }
 
 std::string maiuscolo(std::string_view text) {
     return platform::cp1252::upper(text);
-}
-
-std::string trim(std::string_view text) {
-    const auto inizio = text.find_first_not_of(' ');
-    if (inizio == std::string_view::npos) return {};
-    const auto fine = text.find_last_not_of(' ');
-    return std::string(text.substr(inizio, fine - inizio + 1));
 }
 
 std::string pad(std::string_view text, int width) {

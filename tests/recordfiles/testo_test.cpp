@@ -1,88 +1,16 @@
-// The text helpers: the numeric value of a text, upper casing, trimming and padding.
+// The text helpers of the windows: upper casing and padding.
 
 #include "recordfiles/testo.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
-
-struct CasoVal {
-    const char* testo;
-    double atteso;
-};
-
-TEST(Val, ReadsTheNumberAtTheStartOfTheText) {
-    // clang-format off
-    const CasoVal casi[] = {
-        {"1234,56", 1234},  // a comma ends the number
-        {" 1 2 3", 123},    // blanks count nowhere
-        {"\t5\n", 5},       // nor tabs and line feeds
-        {"- 5", -5},
-        {"1 . 5", 1.5},
-        {"-1.5", -1.5},
-        {"+7", 7},
-        {".3", 0.3},
-        {"3.", 3},
-        {"1.2.3", 1.2},     // a second point ends the number
-        {"12abc", 12},
-        {"007", 7},
-        {"1E3", 1000},
-        {"1D2", 100},
-        {"1e3", 1000},
-        {"2.5E-1", 0.25},
-        {"1E+2", 100},
-        {"1E", 1},          // an exponent letter without digits
-        {"1E+", 1},
-        {"&HFF", 255},
-        {"&hff", 255},
-        {"&H1fG", 31},      // stops at the first character that is not a hex digit
-        {"&o17", 15},
-        {"&O78", 7},
-        {"&", 0},
-        {"&X1", 0},
-        {"abc", 0},
-        {"", 0},
-        {"   ", 0},
-        {".", 0},
-        {"-", 0},
-        {"$12", 0},
-        {"\r5", 0},         // a carriage return is not one of the ignored characters
-    };
-    // clang-format on
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.testo);
-        EXPECT_DOUBLE_EQ(val(c.testo), c.atteso);
-    }
-}
-
-TEST(Val, NoNumberReadsAPlainZero) {
-    EXPECT_FALSE(std::signbit(val("-0")));
-    EXPECT_FALSE(std::signbit(val("-abc")));
-}
-
-TEST(Val, NumbersBeyondTheRangeOfADoubleDoNotFail) {
-    EXPECT_TRUE(std::isinf(val("1E400")));
-    EXPECT_LT(val("-1E400"), 0);
-    EXPECT_EQ(val("1E-400"), 0);
-}
 
 TEST(Maiuscolo, UpperCasesAccentedLettersToo) {
     // Windows-1252: à è ì ò ù, ÿ -> Ÿ (0x9F), š -> Š; ß and ÷ have no capital.
     EXPECT_EQ(maiuscolo("rossi \xE0\xE8\xEC\xF2\xF9 \xFF\x9A"), "ROSSI \xC0\xC8\xCC\xD2\xD9 \x9F\x8A");
     EXPECT_EQ(maiuscolo("\xDF\xF7 123"), "\xDF\xF7 123");
     EXPECT_EQ(maiuscolo(""), "");
-}
-
-TEST(Trim, DropsBlanksAtBothEndsOnly) {
-    const std::pair<const char*, const char*> casi[] = {
-        {"  a b  ", "a b"}, {"\ta ", "\ta"}, {"   ", ""}, {"", ""}, {"x", "x"},
-    };
-    for (const auto& [testo, atteso] : casi) {
-        SCOPED_TRACE(testo);
-        EXPECT_EQ(trim(testo), atteso);
-    }
 }
 
 TEST(Pad, CutsOrFillsToTheWidth) {

@@ -29,10 +29,10 @@
 #include <vector>
 
 #include "pdf/core/output.h"
-#include "platform/services.h"
 #include "pdf/graphics/StateRecord.h"
 #include "pdf/metrics/codepages.h"
 #include "pdf/text/FontRecord.h"
+#include "platform/services.h"
 
 // A rectangle in points, page space with y upwards: (X1, Y1) and (X2, Y2) are two opposite corners.
 struct Rect {
@@ -118,23 +118,23 @@ struct MarlpenState {
     Rect m_LastRect;  // the last drawn item: the area of the next link
 
     // ---- Fonts, colours and the drawing state (pdf/text, pdf/graphics)
-    std::vector<FontRecord> m_Fonts;         // the font table, from 1; entries are never removed
-    int m_FontCount = 0;                     // entries in use; the newest is entry m_FontCount
-    int m_FontIndex = 0;                     // the current font, 0 = none
-    std::string m_FontName;                  // the current font's resource name, after the tag
-    std::string m_FontFamily;                // the family, style and charset last given to SetFont
-    std::int32_t m_FontStyle = 0;            // 1 bold, 2 italic, 4 underline, 8 overline, 16 strike-out
+    std::vector<FontRecord> m_Fonts;  // the font table, from 1; entries are never removed
+    int m_FontCount = 0;              // entries in use; the newest is entry m_FontCount
+    int m_FontIndex = 0;              // the current font, 0 = none
+    std::string m_FontName;           // the current font's resource name, after the tag
+    std::string m_FontFamily;         // the family, style and charset last given to SetFont
+    std::int32_t m_FontStyle = 0;     // 1 bold, 2 italic, 4 underline, 8 overline, 16 strike-out
     std::int32_t m_FontEncoding = 0;
-    float m_FontSize = 0;                    // points, never converted by the unit
+    float m_FontSize = 0;  // points, never converted by the unit
     // Colours in their internal form ("#r g b", "@c m y k", "%g" or a pattern name), the base
     // colours of uncoloured patterns, and the flags an empty colour sets.
     std::string m_FillColor = "#1 1 1", m_FillPatternColor;
     std::string m_LineColor = "#0 0 0", m_LinePatternColor;
     std::string m_TextColor = "#0 0 0", m_TextPatternColor;
     bool m_NoFillColor = false, m_NoLineColor = false, m_NoTextColor = false;
-    bool m_ColorLocked = false;              // an uncoloured tiling pattern is being recorded
-    float m_LineWidth = 0;                   // points
-    std::vector<StateRecord> m_StateStack;   // saved states 1 to m_StateDepth
+    bool m_ColorLocked = false;             // an uncoloured tiling pattern is being recorded
+    float m_LineWidth = 0;                  // points
+    std::vector<StateRecord> m_StateStack;  // saved states 1 to m_StateDepth
     int m_StateDepth = 0;
 };
 
@@ -278,7 +278,8 @@ public:
     // which is 10 at first), a style (1 bold, 2 italic, 4 underline, 8 overline, 16 strike-out) and a
     // Windows charset (0 Western, 161 Greek, 162 Turkish, 186 Baltic, 204 Cyrillic, 238 Central
     // European). The font object of a font the document has not used yet is written at once.
-    void SetFont(const std::string& FontFamily, float Size = 0, std::int32_t Style = 0, std::int32_t Encoding = 0);
+    void SetFont(const std::string& FontFamily, float Size = 0, std::int32_t Style = 0,
+                 std::int32_t Encoding = 0);
     // The size alone, as given (no unit, 0 and negative sizes included).
     void SetFontSize(float size) { m_FontSize = size; }
     // Width of a text and height of a line in the current font, in user units; 0 without a font.
@@ -302,14 +303,16 @@ public:
 
 private:
     friend class MarlpenTextAccess;  // white-box tests of text, fonts and colours
-    void EmitText(float x, float Y, float Width, std::string Text, float Indent, std::int32_t Align, bool NewLine);
+    void EmitText(float x, float Y, float Width, std::string Text, float Indent, std::int32_t Align,
+                  bool NewLine);
     // Width in user units of a text in font `index` at `size` (points); 0 for index < 1.
     float MeasureText(std::string_view text, int index, float size) const;
     // True when a text is too long to be measured; records the overflow for method.
     bool TextTooLong(std::string_view text, std::string_view method);
     // True when a font is selected; else records the missing font for method.
     bool FontSelected(std::string_view method);
-    int WriteFontObject(const std::string& name, std::string fontFile, int length1, const std::string& descriptor);
+    int WriteFontObject(const std::string& name, std::string fontFile, int length1,
+                        const std::string& descriptor);
     // The metric loaders fill the newest entry of the font table.
     void LoadCourierWidths(std::int32_t Style);
     void LoadSymbolWidths();

@@ -7,14 +7,14 @@
 #include <string>
 
 struct FontRecord {
-    std::string Key;             // upper-case lookup name, without the charset suffix: COURIERNEW,BOLD
-    bool TrueType = false;       // read from a TrueType file; false for the standard fonts
-    std::string BaseFont;        // written after /BaseFont: CourierNew,Bold
+    std::string Key;        // upper-case lookup name, without the charset suffix: COURIERNEW,BOLD
+    bool TrueType = false;  // read from a TrueType file; false for the standard fonts
+    std::string BaseFont;   // written after /BaseFont: CourierNew,Bold
     std::array<std::int16_t, 256> Widths{};  // advance of each byte code, thousandths of an em
-    std::int16_t Height = 0;     // line height, thousandths of an em
-    std::int32_t Descent = 0;    // depth below the baseline, thousandths of an em, negative
-    std::int32_t Encoding = 0;   // the Windows charset the record was made for (0 Western)
-    std::string Differences;     // the /Differences array of the record's code page, or empty
+    std::int16_t Height = 0;                 // line height, thousandths of an em
+    std::int32_t Descent = 0;                // depth below the baseline, thousandths of an em, negative
+    std::int32_t Encoding = 0;               // the Windows charset the record was made for (0 Western)
+    std::string Differences;                 // the /Differences array of the record's code page, or empty
     // The name the font object was registered under (the resource name without the document's
     // tag), and so the one the content names: unique among the records of the document.
     std::string Name;

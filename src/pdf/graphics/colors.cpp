@@ -1,0 +1,263 @@
+// Colour texts and colour operators. Callers name colours as short texts; ParseColor
+// turns them into the one internal form the colour members hold:
+//   "#" r g b     RGB fractions 0-1            "#1 0.498 0"
+//   "@" c m y k   CMYK fractions 0-1           "@0 0 0 1"
+//   "%" g         grey, 0 black to 1 white     "%0.75"
+//   NAME          the upper-cased name of a tiling pattern or gradient, with a base colour of its
+//                 own (internal form) for an uncoloured pattern
+// and FillColorOp and StrokeColorOp turn a form into its content-stream operator.
+
+#include <array>
+
+#include "pdf/core/Marlpen.h"
+#include "platform/text.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+struct NamedColor {
+    std::string_view name;
+    std::string_view form;
+};
+
+// The colour names, compared trimmed and upper-cased. The values are written as they stand (VIOLET
+// has 0.51 with two decimals).
+constexpr std::array<NamedColor, 35> namedColors = {{
+    {"BLACK", "#0 0 0"},
+    {"GRAY", "#0.502 0.502 0.502"},
+    {"SILVER", "#0.753 0.753 0.753"},
+    {"WHITE", "#1 1 1"},
+    {"MAROON", "#0.502 0 0"},
+    {"RED", "#1 0 0"},
+    {"PURPLE", "#0.502 0 0.502"},
+    {"FUCHSIA", "#1 0 1"},
+    {"MAGENTA", "#1 0 1"},
+    {"GREEN", "#0 0.502 0"},
+    {"LIME", "#0 1 0"},
+    {"OLIVE", "#0.502 0.502 0"},
+    {"YELLOW", "#1 1 0"},
+    {"NAVY", "#0 0 0.502"},
+    {"BLUE", "#0 0 1"},
+    {"TEAL", "#0 0.502 0.502"},
+    {"AQUA", "#0 1 1"},
+    {"CYAN", "#0 1 1"},
+    {"ORANGE", "#1 0.498 0"},
+    {"AZURE", "#0.941 1 1"},
+    {"GOLD", "#1 0.843 0"},
+    {"LIGHTBLUE", "#0.678 0.847 0.902"},
+    {"LIGHTCYAN", "#0.878 1 1"},
+    {"LIGHTGREEN", "#0.565 0.933 0.565"},
+    {"LIGHTPINK", "#1 0.714 0.757"},
+    {"LIGHTYELLOW", "#1 1 0.878"},
+    {"TOMATO", "#1 0.388 0.278"},
+    {"VIOLET", "#0.933 0.51 0.933"},
+    {"PINK", "#1 0.753 0.796"},
+    {"IVORY", "#1 1 0.941"},
+    {"DARKGRAY", "#0.663 0.663 0.663"},
+    {"DARKCYAN", "#0 0.545 0.545"},
+    {"DARKBLUE", "#0 0 0.545"},
+    {"BROWN", "#0.647 0.165 0.165"},
+    {"BEIGE", "#0.961 0.961 0.863"},
+}};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+float Number(std::string_view text) {
+    return static_cast<float>(val(text));
+}
+
+}  // namespace
+
+bool Marlpen::HexColorToRgb(std::string_view Text, std::string& rgb) const {
+    // Up to six digits after the "#" are one number: #FFF is 000FFF, not a short form.
+    const std::string_view digits = Text.substr(Text.empty() ? 0 : 1, 6);
+    if (digits.empty()) return false;
+    std::uint32_t v = 0;
+    for (char c : digits) {
+        const int d = HexDigit(c);
+        if (d < 0) return false;
+        v = v * 16 + static_cast<std::uint32_t>(d);
+    }
+    auto channel = [this](std::uint32_t c) { return FormatNumber(static_cast<float>(c) / 255.0f); };
+    rgb = channel((v >> 16) & 255) + " " + channel((v >> 8) & 255) + " " + channel(v & 255);
+    return true;
+}
+
+int Marlpen::ParseColor(std::string& Color, std::string& PatternColor, bool* pattern,
+                        bool* basePattern) const {
+    if (pattern) *pattern = false;
+    if (basePattern) *basePattern = false;
+    if (Color.empty()) {
+        PatternColor.clear();
+        return 0;
+    }
+    switch (Color[0]) {
+        case '#': {
+            std::string rgb;
+            if (!HexColorToRgb(std::string_view(Color).substr(0, 7), rgb)) return 13;  // type mismatch
+            Color = "#" + rgb;
+            PatternColor.clear();
+            return 0;
+        }
+        case '%': {
+            // The percentage of black: %0 is white, %100 black.
+            Color = "%" + FormatNumber((100 - Number(std::string_view(Color).substr(1))) / 100);
+            PatternColor.clear();
+            return 0;
+        }
+        case '@': {
+            // Percentages c;m;y;k, or r;g;b from 0 to 255; a decimal comma reads as a point.
+            const std::vector<std::string> parts = SplitText(ReplaceText(Color.substr(1), ",", "."), ";");
+            std::string form;
+            if (parts.size() == 4) {
+                form = "@";
+                for (std::size_t i = 0; i < 4; ++i)
+                    form += (i ? " " : "") + FormatNumber(Number(parts[i]) / 100);
+            } else if (parts.size() == 3) {
+                form = "#";
+                for (std::size_t i = 0; i < 3; ++i)
+                    form += (i ? " " : "") + FormatNumber(Number(parts[i]) / 255);
+            }
+            Color = form;  // any other count of parts: no colour
+            PatternColor.clear();
+            return 0;
+        }
+        default:
+            break;
+    }
+
+    // A colour name, else a pattern's name with an optional base colour after "|".
+    const std::vector<std::string> parts = SplitText(Color, "|");
+    const std::string name = platform::cp1252::upper(trim(parts[0]));
+    for (const NamedColor& c : namedColors) {
+        if (name == c.name) {
+            Color = c.form;
+            PatternColor.clear();
+            return 0;
+        }
+    }
+    std::string base;
+    if (parts.size() > 1) {
+        base = platform::cp1252::upper(trim(parts[1]));
+        if (!base.empty()) {
+            std::string discarded;
+            bool nested = false;
+            if (const int e = ParseColor(base, discarded, &nested)) return e;
+            if (basePattern) *basePattern = nested;
+        }
+    }
+    Color = name;
+    PatternColor = base;
+    if (pattern) *pattern = true;
+    return 0;
+}
+
+bool Marlpen::PatternDefined(std::string_view name) const {
+    // Each defined pattern or gradient has its entry "/" + tag + name + " " + object + " 0 R ".
+    return m_PatternResources.find("/" + m_NameTag + std::string(name) + " ") != std::string::npos;
+}
+
+bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string& PatternColor) {
+    std::string form = Color, base;
+    bool pattern = false, basePattern = false;
+    if (ParseColor(form, base, &pattern, &basePattern) != 0) {
+        StoreError(method, Color, 13, "Type mismatch");
+        return false;
+    }
+    // A name that is no colour is a pattern only when a pattern of that name exists, and the base
+    // colour of a pattern must be a colour; anything else (a misspelt name, a "#" colour after a
+    // stray blank) would name a resource the document does not have.
+    if (pattern && (!PatternDefined(form) || basePattern)) {
+        StoreError(method, Color, 5, "Invalid procedure call or argument");
+        return false;
+    }
+    Color = std::move(form);
+    PatternColor = std::move(base);
+    return true;
+}
+
+std::string Marlpen::ColorOperator(const std::string& Color, const std::string& PatternColor,
+                                   bool stroke) const {
+    switch (Color[0]) {
+        case '#':
+            return Color.substr(1) + (stroke ? " RG" : " rg");
+        case '@':
+            return Color.substr(1) + (stroke ? " K" : " k");
+        case '%':
+            return Color.substr(1) + (stroke ? " G" : " g");
+        default:
+            break;
+    }
+    const std::string select = stroke ? " SCN" : " scn";
+    if (PatternColor.empty())
+        return std::string(stroke ? "/Pattern CS /" : "/Pattern cs /") + m_NameTag + Color + select;
+    // An uncoloured pattern: the colour space of its base colour, the base colour, the pattern.
+    const char* space = PatternColor[0] == '@' ? "CS-CMYK" : PatternColor[0] == '%' ? "CS-GRAY" : "CS-RGB";
+    return "/" + std::string(space) + (stroke ? " CS " : " cs ") + PatternColor.substr(1) + " /" + m_NameTag +
+           Color + select;
+}
+
+void Marlpen::FillColorOp(const std::string& Color, const std::string& PatternColor) {
+    if (m_ColorLocked) return;
+    if (Color.empty()) {
+        m_NoFillColor = true;
+        return;
+    }
+    AddContentLine(ColorOperator(Color, PatternColor, false));
+    m_NoFillColor = false;
+}
+
+void Marlpen::StrokeColorOp(const std::string& Color, const std::string& PatternColor) {
+    if (m_ColorLocked) return;
+    if (Color.empty()) {
+        m_NoLineColor = true;
+        return;
+    }
+    AddContentLine(ColorOperator(Color, PatternColor, true));
+    m_NoLineColor = false;
+}
+
+void Marlpen::SetColorText(const std::string& Color) {
+    if (m_ColorLocked) return;
+    if (Color.empty()) {
+        m_NoTextColor = true;  // the text keeps the colour it had
+        return;
+    }
+    std::string form = Color, base;
+    if (!TakeColor("SetColorText", form, base)) return;
+    // Nothing is written: the text drawing applies the text colour when it draws.
+    m_TextColor = std::move(form);
+    m_TextPatternColor = std::move(base);
+    m_NoTextColor = false;
+}
+
+void Marlpen::SetColorFill(const std::string& Color) {
+    if (m_ColorLocked) return;
+    if (Color.empty()) {
+        m_NoFillColor = true;
+        return;
+    }
+    std::string form = Color, base;
+    if (!TakeColor("SetColorFill", form, base)) return;
+    FillColorOp(form, base);
+    m_FillColor = std::move(form);
+    m_FillPatternColor = std::move(base);
+}
+
+void Marlpen::SetColorLine(const std::string& Color) {
+    if (m_ColorLocked) return;
+    if (Color.empty()) {
+        m_NoLineColor = true;
+        return;
+    }
+    std::string form = Color, base;
+    if (!TakeColor("SetColorLine", form, base)) return;
+    StrokeColorOp(form, base);
+    m_LineColor = std::move(form);
+    m_LinePatternColor = std::move(base);
+}

@@ -1,0 +1,217 @@
+// Font selection and font objects. A document keeps one table of the fonts it uses; SetFont turns
+// a family, a style and a charset into a lookup name, finds or makes the font's record, and makes
+// it the current font. A record is made at the first use of a font, and its font object goes to
+// the file at that moment; later uses only select it. The table also measures text.
+
+#include <cstdio>
+
+#include "pdf/core/Marlpen.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+constexpr char CR = '\r';
+
+// The families SetFont knows, by their upper-case name without blanks.
+struct Family {
+    std::string_view upper;
+    std::string_view resolved;
+};
+constexpr Family families[] = {
+    {"TIMES", "TimesNewRoman"}, {"TIMESNEWROMAN", "TimesNewRoman"},
+    {"COURIER", "CourierNew"},  {"COURIERNEW", "CourierNew"},
+    {"HELVETICA", "Arial"},     {"ARIAL", "Arial"},
+    {"SYMBOL", "Symbol"},       {"ZAPFDINGBATS", "ZapfDingbats"},
+};
+
+// A text as the body of a PDF name: "#" and every byte that is not a regular character (outside
+// "!" to "~", or one of the delimiters) as "#" and two hexadecimal digits. The names SetFont makes
+// of its own families hold regular characters only and come out unchanged.
+std::string NameText(std::string_view text) {
+    static constexpr std::string_view delimiters = "()<>[]{}/%#";
+    std::string out;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x21 || b > 0x7E || delimiters.find(c) != std::string_view::npos) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "#%02X", b);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t Style, std::int32_t Encoding) {
+    m_FontFamily = FontFamily;
+    m_FontStyle = Style;
+    m_FontEncoding = Encoding;
+    if (Size != 0) m_FontSize = Size;
+    if (m_FontSize == 0) m_FontSize = 10;
+
+    std::string family;
+    for (char c : FontFamily)
+        if (c != ' ') family += c;
+    const std::string upperFamily = platform::cp1252::upper(family);
+    std::string resolved = family;
+    for (const Family& f : families) {
+        if (upperFamily == f.upper) {
+            resolved = f.resolved;
+            break;
+        }
+    }
+    const bool symbolic = resolved == "Symbol" || resolved == "ZapfDingbats";
+
+    // The three families with styles take the style word into the lookup name.
+    std::string lookup = resolved;
+    if (resolved == "CourierNew" || resolved == "TimesNewRoman" || resolved == "Arial") {
+        std::string word;
+        if (Style & 1) word += "Bold";
+        if (Style & 2) word += "Italic";
+        if (!word.empty()) lookup += "," + word;
+    }
+    const std::string key = platform::cp1252::upper(lookup);
+
+    for (int i = 1; i <= m_FontCount; ++i) {
+        const FontRecord& r = m_Fonts[static_cast<std::size_t>(i)];
+        if (r.Key == key && r.Encoding == Encoding) {
+            m_FontName = r.Name;
+            m_FontIndex = i;
+            return;
+        }
+    }
+
+    // A new font needs the document open, for its object; without one nothing is added, so that no
+    // content can ever name a font without an object.
+    if (!DocumentOpen("SetFont")) return;
+
+    // The resource name: the lookup name and, for a charset other than 0, "-" and the charset,
+    // whatever the family (Symbol-238 next to Symbol, Verdana-161 next to Verdana). It must differ
+    // from every name already registered: a family spelt like another font's name (a family called
+    // "Symbol-238") takes a number behind it.
+    std::string full = lookup;
+    if (Encoding != 0) full += "-" + std::to_string(Encoding);
+    std::string name = NameText(full);
+    auto registered = [this](const std::string& n) {
+        for (int i = 1; i <= m_FontCount; ++i)
+            if (m_Fonts[static_cast<std::size_t>(i)].Name == n) return true;
+        return false;
+    };
+    for (int k = m_FontCount + 1; registered(name); ++k) name = NameText(full) + "_" + std::to_string(k);
+
+    ++m_FontCount;
+    GrowTable(m_Fonts, m_FontCount);
+    FontRecord& r = m_Fonts[static_cast<std::size_t>(m_FontCount)];
+    r = FontRecord{};
+    r.Encoding = Encoding;
+    if (!symbolic && Encoding != 0) r.Differences = DifferencesText(Encoding);
+    if (resolved == "TimesNewRoman")
+        LoadTimesWidths(Style);
+    else if (resolved == "CourierNew")
+        LoadCourierWidths(Style);
+    else if (resolved == "Symbol")
+        LoadSymbolWidths();
+    else if (resolved == "ZapfDingbats")
+        LoadZapfDingbatsWidths();
+    else
+        LoadArialWidths(Style);  // Arial, and every family without metrics of its own
+    // The loader's key is its base font; an unknown family is found again under its own name.
+    r.Key = key;
+    r.Name = name;
+    WriteFontObject(name, {}, 0, "");
+    CheckOutput("SetFont");
+
+    m_FontName = name;
+    m_FontIndex = m_FontCount;
+}
+
+int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int length1,
+                             const std::string& descriptor) {
+    const FontRecord& r = m_Fonts[static_cast<std::size_t>(m_FontCount)];
+    const int n = OpenObj(0);
+    m_FontResources += "/" + m_NameTag + name + " " + std::to_string(n) + " 0 R ";
+    WriteLine("<< /Type /Font /Subtype /" + std::string(r.TrueType ? "TrueType" : "Type1") + " /Name /" +
+              m_NameTag + name + " /BaseFont /" + r.BaseFont + " /FirstChar 32 /LastChar 255");
+    // Symbol and ZapfDingbats keep their built-in encodings.
+    const std::string base = platform::cp1252::upper(r.BaseFont);
+    if (base != "SYMBOL" && base != "ZAPFDINGBATS") {
+        WriteLine("/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding " +
+                  (r.Differences.empty() ? std::string() : "/Differences " + r.Differences) + " >>");
+    }
+    if (!r.TrueType) {
+        // A standard font: the viewer has its metrics, so neither widths nor a descriptor.
+        WriteLine(" >>");
+        CloseObj();
+        return n;
+    }
+
+    // The widths of codes 32 to 255, sixteen to a row.
+    std::string widths = "/FontDescriptor " + std::to_string(n + 1) + " 0 R" + CR + "/Widths [";
+    for (int c = 32; c <= 255; ++c) {
+        widths += std::to_string(r.Widths[static_cast<std::size_t>(c)]) + " ";
+        if ((c + 1) % 16 == 0) widths += CR;
+    }
+    widths += "]";
+    widths += CR;
+    widths += ">>";
+    WriteLine(widths);
+    CloseObj();
+    const int d = OpenObj(0);
+    WriteLine("<< /Type /FontDescriptor /FontName /" + r.BaseFont + " " + descriptor + " ");
+    if (length1 == 0) {
+        WriteLine(" >>");
+        CloseObj();
+        return n;
+    }
+    WriteLine("/FontFile2 " + std::to_string(d + 1) + " 0 R >>");
+    CloseObj();
+    OpenObj(0);
+    WriteLine("<<");
+    WriteStream(fontFile, 0, "", length1, 2);
+    CloseObj();
+    return n;
+}
+
+// ---- Measures
+
+float Marlpen::MeasureText(std::string_view text, int index, float size) const {
+    if (index < 1 || index > m_FontCount) return 0;
+    const FontRecord& r = m_Fonts[static_cast<std::size_t>(index)];
+    float sum = 0;
+    int blanks = 0;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        sum += r.Widths[b];
+        if (b == ' ') ++blanks;
+    }
+    // Character spacing applies after every character and word spacing after every blank, as the
+    // PDF text state applies them; both are points.
+    const float n = static_cast<float>(text.size());
+    return (sum * size / 1000 + static_cast<float>(blanks) * m_WordSpacing + n * m_CharSpacing) *
+           m_HorizontalScaling / 100 / m_UnitFactor;
+}
+
+bool Marlpen::TextTooLong(std::string_view text, std::string_view method) {
+    if (text.size() <= 32767) return false;
+    StoreError(method, "", 6, "Overflow");
+    return true;
+}
+
+bool Marlpen::FontSelected(std::string_view method) {
+    if (m_FontIndex >= 1 && m_FontIndex <= m_FontCount) return true;
+    StoreError(method, "", 9, "Subscript out of range");
+    return false;
+}
+
+float Marlpen::GetTextWidth(const std::string& Phrase) {
+    if (TextTooLong(Phrase, "GetTextWidth")) return 0;
+    return MeasureText(Phrase, m_FontIndex, m_FontSize);
+}
+
+float Marlpen::GetTextHeight() const {
+    if (m_FontIndex < 1 || m_FontIndex > m_FontCount) return 0;
+    return m_Fonts[static_cast<std::size_t>(m_FontIndex)].Height * m_FontSize / 1000 / m_UnitFactor;
+}

@@ -1,0 +1,229 @@
+// Text output. Every text drawn goes through EmitText: it measures one line in the current font,
+// places it by the alignment code, writes one text object into the active content, draws the
+// underline, overline and strike-out the style asks for, applies the text colour and moves the
+// current point. The page content runs from the top-left corner of the margin box with y
+// downwards, so a text position is the start of the baseline measured from there.
+
+#include "pdf/core/Marlpen.h"
+
+namespace {
+
+// Placement codes: the value of Align AND placementBits.
+constexpr std::int32_t placementBits = 0x1C7;
+constexpr std::int32_t alignRight = 2, alignCentre = 4, justify = 0x40, shrinkToFit = 0x80, fit = 0x100;
+
+// Style bits of the decoration lines.
+constexpr std::int32_t underline = 4, overline = 8, strikeOut = 16;
+
+// Blanks of a justified line: runs of blanks become one, and one trailing blank goes.
+std::string NormaliseBlanks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+void Marlpen::DrawText(float x, float Y, const std::string& Text, std::int32_t Align) {
+    if (!FontSelected("DrawText") || TextTooLong(Text, "DrawText")) return;
+    EmitText(x, Y, 0, Text, 0, Align & 7, false);
+}
+
+void Marlpen::WriteTextLn(const std::string& Text) {
+    if (!FontSelected("WriteTextLn") || TextTooLong(Text, "WriteTextLn")) return;
+    EmitText(m_CurrentX / m_UnitFactor, m_CurrentY / m_UnitFactor, 0, Text, 0, 1, true);
+}
+
+void Marlpen::WriteText(const std::string& Text, std::int32_t TextStyle, float PercenteSize) {
+    if (!FontSelected("WriteText") || TextTooLong(Text, "WriteText")) return;
+    const float u = m_UnitFactor;
+    const float keptY = m_CurrentY;
+    const float S0 = m_FontSize;
+    float baseline = m_CurrentY / u;
+    if (TextStyle != 0) {
+        const float h0 = GetTextHeight();
+        m_FontSize = PercenteSize / 100 * S0;
+        const float S1 = m_FontSize;
+        const float descent = static_cast<float>(m_Fonts[static_cast<std::size_t>(m_FontIndex)].Descent);
+        switch (TextStyle) {
+            case 1:  // superscript: half a line up from the smaller text's own baseline
+                baseline = (m_CurrentY - S1 * descent / 1000) / u - h0 / 2;
+                break;
+            case 2:  // subscript
+                baseline = (m_CurrentY - (S0 + S1) * descent / 1000) / u;
+                break;
+            case 3:  // smaller text on the same line
+                break;
+            default:  // an unknown style draws on the top margin line
+                baseline = 0;
+                break;
+        }
+    }
+    EmitText(m_CurrentX / u, baseline, 0, Text, 0, 1, false);
+    // The current x has moved behind the text; the line stays where it was.
+    m_CurrentY = keptY;
+    m_FontSize = S0;
+}
+
+void Marlpen::SetXY(float x, float Y) {
+    m_CurrentX = x * m_UnitFactor;
+    m_CurrentY = Y * m_UnitFactor;
+}
+
+void Marlpen::SetCharSpacing(float w) {
+    m_CharSpacing = w;
+    AddContentLine(FormatNumber(w) + " Tc");
+}
+
+void Marlpen::SetWordSpacing(float w) {
+    m_WordSpacing = w;
+    AddContentLine(FormatNumber(w) + " Tw");
+}
+
+void Marlpen::SetTextHorizontalScaling(float Percent) {
+    m_HorizontalScaling = Percent;
+    AddContentLine(FormatNumber(Percent) + " Tz");
+}
+
+void Marlpen::SetTextMode(std::int32_t Mode) {
+    // The rendering mode is a 16-bit number.
+    if (Mode < -32768 || Mode > 32767) {
+        StoreError("SetTextMode", "", 6, "Overflow");
+        return;
+    }
+    AddContentLine(std::to_string(Mode) + " Tr");
+}
+
+void Marlpen::EmitText(float x, float Y, float Width, std::string Text, float Indent, std::int32_t Align,
+                       bool NewLine) {
+    if (m_FontIndex < 1 || m_FontIndex > m_FontCount) return;  // the callers have reported it
+    const FontRecord& F = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
+    const float u = m_UnitFactor;
+    const float S = m_FontSize;
+
+    // 1. Fitting measures at natural width.
+    const bool fitting = (Align & (shrinkToFit | fit)) != 0;
+    const float keptScaling = m_HorizontalScaling;
+    if (fitting) m_HorizontalScaling = 100;
+
+    // 2. The natural width of the line, and the measure it is placed by.
+    float natural = 0;
+    float measure = 0;
+    int blanks = 0;
+    float blankWidth = 0;
+    if (Align & justify) {
+        // Character by character, without character and word spacing: the word spacing is what
+        // justification sets.
+        Text = NormaliseBlanks(Text);
+        auto advance = [&](unsigned char b) {
+            return F.Widths[b] * S / 1000 * m_HorizontalScaling / 100 / u;
+        };
+        float sum = 0;
+        for (char c : Text) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b == ' ')
+                ++blanks;
+            else
+                sum += advance(b);
+        }
+        blankWidth = advance(' ');
+        natural = static_cast<float>(blanks) * blankWidth + sum;
+        measure = sum;
+    } else {
+        natural = MeasureText(Text, m_FontIndex, S);
+        measure = natural;
+    }
+    if (Indent != 0) measure += Indent;
+
+    // 3. Placement: an offset, or operators around the one string.
+    float dx = 0;
+    std::string prefix, suffix;
+    switch (Align & placementBits) {
+        case alignRight:
+            dx = Width - measure;
+            break;
+        case alignCentre:
+            dx = (Width - measure) / 2;
+            break;
+        case justify:
+            if (blanks > 0) {
+                const float gap = Width - measure - static_cast<float>(blanks) * blankWidth;
+                prefix = FormatCoord(gap / static_cast<float>(blanks)) + " Tw ";
+                suffix = " " + FormatNumber(m_WordSpacing) + " Tw";
+                natural += gap;
+            }
+            break;
+        case shrinkToFit:
+        case fit:
+            if (measure > Width) {
+                prefix = FormatNumber(Width * 100 / measure) + " Tz ";
+                suffix = " " + FormatNumber(keptScaling) + " Tz";
+            } else if ((Align & fit) && measure > 0) {
+                // Widened to the width; a text without width is left as it is.
+                prefix = FormatNumber(Width * 100 / measure) + " Tz ";
+                suffix = "  " + FormatNumber(keptScaling) + " Tz";
+            }
+            break;
+        default:
+            break;
+    }
+    if (Indent != 0) dx += Indent;
+
+    // 4. The area of the text, page space with y upwards, for a following link.
+    const float d = S * static_cast<float>(F.Descent) / 1000;
+    const float h = GetTextHeight();
+    SetLastRect((x + dx) * u, m_PageHeight - Y * u + d, (x + dx + measure) * u,
+                m_PageHeight - Y * u + d + h * u * m_LineSpacing);
+
+    // 5. Text is painted with the fill colour.
+    const bool recolour = m_TextColor != m_FillColor || m_TextPatternColor != m_FillPatternColor;
+    if (recolour) FillColorOp(m_TextColor, m_TextPatternColor);
+
+    // 6. The text object. The text matrix flips y back, so that the glyphs stand upright in the
+    // top-down page space.
+    AddContentLine("BT");
+    AddContentLine("/" + m_NameTag + m_FontName + " " + FormatNumber(S) + " Tf ");
+    AddContentLine("1 0 0 -1 " + FormatNumber((x + dx) * u) + " " + FormatCoord(Y) + " Tm");
+    AddContentLine(prefix + "(" + EscapeText(Text) + ") Tj" + suffix);
+    AddContentLine("ET");
+
+    // 7. Decoration lines, as long as the natural width, from the start of the baseline (a
+    // positive offset lies below it).
+    if (m_FontStyle & (underline | overline | strikeOut)) {
+        AddContentLine("q");
+        if (m_LineColor != m_TextColor || m_LinePatternColor != m_TextPatternColor)
+            StrokeColorOp(m_TextColor, m_TextPatternColor);
+        AddContentLine(FormatNumber(S / 16) + " w ");
+        AddContentLine("1 0 0 1 " + FormatNumber((x + dx) * u) + " " + FormatCoord(Y) + " cm");
+        const std::string length = FormatCoord(natural);
+        auto line = [&](float offset) {
+            const std::string o = FormatNumber(offset);
+            AddContentLine("0 " + o + " m " + length + " " + o + " l S");
+        };
+        if (m_FontStyle & underline) line(S / 8);
+        if (m_FontStyle & overline) line(S * -0.8f);
+        if (m_FontStyle & strikeOut) line(S * -0.3f);
+        AddContentLine("Q");
+    }
+
+    // 8. The fill colour again.
+    if (recolour) FillColorOp(m_FillColor, m_FillPatternColor);
+
+    // 9. The current point: behind the text on its baseline (the placement offset not counted), or
+    // at the start of the next line.
+    if (NewLine) {
+        m_CurrentX = 0;
+        m_CurrentY = Y * u + h * u * m_LineSpacing;
+    } else {
+        m_CurrentX = (natural + x) * u;
+        m_CurrentY = Y * u;
+    }
+
+    // 10. The scaling the caller set stays in force.
+    if (fitting) m_HorizontalScaling = keptScaling;
+}
