@@ -13,6 +13,7 @@
 #include "payees/anagrafica1.h"
 #include "payees/anagrafica3.h"
 #include "payees/anagrafica4.h"
+#include "frontispiece/bascu.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -25,4 +26,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("anagrafica1", [](Modulo& m) { return std::make_unique<anagrafica1>(m); });
     finestre.registra("anagrafica3", [](Modulo& m) { return std::make_unique<anagrafica3>(m); });
     finestre.registra("anagrafica4", [](Modulo& m) { return std::make_unique<anagrafica4>(m); });
+    finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
 }

@@ -96,7 +96,6 @@ void ScriptedDesktop::showModal(ui::Form& form) {
     drivers_.erase(&form);
     form.setObserver(nullptr);
     untrack(form);
-    collect();
 }
 
 void ScriptedDesktop::show(ui::Form& form) {
@@ -111,9 +110,10 @@ void ScriptedDesktop::show(ui::Form& form) {
 
 void ScriptedDesktop::show(std::unique_ptr<ui::Form> form) {
     ui::Form& f = *form;
+    // Owned windows stay until the desktop goes: one that unloaded itself may still be running
+    // the handler that showed this one.
     adopt(std::move(form));
     show(f);
-    collect();
 }
 
 int ScriptedDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {

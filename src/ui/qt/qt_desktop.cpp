@@ -135,6 +135,8 @@ public:
     QWidget* top() const { return top_.get(); }
     bool modal() const { return modal_; }
     bool closed() const { return closed_; }
+    // A closed modeless window can go once none of its handlers is running.
+    bool reapable() const { return closed_ && !modal_ && busy_ == 0; }
     // Shown, and neither unloaded nor hidden since.
     bool isOpen() const { return !closed_ && form_.loaded() && form_.shown(); }
     void setLoop(QEventLoop* loop) { loop_ = loop; }
@@ -187,9 +189,19 @@ private:
     template <class F>
     void act(Control& c, Prop p, F f) {
         if (!isOpen() || mirroring_) return;
+        Busy busy(*this);
         f();
         if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
     }
+    // Counts the handlers of this window running (one may open a modal window, whose loop runs
+    // inside it): a closed window is deleted only when the count is back to 0.
+    struct Busy {
+        explicit Busy(Window& w) : w_(w) { ++w_.busy_; }
+        ~Busy() {
+            if (--w_.busy_ == 0 && w_.closed_ && !w_.modal_) w_.desktop_.reapLater();
+        }
+        Window& w_;
+    };
     void key(const QKeyEvent& e);
     bool mouse(QObject* o, const QMouseEvent& e, Control& c);
     // The click that ends a press on c (the press has moved the focus already).
@@ -208,6 +220,7 @@ private:
     bool mirroring_ = false;
     bool closed_ = false;
     bool dying_ = false;
+    int busy_ = 0;
 };
 
 QtDesktop::Window::Window(QtDesktop& desktop, Form& form, bool modal)
@@ -310,7 +323,9 @@ void QtDesktop::Window::bind(MenuItem& m, QAction& a) {
     mirrorMenu(m, a, Prop::Visible);
     if (m.entries().empty())
         connect(&a, &QAction::triggered, this, [this, &m] {
-            if (isOpen() && !mirroring_) input::menu(form_, m);
+            if (!isOpen() || mirroring_) return;
+            Busy busy(*this);
+            input::menu(form_, m);
         });
 }
 
@@ -387,13 +402,14 @@ void QtDesktop::Window::formClosed(Form&) {
     closed_ = true;
     top_->hide();
     if (loop_) loop_->quit();
-    // A modal window goes when showModal returns; a modeless one once the event that closed it
-    // has been handled (its handlers may still be running).
-    if (!modal_) deleteLater();
+    // A modal window goes when showModal returns; a modeless one once none of its handlers is
+    // running any more (one may be waiting for a modal window it opened after closing itself).
+    if (!modal_ && busy_ == 0) desktop_.reapLater();
 }
 
 bool QtDesktop::Window::eventFilter(QObject* o, QEvent* e) {
     if (dying_) return false;
+    Busy busy(*this);
     switch (e->type()) {
         case QEvent::Close:
             if (o != top_.get()) return false;
@@ -517,7 +533,7 @@ void QtDesktop::Window::clicked(Control& c) {
     }
 }
 
-QtDesktop::QtDesktop() {
+QtDesktop::QtDesktop() : anchor_(std::make_unique<QObject>()) {
     // The forms decide when the program ends, not the last window Qt sees closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
@@ -560,6 +576,14 @@ void QtDesktop::forget(Window& w) {
     if (closing_) return;
     if (!w.modal() && !w.form().loaded()) untrack(w.form());
     settle();
+}
+
+void QtDesktop::reapLater() {
+    QTimer::singleShot(0, anchor_.get(), [this] {
+        const std::vector<Window*> windows = windows_;
+        for (Window* w : windows)
+            if (w->reapable()) delete w;
+    });
 }
 
 void QtDesktop::settle() {

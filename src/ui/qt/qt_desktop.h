@@ -16,6 +16,7 @@
 #include "ui/desktop.h"
 
 class QAction;
+class QObject;
 class QMessageBox;
 class QWidget;
 
@@ -63,10 +64,13 @@ private:
     void forget(Window& w);
     // Drops the owned forms that have been unloaded, and ends run() when no form is loaded.
     void settle();
+    // Deletes, from the event loop, the closed modeless windows none of whose handlers runs.
+    void reapLater();
 
     std::vector<Window*> windows_;  // oldest first; a form's newest window is its own
     std::function<void(Form&)> shownHook_;
     std::function<void(QMessageBox&)> boxHook_;
+    std::unique_ptr<QObject> anchor_;  // context of the desktop's own timers: they die with it
     bool running_ = false;
     bool closing_ = false;
 };

@@ -1,0 +1,61 @@
+#pragma once
+// The frontispiece file FCU of a CU as the three frontispiece pages and the recount reach it:
+// channel 1, record length 1,200; record 1 is the frontispiece (frontespizioCU.h), record 2 the
+// archive table (shell/tabellaArchivi.h). What the pages share is here: opening and reading so that
+// a failed read never passes another record off as this one, saving with its report, the agent's
+// name as the pages show it, the check of a CU code typed by the user, the check of a pick and today's date.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "recordfiles/modulo.h"
+
+inline constexpr int canaleFrontespizio = 1;
+inline constexpr int recordFrontespizio = 1;
+inline constexpr int recordTabella = 2;
+
+// Fields 1 to 48 of record 1, by field number (entry 0 unused): a page's own copy of the record.
+using CampiFrontespizio = std::vector<std::string>;
+inline CampiFrontespizio campiVuoti() {
+    return CampiFrontespizio(49);
+}
+
+// Sets channel 1 on the frontispiece file of CU `codice` and opens it; it stays open.
+void apriFrontespizio(Modulo& m, const std::string& codice);
+
+// Reads record `numero` on channel 1 into its bufrec. The buffer is emptied first, so that a read
+// that fails (the record layer has shown its box) leaves an empty record, which unpacks as blank
+// fields, and never the record the channel read before, of another CU perhaps. Returns whether the
+// read took place.
+bool leggiFrontespizio(Modulo& m, int numero);
+
+// Fields 1 to 48 of the record last read on channel 1, as stored.
+CampiFrontespizio campiLetti(const Modulo& m);
+
+// Writes record 1 on channel 1 from the fields ("$", fields 1 to 48 at their widths, blanks up to
+// 1,200 characters) and says how it went: "Memorizzazione effettuata" when the record was written,
+// otherwise that the data was not saved. Returns whether it was written.
+bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi);
+
+// The agent's name as the pages show it: field 5, a blank and field 6, as stored. With
+// `nuovaSeVuoto`, a blank field 5 (a CU just created) shows "Nuova Certificazione" instead.
+std::string nomeSostituto(const CampiFrontespizio& campi, bool nuovaSeVuoto);
+
+// Whether `testo` names a CU in use: the digits of a code from 1 to 499 (blanks around it
+// allowed) whose frontispiece file exists and whose record 1 begins with "$". When it does,
+// `codice` becomes the code as decimal text without leading zeros. Uses channel 1 and closes it.
+bool cuInUso(Modulo& m, std::string_view testo, std::string& codice);
+
+// Whether `scelta` is one of the lines `elenco` gave the pick list: a confirmation can return the
+// text of an earlier use of the list, which is no choice from this one.
+bool sceltaDellElenco(const Modulo& m);
+
+// Characters da+1 to da+quanti of a text (0-based `da`), as many as it holds.
+std::string tratto(std::string_view testo, std::size_t da, std::size_t quanti);
+
+// Today's date as ggmmaaaa, without separators.
+std::string dataOdierna(Modulo& m);
+
+// A box of the frontispiece pages: OK only, no icon, the application's title.
+void avvisoFrontespizio(Modulo& m, const std::string& testo);

@@ -1,0 +1,337 @@
+#include "frontispiece/bascu.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "frontispiece/archivioFrontespizio.h"
+#include "frontispiece/contaCertificazioni.h"
+#include "frontispiece/frontespizioCU.h"
+#include "frontispiece/inter.h"
+#include "frontispiece/prelevaDatiDitta.h"
+#include "frontispiece/prodottiGemelli.h"
+#include "frontispiece/tabelleFrontespizio.h"
+#include "m770/recordAteco.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
+#include "recordfiles/testo.h"
+#include "shell/cercaCU.h"
+#include "shell/scrol.h"
+#include "shell/tabellaArchivi.h"
+#include "shell/tastiera.h"
+
+namespace {
+
+constexpr int primoCampo = 1, ultimoCampo = 46;  // the boxes Tx(1) to Tx(46) hold fields 1 to 46
+constexpr int boxDitta = 0;                      // the company code of the import
+constexpr int boxCodice = 47;                    // the code of the CU shown
+constexpr int canaleAteco = 4;
+constexpr std::size_t larghezzaDescrizione = 50;  // what the ATECO list shows of a description
+
+// The fields kept in hidden boxes, which carry them through a save; the first of them (the
+// intermediary's) are filled only by "Cerca CU", the save takes them from `campo` anyway.
+bool nascosto(int i) {
+    return (i >= 18 && i <= 23) || (i >= 33 && i <= 43);
+}
+bool intermediario(int i) {
+    return i >= 18 && i <= 23;
+}
+// The fields whose boxes the save copies into `campo`; 17 to 23 and 33 to 43 come from `campo`.
+bool visibile(int i) {
+    return (i >= 1 && i <= 16) || (i >= 24 && i <= 32) || (i >= 44 && i <= 46);
+}
+
+struct Aiuto {
+    int indice;
+    const char* testo;
+};
+constexpr Aiuto aiuti[] = {
+    {0, " Codice ditta prelievo dati"},
+    {1, " Tipo comunicazione"},
+    {2, " Tipo ditta D = individuale S = societa'"},
+    {3, " Codice fiscale"},
+    {4, " Tipo certificazione  1=Lavoro Dipendente 2=Lavoro Autonomo 3=Lavoro Dipendente + Autonomo"},
+    {5, " Cognome/Nome o Denominazione"},
+    {6, " Cognome/Nome o Denominazione"},
+    {7, " Telefono"},
+    {8, " Indirizzo Email"},
+    {9, " Rappresentante : Codice fiscale"},
+    {10, " Rappresentante : Codice carica"},
+    {11, " Rappresentante : Codice fiscale Societa'/Ente"},
+    {12, " Rappresentante : Cognome"},
+    {13, " Rappresentante : Nome"},
+    {14, " Numero Certificazioni Lavoro Dipendente"},
+    {15, " Numero Certificazioni Lavoro Autonomo"},
+    {16, " Quadro CT Barrare con X se presente"},
+    {17, " X = firma presente"},
+    {24, " Codice procedura prelievo dati"},
+    {25, " Codice ditta procedura Paghe"},
+    {26, " Data consegna CU gg+mm+aaaa - Premi il pulsante per inserire la data odierna"},
+    {27, " Codice attivita'"},
+    {28, " Comune di domicilio fiscale"},
+    {29, " Sigla provincia"},
+    {30, " CAP"},
+    {31, " Indirizzo dell'Azienda"},
+    {44, " Codice ditta procedura Contabilita'"},
+    {45, " Codice Fiscale Soggetto Operazioni Straordinarie"},
+    {46, " Presenza di Eventi Eccezionali"},
+    {47, " Selezionare la CU"},
+};
+
+}  // namespace
+
+bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 2021", 14400, 10200), m_(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setPicture("sfondo");
+
+    label("Label32", "Pagina 1/3");
+    label("Label1", "Seleziona CU");
+    auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
+    textBox(Tx, boxCodice);
+    Text1 = &textBox("Text1");
+    Combo1 = &comboBox("Combo1", "Preleva dati da", ui::ComboBox::Style::DropDownList);
+    textBox(Tx, 24, "Procedura");
+    auto& Command4 = pictureButton("Command4", "avanti", "Pagina avanti");
+    textBox(Tx, boxDitta, "Codice Ditta");
+    textBox(Tx, 1, "Tipo comunicazione");
+    tipocom = &comboBox("tipocom");
+    textBox(Tx, 2, "Tipo ditta");
+    tipodit = &comboBox("tipodit");
+    textBox(Tx, 3, "Codice fiscale");
+    textBox(Tx, 4, "Tipo certificazione");
+    tipocert = &comboBox("tipocert");
+    textBox(Tx, 5, "Cognome\\Nome Denominazione");
+    textBox(Tx, 6);
+    textBox(Tx, 7, "N\xB0 Telefono");
+    textBox(Tx, 8, "Indirizzo email");
+    textBox(Tx, 31, "Indirizzo");
+    textBox(Tx, 28, "Comune domicilio fiscale");
+    textBox(Tx, 29, "Provincia");
+    textBox(Tx, 30, "CAP");
+    textBox(Tx, 32, "C.Sede");
+    textBox(Tx, 27, "Codice attivit\xE0");
+    ateco = &textBox("ateco");
+    auto& Command1 = pictureButton("Command1", "cerca", "Pagina avanti");
+    label("Label15", "Dati del rappresentante");
+    textBox(Tx, 12, "Cognome");
+    textBox(Tx, 13, "Nome");
+    textBox(Tx, 9, "Codice fiscale ");
+    textBox(Tx, 10, "Codice carica");
+    carica = &textBox("carica");
+    auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
+    textBox(Tx, 11, "Codice fiscale societ\xE0 \\ ente");
+    textBox(Tx, 14, "N\xB0 certificazioni lavoro dip.");
+    textBox(Tx, 15, "N\xB0 certificazioni lavoro aut.");
+    textBox(Tx, 25, "Codice ditta paghe");
+    textBox(Tx, 44, "Codice ditta contabilit\xE0");
+    textBox(Tx, 17, "Firma comunicazione");
+    textBox(Tx, 16, "Quadro CT");
+    auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
+    textBox(Tx, 26, "Data Consegna CU");
+    textBox(Tx, 46, "Eventi eccezionali");
+    textBox(Tx, 45, "Cod.fiscale Operazioni Straordinarie");
+    auto& indietro = pictureButton("indietro", "indietro", "Indietro");
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    auto& avanti = pictureButton("avanti", "avanti", "Pagina avanti");
+    StatusBar1 = &statusBarControl("StatusBar1");
+    // The fields this page does not show ride along in hidden boxes.
+    for (int i = primoCampo; i <= ultimoCampo; ++i)
+        if (nascosto(i)) textBox(Tx, i).setVisible(false);
+
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
+    Command3.Click = [this] { Command3_Click(); };
+    Combo1->Click = [this] { Combo1_Click(); };
+    tipocom->Click = [this] { tipo_Click(*tipocom, 1); };
+    tipodit->Click = [this] { tipo_Click(*tipodit, 2); };
+    tipocert->Click = [this] { tipo_Click(*tipocert, 4); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command4.Click = [this] { prelevaDatiDitta(m_, Tx, *Text1, tipologia_); };
+    Command5.Click = [this] { Command5_Click(); };
+    conferma.Click = [this] { conferma_Click(); };
+    avanti.Click = [this] { avanti_Click(); };
+    indietro.Click = [this] { indietro_Click(); };
+}
+
+void bascu::onLoad() {
+    for (const ProdottoGemello& p : tabProcedurePrelievo) Combo1->AddItem(p.voce);
+    leggiDisco(m_);
+    for (const char* v : tabTipoComunicazione) tipocom->AddItem(v);
+    for (const char* v : tabTipoDitta) tipodit->AddItem(v);
+    for (const char* v : tabTipoCertificazione) tipocert->AddItem(v);
+    for (int i = primoCampo; i <= ultimoCampo; ++i) {
+        const int larghezza = campoFrontespizio(i).larghezza;
+        Tx(i).setMaxLength(larghezza);
+        Tx(i).setText(std::string(static_cast<std::size_t>(larghezza), ' '));
+    }
+
+    leggiCUCorrente(m_);
+    if (val(m_.codcu) <= 0) return;
+    apriFrontespizio(m_, m_.codcu);
+    caricaFrontespizio(false);
+}
+
+void bascu::caricaFrontespizio(bool tutti) {
+    leggiFrontespizio(m_, recordFrontespizio);
+    campiDaFrontespizio(m_.bufrec[canaleFrontespizio], m_.campo);
+    m_.campo[17] = "X";
+    Text1->setText(nomeSostituto(m_.campo, true));
+    for (int i = primoCampo; i <= ultimoCampo; ++i)
+        if (tutti || !intermediario(i)) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
+    Tx(boxCodice).setText(m_.codcu);
+
+    // A payroll procedure (1 or 2) keeps its company code in field 25, any other in field 44.
+    const double procedura = val(m_.campo[24]);
+    if (procedura == 1 || procedura == 2) {
+        Tx(boxDitta).setText(m_.campo[25]);
+        Tx(44).setText("   ");
+    } else {
+        Tx(boxDitta).setText(m_.campo[44]);
+        Tx(44).setText(m_.campo[44]);
+    }
+
+    tipologia_.reset();
+    if (leggiFrontespizio(m_, recordTabella))
+        tipologia_ = static_cast<int>(val(estrai(m_.bufrec[canaleFrontespizio], campiTabellaArchivi[0])));
+    chiudiCanale(m_, canaleFrontespizio);
+}
+
+// "Cerca CU": the chosen CU is current at once, in memory and in the current-CU file, before its
+// frontispiece is read. The combo boxes and the description boxes keep what they show.
+void bascu::Command3_Click() {
+    if (!cercaCU(m_)) return;
+    scriviCUCorrente(m_);
+    apriFrontespizio(m_, m_.codcu);
+    caricaFrontespizio(true);
+}
+
+void bascu::Combo1_Click() {
+    const int i = Combo1->ListIndex();
+    if (i < 0) return;
+    Tx(24).setText(std::to_string(tabProcedurePrelievo[i].codice));
+}
+
+// A type chosen in its list: the code into the box, the text (from the fifth character, at most
+// 20) into the combo.
+void bascu::tipo_Click(ui::ComboBox& combo, int box) {
+    const int i = combo.ListIndex();
+    if (i < 0) return;
+    const std::string voce = combo.List(i);
+    Tx(box).setText(voce.substr(0, 1));
+    combo.setText(tratto(voce, 4, 20));
+}
+
+// The ATECO chooser lists the table's entries up to the first not in use, each as its code, " - "
+// and the first 50 characters of its description.
+void bascu::Command1_Click() {
+    impostaCanale(m_, canaleAteco, fileAteco(m_), lunghezzaAteco);
+    apriArchivio(m_);
+    m_.nelenco = 0;
+    while (m_.nelenco < Modulo::maxElenco) {
+        m_.canale = canaleAteco;
+        m_.numrec = m_.nelenco + 1;
+        m_.bufrec[canaleAteco].clear();
+        if (!leggiRecord(m_) || !atecoInUso(m_.bufrec[canaleAteco])) break;
+        const std::string& r = m_.bufrec[canaleAteco];
+        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
+            campoAteco(r, Ateco::codice) + " - " +
+            campoAteco(r, Ateco::descrizione).substr(0, larghezzaDescrizione);
+    }
+    scrol lista(m_);
+    m_.desktop.showModal(lista);
+    if (m_.esito == 0 && sceltaDellElenco(m_)) Tx(27).setText(tratto(m_.scelta, 0, 6));
+    ateco->setText(tratto(m_.scelta, 9, larghezzaDescrizione));
+    chiudiCanale(m_, canaleAteco);
+    m_.numrec = 1;
+}
+
+// The role chooser: the 15 roles; the list is emptied again after use.
+void bascu::Command2_Click() {
+    m_.nelenco = 0;
+    for (const char* c : tabCaricheCU) m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = c;
+    scrol lista(m_);
+    m_.desktop.showModal(lista);
+    if (m_.esito == 0 && sceltaDellElenco(m_)) {
+        Tx(10).setText(tratto(m_.scelta, 0, 2));
+        carica->setText(tratto(m_.scelta, 5, 60));
+    }
+    m_.scelta.clear();
+    for (int i = 1; i <= m_.nelenco; ++i) m_.elenco[static_cast<std::size_t>(i)].clear();
+    m_.nelenco = 0;
+}
+
+void bascu::Command5_Click() {
+    Tx(26).setText(dataOdierna(m_));
+    m_.campo[26] = Tx(26).text();
+}
+
+// Saving, without asking and without checking the fields. A code typed over the one shown must
+// name a CU in use; it then becomes the current CU once the page has been saved to the CU it was
+// opened on. Field 17 is always stored "X".
+void bascu::conferma_Click() {
+    if (val(m_.codcu) <= 0) return;
+    std::string codice = m_.codcu;
+    const std::string digitato = trim(Tx(boxCodice).text());
+    if (digitato != m_.codcu && !cuInUso(m_, digitato, codice)) {
+        avvisoFrontespizio(m_, "Il codice " + digitato +
+                                   " non e' quello di una CU in uso: i dati non sono stati salvati. "
+                                   "Indicare un codice da 1 a 499 di una CU esistente o usare Seleziona CU");
+        Tx(boxCodice).setText(m_.codcu);
+        return;
+    }
+    apriFrontespizio(m_, m_.codcu);
+    m_.numrec = recordFrontespizio;
+    m_.campo[17] = "X";
+    for (int i = primoCampo; i <= ultimoCampo; ++i)
+        if (visibile(i)) m_.campo[static_cast<std::size_t>(i)] = Tx(i).text();
+    for (int i = primoCampo; i <= ultimoCampo; ++i) {
+        std::string& c = m_.campo[static_cast<std::size_t>(i)];
+        Tx(i).setText(c);
+        c = pad(c, Tx(i).maxLength());
+    }
+    componiFrontespizio(codice);
+}
+
+// componiFrontespizio: record 1 from boxes 1 to 46, each trimmed and filled up to its width, and
+// `campo` 47 and 48 as the last unpacking left them, to the file open on channel 1.
+void bascu::componiFrontespizio(const std::string& codice) {
+    m_.codcu = codice;
+    for (int i = primoCampo; i <= ultimoCampo; ++i)
+        m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoFrontespizio(i).larghezza);
+    memorizzaFrontespizio(m_, m_.campo);
+    chiudiCanale(m_, canaleFrontespizio);
+}
+
+void bascu::avanti_Click() {
+    Unload();
+    if (loaded()) return;
+    m_.desktop.show(std::make_unique<inter>(m_));
+}
+
+void bascu::indietro_Click() {
+    contaCertificazioni(m_);
+    Unload();
+    if (loaded()) return;
+    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+}
+
+void bascu::Tx_GotFocus(int i) {
+    if (i >= primoCampo && i <= ultimoCampo) entraNelBox(Tx(i));
+    messaggi(i);
+}
+
+// Esc closes every file and the page without saving; no other key does anything here.
+void bascu::Tx_KeyDown(int, int& keyCode, int) {
+    escChiude(m_, *this, keyCode);
+}
+
+void bascu::messaggi(int index) {
+    for (const Aiuto& a : aiuti)
+        if (a.indice == index) m_.avviso = a.testo;
+    Messaggio(m_.avviso);
+}
+
+void bascu::Messaggio(const std::string& mes) {
+    StatusBar1->setText(mes);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// bascu: the first of the three pages of the CU frontispiece ("Frontespizio - Dati sostituto").
+// It edits the withholding agent and the legal representative in record 1 of the current CU's
+// frontispiece file, chooses the CU ("Cerca CU", which also rewrites the current-CU file), picks the
+// ATECO code and the representative's role from their lists, fills today's date, takes the agent's
+// data over from a sister product's company archive (prelevaDatiDitta), saves without asking, goes
+// on to the intermediary page (avanti) or back to the main window through the recount (indietro).
+
+#include <optional>
+#include <string>
+
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+class bascu : public ui::Form {
+public:
+    explicit bascu(Modulo& m);
+
+    // Puts the help text of box `index` into avviso (a box without one keeps the previous text)
+    // and shows it.
+    void messaggi(int index);
+    // Shows a text as the single text of the status bar.
+    void Messaggio(const std::string& mes);
+
+private:
+    void onLoad() override;
+    void Command3_Click();
+    void Combo1_Click();
+    void tipo_Click(ui::ComboBox& combo, int box);
+    void Command1_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void conferma_Click();
+    void avanti_Click();
+    void indietro_Click();
+    void Tx_GotFocus(int i);
+    void Tx_KeyDown(int i, int& keyCode, int shift);
+
+    // Reads and shows record 1 of the CU in `codcu` on channel 1 (open), then closes it: `campo` 1
+    // to 48 as stored, field 17 "X", the agent's name, the boxes of fields 1 to 46 (those of fields
+    // 18 to 23 only with `tutti`, as after "Cerca CU"), the company code boxes; and the archive
+    // typology from record 2.
+    void caricaFrontespizio(bool tutti);
+    void componiFrontespizio(const std::string& codice);
+
+    Modulo& m_;
+    ui::TextBoxArray Tx{"Tx"};
+    ui::TextBox* Text1;
+    ui::TextBox* ateco;
+    ui::TextBox* carica;
+    ui::ComboBox* Combo1;
+    ui::ComboBox* tipocom;
+    ui::ComboBox* tipodit;
+    ui::ComboBox* tipocert;
+    ui::StatusBar* StatusBar1;
+    // The numeric value of the archive typology (record 2, position 2) of the CU shown; none
+    // before a CU's table has been read.
+    std::optional<int> tipologia_;
+};

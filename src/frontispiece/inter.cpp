@@ -1,0 +1,214 @@
+#include "frontispiece/inter.h"
+
+#include <memory>
+
+#include "frontispiece/bascu.h"
+#include "frontispiece/frontespizioCU.h"
+#include "frontispiece/quact.h"
+#include "frontispiece/recordSoggetto.h"
+#include "frontispiece/tabelleFrontespizio.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "shell/cercaCU.h"
+#include "shell/scrol.h"
+#include "shell/tastiera.h"
+
+namespace {
+
+constexpr int canaleSoggetti = 5;
+constexpr int boxNome = 0, boxCodice = 1, boxSostituto = 2, boxImpegno = 7;
+
+struct Aiuto {
+    int indice;
+    const char* testo;
+};
+constexpr Aiuto aiuti[] = {
+    {0, " Denominazione Intermediario"},
+    {1, " Codice della CU"},
+    {2, " Denominazione"},
+    {20, " Codice fiscale Intermediario"},
+    {21, " Tipo impegno"},
+    {22, " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna"},
+    {23, " X = Firma presente"},
+};
+
+// The text of a commitment type: its line of tabTipoImpegnoCU from the fifth character.
+std::string testoImpegno(const std::string& tipo) {
+    for (const char* voce : tabTipoImpegnoCU)
+        if (tipo == std::string(voce, 1)) return tratto(voce, 4, 50);
+    return "";
+}
+
+// Record n of the intermediary table, read on channel 5 (open); false when it cannot be read.
+bool leggiSoggetto(Modulo& m, long long n, std::string& record) {
+    m.canale = canaleSoggetti;
+    m.numrec = n;
+    m.bufrec[canaleSoggetti].clear();
+    if (!leggiRecord(m)) return false;
+    record = m.bufrec[canaleSoggetti];
+    return true;
+}
+
+void apriSoggetti(Modulo& m) {
+    impostaCanale(m, canaleSoggetti, fileSoggetti(m), lunghezzaSoggetto);
+    apriArchivio(m);
+}
+
+}  // namespace
+
+inter::inter(Modulo& m) : Form("inter", "Dati dell'Intermediario", 12000, 7800), m_(m), campi_(campiVuoti()) {
+    setFixedBorder(true);
+    setCentred(true);
+    setPicture("sfondo");
+
+    label("Label32", "Pagina 2/3");
+    auto& Command1 = pictureButton("Command1", "cerca", "Cerca CU");
+    textBox(Tx, boxCodice, "Codice CU");
+    textBox(Tx, boxSostituto);
+    auto& Command3 = pictureButton("Command3", "cerca", "Cerca Intermediario");
+    textBox(Tx, 18, "Codice Intermediario");
+    textBox(Tx, boxNome);
+    textBox(Tx, 20, "Codice fiscale intermediario");
+    textBox(Tx, 19, "Tipo Fornitore");
+    textBox(Tx, 39, "Cellulare Intermediario");
+    textBox(Tx, 41, "Email Intermediario");
+    label("Label3", "Impegno alla trasmissione telematica");
+    auto& Command4 = pictureButton("Command4", "cerca", "Seleziona");
+    textBox(Tx, 21, "Predisposta da");
+    textBox(Tx, boxImpegno);
+    textBox(Tx, 23, "Firma");
+    auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
+    textBox(Tx, 22, "Data impegno");
+    auto& indietro = pictureButton("indietro", "indietro", "Indietro");
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    auto& avanti = pictureButton("avanti", "avanti", "Pagina avanti");
+    StatusBar1 = &statusBarControl("StatusBar1");
+    // A box holds no more than its field's width: a stored field always keeps its width.
+    for (int n : datiIntermediario) Tx(n).setMaxLength(campoFrontespizio(n).larghezza);
+
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Command1.Click = [this] { Command1_Click(); };
+    Command3.Click = [this] { cercaIntermediario(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Tx(22).setText(dataOdierna(m_)); };
+    conferma.Click = [this] { conferma_Click(); };
+    avanti.Click = [this] { avanti_Click(); };
+    indietro.Click = [this] { indietro_Click(); };
+}
+
+void inter::onLoad() {
+    carica();
+}
+
+void inter::carica() {
+    codice_ = trim(m_.codcu);
+    Tx(boxCodice).setText(m_.codcu);
+    if (val(codice_) <= 0) {
+        codice_.clear();
+        return;
+    }
+    apriFrontespizio(m_, codice_);
+    leggiFrontespizio(m_, recordFrontespizio);
+    campi_ = campiLetti(m_);
+    Tx(boxSostituto).setText(nomeSostituto(campi_, false));
+    campi_[23] = "X";
+    for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];
+    for (int n : datiIntermediario) Tx(n).setText(campi_[static_cast<std::size_t>(n)]);
+    chiudiCanale(m_, canaleFrontespizio);
+
+    Tx(boxNome).setText("");
+    apriSoggetti(m_);
+    const auto codice = static_cast<long long>(val(Tx(18).text()));
+    std::string soggetto;
+    if (codice > 0 && leggiSoggetto(m_, codice, soggetto)) Tx(boxNome).setText(nomeSoggetto(soggetto));
+    chiudiCanale(m_, canaleSoggetti);
+
+    Tx(boxImpegno).setText(testoImpegno(Tx(21).text()));
+}
+
+// "Cerca CU": the chosen CU becomes current in memory only (the current-CU file stays), and the
+// page shows that CU's record, as on opening; a cancelled list changes nothing.
+void inter::Command1_Click() {
+    if (!cercaCU(m_)) return;
+    carica();
+}
+
+// The intermediaries in use, listed as their code in two digits, a blank and the name; the one
+// chosen fills the boxes of the intermediary. Nothing is stored until "conferma".
+void inter::cercaIntermediario() {
+    m_.nelenco = 0;
+    apriSoggetti(m_);
+    std::string soggetto;
+    for (int n = 1; n <= ultimoSoggetto; ++n) {
+        if (!leggiSoggetto(m_, n, soggetto) || !soggettoInUso(soggetto)) continue;
+        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
+            (n < 10 ? "0" : "") + std::to_string(n) + " " + nomeSoggetto(soggetto);
+    }
+    chiudiCanale(m_, canaleSoggetti);
+
+    scrol lista(m_);
+    m_.desktop.showModal(lista);
+    if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
+    const auto n = static_cast<long long>(val(tratto(m_.scelta, 0, 2)));
+    apriSoggetti(m_);
+    if (leggiSoggetto(m_, n, soggetto)) {
+        Tx(18).setText(std::to_string(n));
+        Tx(boxNome).setText(nomeSoggetto(soggetto));
+        Tx(20).setText(campoSoggetto(soggetto, Soggetto::codiceFiscale));
+        Tx(19).setText(campoSoggetto(soggetto, Soggetto::tipoFornitore));
+        Tx(39).setText(campoSoggetto(soggetto, Soggetto::cellulare) + " ");
+        Tx(41).setText(campoSoggetto(soggetto, Soggetto::email));
+    }
+    chiudiCanale(m_, canaleSoggetti);
+}
+
+// The commitment type: who prepared the return.
+void inter::Command4_Click() {
+    m_.nelenco = 0;
+    for (const char* voce : tabTipoImpegnoCU) m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = voce;
+    scrol lista(m_);
+    m_.desktop.showModal(lista);
+    if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
+    Tx(21).setText(tratto(m_.scelta, 0, 1));
+    Tx(boxImpegno).setText(tratto(m_.scelta, 4, 50));
+}
+
+// Saving, without asking and without checking the fields: the page's boxes into its copy of the
+// record, written to the CU the page shows. Without a CU nothing is written.
+void inter::conferma_Click() {
+    if (codice_.empty()) {
+        avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
+        return;
+    }
+    apriFrontespizio(m_, codice_);
+    for (int n : datiIntermediario) {
+        const auto i = static_cast<std::size_t>(n);
+        campi_[i] = pad(trim(Tx(n).text()), campoFrontespizio(n).larghezza);
+        m_.campo[i] = campi_[i];
+    }
+    memorizzaFrontespizio(m_, campi_);
+}
+
+// Both ways out bring the next page up first and unload this one after it: on the screen a page
+// that closes itself is deleted once its event has been handled, and the modal showing of the
+// first page would handle that event while this handler still runs.
+void inter::avanti_Click() {
+    m_.desktop.show(std::make_unique<quact>(m_));
+    Unload();
+}
+
+void inter::indietro_Click() {
+    bascu pagina1(m_);
+    m_.desktop.showModal(pagina1);
+    Unload();
+}
+
+void inter::Tx_GotFocus(int i) {
+    for (const Aiuto& a : aiuti)
+        if (a.indice == i) m_.avviso = a.testo;
+    Messaggio(m_.avviso);
+}
+
+void inter::Messaggio(const std::string& mes) {
+    StatusBar1->setText(mes);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// quact: the third page of the CU frontispiece ("Quadro CT"). It edits the quadro CT fields of
+// record 1 (the section chosen, the Entratel office codes, the agent's Fisconline and Entratel
+// marks and mobile number) and the agent's e-mail address, and shows the intermediary's data of the
+// second page read-only. Shown without the modal flag, it keeps its own copy of the CU it works on
+// and of that CU's record from opening (or its own "Cerca CU") to saving.
+
+#include <string>
+
+#include "frontispiece/archivioFrontespizio.h"
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+class quact : public ui::Form {
+public:
+    explicit quact(Modulo& m);
+
+    // Puts the help text of box `index` into avviso (a box without one keeps the previous text),
+    // for the section box also proposes its office code, and shows the text.
+    void messaggi(int index);
+    // Shows a text as the single text of the status bar.
+    void Messaggio(const std::string& mes);
+
+private:
+    void onLoad() override;
+    // Shows the CU in `codcu`: its record 1 into the page's copy and the boxes, with the warning
+    // when the quadro CT was not chosen on the first page.
+    void carica();
+    void Command1_Click();
+    void conferma_Click();
+    void indietro_Click();
+    void Tx_GotFocus(int i);
+    void Tx_LostFocus(int i);
+    void Tx_KeyDown(int i, int& keyCode, int shift);
+
+    Modulo& m_;
+    ui::TextBoxArray Tx{"Tx"};
+    ui::StatusBar* StatusBar1;
+    std::string codice_;       // the CU shown and saved; empty when none
+    CampiFrontespizio campi_;  // its record 1 as read, the fields of this page as last saved
+};

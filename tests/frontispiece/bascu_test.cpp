@@ -1,0 +1,405 @@
+// The first frontispiece page: opening on the current CU, its choosers, its own "Cerca CU", the
+// save and the ways out, through the scripted desktop.
+
+#include "frontispiece/bascu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../payees/autonomi.h"
+#include "frontespizio.h"
+#include "recordfiles/archivi.h"
+#include "shell/frmMain.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace frontespizio_test;
+
+const std::string titolo = "rp2020";
+const std::string memorizzato = "Memorizzazione effettuata";
+
+struct BascuTest : PaginaTest {
+    void SetUp() override {
+        avvia(a);
+        a.scrivi(dcuDat, "$7");
+        scriviCU(a, 7, pieno(), tabella("3", "50", "50"));
+    }
+    ui::Driver& apri() { return a.desktop.open(finestra<bascu>()); }
+};
+
+TEST_F(BascuTest, OpensOnTheCurrentCUWithEveryFieldAsStored) {
+    ui::Driver& d = apri();
+    EXPECT_EQ(a.m.codcu, "7");
+    EXPECT_EQ(d.box("Tx", 47).text(), "7");
+    EXPECT_EQ(d.box("Text1").text(), blanks("ALFA BETA SRL", 24) + " " + blanks("DIVISIONE", 24));
+    EXPECT_EQ(d.form().caption(), "Frontespizio - Dati sostituto - Anno 2021");
+
+    struct Caso {
+        int box;
+        std::string testo;
+        int larghezza;
+    };
+    const Caso casi[] = {
+        {1, "0", 1},
+        {3, "12345678903     ", 16},
+        {5, blanks("ALFA BETA SRL", 24), 24},
+        {8, blanks("info@alfa.it", 35), 35},
+        {10, "01", 2},
+        {14, "5   ", 4},
+        {17, "X", 1},   // stored blank, shown "X"
+        {18, "  ", 2},  // fields 18 to 23 are not shown on opening
+        {22, std::string(8, ' '), 8},
+        {26, "28022021", 8},
+        {33, "B", 1},
+        {42, blanks("  PROT1234", 17), 17},
+        {46, "AB", 2},
+        {0, "12 ", 0},   // payroll procedure: the payroll company code
+        {44, "   ", 3},  // ... and no accounting code
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.box) + ")");
+        EXPECT_EQ(d.box("Tx", c.box).text(), c.testo);
+        EXPECT_EQ(d.box("Tx", c.box).maxLength(), c.larghezza);
+    }
+    EXPECT_FALSE(d.box("Tx", 20).visible());
+    EXPECT_FALSE(d.box("Tx", 40).visible());
+    EXPECT_EQ(a.m.campo[17], "X");
+    EXPECT_EQ(a.m.campo[47], "  RIS-47    ");
+    EXPECT_EQ(d.as<ui::ComboBox>("tipocert").text(), "");
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").ListCount(), 3);
+    EXPECT_FALSE(a.m.file[1]) << "the frontispiece file is closed once read";
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(BascuTest, TheCompanyCodeBoxesFollowTheStoredProcedure) {
+    struct Caso {
+        std::string procedura, ditta, contabilita;
+    };
+    const Caso casi[] = {{"1", "12 ", "   "}, {"2", "12 ", "   "}, {"3", "045", "045"}, {" ", "045", "045"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("procedura " + c.procedura);
+        scriviCU(a, 7, con(pieno(), 233, c.procedura), tabella("3", "50", "50"));
+        ui::Driver& d = apri();
+        EXPECT_EQ(d.box("Tx", 0).text(), c.ditta);
+        EXPECT_EQ(d.box("Tx", 44).text(), c.contabilita);
+    }
+}
+
+TEST_F(BascuTest, WithoutACurrentCUItShowsBlankBoxesAndSavesNothing) {
+    a.scrivi(dcuDat, "");
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 47).text(), "");
+    EXPECT_EQ(d.box("Text1").text(), "");
+    EXPECT_EQ(d.box("Tx", 5).text(), std::string(24, ' '));
+    d.click("conferma");
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(record(a, 7), pieno());
+    d.click("indietro");
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_FALSE(a.esiste(dati + "\\FCU.020"));
+    EXPECT_EQ(record(a, 7), pieno());
+}
+
+TEST_F(BascuTest, ANewCUIsANuovaCertificazioneSavedWithTheSignatureOnly) {
+    const std::string nuovo = "$" + std::string(1199, ' ');
+    scriviCU(a, 7, nuovo, tabella("3", "50", "50"));
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Text1").text(), "Nuova Certificazione");
+    EXPECT_EQ(d.box("Tx", 17).text(), "X");
+    a.desktop.expect(memorizzato, titolo);
+    d.click("conferma");
+    EXPECT_EQ(record(a, 7), con(nuovo, 202, "X"));
+    EXPECT_EQ(record(a, 7, 2), tabella("3", "50", "50"));
+    EXPECT_EQ(a.desktop.boxes().at(0).buttons, ui::mb::OKOnly);
+}
+
+TEST_F(BascuTest, ConfermaWritesTheBoxesTrimmedTheHiddenFieldsAndTheLastTwoAsRead) {
+    ui::Driver& d = apri();
+    d.typeInto("Tx", 12, "  VERDI");
+    sostituisci(d, "Tx", 7, "");
+    d.typeInto("Tx", 17, "Q");
+    a.desktop.expect(memorizzato, titolo);
+    d.click("conferma");
+
+    // From the stored record: field 7 emptied, field 12 left-aligned, field 17 "X" whatever was
+    // typed, the hidden field 19 (" 9") and 42 ("  PROT1234") trimmed, field 44 blank because
+    // the payroll procedure shows no accounting code, fields 47 and 48 exactly as read, blanks
+    // from position 456 on.
+    std::string atteso = pieno();
+    atteso = con(atteso, 69, std::string(12, ' '));
+    atteso = con(atteso, 145, blanks("VERDI", 24));
+    atteso = con(atteso, 202, "X");
+    atteso = con(atteso, 205, "9 ");
+    atteso = con(atteso, 388, blanks("PROT1234", 17));
+    atteso = con(atteso, 411, "   ");
+    atteso = con(atteso, 456, std::string(745, ' '));
+    EXPECT_EQ(record(a, 7), atteso);
+    EXPECT_EQ(record(a, 7).substr(429, 26), "AB  RIS-47    \x01\x02RISERV-48 ");
+    EXPECT_EQ(record(a, 7, 2), tabella("3", "50", "50"));
+    EXPECT_EQ(d.box("Tx", 12).text(), "  VERDI") << "the box keeps its text; the field is trimmed";
+    EXPECT_EQ(a.m.campo[12], blanks("VERDI", 24));
+    EXPECT_EQ(a.m.codcu, "7");
+    EXPECT_FALSE(a.m.file[1]);
+}
+
+TEST_F(BascuTest, TheTypeListsPutTheirCodeInTheBoxAndTheirTextInTheCombo) {
+    ui::Driver& d = apri();
+    struct Caso {
+        const char* combo;
+        int voce;
+        int box;
+        std::string codice, testo;
+    };
+    const Caso casi[] = {
+        {"tipocom", 2, 1, "2", "Sostituzione"},
+        {"tipodit", 1, 2, "S", "Soci\xE0"},
+        {"tipocert", 0, 4, "1", "Lavoro Dipendente"},
+        {"tipocert", 2, 4, "3", "LD + LA"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.combo);
+        auto& combo = d.as<ui::ComboBox>(c.combo);
+        d.choose(combo, c.voce);
+        EXPECT_EQ(d.box("Tx", c.box).text(), c.codice);
+        EXPECT_EQ(combo.text(), c.testo);
+    }
+    d.choose(d.as<ui::ComboBox>("Combo1"), 1);  // "Ferrolo Marittimi"
+    EXPECT_EQ(d.box("Tx", 24).text(), "2");
+    d.choose(d.as<ui::ComboBox>("Combo1"), 2);
+    EXPECT_EQ(d.box("Tx", 24).text(), "3");
+}
+
+TEST_F(BascuTest, TheRoleChooserListsTheFifteenRolesAndEmptiesTheListAfterUse) {
+    ui::Driver& d = apri();
+    std::vector<std::string> righe;
+    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
+        righe = s.as<ui::ListBox>("List1").items();
+        s.choose(s.as<ui::ListBox>("List1"), 6);
+        s.click("Command3");
+    });
+    d.click("Command2");
+    ASSERT_EQ(righe.size(), 15u);
+    EXPECT_EQ(righe[0], "01 - Rappresentante legale o di fatto");
+    EXPECT_EQ(righe[1], "02 - Curatore di eredit\xE0 giacente");
+    EXPECT_EQ(righe[14], "15 - Liquidatore di pubblica amministrazione");
+    EXPECT_EQ(d.box("Tx", 10).text(), "07");
+    EXPECT_EQ(d.box("carica").text(), "Erede del contribuente");
+    EXPECT_EQ(a.m.nelenco, 0);
+    EXPECT_EQ(a.m.scelta, "");
+    EXPECT_EQ(a.m.elenco[1], "");
+
+    a.desktop.expect(memorizzato, titolo);
+    d.click("conferma");
+    EXPECT_EQ(record(a, 7).substr(131, 2), "07");
+
+    // Cancelled: the role stays.
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    d.click("Command2");
+    EXPECT_EQ(d.box("Tx", 10).text(), "07");
+}
+
+TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
+    auto voce = [](const std::string& stato, const std::string& codice, const std::string& descrizione) {
+        return stato + " " + codice + blanks(descrizione, 65) + std::string(7, ' ');
+    };
+    const std::string lunga(60, 'D');  // only its first 50 characters are listed
+    a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
+             voce("$", "011100", "Coltivazione di cereali") + voce("$", "620100", lunga) +
+                 voce("$", "692000", "Attivita' contabili") + voce(" ", "999999", "Dopo la fine") +
+                 voce("$", "888888", "Mai letta"));
+    ui::Driver& d = apri();
+    std::vector<std::string> righe;
+    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
+        righe = s.as<ui::ListBox>("List1").items();
+        s.choose(s.as<ui::ListBox>("List1"), 1);
+        s.click("Command3");
+    });
+    d.click("Command1");
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0], "011100 - " + blanks("Coltivazione di cereali", 50));
+    EXPECT_EQ(righe[1], "620100 - " + std::string(50, 'D'));
+    EXPECT_EQ(d.box("Tx", 27).text(), "620100");
+    EXPECT_EQ(d.box("ateco").text(), std::string(50, 'D'));
+    EXPECT_EQ(a.m.nelenco, 3) << "the list stays";
+    EXPECT_FALSE(a.m.file[4]);
+
+    // Cancelled: the code stays; the description box shows what the cancel left in `scelta`.
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    d.click("Command1");
+    EXPECT_EQ(d.box("Tx", 27).text(), "620100");
+    EXPECT_EQ(d.box("ateco").text(), std::string(50, ' '));
+}
+
+TEST_F(BascuTest, AnAtecoTableWhoseFirstEntryIsNotInUseGivesAnEmptyList) {
+    a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat", " 011100" + std::string(73, ' '));
+    ui::Driver& d = apri();
+    std::vector<std::string> righe{"x"};
+    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
+        righe = s.as<ui::ListBox>("List1").items();
+        s.click("Command1");
+    });
+    d.click("Command1");
+    EXPECT_TRUE(righe.empty());
+    EXPECT_EQ(d.box("Tx", 27).text(), "620100");
+}
+
+TEST_F(BascuTest, TheDateButtonPutsTodayWithoutSeparators) {
+    a.clock.time = {2021, 3, 5, 9, 0, 0, 60};
+    ui::Driver& d = apri();
+    d.click("Command5");
+    EXPECT_EQ(d.box("Tx", 26).text(), "05032021");
+    EXPECT_EQ(a.m.campo[26], "05032021");
+}
+
+TEST_F(BascuTest, CercaCUMakesThePickCurrentAtOnceAndShowsItsFrontispiece) {
+    scriviCU(a, 8, frontespizio({{1, "$"}, {21, "GAMMA SPA"}, {203, "12"}, {233, "3"}, {411, "077"}}),
+             tabella("2", "0", "10"));
+    a.m.denominazione = "PRIMA";
+    ui::Driver& d = apri();
+    a.desktop.onModal("scrol", scegli(1));
+    d.click("Command3");
+    EXPECT_EQ(a.m.codcu, "8");
+    EXPECT_EQ(a.leggi(dcuDat), "$8");
+    EXPECT_EQ(a.m.denominazione, "PRIMA");
+    EXPECT_EQ(d.box("Tx", 47).text(), "8");
+    EXPECT_EQ(d.box("Text1").text(), blanks("GAMMA SPA", 24) + " " + std::string(24, ' '));
+    EXPECT_EQ(d.box("Tx", 18).text(), "12") << "the hidden boxes are filled too";
+    EXPECT_EQ(d.box("Tx", 17).text(), "X");
+    EXPECT_EQ(d.box("Tx", 0).text(), "077");
+    EXPECT_EQ(d.box("Tx", 44).text(), "077");
+    EXPECT_FALSE(a.m.file[1]);
+
+    // Closed with Esc: nothing is saved, and CU 8 stays current.
+    d.focus(d.box("Tx", 5));
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_EQ(a.leggi(dcuDat), "$8");
+    EXPECT_EQ(record(a, 8),
+              frontespizio({{1, "$"}, {21, "GAMMA SPA"}, {203, "12"}, {233, "3"}, {411, "077"}}));
+}
+
+TEST_F(BascuTest, EscClosesEveryFileAndThePageWithoutSavingOrCounting) {
+    ui::Driver& d = apri();
+    a.cartella("D:\\vrel\\tabcom");
+    impostaCanale(a.m, 5, "D:\\vrel\\tabcom\\SOGGETO", 500);
+    apriArchivio(a.m);
+    d.typeInto("Tx", 7, "999");
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_FALSE(a.m.file[5]);
+    EXPECT_EQ(record(a, 7), pieno());
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(BascuTest, EnteringABoxTrimsAndSelectsItAndShowsItsHelpText) {
+    ui::Driver& d = apri();
+    d.focus(d.box("Tx", 5));
+    EXPECT_EQ(d.box("Tx", 5).text(), "ALFA BETA SRL");
+    EXPECT_EQ(d.box("Tx", 5).selLength(), 13);
+    EXPECT_EQ(d.form().statusBar()->text(), " Cognome/Nome o Denominazione");
+    d.focus(d.box("Tx", 32));  // no help text of its own
+    EXPECT_EQ(d.form().statusBar()->text(), " Cognome/Nome o Denominazione");
+    EXPECT_EQ(d.box("Tx", 32).text(), "001");
+    d.focus(d.box("Tx", 26));
+    EXPECT_EQ(d.form().statusBar()->text(),
+              " Data consegna CU gg+mm+aaaa - Premi il pulsante per inserire la data odierna");
+    d.focus(d.box("Tx", 47));
+    EXPECT_EQ(a.m.avviso, " Selezionare la CU");
+    // Enter and the arrow do not move the focus.
+    d.key(ui::key::Return);
+    d.key(ui::key::Up);
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 47));
+}
+
+// A code typed over the one shown is taken only when it names a CU in use; it then becomes the
+// current CU after the page is saved to the CU it shows.
+TEST_F(BascuTest, ACodeTypedIntoTheCodeBoxMustNameACUInUse) {
+    scriviCU(a, 8, frontespizio({{1, "$"}, {21, "GAMMA SPA"}}));
+    scriviCU(a, 5, frontespizio({{1, " "}, {21, "NON IN USO"}}));
+    const char* rifiutati[] = {"9", "5", "0", "500", "abc", "", "..\\..\\x", "7a"};
+    for (const char* codice : rifiutati) {
+        SCOPED_TRACE(codice);
+        ui::Driver& d = apri();
+        sostituisci(d, "Tx", 47, codice);
+        a.desktop.answer(ui::mb::OK);
+        d.click("conferma");
+        const std::string testo = a.desktop.boxes().back().text;
+        EXPECT_EQ(testo.find("Il codice " + std::string(codice) + " non e' quello di una CU in uso"), 0u)
+            << testo;
+        EXPECT_EQ(d.box("Tx", 47).text(), "7");
+        EXPECT_EQ(a.m.codcu, "7");
+        EXPECT_EQ(record(a, 7), pieno()) << "nothing is saved";
+        EXPECT_FALSE(a.esiste(file("FCU", 9)));
+        EXPECT_FALSE(a.esiste(file("FCU", 500)));
+    }
+
+    ui::Driver& d = apri();
+    sostituisci(d, "Tx", 47, "8");
+    d.typeInto("Tx", 13, "LUCA");
+    a.desktop.expect(memorizzato, titolo);
+    d.click("conferma");
+    EXPECT_EQ(a.m.codcu, "8");
+    EXPECT_EQ(record(a, 7).substr(168, 24), blanks("LUCA", 24)) << "written to the CU shown";
+    EXPECT_EQ(record(a, 8), frontespizio({{1, "$"}, {21, "GAMMA SPA"}}));
+    EXPECT_EQ(a.leggi(dcuDat), "$7") << "the current-CU file is not rewritten";
+}
+
+TEST_F(BascuTest, AFailedWriteSaysTheDataWasNotSaved) {
+    ui::Driver& d = apri();
+    inCartella(a, file("FCU", 7));
+    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes
+    a.desktop.expect("Memorizzazione non effettuata: i dati non sono stati salvati", titolo);
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);
+}
+
+TEST_F(BascuTest, IndietroRecountsTheStoredRecordAndShowsTheMainWindow) {
+    frmMain principale(a.m);
+    a.desktop.open(principale);
+    a.scrivi(file("DCU", 7), payees_test::record({{1, "$"}, {234, "1000.00"}}) +
+                                 payees_test::record({{1, "$"}, {246, "50"}}) +
+                                 payees_test::record({{1, "$"}}));
+    a.scrivi(file("ACU", 7), payees_test::autonomo({{1, "$"}, {282, "10"}}));
+    ui::Driver& d = apri();
+    d.typeInto("Tx", 7, "0999999");  // typed, never confirmed
+    d.click("indietro");
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_EQ(a.desktop.shown().back(), "frmMain");
+    std::string atteso = con(pieno(), 193, "2   1   ");
+    atteso = con(atteso, 456, std::string(745, ' '));
+    EXPECT_EQ(record(a, 7), atteso) << "the stored telephone stays; the counts are replaced";
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(BascuTest, AvantiShowsTheIntermediaryPageWithoutSaving) {
+    ui::Driver& d = apri();
+    d.typeInto("Tx", 7, "0999999");
+    a.cartella("D:\\vrel\\tabcom");
+    d.click("avanti");
+    EXPECT_FALSE(d.form().loaded());
+    ui::Form* pagina2 = a.desktop.loadedForm("inter");
+    ASSERT_NE(pagina2, nullptr);
+    EXPECT_TRUE(pagina2->shown());
+    EXPECT_EQ(record(a, 7), pieno());
+}
+
+TEST_F(BascuTest, TheMainWindowsFrontespizioEntryOpensThePageModally) {
+    a.m.finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
+    frmMain principale(a.m);
+    ui::Driver& d = a.desktop.open(principale);
+    auto& voce = d.as<ui::MenuItem>("frontespizio");
+    EXPECT_TRUE(voce.enabled());
+    std::string nome;
+    a.desktop.onModal("bascu", [&nome](ui::Driver& p) {
+        nome = p.box("Text1").text();
+        p.click("indietro");
+    });
+    d.menu(voce);
+    EXPECT_EQ(nome, blanks("ALFA BETA SRL", 24) + " " + blanks("DIVISIONE", 24));
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+}
+
+}  // namespace
