@@ -1,5 +1,8 @@
 #include "recordfiles/testo.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/cp1252.h"
 
 std::string testoNumero(double valore) {

@@ -8,6 +8,16 @@
 
 #include "platform/text.h"
 
+// The number text of a value, the one number-to-text conversion of the whole system: plain decimal
+// with "." as the decimal point, "-" before a negative value and one blank in its place otherwise,
+// no thousands separator, no trailing zeros after the point and no point for a whole number, no 0
+// before the point between -1 and 1 (0.3 gives " .3", -0.25 gives "-.25"). At most 15 significant
+// digits; a value whose 15 digits reach 1E+15, or that lies below 1E-4, is written in exponent
+// form: " 1E+15", " 1.23456789012346E+20", " 1.5E-05" (the exponent signed, at least two digits).
+// Zero is " 0". A value that is not finite has no number text: the result is empty, and a caller
+// that stores one checks for it.
+std::string testoNumero(double valore);
+
 // The text upper-cased letter by letter, accented letters included.
 std::string maiuscolo(std::string_view text);
 
