@@ -14,6 +14,7 @@
 #include "payees/anagrafica3.h"
 #include "payees/anagrafica4.h"
 #include "frontispiece/bascu.h"
+#include "telematic/createl.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -27,4 +28,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("anagrafica3", [](Modulo& m) { return std::make_unique<anagrafica3>(m); });
     finestre.registra("anagrafica4", [](Modulo& m) { return std::make_unique<anagrafica4>(m); });
     finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
+    finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
 }

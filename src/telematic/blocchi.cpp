@@ -1,0 +1,158 @@
+#include "telematic/blocchi.h"
+
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+
+namespace telematico {
+
+namespace {
+
+// The value rounded as the writer rounds every amount: through `importo` and `arrotonda`.
+double arrotondato(Modulo& m, double v) {
+    m.importo = v;
+    arrotonda(m);
+    return m.importo;
+}
+
+// The twelve fields from the source's field on, for the month string.
+std::span<const std::string> dodiciDa(const Sorgente& s, const Fonti& f) {
+    const std::vector<std::string>* v = nullptr;
+    if (s.origine == Origine::campi) v = f.campi;
+    if (s.origine == Origine::campo) v = f.campo;
+    if (s.origine == Origine::campo2) v = f.campo2;
+    if (v == nullptr || s.numero < 0 || static_cast<std::size_t>(s.numero) >= v->size()) return {};
+    const std::span<const std::string> tutti(*v);
+    const auto da = static_cast<std::size_t>(s.numero);
+    return tutti.subspan(da, std::min<std::size_t>(12, tutti.size() - da));
+}
+
+bool vale(const Condizione& c, const Sorgente& propria, const Fonti& f) {
+    if (c.prova == Prova::sempre) return true;
+    return verifica(c.prova, testoDi(c.su.origine == Origine::nessuna ? propria : c.su, f));
+}
+
+bool scrivi(FileTelematico& f, std::string_view codice, const std::optional<Valore>& v) {
+    if (!v) return false;
+    f.accodaCampo(codice, *v);
+    return true;
+}
+
+bool scrivi(FileTelematico& f, std::string_view codice, const ValoriTesto& v) {
+    accodaTesto(f, codice, v);
+    return v.quanti > 0;
+}
+
+}  // namespace
+
+bool verifica(Prova p, std::string_view t) {
+    switch (p) {
+        case Prova::sempre:
+            return true;
+        case Prova::nonVuoto:
+            return !senzaSpazi(t).empty();
+        case Prova::positivo:
+            return val(t) > 0;
+        case Prova::ugualeX:
+            return t == "X";
+        case Prova::diversoDaX:
+            return t != "X";
+        case Prova::inizioX:
+            return !t.empty() && t.front() == 'X';
+        case Prova::inizioNonBianco:
+            return !t.empty() && t.front() != ' ';
+        case Prova::almenoDue:
+            return senzaSpazi(t).size() >= 2;
+        case Prova::unCarattere:
+            return senzaSpazi(t).size() == 1;
+        case Prova::unoODue:
+            return t == "1" || t == "2";
+        case Prova::letteraAoB: {
+            const std::string_view s = senzaSpazi(t);
+            return s == "A" || s == "B";
+        }
+    }
+    return false;
+}
+
+double accodaImporto(FileTelematico& f, std::string_view codice, double importo) {
+    const double r = arrotondato(f.modulo(), importo);
+    scrivi(f, codice, valoreImporto(r));
+    return r;
+}
+
+double accodaIntero(FileTelematico& f, std::string_view codice, double valore) {
+    const double r = arrotondato(f.modulo(), valore);
+    scrivi(f, codice, valoreIntero(r));
+    return r;
+}
+
+bool accodaCodiceFiscale(FileTelematico& f, std::string_view codice, std::string_view testo) {
+    return scrivi(f, codice, valoreCodiceFiscale(testo));
+}
+
+void accodaTesto(FileTelematico& f, std::string_view codice, const ValoriTesto& valori) {
+    for (const Valore& v : valori.elenco()) f.accodaCampo(codice, v);
+}
+
+void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fonti& fonti,
+                   std::span<double> totali) {
+    for (std::size_t i = 0; i < tabella.size(); ++i) {
+        const Blocco& b = tabella[i];
+        bool scritto = false;
+        if (vale(b.quando, b.sorgente, fonti) && vale(b.eQuando, b.sorgente, fonti) &&
+            (b.anche == nullptr || b.anche(fonti))) {
+            const std::string_view t = testoDi(b.sorgente, fonti);
+            switch (b.forma) {
+                case Forma::comeRegistrato:
+                    scritto = scrivi(f, b.codice, valoreTesto(t));
+                    break;
+                case Forma::ridotto:
+                    scritto = scrivi(f, b.codice, valoreTesto(senzaSpazi(t)));
+                    break;
+                case Forma::aDestra:
+                    scritto = scrivi(f, b.codice, valoreADestra(t, b.n));
+                    break;
+                case Forma::casella:
+                    scritto = scrivi(f, b.codice, casella);
+                    break;
+                case Forma::zeri:
+                    scritto = scrivi(f, b.codice, valoreZeri(t, b.n));
+                    break;
+                case Forma::spazi:
+                    scritto = scrivi(f, b.codice, valoreSpazi(t, b.n));
+                    break;
+                case Forma::mesi:
+                    scritto = scrivi(f, b.codice, valoreMesi(dodiciDa(b.sorgente, fonti)));
+                    break;
+                case Forma::importo:
+                case Forma::intero: {
+                    const double r = arrotondato(f.modulo(), val(t));
+                    scritto =
+                        scrivi(f, b.codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
+                    for (const auto s : b.totali)
+                        if (s > 0 && static_cast<std::size_t>(s) < totali.size())
+                            totali[static_cast<std::size_t>(s)] += r;
+                    break;
+                }
+                case Forma::codiceFiscale:
+                    scritto = scrivi(f, b.codice, valoreCodiceFiscale(t));
+                    break;
+                case Forma::dueBlocchi:
+                    scritto = scrivi(f, b.codice, valoriDueBlocchi(t));
+                    break;
+                case Forma::primoBlocco:
+                    scritto = scrivi(f, b.codice, valoreTesto(t));
+                    break;
+                case Forma::bloccoPiu:
+                    scritto = scrivi(f, b.codice, bloccoPiu(t));
+                    break;
+                case Forma::treBlocchi:
+                    scritto = scrivi(f, b.codice, valoriTreBlocchi(t));
+                    break;
+            }
+        }
+        if (!scritto) i += static_cast<std::size_t>(b.salta);
+    }
+}
+
+}  // namespace telematico

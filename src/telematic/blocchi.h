@@ -1,0 +1,86 @@
+#pragma once
+// The field blocks of records C, D, G and H as data: each record's blocks are a table of rows
+// (code, source, value form, conditions, totals), in the order of the file, walked by one loop.
+// A row is written when its conditions hold and its value form gives a value; the amount forms
+// round with `arrotonda` and raise the run totals by the rounded value whether or not the block is
+// written. Odd conditions that no test below names are a function of the sources (`anche`), and a
+// row that gates a group passes over the rows of the group when it writes nothing (`salta`).
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "telematic/fileTelematico.h"
+#include "telematic/tracciato.h"
+#include "telematic/valori.h"
+
+namespace telematico {
+
+// How a row turns its source into blocks (valori.h gives each value).
+enum class Forma : std::uint8_t {
+    comeRegistrato,  // the text as stored, left-aligned
+    ridotto,         // the text trimmed, left-aligned
+    aDestra,         // 16 - n blanks, then the first n characters as stored
+    casella,         // 15 blanks and "1"
+    zeri,            // trimmed, filled with "0" on the left to n, right-aligned
+    spazi,           // trimmed, filled with blanks on the left to n, right-aligned
+    mesi,            // 4 blanks and twelve "1"/"0" from the source field and the 11 after it
+    importo,         // accodaImporto on the text read as a number
+    intero,          // accodaIntero on the text read as a number
+    codiceFiscale,   // accodaCodiceFiscale
+    dueBlocchi,      // first 16 as stored, then "+" 17-31 of the trimmed text when longer than 16
+    primoBlocco,     // the first block of the two-block form alone
+    bloccoPiu,       // its "+" block alone (when the trimmed text is longer than 16)
+    treBlocchi,      // the three-block form of the trimmed text
+};
+
+// A test on a text.
+enum class Prova : std::uint8_t {
+    sempre,
+    nonVuoto,         // not empty once trimmed
+    positivo,         // read as a number, above 0
+    ugualeX,          // exactly "X"
+    diversoDaX,       // anything but exactly "X"
+    inizioX,          // first character "X"
+    inizioNonBianco,  // a first character that is not a blank
+    almenoDue,        // two characters or more once trimmed
+    unCarattere,      // exactly one character once trimmed
+    unoODue,          // exactly "1" or "2"
+    letteraAoB,       // "A" or "B" once trimmed
+};
+
+// A test on a source; without a source of its own, on the row's source.
+struct Condizione {
+    Prova prova = Prova::sempre;
+    Sorgente su = {};
+};
+
+struct Blocco {
+    const char* codice;
+    Sorgente sorgente;
+    Forma forma;
+    int n = 0;  // the width of aDestra, zeri and spazi
+    Condizione quando = {};
+    Condizione eQuando = {};
+    bool (*anche)(const Fonti&) = nullptr;   // a further condition, when the tests above do not say it
+    int salta = 0;                           // rows passed over when this one writes no block
+    std::array<std::int8_t, 2> totali = {};  // slots of the run totals raised by the amount (0: none)
+};
+
+bool verifica(Prova p, std::string_view t);
+
+// The blocks of the table, in order, appended to the record being built of `f`. `totali` is the
+// run's totaliQuadratura (slots by number); a slot outside it is not raised.
+void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fonti& fonti,
+                   std::span<double> totali = {});
+
+// The emitters as the records call them one by one. The amount and whole-number emitters round
+// `importo` to cents with `arrotonda` and return the rounded value, written or not.
+double accodaImporto(FileTelematico& f, std::string_view codice, double importo);
+double accodaIntero(FileTelematico& f, std::string_view codice, double valore);
+bool accodaCodiceFiscale(FileTelematico& f, std::string_view codice, std::string_view testo);
+// Every value of a text form under one code.
+void accodaTesto(FileTelematico& f, std::string_view codice, const ValoriTesto& valori);
+
+}  // namespace telematico

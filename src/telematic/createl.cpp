@@ -1,0 +1,83 @@
+#include "telematic/createl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "payees/archivioDipendenti.h"
+#include "payees/recordDipendente.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "telematic/fileTelematico.h"
+#include "telematic/recordAB.h"
+#include "telematic/recordC.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr DescrizioneTelematico descrizione{
+    "createl",
+    "Certificazione",
+    "Rk Archivio CU Lav.Dipendente",
+    "N.totale dipendenti",
+    "N.Record del Dipendente all'interno della C.U.",
+    14,  // number of employee certifications
+    "TCU",
+    "",
+    true,   // the supply type of frontispiece field 1
+    false,  // tx 4 only for a cancellation, a replacement or a single supply
+    1,
+    true,
+};
+
+constexpr int canaleDipendentiFornitura = 2;
+
+}  // namespace
+
+createl::createl(Modulo& m) : finestraTelematico(m, descrizione) {}
+
+// Every stop shows its message and ends the run with the window open. A stop after the supply file
+// was begun leaves no file under its name: the writer removes its work file when it goes.
+void createl::creaTelematicoDipendenti() {
+    chiudiArchivi(m_);
+    const std::string tipo = tx(1).text();
+    if (tipo == "A" || tipo == "S") {
+        if (tx(2).text().empty()) return ferma("Manca il numero Identificativo Entratel ");
+        if (tx(3).text().empty()) return ferma("Manca il numero di Protocollo Sostituz/Annullamento ");
+        if (tx(4).text().empty())
+            return ferma("Manca il numero di Record del dipendente da Annullare o Sostituire ");
+    }
+    if (fornituraSingola != 0 && tx(4).text().empty())
+        return ferma("Manca il numero di Record del percettore da inviare");
+    std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
+
+    if (!leggiFrontespizio(telematico::ultimoMaiuscoloDipendenti)) return;
+    const Tabella tabella = leggiTabella();
+    capienzaDipendenti_ = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[2]))));
+    if (tabella.tipologia == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
+    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
+        !stop.empty())
+        return ferma(stop);
+    chiudiCanale(m_, 1);
+
+    telematico::FileTelematico file(m_);
+    if (!file.crea(tx(5).text() + "\\" + tx(6).text())) return;
+    telematico::scriviRecordA(file, campi);
+    const std::string certificazioni = trim(campi[14]);
+    if (certificazioni.empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
+    const bool quadroCT = telematico::quadroCTRichiesto(campi);
+    telematico::scriviRecordB(file, campi, {tipo, certificazioni, quadroCT, '0'});
+    if (quadroCT) telematico::scriviRecordC(file, campi);
+    if (!file.ok()) return;
+
+    // The employee file of the CU, for the certifications.
+    impostaCanale(m_, canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente);
+    if (!m_.host.files.isFile(m_.percorso[canaleDipendentiFornitura]))
+        return ferma("Archivio Dipendenti inesistente ");
+    apriArchivio(m_);
+
+    if (!file.concludi()) return;
+    chiudiArchivi(m_);
+    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
+                      "Creazione Telematico");
+    riapri();
+}

@@ -1,0 +1,217 @@
+#include "telematic/fileTelematico.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "recordfiles/archivi.h"
+#include "ui/keys.h"
+
+namespace telematico {
+
+namespace {
+
+constexpr const char* titoloStop = "Accesso";
+constexpr const char* nonMemorizzata = ": fornitura non memorizzata";
+
+// Fills or cuts the text to exactly n characters at the end of `coda`.
+void accodaLargo(std::string& coda, std::string_view t, std::size_t n) {
+    const std::size_t k = std::min(t.size(), n);
+    coda.append(t.data(), k);
+    coda.append(n - k, ' ');
+}
+
+// Gives the file `da` the name `a`, replacing a file of that name at once. The platform layer maps
+// both Windows paths onto the host; the move itself is the host's.
+bool sposta(const platform::FileSystem& files, const std::string& da, const std::string& a) {
+    std::filesystem::path origine, destinazione;
+    if (files.map(da, origine) || files.map(a, destinazione)) return false;
+    std::error_code e;
+    std::filesystem::rename(origine, destinazione, e);
+    return !e;
+}
+
+// A count in nine digits with leading zeros.
+std::string noveCifre(int n) {
+    std::array<char, 12> b{};
+    const auto r = std::to_chars(b.data(), b.data() + b.size(), n);
+    const std::string_view s(b.data(), static_cast<std::size_t>(r.ptr - b.data()));
+    return std::string(s.size() < 9 ? 9 - s.size() : 0, '0') + std::string(s);
+}
+
+}  // namespace
+
+std::string fileDiLavoro(const std::string& percorso) {
+    return percorso + ".tmp";
+}
+
+FileTelematico::FileTelematico(Modulo& m) : m_(m) {
+    coda_.reserve((recordPerScrittura + 1) * lunghezzaRecord);
+    testa_.reserve(lunghezzaTesta);
+}
+
+FileTelematico::~FileTelematico() {
+    if (aperto_) abbandona();
+}
+
+bool FileTelematico::crea(const std::string& percorso) {
+    abbandona();
+    percorso_ = percorso;
+    lavoro_ = fileDiLavoro(percorso);
+    scritti_ = suDisco_ = 0;
+    conteggi_.fill(0);
+    impostaCanale(m_, canaleTelematico, lavoro_, lunghezzaRecord);
+    creaArchivio(m_);
+    if (!m_.host.files.isFile(lavoro_)) {
+        fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
+        return false;
+    }
+    aperto_ = true;
+    apriArchivio(m_);
+    // Created empty, or it is not the run's own file: what an earlier write left must not survive.
+    if (!m_.file[canaleTelematico] || m_.file[canaleTelematico]->length() != 0) {
+        fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
+        return false;
+    }
+    ok_ = true;
+    return true;
+}
+
+void FileTelematico::apriRecord() {
+    inizio_ = coda_.size();
+    inCorso_ = true;
+    blocchi_ = 0;
+}
+
+void FileTelematico::scriviPosizionale(std::span<const CampoRecord> campi, const Fonti& f, Soggetto chi) {
+    if (inCorso_) scriviRecordTelematico();
+    if (!ok_) return;
+    apriRecord();
+    coda_.append(lunghezzaDati, ' ');
+    componiPosizionale(std::span<char>(coda_.data() + inizio_, lunghezzaDati), campi, f, chi);
+    chiudiRecord();
+}
+
+void FileTelematico::iniziaRecord(const Fonti& f) {
+    std::array<char, lunghezzaTesta> testa;
+    testa.fill(' ');
+    componiPosizionale(testa, campiTesta, f);
+    iniziaRecord(std::string_view(testa.data(), testa.size()));
+}
+
+void FileTelematico::iniziaRecord(std::string_view testa) {
+    if (inCorso_) scriviRecordTelematico();
+    if (!ok_) return;
+    apriRecord();
+    accodaLargo(coda_, testa, lunghezzaTesta);
+    testa_.assign(coda_, inizio_, lunghezzaTesta);
+}
+
+void FileTelematico::accoda(std::string_view codice, std::string_view valore) {
+    if (!ok_ || !inCorso_) return;
+    if (blocchi_ == bloccoMassimo) {
+        // The record is full: it is written, and the block opens its continuation.
+        chiudiRecord();
+        if (!ok_) return;
+        apriRecord();
+        coda_.append(testa_);
+    }
+    accodaLargo(coda_, codice, lunghezzaCodice);
+    accodaLargo(coda_, valore, lunghezzaValore);
+    ++blocchi_;
+}
+
+void FileTelematico::accodaCampo(std::string_view codice, const Valore& valore) {
+    accoda(codice, vista(valore));
+}
+
+void FileTelematico::accodaCampo(std::string_view blocco) {
+    const std::string_view codice = blocco.substr(0, std::min<std::size_t>(blocco.size(), lunghezzaCodice));
+    accoda(codice, blocco.substr(codice.size()));
+}
+
+void FileTelematico::scriviRecordTelematico() {
+    if (!inCorso_) return;
+    if (blocchi_ == 0) {
+        // A head without blocks carries nothing: it is dropped, not written.
+        coda_.resize(inizio_);
+        inCorso_ = false;
+        return;
+    }
+    chiudiRecord();
+}
+
+// Frames the record being built (filled with blanks to 1,897 characters, then "A", CR, LF) and
+// counts it; a full queue goes to the file.
+void FileTelematico::chiudiRecord() {
+    const char tipo = coda_[inizio_];
+    coda_.resize(inizio_ + lunghezzaDati, ' ');
+    coda_.append(chiusuraRecord);
+    inCorso_ = false;
+    ++scritti_;
+    if (tipo >= 'A' && tipo <= 'Z') ++conteggi_[static_cast<std::size_t>(tipo - 'A')];
+    if (coda_.size() >= recordPerScrittura * lunghezzaRecord) svuota();
+}
+
+void FileTelematico::svuota() {
+    if (!ok_ || coda_.empty()) return;
+    auto& file = m_.file[canaleTelematico];
+    platform::FileError e;
+    if (!file)
+        e.number = platform::err::badFileNumber;
+    else
+        e = file->writeAt(suDisco_ * lunghezzaRecord, coda_);
+    if (e) {
+        fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
+        return;
+    }
+    suDisco_ += static_cast<long long>(coda_.size() / lunghezzaRecord);
+    coda_.clear();
+}
+
+bool FileTelematico::concludi() {
+    if (!ok_) return false;
+    scriviRecordTelematico();
+    std::array<std::string, std::size(tipiContatiInZ)> conti;
+    for (std::size_t i = 0; i < conti.size(); ++i) conti[i] = noveCifre(conteggio(tipiContatiInZ[i]));
+    Fonti f;
+    f.calcolati = conti;
+    scriviPosizionale(campiRecordZ, f);
+    svuota();
+    if (!ok_) return false;
+    chiudiCanale(m_, canaleTelematico);
+    if (!sposta(m_.host.files, lavoro_, percorso_)) {
+        fallisce("Impossibile scrivere il file telematico " + percorso_ + nonMemorizzata);
+        return false;
+    }
+    aperto_ = false;
+    return true;
+}
+
+void FileTelematico::abbandona() {
+    ok_ = false;
+    inCorso_ = false;
+    coda_.clear();
+    if (!aperto_) return;
+    aperto_ = false;
+    chiudiCanale(m_, canaleTelematico);
+    if (m_.host.files.exists(lavoro_)) m_.host.files.remove(lavoro_);
+}
+
+void FileTelematico::fallisce(const std::string& testo) {
+    abbandona();
+    m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Critical, titoloStop);
+}
+
+int FileTelematico::conteggio(char tipo) const {
+    if (tipo < 'A' || tipo > 'Z') return 0;
+    return conteggi_[static_cast<std::size_t>(tipo - 'A')];
+}
+
+std::string_view FileTelematico::recordInCorso() const {
+    if (!inCorso_) return {};
+    return std::string_view(coda_).substr(inizio_);
+}
+
+}  // namespace telematico

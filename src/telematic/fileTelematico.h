@@ -1,0 +1,127 @@
+#pragma once
+// fileTelematico, the CU supply file, as one run writes it: records of 1,900 characters, each
+// built in memory whole (its 1,897 characters of data, then "A", CR and LF) and queued; the queue
+// goes to the file in runs of whole records at their record positions, record n at byte
+// (n - 1) x 1900, so the file is written as one buffered stream.
+//
+// The file is written under a work name beside the supply file (its name followed by ".tmp") and
+// takes the supply file's name only when record Z is written: a run that stops before leaves no
+// file that looks like a supply, and an earlier supply of that name stays as it was until then.
+// The work file is channel 8 of the record layer (record length 1,900), created and opened by it.
+//
+// A record with blocks (C, D, G, H) starts with its 89-character head; blocks follow from position
+// 90. When a record holds 75 blocks and one more comes, the record is written and a continuation
+// record with the same head takes the block: a record never holds a head without blocks, so a
+// module whose blocks fill its records exactly writes no empty record. The counts of each kind are
+// the records actually written, and record Z reports them.
+//
+// A failure (the work file cannot be created, a write fails, the file cannot take its name) is told
+// to the user once, in a box titled "Accesso" with the stop icon; from then on the writer writes
+// nothing, `ok()` is false and the run stops. A writer that goes away before `concludi` has
+// succeeded removes its work file.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "recordfiles/modulo.h"
+#include "telematic/tracciato.h"
+#include "telematic/valori.h"
+
+namespace telematico {
+
+inline constexpr int canaleTelematico = 8;
+
+// The work name of a supply file: its name followed by ".tmp".
+std::string fileDiLavoro(const std::string& percorso);
+
+class FileTelematico {
+public:
+    // Whole records queued before they are written together.
+    static constexpr std::size_t recordPerScrittura = 32;
+
+    explicit FileTelematico(Modulo& m);
+    ~FileTelematico();
+    FileTelematico(const FileTelematico&) = delete;
+    FileTelematico& operator=(const FileTelematico&) = delete;
+
+    // Creates the work file of the supply file `percorso` empty on channel 8 and opens it. False
+    // when it cannot be created or opened (the user has been told).
+    bool crea(const std::string& percorso);
+
+    // A positional record (A, B, Z): the fields of the table over a blank record, for the agent
+    // `chi`; then framed and queued. Its kind is its first character.
+    void scriviPosizionale(std::span<const CampoRecord> campi, const Fonti& f,
+                           Soggetto chi = Soggetto::tutti);
+
+    // Starts a record with blocks: the head (89 characters) built from the head table and the
+    // computed values of ValoreTesta. A record still being built is written first.
+    void iniziaRecord(const Fonti& f);
+    // The same with a head already built (cut or filled to 89 characters).
+    void iniziaRecord(std::string_view testa);
+
+    // accodaCampo: appends one block, code and value, to the record being built; after 75 blocks
+    // the record is written and continued under the same head. Without a record being built,
+    // nothing is appended.
+    void accodaCampo(std::string_view codice, const Valore& valore);
+    // A block text prepared by the caller (code followed by value), cut or filled to 24.
+    void accodaCampo(std::string_view blocco);
+
+    // scriviRecordTelematico: frames and queues the record being built, when it holds a block.
+    void scriviRecordTelematico();
+
+    // Writes the record being built, record Z with the counts of B, C, D, G and H records, and the
+    // rest of the queue; closes the file and gives it the supply file's name. False on a failure
+    // (told to the user): the work file is then gone and an earlier supply file unchanged.
+    bool concludi();
+    // Stops the run's file: closes it and removes the work file.
+    void abbandona();
+
+    bool ok() const { return ok_; }
+    // Records framed so far, of every kind (Z included once written).
+    long long scritti() const { return scritti_; }
+    // Records of one kind ('A' to 'Z') framed so far.
+    int conteggio(char tipo) const;
+    // Blocks in the record being built (0 when none is being built).
+    int blocchi() const { return inCorso_ ? blocchi_ : 0; }
+    bool inCorso() const { return inCorso_; }
+    // The record being built, head and blocks, for checks.
+    std::string_view recordInCorso() const;
+    Modulo& modulo() { return m_; }
+
+private:
+    void apriRecord();
+    void chiudiRecord();
+    void accoda(std::string_view codice, std::string_view valore);
+    void svuota();
+    void fallisce(const std::string& testo);
+
+    Modulo& m_;
+    std::string percorso_;  // the supply file
+    std::string lavoro_;    // its work file
+    bool aperto_ = false;
+    bool ok_ = false;
+    std::string coda_;        // whole records not yet written, then the record being built
+    std::size_t inizio_ = 0;  // where the record being built begins in coda_
+    bool inCorso_ = false;
+    int blocchi_ = 0;
+    std::string testa_;      // the head of the record being built, for its continuation
+    long long scritti_ = 0;  // records framed
+    long long suDisco_ = 0;  // records written to the file
+    std::array<int, 26> conteggi_{};
+};
+
+// Record Z: "Z", 14 blanks, then the counts of records B, C, D, G and H and "000000000", each in
+// nine digits with leading zeros.
+inline constexpr CampoRecord campiRecordZ[] = {
+    {1, 1, fisso("Z")},          {16, 9, calcolato(0)},  // B
+    {25, 9, calcolato(1)},                               // C
+    {34, 9, calcolato(2)},                               // D
+    {43, 9, calcolato(3)},                               // G, continuations and modules 2 and 3 included
+    {52, 9, calcolato(4)},                               // H
+    {61, 9, fisso("000000000")},
+};
+inline constexpr char tipiContatiInZ[] = {'B', 'C', 'D', 'G', 'H'};
+
+}  // namespace telematico

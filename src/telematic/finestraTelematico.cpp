@@ -1,0 +1,247 @@
+#include "telematic/finestraTelematico.h"
+
+#include <map>
+
+#include "frontispiece/frontespizioCU.h"
+#include "payees/archivioDipendenti.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
+#include "recordfiles/record.h"
+#include "recordfiles/testo.h"
+#include "shell/cercaCU.h"
+#include "shell/tabellaArchivi.h"
+#include "shell/tastiera.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr int larghezza = 18900, altezza = 9300;  // twips
+
+// The boxes in tab order: index, the caption of the label beside it ("" for none), maximum length
+// (0: any), help text (nullptr: none). Box 4's label and help text are the window's own.
+struct Box {
+    int indice;
+    const char* etichetta;
+    int lunghezza;
+    const char* aiuto;
+};
+constexpr int boxRecord = 4;
+constexpr Box boxes[] = {
+    {0, nullptr, 60, "Inserire il codice della CU"},
+    {12, "", 0, nullptr},
+    {1, "Tipo Fornitura ", 60, "Tipo fornitura"},
+    {2, "1-Protocollo Identificativo della CU", 17, "Protocollo 1 della CU da sostituire o annullare"},
+    {3, "2-Protocollo assegnato alla CU", 6, "Protocollo 2 della CU da sostituire o annullare"},
+    {4, nullptr, 3, nullptr},
+    {13, nullptr, 3, nullptr},
+    {5, "Unita' e percorso del file", 0, "Unita' e percorso del file"},
+    {6, "Nome del file telematico", 0, "Nome del file"},
+    // the frame of the intermediary and the commitment
+    {7, "Cod.fiscale Intermediario", 0, "Codice fiscale Intermediario"},
+    {8, "Tipo Impegno", 1, "1=Dichiarazione predisposta dal Sostituto, 2=Da chi effettua l'invio"},
+    {9, "Data Impegno", 8, "Data dell'Impegno formato : ggmmaaaa"},
+    {10, "N.Cellulare Intermediario", 60, "Cellulare"},
+    {11, "Email Intermediario", 60, "Indirizzo email"},
+};
+constexpr int primoBoxRiquadro = 7;
+
+// tabTipoFornitura, the items of Combo1; the first character of an item is its supply type, "T"
+// a normal supply of one certification.
+constexpr const char* tabTipoFornitura[] = {"N=Normale", "A=Annullamento", "S=Sostituzione",
+                                            "T=Normale SINGOLA"};
+constexpr const char* avvisoTipologia = "Selezionare la tipologia di trasmissione della CU";
+
+constexpr const char* titoloStop = "Accesso";
+
+bool annullaOSostituisce(const std::string& tipo) {
+    return tipo == "A" || tipo == "S";
+}
+
+}  // namespace
+
+finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d)
+    : Form(d.nome, "Creazione Telematico CU", larghezza, altezza), m_(m), d_(d) {
+    setFixedBorder(true);
+    setCentred(true);
+
+    // The heading of the official model.
+    image("Image1", "intestazione");
+    label("Label1", "CERTIFICAZIONE");
+    label("Label2", "UNICA");
+    label("Label3", "2021");
+    label("Label4",
+          "CERTIFICAZIONE DI CUI ALL'ART.4 COMMI 6-ter e 6-quater        DEL D.P.R. 22 LUGLIO 1998, n.322, "
+          "RELATIVA ALL'ANNO");
+    label("Label5", "      2020");
+
+    for (const Box& b : boxes) {
+        if (b.indice == primoBoxRiquadro) beginFrame("Frame1", "");
+        std::string etichetta = b.etichetta ? b.etichetta : "";
+        if (b.indice == 0) etichetta = d.etichettaCertificazione;
+        if (b.indice == boxRecord) etichetta = d.etichettaRecord;
+        if (b.indice == 13) etichetta = d.etichettaTotale;
+        textBox(tx, b.indice, etichetta, b.lunghezza);
+        if (b.indice == 1) Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);
+    }
+    endFrame();
+
+    auto& elabora = button("Command2", "Elabora");
+    elabora.setToolTip("Crea file telematico della CU");
+    auto& esci = pictureButton("Command3", "esci", "Torna al Menu' principale");
+
+    beginFrame("Frame2", "");
+    label(
+        "Label6",
+        "Il software e' uno strumento di aiuto per il vostro lavoro. L'autore non si assume responsabilita' "
+        "per eventuali sanzioni derivanti da mancata rispondenza dei dati elaborati con eventi reali o "
+        "accertati successivamente dagli organi ispettivi.");
+    label("Label7",
+          "L'uso di questo software pertanto implica, agli effetti della legge, l'accettazione di queste "
+          "condizioni.");
+    endFrame();
+    StatusBar1 = &statusBarControl("StatusBar1");
+
+    Combo1->Click = [this] { Combo1_Click(); };
+    elabora.Click = [this] { Command2_Click(); };
+    esci.Click = [this] { Unload(); };
+    // Entering a box shows its help text only: the text is neither trimmed nor selected.
+    tx.onGotFocus([this](int i) { messaggi(i); });
+}
+
+void finestraTelematico::onLoad() {
+    fornituraSingola = 0;
+    reportAttivo = 1;
+    cartellaDatiDaDisco(m_);  // the data drive, and nomefile = disco\vrel\vr770\anno\dati
+    estensioneDaAnno(m_);
+    leggiCUCorrente(m_);
+
+    tx(7).setEnabled(false);
+    tx(10).setEnabled(false);
+    tx(11).setEnabled(false);
+    // Showing the first item is a choice of it: its Click does what the steps below do again.
+    for (const char* voce : tabTipoFornitura) Combo1->AddItem(voce);
+    Combo1->setListIndex(0);
+    tx(2).setEnabled(false);
+    tx(3).setEnabled(false);
+    if (!d_.recordSempreAttivo) tx(4).setEnabled(false);
+    tx(1).setText("N");
+
+    // Record 1 of the frontispiece. A missing file is not created here: the run tells the user
+    // that it is missing. A record that cannot be read shows blank fields, never another CU's.
+    impostaCanale(m_, 1, fileFrontespizio(), lunghezzaFrontespizio);
+    m_.bufrec[1].clear();
+    if (m_.host.files.isFile(m_.percorso[1])) {
+        apriArchivio(m_);
+        m_.numrec = 1;
+        leggiRecord(m_);  // the file stays open
+    }
+    const std::string record = m_.bufrec[1];
+    auto campo = [&record](int n) { return estrai(record, campoFrontespizio(n)); };
+    tx(13).setText(trim(testoNumero(val(campo(d_.campoTotale)))));
+    tx(12).setText(trim(campo(5)) + " " + trim(campo(6)));
+    tx(0).setText(m_.codcu);
+    tx(7).setText(campo(20));
+    tx(8).setText(campo(21));
+    tx(9).setText(campo(22));
+    tx(10).setText(campo(39));
+    tx(11).setText(campo(41));
+
+    if (d_.tipoDalFrontespizio) {
+        const std::string tipo = campo(1);
+        if (tipo == "1") tx(1).setText("A");
+        if (tipo == "2") tx(1).setText("S");
+        if (tipo == "0") tx(1).setText("N");
+    }
+    if (annullaOSostituisce(tx(1).text())) {
+        tx(2).setEnabled(true);
+        tx(3).setEnabled(true);
+        tx(4).setEnabled(true);
+    }
+
+    tx(6).setText(d_.prefissoFile + m_.codcu + d_.suffissoFile);
+    m_.avviso = avvisoTipologia;
+    Messaggio(m_.avviso);
+    tx(5).setText(m_.nomefile);
+}
+
+// Only "T=Normale SINGOLA" makes a single supply: any other choice makes the supply it names, so
+// "N=Normale" after it is a normal supply again. No choice disables the boxes it enabled.
+void finestraTelematico::Combo1_Click() {
+    m_.avviso = avvisoTipologia;
+    Messaggio(m_.avviso);
+    const int i = Combo1->ListIndex();
+    if (i < 0) return;
+    const std::string tipo = Combo1->List(i).substr(0, 1);
+    tx(1).setText(tipo);
+    fornituraSingola = 0;
+    if (tipo == "T") {
+        tx(1).setText("N");
+        fornituraSingola = d_.valoreSingola;
+    }
+    const bool abilita = annullaOSostituisce(tx(1).text()) || (fornituraSingola != 0 && d_.singolaAbilitaBox);
+    if (abilita) {
+        tx(2).setEnabled(true);
+        tx(3).setEnabled(true);
+        tx(4).setEnabled(true);
+    }
+}
+
+void finestraTelematico::Command2_Click() {
+    if (val(tx(13).text()) == 0) {
+        ferma("Devi accedere prima al Frontespizio e memorizzare ");
+        return;
+    }
+    elabora();
+}
+
+void finestraTelematico::messaggi(int i) {
+    const char* aiuto = nullptr;
+    for (const Box& b : boxes)
+        if (b.indice == i) aiuto = b.indice == boxRecord ? d_.aiutoRecord : b.aiuto;
+    if (aiuto) m_.avviso = aiuto;
+    Messaggio(m_.avviso);
+}
+
+void finestraTelematico::Messaggio(const std::string& testo) {
+    StatusBar1->setText(testo);
+}
+
+void finestraTelematico::ferma(const std::string& testo) {
+    m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Critical, titoloStop);
+}
+
+std::string finestraTelematico::fileFrontespizio() const {
+    return m_.nomefile + "\\FCU" + m_.codcu + m_.estensione;
+}
+
+bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
+    impostaCanale(m_, 1, fileFrontespizio(), lunghezzaFrontespizio);
+    if (!m_.host.files.isFile(m_.percorso[1])) {
+        ferma("Archivio inesistente ");
+        return false;
+    }
+    apriArchivio(m_);
+    m_.numrec = 1;
+    m_.bufrec[1].clear();  // a read that fails gives blank fields, never what the channel held
+    leggiRecord(m_);
+    telematico::campiDaFrontespizioFornitura(m_.bufrec[1], campi);
+    telematico::preparaCampi(campi, ultimoMaiuscolo);
+    return true;
+}
+
+finestraTelematico::Tabella finestraTelematico::leggiTabella() {
+    m_.canale = 1;
+    m_.numrec = recordTabellaArchivi;
+    m_.bufrec[1].clear();
+    leggiRecord(m_);
+    Tabella t;
+    t.campi.resize(std::size(campiTabellaArchivi) + 1);
+    campiDaTabellaArchivi(m_.bufrec[1], t.campi);
+    t.tipologia = val(t.campi[1]);
+    return t;
+}
+
+void finestraTelematico::riapri() {
+    Unload();
+    if (!loaded()) m_.apriModale(d_.nome);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The two supply windows, `createl` (employees) and `createl2` (self-employed), "Creazione
+// Telematico CU": one window with two descriptions. When it opens it proposes the supply data from
+// the CU's frontispiece, the output folder and a file name; the user chooses the supply type in
+// Combo1 and presses "Elabora", which runs the window's writer once the number of certifications
+// shown is not 0. The window handles no key; entering a box only shows its help text.
+//
+// The window state the Parts name lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
+// the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
+// The steps both runs share (the stops and their box, the frontispiece and its preparation, the
+// archive table, the reopening after a run) are protected members.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "recordfiles/modulo.h"
+#include "telematic/fornitura.h"
+#include "ui/form.h"
+
+// What differs between the two windows.
+struct DescrizioneTelematico {
+    const char* nome;
+    const char* etichettaCertificazione;  // label of tx 0
+    const char* etichettaRecord;          // label of tx 4
+    const char* etichettaTotale;          // label of tx 13
+    const char* aiutoRecord;              // help text of tx 4
+    int campoTotale;                      // the frontispiece field tx 13 shows: 14 or 15
+    const char* prefissoFile;             // the proposed name: prefix, CU code, suffix
+    const char* suffissoFile;
+    bool tipoDalFrontespizio;    // tx 1 opens with the type of frontispiece field 1
+    bool recordSempreAttivo;     // tx 4 is never disabled
+    std::int16_t valoreSingola;  // what "T=Normale SINGOLA" puts in fornituraSingola
+    bool singolaAbilitaBox;      // and whether it enables tx 2 to 4
+};
+
+class finestraTelematico : public ui::Form {
+protected:
+    finestraTelematico(Modulo& m, const DescrizioneTelematico& d);
+
+    // The window's writer, run by "Elabora".
+    virtual void elabora() = 0;
+
+    // A stop of the run: the message in a box with the stop icon, an OK button, title "Accesso".
+    void ferma(const std::string& testo);
+    // The frontispiece file of the current CU: nomefile & "\FCU" & codcu & estensione.
+    std::string fileFrontespizio() const;
+    // Steps of both runs on channel 1: the frontispiece file must exist ("Archivio inesistente ");
+    // record 1 into `campi`, prepared with fields 1 to `ultimoMaiuscolo` upper-cased. False after a
+    // stop.
+    bool leggiFrontespizio(int ultimoMaiuscolo);
+    // Record 2, the archive table, from the frontispiece file still open on channel 1: its type and
+    // its fields by number (2 DCU capacity, 3 ACU capacity) as read.
+    struct Tabella {
+        double tipologia = 0;
+        std::vector<std::string> campi;
+    };
+    Tabella leggiTabella();
+    // The end of a run that reached record Z: the window closes and opens again in its initial state.
+    void riapri();
+
+    Modulo& m_;
+    const DescrizioneTelematico& d_;
+    ui::TextBoxArray tx{"tx"};
+    ui::ComboBox* Combo1 = nullptr;
+    ui::StatusBar* StatusBar1 = nullptr;
+
+    std::int16_t fornituraSingola = 0;
+    std::int16_t reportAttivo = 0;
+    std::vector<std::string> campi = std::vector<std::string>(telematico::dimensioneCampi);
+    std::array<double, 31> totaliQuadratura{};
+
+public:
+    // messaggi: the help text of box i into `avviso` (a box without one leaves it) and the status bar.
+    void messaggi(int i);
+    // Messaggio: a text in the status bar.
+    void Messaggio(const std::string& testo);
+
+private:
+    void onLoad() override;
+    void Combo1_Click();
+    void Command2_Click();
+};

@@ -1,0 +1,42 @@
+#include "telematic/fornitura.h"
+
+#include <algorithm>
+#include <span>
+
+#include "frontispiece/frontespizioCU.h"
+#include "recordfiles/record.h"
+#include "recordfiles/testo.h"
+
+namespace telematico {
+
+void campiDaFrontespizioFornitura(std::string_view record, std::vector<std::string>& campi) {
+    campi.assign(dimensioneCampi, std::string());
+    scomponi(record, std::span<const Campo>(campiFrontespizio).first(ultimoCampoFornitura), campi,
+             lunghezzaFrontespizio);
+}
+
+void preparaCampi(std::vector<std::string>& campi, int ultimo) {
+    if (val(campi[10]) == 0) {
+        campi[10] = "00";
+        campi[9] = std::string(16, ' ');
+        campi[12] = std::string(24, ' ');
+        campi[13] = std::string(24, ' ');
+    }
+    for (int n = 1; n <= ultimo; ++n) {
+        std::string& c = campi[static_cast<std::size_t>(n)];
+        if (!c.empty() && std::all_of(c.begin(), c.end(), [](char ch) { return ch == '\0'; }))
+            c.assign(c.size(), ' ');
+        c = maiuscolo(c);
+    }
+}
+
+std::string completaImpegno(std::vector<std::string>& campi, const std::string& tipo,
+                            const std::string& data) {
+    if (val(campi[21]) == 0) campi[21] = tipo;
+    if (val(campi[22]) == 0) campi[22] = data;
+    if (val(campi[22]) == 0) return "Manca la data dell'impegno alla trasmissione ";
+    if (val(campi[21]) == 0) return "Manca la tipologia dell'impegno alla trasmissione ";
+    return "";
+}
+
+}  // namespace telematico

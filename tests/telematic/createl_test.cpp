@@ -1,0 +1,489 @@
+// The employee supply window: what it proposes when it opens, the supply types of Combo1, the help
+// texts, the checks of "Elabora" in their order with their messages, and the supply files of
+// complete runs, byte by byte.
+
+#include "telematic/createl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../shell/cu_fixture.h"
+#include "ambiente.h"
+#include "fornitura_fixture.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using namespace fornitura_fixture;
+
+const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
+const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
+const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
+const std::string titolo = "Accesso";
+
+// The frontispiece of CU 1 as the frontispiece pages store it: an individual agent, two employee
+// certifications, no quadro CT, a commitment of type 1 on 15 March 2021.
+Frontespizio frontespizio() {
+    Frontespizio f;
+    f.a(2, "0").a(3, "D").a(4, "RSSMRA80A01H501U");                            // fields 1, 2, 3
+    f.a(21, "ROSSI").a(45, "MARIO");                                           // 5, 6
+    f.a(69, "0612345678").a(81, "mario.rossi@studio.it");                      // 7, 8
+    f.a(193, "2");                                                             // 14
+    f.a(205, "10").a(207, "CRSGNN70A01F205Y").a(223, "1").a(224, "15032021");  // 19 to 22
+    f.a(330, "3479876543").a(343, "inter@caf.it");                             // 39, 41
+    return f;
+}
+
+// Record 2, the archive table: type, then the capacities of DCU, ACU and RCU.
+std::string tabella(const std::string& tipo = "1") {
+    return "$" + tipo + "3   0   0   ";
+}
+
+std::string recordA() {
+    return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205Y").testo();
+}
+
+// Record B of the frontispiece above, with the flags at 91 and 92 and the quadro CT flag at 410.
+std::string recordB(const std::string& flag91 = "00", const std::string& ct = "0") {
+    return Record()
+        .a(1, "B")
+        .a(2, "RSSMRA80A01H501U")
+        .a(18, "00000001")
+        .a(91, flag91)
+        .a(93, "ROSSI")
+        .a(117, "MARIO")
+        .a(197, "MARIO.ROSSI@STUDIO.IT")  // upper-cased with the other fields
+        .a(297, "0612345678")
+        .a(310, "0")
+        .a(327, "00")
+        .a(373, "00000000000")
+        .a(402, "00000002")
+        .a(410, ct)
+        .a(411, "1")
+        .a(412, "CRSGNN70A01F205Y")
+        .a(428, "1")
+        .a(429, "15032021")
+        .a(437, "1")
+        .testo();
+}
+
+std::string recordZ(const std::string& c = "000000000") {
+    return Record()
+        .a(1, "Z")
+        .a(16, "000000001")
+        .a(25, c)
+        .a(34, "000000000000000000000000000000000000")
+        .testo();
+}
+
+struct CreatelTest : ::testing::Test {
+    Ambiente a;
+    std::unique_ptr<createl> w;
+    ui::Driver* d = nullptr;
+    int riaperture = 0;
+
+    void SetUp() override {
+        cu_fixture::avvia(a);
+        a.scrivi("D:\\vrel\\dcu.dat", "$1");
+        a.scrivi(fcu, frontespizio().s + tabella());
+        a.scrivi(dcu, "");
+        a.m.finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
+    }
+    void apri() {
+        w = std::make_unique<createl>(a.m);
+        d = &a.desktop.open(*w);
+    }
+    std::string testo(int i) { return d->box("tx", i).text(); }
+    void scrivi(int i, const std::string& t) { cu_fixture::sostituisci(*d, "tx", i, t); }
+    void scegli(int voce) { d->choose(d->as<ui::ComboBox>("Combo1"), voce); }
+    // A run that ends: the success box, then the window opens again and is closed.
+    void elaboraConSuccesso(std::function<void(ui::Driver&)> riaperta = {}) {
+        a.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        a.desktop.onModal("createl", [this, riaperta](ui::Driver& n) {
+            ++riaperture;
+            if (riaperta) riaperta(n);
+            n.click("Command3");
+        });
+        d->click("Command2");
+    }
+};
+
+TEST_F(CreatelTest, OpensWithTheProposalsOfTheFrontispiece) {
+    apri();
+    EXPECT_EQ(w->name(), "createl");
+    EXPECT_EQ(w->caption(), "Creazione Telematico CU");
+    EXPECT_EQ(testo(0), "1");
+    EXPECT_EQ(testo(12), "ROSSI MARIO");
+    EXPECT_EQ(testo(1), "N");
+    EXPECT_EQ(testo(2), "");
+    EXPECT_EQ(testo(13), "2");
+    EXPECT_EQ(testo(5), "D:\\vrel\\vr770\\2020\\dati");
+    EXPECT_EQ(testo(6), "TCU1");
+    EXPECT_EQ(testo(7), "CRSGNN70A01F205Y");
+    EXPECT_EQ(testo(8), "1");
+    EXPECT_EQ(testo(9), "15032021");
+    EXPECT_EQ(testo(10), "3479876543  ");  // as stored, blanks included
+    EXPECT_EQ(testo(11), "inter@caf.it" + b(33));
+    auto& combo = d->as<ui::ComboBox>("Combo1");
+    EXPECT_EQ(combo.items(), (std::vector<std::string>{"N=Normale", "A=Annullamento", "S=Sostituzione",
+                                                       "T=Normale SINGOLA"}));
+    EXPECT_EQ(combo.text(), "N=Normale");
+    for (int i : {2, 3, 4, 7, 10, 11}) EXPECT_FALSE(d->box("tx", i).enabled()) << i;
+    for (int i : {0, 1, 5, 6, 8, 9, 12, 13}) EXPECT_TRUE(d->box("tx", i).enabled()) << i;
+    EXPECT_EQ(a.m.nomefile, "D:\\vrel\\vr770\\2020\\dati");
+    EXPECT_EQ(a.m.codcu, "1");
+    EXPECT_TRUE(a.m.file[1]) << "the frontispiece stays open";
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(CreatelTest, TheControlsAndTheirCaptions) {
+    apri();
+    struct Caso {
+        int box;
+        const char* etichetta;
+        int lunghezza;
+    };
+    const Caso casi[] = {
+        {0, "Certificazione", 60},
+        {1, "Tipo Fornitura ", 60},
+        {2, "1-Protocollo Identificativo della CU", 17},
+        {3, "2-Protocollo assegnato alla CU", 6},
+        {4, "Rk Archivio CU Lav.Dipendente", 3},
+        {13, "N.totale dipendenti", 3},
+        {5, "Unita' e percorso del file", 0},
+        {6, "Nome del file telematico", 0},
+        {7, "Cod.fiscale Intermediario", 0},
+        {8, "Tipo Impegno", 1},
+        {9, "Data Impegno", 8},
+        {10, "N.Cellulare Intermediario", 60},
+        {11, "Email Intermediario", 60},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.box);
+        ui::TextBox& box = d->box("tx", c.box);
+        ASSERT_NE(box.label(), nullptr);
+        EXPECT_EQ(box.label()->caption(), c.etichetta);
+        EXPECT_EQ(box.maxLength(), c.lunghezza);
+    }
+    EXPECT_EQ(d->box("tx", 12).label(), nullptr);
+    auto& elabora = d->as<ui::CommandButton>("Command2");
+    EXPECT_EQ(elabora.caption(), "Elabora");
+    EXPECT_EQ(elabora.toolTip(), "Crea file telematico della CU");
+    EXPECT_EQ(d->as<ui::CommandButton>("Command3").toolTip(), "Torna al Menu' principale");
+    EXPECT_EQ(
+        d->as<ui::Label>("Label6").caption(),
+        "Il software e' uno strumento di aiuto per il vostro lavoro. L'autore non si assume responsabilita' "
+        "per eventuali sanzioni derivanti da mancata rispondenza dei dati elaborati con eventi reali o "
+        "accertati successivamente dagli organi ispettivi.");
+    EXPECT_EQ(d->as<ui::Label>("Label7").caption(),
+              "L'uso di questo software pertanto implica, agli effetti della legge, l'accettazione di queste "
+              "condizioni.");
+    EXPECT_EQ(
+        d->as<ui::Label>("Label4").caption(),
+        "CERTIFICAZIONE DI CUI ALL'ART.4 COMMI 6-ter e 6-quater        DEL D.P.R. 22 LUGLIO 1998, n.322, "
+        "RELATIVA ALL'ANNO");
+    EXPECT_EQ(d->as<ui::Label>("Label5").caption(), "      2020");
+    // The tab order follows the boxes of the window: 0, 12, 1 and the combo, 2, 3, 4, 13, 5 ... 11.
+    std::vector<std::string> ordine;
+    for (const auto& c : w->controls())
+        if (c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::ComboBox) ordine.push_back(c->path());
+    EXPECT_EQ(ordine, (std::vector<std::string>{"tx(0)", "tx(12)", "tx(1)", "Combo1", "tx(2)", "tx(3)",
+                                                "tx(4)", "tx(13)", "tx(5)", "tx(6)", "tx(7)", "tx(8)",
+                                                "tx(9)", "tx(10)", "tx(11)"}));
+}
+
+TEST_F(CreatelTest, TheSupplyTypeOfTheFrontispiece) {
+    struct Caso {
+        const char* campo1;
+        const char* tipo;
+        bool protocolli;
+    };
+    const Caso casi[] = {
+        {"0", "N", false}, {"1", "A", true}, {"2", "S", true}, {"3", "N", false}, {" ", "N", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.campo1);
+        a.scrivi(fcu, frontespizio().a(2, c.campo1).s + tabella());
+        apri();
+        EXPECT_EQ(testo(1), c.tipo);
+        EXPECT_EQ(d->as<ui::ComboBox>("Combo1").text(), "N=Normale") << "whatever tx 1 holds";
+        for (int i : {2, 3, 4}) EXPECT_EQ(d->box("tx", i).enabled(), c.protocolli) << i;
+    }
+}
+
+TEST_F(CreatelTest, EnteringABoxShowsItsHelpTextOnly) {
+    apri();
+    struct Caso {
+        int box;
+        const char* aiuto;
+    };
+    const Caso casi[] = {
+        {0, "Inserire il codice della CU"},
+        {12, "Inserire il codice della CU"},  // no text of its own: the last one stays
+        {1, "Tipo fornitura"},
+        {13, "Tipo fornitura"},
+        {5, "Unita' e percorso del file"},
+        {6, "Nome del file"},
+        {8, "1=Dichiarazione predisposta dal Sostituto, 2=Da chi effettua l'invio"},
+        {9, "Data dell'Impegno formato : ggmmaaaa"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.box);
+        d->focus(d->box("tx", c.box));
+        EXPECT_EQ(a.m.avviso, c.aiuto);
+        EXPECT_EQ(w->statusBar()->text(), c.aiuto);
+    }
+    // The boxes that need a supply type, and those that only show values, by their routine.
+    const Caso altri[] = {{2, "Protocollo 1 della CU da sostituire o annullare"},
+                          {3, "Protocollo 2 della CU da sostituire o annullare"},
+                          {4, "N.Record del Dipendente all'interno della C.U."},
+                          {7, "Codice fiscale Intermediario"},
+                          {10, "Cellulare"},
+                          {11, "Indirizzo email"}};
+    for (const auto& c : altri) {
+        SCOPED_TRACE(c.box);
+        w->messaggi(c.box);
+        EXPECT_EQ(w->statusBar()->text(), c.aiuto);
+    }
+    // Entering a box neither trims nor selects its text.
+    scrivi(6, "  TCU1  ");
+    d->focus(d->box("tx", 5));
+    d->focus(d->box("tx", 6));
+    EXPECT_EQ(testo(6), "  TCU1  ");
+    EXPECT_EQ(d->box("tx", 6).selLength(), 0);
+}
+
+TEST_F(CreatelTest, ChoosingASupplyType) {
+    apri();
+    scegli(1);
+    EXPECT_EQ(testo(1), "A");
+    EXPECT_EQ(w->statusBar()->text(), "Selezionare la tipologia di trasmissione della CU");
+    for (int i : {2, 3, 4}) EXPECT_TRUE(d->box("tx", i).enabled()) << i;
+    scegli(0);
+    EXPECT_EQ(testo(1), "N");
+    for (int i : {2, 3, 4}) EXPECT_TRUE(d->box("tx", i).enabled()) << "once enabled they stay: " << i;
+    scegli(2);
+    EXPECT_EQ(testo(1), "S");
+
+    apri();
+    scegli(3);
+    EXPECT_EQ(testo(1), "N");
+    for (int i : {2, 3, 4}) EXPECT_TRUE(d->box("tx", i).enabled()) << i;
+}
+
+TEST_F(CreatelTest, ElaboraRefusesWhileNoCertificationIsShown) {
+    a.scrivi(fcu, frontespizio().a(193, "    ").s + tabella());
+    apri();
+    EXPECT_EQ(testo(13), "0");
+    a.desktop.expect("Devi accedere prima al Frontespizio e memorizzare ", titolo);
+    d->click("Command2");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Critical);
+    EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
+    EXPECT_FALSE(a.esiste(uscita));
+    EXPECT_TRUE(w->loaded());
+}
+
+// Everything wrong at once: each press of "Elabora" stops at the first check that fails, in the
+// order of the run; each row puts that one right. No stop leaves a file under the supply's name,
+// and an earlier supply of that name stays as it was.
+TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
+    a.scrivi(uscita, "earlier supply");
+    a.scrivi(fcu, frontespizio().a(193, "    ").a(223, " ").a(224, "        ").s + tabella("2"));
+    a.files.remove(dcu);
+    apri();
+    struct Passo {
+        const char* messaggio;
+        std::function<void(CreatelTest&)> correggi;
+    };
+    const Passo passi[] = {
+        {"Manca il numero Identificativo Entratel ",
+         [](CreatelTest& t) { t.scrivi(2, "  "); }},  // blanks pass
+        {"Manca il numero di Protocollo Sostituz/Annullamento ", [](CreatelTest& t) { t.scrivi(3, "9"); }},
+        {"Manca il numero di Record del dipendente da Annullare o Sostituire ",
+         [](CreatelTest& t) { t.scegli(3); }},  // a single supply, tx 1 "N"
+        {"Manca il numero di Record del percettore da inviare", [](CreatelTest& t) { t.scrivi(4, "1"); }},
+        {"Archivio inesistente ", [](CreatelTest& t) { t.a.scrivi(fcu, t.a.leggi(fcu + ".away")); }},
+        {"La CU deve essere per LD, quella selezionata e' per LA ",
+         [](CreatelTest& t) { t.a.scrivi(fcu, t.a.leggi(fcu).substr(0, 1200) + tabella("3")); }},
+        {"Manca la data dell'impegno alla trasmissione ", [](CreatelTest& t) { t.scrivi(9, "15032021"); }},
+        {"Manca la tipologia dell'impegno alla trasmissione ", [](CreatelTest& t) { t.scrivi(8, "2"); }},
+        {"Grave !! Numero dipendenti pari a zero ",
+         [](CreatelTest& t) {
+             t.a.scrivi(fcu, Frontespizio(frontespizio()).a(223, " ").a(224, "        ").s + tabella("3"));
+         }},
+        {"Archivio Dipendenti inesistente ", [](CreatelTest& t) { t.a.scrivi(dcu, ""); }},
+    };
+    scegli(1);  // a cancellation, with nothing in tx 2 to 4
+    scrivi(8, "");
+    scrivi(9, "");
+    scrivi(13, "5");  // typed in: "Elabora" lets the run start
+    // The frontispiece goes away for one step, and comes back.
+    const std::string completo = a.leggi(fcu);
+    std::size_t n = 0;
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.messaggio);
+        if (std::string(p.messaggio) == "Archivio inesistente ") {
+            a.scrivi(fcu + ".away", completo);
+            a.files.remove(fcu);
+        }
+        a.desktop.expect(p.messaggio, titolo);
+        d->click("Command2");
+        ASSERT_EQ(a.desktop.boxes().size(), ++n);
+        EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+        EXPECT_EQ(a.desktop.boxes().back().buttons, ui::mb::OKOnly);
+        EXPECT_TRUE(w->loaded());
+        EXPECT_EQ(a.leggi(uscita), "earlier supply");
+        EXPECT_FALSE(a.esiste(uscita + ".tmp"));
+        p.correggi(*this);
+    }
+    // Put right, the same window makes a single normal supply: records A, B and Z.
+    elaboraConSuccesso();
+    const auto r = records(a.leggi(uscita));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].substr(90, 2), "00");          // neither cancellation nor replacement
+    EXPECT_EQ(r[1].substr(427, 9), "215032021");  // the commitment of the boxes
+    EXPECT_EQ(riaperture, 1);
+}
+
+TEST_F(CreatelTest, ANormalSupplyWithoutQuadroCTIsRecordsABAndZ) {
+    apri();
+    elaboraConSuccesso([](ui::Driver& n) {
+        // Opened again in its initial state.
+        EXPECT_EQ(n.box("tx", 1).text(), "N");
+        EXPECT_EQ(n.box("tx", 6).text(), "TCU1");
+        EXPECT_FALSE(n.box("tx", 2).enabled());
+    });
+    const std::string file = a.leggi(uscita);
+    EXPECT_EQ(file.size(), 5700u);
+    EXPECT_EQ(file, recordA() + recordB() + recordZ());
+    EXPECT_FALSE(a.esiste(uscita + ".tmp"));
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
+    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::NoIcon);
+    EXPECT_EQ(riaperture, 1);
+    EXPECT_FALSE(w->loaded());
+    EXPECT_FALSE(a.m.file[8]) << "the supply file is closed";
+    EXPECT_FALSE(a.m.file[2]) << "and the employee file";
+    const std::vector<std::string> mostrate = {"createl", "createl"};
+    EXPECT_EQ(a.desktop.shown(), mostrate);
+}
+
+TEST_F(CreatelTest, AQuadroCTBoxWithASmallLetterWritesRecordC) {
+    a.scrivi(fcu, frontespizio().a(201, "x").a(309, "a").a(310, "3351234567").a(322, "x").s + tabella());
+    apri();
+    elaboraConSuccesso();
+    const auto r = records(a.leggi(uscita));
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1], recordB("00", "1"));
+    Record c;
+    c.a(1, "C").a(2, "RSSMRA80A01H501U").a(18, "00000001");
+    c.blocco(1, "CT001001", "RSSMRA80A01H501U");
+    c.blocco(2, "CT001002", "3351234567");
+    c.blocco(3, "CT001003", "MARIO.ROSSI@STUD");
+    c.blocco(4, "CT001003", "+IO.IT");
+    c.blocco(5, "CT002001", b(15) + "1");
+    EXPECT_EQ(r[2], c.testo());
+    EXPECT_EQ(r[3], recordZ("000000001"));
+}
+
+TEST_F(CreatelTest, ACancellationAndAReplacementFlagRecordB) {
+    struct Caso {
+        int voce;
+        const char* flag;
+    };
+    for (const Caso& c : {Caso{1, "10"}, Caso{2, "01"}}) {
+        SCOPED_TRACE(c.flag);
+        Ambiente e;
+        cu_fixture::avvia(e);
+        e.scrivi("D:\\vrel\\dcu.dat", "$1");
+        e.scrivi(fcu, frontespizio().s + tabella());
+        e.scrivi(dcu, "");
+        e.m.finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
+        createl f(e.m);
+        auto& g = e.desktop.open(f);
+        g.choose(g.as<ui::ComboBox>("Combo1"), c.voce);
+        cu_fixture::sostituisci(g, "tx", 2, "12345");
+        cu_fixture::sostituisci(g, "tx", 3, "9");
+        cu_fixture::sostituisci(g, "tx", 4, "1");
+        e.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        e.desktop.onModal("createl", [](ui::Driver& n) { n.click("Command3"); });
+        g.click("Command2");
+        const auto r = records(e.leggi(uscita));
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[1], recordB(c.flag));
+    }
+}
+
+TEST_F(CreatelTest, AFrontispieceTypeOfCancellationRunsACancellation) {
+    a.scrivi(fcu, frontespizio().a(2, "1").s + tabella());
+    apri();
+    scrivi(2, "12345");
+    scrivi(3, "9");
+    scrivi(4, "1");
+    elaboraConSuccesso();
+    EXPECT_EQ(records(a.leggi(uscita))[1], recordB("10"));
+}
+
+// "T=Normale SINGOLA" lasts only until another choice: "N=Normale" afterwards is a normal supply,
+// which needs no record number.
+TEST_F(CreatelTest, ANormalChoiceAfterTheSingleSupplyIsANormalSupply) {
+    apri();
+    scegli(3);
+    scegli(0);
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita), recordA() + recordB() + recordZ());
+
+    apri();
+    scegli(3);
+    a.desktop.expect("Manca il numero di Record del percettore da inviare", titolo);
+    d->click("Command2");
+}
+
+TEST_F(CreatelTest, TheCommitmentComesFromTheBoxesWhenTheFrontispieceHasNone) {
+    a.scrivi(fcu, frontespizio().a(223, "0").a(224, "00000000").s + tabella("3"));
+    apri();
+    scrivi(8, "2");
+    scrivi(9, "01042021");
+    elaboraConSuccesso();
+    EXPECT_EQ(records(a.leggi(uscita))[1].substr(427, 9), "201042021");
+}
+
+// The window never creates a missing frontispiece: the run can still say that it is missing.
+TEST_F(CreatelTest, AMissingFrontispieceIsNotCreatedWhenTheWindowOpens) {
+    a.files.remove(fcu);
+    apri();
+    EXPECT_FALSE(a.esiste(fcu));
+    EXPECT_EQ(testo(13), "0");
+    EXPECT_EQ(testo(12), " ");
+    EXPECT_EQ(testo(7), b(16));
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    scrivi(13, "1");
+    a.desktop.expect("Archivio inesistente ", titolo);
+    d->click("Command2");
+    EXPECT_FALSE(a.esiste(fcu));
+}
+
+TEST_F(CreatelTest, AnOutputFolderThatDoesNotExistStopsTheRun) {
+    apri();
+    scrivi(5, "D:\\vrel\\manca");
+    a.desktop.answer(ui::mb::OK);  // the record layer's box
+    a.desktop.expect("Impossibile creare il file telematico D:\\vrel\\manca\\TCU1: fornitura non memorizzata",
+                     titolo);
+    d->click("Command2");
+    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no success message";
+    EXPECT_TRUE(w->loaded());
+    EXPECT_EQ(riaperture, 0);
+}
+
+TEST_F(CreatelTest, ASecondRunReplacesTheSupplyFile) {
+    a.scrivi(uscita, std::string(9000, 'x'));
+    apri();
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita), recordA() + recordB() + recordZ());
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// Fixtures for the supply-file tests: texts with values placed at hand-written 1-based positions
+// (the frontispiece record as the frontispiece layout places its fields, the records of the supply
+// file as their layouts do), and the reading of a supply file record by record.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fornitura_fixture {
+
+inline std::string b(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// A text of fixed length, blank, with values placed at 1-based positions.
+struct Testo {
+    explicit Testo(int lunghezza) : s(static_cast<std::size_t>(lunghezza), ' ') {}
+    Testo& a(int posizione, std::string_view t) {
+        const auto da = static_cast<std::size_t>(posizione - 1);
+        EXPECT_LE(da + t.size(), s.size()) << "a value past the end of the text";
+        if (da + t.size() <= s.size())
+            std::copy(t.begin(), t.end(), s.begin() + static_cast<std::ptrdiff_t>(da));
+        return *this;
+    }
+    std::string s;
+};
+
+// A record of the supply file: 1,897 characters of data, then "A", CR, LF.
+struct Record : Testo {
+    Record() : Testo(1897) {}
+    Record& a(int posizione, std::string_view t) {
+        Testo::a(posizione, t);
+        return *this;
+    }
+    // Block k (from 1) of a record with blocks: code and value from position 90 + 24 (k - 1).
+    Record& blocco(int k, std::string_view codice, std::string_view valore) {
+        std::string v(valore);
+        v.resize(16, ' ');
+        return a(90 + 24 * (k - 1), std::string(codice) + v);
+    }
+    std::string testo() const { return s + "A\r\n"; }
+};
+
+// Frontispiece record 1 of a CU (1,200 characters): "$" and the fields at their positions.
+struct Frontespizio : Testo {
+    Frontespizio() : Testo(1200) { a(1, "$"); }
+    Frontespizio& a(int posizione, std::string_view t) {
+        Testo::a(posizione, t);
+        return *this;
+    }
+};
+
+// The records of a supply file, each 1,900 characters.
+inline std::vector<std::string> records(const std::string& file) {
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i + 1900 <= file.size(); i += 1900) r.push_back(file.substr(i, 1900));
+    EXPECT_EQ(file.size() % 1900, 0u) << "a supply file holds whole records";
+    return r;
+}
+
+// The blocks of one record with blocks: its 24-character blocks from position 90, up to the first
+// that is blank.
+inline std::vector<std::string> blocchi(const std::string& record) {
+    std::vector<std::string> r;
+    for (std::size_t p = 89; p + 24 <= 1889; p += 24) {
+        const std::string k = record.substr(p, 24);
+        if (k == std::string(24, ' ')) break;
+        r.push_back(k);
+    }
+    return r;
+}
+
+}  // namespace fornitura_fixture
