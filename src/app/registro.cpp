@@ -13,6 +13,7 @@
 #include "payees/anagrafica1.h"
 #include "payees/anagrafica3.h"
 #include "payees/anagrafica4.h"
+#include "fiscal/datifiscali1.h"
 #include "frontispiece/bascu.h"
 #include "telematic/createl.h"
 
@@ -27,6 +28,7 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("anagrafica1", [](Modulo& m) { return std::make_unique<anagrafica1>(m); });
     finestre.registra("anagrafica3", [](Modulo& m) { return std::make_unique<anagrafica3>(m); });
     finestre.registra("anagrafica4", [](Modulo& m) { return std::make_unique<anagrafica4>(m); });
+    finestre.registra("datifiscali1", [](Modulo& m) { return std::make_unique<datifiscali1>(m); });
     finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
 }

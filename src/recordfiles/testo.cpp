@@ -12,7 +12,8 @@ std::string testoNumero(double valore) {
     // chooses them (exponent form below 1E-4 and from 1E+15 on), without trailing zeros; to_chars
     // does not depend on the locale, which the screen layer may have set.
     char cifre[64];
-    const auto r = std::to_chars(cifre, cifre + sizeof cifre, std::fabs(valore), std::chars_format::general, 15);
+    const auto r =
+        std::to_chars(cifre, cifre + sizeof cifre, std::fabs(valore), std::chars_format::general, 15);
     std::string corpo(cifre, r.ptr);
     if (const auto e = corpo.find('e'); e != std::string::npos) corpo[e] = 'E';
     if (corpo.size() > 1 && corpo[0] == '0' && corpo[1] == '.') corpo.erase(0, 1);  // ".3"

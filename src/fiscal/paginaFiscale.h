@@ -1,0 +1,88 @@
+#pragma once
+// The two fiscal-data pages of an employee (datifiscali1, datifiscali2) share one way of working:
+// each shows one record of the current CU's employee file at a time in its boxes, moves to the
+// previous or next record (between 1 and the CU's employee capacity), and saves the whole record,
+// "$" and every field, with "conferma" after a confirm box or with F9 at once. Entering a box trims
+// and selects it and shows its help text; Enter and Up move between the boxes; Esc closes every
+// file and the page. A page is this window plus its table of boxes and a few steps of its own.
+//
+// A save goes to the record whose number the record box `reco` holds at that moment, which need
+// not be the record shown: the record shown, with the page's edits, is then written under the
+// typed number. The page refuses, with a message and without writing, a save of a record it could
+// not read, and a record number that is not a whole number from 1 to the CU's capacity.
+
+#include <span>
+#include <string>
+
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+// One box of a page: its index in Tx, its place in the grid, its caption, the employee-record
+// field (of `campo`) it shows and saves, and its help text.
+struct BoxFiscale {
+    int indice;
+    int riga;
+    int colonna;
+    const char* etichetta;
+    int campo;
+    const char* aiuto;
+};
+
+struct DescrizionePagina {
+    const char* nome;
+    const char* caption;  // until the page opens
+    const char* titolo;   // the caption from the opening on, before " Ditta " and the CU's name
+    int righe;
+    std::span<const BoxFiscale> boxes;  // in index order, from 1
+};
+
+class paginaFiscale : public ui::Form {
+public:
+    // Puts the help text of box `index` into avviso and shows it; an index without a box shows
+    // the previous text again.
+    void messaggi(int index);
+    // Shows a text in the status bar.
+    void Messaggio(const std::string& mes);
+
+protected:
+    // The description and its table live as long as the program (constants of each page).
+    paginaFiscale(Modulo& m, const DescrizionePagina& d);
+
+    // The steps of each page.
+    // After a record is read and unpacked, before the boxes show it.
+    virtual void dopoLettura() {}
+    // The employee as Text3 shows it, from the fields just unpacked.
+    virtual std::string nomeDipendente() const = 0;
+    // Before the confirm box of "conferma"; false stops the save there.
+    virtual bool primaDellaConferma() { return true; }
+    // Whether the fields of the page may be saved (each page says why not in its own box).
+    virtual bool memorizzabile() { return true; }
+    virtual void indietro_Click() { Unload(); }
+
+    // Reads record numrec and shows it.
+    void mostraRecord();
+    // The field (of `campo`) that box `indice` shows.
+    int campoDelBox(int indice) const;
+
+    Modulo& m_;
+    const DescrizionePagina& d_;
+    ui::TextBoxArray Tx{"Tx"};
+
+private:
+    void onLoad() override;
+    void memorizzaRecord();
+    bool numeroDaMemorizzare(long long& numero);
+    void vaiAlRecord(long long passo);
+    void Tx_GotFocus(int i);
+    void Tx_KeyDown(int i, int& keyCode, int shift);
+    void conferma_Click();
+
+    ui::TextBox* reco;
+    ui::TextBox* Text1;
+    ui::TextBox* Text2;
+    ui::TextBox* Text3;
+    ui::StatusBar* StatusBar1;
+    long long capienzaDCU = 0;
+    bool letto_ = false;         // the record shown was read from the file
+    long long numeroLetto_ = 0;  // the number of the record shown
+};

@@ -1,0 +1,37 @@
+#include "fiscal/terzaPagina.h"
+
+#include "fiscal/grigliaFiscale.h"
+
+using namespace grigliaFiscale;
+
+terzaPagina::terzaPagina(Modulo& m, const char* nome, int righe, std::span<const BoxTerzaPagina> boxes)
+    : Form(nome, "CU - Dati Fiscali - Pagina 3", larghezzaFinestra, altezzaFinestra(righe)), m_(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setPicture("sfondo");
+    setFont(fontFinestra);
+
+    for (const BoxTerzaPagina& b : boxes)
+        colloca(textBox(Tx, b.indice, b.etichetta), b.riga, b.colonna, b.larghezza);
+
+    auto& lista = comboBox("lista", "Dipendente");
+    lista.label()->setGeometry(nellaBanda(margine, 1000));
+    lista.setGeometry(nellaBanda(1140, 5460));
+    auto& recp = pictureButton("recp", "precedente", "Record precedente");
+    recp.setGeometry({6720, cimaBanda, latoBottone, latoBottone});
+    auto& recs = pictureButton("recs", "successivo", "Record successivo");
+    recs.setGeometry({6720 + passoBottone, cimaBanda, latoBottone, latoBottone});
+    auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
+    indietro.setGeometry(bottoneADestra(3));
+    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    conferma.setGeometry(bottoneADestra(2));
+    auto& esci = pictureButton("esci", "esci", "Esci");
+    esci.setGeometry(bottoneADestra(1));
+    auto& avanti = pictureButton("avanti", "avanti", "Pagina 3");
+    avanti.setGeometry(bottoneADestra(0));
+    statusBarControl("StatusBar1");
+
+    esci.Click = [this] { Unload(); };
+    indietro.Click = [this] { indietro_Click(); };
+    avanti.Click = [this] { avanti_Click(); };
+}

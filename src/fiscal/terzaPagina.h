@@ -1,0 +1,32 @@
+#pragma once
+// The two third pages of an employee's fiscal data, fiscarr and datifiscali3 ("CU - Dati Fiscali -
+// Pagina 3"): window definitions with the band and the grid of the fiscal pages, whose boxes
+// belong to no field. They read and write nothing: the boxes have no length limit and stay empty
+// until the user types into them, and only the page buttons act (each page says how); "conferma",
+// the navigation buttons and the employee list do nothing. No window of the system opens them.
+
+#include <span>
+
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+// One box of a third page: index in Tx, place in the grid, caption, width on the screen (twips).
+struct BoxTerzaPagina {
+    int indice;
+    int riga;
+    int colonna;
+    const char* etichetta;
+    int larghezza;
+};
+
+class terzaPagina : public ui::Form {
+protected:
+    // The table lives as long as the program (a constant of each page). Boxes are declared in the
+    // table's order, which is also the order of the Tab key.
+    terzaPagina(Modulo& m, const char* nome, int righe, std::span<const BoxTerzaPagina> boxes);
+    virtual void indietro_Click() = 0;
+    virtual void avanti_Click() = 0;
+
+    Modulo& m_;
+    ui::TextBoxArray Tx{"Tx"};
+};

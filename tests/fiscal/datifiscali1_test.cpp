@@ -1,0 +1,398 @@
+// The first fiscal page of an employee, through the scripted desktop.
+
+#include "fiscal/datifiscali1.h"
+
+#include <gtest/gtest.h>
+
+#include "pagine.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+
+namespace {
+
+using namespace fiscale_test;
+
+// The 28 boxes: the field's position and width in the employee record, and what record 1 holds
+// there (some values with leading blanks, as another program may store them).
+struct Voce {
+    int box;
+    int posizione;
+    int larghezza;
+    const char* valore;
+};
+const Voce voci[] = {
+    {1, 234, 12, "30000.50"},   {2, 246, 12, "1200"}, {3, 258, 12, "  800"}, {4, 270, 12, "4"},
+    {5, 282, 12, "5.5"},        {6, 294, 3, "365"},   {7, 297, 3, " 12"},    {8, 2226, 3, "7"},
+    {9, 318, 12, "   4500.25"}, {10, 330, 12, "10"},  {11, 342, 12, "11"},   {12, 354, 12, "12"},
+    {13, 366, 12, "13"},        {14, 378, 12, "14"},  {15, 390, 12, "15"},   {16, 402, 12, "16"},
+    {17, 414, 12, "17"},        {18, 426, 12, "18"},  {19, 438, 12, "19"},   {20, 450, 12, "20"},
+    {21, 462, 12, "21"},        {22, 474, 12, "22"},  {23, 486, 12, "23"},   {24, 498, 12, "000000002400"},
+    {25, 2166, 12, "25"},       {26, 2178, 12, "26"}, {27, 2190, 12, "27"},  {28, 2202, 12, "28"},
+};
+
+std::string rossi() {
+    std::vector<Pezzo> pezzi = {{1, "$"},       {2, "RSSMRA80A01H501U"}, {18, "ROSSI"},     {42, "MARIO"},
+                                {510, "12 "},   {1786, "F123"},  // pension code, no contributions
+                                {1509, "1000"}, {4118, "TFR"},           {5530, "FONDOCF"}, {5546, coda}};
+    for (const Voce& v : voci) pezzi.push_back({v.posizione, v.valore});
+    return record(pezzi);
+}
+const std::string bianchi =
+    record({{1, "$"}, {2, "BNCLCU75M52F205X"}, {18, "BIANCHI"}, {42, "LUCIA"}, {234, "111"}, {5546, coda}});
+const std::string verdi = record({{1, "$"}, {18, "VERDI"}, {234, "333"}, {5546, coda}});
+
+struct Datifiscali1Test : PaginaTest {
+    void SetUp() override {
+        PaginaTest::SetUp();
+        tabellaArchivi(a, "3   ");
+        a.scrivi(fileDCU, rossi() + bianchi + verdi);
+    }
+    ui::Driver& apri() { return PaginaTest::apri<datifiscali1>(); }
+};
+
+TEST_F(Datifiscali1Test, OpensOnRecordOneWithEveryFieldAsStored) {
+    ui::Driver& d = apri();
+    ui::Form& w = d.form();
+    EXPECT_EQ(w.caption(), "Dati fiscali Anno 2020 - pagina 1/2 Ditta ROSSI SPA");
+    EXPECT_EQ(d.box("reco").text(), " 1");
+    EXPECT_EQ(d.box("Text1").text(), " 1");
+    EXPECT_EQ(d.box("Text2").text(), " 3");
+    EXPECT_EQ(d.box("Text3").text(), "ROSSI MARIO-RSSMRA80A01H501U");
+    EXPECT_EQ(a.m.recFiscale, 1);
+    // The focus is in box 1, which entering trimmed.
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 1));
+    EXPECT_EQ(d.box("Tx", 1).text(), "30000.50");
+    EXPECT_EQ(w.statusBar()->text(), " Redditi di lavoro a tempo indeterminato - 1");
+    for (const Voce& v : voci) {
+        SCOPED_TRACE("Tx(" + std::to_string(v.box) + ")");
+        if (v.box > 1) {
+            EXPECT_EQ(d.box("Tx", v.box).text(), blanks(v.valore, static_cast<std::size_t>(v.larghezza)));
+        }
+        EXPECT_EQ(d.box("Tx", v.box).maxLength(), v.larghezza);
+    }
+    EXPECT_TRUE(a.m.file[1]) << "the employee file stays open";
+    EXPECT_EQ(a.m.canale, 1);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Datifiscali1Test, OpensOnTheRecordLastShownAndEveryShowingSetsIt) {
+    a.m.recFiscale = 2;
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("reco").text(), " 2");
+    EXPECT_EQ(d.box("Text3").text(), "BIANCHI LUCIA-BNCLCU75M52F205X");
+    d.click("recs");
+    EXPECT_EQ(a.m.recFiscale, 3);
+    EXPECT_EQ(d.box("Text3").text(), "VERDI -");
+    d.click("recp");
+    d.click("recp");
+    EXPECT_EQ(a.m.recFiscale, 1);
+}
+
+// A save writes "$" and every field of the record: the boxes trimmed and padded to their widths,
+// left-aligned whatever they were, the other fields as read (field 176 blank, since its
+// contributions add up to 0), nothing for campo 49; positions 5546 to 6000 keep what they held.
+TEST_F(Datifiscali1Test, ConfermaRewritesTheWholeRecordWithTheBoxesLeftAligned) {
+    ui::Driver& d = apri();
+    d.type("150.5");                 // over the selected text of box 1
+    a.m.campo[49] = "QUARANTANOVE";  // left by a window of another record kind
+    conferma(d);
+
+    std::string atteso = rossi();
+    atteso.replace(233, 12, "150.5       ");
+    atteso.replace(257, 12, "800         ");
+    atteso.replace(296, 3, "12 ");
+    atteso.replace(317, 12, "4500.25     ");
+    atteso.replace(1785, 4, "    ");
+    EXPECT_EQ(registrato(1), atteso);
+    EXPECT_EQ(registrato(1).substr(497, 15), "00000000240012 ") << "field 50 right after field 48";
+    EXPECT_EQ(a.leggi(fileDCU).substr(6000), bianchi + verdi);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u) << "the question only: a save reports nothing";
+    EXPECT_EQ(a.m.recFiscale, 1);
+    EXPECT_EQ(d.box("Tx", 3).text(), "  800       ") << "the boxes are not shown again";
+}
+
+TEST_F(Datifiscali1Test, ConfermaAnsweredNoWritesNothing) {
+    ui::Driver& d = apri();
+    d.type("9");
+    conferma(d, ui::mb::No);
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+}
+
+TEST_F(Datifiscali1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
+    ui::Driver& d = apri();
+    d.click("recs");
+    d.typeInto("Tx", 2, "77");
+    d.key(ui::key::F9);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 2));
+    std::string atteso = bianchi;
+    atteso.replace(233, 12, "111         ");  // box 1, trimmed and padded again
+    atteso.replace(245, 12, "77          ");
+    EXPECT_EQ(registrato(2), atteso);
+    EXPECT_EQ(registrato(1), rossi());
+}
+
+TEST_F(Datifiscali1Test, OnlyDigitsAndThePointCanBeTyped) {
+    ui::Driver& d = apri();
+    for (int box : {1, 6, 28}) {
+        SCOPED_TRACE("Tx(" + std::to_string(box) + ")");
+        ui::TextBox& b = d.box("Tx", box);
+        sostituisci(d, b, "");
+        d.type("-1,2 a.5+x");
+        EXPECT_EQ(b.text(), box == 6 ? "12." : "12.5");
+        d.key(ui::key::Back);  // refused as well
+        EXPECT_EQ(b.text(), box == 6 ? "12." : "12.5");
+        d.key(ui::key::Home);  // keys that type nothing edit as usual
+        d.key(ui::key::Delete);
+        d.key(ui::key::Right);
+        d.key(ui::key::Delete);
+        EXPECT_EQ(b.text(), box == 6 ? "2" : "25");
+    }
+    sostituisci(d, d.box("Tx", 2), "1..2");  // several points are accepted
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(1).substr(245, 12), "1..2        ");
+}
+
+TEST_F(Datifiscali1Test, EnterAndUpMoveBetweenTheBoxesWithTheirHelpTexts) {
+    ui::Driver& d = apri();
+    struct Caso {
+        int da;
+        int tasto;
+        int a;
+        const char* aiuto;
+    };
+    const Caso casi[] = {
+        {28, ui::key::Return, 1, " Redditi di lavoro a tempo indeterminato - 1"},
+        {8, ui::key::Return, 9, " Ritenute Irpef - 21"},
+        {1, ui::key::Up, 1, " Redditi di lavoro a tempo indeterminato - 1"},
+        {5, ui::key::Up, 4, " Altri redditi assimilati - 4"},
+        {27, ui::key::Return, 28, " Imposta sostitutiva- 576"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.da) + ")");
+        d.focus(d.box("Tx", c.da));
+        d.key(c.tasto);
+        EXPECT_EQ(d.form().activeControl(), &d.box("Tx", c.a));
+        EXPECT_EQ(d.form().statusBar()->text(), c.aiuto);
+        EXPECT_EQ(a.m.avviso, c.aiuto);
+    }
+    // Entering a box trims it and selects all of it.
+    d.key(ui::key::Up);
+    EXPECT_EQ(d.box("Tx", 27).text(), "27");
+    EXPECT_EQ(d.box("Tx", 27).selLength(), 2);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Datifiscali1Test, EscClosesEveryFileAndThePageWithoutSaving) {
+    ui::Driver& d = apri();
+    a.m.canale = 3;
+    impostaCanale(a.m, 3, fileFCU, 1200);
+    apriArchivio(a.m);
+    d.typeInto("Tx", 4, "9");
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    for (const auto& f : a.m.file) EXPECT_FALSE(f);
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+}
+
+TEST_F(Datifiscali1Test, EsciAndIndietroCloseThePageAndLeaveTheEmployeeFileOpen) {
+    for (const char* bottone : {"esci", "indietro"}) {
+        SCOPED_TRACE(bottone);
+        ui::Driver& d = apri();
+        d.typeInto("Tx", 4, "9");
+        d.click(bottone);
+        EXPECT_FALSE(d.form().loaded());
+        EXPECT_TRUE(a.m.file[1]);
+        EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+    }
+}
+
+TEST_F(Datifiscali1Test, NavigationStopsAtBothEndsAndDropsUnsavedEdits) {
+    ui::Driver& d = apri();
+    d.typeInto("Tx", 2, "999");
+    d.click("recp");
+    EXPECT_EQ(d.box("reco").text(), " 1");
+    EXPECT_EQ(d.box("Tx", 2).text(), blanks("1200", 12));
+    const char* attesi[] = {"111", "333", "333"};
+    for (const char* atteso : attesi) {
+        d.click("recs");
+        EXPECT_EQ(d.box("Tx", 1).text(), blanks(atteso, 12));
+    }
+    EXPECT_EQ(d.box("reco").text(), " 3");
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+// The record shown, with the page's edits, goes to the number typed into `reco`; navigation goes
+// on from there.
+TEST_F(Datifiscali1Test, ASaveGoesToTheRecordNumberedInTheRecordBox) {
+    tabellaArchivi(a, "5   ");
+    ui::Driver& d = apri();
+    d.typeInto("Tx", 2, "42");
+    sostituisci(d, d.box("reco"), " 4 ");  // blanks around the number do not matter
+    d.focus(d.box("Tx", 2));
+    d.key(ui::key::F9);
+    std::string copia = rossi();
+    copia.replace(245, 12, "42          ");
+    copia.replace(233, 12, "30000.50    ");
+    copia.replace(257, 12, "800         ");
+    copia.replace(296, 3, "12 ");
+    copia.replace(317, 12, "4500.25     ");
+    copia.replace(1785, 4, "    ");
+    const std::string file = a.leggi(fileDCU);
+    ASSERT_EQ(file.size(), 3 * 6000u + 5545u) << "a save writes 5,545 characters";
+    EXPECT_EQ(file.substr(0, 18000), rossi() + bianchi + verdi) << "the record shown is unchanged";
+    EXPECT_EQ(file.substr(18000), copia.substr(0, 5545));
+    EXPECT_EQ(a.m.numrec, 4);
+    EXPECT_EQ(a.m.recFiscale, 1);
+    d.click("recs");
+    EXPECT_EQ(d.box("reco").text(), " 5");
+    EXPECT_EQ(a.m.recFiscale, 5);
+}
+
+// A number that names no record of the CU (a fraction, 0 or less, beyond the capacity, or no
+// number at all) is refused: nothing is written anywhere, and the current record stays.
+TEST_F(Datifiscali1Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
+    ui::Driver& d = apri();
+    struct Caso {
+        const char* reco;
+        const char* avviso;
+    };
+    const Caso casi[] = {
+        {"1.5",
+         "Numero di record non valido: 1.5. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
+        {"0", "Numero di record non valido: 0. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
+        {"-1",
+         "Numero di record non valido: -1. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
+        {"4", "Numero di record non valido: 4. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
+        {"abc",
+         "Numero di record non valido: abc. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
+        {"", "Numero di record non valido. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.reco);
+        sostituisci(d, d.box("reco"), c.reco);
+        d.focus(d.box("Tx", 2));
+        a.desktop.expect(c.avviso, "rp2021");
+        d.key(ui::key::F9);
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        a.desktop.expect(c.avviso, "rp2021");
+        d.click("conferma");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.m.numrec, 1);
+    }
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+}
+
+TEST_F(Datifiscali1Test, WithoutEmployeeCapacityNothingCanBeSavedAndTheNextRecordIsZero) {
+    tabellaArchivi(a, "    ");
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Text2").text(), " 0");
+    EXPECT_EQ(d.box("Tx", 1).text(), "30000.50") << "record 1 is read all the same";
+    a.desktop.expect(
+        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
+        "memorizzato",
+        "rp2021");
+    d.key(ui::key::F9);
+
+    a.desktop.answer(ui::mb::OK);  // the record layer's boxes for record 0
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.expect("Impossibile leggere il record 0 dell'archivio dipendenti", "rp2021");
+    d.click("recs");
+    EXPECT_EQ(d.box("reco").text(), " 0");
+    EXPECT_EQ(a.m.recFiscale, 0);
+    EXPECT_EQ(d.box("Tx", 1).text(), std::string(12, ' ')) << "not record 1's income";
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// A record the channel cannot read is shown blank, never with the fields read before, and a save
+// of it is refused.
+TEST_F(Datifiscali1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisRecord) {
+    ui::Driver& d = apri();
+    chiudiCanale(a.m, 1);
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
+    d.click("recs");
+    EXPECT_EQ(d.box("reco").text(), " 2");
+    for (const Voce& v : voci) {
+        SCOPED_TRACE("Tx(" + std::to_string(v.box) + ")");
+        EXPECT_EQ(d.box("Tx", v.box).text(), std::string(static_cast<std::size_t>(v.larghezza), ' '));
+    }
+    EXPECT_EQ(a.m.campo2[131], std::string(16, ' '));
+    EXPECT_EQ(d.box("Text3").text(), " -");
+
+    a.m.canale = 1;  // the file open again, as another window might leave it
+    apriArchivio(a.m);
+    d.typeInto("Tx", 2, "5");
+    a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
+    d.key(ui::key::F9);
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+
+    d.click("recs");  // a record read again can be saved
+    d.focus(d.box("Tx", 2));
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(3), verdi);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+TEST_F(Datifiscali1Test, ADeletedRecordShowsBlanksAndASaveMakesItInUse) {
+    a.scrivi(fileDCU, rossi() + std::string(6000, ' ') + verdi);
+    ui::Driver& d = apri();
+    d.click("recs");
+    for (const Voce& v : voci) {
+        SCOPED_TRACE("Tx(" + std::to_string(v.box) + ")");
+        EXPECT_EQ(d.box("Tx", v.box).text(), std::string(static_cast<std::size_t>(v.larghezza), ' '));
+    }
+    EXPECT_EQ(d.box("Text3").text(), " -");
+    d.focus(d.box("Tx", 1));
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(2), "$" + std::string(5999, ' '));
+}
+
+TEST_F(Datifiscali1Test, FromRecord100TheRecordBoxShowsOneCharacterMoreThanCanBeTyped) {
+    tabellaArchivi(a, "120 ");
+    a.m.recFiscale = 100;
+    ui::Driver& d = apri();
+    ui::TextBox& reco = d.box("reco");
+    EXPECT_EQ(reco.text(), " 100");
+    EXPECT_EQ(d.box("Text1").text(), " 100");
+    d.focus(reco);
+    reco.setSelStart(4);
+    d.type("1");
+    EXPECT_EQ(reco.text(), " 100");
+    sostituisci(d, reco, "1234");
+    EXPECT_EQ(reco.text(), "123");
+    reco.setSelStart(1);
+    reco.setSelLength(1);  // over a selection: still three at most
+    d.type("9");
+    EXPECT_EQ(reco.text(), "193");
+    d.key(ui::key::Back);
+    EXPECT_EQ(reco.text(), "13");
+}
+
+// "avanti" closes the page and opens the second one on the record this page showed last.
+TEST_F(Datifiscali1Test, AvantiOpensTheSecondPageOnTheRecordShownLast) {
+    ui::Driver& d = apri();
+    d.click("recs");
+    d.typeInto("Tx", 2, "5");  // dropped
+    ui::Form& pagina1 = d.form();
+    bool aperta = false;
+    a.desktop.onModal("datifiscali2", [&](ui::Driver& p) {
+        aperta = true;
+        EXPECT_EQ(p.form().caption(), "Dati fiscali Anno 2020 - pagina 2/2 Ditta ROSSI SPA");
+        EXPECT_EQ(p.box("reco").text(), " 2");
+        EXPECT_FALSE(pagina1.loaded()) << "page 1 closed first";
+        p.click("esci");
+    });
+    d.click("avanti");
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+}
+
+}  // namespace

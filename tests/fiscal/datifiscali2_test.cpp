@@ -1,0 +1,400 @@
+// The second fiscal page of an employee and its totals of deductions and net tax, through the
+// scripted desktop.
+
+#include "fiscal/datifiscali2.h"
+
+#include <gtest/gtest.h>
+
+#include "pagine.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+
+namespace {
+
+using namespace fiscale_test;
+
+// The 47 boxes: the field's position and width in the employee record.
+struct Posto {
+    int box;
+    int posizione;
+    int larghezza;
+};
+const Posto posti[] = {
+    {1, 1509, 12},  {2, 1521, 12},  {3, 1533, 12},  {4, 1545, 12},  {5, 1557, 12},  {6, 1569, 12},
+    {7, 1581, 12},  {8, 1814, 12},  {9, 1593, 12},  {10, 1605, 12}, {11, 1617, 12}, {12, 1629, 12},
+    {13, 1641, 12}, {14, 1653, 12}, {15, 1257, 12}, {16, 1665, 12}, {17, 1677, 3},  {18, 1680, 4},
+    {19, 1684, 12}, {20, 1696, 12}, {21, 2303, 12}, {22, 2315, 12}, {23, 2327, 12}, {24, 2339, 1},
+    {25, 2340, 2},  {26, 2342, 12}, {27, 1419, 3},  {28, 1422, 12}, {29, 1434, 3},  {30, 1437, 12},
+    {31, 1786, 4},  {32, 1790, 12}, {33, 1802, 12}, {34, 1826, 8},  {35, 1936, 16}, {36, 1984, 12},
+    {37, 1996, 3},  {38, 1999, 12}, {39, 2041, 12}, {40, 2053, 12}, {41, 2065, 12}, {42, 2077, 12},
+    {43, 2089, 12}, {44, 2101, 16}, {45, 2117, 1},  {46, 3008, 16}, {47, 3024, 1},
+};
+constexpr int totale = 1653, netta = 1257;  // positions of fields 162 and 122
+
+// Each box's field holds the box's number, cut to the field's width: box 24 holds "2".
+std::string numerato(const Posto& p) {
+    return std::to_string(p.box).substr(0, static_cast<std::size_t>(p.larghezza));
+}
+
+// Every field of the page numbered, with the employee, field 50 and the tail.
+std::string tutti() {
+    std::vector<Pezzo> pezzi = {{1, "$"},    {2, "RSSMRA80A01H501U"}, {18, "ROSSI"}, {42, "MARIO"},
+                                {510, "12"}, {5530, "FONDOCF"},       {5546, coda}};
+    for (const Posto& p : posti) pezzi.push_back({p.posizione, numerato(p)});
+    return record(pezzi);
+}
+
+// A record in use (employee BIANCHI) with the given texts in place.
+std::string dipendente(std::vector<Pezzo> pezzi) {
+    pezzi.insert(pezzi.begin(), {{1, "$"}, {18, "BIANCHI"}});
+    pezzi.push_back({5546, coda});
+    return record(pezzi);
+}
+
+struct Datifiscali2Test : PaginaTest {
+    void SetUp() override {
+        PaginaTest::SetUp();
+        tabellaArchivi(a, "3   ");
+    }
+    ui::Driver& apri() { return PaginaTest::apri<datifiscali2>(); }
+};
+
+TEST_F(Datifiscali2Test, OpensOnRecordFiscaleWithTheFieldsAsStoredAndTheTotalsComputed) {
+    a.scrivi(fileDCU, dipendente({}) + tutti());
+    a.m.recFiscale = 2;
+    ui::Driver& d = apri();
+    ui::Form& w = d.form();
+    EXPECT_EQ(w.caption(), "Dati fiscali Anno 2020 - pagina 2/2 Ditta ROSSI SPA");
+    EXPECT_EQ(d.box("reco").text(), " 2");
+    EXPECT_EQ(d.box("Text1").text(), " 2");
+    EXPECT_EQ(d.box("Text2").text(), " 3");
+    EXPECT_EQ(d.box("Text3").text(), "ROSSI " + blanks("MARIO", 24));
+    EXPECT_EQ(a.m.recFiscale, 2);
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 1));
+    EXPECT_EQ(w.statusBar()->text(), " Imposta lorda - 361");
+    for (const Posto& p : posti) {
+        SCOPED_TRACE("Tx(" + std::to_string(p.box) + ")");
+        std::string atteso = blanks(numerato(p), static_cast<std::size_t>(p.larghezza));
+        // Gross tax 1 against deductions 2+3+7+8+9+10: total 1, net tax 0; the stored "14" and
+        // "15" are never shown. Box 1 has the focus, which trimmed it.
+        if (p.box == 1) atteso = "1";
+        if (p.box == 14) atteso = blanks("1", 12);
+        if (p.box == 15) atteso = blanks("0", 12);
+        EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
+        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.larghezza);
+    }
+    EXPECT_TRUE(a.desktop.boxes().empty());
+
+    // F9 at once: the whole record as read, with the two totals as shown.
+    d.key(ui::key::F9);
+    std::string atteso = tutti();
+    atteso.replace(totale - 1, 12, blanks("1", 12));
+    atteso.replace(netta - 1, 12, blanks("0", 12));
+    EXPECT_EQ(registrato(2), atteso);
+    EXPECT_EQ(registrato(1), dipendente({}));
+    EXPECT_EQ(a.m.recFiscale, 2);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+// One record per case; each is shown, checked, confirmed and its saved totals checked. The totals
+// saved are those shown: rounded to cents.
+TEST_F(Datifiscali2Test, TotalDeductionsAndNetTax) {
+    struct Caso {
+        const char* nome;
+        std::vector<Pezzo> campi;  // at the positions of fields 150 (gross), 151, 152, 156, 179, 157, 158
+        const char* totale;
+        const char* netta;
+    };
+    const std::vector<Caso> casi = {
+        {"sum below the gross tax",
+         {{1509, "1000"},
+          {1521, "300"},
+          {1533, "200"},
+          {1581, "0"},
+          {1814, "100"},
+          {1593, "50"},
+          {1605, "0"}},
+         "650",
+         "350"},
+        {"credits are not deductions",
+         {{1509, "1000"}, {1545, "300"}, {1617, "200"}, {1641, "100"}},
+         "0",
+         "1000"},
+        {"sum above the gross tax", {{1509, "1000"}, {1521, "600"}, {1605, "600"}}, "1000", "0"},
+        {"no gross tax", {{1593, "50"}}, "0", "0"},
+        {"a negative deduction", {{1509, "1000"}, {1581, "-50"}}, "-50", "1050"},
+        {"10.005 rounds down", {{1509, "1000"}, {1521, "10"}, {1533, "0.005"}}, "10", "990"},
+        {"10.006 rounds up", {{1509, "1000"}, {1521, "10"}, {1533, "0.006"}}, "10.01", "989.99"},
+        {"a negative half cent", {{1509, "100"}, {1814, "-1.005"}}, "-1.01", "101.01"},
+        {"a negative fraction of a cent", {{1509, "100"}, {1814, "-0.004"}}, "0", "100"},
+        {"no leading zero", {{1509, "1"}, {1593, "0.1"}, {1605, "0.2"}}, ".3", ".7"},
+        {"a comma ends the number", {{1509, "5000"}, {1521, "1234,56"}}, "1234", "3766"},
+        {"blanks inside a number", {{1509, "1 000"}, {1521, " 1 00"}}, "100", "900"},
+        {"the stored totals are replaced",
+         {{1509, "80"}, {1521, "30"}, {1653, "999"}, {1257, "888"}},
+         "30",
+         "50"},
+        {"a deleted record", {}, "0", "0"},
+    };
+    std::string file;
+    for (const Caso& c : casi) file += c.campi.empty() ? std::string(6000, ' ') : dipendente(c.campi);
+    a.scrivi(fileDCU, file);
+    tabellaArchivi(a, blanks(std::to_string(casi.size()), 4));
+
+    ui::Driver& d = apri();
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++n;
+        if (n > 1) d.click("recs");
+        ASSERT_EQ(d.box("reco").text(), " " + std::to_string(n));
+        EXPECT_EQ(d.box("Tx", 14).text(), blanks(c.totale, 12));
+        EXPECT_EQ(d.box("Tx", 15).text(), blanks(c.netta, 12));
+        conferma(d);
+        EXPECT_EQ(d.box("Tx", 14).text(), blanks(c.totale, 12));
+        EXPECT_EQ(d.box("Tx", 15).text(), blanks(c.netta, 12));
+        const std::string r = registrato(n);
+        EXPECT_EQ(r.substr(0, 1), "$");
+        EXPECT_EQ(r.substr(totale - 1, 12), blanks(c.totale, 12));
+        EXPECT_EQ(r.substr(netta - 1, 12), blanks(c.netta, 12));
+    }
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// "conferma" computes the totals again from the boxes as they stand, whatever the answer; F9
+// saves boxes 14 and 15 as they stand, computed or typed.
+TEST_F(Datifiscali2Test, ConfermaRecomputesFromTheBoxesAndF9SavesThemAsTheyStand) {
+    const std::string primo =
+        dipendente({{1509, "1000"}, {1521, "300"}, {1533, "200"}, {1814, "100"}, {1593, "50"}});
+    a.scrivi(fileDCU, primo);
+    ui::Driver& d = apri();
+    sostituisci(d, d.box("Tx", 2), "400");
+    conferma(d, ui::mb::No);
+    EXPECT_EQ(d.box("Tx", 14).text(), blanks("750", 12));
+    EXPECT_EQ(d.box("Tx", 15).text(), blanks("250", 12));
+    EXPECT_EQ(a.leggi(fileDCU), primo);
+
+    sostituisci(d, d.box("Tx", 9), "150");  // not confirmed: the totals stay as shown
+    d.key(ui::key::F9);
+    std::string atteso = primo;
+    atteso.replace(1520, 12, blanks("400", 12));
+    atteso.replace(1592, 12, blanks("150", 12));
+    atteso.replace(totale - 1, 12, blanks("750", 12));
+    atteso.replace(netta - 1, 12, blanks("250", 12));
+    EXPECT_EQ(registrato(1), atteso);
+
+    sostituisci(d, d.box("Tx", 14), "12,5");  // typed totals are saved as typed
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(1).substr(totale - 1, 12), blanks("12,5", 12));
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+}
+
+// A total or net tax whose text would not fit the 12 characters of its field is never cut nor
+// allowed to move another field: the boxes show nothing and every save is refused until the
+// totals, computed again by "conferma", fit.
+TEST_F(Datifiscali2Test, TotalsLongerThanTheirFieldsRefuseTheSave) {
+    const std::string avviso =
+        "Totale detrazioni o imposta netta oltre i 12 caratteri del campo: nessun dato memorizzato";
+    struct Caso {
+        const char* nome;
+        std::vector<Pezzo> campi;
+    };
+    const std::vector<Caso> casi = {
+        {"net tax of 13 digits", {{1509, "999999999999"}, {1521, "-1"}}},
+        {"total of 13 characters", {{1509, "1000"}, {1521, "-99999999999"}, {1533, "-99999999999"}}},
+        {"beyond double precision", {{1509, "1E308"}, {1521, "1E308"}, {1533, "1E308"}}},
+    };
+    std::string file;
+    for (const Caso& c : casi) file += dipendente(c.campi);
+    a.scrivi(fileDCU, file);
+    ui::Driver& d = apri();
+    for (std::size_t n = 1; n <= casi.size(); ++n) {
+        SCOPED_TRACE(casi[n - 1].nome);
+        if (n > 1) d.click("recs");
+        EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
+        EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
+        d.focus(d.box("Tx", 3));
+        a.desktop.expect(avviso, "rp2021");
+        d.key(ui::key::F9);
+        a.desktop.expect(avviso, "rp2021");  // before any question
+        d.click("conferma");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    }
+    EXPECT_EQ(a.leggi(fileDCU), file);
+
+    // Record 3 with a gross tax that fits: the totals fit again and the record is saved.
+    sostituisci(d, d.box("Tx", 1), "900");
+    conferma(d);
+    EXPECT_EQ(registrato(3).substr(totale - 1, 12), blanks("900", 12));
+    EXPECT_EQ(registrato(3).substr(netta - 1, 12), blanks("0", 12));
+    EXPECT_EQ(registrato(3).substr(1520, 12), blanks("1E308", 12));
+}
+
+TEST_F(Datifiscali2Test, APensionCodeWithoutContributionsIsShownAndSavedBlank) {
+    a.scrivi(fileDCU, dipendente({{1786, "F123"}, {1802, "0"}}) + dipendente({{1786, "F123"}, {1814, "5"}}));
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 31).text(), "    ");
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(1).substr(1785, 4), "    ");
+    d.click("recs");
+    EXPECT_EQ(d.box("Tx", 31).text(), "F123") << "field 179, box 8, counts";
+}
+
+// The record shown, with the page's boxes, goes to the number typed into `reco`; the record shown
+// stays as it was, and navigation goes on from the number saved.
+TEST_F(Datifiscali2Test, ASaveGoesToTheRecordNumberedInTheRecordBox) {
+    tabellaArchivi(a, "10  ");
+    std::string file;
+    for (int i = 1; i <= 8; ++i)
+        file += dipendente({{1509, std::to_string(i * 100)}, {2303, "R" + std::to_string(i)}});
+    a.scrivi(fileDCU, file);
+    a.m.recFiscale = 5;
+    ui::Driver& d = apri();
+    sostituisci(d, d.box("Tx", 21), "IRPEF");
+    sostituisci(d, d.box("reco"), "7");
+    conferma(d);
+    std::string atteso = dipendente({{1509, "500"}, {2303, "IRPEF"}});
+    atteso.replace(totale - 1, 12, blanks("0", 12));
+    atteso.replace(netta - 1, 12, blanks("500", 12));
+    EXPECT_EQ(registrato(7), atteso);
+    EXPECT_EQ(a.leggi(fileDCU).substr(0, 6 * 6000), file.substr(0, 6 * 6000)) << "record 5 unchanged";
+    EXPECT_EQ(registrato(8), file.substr(7 * 6000));
+    d.click("recs");
+    EXPECT_EQ(d.box("reco").text(), " 8");
+    EXPECT_EQ(a.m.recFiscale, 5) << "page 2 never sets it";
+}
+
+TEST_F(Datifiscali2Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
+    const std::string primo = dipendente({{1509, "10"}});
+    a.scrivi(fileDCU, primo);
+    ui::Driver& d = apri();
+    sostituisci(d, d.box("reco"), "2.0");
+    d.focus(d.box("Tx", 2));
+    d.key(ui::key::F9);  // 2.0 is record 2
+    sostituisci(d, d.box("reco"), "2.5");
+    d.focus(d.box("Tx", 2));
+    a.desktop.expect(
+        "Numero di record non valido: 2.5. Indicare un numero intero da 1 a 3: nessun dato memorizzato",
+        "rp2021");
+    d.key(ui::key::F9);
+    std::string atteso = primo;
+    atteso.replace(totale - 1, 12, blanks("0", 12));
+    atteso.replace(netta - 1, 12, blanks("10", 12));
+    EXPECT_EQ(a.leggi(fileDCU), primo + atteso.substr(0, 5545));
+    EXPECT_EQ(a.m.numrec, 2);
+}
+
+TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisRecord) {
+    const std::string file =
+        dipendente({{1509, "10"}, {1521, "3"}, {2303, "R1"}}) + dipendente({{1509, "20"}});
+    a.scrivi(fileDCU, file);
+    ui::Driver& d = apri();
+    chiudiCanale(a.m, 1);
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
+    d.click("recs");
+    for (const Posto& p : posti) {
+        SCOPED_TRACE("Tx(" + std::to_string(p.box) + ")");
+        const std::string atteso = p.box == 14 || p.box == 15
+                                       ? blanks("0", 12)
+                                       : std::string(static_cast<std::size_t>(p.larghezza), ' ');
+        EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
+    }
+    a.m.canale = 1;
+    apriArchivio(a.m);
+    d.focus(d.box("Tx", 1));
+    a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
+    d.key(ui::key::F9);
+    EXPECT_EQ(a.leggi(fileDCU), file);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+TEST_F(Datifiscali2Test, EveryKeyIsAcceptedInTheBoxes) {
+    a.scrivi(fileDCU, dipendente({}));
+    ui::Driver& d = apri();
+    sostituisci(d, d.box("Tx", 2), "-1,5 a");
+    EXPECT_EQ(d.box("Tx", 2).text(), "-1,5 a");
+    d.key(ui::key::Back);
+    EXPECT_EQ(d.box("Tx", 2).text(), "-1,5 ");
+    sostituisci(d, d.box("Tx", 17), "ab-c");
+    EXPECT_EQ(d.box("Tx", 17).text(), "ab-") << "up to the field's width";
+}
+
+TEST_F(Datifiscali2Test, EnterUpAndEsc) {
+    a.scrivi(fileDCU, dipendente({}));
+    ui::Driver& d = apri();
+    struct Caso {
+        int da;
+        int tasto;
+        int a;
+        const char* aiuto;
+    };
+    const Caso casi[] = {
+        {47, ui::key::Return, 1, " Imposta lorda - 361"},
+        {1, ui::key::Up, 1, " Imposta lorda - 361"},
+        {30, ui::key::Return, 31, " Previdenza complementare - 411"},
+        {31, ui::key::Up, 30, " Importo onere - 344"},
+        {14, ui::key::Return, 15, " Imposta Netta - 375"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.da) + ")");
+        d.focus(d.box("Tx", c.da));
+        d.key(c.tasto);
+        EXPECT_EQ(d.form().activeControl(), &d.box("Tx", c.a));
+        EXPECT_EQ(d.form().statusBar()->text(), c.aiuto);
+    }
+    d.typeInto("Tx", 5, "9");
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    for (const auto& f : a.m.file) EXPECT_FALSE(f);
+    EXPECT_EQ(a.leggi(fileDCU), dipendente({}));
+}
+
+TEST_F(Datifiscali2Test, NavigationStopsAtBothEnds) {
+    a.scrivi(fileDCU, dipendente({{1509, "1"}}) + dipendente({{1509, "2"}}) + dipendente({{1509, "3"}}));
+    ui::Driver& d = apri();
+    d.click("recp");
+    EXPECT_EQ(d.box("reco").text(), " 1");
+    EXPECT_EQ(d.box("Tx", 15).text(), blanks("1", 12));
+    d.click("recs");
+    d.click("recs");
+    d.click("recs");
+    EXPECT_EQ(d.box("reco").text(), " 3");
+    EXPECT_EQ(d.box("Tx", 15).text(), blanks("3", 12));
+    EXPECT_EQ(a.m.recFiscale, 0) << "never set by this page";
+}
+
+// Moved from record 5 to record 8 on page 2, "indietro" opens page 1 on record 5, the record page
+// 1 showed last.
+TEST_F(Datifiscali2Test, IndietroOpensPageOneOnTheRecordItShowedLast) {
+    tabellaArchivi(a, "10  ");
+    a.scrivi(fileDCU, "");
+    a.m.recFiscale = 5;
+    ui::Driver& d = apri();
+    for (int i = 0; i < 3; ++i) d.click("recs");
+    ASSERT_EQ(d.box("reco").text(), " 8");
+    ui::Form& pagina2 = d.form();
+    bool aperta = false;
+    a.desktop.onModal("datifiscali1", [&](ui::Driver& p) {
+        aperta = true;
+        EXPECT_FALSE(pagina2.loaded());
+        EXPECT_EQ(p.form().caption(), "Dati fiscali Anno 2020 - pagina 1/2 Ditta ROSSI SPA");
+        EXPECT_EQ(p.box("reco").text(), " 5");
+        p.click("esci");
+    });
+    d.click("indietro");
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+}
+
+TEST_F(Datifiscali2Test, EsciClosesThePageAndLeavesTheEmployeeFileOpen) {
+    a.scrivi(fileDCU, dipendente({}));
+    ui::Driver& d = apri();
+    d.click("esci");
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_TRUE(a.m.file[1]);
+    EXPECT_EQ(a.desktop.shown().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The fiscal pages on the real screen (Qt's offscreen platform), with real key events: the key
+// filter of the first page, the record box that shows one character more than can be typed, and
+// a screenshot of each page.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+#include <cstdlib>
+
+#include "ambiente.h"
+#include "fiscal/datifiscali1.h"
+#include "fiscal/datifiscali2.h"
+#include "fiscal/fiscarr.h"
+#include "qt_driver.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
+
+// A data root with the Qt desktop in place of the scripted one: CU 7 with 120 employee records,
+// of which record 100 holds an income.
+struct Schermo {
+    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi(dati + "\\FCU7.020", "$" + std::string(1199, ' ') + "$3120 50  100 ");
+        std::string dcu(100 * 6000, ' ');
+        dcu.replace(99 * 6000, 1, "$");
+        dcu.replace(99 * 6000 + 17, 5, "ROSSI");
+        dcu.replace(99 * 6000 + 233, 4, "1500");
+        scrivi(dati + "\\DCU7.020", dcu);
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
+        m.codcu = "7";
+        m.denominazione = "ROSSI SPA";
+        m.recFiscale = 100;
+    }
+    void scrivi(const std::string& winPath, const std::string& bytes) {
+        const auto ultimo = winPath.rfind('\\');
+        files.makeFolders(winPath.substr(0, ultimo));
+        std::unique_ptr<platform::TextOutput> out;
+        files.openOutput(winPath, out);
+        out->write(bytes);
+        out->close();
+    }
+    std::string testo(const ui::Control& c) const {
+        auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(c));
+        return e ? e->text().toStdString() : "(no line edit)";
+    }
+    // CU770_SCREENSHOTS=DIR keeps the picture, for a person to look at.
+    void foto(const ui::Form& w, const std::string& nome) const {
+        const std::string png = (root.path() / (nome + ".png")).string();
+        ASSERT_TRUE(desktop.screenshot(w, png));
+        QImage immagine(QString::fromStdString(png));
+        EXPECT_EQ(immagine.size(), QSize(w.width() / 15, w.height() / 15));
+        if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
+            immagine.save(QString::fromStdString(std::string(dir) + "/" + nome + ".png"));
+    }
+    TempRoot root;
+    platform::FileSystem files;
+    RecordingPrograms programs;
+    FixedClock clock;
+    CyclicRandom random;
+    ui::qt::QtDesktop desktop;
+    Modulo m;
+};
+
+TEST(DatifiscaliQt, PageOneFiltersRealKeysAndShowsTheWholeRecordNumber) {
+    Schermo s;
+    datifiscali1 w(s.m);
+    s.desktop.show(w);
+    QtDriver d(s.desktop, w);
+    EXPECT_EQ(s.testo(d.at("reco")), " 100") << "not cut to the three characters that can be typed";
+    EXPECT_EQ(s.testo(d.at("Tx", 1)), "1500");
+    d.focus(d.at("Tx", 2));
+    d.type("-1,2 a.5");
+    d.key(ui::key::Back);
+    EXPECT_EQ(d.box("Tx", 2).text(), "12.5");
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "12.5");
+    d.key(ui::key::F9);
+    std::string dcu;
+    s.files.readAll(dati + "\\DCU7.020", dcu);
+    EXPECT_EQ(dcu.substr(99 * 6000 + 245, 12), "12.5        ");
+    d.key(ui::key::Return);
+    EXPECT_TRUE(d.box("Tx", 3).hasFocus());
+    s.foto(w, "datifiscali1");
+    w.Unload();
+}
+
+TEST(DatifiscaliQt, PageTwoAndAThirdPageOnTheScreen) {
+    Schermo s;
+    datifiscali2 w(s.m);
+    s.desktop.show(w);
+    QtDriver d(s.desktop, w);
+    EXPECT_EQ(s.testo(d.at("Tx", 15)).substr(0, 4), "0   ");
+    d.focus(d.at("Tx", 2));
+    d.type("-1,5");
+    EXPECT_EQ(d.box("Tx", 2).text(), "-1,5");
+    s.foto(w, "datifiscali2");
+    w.Unload();
+
+    fiscarr terza(s.m);
+    s.desktop.show(terza);
+    s.foto(terza, "fiscarr");
+    terza.Unload();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,41 @@
+// The employee menu with the windows of the system: "Dati fiscali 1" opens the first fiscal page.
+
+#include <gtest/gtest.h>
+
+#include "../shell/cu_fixture.h"
+#include "app/registro.h"
+#include "shell/mendip.h"
+
+namespace {
+
+using testing_support::Ambiente;
+
+TEST(MendipFiscale, DatiFiscali1IsEnabledAndOpensTheFirstPageOnTheChosenCU) {
+    Ambiente a;
+    cu_fixture::avvia(a);
+    cu_fixture::cu(a, 7, "ROSSI", "SPA",
+                   "$3"
+                   "2   ");
+    a.scrivi(cu_fixture::file("DCU", 7), "$" + std::string(232, ' ') + "150.5");
+    registraFinestre(a.m.finestre);
+    mendip w(a.m);
+    ui::Driver& d = a.desktop.open(w);
+    EXPECT_TRUE(d.at("Command3").enabled());
+    EXPECT_FALSE(a.m.finestre.esiste("datifiscali2")) << "opened by page 1, not by name";
+
+    a.desktop.onModal("scrol", cu_fixture::scegli(0));
+    d.click("Command10");
+    bool aperta = false;
+    a.desktop.onModal("datifiscali1", [&](ui::Driver& p) {
+        aperta = true;
+        EXPECT_EQ(p.form().caption(), "Dati fiscali Anno 2020 - pagina 1/2 Ditta ROSSI SPA");
+        EXPECT_EQ(p.box("Text2").text(), " 2");
+        EXPECT_EQ(p.box("Tx", 1).text(), "150.5");
+        p.click("esci");
+    });
+    d.click("Command3");
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(w.loaded()) << "the menu stays open";
+}
+
+}  // namespace
