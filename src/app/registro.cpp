@@ -16,6 +16,7 @@
 #include "fiscal/datifiscali1.h"
 #include "frontispiece/bascu.h"
 #include "telematic/createl.h"
+#include "telematic/createl2.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -31,4 +32,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("datifiscali1", [](Modulo& m) { return std::make_unique<datifiscali1>(m); });
     finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
+    finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
 }

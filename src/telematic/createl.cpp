@@ -7,6 +7,7 @@
 #include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "telematic/cicloDipendenti.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordC.h"
@@ -28,8 +29,6 @@ constexpr DescrizioneTelematico descrizione{
     1,
     true,
 };
-
-constexpr int canaleDipendentiFornitura = 2;
 
 }  // namespace
 
@@ -70,10 +69,23 @@ void createl::creaTelematicoDipendenti() {
     if (!file.ok()) return;
 
     // The employee file of the CU, for the certifications.
-    impostaCanale(m_, canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente);
-    if (!m_.host.files.isFile(m_.percorso[canaleDipendentiFornitura]))
+    impostaCanale(m_, telematico::canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente);
+    if (!m_.host.files.isFile(m_.percorso[telematico::canaleDipendentiFornitura]))
         return ferma("Archivio Dipendenti inesistente ");
     apriArchivio(m_);
+    const telematico::DatiCiclo dati{.tipoFornitura = tipo,
+                                     .singola = fornituraSingola != 0,
+                                     .recordScelto = tx(4).text(),
+                                     .protocollo1 = tx(2).text(),
+                                     .protocollo2 = tx(3).text(),
+                                     .capienza = capienzaDipendenti_};
+    const telematico::EsitoCiclo esito =
+        telematico::scriviCertificazioni(file, m_, campi, dati, totaliQuadratura);
+    if (!esito.fermata.empty()) return ferma(esito.fermata);
+    if (!esito.completo() || !file.ok()) return;
+    // Record B counts the certifications the file carries: one for a cancellation, a replacement
+    // or a single supply, whatever the frontispiece announces.
+    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
 
     if (!file.concludi()) return;
     chiudiArchivi(m_);

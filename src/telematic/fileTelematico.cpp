@@ -131,15 +131,38 @@ void FileTelematico::accodaCampo(std::string_view blocco) {
     accoda(codice, blocco.substr(codice.size()));
 }
 
-void FileTelematico::scriviRecordTelematico() {
+void FileTelematico::scriviRecordTelematico(SoloTesta soloTesta) {
     if (!inCorso_) return;
-    if (blocchi_ == 0) {
+    if (blocchi_ == 0 && soloTesta == SoloTesta::tralasciata) {
         // A head without blocks carries nothing: it is dropped, not written.
         coda_.resize(inizio_);
         inCorso_ = false;
         return;
     }
     chiudiRecord();
+}
+
+bool FileTelematico::correggi(long long numero, int posizione, std::string_view testo) {
+    if (!ok_ || numero < 1 || numero > scritti_ || posizione < 1 ||
+        static_cast<std::size_t>(posizione - 1) + testo.size() > static_cast<std::size_t>(lunghezzaDati))
+        return false;
+    const long long offset = (numero - 1) * lunghezzaRecord + (posizione - 1);
+    if (numero > suDisco_) {
+        // Still queued: the queue begins with the record after the last one in the file.
+        coda_.replace(static_cast<std::size_t>(offset - suDisco_ * lunghezzaRecord), testo.size(), testo);
+        return true;
+    }
+    auto& file = m_.file[canaleTelematico];
+    platform::FileError e;
+    if (!file)
+        e.number = platform::err::badFileNumber;
+    else
+        e = file->writeAt(offset, testo);
+    if (e) {
+        fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
+        return false;
+    }
+    return true;
 }
 
 // Frames the record being built (filled with blanks to 1,897 characters, then "A", CR, LF) and

@@ -11,9 +11,10 @@
 //
 // A record with blocks (C, D, G, H) starts with its 89-character head; blocks follow from position
 // 90. When a record holds 75 blocks and one more comes, the record is written and a continuation
-// record with the same head takes the block: a record never holds a head without blocks, so a
-// module whose blocks fill its records exactly writes no empty record. The counts of each kind are
-// the records actually written, and record Z reports them.
+// record with the same head takes the block: a record is written with a head and no blocks only
+// when its writer asks for it (record H), so a module whose blocks fill its records exactly writes
+// no empty record. The counts of each kind are the records actually written, and record Z reports
+// them.
 //
 // A failure (the work file cannot be created, a write fails, the file cannot take its name) is told
 // to the user once, in a box titled "Accesso" with the stop icon; from then on the writer writes
@@ -21,6 +22,7 @@
 // succeeded removes its work file.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,8 +70,19 @@ public:
     // A block text prepared by the caller (code followed by value), cut or filled to 24.
     void accodaCampo(std::string_view blocco);
 
-    // scriviRecordTelematico: frames and queues the record being built, when it holds a block.
-    void scriviRecordTelematico();
+    // What becomes of a record that holds its head alone: dropped (a continuation or a module with
+    // nothing to carry), or written (a record every certification carries, such as record H).
+    enum class SoloTesta : std::uint8_t { tralasciata, scritta };
+    // scriviRecordTelematico: frames and queues the record being built, when it holds a block or
+    // when a head alone is to be written.
+    void scriviRecordTelematico(SoloTesta soloTesta = SoloTesta::tralasciata);
+
+    // Puts `testo` at 1-based position `posizione` of record `numero`, a record already framed
+    // (one of those `scritti` counts), whether it is still queued or already in the file: for a
+    // value known only once the records after it are written (record B's number of
+    // certifications). False for a record not framed yet, a text that would reach past position
+    // 1,897, or a writer that has failed; a write that fails is told as any other.
+    bool correggi(long long numero, int posizione, std::string_view testo);
 
     // Writes the record being built, record Z with the counts of B, C, D, G and H records, and the
     // rest of the queue; closes the file and gives it the supply file's name. False on a failure

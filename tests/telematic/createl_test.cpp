@@ -47,8 +47,11 @@ std::string recordA() {
     return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205Y").testo();
 }
 
-// Record B of the frontispiece above, with the flags at 91 and 92 and the quadro CT flag at 410.
-std::string recordB(const std::string& flag91 = "00", const std::string& ct = "0") {
+// Record B of the frontispiece above, with the flags at 91 and 92, the number of certifications
+// the file carries at 402 (none from the empty employee file of most tests, whatever the
+// frontispiece announces) and the quadro CT flag at 410.
+std::string recordB(const std::string& flag91 = "00", const std::string& ct = "0",
+                    const std::string& certificazioni = "00000000") {
     return Record()
         .a(1, "B")
         .a(2, "RSSMRA80A01H501U")
@@ -61,7 +64,7 @@ std::string recordB(const std::string& flag91 = "00", const std::string& ct = "0
         .a(310, "0")
         .a(327, "00")
         .a(373, "00000000000")
-        .a(402, "00000002")
+        .a(402, certificazioni)
         .a(410, ct)
         .a(411, "1")
         .a(412, "CRSGNN70A01F205Y")
@@ -79,6 +82,18 @@ std::string recordZ(const std::string& c = "000000000") {
         .a(34, "000000000000000000000000000000000000")
         .testo();
 }
+
+// An employee record in use with a fiscal code and a date of birth, and nothing else: record D
+// and no record G.
+std::string dipendente() {
+    std::string r(6000, ' ');
+    r.replace(0, 17, "$BNCLRA85M41F205X");
+    r.replace(17, 7, "BIANCHI");
+    r.replace(41, 5, "LAURA");
+    r.replace(66, 8, "01081985");
+    return r;
+}
+const std::string domanda = "Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" + b(17) + "LAURA" + b(19) + " ?";
 
 struct CreatelTest : ::testing::Test {
     Ambiente a;
@@ -315,7 +330,7 @@ TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
          [](CreatelTest& t) {
              t.a.scrivi(fcu, Frontespizio(frontespizio()).a(223, " ").a(224, "        ").s + tabella("3"));
          }},
-        {"Archivio Dipendenti inesistente ", [](CreatelTest& t) { t.a.scrivi(dcu, ""); }},
+        {"Archivio Dipendenti inesistente ", [](CreatelTest& t) { t.a.scrivi(dcu, dipendente()); }},
     };
     scegli(1);  // a cancellation, with nothing in tx 2 to 4
     scrivi(8, "");
@@ -340,12 +355,14 @@ TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
         EXPECT_FALSE(a.esiste(uscita + ".tmp"));
         p.correggi(*this);
     }
-    // Put right, the same window makes a single normal supply: records A, B and Z.
+    // Put right, the same window makes a single normal supply of record 1: records A, B, D and Z.
     elaboraConSuccesso();
     const auto r = records(a.leggi(uscita));
-    ASSERT_EQ(r.size(), 3u);
+    ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1].substr(90, 2), "00");          // neither cancellation nor replacement
+    EXPECT_EQ(r[1].substr(401, 8), "00000001");   // one certification
     EXPECT_EQ(r[1].substr(427, 9), "215032021");  // the commitment of the boxes
+    EXPECT_EQ(r[2].substr(0, 1), "D");
     EXPECT_EQ(riaperture, 1);
 }
 
@@ -401,7 +418,7 @@ TEST_F(CreatelTest, ACancellationAndAReplacementFlagRecordB) {
         cu_fixture::avvia(e);
         e.scrivi("D:\\vrel\\dcu.dat", "$1");
         e.scrivi(fcu, frontespizio().s + tabella());
-        e.scrivi(dcu, "");
+        e.scrivi(dcu, dipendente());
         e.m.finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
         createl f(e.m);
         auto& g = e.desktop.open(f);
@@ -409,23 +426,28 @@ TEST_F(CreatelTest, ACancellationAndAReplacementFlagRecordB) {
         cu_fixture::sostituisci(g, "tx", 2, "12345");
         cu_fixture::sostituisci(g, "tx", 3, "9");
         cu_fixture::sostituisci(g, "tx", 4, "1");
+        e.desktop.expect(domanda, "rp2020", ui::mb::Yes);
         e.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
         e.desktop.onModal("createl", [](ui::Driver& n) { n.click("Command3"); });
         g.click("Command2");
         const auto r = records(e.leggi(uscita));
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(r[1], recordB(c.flag));
+        ASSERT_EQ(r.size(), 4u);  // A, B, D and Z
+        EXPECT_EQ(r[1], recordB(c.flag, "0", "00000001"));
     }
 }
 
 TEST_F(CreatelTest, AFrontispieceTypeOfCancellationRunsACancellation) {
     a.scrivi(fcu, frontespizio().a(2, "1").s + tabella());
+    a.scrivi(dcu, dipendente());
     apri();
     scrivi(2, "12345");
     scrivi(3, "9");
     scrivi(4, "1");
+    a.desktop.expect(domanda, "rp2020", ui::mb::Yes);
     elaboraConSuccesso();
-    EXPECT_EQ(records(a.leggi(uscita))[1], recordB("10"));
+    const auto r = records(a.leggi(uscita));
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1], recordB("10", "0", "00000001"));
 }
 
 // "T=Normale SINGOLA" lasts only until another choice: "N=Normale" afterwards is a normal supply,

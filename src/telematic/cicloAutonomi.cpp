@@ -1,0 +1,141 @@
+#include "telematic/cicloAutonomi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "payees/recordAutonomo.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/record.h"
+#include "recordfiles/testo.h"
+#include "telematic/recordDAutonomo.h"
+#include "telematic/recordH.h"
+#include "ui/keys.h"
+
+namespace telematico {
+
+namespace {
+
+constexpr const char* titoloCreazione = "Creazione Telematico";
+
+// "record 3 dell'archivio lavoratori autonomi", as the messages name a record.
+std::string recordArchivio(long long n) {
+    return "record " + std::to_string(n) + " dell'archivio lavoratori autonomi";
+}
+
+std::string cinqueCifre(int n) {
+    const std::string s = std::to_string(n);
+    return std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s;
+}
+
+// The state of one walk.
+struct Ciclo {
+    FileTelematico& f;
+    Modulo& m;
+    std::vector<std::string>& campi;
+    const DatiCiclo& d;
+    std::span<double> totali;
+    std::string protocollo1, protocollo2;
+    EsitoCiclo esito;
+};
+
+// Whether the record read on channel 2 is in use; if so it is unpacked into campo 1 to 55.
+bool inUso(Ciclo& c) {
+    const std::string& record = c.m.bufrec[canaleAutonomiFornitura];
+    if (record.empty() || record.front() != '$') return false;
+    campiDaAutonomoFornitura(record, c.m.campo);
+    return true;
+}
+
+// One certification of the payee just unpacked: record D, then, unless the supply cancels it,
+// record H.
+void certifica(Ciclo& c) {
+    const Certificazione cert{cinqueCifre(c.esito.certificazioni + 1), c.d.tipoFornitura};
+    c.campi[42] = c.protocollo1;
+    c.campi[43] = c.protocollo2;
+    scriviRecordD(c.f, c.campi, c.m.campo, cert, {}, blocchiRecordDAutonomo);
+    ++c.esito.certificazioni;
+    if (c.d.tipoFornitura != "A") scriviRecordH(c.f, c.campi, c.m.campo, cert.progressivo, c.totali);
+}
+
+// The one record of a cancellation, a replacement or a single supply. Every reason for not
+// certifying it ends the run: the walk never goes on to another record.
+void certificaScelto(Ciclo& c, const LetturaAutonomo& leggi) {
+    const double scelto = val(c.d.recordScelto);
+    if (scelto < 1 || scelto > static_cast<double>(c.d.capienza) || scelto != std::floor(scelto)) {
+        c.esito.fermata = "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio lavoratori autonomi";
+        return;
+    }
+    const auto n = static_cast<long long>(scelto);
+    if (!leggi(c.m, n)) {
+        c.esito.fermata = "Impossibile leggere il " + recordArchivio(n);
+        return;
+    }
+    if (!inUso(c)) {
+        c.esito.fermata = "Il " + recordArchivio(n) + " non e' in uso";
+        return;
+    }
+    if (!autonomoDaCertificare(c.m.campo)) {
+        c.esito.fermata = "Il " + recordArchivio(n) + " non ha data di nascita ne' importi da certificare";
+        return;
+    }
+    certifica(c);
+}
+
+}  // namespace
+
+bool leggiAutonomoFornitura(Modulo& m, long long numero) {
+    m.canale = canaleAutonomiFornitura;
+    m.numrec = numero;
+    return leggiRecord(m);
+}
+
+void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>& campo) {
+    // A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII
+    // (an accented letter). Most records hold none, and their fields are copied as they stand.
+    const auto particolare = [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return u == 0 || (u >= 'a' && u <= 'z') || u >= 0x80;
+    };
+    const bool soloCopia = std::none_of(record.begin(), record.end(), particolare);
+    for (const Campo& c : campiAutonomo) {
+        std::string& f = campo.at(static_cast<std::size_t>(c.numero));
+        const auto da = static_cast<std::size_t>(c.posizione - 1);
+        const auto larghezza = static_cast<std::size_t>(c.larghezza);
+        if (da < record.size())
+            f.assign(record.substr(da, larghezza));
+        else
+            f.clear();
+        f.resize(larghezza, ' ');
+        if (soloCopia) continue;
+        if (f.find_first_not_of('\0') == std::string::npos) f.assign(larghezza, ' ');
+        if (std::any_of(f.begin(), f.end(), particolare)) f = maiuscolo(f);
+    }
+}
+
+bool autonomoDaCertificare(const std::vector<std::string>& campo) {
+    double somma = 0;
+    for (const int n : {5, 22, 23, 24, 26}) somma += val(campo.at(static_cast<std::size_t>(n)));
+    return somma != 0;
+}
+
+EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
+                                        const DatiCiclo& d, std::span<double> totali,
+                                        const LetturaAutonomo& leggi) {
+    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}};
+    if (certificazioneUnica(d)) {
+        certificaScelto(c, leggi);
+        return c.esito;
+    }
+    for (long long r = 1; r <= d.capienza && f.ok(); ++r) {
+        if (!leggi(m, r)) {
+            m.desktop.msgBox("Impossibile leggere il " + recordArchivio(r) + ": percettore non certificato",
+                             ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
+            continue;
+        }
+        if (!inUso(c) || !autonomoDaCertificare(m.campo)) continue;
+        certifica(c);
+    }
+    return c.esito;
+}
+
+}  // namespace telematico

@@ -1,0 +1,158 @@
+#include "telematic/cicloDipendenti.h"
+
+#include <array>
+#include <cmath>
+
+#include "payees/recordDipendente.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/record.h"
+#include "recordfiles/testo.h"
+#include "telematic/recordAB.h"
+#include "telematic/recordD.h"
+#include "telematic/recordG.h"
+#include "ui/keys.h"
+
+namespace telematico {
+
+namespace {
+
+constexpr const char* domandaConferma = "Confermi la funzione di Annul/Sostit. del dipendente ";
+constexpr const char* titoloCreazione = "Creazione Telematico";
+
+// "record 3 dell'archivio dipendenti", as the messages name a record.
+std::string recordArchivio(long long n) {
+    return "record " + std::to_string(n) + " dell'archivio dipendenti";
+}
+
+std::string cinqueCifre(int n) {
+    const std::string s = std::to_string(n);
+    return std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s;
+}
+
+// The state of one walk: the run's fields and the progressive number.
+struct Ciclo {
+    FileTelematico& f;
+    Modulo& m;
+    std::vector<std::string>& campi;
+    const DatiCiclo& d;
+    std::span<double> totali;
+    std::string protocollo1, protocollo2;
+    EsitoCiclo esito;
+};
+
+// Whether the record read on channel 2 is in use; if so it is unpacked.
+bool inUso(Ciclo& c) {
+    const std::string& record = c.m.bufrec[canaleDipendentiFornitura];
+    if (record.empty() || record.front() != '$') return false;
+    campiDaDipendenteFornitura(record, c.m.campo, c.m.campo2);
+    return true;
+}
+
+bool conNascita(const Ciclo& c) {
+    return val(c.m.campo[5]) != 0;
+}
+
+// One certification of the employee just unpacked: record D, then, unless the supply cancels it,
+// the G records. False when the confirmation was refused.
+bool certifica(Ciclo& c) {
+    const Certificazione cert{cinqueCifre(c.esito.certificazioni + 1), c.d.tipoFornitura};
+    c.campi[42] = c.protocollo1;
+    c.campi[43] = c.protocollo2;
+    std::function<bool()> conferma;
+    if (c.d.tipoFornitura == "A" || c.d.tipoFornitura == "S") {
+        conferma = [&c] {
+            const std::string domanda = domandaConferma + c.m.campo[2] + c.m.campo[3] + " ?";
+            return c.m.desktop.msgBox(domanda, ui::mb::YesNo, ui::mb::NoIcon, titoloApplicazione) ==
+                   ui::mb::Yes;
+        };
+    }
+    if (!scriviRecordD(c.f, c.campi, c.m.campo, cert, conferma)) {
+        c.esito.rinuncia = true;
+        return false;
+    }
+    ++c.esito.certificazioni;
+    if (c.d.tipoFornitura != "A") scriviRecordG(c.f, c.campi, c.m.campo, c.m.campo2, cert, c.totali);
+    return true;
+}
+
+// The one record of a cancellation, a replacement or a single supply. Every reason for not
+// certifying it ends the run: the walk never goes on to another record.
+void certificaScelto(Ciclo& c, const LetturaDipendente& leggi) {
+    const double scelto = val(c.d.recordScelto);
+    if (scelto < 1 || scelto > static_cast<double>(c.d.capienza) || scelto != std::floor(scelto)) {
+        c.esito.fermata = "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio dipendenti";
+        return;
+    }
+    const auto n = static_cast<long long>(scelto);
+    if (!leggi(c.m, n)) {
+        c.esito.fermata = "Impossibile leggere il " + recordArchivio(n);
+        return;
+    }
+    if (!inUso(c)) {
+        c.esito.fermata = "Il " + recordArchivio(n) + " non e' in uso";
+        return;
+    }
+    if (!conNascita(c)) {
+        c.esito.fermata = "Manca la data di nascita del dipendente del record " + std::to_string(n);
+        return;
+    }
+    certifica(c);
+}
+
+// The field of record B that holds the number of certifications.
+constexpr std::size_t campoCertificazioniB = [] {
+    std::size_t i = 0;
+    while (i < std::size(campiRecordB) && !(campiRecordB[i].sorgente.origine == Origine::calcolato &&
+                                            campiRecordB[i].sorgente.numero == numeroCertificazioniB))
+        ++i;
+    return i;
+}();
+static_assert(campoCertificazioniB < std::size(campiRecordB));
+
+}  // namespace
+
+bool contaCertificazioniB(FileTelematico& f, int certificazioni) {
+    const CampoRecord& c = campiRecordB[campoCertificazioniB];
+    const std::string n = std::to_string(certificazioni);
+    const auto larghezza = static_cast<std::size_t>(c.larghezza);
+    return f.correggi(numeroRecordB, c.posizione,
+                      std::string(n.size() < larghezza ? larghezza - n.size() : 0, '0') + n);
+}
+
+bool certificazioneUnica(const DatiCiclo& d) {
+    return d.tipoFornitura == "A" || d.tipoFornitura == "S" || d.singola;
+}
+
+bool leggiDipendenteFornitura(Modulo& m, long long numero) {
+    m.canale = canaleDipendentiFornitura;
+    m.numrec = numero;
+    return leggiRecord(m);
+}
+
+void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
+                                std::vector<std::string>& campo2) {
+    std::vector<std::string>* serie[] = {&campo, &campo2};
+    scomponi(record, campiDipendente, serie, lunghezzaDipendente);
+}
+
+EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
+                                const DatiCiclo& d, std::span<double> totali,
+                                const LetturaDipendente& leggi) {
+    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}};
+    if (certificazioneUnica(d)) {
+        certificaScelto(c, leggi);
+        return c.esito;
+    }
+    for (long long r = 1; r <= d.capienza && f.ok(); ++r) {
+        if (!leggi(m, r)) {
+            m.desktop.msgBox("Impossibile leggere il " + recordArchivio(r) + ": dipendente non certificato",
+                             ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
+            continue;
+        }
+        if (!inUso(c) || !conNascita(c)) continue;
+        certifica(c);
+    }
+    return c.esito;
+}
+
+}  // namespace telematico

@@ -1,0 +1,74 @@
+#pragma once
+// The certifications of the employee run: the walk over the employee file DCU of the CU that
+// writes, for each employee record in use with a date of birth, a record D and (unless the supply
+// is a cancellation) the G records of the employee.
+//
+// A normal supply walks the records 1 to the capacity of the file in record order, passing over
+// those not in use ("$" first), those without a date of birth, and those that cannot be read (with
+// a message naming the record: a certification is never written from what the previous record
+// left in the buffer); the progressive numbers 1, 2, 3 ... go to the certifications written only.
+// A cancellation, a replacement and a single normal supply certify the one record numbered in the
+// window (tx 4); a cancellation and a replacement ask first "Confermi la funzione di Annul/Sostit.
+// del dipendente ", and No ends the run. A chosen record that is outside the file's capacity,
+// cannot be read, is not in use or has no date of birth ends the run with a message.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "recordfiles/modulo.h"
+#include "telematic/fileTelematico.h"
+
+namespace telematico {
+
+// The employee file is read on channel 2 during the run.
+inline constexpr int canaleDipendentiFornitura = 2;
+
+// What the walk takes from the window.
+struct DatiCiclo {
+    std::string tipoFornitura;  // tx 1: "N", "A" cancellation, "S" replacement
+    bool singola = false;       // fornituraSingola
+    std::string recordScelto;   // tx 4: the employee record of a cancellation, replacement, single supply
+    std::string protocollo1;    // tx 2 and tx 3: the protocol numbers of the certification to cancel
+    std::string protocollo2;    // or replace
+    long long capienza = 0;     // the capacity of the employee file (archive table)
+};
+
+// The supply writes one certification only: a cancellation, a replacement, a single supply.
+bool certificazioneUnica(const DatiCiclo& d);
+
+// Reads employee record `numero` on channel 2 into its buffer; whether the read took place.
+bool leggiDipendenteFornitura(Modulo& m, long long numero);
+using LetturaDipendente = std::function<bool(Modulo&, long long)>;
+
+// The run's own unpacking of an employee record into campo and campo2: every field of the
+// record's table as stored. Unlike the other readers it keeps the supplementary-pension code of
+// field 176 when fields 177 to 179 are 0, so that it reaches record G.
+void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
+                                std::vector<std::string>& campo2);
+
+struct EsitoCiclo {
+    int certificazioni = 0;  // written
+    std::string fermata;     // the message that stops the run, or ""
+    bool rinuncia = false;   // the confirmation answered No: the run ends without a message
+    bool completo() const { return fermata.empty() && !rinuncia; }
+};
+
+// Writes the certifications into `f`, from the employee file open on channel 2, after records
+// A, B and C. The employee's fields go to m.campo and m.campo2; the protocol texts (tx 2 cut or
+// filled to 17 characters, tx 3 to 6) to `campi` 42 and 43 at every certification; amounts to
+// `totali`. A run that is not complete must not be concluded: a record D left unconfirmed is
+// still being built.
+EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
+                                const DatiCiclo& d, std::span<double> totali,
+                                const LetturaDipendente& leggi = leggiDipendenteFornitura);
+
+// Record B (record 2 of every supply file) carries the number of certifications the file
+// carries: written with the frontispiece's count before the certifications, it takes the number
+// of records D once they are written. False when it cannot (the writer has failed).
+inline constexpr long long numeroRecordB = 2;
+bool contaCertificazioniB(FileTelematico& f, int certificazioni);
+
+}  // namespace telematico

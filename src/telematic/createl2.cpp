@@ -1,0 +1,108 @@
+#include "telematic/createl2.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "payees/archivioAutonomi.h"
+#include "payees/recordAutonomo.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "telematic/cicloAutonomi.h"
+#include "telematic/fileTelematico.h"
+#include "telematic/recordAB.h"
+#include "telematic/report.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr DescrizioneTelematico descrizione{
+    "createl2",
+    "Certificazione lavoro autonomo",
+    "Rk Archivio CU Lav.Autonomo",
+    "N.totale autonomi",
+    "N.Record dell'autonomo all'interno della C.U.",
+    15,  // number of self-employed certifications
+    "CUA",
+    "21",
+    false,  // the supply type always opens as "N"
+    true,   // tx 4 is never disabled
+    9,
+    false,  // "T=Normale SINGOLA" enables no box
+};
+
+constexpr std::int16_t singolaAutonomi = 9;
+
+}  // namespace
+
+createl2::createl2(Modulo& m) : finestraTelematico(m, descrizione) {}
+
+// Every stop shows its message and ends the run with the window open. A stop after the supply file
+// was begun leaves no file under its name: the writer removes its work file when it goes.
+void createl2::creaTelematicoAutonomi() {
+    chiudiArchivi(m_);
+    const std::string tipo = tx(1).text();
+    const bool singola = fornituraSingola == singolaAutonomi;
+    if (tipo == "A" || tipo == "S") {
+        if (tx(2).text().empty()) return ferma("Manca il numero Identificativo Entratel ");
+        if (tx(3).text().empty()) return ferma("Manca il numero di Protocollo Sostituz/Annullamento ");
+        if (tx(4).text().empty())
+            return ferma("Manca il numero di Record del percettore da Annullare o Sostituire ");
+    }
+    if (singola && tx(4).text().empty()) return ferma("Manca il numero di Record del percettore da inviare");
+    std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
+
+    if (!leggiFrontespizio(telematico::ultimoMaiuscoloAutonomi)) return;
+    const Tabella tabella = leggiTabella();
+    const auto capienza = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[3]))));
+    if (tabella.tipologia == 1) return ferma("La CU deve essere per LA, quella selezionata e' per LD ");
+    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
+        !stop.empty())
+        return ferma(stop);
+    chiudiCanale(m_, 1);
+
+    telematico::FileTelematico file(m_);
+    if (!file.crea(tx(5).text() + "\\" + tx(6).text())) return;
+    telematico::scriviRecordA(file, campi);
+    const telematico::DatiCiclo dati{tipo, singola, tx(4).text(), tx(2).text(), tx(3).text(), capienza};
+    if (singola) campi[15].assign(1, '1');
+    const std::string certificazioni = trim(campi[15]);
+    if (certificazioni.empty()) return ferma("Grave !! Numero percettori pari a zero ");
+    telematico::scriviRecordB(file, campi, {tipo, certificazioni, false, ' '});
+    protocolloSost1 = pad(tx(2).text(), 17);
+    protocolloSost2 = pad(tx(3).text(), 6);
+    if (!file.ok()) return;
+
+    // The self-employed file of the CU, for the certifications.
+    impostaCanale(m_, telematico::canaleAutonomiFornitura, fileAutonomi(m_), lunghezzaAutonomo);
+    if (!m_.host.files.isFile(m_.percorso[telematico::canaleAutonomiFornitura]))
+        return ferma("Archivio Autonomi inesistente ");
+    apriArchivio(m_);
+    const telematico::EsitoCiclo esito =
+        telematico::scriviCertificazioniAutonomi(file, m_, campi, dati, totaliQuadratura);
+    if (!esito.fermata.empty()) return ferma(esito.fermata);
+    // Record B counts the certifications the file carries: one for a cancellation, a replacement
+    // or a single supply, whatever the frontispiece announces.
+    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
+
+    if (!file.concludi()) return;
+    chiudiArchivi(m_);
+    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
+                      "Creazione Telematico");
+    if (reportAttivo == 1) scriviReportQuadratura();
+    riapri();
+}
+
+void createl2::scriviReportQuadratura() {
+    std::array<std::string, telematico::valoriReport> valori;
+    valori[telematico::certificazioneReport] = tx(0).text();
+    valori[telematico::tipoFornituraReport] = tx(1).text();
+    valori[telematico::fileReport] = tx(5).text() + "\\" + tx(6).text();
+    valori[telematico::denominazioneReport] = m_.denominazione;
+    valori[telematico::protocollo1Report] = protocolloSost1;
+    valori[telematico::protocollo2Report] = protocolloSost2;
+    telematico::Fonti fonti;
+    fonti.campi = &campi;
+    fonti.calcolati = valori;
+    telematico::scriviReportQuadratura(m_, telematico::reportAutonomi, fonti, totaliQuadratura);
+}

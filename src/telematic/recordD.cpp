@@ -1,0 +1,40 @@
+#include "telematic/recordD.h"
+
+#include <array>
+
+namespace telematico {
+
+std::string protocolloTesta(std::string_view testo, std::size_t n) {
+    const std::string_view t = senzaSpazi(testo).substr(0, n);
+    return std::string(n - t.size(), '0') + std::string(t);
+}
+
+bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
+                   const std::vector<std::string>& campo, const Certificazione& c,
+                   const std::function<bool()>& conferma, std::span<const Blocco> righe) {
+    Fonti fonti;
+    fonti.campi = &campi;
+    fonti.campo = &campo;
+
+    std::array<std::string, valoriTesta> testa;
+    testa[tipoRecord] = "D";
+    testa[moduloTesta] = "00000001";
+    testa[percipiente] = std::string(testoDi(daCampo(1), fonti));
+    testa[progressivo] = c.progressivo;
+    testa[protocollo1] = protocolloTesta(testoDi(daCampi(42), fonti), 17);
+    testa[protocollo2] = protocolloTesta(testoDi(daCampi(43), fonti), 6);
+    // A normal supply, whatever else the box may hold, is a blank.
+    testa[tipoFornitura] = c.tipoFornitura == "A" || c.tipoFornitura == "S" ? c.tipoFornitura : " ";
+    testa[ultimoTesta] = "1";
+    fonti.calcolati = testa;
+    f.iniziaRecord(fonti);
+
+    const std::size_t primaDellaConferma = rigaDi(righe, "DA002005");
+    accodaBlocchi(f, righe.first(primaDellaConferma), fonti);
+    if (conferma && !conferma()) return false;
+    accodaBlocchi(f, righe.subspan(primaDellaConferma), fonti);
+    f.scriviRecordTelematico();
+    return true;
+}
+
+}  // namespace telematico

@@ -1,0 +1,374 @@
+#pragma once
+// Record G, quadro DB of one employee certification: after its record D, the G records of module 1
+// carry the employee's fiscal data as field blocks in ascending CU point order (the last three
+// digits of a code are the point), continued under the same head every 75 blocks; then, when the
+// employee has them, one record each for modules 2 and 3 with points 520 to 526 again.
+//
+// The head: "G", the agent's fiscal code, the module number, the employee's fiscal code, the
+// progressive number of the certification (as its record D), blanks. Every value comes from the
+// employee record as unpacked into `campo` and `campo2`; nothing is recomputed, the writer only
+// chooses, reformats and filters stored fields, and adds amounts into the run totals.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "telematic/blocchi.h"
+#include "telematic/fileTelematico.h"
+#include "telematic/recordD.h"
+
+namespace telematico {
+
+// The conditions of module 1 that the tests of blocchi.h do not say.
+// Point 11 (special periods) is sent only below 365 days (point 6, `campo` 27 after the cap).
+bool giorniSotto365(const Fonti& f);
+// Point 432 (charge code): its first two characters once trimmed read above 0.
+bool primiDuePositivi432(const Fonti& f);
+// Point 478: the box trimmed and upper-cased is "X" (a small letter counts).
+bool casella478(const Fonti& f);
+
+// Module 1, in file order. The rows of a stretch follow each other as the CU points do; the rows
+// of the later stretches (dependants, social security, severance pay, annotations) are appended
+// after "DB001642". Points 7 and 30 to 36, which the first fiscal page edits, are never sent.
+//
+// Totals slots (totaliQuadratura): 2 incomes, 3 IRPEF withheld, 4 to 8 the surcharges, 9 and 10
+// tax assistance withheld and refunded, 11 total deductions, 12 bonus paid, 13 separately taxed
+// incomes, 14 incomes paid by third parties, 22 the municipal surcharge advance.
+//
+// Points 511 to 514 come from `campo` 251 to 254, the four amounts that follow those of points 496
+// to 501 (`campo` 245 to 250) and that no other point sends. The alternative, `campo` 256 to 259,
+// already carries points 520 to 523 of this module and would send the same amounts twice; and the
+// certification recount counts an employee by `campo` 251 and 252 as by incomes (points 1 and 2),
+// which 511 and 512, the separately taxed incomes of totals slot 13, are.
+// clang-format off
+inline constexpr Blocco blocchiModulo1G[] = {
+    // Incomes and days (points 1 to 14).
+    {.codice = "DB001001", .sorgente = daCampo(22), .forma = Forma::importo, .totali = {2}},
+    {.codice = "DB001002", .sorgente = daCampo(23), .forma = Forma::importo, .totali = {2}},
+    {.codice = "DB001003", .sorgente = daCampo(24), .forma = Forma::importo, .totali = {2}},
+    {.codice = "DB001004", .sorgente = daCampo(25), .forma = Forma::importo, .totali = {2}},
+    {.codice = "DB001005", .sorgente = daCampo(26), .forma = Forma::importo},  // spouse allowances
+    {.codice = "DB001006", .sorgente = daCampo(27), .forma = Forma::zeri, .n = 3,  // days, at most 365
+     .quando = {Prova::positivo}},
+    {.codice = "DB001008", .sorgente = daCampo(29), .forma = Forma::aDestra, .n = 8,  // start date
+     .quando = {Prova::positivo}},
+    {.codice = "DB001009", .sorgente = daCampo(30), .forma = Forma::aDestra, .n = 8,  // end date
+     .quando = {Prova::positivo}},
+    {.codice = "DB001010", .sorgente = daCampo(31), .forma = Forma::casella,  // in service at 31 December
+     .quando = {Prova::ugualeX}},
+    {.codice = "DB001011", .sorgente = daCampo(32), .forma = Forma::aDestra, .n = 1,  // special periods
+     .quando = {Prova::positivo}, .anche = &giorniSotto365},
+    {.codice = "DB001013", .sorgente = daCampo2(119), .forma = Forma::zeri, .n = 3,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001014", .sorgente = daCampo2(120), .forma = Forma::zeri, .n = 3,
+     .quando = {Prova::positivo}},
+    // IRPEF and surcharge withholdings (points 21 to 29).
+    {.codice = "DB001021", .sorgente = daCampo(33), .forma = Forma::importo, .totali = {3}},
+    {.codice = "DB001022", .sorgente = daCampo(34), .forma = Forma::importo, .totali = {4}},
+    {.codice = "DB001023", .sorgente = daCampo(35), .forma = Forma::importo, .totali = {5}},
+    {.codice = "DB001024", .sorgente = daCampo(36), .forma = Forma::importo},
+    {.codice = "DB001025", .sorgente = daCampo(37), .forma = Forma::importo, .totali = {6}},
+    {.codice = "DB001026", .sorgente = daCampo(38), .forma = Forma::importo, .totali = {7, 22}},
+    {.codice = "DB001027", .sorgente = daCampo(39), .forma = Forma::importo, .totali = {7}},
+    {.codice = "DB001028", .sorgente = daCampo(40), .forma = Forma::importo},
+    {.codice = "DB001029", .sorgente = daCampo(41), .forma = Forma::importo, .totali = {8}},
+    // Tax assistance (points 51 to 153).
+    {.codice = "DB001051", .sorgente = daCampo(53), .forma = Forma::ridotto, .quando = {Prova::nonVuoto}},
+    {.codice = "DB001052", .sorgente = daCampo(54), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DB001054", .sorgente = parte(daCampo(121), 1, 1), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001055", .sorgente = parte(daCampo(121), 2, 1), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}},
+    // IRPEF balance, regional and municipal surcharges, cedolare, solidarity contribution, separate
+    // taxation: withheld, refunded, not withheld, not refunded.
+    {.codice = "DB001061", .sorgente = daCampo(55), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001062", .sorgente = daCampo(56), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001063", .sorgente = daCampo(57), .forma = Forma::importo},
+    {.codice = "DB001064", .sorgente = daCampo(58), .forma = Forma::importo},
+    {.codice = "DB001071", .sorgente = daCampo(59), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001072", .sorgente = daCampo(60), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001073", .sorgente = daCampo(61), .forma = Forma::importo},
+    {.codice = "DB001074", .sorgente = daCampo(62), .forma = Forma::importo},
+    {.codice = "DB001075", .sorgente = daCampo(63), .forma = Forma::zeri, .n = 2,  // region code
+     .quando = {Prova::nonVuoto}},
+    {.codice = "DB001081", .sorgente = daCampo(64), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001082", .sorgente = daCampo(65), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001083", .sorgente = daCampo(66), .forma = Forma::importo},
+    {.codice = "DB001084", .sorgente = daCampo(67), .forma = Forma::importo},
+    {.codice = "DB001085", .sorgente = daCampo(68), .forma = Forma::ridotto,  // municipality code
+     .quando = {Prova::almenoDue}},
+    {.codice = "DB001091", .sorgente = daCampo(69), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001092", .sorgente = daCampo(70), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001093", .sorgente = daCampo(71), .forma = Forma::importo},
+    {.codice = "DB001094", .sorgente = daCampo(72), .forma = Forma::importo},
+    {.codice = "DB001106", .sorgente = daCampo(75), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001107", .sorgente = daCampo(76), .forma = Forma::importo},
+    {.codice = "DB001111", .sorgente = daCampo(77), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001112", .sorgente = daCampo(78), .forma = Forma::importo},
+    {.codice = "DB001121", .sorgente = daCampo(79), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001122", .sorgente = daCampo(80), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001123", .sorgente = daCampo(81), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DB001124", .sorgente = daCampo(82), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001125", .sorgente = daCampo(83), .forma = Forma::ridotto, .quando = {Prova::almenoDue}},
+    {.codice = "DB001126", .sorgente = daCampo(84), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001127", .sorgente = daCampo(85), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001128", .sorgente = daCampo(86), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DB001141", .sorgente = daCampo(90), .forma = Forma::importo},
+    {.codice = "DB001142", .sorgente = daCampo(91), .forma = Forma::importo},
+    {.codice = "DB001143", .sorgente = daCampo(92), .forma = Forma::importo},
+    {.codice = "DB001151", .sorgente = daCampo(93), .forma = Forma::importo},
+    {.codice = "DB001152", .sorgente = daCampo(94), .forma = Forma::importo},
+    {.codice = "DB001153", .sorgente = daCampo(95), .forma = Forma::importo},
+    // The second set of tax-assistance figures (points 261 to 328): the field 48 places on from its
+    // twin, the same form and slot; its region code only when it reads above 0.
+    {.codice = "DB001261", .sorgente = daCampo(103), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001262", .sorgente = daCampo(104), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001263", .sorgente = daCampo(105), .forma = Forma::importo},
+    {.codice = "DB001264", .sorgente = daCampo(106), .forma = Forma::importo},
+    {.codice = "DB001271", .sorgente = daCampo(107), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001272", .sorgente = daCampo(108), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001273", .sorgente = daCampo(109), .forma = Forma::importo},
+    {.codice = "DB001274", .sorgente = daCampo(110), .forma = Forma::importo},
+    {.codice = "DB001275", .sorgente = daCampo(111), .forma = Forma::zeri, .n = 2,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001281", .sorgente = daCampo(112), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001282", .sorgente = daCampo(113), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001283", .sorgente = daCampo(114), .forma = Forma::importo},
+    {.codice = "DB001284", .sorgente = daCampo(115), .forma = Forma::importo},
+    {.codice = "DB001285", .sorgente = daCampo(116), .forma = Forma::ridotto, .quando = {Prova::almenoDue}},
+    {.codice = "DB001291", .sorgente = daCampo(117), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001292", .sorgente = daCampo(118), .forma = Forma::importo, .totali = {10}},
+    {.codice = "DB001293", .sorgente = daCampo(119), .forma = Forma::importo},
+    {.codice = "DB001294", .sorgente = daCampo(120), .forma = Forma::importo},
+    {.codice = "DB001306", .sorgente = daCampo(123), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001307", .sorgente = daCampo(124), .forma = Forma::importo},
+    {.codice = "DB001311", .sorgente = daCampo(125), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001312", .sorgente = daCampo(126), .forma = Forma::importo},
+    {.codice = "DB001321", .sorgente = daCampo(127), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001322", .sorgente = daCampo(128), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001323", .sorgente = daCampo(129), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DB001324", .sorgente = daCampo(130), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001325", .sorgente = daCampo(131), .forma = Forma::ridotto, .quando = {Prova::almenoDue}},
+    {.codice = "DB001326", .sorgente = daCampo(132), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001327", .sorgente = daCampo(133), .forma = Forma::importo, .totali = {9}},
+    {.codice = "DB001328", .sorgente = daCampo(134), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    // The first two deductible charges.
+    {.codice = "DB001341", .sorgente = daCampo(138), .forma = Forma::intero},   // code
+    {.codice = "DB001342", .sorgente = daCampo(139), .forma = Forma::importo},  // amount
+    {.codice = "DB001343", .sorgente = daCampo(140), .forma = Forma::intero},
+    {.codice = "DB001344", .sorgente = daCampo(141), .forma = Forma::importo},
+
+    // Gross tax, deductions, credits and net tax as stored (points 361 to 375); foreign tax credit.
+    {.codice = "DB001361", .sorgente = daCampo(150), .forma = Forma::importo},  // gross tax
+    {.codice = "DB001362", .sorgente = daCampo(151), .forma = Forma::importo},  // dependants
+    {.codice = "DB001363", .sorgente = daCampo(152), .forma = Forma::importo},  // large family
+    {.codice = "DB001364", .sorgente = daCampo(153), .forma = Forma::importo},
+    {.codice = "DB001365", .sorgente = daCampo(154), .forma = Forma::importo},
+    {.codice = "DB001366", .sorgente = daCampo(155), .forma = Forma::importo},
+    {.codice = "DB001367", .sorgente = daCampo(156), .forma = Forma::importo},  // employment income
+    {.codice = "DB001368", .sorgente = daCampo(179), .forma = Forma::importo},  // further deduction
+    {.codice = "DB001369", .sorgente = daCampo(157), .forma = Forma::importo},  // charges
+    {.codice = "DB001370", .sorgente = daCampo(158), .forma = Forma::importo},  // rent
+    {.codice = "DB001371", .sorgente = daCampo(159), .forma = Forma::importo},
+    {.codice = "DB001372", .sorgente = daCampo(160), .forma = Forma::importo},
+    {.codice = "DB001373", .sorgente = daCampo(161), .forma = Forma::importo},
+    {.codice = "DB001374", .sorgente = daCampo(162), .forma = Forma::importo, .totali = {11}},  // total
+    {.codice = "DB001375", .sorgente = daCampo(122), .forma = Forma::importo},  // net tax
+    {.codice = "DB001376", .sorgente = daCampo(163), .forma = Forma::importo},  // taxes paid abroad
+    {.codice = "DB001377", .sorgente = daCampo(164), .forma = Forma::zeri, .n = 3,  // foreign country
+     .quando = {Prova::positivo}},
+    {.codice = "DB001378", .sorgente = daCampo(165), .forma = Forma::intero},   // year
+    {.codice = "DB001379", .sorgente = daCampo(166), .forma = Forma::importo},  // income abroad
+    {.codice = "DB001380", .sorgente = daCampo(167), .forma = Forma::importo},  // final foreign tax
+    // Bonus, two rows (points 391 to 399) and a second group (400 to 410).
+    {.codice = "DB001391", .sorgente = daCampo(168), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001392", .sorgente = daCampo(169), .forma = Forma::importo, .totali = {12}},
+    {.codice = "DB001393", .sorgente = daCampo(170), .forma = Forma::importo},
+    {.codice = "DB001394", .sorgente = daCampo(171), .forma = Forma::importo},
+    {.codice = "DB001395", .sorgente = daCampo(172), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001396", .sorgente = daCampo(173), .forma = Forma::importo},
+    {.codice = "DB001397", .sorgente = daCampo(174), .forma = Forma::importo},
+    {.codice = "DB001399", .sorgente = daCampo(175), .forma = Forma::codiceFiscale},
+    {.codice = "DB001400", .sorgente = daCampo2(121), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001401", .sorgente = daCampo2(122), .forma = Forma::importo, .totali = {12}},
+    {.codice = "DB001402", .sorgente = daCampo2(123), .forma = Forma::importo},
+    {.codice = "DB001403", .sorgente = daCampo2(124), .forma = Forma::importo},
+    {.codice = "DB001404", .sorgente = daCampo2(125), .forma = Forma::importo},
+    {.codice = "DB001405", .sorgente = daCampo2(126), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001406", .sorgente = daCampo2(127), .forma = Forma::importo},
+    {.codice = "DB001407", .sorgente = daCampo2(128), .forma = Forma::importo},
+    {.codice = "DB001408", .sorgente = daCampo2(129), .forma = Forma::importo},
+    {.codice = "DB001409", .sorgente = daCampo2(130), .forma = Forma::importo},
+    {.codice = "DB001410", .sorgente = daCampo2(131), .forma = Forma::codiceFiscale},
+    // Supplementary pension.
+    {.codice = "DB001411", .sorgente = daCampo(176), .forma = Forma::spazi, .n = 1,  // one-character code
+     .quando = {Prova::unCarattere}},
+    {.codice = "DB001412", .sorgente = daCampo(177), .forma = Forma::importo},  // deducted
+    {.codice = "DB001413", .sorgente = daCampo(178), .forma = Forma::importo},  // not deducted
+    {.codice = "DB001415", .sorgente = daCampo(180), .forma = Forma::aDestra, .n = 8,  // date of joining
+     .quando = {Prova::positivo}},
+    {.codice = "DB001425", .sorgente = daCampo(190), .forma = Forma::codiceFiscale},  // the fund
+    // Deductible charges.
+    {.codice = "DB001431", .sorgente = daCampo(193), .forma = Forma::importo},
+    {.codice = "DB001432", .sorgente = daCampo(194), .forma = Forma::spazi, .n = 2,  // charge code
+     .anche = &primiDuePositivi432},
+    {.codice = "DB001433", .sorgente = daCampo(195), .forma = Forma::importo},
+    {.codice = "DB001438", .sorgente = daCampo(200), .forma = Forma::importo},
+    {.codice = "DB001439", .sorgente = daCampo(201), .forma = Forma::importo},
+    {.codice = "DB001440", .sorgente = daCampo(202), .forma = Forma::importo},
+    {.codice = "DB001441", .sorgente = daCampo(203), .forma = Forma::importo},
+    {.codice = "DB001442", .sorgente = daCampo(204), .forma = Forma::importo},
+    {.codice = "DB001443", .sorgente = daCampo(205), .forma = Forma::codiceFiscale},
+    {.codice = "DB001444", .sorgente = daCampo(206), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    // Points 451 to 458.
+    {.codice = "DB001451", .sorgente = daCampo(207), .forma = Forma::importo},
+    {.codice = "DB001453", .sorgente = daCampo(209), .forma = Forma::importo},
+    {.codice = "DB001454", .sorgente = daCampo(210), .forma = Forma::importo},
+    {.codice = "DB001458", .sorgente = daCampo(216), .forma = Forma::zeri, .n = 3,  // days of seafarers
+     .quando = {Prova::positivo}},
+    // IRPEF after the final adjustment.
+    {.codice = "DB001469", .sorgente = daCampo(226), .forma = Forma::importo},
+    {.codice = "DB001470", .sorgente = daCampo(227), .forma = Forma::importo},
+    {.codice = "DB001471", .sorgente = daCampo(228), .forma = Forma::importo},
+    {.codice = "DB001472", .sorgente = daCampo(229), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DB001473", .sorgente = daCampo(230), .forma = Forma::ridotto,  // special cases
+     .quando = {Prova::letteraAoB}},
+    {.codice = "DB001474", .sorgente = daCampo(231), .forma = Forma::importo},  // benefits in kind
+    // Points 476 to 491; the box of 478 opens 479 and 480.
+    {.codice = "DB001476", .sorgente = daCampo(143), .forma = Forma::importo},
+    {.codice = "DB001478", .sorgente = daCampo(142), .forma = Forma::casella,
+     .anche = &casella478, .salta = 2},
+    {.codice = "DB001479", .sorgente = daCampo(145), .forma = Forma::importo},
+    {.codice = "DB001480", .sorgente = daCampo(147), .forma = Forma::importo},
+    // (the certifications that the gate on points 1 and 2 passes over resume here)
+    {.codice = "DB001481", .sorgente = daCampo(232), .forma = Forma::importo},
+    {.codice = "DB001482", .sorgente = daCampo(233), .forma = Forma::importo},
+    {.codice = "DB001483", .sorgente = daCampo(234), .forma = Forma::importo},
+    {.codice = "DB001484", .sorgente = daCampo(235), .forma = Forma::spazi, .n = 1,
+     .quando = {Prova::unCarattere}},
+    {.codice = "DB001485", .sorgente = daCampo(236), .forma = Forma::importo},
+    {.codice = "DB001486", .sorgente = daCampo(237), .forma = Forma::ridotto, .quando = {Prova::unCarattere}},
+    {.codice = "DB001487", .sorgente = daCampo(238), .forma = Forma::importo},
+    {.codice = "DB001A89", .sorgente = daCampo(240), .forma = Forma::spazi, .n = 2,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001B89", .sorgente = daCampo(241), .forma = Forma::zeri, .n = 2,
+     .quando = {Prova::positivo}},
+    {.codice = "DB001490", .sorgente = daCampo(242), .forma = Forma::intero},
+    {.codice = "DB001491", .sorgente = daCampo(243), .forma = Forma::importo},
+    // Points 495 to 526.
+    {.codice = "DB001495", .sorgente = daCampo(244), .forma = Forma::codiceFiscale},
+    {.codice = "DB001496", .sorgente = daCampo(245), .forma = Forma::importo},
+    {.codice = "DB001497", .sorgente = daCampo(246), .forma = Forma::importo},
+    {.codice = "DB001498", .sorgente = daCampo(247), .forma = Forma::importo},
+    {.codice = "DB001499", .sorgente = daCampo(248), .forma = Forma::importo},
+    {.codice = "DB001500", .sorgente = daCampo(249), .forma = Forma::importo},
+    {.codice = "DB001501", .sorgente = daCampo(250), .forma = Forma::importo},
+    {.codice = "DB001511", .sorgente = daCampo(251), .forma = Forma::importo, .totali = {13}},
+    {.codice = "DB001512", .sorgente = daCampo(252), .forma = Forma::importo, .totali = {13}},
+    {.codice = "DB001513", .sorgente = daCampo(253), .forma = Forma::importo},
+    {.codice = "DB001514", .sorgente = daCampo(254), .forma = Forma::importo},
+    {.codice = "DB001519", .sorgente = daCampo(255), .forma = Forma::intero},
+    {.codice = "DB001520", .sorgente = daCampo(256), .forma = Forma::importo},
+    {.codice = "DB001521", .sorgente = daCampo(257), .forma = Forma::importo},
+    {.codice = "DB001522", .sorgente = daCampo(258), .forma = Forma::importo},
+    {.codice = "DB001523", .sorgente = daCampo(259), .forma = Forma::importo},
+    {.codice = "DB001524", .sorgente = daCampo(260), .forma = Forma::importo},
+    {.codice = "DB001525", .sorgente = daCampo(261), .forma = Forma::intero},
+    {.codice = "DB001526", .sorgente = daCampo(262), .forma = Forma::codiceFiscale},
+    // Incomes paid by third parties (points 531 to 535), then the group that a valid fiscal code
+    // of point 536 opens (537 to 566).
+    {.codice = "DB001531", .sorgente = daCampo(263), .forma = Forma::importo, .totali = {14}},
+    {.codice = "DB001532", .sorgente = daCampo(264), .forma = Forma::importo, .totali = {14}},
+    {.codice = "DB001533", .sorgente = daCampo(265), .forma = Forma::importo, .totali = {14}},
+    {.codice = "DB001534", .sorgente = daCampo(266), .forma = Forma::importo, .totali = {14}},
+    {.codice = "DB001535", .sorgente = daCampo(267), .forma = Forma::importo, .totali = {14}},
+    {.codice = "DB001536", .sorgente = daCampo(268), .forma = Forma::codiceFiscale, .salta = 24},
+    {.codice = "DB001537", .sorgente = daCampo(269), .forma = Forma::intero},
+    {.codice = "DB001538", .sorgente = daCampo(270), .forma = Forma::importo},
+    {.codice = "DB001539", .sorgente = daCampo(271), .forma = Forma::importo},
+    {.codice = "DB001540", .sorgente = daCampo(272), .forma = Forma::importo},
+    {.codice = "DB001541", .sorgente = daCampo(273), .forma = Forma::importo},
+    {.codice = "DB001542", .sorgente = daCampo(274), .forma = Forma::importo},
+    {.codice = "DB001543", .sorgente = daCampo(275), .forma = Forma::importo},
+    {.codice = "DB001544", .sorgente = daCampo(276), .forma = Forma::importo},
+    {.codice = "DB001545", .sorgente = daCampo(277), .forma = Forma::importo},
+    {.codice = "DB001546", .sorgente = daCampo(278), .forma = Forma::importo},
+    {.codice = "DB001547", .sorgente = daCampo(279), .forma = Forma::importo},
+    {.codice = "DB001548", .sorgente = daCampo(280), .forma = Forma::importo},
+    {.codice = "DB001549", .sorgente = daCampo(281), .forma = Forma::importo},
+    {.codice = "DB001550", .sorgente = daCampo(282), .forma = Forma::importo},
+    {.codice = "DB001551", .sorgente = daCampo(283), .forma = Forma::intero},
+    {.codice = "DB001552", .sorgente = daCampo(284), .forma = Forma::importo},
+    {.codice = "DB001553", .sorgente = daCampo(285), .forma = Forma::intero},
+    {.codice = "DB001554", .sorgente = daCampo(286), .forma = Forma::importo},
+    {.codice = "DB001561", .sorgente = daCampo(287), .forma = Forma::importo},
+    {.codice = "DB001562", .sorgente = daCampo(288), .forma = Forma::importo},
+    {.codice = "DB001563", .sorgente = daCampo(289), .forma = Forma::importo},
+    {.codice = "DB001564", .sorgente = daCampo(290), .forma = Forma::importo},
+    {.codice = "DB001565", .sorgente = daCampo(291), .forma = Forma::importo},
+    {.codice = "DB001566", .sorgente = daCampo(292), .forma = Forma::importo},
+    // Productivity bonuses: a code (the first character of `campo` 211) opens 572, 573 and 576.
+    {.codice = "DB001571", .sorgente = parte(daCampo(211), 1, 1), .forma = Forma::aDestra, .n = 1,
+     .quando = {Prova::positivo}, .salta = 3},
+    {.codice = "DB001572", .sorgente = daCampo(212), .forma = Forma::importo},
+    {.codice = "DB001573", .sorgente = daCampo(213), .forma = Forma::importo},
+    {.codice = "DB001576", .sorgente = daCampo(214), .forma = Forma::importo},
+    // Extraordinary operations.
+    {.codice = "DB001641", .sorgente = daCampo(293), .forma = Forma::codiceFiscale},
+    {.codice = "DB001642", .sorgente = daCampo(294), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+};
+// clang-format on
+
+// Where the gate on points 1 and 2 resumes.
+inline constexpr std::size_t rigaRipresaG = rigaDi(blocchiModulo1G, "DB001481");
+
+// Modules 2 and 3: points 520 to 526 again, from `campo2` 105 to 111 and 112 to 118. A module is
+// written when its number of point 525 (`campo2` 110, 117) reads above 0. Not totalled.
+// clang-format off
+inline constexpr Blocco blocchiModulo2G[] = {
+    {.codice = "DB001520", .sorgente = daCampo2(105), .forma = Forma::importo},
+    {.codice = "DB001521", .sorgente = daCampo2(106), .forma = Forma::importo},
+    {.codice = "DB001522", .sorgente = daCampo2(107), .forma = Forma::importo},
+    {.codice = "DB001523", .sorgente = daCampo2(108), .forma = Forma::importo},
+    {.codice = "DB001524", .sorgente = daCampo2(109), .forma = Forma::importo},
+    {.codice = "DB001525", .sorgente = daCampo2(110), .forma = Forma::intero},
+    {.codice = "DB001526", .sorgente = daCampo2(111), .forma = Forma::codiceFiscale},
+};
+inline constexpr Blocco blocchiModulo3G[] = {
+    {.codice = "DB001520", .sorgente = daCampo2(112), .forma = Forma::importo},
+    {.codice = "DB001521", .sorgente = daCampo2(113), .forma = Forma::importo},
+    {.codice = "DB001522", .sorgente = daCampo2(114), .forma = Forma::importo},
+    {.codice = "DB001523", .sorgente = daCampo2(115), .forma = Forma::importo},
+    {.codice = "DB001524", .sorgente = daCampo2(116), .forma = Forma::importo},
+    {.codice = "DB001525", .sorgente = daCampo2(117), .forma = Forma::intero},
+    {.codice = "DB001526", .sorgente = daCampo2(118), .forma = Forma::codiceFiscale},
+};
+// clang-format on
+struct ModuloG {
+    const char* numero;  // the module number of the head
+    Sorgente presenza;   // written when it reads above 0
+    std::span<const Blocco> blocchi;
+};
+inline constexpr ModuloG moduliSuccessiviG[] = {
+    {"00000002", daCampo2(110), blocchiModulo2G},
+    {"00000003", daCampo2(117), blocchiModulo3G},
+};
+
+// The gate on points 1 and 2: the text of `campo` 22 followed by that of `campo` 23 reads as 0
+// and the cause of exclusion (`campo` 10) is exactly "2". Module 1 then starts at "DB001481".
+bool redditiAssenti(const std::vector<std::string>& campo);
+
+// Slot 1 of the run totals: the employees certified.
+inline constexpr int totaleDipendenti = 1;
+
+// The G records of the certification of the employee in `campo` and `campo2`: module 1 (slot 1
+// of `totali` raised by 1; the days of point 6 capped at 365 in `campo` 27 itself), then modules 2
+// and 3 when the employee has them.
+void scriviRecordG(FileTelematico& f, const std::vector<std::string>& campi, std::vector<std::string>& campo,
+                   const std::vector<std::string>& campo2, const Certificazione& c, std::span<double> totali);
+
+}  // namespace telematico

@@ -1,0 +1,23 @@
+#include "telematic/recordH.h"
+
+#include <array>
+
+namespace telematico {
+
+void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi, const std::vector<std::string>& campo,
+                   const std::string& progressivo, std::span<double> totali) {
+    Fonti fonti;
+    fonti.campi = &campi;
+    fonti.campo = &campo;
+    std::array<std::string, valoriTesta> testa;
+    testa[tipoRecord] = "H";
+    testa[moduloTesta] = "00000001";
+    testa[percipiente] = std::string(testoDi(daCampo(1), fonti));
+    testa[ValoreTesta::progressivo] = progressivo;
+    fonti.calcolati = testa;
+    f.iniziaRecord(fonti);
+    accodaBlocchi(f, blocchiRecordH, fonti, totali);
+    f.scriviRecordTelematico(FileTelematico::SoloTesta::scritta);
+}
+
+}  // namespace telematico

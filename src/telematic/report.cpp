@@ -1,0 +1,71 @@
+#include "telematic/report.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "recordfiles/testo.h"
+#include "ui/keys.h"
+
+namespace telematico {
+
+namespace {
+
+constexpr int canaleReport = 9;
+constexpr const char* fineRiga = "\r\n";
+
+// The number text of a total ("-" or a blank, then the shortest decimal form) with the report's
+// decimal separator.
+std::string numeroReport(double v, char separatore) {
+    std::string t = testoNumero(v);
+    std::replace(t.begin(), t.end(), '.', separatore);
+    return t;
+}
+
+}  // namespace
+
+std::string percorsoReport(const Modulo& m, const DescrizioneReport& d) {
+    return m.disco + "\\vrel\\VR770\\" + m.anno + "\\dati\\" + d.nome + m.codcu + ".txt";
+}
+
+std::string testoReport(const DescrizioneReport& d, const Fonti& fonti, std::span<const double> totali) {
+    std::string r;
+    for (const RigaReport& riga : d.testa) {
+        r += riga.testo;
+        r += testoDi(riga.valore, fonti);
+        r += fineRiga;
+    }
+    for (const RigaTotale& t : d.totali) {
+        const auto slot = static_cast<std::size_t>(t.slot);
+        r += t.etichetta;
+        r += numeroReport(slot < totali.size() ? totali[slot] : 0.0, d.separatoreDecimale);
+        r += d.dopoValore;
+        r += fineRiga;
+    }
+    r += d.chiusura;
+    r += fineRiga;
+    return r;
+}
+
+bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& fonti,
+                            std::span<const double> totali) {
+    const std::string percorso = percorsoReport(m, d);
+    m.canale = canaleReport;
+    std::unique_ptr<platform::TextOutput> file;
+    platform::FileError e = m.host.files.openOutput(percorso, file);
+    if (!e) e = file->write(testoReport(d, fonti, totali));
+    if (!e) e = file->close();
+    if (e) {
+        file.reset();
+        if (m.host.files.isFile(percorso)) m.host.files.remove(percorso);
+        m.desktop.msgBox("Impossibile scrivere il report " + percorso +
+                             ": il file telematico e' stato comunque memorizzato",
+                         ui::mb::OKOnly, ui::mb::Exclamation, "Creazione Telematico");
+        return false;
+    }
+    m.desktop.msgBox("E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\" + m.anno +
+                         "\\dati col nome " + d.nome + m.codcu + ".txt",
+                     ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    return true;
+}
+
+}  // namespace telematico

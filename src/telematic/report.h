@@ -1,0 +1,100 @@
+#pragma once
+// reportQuadratura, the totals report of a supply run: a plain-text file of CR LF lines beside the
+// CU's archives (disco & "\vrel\VR770\" & anno & "\dati\" & the report's name, the CU code and
+// ".txt"), created or emptied by every run that reaches record Z, so that the user can check the
+// supply against the payroll before sending it. Both supply windows write it through the one
+// writer here; what differs between them is data: the lines of the head (a text and the value
+// after it), the labels of the totals with their slots of totaliQuadratura, and how a total is
+// written.
+//
+// A failure to create or write the report is told to the user and ends nothing: the supply file
+// is complete and closed by then. A report left half-written is removed.
+
+#include <span>
+#include <string>
+
+#include "recordfiles/modulo.h"
+#include "telematic/tracciato.h"
+
+namespace telematico {
+
+// The values of a report's head that come from the window rather than the frontispiece copy
+// `campi`, by index (Fonti::calcolati).
+enum ValoreReport : int {
+    certificazioneReport,  // the text of tx 0
+    tipoFornituraReport,   // the text of tx 1
+    fileReport,            // tx 5 & "\" & tx 6, the supply file's folder and name
+    denominazioneReport,   // denominazione, the display name of the CU
+    protocollo1Report,     // the first protocol text of the run (17 characters)
+    protocollo2Report,     // the second protocol text (6 characters)
+    valoriReport,
+};
+
+// A line of the head: its text and, when a source is given, the value written right after it.
+struct RigaReport {
+    const char* testo;
+    Sorgente valore = {};
+};
+
+// A line of the totals: the label (31 characters) and the slot whose value follows it.
+struct RigaTotale {
+    int slot;
+    const char* etichetta;
+};
+
+struct DescrizioneReport {
+    const char* nome;                   // "rept" or "repa"
+    std::span<const RigaReport> testa;  // the lines before the totals
+    std::span<const RigaTotale> totali;
+    char separatoreDecimale;  // in the number text of a total, in place of "."
+    const char* dopoValore;   // what follows the number text of a total
+    const char* chiusura;     // the last line
+};
+
+// The self-employed report "repa": the totals of record H (slots 1 to 10), with "." as the decimal
+// separator and nothing after the number. "Ritenue" is the report's own spelling.
+inline constexpr RigaReport testaReportAutonomi[] = {
+    {"CERTIFICAZIONE UNICA LAVORO AUTONOMO ANNO 2021"},
+    {"----------------------------------------------"},  // 46
+    {"Sostituto           :", parte(calcolato(denominazioneReport), 1, 24)},
+    {"                    :", parte(calcolato(denominazioneReport), 25, 24)},
+    {"Codice fiscale      :", daCampi(3)},
+    {"Tipologia fornitura :", calcolato(tipoFornituraReport)},
+    {"Protocollo n.1 Sost :", calcolato(protocollo1Report)},
+    {"Protocollo n.2 Sost :", calcolato(protocollo2Report)},
+    {"Percorso e nome file:", calcolato(fileReport)},
+    {"Totale percettori   :", daCampi(15)},  // as stored
+    {"---------------------------------------------------------"},  // 57
+    {"Dati utili alla quadratura C.U."},
+    {"---------------------------------------------------------"},
+};
+inline constexpr RigaTotale totaliReportAutonomi[] = {
+    {1, "Totale ammontare lordo        :"},  // AU001004
+    {2, "Somme non sogg.rit.reg.convenz:"},  // AU001005
+    {3, "Altre somme non sogg.ritenute :"},  // AU001007
+    {4, "Totale Imponibile IRPEF       :"},  // AU001008
+    {5, "Ritenue a titolo di acconto   :"},  // AU001009
+    {6, "Ritenue a titolo di imposta   :"},  // AU001010
+    {7, "Contributi prev.li Sogg.erog. :"},  // AU001034
+    {8, "Contributi prev.li Percettore :"},  // AU001035
+    {9, "Totale spese rimborsate       :"},  // AU001020
+    {10, "Totale ritenute rimborsate    :"},  // AU001021
+};
+inline constexpr DescrizioneReport reportAutonomi{
+    "repa", testaReportAutonomi, totaliReportAutonomi, '.', "",
+    "---------------------------------------------------",  // 51
+};
+
+// The report's file: disco & "\vrel\VR770\" & anno & "\dati\" & nome & codcu & ".txt".
+std::string percorsoReport(const Modulo& m, const DescrizioneReport& d);
+
+// The text of the report, every line ending with CR LF: the head, one line per total (label, then
+// the slot's number text with the report's separator, then what follows it), the last line.
+std::string testoReport(const DescrizioneReport& d, const Fonti& fonti, std::span<const double> totali);
+
+// scriviReportQuadratura: writes the report as file number 9 (`canale` 9) and tells the user where
+// it is. A failure is told instead, and the result is false.
+bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& fonti,
+                            std::span<const double> totali);
+
+}  // namespace telematico

@@ -1,0 +1,201 @@
+// The certifications of the self-employed run: the skip rule, record D of the self-employed payee
+// (natural person, company, resident abroad), the walk over the file with the records it passes
+// over, and a record that cannot be read.
+
+#include "telematic/cicloAutonomi.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "autonomi_fixture.h"
+#include "payees/recordAutonomo.h"
+#include "recordfiles/archivi.h"
+#include "telematic/fornitura.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using namespace autonomi_fixture;
+using fornitura_fixture::blocchi;
+using fornitura_fixture::records;
+using namespace telematico;
+
+const std::string uscitaProva = "D:\\vrel\\vr770\\2020\\dati\\CUA721";
+
+TEST(SkipRule, ThePayeeIsCertifiedUnlessBirthDateAndFourAmountsAddUpToZero) {
+    struct Caso {
+        const char* nascita;  // field 5
+        const char* lordo;    // 22
+        const char* regime;   // 23
+        const char* altre;    // 24
+        const char* ritenute; // 26
+        const char* imponibile;  // 25, not in the rule
+        bool certificato;
+    };
+    const Caso casi[] = {
+        {"15031970", "", "", "", "", "", true},  // a natural person with nothing else
+        {"", "", "", "", "", "800", false},      // a company with a taxable amount only
+        {"", "500", "", "", "", "", true},
+        {"", "", "0.01", "", "", "", true},
+        {"", "", "", "100", "", "", true},
+        {"", "", "", "", "20", "", true},
+        {"        ", "0", "0.00", " ", "", "", false},
+        {"", "100", "-100", "", "", "", false},  // the sum is what counts
+        {"00000000", "ABC", "", "", "", "", false},  // no number reads 0
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.nascita << "|" << c.lordo << "|" << c.regime << "|" << c.altre
+                                        << "|" << c.ritenute);
+        std::vector<std::string> campo(56);
+        campo[5] = c.nascita;
+        campo[22] = c.lordo;
+        campo[23] = c.regime;
+        campo[24] = c.altre;
+        campo[26] = c.ritenute;
+        campo[25] = c.imponibile;
+        EXPECT_EQ(autonomoDaCertificare(campo), c.certificato);
+    }
+}
+
+struct CicloAutonomiTest : ::testing::Test {
+    Ambiente a;
+    std::vector<std::string> campi;
+    std::array<double, 31> totali{};
+
+    void SetUp() override {
+        a.cartella("D:\\vrel\\vr770\\2020\\dati");
+        campiDaFrontespizioFornitura(frontespizio().s, campi);
+        preparaCampi(campi, ultimoMaiuscoloAutonomi);
+    }
+    // The certifications of a normal supply over the given records, between the records A and B
+    // this test leaves out and record Z.
+    std::vector<std::string> certifica(const std::string& file, DatiCiclo d = {"N", false, "", "", "", 0},
+                                       const LetturaAutonomo& leggi = leggiAutonomoFornitura,
+                                       EsitoCiclo* esito = nullptr) {
+        a.scrivi(acu, file);
+        if (d.capienza == 0) d.capienza = static_cast<long long>(file.size() / 800);
+        impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
+        apriArchivio(a.m);
+        FileTelematico f(a.m);
+        EXPECT_TRUE(f.crea(uscitaProva));
+        const EsitoCiclo e = scriviCertificazioniAutonomi(f, a.m, campi, d, totali, leggi);
+        if (esito) *esito = e;
+        if (!e.completo()) return {};
+        EXPECT_TRUE(f.concludi());
+        auto r = records(a.leggi(uscitaProva));
+        r.pop_back();  // record Z
+        return r;
+    }
+};
+
+// A company resident abroad: no given name, no sex or birth data, the foreign blocks.
+TEST_F(CicloAutonomiTest, RecordDOfACompanyResidentAbroad) {
+    const auto r = certifica(bianchiSrl().s);
+    ASSERT_EQ(r.size(), 2u);
+    Record atteso = testaD("01234567890     ", "00001");
+    bloccoSostituto(atteso);
+    atteso.blocco(12, "DA002001", "01234567890");
+    atteso.blocco(13, "DA002002", "BIANCHI SRL");
+    atteso.blocco(14, "DA002020", "MILANO");
+    atteso.blocco(15, "DA002021", "MI");
+    atteso.blocco(16, "DA002022", "F205");
+    atteso.blocco(17, "DA002024", "MILANO");
+    atteso.blocco(18, "DA002025", "MI");
+    atteso.blocco(19, "DA002026", "F205");
+    atteso.blocco(20, "DA002040", "DE123456789");
+    atteso.blocco(21, "DA002041", "BERLIN");
+    atteso.blocco(22, "DA002042", "UNTER DEN LINDEN");
+    atteso.blocco(23, "DA002042", "+ 5");
+    atteso.blocco(24, "DA002044", b(13) + "094");
+    atteso.blocco(25, "DA003001", b(8) + "28022021");
+    atteso.blocco(26, "DA003002", b(15) + "1");
+    EXPECT_EQ(r[0], atteso.testo());
+}
+
+// The parts of the payee's data that depend on who the payee is, block by block.
+TEST_F(CicloAutonomiTest, TheBirthDataOnlyForANaturalPersonWithABirthDate) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;     // field 20
+        const char* nascita;  // field 5
+        const char* paese;    // field 21
+        std::vector<std::string> codici;  // the DA002 codes written, in order
+    };
+    const std::vector<std::string> italia = {"DA002020", "DA002021", "DA002022", "DA002024", "DA002025",
+                                             "DA002026"};
+    auto con = [&italia](std::vector<std::string> v, const std::vector<std::string>& dopo = {}) {
+        v.insert(v.end(), italia.begin(), italia.end());
+        v.insert(v.end(), dopo.begin(), dopo.end());
+        return v;
+    };
+    const std::vector<std::string> nascita = {"DA002001", "DA002002", "DA002003", "DA002004",
+                                              "DA002005", "DA002006", "DA002007"};
+    const Caso casi[] = {
+        {"ANNA", "0", "01011980", "   ", con(nascita)},
+        {"ANNA", " ", "01011980", "   ", con(nascita)},  // a blank type is a natural person
+        {"ANNA", "1", "01011980", "   ", con({"DA002001", "DA002002", "DA002003"})},
+        {"ANNA", "0", "        ", "   ", con({"DA002001", "DA002002", "DA002003"})},
+        {"    ", "0", "01011980", "   ", con({"DA002001", "DA002002", "DA002004", "DA002005", "DA002006",
+                                                "DA002007"})},
+        {"ANNA", "0", "01011980", "000", con(nascita)},  // country 000: no foreign blocks
+        {"ANNA", "0", "01011980", "215", con(nascita, {"DA002041", "DA002042", "DA002044"})},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.nome << "|" << c.tipo << "|" << c.nascita << "|" << c.paese);
+        Autonomo p;
+        p.a(2, "BLULNN80A41H501Y").a(18, "BLU").a(42, c.nome).a(66, "F").a(67, c.nascita).a(75, "ROMA");
+        p.a(99, "RM").a(106, "ROMA").a(130, "RM").a(132, "H501").a(230, c.tipo).a(231, c.paese);
+        p.a(234, "10");  // an amount, so that even the company is certified
+        const auto r = certifica(p.s);
+        ASSERT_EQ(r.size(), 2u);
+        std::vector<std::string> codici;
+        for (const std::string& k : blocchi(r[0]))
+            if (k.substr(0, 5) == "DA002") codici.push_back(k.substr(0, 8));
+        EXPECT_EQ(codici, c.codici);
+    }
+}
+
+TEST_F(CicloAutonomiTest, LongNamesContinueAndNulFieldsAreBlanks) {
+    Autonomo p = neri();
+    p.a(42, "MARIA ANTONIETTA ROS");   // a given name of 20 characters
+    p.a(75, std::string(24, '\0'));     // a municipality of birth of NUL characters
+    const auto k = blocchi(certifica(p.s)[0]);
+    ASSERT_GE(k.size(), 19u);
+    EXPECT_EQ(k[13], "DA002003MARIA ANTONIETTA");
+    EXPECT_EQ(k[14], "DA002003+ ROS" + b(11));
+    EXPECT_EQ(k[17], "DA002006" + b(16));
+}
+
+// A record that cannot be read is never certified from what the buffer still holds (record 1 here):
+// it is told and passed over, and the progressive numbers stay without gaps.
+TEST_F(CicloAutonomiTest, ARecordThatCannotBeReadIsPassedOverWithAMessage) {
+    const LetturaAutonomo leggi = [](Modulo& m, long long n) {
+        return n != 2 && leggiAutonomoFornitura(m, n);
+    };
+    a.desktop.expect("Impossibile leggere il record 2 dell'archivio lavoratori autonomi: percettore non certificato",
+                     "Creazione Telematico");
+    const auto r = certifica(verdi().s + verdi().s + neri().s, {"N", false, "", "", "", 0}, leggi);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].substr(25, 21), "VRDLGU70C15F205Z00001");
+    EXPECT_EQ(r[2].substr(25, 21), "NREPLA80A41H501X00002");
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
+    EXPECT_EQ(totali[1], 1234.5) << "the amounts of the record read once";
+
+    // The chosen record of a single supply that cannot be read ends the run.
+    EsitoCiclo e;
+    certifica(verdi().s + verdi().s, {"N", true, "2", "", "", 0}, leggi, &e);
+    EXPECT_EQ(e.fermata, "Impossibile leggere il record 2 dell'archivio lavoratori autonomi");
+    EXPECT_EQ(e.certificazioni, 0);
+}
+
+TEST_F(CicloAutonomiTest, TheWalkStopsAtTheCapacity) {
+    const auto r = certifica(verdi().s + neri().s + bianchiSrl().s, {"N", false, "", "", "", 2});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[3].substr(25, 21), "NREPLA80A41H501X00002");
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The employee supply with its certifications, through the window: whole supply files of a normal
+// supply, a cancellation and a replacement, byte by byte; record B counting the certifications the
+// file carries; the stops of a chosen record that cannot be certified and of a refused
+// confirmation.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../payees/archivio.h"
+#include "../shell/cu_fixture.h"
+#include "ambiente.h"
+#include "fornitura_fixture.h"
+#include "telematic/createl.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using namespace fornitura_fixture;
+using payees_test::Pezzo;
+
+const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
+const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
+const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
+const std::string sostituto = "RSSMRA80A01H501U";
+const std::string intermediario = "CRSGNN70A01F205Y";
+
+// An individual agent announcing 5 employee certifications, no quadro CT; the certifications
+// dated 28 February 2021.
+Frontespizio frontespizio() {
+    Frontespizio f;
+    f.a(2, "0").a(3, "D").a(4, sostituto).a(21, "ROSSI").a(45, "MARIO");
+    f.a(193, "5").a(205, "10").a(207, intermediario).a(223, "1").a(224, "15032021");
+    f.a(237, "28022021").a(251, "ROMA").a(275, "RM");
+    return f;
+}
+// Record 2: employees only, capacity 4.
+const std::string tabella = "$14   0   0   ";
+
+// An employee of Turin: fiscal code, surname, first name, sex, birth, domicile, 30,000.00 of
+// income (campo 22), 365 days (campo 27), 6,000.50 of IRPEF withheld (campo 33).
+std::string dipendente(const std::string& cf, const std::string& cognome) {
+    return payees_test::record({{1, "$"},
+                                {2, cf},
+                                {18, cognome},
+                                {42, "LUCA"},
+                                {66, "M"},
+                                {67, "02021990"},
+                                {75, "TORINO"},
+                                {99, "TO"},
+                                {106, "TORINO"},
+                                {130, "TO"},
+                                {132, "L219"},
+                                {136, "TORINO"},
+                                {160, "TO"},
+                                {162, "L219"},
+                                {234, "30000"},
+                                {294, "365"},
+                                {318, "6000.5"}});
+}
+const std::string neri = "NRELCU90B02L219K";
+const std::string gialli = "GLLMRC88C03L219P";
+
+std::string recordA() {
+    return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, intermediario).testo();
+}
+
+std::string recordB(const std::string& flag91, const std::string& certificazioni) {
+    return Record()
+        .a(1, "B")
+        .a(2, sostituto)
+        .a(18, "00000001")
+        .a(91, flag91)
+        .a(93, "ROSSI")
+        .a(117, "MARIO")
+        .a(310, "0")
+        .a(327, "00")
+        .a(373, "00000000000")
+        .a(402, certificazioni)
+        .a(410, "0")
+        .a(411, "1")
+        .a(412, intermediario)
+        .a(428, "1")
+        .a(429, "15032021")
+        .a(437, "1")
+        .testo();
+}
+
+// Record D of an employee of Turin: the head, then the blocks.
+std::string recordD(const std::string& cf, const std::string& cognome, const std::string& progressivo,
+                    const std::string& protocolli, const std::string& tipo) {
+    Record d;
+    d.a(1, "D").a(2, sostituto).a(18, "00000001").a(26, cf).a(42, progressivo).a(47, protocolli);
+    d.a(84, tipo).a(89, "1");
+    const std::vector<std::pair<const char*, std::string>> blocchi = {
+        {"DA001001", sostituto},
+        {"DA001002", "ROSSI"},
+        {"DA001003", "MARIO"},
+        {"DA001004", "ROMA"},
+        {"DA001005", "RM"},
+        {"DA001007", ""},
+        {"DA002001", cf},
+        {"DA002002", cognome},
+        {"DA002003", "LUCA"},
+        {"DA002004", "M"},
+        {"DA002005", b(8) + "02021990"},
+        {"DA002006", "TORINO"},
+        {"DA002007", "TO"},
+        {"DA002020", "TORINO"},
+        {"DA002021", "TO"},
+        {"DA002022", "L219"},
+        {"DA002024", "TORINO"},
+        {"DA002025", "TO"},
+        {"DA002026", "L219"},
+        {"DA003001", b(8) + "28022021"},
+        {"DA003002", b(15) + "1"},
+    };
+    int k = 1;
+    for (const auto& [codice, valore] : blocchi) d.blocco(k++, codice, valore);
+    return d.testo();
+}
+
+std::string recordG(const std::string& cf, const std::string& progressivo) {
+    Record g;
+    g.a(1, "G").a(2, sostituto).a(18, "00000001").a(26, cf).a(42, progressivo);
+    g.blocco(1, "DB001001", b(8) + "30000,00");
+    g.blocco(2, "DB001006", b(13) + "365");
+    g.blocco(3, "DB001021", b(9) + "6000,50");
+    return g.testo();
+}
+
+std::string recordZ(const std::string& conti) {
+    return Record().a(1, "Z").a(16, conti).testo();
+}
+
+const std::string zeriProtocolli(23, '0');
+
+struct CertificazioniTest : ::testing::Test {
+    Ambiente a;
+    std::unique_ptr<createl> w;
+    ui::Driver* d = nullptr;
+
+    void SetUp() override {
+        cu_fixture::avvia(a);
+        a.scrivi("D:\\vrel\\dcu.dat", "$1");
+        a.scrivi(fcu, frontespizio().s + tabella);
+        // Record 1 in use, record 2 deleted, record 3 in use, record 4 in use without a birth date.
+        std::string senzaNascita = dipendente("BNCLRA85M41F205X", "BIANCHI");
+        senzaNascita.replace(66, 8, "        ");
+        a.scrivi(dcu, dipendente(neri, "NERI") + std::string(6000, ' ') + dipendente(gialli, "GIALLI") +
+                          senzaNascita);
+        a.m.finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
+        w = std::make_unique<createl>(a.m);
+        d = &a.desktop.open(*w);
+    }
+    void scrivi(int i, const std::string& t) { cu_fixture::sostituisci(*d, "tx", i, t); }
+    // A cancellation, a replacement or a single supply of record `record`.
+    void scegli(int voce, const std::string& record) {
+        d->choose(d->as<ui::ComboBox>("Combo1"), voce);
+        scrivi(2, "12345");
+        scrivi(3, "9");
+        scrivi(4, record);
+    }
+    void elaboraConSuccesso() {
+        a.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        a.desktop.onModal("createl", [](ui::Driver& n) { n.click("Command3"); });
+        d->click("Command2");
+    }
+    std::string domanda(const std::string& cognome) {
+        return "Confermi la funzione di Annul/Sostit. del dipendente " + payees_test::blanks(cognome, 24) +
+               "LUCA" + b(20) + " ?";
+    }
+};
+
+// Record B counts the two certifications written, not the five the frontispiece announces.
+TEST_F(CertificazioniTest, ANormalSupply) {
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita),
+              recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
+                  recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
+                  recordG(gialli, "00002") +
+                  recordZ("000000001000000000000000002000000002000000000000000000"));
+}
+
+TEST_F(CertificazioniTest, ACancellation) {
+    scegli(1, "3");
+    a.desktop.expect(domanda("GIALLI"), "rp2020", ui::mb::Yes);
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita), recordA() + recordB("10", "00000001") +
+                                   recordD(gialli, "GIALLI", "00001", "00000000000012345000009", "A") +
+                                   recordZ("000000001000000000000000001000000000000000000000000000"));
+    EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::YesNo);
+    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::NoIcon);
+}
+
+TEST_F(CertificazioniTest, AReplacement) {
+    scegli(2, "1");
+    a.desktop.expect(domanda("NERI"), "rp2020", ui::mb::Yes);
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita), recordA() + recordB("01", "00000001") +
+                                   recordD(neri, "NERI", "00001", "00000000000012345000009", "S") +
+                                   recordG(neri, "00001") +
+                                   recordZ("000000001000000000000000001000000001000000000000000000"));
+}
+
+TEST_F(CertificazioniTest, ASingleNormalSupplyAsksNothing) {
+    scegli(3, "3");
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita), recordA() + recordB("00", "00000001") +
+                                   recordD(gialli, "GIALLI", "00001", "00000000000012345000009", " ") +
+                                   recordG(gialli, "00001") +
+                                   recordZ("000000001000000000000000001000000001000000000000000000"));
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+}
+
+// No stop leaves a file under the supply's name, and the window stays open with its boxes.
+TEST_F(CertificazioniTest, AChosenRecordThatCannotBeCertifiedStopsTheRun) {
+    struct Caso {
+        int voce;
+        const char* record;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {3, "2", "Il record 2 dell'archivio dipendenti non e' in uso"},
+        {1, "4", "Manca la data di nascita del dipendente del record 4"},
+        {2, "5", "Il record 5 non esiste nell'archivio dipendenti"},
+        {2, "0", "Il record 0 non esiste nell'archivio dipendenti"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        scegli(c.voce, c.record);
+        a.desktop.expect(c.messaggio, "Accesso");
+        d->click("Command2");
+        EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_FALSE(a.esiste(uscita));
+        EXPECT_FALSE(a.esiste(uscita + ".tmp"));
+        EXPECT_TRUE(w->loaded());
+        EXPECT_EQ(d->box("tx", 4).text(), c.record);
+    }
+}
+
+TEST_F(CertificazioniTest, NoToTheConfirmationEndsTheRunWithoutAMessage) {
+    a.scrivi(uscita, "earlier supply");
+    scegli(1, "1");
+    a.desktop.expect(domanda("NERI"), "rp2020", ui::mb::No);
+    d->click("Command2");
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_FALSE(a.esiste(uscita + ".tmp"));
+    EXPECT_TRUE(w->loaded());
+}
+
+}  // namespace
