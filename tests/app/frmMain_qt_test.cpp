@@ -73,13 +73,11 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     EXPECT_EQ(menus[1]->text().toStdString(), "Modello 770");
     // Entries whose windows the system has are enabled; the others are shown disabled.
     const auto cu = voci(menus[0]->menu());
-    ASSERT_EQ(cu.size(), 8u);
-    EXPECT_EQ(cu[0], "Creazione archivi");
-    EXPECT_EQ(cu[1], "Tabella archivi");
-    EXPECT_EQ(cu[6], "Elimina Certificazione");
-    EXPECT_EQ(cu[7], "Esci");
-    EXPECT_EQ(cu[5].rfind("Impegno Trasmissione ", 0), 0u);
-    EXPECT_EQ(voci(menus[1]->menu())[0].rfind("Gestione Dichiarazione", 0), 0u);
+    EXPECT_EQ(cu, (std::vector<std::string>{"Creazione archivi", "Tabella archivi", "Frontespizio",
+                                            "Lavoro dipendente", "Lavoro autonomo",
+                                            "Impegno Trasmissione  (off)",  // the commitment print is to come
+                                            "Elimina Certificazione", "Esci"}));
+    EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"Gestione Dichiarazione"}));
 
     const std::string png = (s.root.path() / "frmMain.png").string();
     ASSERT_TRUE(s.desktop.screenshot(w, png));
