@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
 #include "pdf/graphics/StateRecord.h"
 #include "pdf/metrics/codepages.h"
@@ -136,6 +137,11 @@ struct MarlpenState {
     float m_LineWidth = 0;                  // points
     std::vector<StateRecord> m_StateStack;  // saved states 1 to m_StateDepth
     int m_StateDepth = 0;
+
+    // ---- PDF reader and page import (pdf/core/import.cpp)
+    std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
+    int m_ImportFileCount = 0;                         // entries in use
+    int m_ImportFileIndex = 0;                         // the current file: its entry, 0 = none
 };
 
 class Marlpen : private MarlpenState {
@@ -358,4 +364,34 @@ private:
     void PaintOperator(std::int32_t Options);
     void PushState();
     void PopState();
+
+    // ---- PDF reader and page import (pdf/core/import.cpp)
+public:
+    // Reads an existing PDF file into the import cache, once per file, and makes it the current
+    // file: returns its number of pages, 0 when it cannot be read. The outputs receive its
+    // title, subject, author, whether it is encrypted (never, for a file that could be read: an
+    // encrypted file is refused) and whether it declares PDF/A conformance; on failure they keep
+    // what the caller gave. Failures are recorded in the error properties.
+    int GetInfo(const std::string& Filename, std::string& PDFTitle, std::string& PDFSubject,
+                std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa);
+    int GetInfo(const std::string& Filename);
+    // The size of page PageNumber (from 1) of a file in the current unit, cut to one decimal, and
+    // its rotation in degrees. False, with the outputs untouched, when the file cannot be read or
+    // has no such page. Page 0 gives 0, 0 and 0.
+    bool GetInfoPage(const std::string& Filename, int PageNumber, float& Width, float& Height, int& Rotate);
+    // Draws page PageNumber of a file with its top-left corner at DestX, DestY, xDim wide and
+    // YDim high (current unit; both 0: the page's own size; one of them 0: the page's
+    // proportions). The first import of a page copies it into the document as a form XObject
+    // with everything its resources need; every later one draws that XObject again. A file that
+    // cannot be read, or a page that cannot be imported, draws nothing and is recorded in the
+    // error properties.
+    void ImportPage(const std::string& Filename, int PageNumber = 1, float DestX = 0, float DestY = 0,
+                    float xDim = 0, float YDim = 0);
+
+private:
+    // Writes page p of the current file into the document as a form XObject. False, with the
+    // reason in problem and nothing written, when it cannot be read.
+    bool ImportPageObject(pdf::ImportFileRecord& file, int p, std::string& problem);
+    // The resource name of page p of cache entry f.
+    std::string ImportedPageName(int f, int p) const;
 };

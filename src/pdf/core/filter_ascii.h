@@ -1,0 +1,16 @@
+#pragma once
+// The two text filters: ASCIIHexDecode (two hexadecimal digits a byte, white space anywhere, ">"
+// at the end, a last lone digit taken as followed by 0) and ASCII85Decode (five base-85 digits
+// from "!" to "u" for four bytes, "z" for four zero bytes, "~>" at the end).
+
+#include <string>
+#include <string_view>
+
+namespace pdf {
+
+// Each decodes in into out; false, with the reason in problem, for a character the encoding does
+// not use or a last group that cannot be decoded.
+bool AsciiHexDecode(std::string_view in, std::string& out, std::string& problem);
+bool Ascii85Decode(std::string_view in, std::string& out, std::string& problem);
+
+}  // namespace pdf

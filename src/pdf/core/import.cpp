@@ -1,0 +1,309 @@
+// Reading existing PDF files and importing their pages: GetInfo enters a file in the import cache
+// (import_cache.h) once, GetInfoPage reports a page's size, and ImportPage copies a page into the
+// document as a form XObject the first time and draws that XObject every time.
+//
+// The first import of a page reads everything it needs before it writes anything (import_copy.h),
+// so that a page that cannot be read leaves nothing behind in the document but the error.
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "pdf/core/Marlpen.h"
+#include "pdf/core/import_copy.h"
+#include "pdf/core/reader_pages.h"
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr int subscriptOutOfRange = 9;
+constexpr int invalidFileFormat = 321;
+
+// " /Key value" for every entry of a dictionary: the body of a stream's dictionary, which the
+// writer's stream procedure closes with its own Length.
+std::string DictionaryEntries(const pdf::Value& dictionary, const pdf::ValueWriter& writer) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < dictionary.items.size(); i += 2) {
+        out += ' ';
+        out += pdf::NameText(dictionary.items[i].text);
+        out += ' ';
+        pdf::WriteValue(dictionary.items[i + 1], out, writer);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Marlpen::ImportedPageName(int f, int p) const {
+    return m_NameTag + "PDF_" + std::to_string(f) + "." + std::to_string(p);
+}
+
+int Marlpen::GetInfo(const std::string& Filename) {
+    std::string title, subject, author;
+    bool encrypted = false, pdfa = false;
+    return GetInfo(Filename, title, subject, author, encrypted, pdfa);
+}
+
+int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::string& PDFSubject,
+                     std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa) {
+    m_ImportFileIndex = 0;
+    std::filesystem::path host;
+    if (platform::FileError e = m_Host.files.map(Filename, host)) {
+        StoreError("GetInfo", Filename, e.number, e.description);
+        return 0;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(host, ec);
+    if (!std::filesystem::exists(status)) {
+        StoreError("GetInfo", Filename, platform::err::fileNotFound, {});
+        return 0;
+    }
+    if (std::filesystem::is_directory(status)) {
+        StoreError("GetInfo", Filename, platform::err::pathFileAccess, {});
+        return 0;
+    }
+
+    // The cache key is the file as the platform finds it, whatever the spelling of its name.
+    const std::string key = host.lexically_normal().string();
+    int index = 0;
+    for (int i = 1; i <= m_ImportFileCount && index == 0; ++i)
+        if (m_ImportFiles[static_cast<std::size_t>(i)].Name == key) index = i;
+
+    if (index == 0) {
+        pdf::ImportFileRecord record;
+        record.Name = key;
+        std::string problem;
+        if (platform::FileError e = pdf::LoadImportFile(record, key, problem)) {
+            StoreError("GetInfo", Filename, e.number, e.description);
+            return 0;
+        }
+        if (record.Encrypted) {
+            // An encrypted file is never kept: its objects could not be read.
+            StoreError("GetInfo", Filename, invalidFileFormat, "Invalid file format: the file is encrypted");
+            return 0;
+        }
+        if (!problem.empty())
+            StoreError("GetInfo", Filename, invalidFileFormat, "Invalid file format: " + problem);
+        ++m_ImportFileCount;
+        GrowTable(m_ImportFiles, m_ImportFileCount);
+        m_ImportFiles[static_cast<std::size_t>(m_ImportFileCount)] = std::move(record);
+        index = m_ImportFileCount;
+    }
+
+    m_ImportFileIndex = index;
+    const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(index)];
+    PDFTitle = f.Title;
+    PDFSubject = f.Subject;
+    PDFAuthor = f.Author;
+    PDFEncrypted = f.Encrypted;
+    PDFa = f.PDFa;
+    return f.PageCount;
+}
+
+bool Marlpen::GetInfoPage(const std::string& Filename, int PageNumber, float& Width, float& Height,
+                          int& Rotate) {
+    GetInfo(Filename);
+    if (m_ImportFileIndex == 0) return false;
+    pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(m_ImportFileIndex)];
+    if (PageNumber < 0) {
+        StoreError("GetInfoPage", Filename, subscriptOutOfRange, "Subscript out of range");
+        return false;
+    }
+    if (f.Encrypted || f.PageCount < PageNumber) return false;
+    if (PageNumber == 0) {
+        Width = 0;
+        Height = 0;
+        Rotate = 0;
+        return true;
+    }
+    pdf::ImportPageRecord& page = f.Pages[static_cast<std::size_t>(PageNumber)];
+    if (!page.BoxKnown) {
+        std::string problem;
+        bool ok = false;
+        if (platform::FileError e = f.Document->open(f.Name)) {
+            problem = "the file cannot be read again";
+        } else {
+            ok = pdf::ReadPageBox(f, PageNumber, problem);
+            f.Document->close();
+        }
+        if (!ok) {
+            StoreError("GetInfoPage", Filename, invalidFileFormat, "Invalid file format: " + problem);
+            return false;
+        }
+    }
+    // In the current unit, cut down to one decimal.
+    Width = std::floor(page.Width * 10 / m_UnitFactor) / 10;
+    Height = std::floor(page.Height * 10 / m_UnitFactor) / 10;
+    Rotate = page.Rotate;
+    return true;
+}
+
+void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float DestX, float DestY, float xDim,
+                         float YDim) {
+    GetInfo(Filename);
+    if (m_ImportFileIndex == 0) return;
+    const int fileIndex = m_ImportFileIndex;
+    pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(fileIndex)];
+    if (PageNumber < 0) {
+        StoreError("ImportPage", Filename, subscriptOutOfRange, "Subscript out of range");
+        return;
+    }
+    if (f.Encrypted || PageNumber == 0 || PageNumber > f.PageCount) return;
+    pdf::ImportPageRecord& page = f.Pages[static_cast<std::size_t>(PageNumber)];
+    if (page.Failed) {
+        StoreError("ImportPage", Filename, invalidFileFormat, "Invalid file format: " + page.Problem);
+        return;
+    }
+    if (!page.Imported) {
+        if (!DocumentOpen("ImportPage")) return;
+        std::string problem;
+        if (!ImportPageObject(f, PageNumber, problem)) {
+            page.Failed = true;
+            page.Problem = problem;
+            StoreError("ImportPage", Filename, invalidFileFormat, "Invalid file format: " + problem);
+            return;
+        }
+        page.Imported = true;
+    }
+
+    // Draw the form: its media box fills the area xDim x YDim whose top-left corner is at DestX,
+    // DestY. Content space runs downwards, so the y scale is negative, and the box's lower-left
+    // corner (which need not be the origin) goes to the area's bottom-left corner.
+    const float u = m_UnitFactor;
+    SetXY(DestX, DestY);
+    const float w = page.Width, h = page.Height;
+    if (xDim == 0 && YDim == 0) {
+        xDim = w / u;
+        YDim = h / u;
+    } else if (xDim == 0) {
+        xDim = YDim * w / h;
+    } else if (YDim == 0) {
+        YDim = xDim * h / w;
+    }
+    const float sx = xDim * u / w;
+    const float sy = YDim * u / h;
+    const float tx = DestX * u - sx * page.X1;
+    const float ty = (DestY + YDim) * u + sy * page.Y1;
+    AddContentLine("q");
+    AddContentLine(FormatNumber(sx) + " 0 0 " + FormatNumber(-sy) + " " + FormatNumber(tx) + " " +
+                   FormatNumber(ty) + " cm");
+    AddContentLine("/" + ImportedPageName(fileIndex, PageNumber) + " Do");
+    AddContentLine("Q");
+    SetLastRect(m_CurrentX, m_PageHeight - m_CurrentY, m_CurrentX + xDim * u,
+                m_PageHeight - m_CurrentY - YDim * u);
+    RequireVersion(f.VersionStep);
+}
+
+bool Marlpen::ImportPageObject(pdf::ImportFileRecord& f, int p, std::string& problem) {
+    pdf::SourceDocument& doc = *f.Document;
+    if (doc.open(f.Name)) {
+        problem = "the file cannot be read again";
+        return false;
+    }
+    struct Closer {
+        pdf::SourceDocument& doc;
+        ~Closer() { doc.close(); }
+    } closer{doc};
+
+    if (!pdf::ReadPageBox(f, p, problem)) return false;
+    const pdf::ImportPageRecord& page = f.Pages[static_cast<std::size_t>(p)];
+    pdf::SourceObject pageObject;
+    if (!doc.object(page.ObjectNumber, pageObject, false, problem)) return false;
+    const pdf::Value& dictionary = pageObject.value;
+
+    // Resources, kept as a reference when they are one, so that pages sharing them share the copy.
+    // A page without resources gets an empty dictionary.
+    pdf::Value resources, direct;
+    if (!pdf::InheritedValue(doc, dictionary, "Resources", resources, problem, false)) return false;
+    if (!doc.resolve(resources, direct, problem)) return false;
+    if (!direct.isDictionary()) {
+        resources = pdf::Value();
+        resources.kind = pdf::Value::Kind::Dictionary;
+    }
+
+    // Content: one stream, or an array of them (given directly or by reference).
+    std::vector<pdf::SourceObject> streams;
+    const auto addStream = [&](const pdf::Value& ref, pdf::SourceObject* known) {
+        pdf::SourceObject s;
+        if (known) {
+            s = std::move(*known);
+        } else if (!ref.isReference() || !doc.object(ref.integer, s, true, problem)) {
+            return problem.empty();  // a direct value in Contents is no stream: nothing to draw
+        }
+        if (s.stream) streams.push_back(std::move(s));
+        return true;
+    };
+    if (const pdf::Value* contents = dictionary.get("Contents")) {
+        if (contents->isArray()) {
+            for (const pdf::Value& item : contents->items)
+                if (!addStream(item, nullptr)) return false;
+        } else if (contents->isReference()) {
+            pdf::SourceObject c;
+            if (!doc.object(contents->integer, c, true, problem)) return false;
+            if (c.stream) {
+                if (!addStream(*contents, &c)) return false;
+            } else if (c.value.isArray()) {
+                for (const pdf::Value& item : c.value.items)
+                    if (!addStream(item, nullptr)) return false;
+            }
+        }
+    }
+
+    std::string data;
+    pdf::Value filter, parms;
+    if (streams.size() == 1) {
+        // A single stream is copied as it is stored, with its filters and their parameters.
+        data = std::move(streams[0].data);
+        if (const pdf::Value* v = streams[0].value.get("Filter"); v && !doc.resolve(*v, filter, problem))
+            return false;
+        if (const pdf::Value* v = streams[0].value.get("DecodeParms"); v && !doc.resolve(*v, parms, problem))
+            return false;
+    } else {
+        // Several streams are one content: each is decoded by its own filters, and a line end
+        // between two of them keeps the last token of one apart from the first of the next.
+        for (std::size_t i = 0; i < streams.size(); ++i) {
+            std::string piece;
+            if (!doc.decode(streams[i], piece, problem)) {
+                problem = "content stream " + std::to_string(i + 1) + " of the page: " + problem;
+                return false;
+            }
+            if (i > 0) data += '\n';
+            data += piece;
+        }
+    }
+
+    pdf::ObjectCopier copier(doc, f.CopiedAs, m_ObjectCount + 1);
+    if (!copier.rewrite(resources, problem)) return false;
+    if (!copier.rewrite(filter, problem) || !copier.rewrite(parms, problem)) return false;
+
+    // Everything is read: now the copies, then the form.
+    const pdf::ValueWriter writer{{}, [this](std::string_view bytes) { return LiteralString(bytes); }};
+    for (std::size_t i = 0; i < copier.objects().size(); ++i) {
+        const pdf::CopiedObject& o = copier.objects()[i];
+        OpenObj(o.number);
+        if (o.stream) {
+            // The data goes as it is stored; the dictionary keeps its Filter and DecodeParms.
+            std::string bytes = o.data;
+            WriteLine("<<" + DictionaryEntries(o.value, writer));
+            WriteStream(bytes, o.number, "none");
+        } else {
+            WriteLine(pdf::ValueText(o.value, writer));
+        }
+        CloseObj();
+        f.CopiedAs[copier.sources()[i]] = o.number;
+    }
+
+    const int n = OpenObj(0);
+    WriteLine("<< /Type /XObject /Subtype /Form /FormType 1");
+    WriteLine("   /BBox [" + FormatNumber(page.X1) + " " + FormatNumber(page.Y1) + " " +
+              FormatNumber(page.X1 + page.Width) + " " + FormatNumber(page.Y1 + page.Height) + " ]");
+    WriteLine("   /Resources " + pdf::ValueText(resources, writer));
+    if (!filter.isNull()) WriteLine("   /Filter " + pdf::ValueText(filter, writer));
+    if (!parms.isNull()) WriteLine("   /DecodeParms " + pdf::ValueText(parms, writer));
+    WriteStream(data, n, filter.isNull() && streams.size() != 1 ? "" : "none");
+    CloseObj();
+    m_XObjectResources +=
+        "/" + ImportedPageName(m_ImportFileIndex, p) + " " + std::to_string(n) + " 0 R " + CR;
+    CheckOutput("ImportPage");
+    return true;
+}

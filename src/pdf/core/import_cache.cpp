@@ -1,0 +1,178 @@
+#include "pdf/core/import_cache.h"
+
+#include <cmath>
+
+#include "pdf/core/reader_pages.h"
+#include "platform/cp1252.h"
+
+namespace pdf {
+
+namespace {
+
+// Keeps the first problem met: the later ones are mostly its consequences.
+void Note(std::string& problem, const std::string& p) {
+    if (problem.empty()) problem = p;
+}
+
+void AppendWindows1252(std::string& out, char32_t cp) {
+    const int b = platform::cp1252::fromUnicode(cp);
+    out += b < 0 ? '?' : static_cast<char>(b);
+}
+
+// Whether the catalog declares PDF/A conformance: its XMP metadata names the PDF/A schema, or,
+// without metadata, its first output intent is of the PDF/A kind.
+bool DeclaresPdfA(SourceDocument& doc, const Value& catalog, std::string& problem) {
+    if (const Value* m = catalog.get("Metadata"); m && m->isReference()) {
+        SourceObject o;
+        if (!doc.object(m->integer, o, true, problem) || !o.stream) return false;
+        std::string packet;
+        std::string ignored;
+        if (!doc.decode(o, packet, ignored)) packet = o.data;
+        return packet.find("xmlns:pdfaid=") != std::string::npos;
+    }
+    const Value* intents = catalog.get("OutputIntents");
+    if (!intents) return false;
+    Value list, first;
+    if (!doc.resolve(*intents, list, problem) || !list.isArray() || list.items.empty()) return false;
+    if (!doc.resolve(list.items[0], first, problem)) return false;
+    const Value* s = first.get("S");
+    return s && s->isName("GTS_PDFA1");
+}
+
+}  // namespace
+
+std::string TextOf(const Value& v) {
+    switch (v.kind) {
+        case Value::Kind::String:
+            break;
+        case Value::Kind::Name:
+            return "/" + v.text;
+        case Value::Kind::Integer:
+            return std::to_string(v.integer);
+        case Value::Kind::Real:
+            return std::to_string(static_cast<long long>(std::nearbyint(v.real)));
+        default:
+            return {};
+    }
+    const std::string& s = v.text;
+    std::string out;
+    if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xFE &&
+        static_cast<unsigned char>(s[1]) == 0xFF) {
+        // UTF-16, big-endian, surrogate pairs joined.
+        for (std::size_t i = 2; i + 1 < s.size(); i += 2) {
+            char32_t u = static_cast<unsigned char>(s[i]) << 8 | static_cast<unsigned char>(s[i + 1]);
+            if (u >= 0xD800 && u < 0xDC00 && i + 3 < s.size()) {
+                const char32_t low =
+                    static_cast<unsigned char>(s[i + 2]) << 8 | static_cast<unsigned char>(s[i + 3]);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                }
+            }
+            AppendWindows1252(out, u);
+        }
+        return out;
+    }
+    if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0) return platform::cp1252::fromUtf8(s.substr(3));
+    return s;
+}
+
+platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesystem::path& host,
+                                   std::string& problem) {
+    record.Document = std::make_unique<SourceDocument>();
+    SourceDocument& doc = *record.Document;
+    if (platform::FileError e = doc.open(host)) return e;
+    std::string p;
+    const bool loaded = doc.load(p);
+    if (!loaded) Note(problem, p);
+    record.VersionStep = doc.versionDigit() < 0 ? 0 : doc.versionDigit() - 3;
+    const TrailerFacts& facts = doc.facts();
+    if (facts.encrypted) {
+        record.Encrypted = true;
+        doc.close();
+        return {};
+    }
+
+    if (facts.info != 0) {
+        SourceObject info;
+        p.clear();
+        if (doc.object(facts.info, info, false, p)) {
+            const std::pair<const char*, std::string*> fields[] = {{"Title", &record.Title},
+                                                                   {"Author", &record.Author},
+                                                                   {"Creator", &record.Creator},
+                                                                   {"Producer", &record.Producer},
+                                                                   {"Subject", &record.Subject}};
+            for (const auto& [key, field] : fields) {
+                Value v;
+                if (const Value* entry = info.value.get(key); entry && doc.resolve(*entry, v, p))
+                    *field = TextOf(v);
+            }
+        }
+        if (!p.empty()) Note(problem, p);
+    }
+
+    record.Pages.assign(1, ImportPageRecord{});
+    if (facts.root == 0) {
+        if (loaded) Note(problem, "the file has no document catalog");
+    } else {
+        SourceObject catalog;
+        p.clear();
+        if (!doc.object(facts.root, catalog, false, p)) {
+            Note(problem, p);
+        } else if (const Value* tree = catalog.value.get("Pages"); tree && tree->isReference()) {
+            std::vector<std::int64_t> pages;
+            if (!CollectPages(doc, tree->integer, pages, p)) Note(problem, p);
+            for (std::int64_t n : pages) {
+                ImportPageRecord page;
+                page.ObjectNumber = n;
+                record.Pages.push_back(page);
+            }
+            p.clear();
+            record.PDFa = DeclaresPdfA(doc, catalog.value, p);
+            if (!p.empty()) Note(problem, p);
+        } else {
+            Note(problem, "the document catalog has no page tree");
+        }
+    }
+    record.PageCount = static_cast<int>(record.Pages.size()) - 1;
+    doc.close();
+    return {};
+}
+
+bool ReadPageBox(ImportFileRecord& record, int p, std::string& problem) {
+    ImportPageRecord& page = record.Pages[static_cast<std::size_t>(p)];
+    if (page.BoxKnown) return true;
+    SourceDocument& doc = *record.Document;
+    SourceObject o;
+    if (!doc.object(page.ObjectNumber, o, false, problem)) return false;
+    Value box;
+    if (!InheritedValue(doc, o.value, "MediaBox", box, problem)) return false;
+    double corner[4] = {};
+    bool good = box.isArray() && box.items.size() == 4;
+    for (std::size_t i = 0; good && i < 4; ++i) {
+        Value v;
+        good = doc.resolve(box.items[i], v, problem) && v.isNumber() && std::isfinite(v.number());
+        corner[i] = v.number();
+    }
+    // Any two opposite corners make the box.
+    const double x1 = std::min(corner[0], corner[2]), x2 = std::max(corner[0], corner[2]);
+    const double y1 = std::min(corner[1], corner[3]), y2 = std::max(corner[1], corner[3]);
+    if (!good || !(x2 - x1 > 0) || !(y2 - y1 > 0) || x2 - x1 > 1e7 || y2 - y1 > 1e7) {
+        problem = box.isNull() ? "the page has no media box" : "the page has no usable media box";
+        return false;
+    }
+    Value rotate;
+    if (!InheritedValue(doc, o.value, "Rotate", rotate, problem)) return false;
+    long long r = rotate.isNumber() && std::fabs(rotate.number()) < 1e9 ? std::llround(rotate.number()) : 0;
+    r %= 360;
+    if (r < 0) r += 360;
+    page.X1 = static_cast<float>(x1);
+    page.Y1 = static_cast<float>(y1);
+    page.Width = static_cast<float>(x2 - x1);
+    page.Height = static_cast<float>(y2 - y1);
+    page.Rotate = static_cast<int>(r);
+    page.BoxKnown = true;
+    return true;
+}
+
+}  // namespace pdf
