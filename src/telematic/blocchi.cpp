@@ -7,11 +7,18 @@ namespace telematico {
 
 namespace {
 
-// The value rounded as the writer rounds every amount: through `importo` and `arrotonda`.
+// The value rounded as the writer rounds every amount: through `importo` and `arrotonda`. Zero
+// rounds to itself.
 double arrotondato(Modulo& m, double v) {
     m.importo = v;
-    arrotonda(m);
+    if (v != 0) arrotonda(m);
     return m.importo;
+}
+
+// A field read as a number. Most amount fields of a record are blank, and a text of blanks alone
+// reads 0 without being parsed.
+double numero(std::string_view t) {
+    return t.find_first_not_of(' ') == std::string_view::npos ? 0 : val(t);
 }
 
 // The twelve fields from the source's field on, for the month string.
@@ -51,7 +58,7 @@ bool verifica(Prova p, std::string_view t) {
         case Prova::nonVuoto:
             return !senzaSpazi(t).empty();
         case Prova::positivo:
-            return val(t) > 0;
+            return numero(t) > 0;
         case Prova::ugualeX:
             return t == "X";
         case Prova::diversoDaX:
@@ -70,6 +77,14 @@ bool verifica(Prova p, std::string_view t) {
             const std::string_view s = senzaSpazi(t);
             return s == "A" || s == "B";
         }
+        case Prova::letteraABC:
+            return t == "A" || t == "B" || t == "C";
+        case Prova::dueCaratteri:
+            return senzaSpazi(t).size() == 2;
+        case Prova::inizioC:
+            return !t.empty() && t.front() == 'C';
+        case Prova::nonInizioC:
+            return !t.empty() && t.front() != 'C';
     }
     return false;
 }
@@ -126,7 +141,7 @@ void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fon
                     break;
                 case Forma::importo:
                 case Forma::intero: {
-                    const double r = arrotondato(f.modulo(), val(t));
+                    const double r = arrotondato(f.modulo(), numero(t));
                     scritto =
                         scrivi(f, b.codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
                     for (const auto s : b.totali)

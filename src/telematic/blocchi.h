@@ -48,6 +48,10 @@ enum class Prova : std::uint8_t {
     unCarattere,      // exactly one character once trimmed
     unoODue,          // exactly "1" or "2"
     letteraAoB,       // "A" or "B" once trimmed
+    letteraABC,       // exactly "A", "B" or "C"
+    dueCaratteri,     // exactly two characters once trimmed
+    inizioC,          // first character "C"
+    nonInizioC,       // a first character that is not "C"
 };
 
 // A test on a source; without a source of its own, on the row's source.

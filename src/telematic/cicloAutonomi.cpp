@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "payees/recordAutonomo.h"
 #include "recordfiles/archivi.h"
@@ -36,6 +38,7 @@ struct Ciclo {
     std::span<double> totali;
     std::string protocollo1, protocollo2;
     EsitoCiclo esito;
+    RecordDAutonomo recordD;
 };
 
 // Whether the record read on channel 2 is in use; if so it is unpacked into campo 1 to 55.
@@ -52,7 +55,7 @@ void certifica(Ciclo& c) {
     const Certificazione cert{cinqueCifre(c.esito.certificazioni + 1), c.d.tipoFornitura};
     c.campi[42] = c.protocollo1;
     c.campi[43] = c.protocollo2;
-    scriviRecordD(c.f, c.campi, c.m.campo, cert, {}, blocchiRecordDAutonomo);
+    c.recordD.scrivi(c.f, c.campi, c.m.campo, cert);
     ++c.esito.certificazioni;
     if (c.d.tipoFornitura != "A") scriviRecordH(c.f, c.campi, c.m.campo, cert.progressivo, c.totali);
 }
@@ -62,7 +65,8 @@ void certifica(Ciclo& c) {
 void certificaScelto(Ciclo& c, const LetturaAutonomo& leggi) {
     const double scelto = val(c.d.recordScelto);
     if (scelto < 1 || scelto > static_cast<double>(c.d.capienza) || scelto != std::floor(scelto)) {
-        c.esito.fermata = "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio lavoratori autonomi";
+        c.esito.fermata =
+            "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio lavoratori autonomi";
         return;
     }
     const auto n = static_cast<long long>(scelto);
@@ -81,6 +85,33 @@ void certificaScelto(Ciclo& c, const LetturaAutonomo& leggi) {
     certifica(c);
 }
 
+// A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII (an
+// accented letter).
+bool particolare(char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    return u == 0 || (u >= 'a' && u <= 'z') || u >= 0x80;
+}
+
+// Whether the text holds such a character, eight at a time. For each byte b of a word, with its
+// low seven bits l (0 to 127, so that adding to them never carries into the next byte): l + 0x1F
+// reaches 0x80 when l >= 'a', l + 0x05 when l > 'z', and l + 0x7F stays below 0x80 only when l is
+// 0; a byte beyond ASCII has its own high bit set.
+bool haParticolari(std::string_view t) {
+    constexpr std::uint64_t uni = 0x0101010101010101ULL, alti = 0x8080808080808080ULL;
+    std::uint64_t segnale = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, t.data() + i, 8);
+        const std::uint64_t l = x & ~alti;
+        const std::uint64_t minuscola = (l + 0x1F * uni) & ~(l + 0x05 * uni);
+        const std::uint64_t nul = ~(l + 0x7F * uni);
+        segnale |= (minuscola | nul | x) & alti;
+    }
+    for (; i < t.size(); ++i) segnale |= particolare(t[i]);
+    return segnale != 0;
+}
+
 }  // namespace
 
 bool leggiAutonomoFornitura(Modulo& m, long long numero) {
@@ -89,23 +120,39 @@ bool leggiAutonomoFornitura(Modulo& m, long long numero) {
     return leggiRecord(m);
 }
 
+bool LetturaAnticipata::operator()(Modulo& m, long long numero) {
+    m.canale = canaleAutonomiFornitura;
+    m.numrec = numero;
+    if (primo_ == 0 || numero < primo_ || numero >= primo_ + recordPerLettura) {
+        auto& file = m.file[canaleAutonomiFornitura];
+        if (!file || numero < 1 ||
+            file->readAt((numero - 1) * lunghezzaAutonomo, recordPerLettura * lunghezzaAutonomo, letti_)) {
+            primo_ = 0;
+            return leggiAutonomoFornitura(m, numero);
+        }
+        primo_ = numero;
+    }
+    const auto da = static_cast<std::size_t>((numero - primo_) * lunghezzaAutonomo);
+    std::string& buffer = m.bufrec[canaleAutonomiFornitura];
+    if (da < letti_.size())
+        buffer.assign(letti_, da, lunghezzaAutonomo);
+    else
+        buffer.clear();
+    return true;
+}
+
 void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>& campo) {
-    // A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII
-    // (an accented letter). Most records hold none, and their fields are copied as they stand.
-    const auto particolare = [](char ch) {
-        const auto u = static_cast<unsigned char>(ch);
-        return u == 0 || (u >= 'a' && u <= 'z') || u >= 0x80;
-    };
-    const bool soloCopia = std::none_of(record.begin(), record.end(), particolare);
+    // Most records hold no character that needs more than a copy, and their fields are copied as
+    // they stand.
+    const bool soloCopia = !haParticolari(record);
     for (const Campo& c : campiAutonomo) {
         std::string& f = campo.at(static_cast<std::size_t>(c.numero));
         const auto da = static_cast<std::size_t>(c.posizione - 1);
         const auto larghezza = static_cast<std::size_t>(c.larghezza);
-        if (da < record.size())
-            f.assign(record.substr(da, larghezza));
-        else
-            f.clear();
-        f.resize(larghezza, ' ');
+        const std::size_t n = da < record.size() ? std::min(larghezza, record.size() - da) : 0;
+        f.resize(larghezza);  // the field's storage stays from one record to the next
+        if (n > 0) std::copy_n(record.data() + da, n, f.data());
+        std::fill(f.begin() + static_cast<std::ptrdiff_t>(n), f.end(), ' ');
         if (soloCopia) continue;
         if (f.find_first_not_of('\0') == std::string::npos) f.assign(larghezza, ' ');
         if (std::any_of(f.begin(), f.end(), particolare)) f = maiuscolo(f);
@@ -121,7 +168,7 @@ bool autonomoDaCertificare(const std::vector<std::string>& campo) {
 EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
                                         const DatiCiclo& d, std::span<double> totali,
                                         const LetturaAutonomo& leggi) {
-    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}};
+    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}, {}};
     if (certificazioneUnica(d)) {
         certificaScelto(c, leggi);
         return c.esito;

@@ -1,6 +1,7 @@
 #include "telematic/createl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "payees/archivioDipendenti.h"
@@ -11,6 +12,7 @@
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordC.h"
+#include "telematic/reportDipendenti.h"
 #include "ui/keys.h"
 
 namespace {
@@ -91,5 +93,19 @@ void createl::creaTelematicoDipendenti() {
     chiudiArchivi(m_);
     m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
                       "Creazione Telematico");
+    if (reportAttivo == 1) scriviReportQuadratura();
     riapri();
+}
+
+// The report reads the run's frontispiece copy: the agent, and the protocol texts the certifications
+// put into `campi` 42 and 43.
+void createl::scriviReportQuadratura() {
+    std::array<std::string, telematico::valoriReport> valori;
+    valori[telematico::certificazioneReport] = tx(0).text();
+    valori[telematico::tipoFornituraReport] = tx(1).text();
+    valori[telematico::fileReport] = tx(5).text() + "\\" + tx(6).text();
+    telematico::Fonti fonti;
+    fonti.campi = &campi;
+    fonti.calcolati = valori;
+    telematico::scriviReportQuadratura(m_, telematico::reportDipendenti, fonti, totaliQuadratura);
 }

@@ -2,7 +2,8 @@
 // createl, the supply window of the employees of the current CU: "Elabora" runs
 // creaTelematicoDipendenti, which checks the supply data in a fixed order, stopping at the first
 // that fails with its message, and writes the supply file: records A and B, record C when the
-// frontispiece asks for the quadro CT, the certifications of the employee file, and record Z.
+// frontispiece asks for the quadro CT, the certifications of the employee file, and record Z; then
+// the totals report "rept".
 
 #include "recordfiles/modulo.h"
 #include "telematic/finestraTelematico.h"
@@ -14,6 +15,8 @@ public:
 private:
     void elabora() override { creaTelematicoDipendenti(); }
     void creaTelematicoDipendenti();
+    // scriviReportQuadratura: the report "rept" of the run just ended.
+    void scriviReportQuadratura();
 
     // The capacity of the employee file (archive table, positions 3 to 6): the bound of the loop
     // over the employee records.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "payees/archivioAutonomi.h"
 #include "payees/recordAutonomo.h"
@@ -11,7 +12,7 @@
 #include "telematic/cicloAutonomi.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"
-#include "telematic/report.h"
+#include "telematic/reportAutonomi.h"
 #include "ui/keys.h"
 
 namespace {
@@ -78,8 +79,9 @@ void createl2::creaTelematicoAutonomi() {
     if (!m_.host.files.isFile(m_.percorso[telematico::canaleAutonomiFornitura]))
         return ferma("Archivio Autonomi inesistente ");
     apriArchivio(m_);
+    telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito =
-        telematico::scriviCertificazioniAutonomi(file, m_, campi, dati, totaliQuadratura);
+        telematico::scriviCertificazioniAutonomi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
     if (!esito.fermata.empty()) return ferma(esito.fermata);
     // Record B counts the certifications the file carries: one for a cancellation, a replacement
     // or a single supply, whatever the frontispiece announces.

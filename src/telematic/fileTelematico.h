@@ -40,8 +40,9 @@ std::string fileDiLavoro(const std::string& percorso);
 
 class FileTelematico {
 public:
-    // Whole records queued before they are written together.
-    static constexpr std::size_t recordPerScrittura = 32;
+    // Whole records queued before they are written together: 1,024 records are 475 pages of 4,096
+    // bytes exactly, so that every write but the last fills whole pages of the file.
+    static constexpr std::size_t recordPerScrittura = 1024;
 
     explicit FileTelematico(Modulo& m);
     ~FileTelematico();

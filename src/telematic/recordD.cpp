@@ -9,13 +9,7 @@ std::string protocolloTesta(std::string_view testo, std::size_t n) {
     return std::string(n - t.size(), '0') + std::string(t);
 }
 
-bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
-                   const std::vector<std::string>& campo, const Certificazione& c,
-                   const std::function<bool()>& conferma, std::span<const Blocco> righe) {
-    Fonti fonti;
-    fonti.campi = &campi;
-    fonti.campo = &campo;
-
+void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& c) {
     std::array<std::string, valoriTesta> testa;
     testa[tipoRecord] = "D";
     testa[moduloTesta] = "00000001";
@@ -26,9 +20,20 @@ bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
     // A normal supply, whatever else the box may hold, is a blank.
     testa[tipoFornitura] = c.tipoFornitura == "A" || c.tipoFornitura == "S" ? c.tipoFornitura : " ";
     testa[ultimoTesta] = "1";
-    fonti.calcolati = testa;
-    f.iniziaRecord(fonti);
+    Fonti conTesta = fonti;
+    conTesta.calcolati = testa;
+    f.iniziaRecord(conTesta);
+}
 
+bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
+                   const std::vector<std::string>& campo, const Certificazione& c,
+                   const std::function<bool()>& conferma) {
+    Fonti fonti;
+    fonti.campi = &campi;
+    fonti.campo = &campo;
+    iniziaRecordD(f, fonti, c);
+
+    const std::span<const Blocco> righe(blocchiRecordD);
     const std::size_t primaDellaConferma = rigaDi(righe, "DA002005");
     accodaBlocchi(f, righe.first(primaDellaConferma), fonti);
     if (conferma && !conferma()) return false;

@@ -99,14 +99,16 @@ struct Certificazione {
 // The protocol numbers of the head: the text trimmed, zero-filled on the left to n characters.
 std::string protocolloTesta(std::string_view testo, std::size_t n);
 
+// Starts record D of the payee in `fonti.campo` (the agent and the protocol texts of fields 42 and
+// 43 in `fonti.campi`): its head, as the record being built. The self-employed run's record D has
+// the same head (recordDAutonomo.h).
+void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& c);
+
 // Writes record D of the employee in `campo` (the agent from `campi`, with the protocol texts in
 // fields 42 and 43). `conferma`, when given, is asked after "DA002004": false leaves the record
-// unwritten (the record being built is the caller's to drop) and returns false. `righe` are the
-// blocks of the record: the employee's, or those of another payee's record D under the same head
-// (the self-employed run's, recordDAutonomo.h).
+// unwritten (the record being built is the caller's to drop) and returns false.
 bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
                    const std::vector<std::string>& campo, const Certificazione& c,
-                   const std::function<bool()>& conferma = {},
-                   std::span<const Blocco> righe = blocchiRecordD);
+                   const std::function<bool()>& conferma = {});
 
 }  // namespace telematico

@@ -7,12 +7,14 @@
 // exclusion or "taxed as resident" (DA002008 to DA002011, DA002043); the given name is sent only
 // when there is one, and the sex and the birth data only for a natural person with a birth date.
 
-#include <array>
 #include <cstddef>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "recordfiles/testo.h"
 #include "telematic/blocchi.h"
+#include "telematic/fileTelematico.h"
 #include "telematic/recordD.h"
 
 namespace telematico {
@@ -24,18 +26,18 @@ inline bool personaFisicaConNascita(const Fonti& f) {
 }
 
 // The payee's blocks, in file order.
+// clang-format off
 inline constexpr Blocco blocchiPercipienteAutonomoD[] = {
     {.codice = "DA002001", .sorgente = daCampo(1), .forma = Forma::comeRegistrato},  // fiscal code or VAT
     {.codice = "DA002002", .sorgente = daCampo(2), .forma = Forma::dueBlocchi},      // surname or company
     {.codice = "DA002003", .sorgente = daCampo(3), .forma = Forma::dueBlocchi, .quando = {Prova::nonVuoto}},
+    // The sex opens the birth data: without it (a company, or no birth date) the three rows after
+    // it are passed over; with it they are written.
     {.codice = "DA002004", .sorgente = daCampo(4), .forma = Forma::comeRegistrato,  // sex
-     .anche = personaFisicaConNascita},
-    {.codice = "DA002005", .sorgente = daCampo(5), .forma = Forma::aDestra, .n = 8,  // birth date
-     .anche = personaFisicaConNascita},
-    {.codice = "DA002006", .sorgente = daCampo(6), .forma = Forma::dueBlocchi,  // municipality of birth
-     .anche = personaFisicaConNascita},
-    {.codice = "DA002007", .sorgente = daCampo(7), .forma = Forma::comeRegistrato,  // province of birth
-     .anche = personaFisicaConNascita},
+     .anche = personaFisicaConNascita, .salta = 3},
+    {.codice = "DA002005", .sorgente = daCampo(5), .forma = Forma::aDestra, .n = 8},  // birth date
+    {.codice = "DA002006", .sorgente = daCampo(6), .forma = Forma::dueBlocchi},       // municipality of birth
+    {.codice = "DA002007", .sorgente = daCampo(7), .forma = Forma::comeRegistrato},   // province of birth
     // The fiscal domicile at 1 January 2020 and at 1 January 2021.
     {.codice = "DA002020", .sorgente = daCampo(11), .forma = Forma::dueBlocchi},
     {.codice = "DA002021", .sorgente = daCampo(12), .forma = Forma::comeRegistrato},
@@ -56,22 +58,25 @@ inline constexpr Blocco blocchiPercipienteAutonomoD[] = {
     {.codice = "DA003001", .sorgente = daCampi(26), .forma = Forma::aDestra, .n = 8},  // its date
     {.codice = "DA003002", .sorgente = {}, .forma = Forma::casella},                  // its signature
 };
+// clang-format on
 
 // The agent's blocks are the first rows of the employee's record D, up to the employee's own.
 inline constexpr std::size_t righeSostitutoD = rigaDi(blocchiRecordD, "DA002001");
+inline constexpr std::span<const Blocco> blocchiSostitutoD =
+    std::span<const Blocco>(blocchiRecordD).first(righeSostitutoD);
 
-namespace dettaglio {
-template <std::size_t N, std::size_t M>
-constexpr std::array<Blocco, N + M> unisci(std::span<const Blocco> primi, const Blocco (&poi)[M]) {
-    std::array<Blocco, N + M> r{};
-    for (std::size_t i = 0; i < N; ++i) r[i] = primi[i];
-    for (std::size_t i = 0; i < M; ++i) r[N + i] = poi[i];
-    return r;
-}
-}  // namespace dettaglio
+// Writes the records D of one run. The agent's blocks come from `campi` alone, which the run does
+// not change but for the protocol texts of the head: the first record D builds them, the others
+// copy them.
+class RecordDAutonomo {
+public:
+    // Record D of the payee in `campo` (the agent from `campi`, the protocol texts in fields 42 and
+    // 43), certification `c`.
+    void scrivi(FileTelematico& f, const std::vector<std::string>& campi,
+                const std::vector<std::string>& campo, const Certificazione& c);
 
-// The whole record D of a self-employed certification, in file order.
-inline constexpr auto blocchiRecordDAutonomo =
-    dettaglio::unisci<righeSostitutoD>(blocchiRecordD, blocchiPercipienteAutonomoD);
+private:
+    std::string sostituto_;  // the agent's blocks, 24 characters each, once built
+};
 
 }  // namespace telematico

@@ -17,6 +17,8 @@ constexpr bool apre(std::string_view primo, std::string_view dopo) {
 static_assert(apre("DB001478", "DB001481"));
 static_assert(apre("DB001536", "DB001571"));
 static_assert(apre("DB001571", "DB001641"));
+static_assert(apre("DB601001", "DB602001"));
+static_assert(apre("DC001001", "DC001045"));
 static_assert(rigaRipresaG < std::size(blocchiModulo1G));
 
 constexpr int giorniMassimi = 365;
@@ -34,7 +36,43 @@ void iniziaG(FileTelematico& f, const Fonti& fonti, const Certificazione& c, con
     f.iniziaRecord(conTesta);
 }
 
+// A field of the employee, or the empty text past the end of its array.
+std::string_view campoDi(const std::vector<std::string>& v, int n) {
+    return n >= 0 && static_cast<std::size_t>(n) < v.size() ? std::string_view(v[static_cast<std::size_t>(n)])
+                                                            : std::string_view();
+}
+
+// The first dependant row of the table after the spouse and the first child, and the width of a
+// row in fields: flags F, A, D, fiscal code, months, "Minore" months, percentage, custody.
+constexpr int primaRigaFamiliari = 3;
+constexpr int baseRigaFamiliari = 305;
+constexpr int campiRigaFamiliari = 8;
+
 }  // namespace
+
+std::string_view letteraParentela(const std::vector<std::string>& campo, int riga) {
+    if (riga == 2) return campoDi(campo, 298) == "X" ? "F" : "D";
+    if (riga < primaRigaFamiliari || riga > 7) return {};
+    const int b = baseRigaFamiliari + campiRigaFamiliari * (riga - primaRigaFamiliari);
+    if (campoDi(campo, b + 2) == "X") return "D";
+    if (campoDi(campo, b + 1) == "X") return "A";
+    if (campoDi(campo, b) == "X") return "F";
+    return {};
+}
+
+std::string tfrDal2001(const std::vector<std::string>& campo2) {
+    const double maturato = val(campoDi(campo2, 17));
+    const double erogato = val(campoDi(campo2, 18));
+    const double altro = val(campoDi(campo2, 22));
+    if (maturato < erogato + altro) return testoNumero(maturato - altro);
+    return std::string(campoDi(campo2, 18));
+}
+
+std::string giornoMese(std::string_view giorno, std::string_view mese) {
+    const Valore g = valoreZeri(giorno, 2), m = valoreZeri(mese, 2);
+    return std::string(vista(g).substr(lunghezzaValore - 2)) +
+           std::string(vista(m).substr(lunghezzaValore - 2));
+}
 
 bool giorniSotto365(const Fonti& f) {
     return val(testoDi(giorni, f)) < giorniMassimi;
@@ -59,6 +97,12 @@ void scriviRecordG(FileTelematico& f, const std::vector<std::string>& campi, std
     fonti.campi = &campi;
     fonti.campo = &campo;
     fonti.campo2 = &campo2;
+    std::array<std::string, valoriModulo1> calcolati;
+    for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
+    calcolati[inizioInail] = giornoMese(campoDi(campo, 442), campoDi(campo, 443));
+    calcolati[fineInail] = giornoMese(campoDi(campo, 444), campoDi(campo, 445));
+    calcolati[tfrDal2001Limitato] = tfrDal2001(campo2);
+    fonti.calcolati = calcolati;
 
     iniziaG(f, fonti, c, "00000001");
     if (static_cast<std::size_t>(totaleDipendenti) < totali.size()) totali[totaleDipendenti] += 1;

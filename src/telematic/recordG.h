@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "telematic/blocchi.h"
@@ -27,13 +28,54 @@ bool primiDuePositivi432(const Fonti& f);
 // Point 478: the box trimmed and upper-cased is "X" (a small letter counts).
 bool casella478(const Fonti& f);
 
-// Module 1, in file order. The rows of a stretch follow each other as the CU points do; the rows
-// of the later stretches (dependants, social security, severance pay, annotations) are appended
-// after "DB001642". Points 7 and 30 to 36, which the first fiscal page edits, are never sent.
+// The values of module 1 that the record computes for each certification before its blocks
+// (Fonti::calcolati), by index.
+enum ValoreModulo1 : int {
+    // The relationship letter of dependant rows 2 to 7: row 2 "F" for a first child marked "X",
+    // else "D"; rows 3 to 7 "D" when marked disabled, else "A" when another relative, else "F" when
+    // another child, else none. Each row has its own, from its own flags only.
+    parentelaRiga2,
+    parentelaRiga3,
+    parentelaRiga4,
+    parentelaRiga5,
+    parentelaRiga6,
+    parentelaRiga7,
+    inizioInail,          // INAIL start: day and month as two digits each
+    fineInail,            // INAIL end
+    tfrDal2001Limitato,   // point 862: `campo2` 18, capped by the value of 17 less that of 22
+    valoriModulo1,
+};
+
+// The gates of the groups after point 642: a row of a group carries its group's condition.
+// A dependant row is written when its months as a dependant read above 0.
+constexpr Condizione conMesi(int campoMesi) {
+    return {Prova::positivo, daCampo(campoMesi)};
+}
+inline constexpr Condizione conCollaboratori{Prova::positivo, daCampo(381)};
+inline constexpr Condizione senzaCasella49{Prova::diversoDaX, daCampo(385)};
+inline constexpr Condizione conInail{Prova::positivo, daCampo(441)};
+inline constexpr Condizione conTfr2000{Prova::positivo, daCampo(488)};
+inline constexpr Condizione conTfr2001{Prova::positivo, daCampo2(17)};
+inline constexpr Condizione conCodice{Prova::dueCaratteri};
+
+// The relationship letter of dependant row 2 to 7 of the employee in `campo`; "" for a row of
+// rows 3 to 7 whose flags are all off (the row is then sent without a relationship).
+std::string_view letteraParentela(const std::vector<std::string>& campo, int riga);
+// Point 862 as sent: `campo2` 18 as stored, or, when the value of 17 is less than the sum of
+// those of 18 and 22, the number text of 17 less 22. The employee's fields are left as they are.
+std::string tfrDal2001(const std::vector<std::string>& campo2);
+// A day and a month as four digits, each trimmed and filled with "0" on the left to two.
+std::string giornoMese(std::string_view giorno, std::string_view mese);
+
+// Module 1, in file order. The rows of a stretch follow each other as the CU points do; after
+// "DB001642" come the dependants (DB6), social security (DC: INPS, collaborators, INAIL),
+// severance pay (DF) and the annotation codes (DN). Points 7 and 30 to 36, which the first fiscal
+// page edits, are never sent.
 //
 // Totals slots (totaliQuadratura): 2 incomes, 3 IRPEF withheld, 4 to 8 the surcharges, 9 and 10
 // tax assistance withheld and refunded, 11 total deductions, 12 bonus paid, 13 separately taxed
-// incomes, 14 incomes paid by third parties, 22 the municipal surcharge advance.
+// incomes, 14 incomes paid by third parties, 15 INPS taxable pay, 16 to 20 severance pay and its
+// withholdings and revaluations, 21 collaborators' fees, 22 the municipal surcharge advance.
 //
 // Points 511 to 514 come from `campo` 251 to 254, the four amounts that follow those of points 496
 // to 501 (`campo` 245 to 250) and that no other point sends. The alternative, `campo` 256 to 259,
@@ -320,6 +362,267 @@ inline constexpr Blocco blocchiModulo1G[] = {
     // Extraordinary operations.
     {.codice = "DB001641", .sorgente = daCampo(293), .forma = Forma::codiceFiscale},
     {.codice = "DB001642", .sorgente = daCampo(294), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    // Dependants (rows 1 to 7 of the table; rows 8 and 9 of the record, `campo` 345 to 360, have no
+    // field codes and are never sent). Row 1, the spouse: its box opens the row.
+    {.codice = "DB601001", .sorgente = daCampo(295), .forma = Forma::casella, .quando = {Prova::inizioX},
+     .salta = 2},
+    {.codice = "DB601004", .sorgente = daCampo(296), .forma = Forma::codiceFiscale},
+    {.codice = "DB601005", .sorgente = daCampo(297), .forma = Forma::zeri, .n = 2},  // "" gives "00"
+    // Rows 2 (first child) to 7, each written when its months as a dependant read above 0: the
+    // relationship letter of the row (none for a row without one), fiscal code, months, "Minore"
+    // months, the percentage column ("C" under B07, else an amount under A07), the custody box.
+    {.codice = "DB602001", .sorgente = calcolato(parentelaRiga2), .forma = Forma::comeRegistrato,
+     .quando = conMesi(301), .eQuando = {Prova::nonVuoto}},
+    {.codice = "DB602004", .sorgente = daCampo(300), .forma = Forma::codiceFiscale, .quando = conMesi(301)},
+    {.codice = "DB602005", .sorgente = daCampo(301), .forma = Forma::zeri, .n = 2, .quando = conMesi(301)},
+    {.codice = "DB602006", .sorgente = daCampo(302), .forma = Forma::zeri, .n = 2, .quando = conMesi(301),
+     .eQuando = {Prova::positivo}},
+    {.codice = "DB602B07", .sorgente = fisso("C"), .forma = Forma::comeRegistrato, .quando = conMesi(301),
+     .eQuando = {Prova::inizioC, daCampo(303)}},
+    {.codice = "DB602A07", .sorgente = daCampo(303), .forma = Forma::importo, .quando = conMesi(301),
+     .eQuando = {Prova::nonInizioC}},
+    {.codice = "DB602008", .sorgente = daCampo(304), .forma = Forma::casella, .quando = conMesi(301),
+     .eQuando = {Prova::inizioX}},
+    // Row 3.
+    {.codice = "DB603001", .sorgente = calcolato(parentelaRiga3), .forma = Forma::comeRegistrato,
+     .quando = conMesi(309), .eQuando = {Prova::nonVuoto}},
+    {.codice = "DB603004", .sorgente = daCampo(308), .forma = Forma::codiceFiscale, .quando = conMesi(309)},
+    {.codice = "DB603005", .sorgente = daCampo(309), .forma = Forma::zeri, .n = 2, .quando = conMesi(309)},
+    {.codice = "DB603006", .sorgente = daCampo(310), .forma = Forma::zeri, .n = 2, .quando = conMesi(309),
+     .eQuando = {Prova::positivo}},
+    {.codice = "DB603B07", .sorgente = fisso("C"), .forma = Forma::comeRegistrato, .quando = conMesi(309),
+     .eQuando = {Prova::inizioC, daCampo(311)}},
+    {.codice = "DB603A07", .sorgente = daCampo(311), .forma = Forma::importo, .quando = conMesi(309),
+     .eQuando = {Prova::nonInizioC}},
+    {.codice = "DB603008", .sorgente = daCampo(312), .forma = Forma::casella, .quando = conMesi(309),
+     .eQuando = {Prova::inizioX}},
+    // Row 4.
+    {.codice = "DB604001", .sorgente = calcolato(parentelaRiga4), .forma = Forma::comeRegistrato,
+     .quando = conMesi(317), .eQuando = {Prova::nonVuoto}},
+    {.codice = "DB604004", .sorgente = daCampo(316), .forma = Forma::codiceFiscale, .quando = conMesi(317)},
+    {.codice = "DB604005", .sorgente = daCampo(317), .forma = Forma::zeri, .n = 2, .quando = conMesi(317)},
+    {.codice = "DB604006", .sorgente = daCampo(318), .forma = Forma::zeri, .n = 2, .quando = conMesi(317),
+     .eQuando = {Prova::positivo}},
+    {.codice = "DB604B07", .sorgente = fisso("C"), .forma = Forma::comeRegistrato, .quando = conMesi(317),
+     .eQuando = {Prova::inizioC, daCampo(319)}},
+    {.codice = "DB604A07", .sorgente = daCampo(319), .forma = Forma::importo, .quando = conMesi(317),
+     .eQuando = {Prova::nonInizioC}},
+    {.codice = "DB604008", .sorgente = daCampo(320), .forma = Forma::casella, .quando = conMesi(317),
+     .eQuando = {Prova::inizioX}},
+    // Row 5.
+    {.codice = "DB605001", .sorgente = calcolato(parentelaRiga5), .forma = Forma::comeRegistrato,
+     .quando = conMesi(325), .eQuando = {Prova::nonVuoto}},
+    {.codice = "DB605004", .sorgente = daCampo(324), .forma = Forma::codiceFiscale, .quando = conMesi(325)},
+    {.codice = "DB605005", .sorgente = daCampo(325), .forma = Forma::zeri, .n = 2, .quando = conMesi(325)},
+    {.codice = "DB605006", .sorgente = daCampo(326), .forma = Forma::zeri, .n = 2, .quando = conMesi(325),
+     .eQuando = {Prova::positivo}},
+    {.codice = "DB605B07", .sorgente = fisso("C"), .forma = Forma::comeRegistrato, .quando = conMesi(325),
+     .eQuando = {Prova::inizioC, daCampo(327)}},
+    {.codice = "DB605A07", .sorgente = daCampo(327), .forma = Forma::importo, .quando = conMesi(325),
+     .eQuando = {Prova::nonInizioC}},
+    {.codice = "DB605008", .sorgente = daCampo(328), .forma = Forma::casella, .quando = conMesi(325),
+     .eQuando = {Prova::inizioX}},
+    // Row 6.
+    {.codice = "DB606001", .sorgente = calcolato(parentelaRiga6), .forma = Forma::comeRegistrato,
+     .quando = conMesi(333), .eQuando = {Prova::nonVuoto}},
+    {.codice = "DB606004", .sorgente = daCampo(332), .forma = Forma::codiceFiscale, .quando = conMesi(333)},
+    {.codice = "DB606005", .sorgente = daCampo(333), .forma = Forma::zeri, .n = 2, .quando = conMesi(333)},
+    {.codice = "DB606006", .sorgente = daCampo(334), .forma = Forma::zeri, .n = 2, .quando = conMesi(333),
+     .eQuando = {Prova::positivo}},
+    {.codice = "DB606B07", .sorgente = fisso("C"), .forma = Forma::comeRegistrato, .quando = conMesi(333),
+     .eQuando = {Prova::inizioC, daCampo(335)}},
+    {.codice = "DB606A07", .sorgente = daCampo(335), .forma = Forma::importo, .quando = conMesi(333),
+     .eQuando = {Prova::nonInizioC}},
+    {.codice = "DB606008", .sorgente = daCampo(336), .forma = Forma::casella, .quando = conMesi(333),
+     .eQuando = {Prova::inizioX}},
+    // Row 7.
+    {.codice = "DB607001", .sorgente = calcolato(parentelaRiga7), .forma = Forma::comeRegistrato,
+     .quando = conMesi(341), .eQuando = {Prova::nonVuoto}},
+    {.codice = "DB607004", .sorgente = daCampo(340), .forma = Forma::codiceFiscale, .quando = conMesi(341)},
+    {.codice = "DB607005", .sorgente = daCampo(341), .forma = Forma::zeri, .n = 2, .quando = conMesi(341)},
+    {.codice = "DB607006", .sorgente = daCampo(342), .forma = Forma::zeri, .n = 2, .quando = conMesi(341),
+     .eQuando = {Prova::positivo}},
+    {.codice = "DB607B07", .sorgente = fisso("C"), .forma = Forma::comeRegistrato, .quando = conMesi(341),
+     .eQuando = {Prova::inizioC, daCampo(343)}},
+    {.codice = "DB607A07", .sorgente = daCampo(343), .forma = Forma::importo, .quando = conMesi(341),
+     .eQuando = {Prova::nonInizioC}},
+    {.codice = "DB607008", .sorgente = daCampo(344), .forma = Forma::casella, .quando = conMesi(341),
+     .eQuando = {Prova::inizioX}},
+    // Large families.
+    {.codice = "DB610001", .sorgente = daCampo(361), .forma = Forma::importo},
+    // INPS (social-security points 1 to 8), when the company's INPS number reads above 0: the number
+    // opens the group. Box "T" of the EMENS row stands for its month boxes.
+    {.codice = "DC001001", .sorgente = daCampo(362), .forma = Forma::aDestra, .n = 10,
+     .quando = {Prova::positivo}, .salta = 7},
+    {.codice = "DC001002", .sorgente = daCampo(363), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DC001003", .sorgente = daCampo(364), .forma = Forma::casella, .quando = {Prova::ugualeX}},
+    {.codice = "DC001004", .sorgente = daCampo(365), .forma = Forma::importo, .totali = {15}},
+    {.codice = "DC001005", .sorgente = daCampo(366), .forma = Forma::importo},
+    {.codice = "DC001006", .sorgente = daCampo(367), .forma = Forma::importo},
+    {.codice = "DC001007", .sorgente = daCampo(368), .forma = Forma::casella, .quando = {Prova::inizioX}},
+    {.codice = "DC001008", .sorgente = daCampo(369), .forma = Forma::mesi,
+     .quando = {Prova::diversoDaX, daCampo(368)}},
+    // Collaborators (points 45 to 52), when the fees paid read above 0; the box of 49 stands for the
+    // month boxes, the code and the fiscal code.
+    {.codice = "DC001045", .sorgente = daCampo(381), .forma = Forma::importo, .quando = conCollaboratori,
+     .totali = {21}},
+    {.codice = "DC001046", .sorgente = daCampo(382), .forma = Forma::importo, .quando = conCollaboratori},
+    {.codice = "DC001047", .sorgente = daCampo(383), .forma = Forma::importo, .quando = conCollaboratori},
+    {.codice = "DC001048", .sorgente = daCampo(384), .forma = Forma::importo, .quando = conCollaboratori},
+    {.codice = "DC001049", .sorgente = daCampo(385), .forma = Forma::casella, .quando = conCollaboratori,
+     .eQuando = {Prova::inizioX}},
+    {.codice = "DC001050", .sorgente = daCampo(386), .forma = Forma::mesi, .quando = conCollaboratori,
+     .eQuando = senzaCasella49},
+    {.codice = "DC001051", .sorgente = daCampo2(101), .forma = Forma::comeRegistrato,  // blanks included
+     .quando = conCollaboratori, .eQuando = senzaCasella49},
+    {.codice = "DC001052", .sorgente = daCampo2(102), .forma = Forma::codiceFiscale,
+     .quando = conCollaboratori, .eQuando = senzaCasella49},
+    // INAIL (points 71 to 76), when the insurance position reads above 0. The municipality code is
+    // sent when it is filled in: such codes begin with a letter, so no numeric test would pass them.
+    {.codice = "DC001071", .sorgente = daCampo(440), .forma = Forma::comeRegistrato, .quando = conInail,
+     .eQuando = {Prova::inizioNonBianco}},
+    {.codice = "DC001072", .sorgente = daCampo(441), .forma = Forma::aDestra, .n = 11, .quando = conInail},
+    {.codice = "DC001073", .sorgente = calcolato(inizioInail), .forma = Forma::aDestra, .n = 4,
+     .quando = conInail, .eQuando = {Prova::positivo, daCampo(442)}},
+    {.codice = "DC001074", .sorgente = calcolato(fineInail), .forma = Forma::aDestra, .n = 4,
+     .quando = conInail, .eQuando = {Prova::positivo, daCampo(444)}},
+    {.codice = "DC001075", .sorgente = daCampo(446), .forma = Forma::comeRegistrato, .quando = conInail,
+     .eQuando = {Prova::nonVuoto}},
+    {.codice = "DC001076", .sorgente = daCampo(447), .forma = Forma::casella, .quando = conInail,
+     .eQuando = {Prova::inizioX}},
+
+    // Severance pay, page 1.
+    {.codice = "DF001801", .sorgente = daCampo(448), .forma = Forma::importo, .totali = {16}},
+    {.codice = "DF001802", .sorgente = daCampo(449), .forma = Forma::importo, .totali = {17}},
+    {.codice = "DF001803", .sorgente = daCampo(450), .forma = Forma::importo},
+    {.codice = "DF001804", .sorgente = daCampo(451), .forma = Forma::importo, .totali = {18}},
+    {.codice = "DF001805", .sorgente = daCampo(452), .forma = Forma::importo},
+    {.codice = "DF001806", .sorgente = daCampo(453), .forma = Forma::importo, .totali = {19}},
+    {.codice = "DF001807", .sorgente = daCampo(454), .forma = Forma::importo},
+    {.codice = "DF001808", .sorgente = daCampo(455), .forma = Forma::intero},
+    {.codice = "DF001809", .sorgente = daCampo(456), .forma = Forma::importo},
+    {.codice = "DF001810", .sorgente = daCampo(457), .forma = Forma::importo},
+    {.codice = "DF001811", .sorgente = daCampo(458), .forma = Forma::importo},
+    {.codice = "DF001812", .sorgente = daCampo(459), .forma = Forma::importo},
+    {.codice = "DF001813", .sorgente = daCampo(460), .forma = Forma::importo},
+    {.codice = "DF001814", .sorgente = daCampo(461), .forma = Forma::aDestra, .n = 8,  // start of employment
+     .quando = {Prova::positivo}},
+    {.codice = "DF001815", .sorgente = daCampo(462), .forma = Forma::aDestra, .n = 8,  // its end
+     .quando = {Prova::positivo}},
+    {.codice = "DF001816", .sorgente = daCampo(463), .forma = Forma::importo},
+    {.codice = "DF001817", .sorgente = daCampo(464), .forma = Forma::intero},
+    {.codice = "DF001818", .sorgente = daCampo(465), .forma = Forma::casella, .quando = {Prova::inizioX}},
+    {.codice = "DF001819", .sorgente = daCampo(466), .forma = Forma::codiceFiscale},
+    // TFR and other indemnities accrued up to 31/12/2000, when "TFR maturato" reads above 0.
+    {.codice = "DF001A35", .sorgente = daCampo(482), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001B35", .sorgente = daCampo(483), .forma = Forma::zeri, .n = 2, .quando = conTfr2000,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001A36", .sorgente = daCampo(496), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001B36", .sorgente = daCampo(497), .forma = Forma::zeri, .n = 2, .quando = conTfr2000,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001A37", .sorgente = daCampo(484), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001B37", .sorgente = daCampo(485), .forma = Forma::zeri, .n = 2, .quando = conTfr2000,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001838", .sorgente = daCampo(486), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001839", .sorgente = daCampo(488), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001840", .sorgente = daCampo(489), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001841", .sorgente = daCampo(490), .forma = Forma::comeRegistrato, .quando = conTfr2000,
+     .eQuando = {Prova::letteraABC}},
+    {.codice = "DF001842", .sorgente = daCampo(491), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001843", .sorgente = daCampo(492), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001844", .sorgente = daCampo(493), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001845", .sorgente = daCampo(498), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001846", .sorgente = daCampo(499), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001847", .sorgente = daCampo(500), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001848", .sorgente = daCampo2(1), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001849", .sorgente = daCampo2(2), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001850", .sorgente = daCampo2(3), .forma = Forma::comeRegistrato, .quando = conTfr2000,
+     .eQuando = {Prova::letteraABC}},
+    {.codice = "DF001851", .sorgente = daCampo2(4), .forma = Forma::importo, .quando = conTfr2000},
+    {.codice = "DF001852", .sorgente = daCampo2(5), .forma = Forma::intero, .quando = conTfr2000},
+    {.codice = "DF001853", .sorgente = daCampo2(6), .forma = Forma::codiceFiscale, .quando = conTfr2000},
+    // TFR and other indemnities accrued from 01/01/2001, when point 861 reads above 0; point 862
+    // carries its amount capped by 861 less 866.
+    {.codice = "DF001854", .sorgente = daCampo2(7), .forma = Forma::casella, .quando = conTfr2001,
+     .eQuando = {Prova::ugualeX}},
+    {.codice = "DF001855", .sorgente = daCampo2(8), .forma = Forma::casella, .quando = conTfr2001,
+     .eQuando = {Prova::ugualeX}},
+    {.codice = "DF001856", .sorgente = daCampo2(9), .forma = Forma::codiceFiscale, .quando = conTfr2001},
+    {.codice = "DF001A57", .sorgente = daCampo2(10), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001B57", .sorgente = daCampo2(11), .forma = Forma::zeri, .n = 2, .quando = conTfr2001,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001A58", .sorgente = daCampo2(12), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001B58", .sorgente = daCampo2(13), .forma = Forma::zeri, .n = 2, .quando = conTfr2001,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001A59", .sorgente = daCampo2(14), .forma = Forma::zeri, .n = 2, .quando = conTfr2001,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001B59", .sorgente = daCampo2(15), .forma = Forma::zeri, .n = 2, .quando = conTfr2001,
+     .eQuando = {Prova::positivo}},
+    {.codice = "DF001860", .sorgente = daCampo2(16), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001861", .sorgente = daCampo2(17), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001862", .sorgente = calcolato(tfrDal2001Limitato), .forma = Forma::importo,
+     .quando = conTfr2001},
+    {.codice = "DF001863", .sorgente = daCampo2(19), .forma = Forma::comeRegistrato, .quando = conTfr2001,
+     .eQuando = {Prova::letteraABC}},
+    {.codice = "DF001864", .sorgente = daCampo2(20), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001865", .sorgente = daCampo2(21), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001866", .sorgente = daCampo2(22), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001867", .sorgente = daCampo2(23), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001868", .sorgente = daCampo2(24), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001869", .sorgente = daCampo2(25), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001870", .sorgente = daCampo2(26), .forma = Forma::comeRegistrato, .quando = conTfr2001,
+     .eQuando = {Prova::letteraABC}},
+    {.codice = "DF001871", .sorgente = daCampo2(27), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001872", .sorgente = daCampo2(28), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001873", .sorgente = daCampo2(29), .forma = Forma::codiceFiscale, .quando = conTfr2001},
+    // The summary page ("Riepilogo TFR erogato"), under the same gate.
+    {.codice = "DF001894", .sorgente = daCampo2(52), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001895", .sorgente = daCampo2(53), .forma = Forma::casella, .quando = conTfr2001,
+     .eQuando = {Prova::ugualeX}},
+    {.codice = "DF001A96", .sorgente = daCampo2(54), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001B96", .sorgente = daCampo2(55), .forma = Forma::ridotto, .quando = conTfr2001,
+     .eQuando = {Prova::letteraAoB}},
+    {.codice = "DF001A97", .sorgente = daCampo2(56), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001B97", .sorgente = daCampo2(57), .forma = Forma::ridotto, .quando = conTfr2001,
+     .eQuando = {Prova::letteraAoB}},
+    {.codice = "DF001899", .sorgente = daCampo2(59), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001900", .sorgente = daCampo2(60), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001901", .sorgente = daCampo2(61), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001902", .sorgente = daCampo2(62), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001903", .sorgente = daCampo2(63), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001904", .sorgente = daCampo2(64), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001905", .sorgente = daCampo2(65), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001906", .sorgente = daCampo2(66), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001907", .sorgente = daCampo2(67), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001908", .sorgente = daCampo2(68), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001909", .sorgente = daCampo2(69), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001910", .sorgente = daCampo2(70), .forma = Forma::importo, .quando = conTfr2001},
+    {.codice = "DF001911", .sorgente = daCampo2(71), .forma = Forma::importo, .quando = conTfr2001,
+     .totali = {20}},
+    {.codice = "DF001915", .sorgente = daCampo2(72), .forma = Forma::codiceFiscale, .quando = conTfr2001},
+    {.codice = "DF001916", .sorgente = daCampo2(73), .forma = Forma::codiceFiscale, .quando = conTfr2001},
+    {.codice = "DF001917", .sorgente = daCampo2(74), .forma = Forma::intero, .quando = conTfr2001},
+    {.codice = "DF001920", .sorgente = daCampo2(103), .forma = Forma::importo, .quando = conTfr2001},
+    // Annotation codes: the 12 automatic ones, then the 7 free ones; a code has two characters.
+    {.codice = "DN001001", .sorgente = daCampo2(75), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001002", .sorgente = daCampo2(76), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001003", .sorgente = daCampo2(77), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001004", .sorgente = daCampo2(78), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001005", .sorgente = daCampo2(79), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001006", .sorgente = daCampo2(80), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001007", .sorgente = daCampo2(81), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001008", .sorgente = daCampo2(82), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001009", .sorgente = daCampo2(83), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001010", .sorgente = daCampo2(84), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001011", .sorgente = daCampo2(85), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001012", .sorgente = daCampo2(86), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001013", .sorgente = daCampo2(87), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001014", .sorgente = daCampo2(88), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001015", .sorgente = daCampo2(89), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001016", .sorgente = daCampo2(90), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001017", .sorgente = daCampo2(91), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001018", .sorgente = daCampo2(92), .forma = Forma::ridotto, .quando = conCodice},
+    {.codice = "DN001019", .sorgente = daCampo2(93), .forma = Forma::ridotto, .quando = conCodice},
 };
 // clang-format on
 

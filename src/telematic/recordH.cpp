@@ -4,14 +4,15 @@
 
 namespace telematico {
 
-void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi, const std::vector<std::string>& campo,
-                   const std::string& progressivo, std::span<double> totali) {
+void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi,
+                   const std::vector<std::string>& campo, const std::string& progressivo,
+                   std::span<double> totali) {
     Fonti fonti;
     fonti.campi = &campi;
     fonti.campo = &campo;
     std::array<std::string, valoriTesta> testa;
-    testa[tipoRecord] = "H";
-    testa[moduloTesta] = "00000001";
+    testa[tipoRecord] = std::string("H");
+    testa[moduloTesta] = std::string("00000001");
     testa[percipiente] = std::string(testoDi(daCampo(1), fonti));
     testa[ValoreTesta::progressivo] = progressivo;
     fonti.calcolati = testa;

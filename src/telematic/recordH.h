@@ -20,6 +20,7 @@
 namespace telematico {
 
 // Each row: code, source, value form, width, conditions, total slots (blocchi.h).
+// clang-format off
 inline constexpr Blocco blocchiRecordH[] = {
     {.codice = "AU001001", .sorgente = daCampo(52), .forma = Forma::ridotto, .quando = {Prova::nonVuoto}},
     {.codice = "AU001002", .sorgente = daCampo(53), .forma = Forma::aDestra, .n = 4,  // up to 4 digits
@@ -57,12 +58,14 @@ inline constexpr Blocco blocchiRecordH[] = {
     {.codice = "AU001038", .sorgente = daCampo(48), .forma = Forma::importo},
     {.codice = "AU001039", .sorgente = daCampo(49), .forma = Forma::importo},
 };
+// clang-format on
 
 // Writes record H of the payee in `campo` (the agent from `campi`) for the certification numbered
 // `progressivo` (5 digits), adding its amounts to `totali` (totaliQuadratura, slots by number). The
 // record is written even when no block applies: every certification of a supply other than a
 // cancellation carries its record H.
-void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi, const std::vector<std::string>& campo,
-                   const std::string& progressivo, std::span<double> totali);
+void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi,
+                   const std::vector<std::string>& campo, const std::string& progressivo,
+                   std::span<double> totali);
 
 }  // namespace telematico

@@ -3,9 +3,9 @@
 // CU's archives (disco & "\vrel\VR770\" & anno & "\dati\" & the report's name, the CU code and
 // ".txt"), created or emptied by every run that reaches record Z, so that the user can check the
 // supply against the payroll before sending it. Both supply windows write it through the one
-// writer here; what differs between them is data: the lines of the head (a text and the value
-// after it), the labels of the totals with their slots of totaliQuadratura, and how a total is
-// written.
+// writer here; what differs between them is data (reportDipendenti.h, reportAutonomi.h): the lines
+// of the head (a text and the value after it), the labels of the totals with their slots of
+// totaliQuadratura, and how a total is written.
 //
 // A failure to create or write the report is told to the user and ends nothing: the supply file
 // is complete and closed by then. A report left half-written is removed.
@@ -49,40 +49,6 @@ struct DescrizioneReport {
     char separatoreDecimale;  // in the number text of a total, in place of "."
     const char* dopoValore;   // what follows the number text of a total
     const char* chiusura;     // the last line
-};
-
-// The self-employed report "repa": the totals of record H (slots 1 to 10), with "." as the decimal
-// separator and nothing after the number. "Ritenue" is the report's own spelling.
-inline constexpr RigaReport testaReportAutonomi[] = {
-    {"CERTIFICAZIONE UNICA LAVORO AUTONOMO ANNO 2021"},
-    {"----------------------------------------------"},  // 46
-    {"Sostituto           :", parte(calcolato(denominazioneReport), 1, 24)},
-    {"                    :", parte(calcolato(denominazioneReport), 25, 24)},
-    {"Codice fiscale      :", daCampi(3)},
-    {"Tipologia fornitura :", calcolato(tipoFornituraReport)},
-    {"Protocollo n.1 Sost :", calcolato(protocollo1Report)},
-    {"Protocollo n.2 Sost :", calcolato(protocollo2Report)},
-    {"Percorso e nome file:", calcolato(fileReport)},
-    {"Totale percettori   :", daCampi(15)},  // as stored
-    {"---------------------------------------------------------"},  // 57
-    {"Dati utili alla quadratura C.U."},
-    {"---------------------------------------------------------"},
-};
-inline constexpr RigaTotale totaliReportAutonomi[] = {
-    {1, "Totale ammontare lordo        :"},  // AU001004
-    {2, "Somme non sogg.rit.reg.convenz:"},  // AU001005
-    {3, "Altre somme non sogg.ritenute :"},  // AU001007
-    {4, "Totale Imponibile IRPEF       :"},  // AU001008
-    {5, "Ritenue a titolo di acconto   :"},  // AU001009
-    {6, "Ritenue a titolo di imposta   :"},  // AU001010
-    {7, "Contributi prev.li Sogg.erog. :"},  // AU001034
-    {8, "Contributi prev.li Percettore :"},  // AU001035
-    {9, "Totale spese rimborsate       :"},  // AU001020
-    {10, "Totale ritenute rimborsate    :"},  // AU001021
-};
-inline constexpr DescrizioneReport reportAutonomi{
-    "repa", testaReportAutonomi, totaliReportAutonomi, '.', "",
-    "---------------------------------------------------",  // 51
 };
 
 // The report's file: disco & "\vrel\VR770\" & anno & "\dati\" & nome & codcu & ".txt".

@@ -69,12 +69,12 @@ inline Autonomo verdi() {
 // of point 6; point 35 holds -5.
 inline Autonomo bianchiSrl() {
     Autonomo p;
-    p.a(2, "01234567890").a(18, "BIANCHI SRL");                           // fields 1, 2
-    p.a(106, "MILANO").a(130, "MI").a(132, "F205");                       // 11 to 13
-    p.a(136, "MILANO").a(160, "MI").a(162, "F205");                       // 14 to 16
+    p.a(2, "01234567890").a(18, "BIANCHI SRL");                             // fields 1, 2
+    p.a(106, "MILANO").a(130, "MI").a(132, "F205");                         // 11 to 13
+    p.a(136, "MILANO").a(160, "MI").a(162, "F205");                         // 14 to 16
     p.a(166, "DE123456789").a(182, "BERLIN").a(206, "UNTER DEN LINDEN 5");  // 17 to 19
-    p.a(230, "1").a(231, "094");                                          // 20, 21
-    p.a(234, "500").a(258, "100").a(503, "-5").a(583, "1");               // 22, 24, 45, 55
+    p.a(230, "1").a(231, "094");                                            // 20, 21
+    p.a(234, "500").a(258, "100").a(503, "-5").a(583, "1");                 // 22, 24, 45, 55
     return p;
 }
 
@@ -166,7 +166,8 @@ inline void bloccoSostituto(Record& r) {
 }
 
 // Records D and H of Luigi Verdi, certification `progressivo`.
-inline std::string recordDVerdi(const std::string& progressivo, const std::string& protocolli = std::string(23, '0'),
+inline std::string recordDVerdi(const std::string& progressivo,
+                                const std::string& protocolli = std::string(23, '0'),
                                 const std::string& tipo = " ") {
     Record r = testaD("VRDLGU70C15F205Z", progressivo, protocolli, tipo);
     bloccoSostituto(r);

@@ -14,6 +14,7 @@
 #include "payees/recordAutonomo.h"
 #include "recordfiles/archivi.h"
 #include "telematic/fornitura.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ const std::string uscitaProva = "D:\\vrel\\vr770\\2020\\dati\\CUA721";
 
 TEST(SkipRule, ThePayeeIsCertifiedUnlessBirthDateAndFourAmountsAddUpToZero) {
     struct Caso {
-        const char* nascita;  // field 5
-        const char* lordo;    // 22
-        const char* regime;   // 23
-        const char* altre;    // 24
-        const char* ritenute; // 26
+        const char* nascita;     // field 5
+        const char* lordo;       // 22
+        const char* regime;      // 23
+        const char* altre;       // 24
+        const char* ritenute;    // 26
         const char* imponibile;  // 25, not in the rule
         bool certificato;
     };
@@ -43,7 +44,7 @@ TEST(SkipRule, ThePayeeIsCertifiedUnlessBirthDateAndFourAmountsAddUpToZero) {
         {"", "", "", "100", "", "", true},
         {"", "", "", "", "20", "", true},
         {"        ", "0", "0.00", " ", "", "", false},
-        {"", "100", "-100", "", "", "", false},  // the sum is what counts
+        {"", "100", "-100", "", "", "", false},      // the sum is what counts
         {"00000000", "ABC", "", "", "", "", false},  // no number reads 0
     };
     for (const Caso& c : casi) {
@@ -58,6 +59,44 @@ TEST(SkipRule, ThePayeeIsCertifiedUnlessBirthDateAndFourAmountsAddUpToZero) {
         campo[25] = c.imponibile;
         EXPECT_EQ(autonomoDaCertificare(campo), c.certificato);
     }
+}
+
+// The run's own unpacking: every field upper-cased (accented letters too), a field of NUL
+// characters as blanks, a short record blank where it ends; a character is found wherever it
+// stands in the record.
+TEST(UnpackingOfTheRun, UpperCaseNulFieldsAndShortRecords) {
+    struct Caso {
+        char carattere;
+        char atteso;
+    };
+    const Caso casi[] = {{'a', 'A'}, {'z', 'Z'},       {'m', 'M'},       {'`', '`'},
+                         {'{', '{'}, {'@', '@'},       {'A', 'A'},       {'\x7f', '\x7f'},
+                         {'.', '.'}, {'\xe0', '\xc0'}, {'\xff', '\x9f'}, {'\0', '\0'}};
+    std::vector<std::string> campo(56);
+    for (const Caso& c : casi) {
+        for (int p = 18; p < 26; ++p) {  // each place of a word of eight in field 2 (18 to 41)
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(static_cast<unsigned char>(c.carattere)) << " at " << p);
+            Testo r(800);
+            r.a(1, "$").a(p, std::string(1, c.carattere)).a(42, "x");
+            campiDaAutonomoFornitura(r.s, campo);
+            std::string atteso = b(24);
+            atteso[static_cast<std::size_t>(p - 18)] = c.atteso;
+            EXPECT_EQ(campo[2], atteso);
+            EXPECT_EQ(campo[3], "X" + b(23));
+        }
+    }
+    Testo nul(800);
+    nul.a(1, "$").a(66, std::string(1, '\0')).a(67, std::string(8, '\0')).a(230, std::string(1, '\0'));
+    campiDaAutonomoFornitura(nul.s, campo);
+    EXPECT_EQ(campo[4], " ");
+    EXPECT_EQ(campo[5], b(8));
+    EXPECT_EQ(campo[20], " ");
+
+    campiDaAutonomoFornitura("$rssmra", campo);
+    EXPECT_EQ(campo[1], "RSSMRA" + b(10));
+    EXPECT_EQ(campo[2], b(24));
+    EXPECT_EQ(campo[55], b(2));
 }
 
 struct CicloAutonomiTest : ::testing::Test {
@@ -119,13 +158,13 @@ TEST_F(CicloAutonomiTest, RecordDOfACompanyResidentAbroad) {
 TEST_F(CicloAutonomiTest, TheBirthDataOnlyForANaturalPersonWithABirthDate) {
     struct Caso {
         const char* nome;
-        const char* tipo;     // field 20
-        const char* nascita;  // field 5
-        const char* paese;    // field 21
+        const char* tipo;                 // field 20
+        const char* nascita;              // field 5
+        const char* paese;                // field 21
         std::vector<std::string> codici;  // the DA002 codes written, in order
     };
-    const std::vector<std::string> italia = {"DA002020", "DA002021", "DA002022", "DA002024", "DA002025",
-                                             "DA002026"};
+    const std::vector<std::string> italia = {"DA002020", "DA002021", "DA002022",
+                                             "DA002024", "DA002025", "DA002026"};
     auto con = [&italia](std::vector<std::string> v, const std::vector<std::string>& dopo = {}) {
         v.insert(v.end(), italia.begin(), italia.end());
         v.insert(v.end(), dopo.begin(), dopo.end());
@@ -138,8 +177,8 @@ TEST_F(CicloAutonomiTest, TheBirthDataOnlyForANaturalPersonWithABirthDate) {
         {"ANNA", " ", "01011980", "   ", con(nascita)},  // a blank type is a natural person
         {"ANNA", "1", "01011980", "   ", con({"DA002001", "DA002002", "DA002003"})},
         {"ANNA", "0", "        ", "   ", con({"DA002001", "DA002002", "DA002003"})},
-        {"    ", "0", "01011980", "   ", con({"DA002001", "DA002002", "DA002004", "DA002005", "DA002006",
-                                                "DA002007"})},
+        {"    ", "0", "01011980", "   ",
+         con({"DA002001", "DA002002", "DA002004", "DA002005", "DA002006", "DA002007"})},
         {"ANNA", "0", "01011980", "000", con(nascita)},  // country 000: no foreign blocks
         {"ANNA", "0", "01011980", "215", con(nascita, {"DA002041", "DA002042", "DA002044"})},
     };
@@ -160,8 +199,8 @@ TEST_F(CicloAutonomiTest, TheBirthDataOnlyForANaturalPersonWithABirthDate) {
 
 TEST_F(CicloAutonomiTest, LongNamesContinueAndNulFieldsAreBlanks) {
     Autonomo p = neri();
-    p.a(42, "MARIA ANTONIETTA ROS");   // a given name of 20 characters
-    p.a(75, std::string(24, '\0'));     // a municipality of birth of NUL characters
+    p.a(42, "MARIA ANTONIETTA ROS");  // a given name of 20 characters
+    p.a(75, std::string(24, '\0'));   // a municipality of birth of NUL characters
     const auto k = blocchi(certifica(p.s)[0]);
     ASSERT_GE(k.size(), 19u);
     EXPECT_EQ(k[13], "DA002003MARIA ANTONIETTA");
@@ -175,8 +214,9 @@ TEST_F(CicloAutonomiTest, ARecordThatCannotBeReadIsPassedOverWithAMessage) {
     const LetturaAutonomo leggi = [](Modulo& m, long long n) {
         return n != 2 && leggiAutonomoFornitura(m, n);
     };
-    a.desktop.expect("Impossibile leggere il record 2 dell'archivio lavoratori autonomi: percettore non certificato",
-                     "Creazione Telematico");
+    a.desktop.expect(
+        "Impossibile leggere il record 2 dell'archivio lavoratori autonomi: percettore non certificato",
+        "Creazione Telematico");
     const auto r = certifica(verdi().s + verdi().s + neri().s, {"N", false, "", "", "", 0}, leggi);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0].substr(25, 21), "VRDLGU70C15F205Z00001");
@@ -190,6 +230,39 @@ TEST_F(CicloAutonomiTest, ARecordThatCannotBeReadIsPassedOverWithAMessage) {
     certifica(verdi().s + verdi().s, {"N", true, "2", "", "", 0}, leggi, &e);
     EXPECT_EQ(e.fermata, "Impossibile leggere il record 2 dell'archivio lavoratori autonomi");
     EXPECT_EQ(e.certificazioni, 0);
+}
+
+// Reading ahead gives each record as the record layer does: the record N of the file, the part
+// a short last record holds, an empty text past the end; across the reads it makes.
+TEST_F(CicloAutonomiTest, ReadingAheadGivesEveryRecordAsTheRecordLayer) {
+    const long long q = LetturaAnticipata::recordPerLettura;
+    std::string file;
+    for (long long n = 1; n <= 2 * q + 1; ++n) file += Autonomo().a(2, "R" + std::to_string(n)).s;
+    file += "$ULTIMO";  // a last record stored short
+    a.scrivi(acu, file);
+    impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
+    apriArchivio(a.m);
+    LetturaAnticipata lettura;
+    for (const long long n : {1LL, 2LL, q, q + 1, 2 * q + 1, 2 * q + 2, 2 * q + 3, 5 * q, 3LL}) {
+        SCOPED_TRACE(n);
+        a.m.bufrec[canaleAutonomiFornitura] = "what an earlier read left";
+        ASSERT_TRUE(lettura(a.m, n));
+        std::string atteso;
+        if (n <= 2 * q + 1) atteso = Autonomo().a(2, "R" + std::to_string(n)).s;
+        if (n == 2 * q + 2) atteso = "$ULTIMO";
+        EXPECT_EQ(a.m.bufrec[canaleAutonomiFornitura], atteso);
+        EXPECT_EQ(a.m.numrec, n);
+    }
+    // Without the file open, the record layer reads and tells why it cannot.
+    chiudiCanale(a.m, canaleAutonomiFornitura);
+    LetturaAnticipata chiusa;
+    a.desktop.answer(ui::mb::OK);  // the layer's boxes: one for each step that fails
+    a.desktop.answer(ui::mb::OK);
+    EXPECT_FALSE(chiusa(a.m, 1));
+    ASSERT_FALSE(a.desktop.boxes().empty());
+    for (const auto& box : a.desktop.boxes())
+        EXPECT_EQ(box.text.rfind("Errore di lettura tipo  52 nel file binario " + acu, 0), 0u) << box.text;
+    EXPECT_EQ(a.m.bufrec[canaleAutonomiFornitura], Autonomo().a(2, "R3").s) << "the buffer as it was";
 }
 
 TEST_F(CicloAutonomiTest, TheWalkStopsAtTheCapacity) {

@@ -27,7 +27,8 @@ using fornitura_fixture::records;
 const std::string titolo = "Accesso";
 const std::string fine = "Memorizazione regolarmente effettuata...";
 const std::string avvisoReport =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome repa7.txt";
+    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "repa7.txt";
 
 // A fresh CU 7 with the frontispiece above, an archive table and the self-employed file given.
 void prepara(Ambiente& a, const std::string& acuFile, const std::string& tab = tabella()) {
@@ -290,8 +291,10 @@ TEST_F(Createl2Test, AChosenRecordThatCannotBeCertifiedEndsTheRun) {
         {3, "X", "Il record X non esiste nell'archivio lavoratori autonomi"},
         {1, "2", "Il record 2 dell'archivio lavoratori autonomi non e' in uso"},
         {3, "2", "Il record 2 dell'archivio lavoratori autonomi non e' in uso"},
-        {2, "3", "Il record 3 dell'archivio lavoratori autonomi non ha data di nascita ne' importi da certificare"},
-        {3, "3", "Il record 3 dell'archivio lavoratori autonomi non ha data di nascita ne' importi da certificare"},
+        {2, "3",
+         "Il record 3 dell'archivio lavoratori autonomi non ha data di nascita ne' importi da certificare"},
+        {3, "3",
+         "Il record 3 dell'archivio lavoratori autonomi non ha data di nascita ne' importi da certificare"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.messaggio);
@@ -357,9 +360,9 @@ TEST_F(Createl2Test, AReportThatCannotBeWrittenIsTold) {
     a.cartella(report);  // a folder where the report should be
     apri();
     a.desktop.expect(fine, "Creazione Telematico");
-    a.desktop.expect("Impossibile scrivere il report " + report +
-                         ": il file telematico e' stato comunque memorizzato",
-                     "Creazione Telematico");
+    a.desktop.expect(
+        "Impossibile scrivere il report " + report + ": il file telematico e' stato comunque memorizzato",
+        "Creazione Telematico");
     a.desktop.onModal("createl2", [this](ui::Driver& n) {
         ++riaperture;
         n.click("Command3");
@@ -393,9 +396,10 @@ private:
 TEST_F(Createl2Test, AFailedWriteIsNeverReportedAsSuccess) {
     a.scrivi(uscita, "earlier supply");
     apri();
-    a.desktop.expect("Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\CUA721: fornitura non "
-                     "memorizzata",
-                     titolo);
+    a.desktop.expect(
+        "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\CUA721: fornitura non "
+        "memorizzata",
+        titolo);
     {
         LimiteDimensione limite(2 * 1900);
         d->click("Command2");

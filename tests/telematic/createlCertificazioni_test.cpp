@@ -21,6 +21,10 @@ using testing_support::Ambiente;
 using namespace fornitura_fixture;
 using payees_test::Pezzo;
 
+// Every run that reaches record Z ends with the totals report and tells where it is.
+const std::string reportCreato =
+    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome rept1.txt";
+
 const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
 const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
 const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
@@ -165,6 +169,7 @@ struct CertificazioniTest : ::testing::Test {
     }
     void elaboraConSuccesso() {
         a.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        a.desktop.expect(reportCreato, "rp2020");
         a.desktop.onModal("createl", [](ui::Driver& n) { n.click("Command3"); });
         d->click("Command2");
     }
@@ -212,7 +217,7 @@ TEST_F(CertificazioniTest, ASingleNormalSupplyAsksNothing) {
                                    recordD(gialli, "GIALLI", "00001", "00000000000012345000009", " ") +
                                    recordG(gialli, "00001") +
                                    recordZ("000000001000000000000000001000000001000000000000000000"));
-    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "the end of the run and the report, no question";
 }
 
 // No stop leaves a file under the supply's name, and the window stays open with its boxes.

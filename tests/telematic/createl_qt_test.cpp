@@ -21,6 +21,10 @@ namespace {
 using namespace testing_support;
 using fornitura_fixture::Frontespizio;
 
+// Every run that reaches record Z ends with the totals report and tells where it is.
+const std::string reportCreato =
+    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome rept1.txt";
+
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 
 struct Schermo {
@@ -80,6 +84,7 @@ TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
         d.click("Command3");
     });
     runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+    runner.expect(reportCreato, "rp2020", ui::mb::OK);
     ASSERT_TRUE(s.m.apriModale("createl"));
     EXPECT_EQ(riaperta, 1);
     EXPECT_EQ(runner.pendingScripts(), 0u);

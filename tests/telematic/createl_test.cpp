@@ -20,6 +20,10 @@ namespace {
 using testing_support::Ambiente;
 using namespace fornitura_fixture;
 
+// Every run that reaches record Z ends with the totals report and tells where it is.
+const std::string reportCreato =
+    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome rept1.txt";
+
 const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
 const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
 const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
@@ -118,6 +122,7 @@ struct CreatelTest : ::testing::Test {
     // A run that ends: the success box, then the window opens again and is closed.
     void elaboraConSuccesso(std::function<void(ui::Driver&)> riaperta = {}) {
         a.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        a.desktop.expect(reportCreato, "rp2020");
         a.desktop.onModal("createl", [this, riaperta](ui::Driver& n) {
             ++riaperture;
             if (riaperta) riaperta(n);
@@ -378,7 +383,7 @@ TEST_F(CreatelTest, ANormalSupplyWithoutQuadroCTIsRecordsABAndZ) {
     EXPECT_EQ(file.size(), 5700u);
     EXPECT_EQ(file, recordA() + recordB() + recordZ());
     EXPECT_FALSE(a.esiste(uscita + ".tmp"));
-    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    ASSERT_EQ(a.desktop.boxes().size(), 2u) << "the end of the run, then the report";
     EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::NoIcon);
     EXPECT_EQ(riaperture, 1);
@@ -428,6 +433,7 @@ TEST_F(CreatelTest, ACancellationAndAReplacementFlagRecordB) {
         cu_fixture::sostituisci(g, "tx", 4, "1");
         e.desktop.expect(domanda, "rp2020", ui::mb::Yes);
         e.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        e.desktop.expect(reportCreato, "rp2020");
         e.desktop.onModal("createl", [](ui::Driver& n) { n.click("Command3"); });
         g.click("Command2");
         const auto r = records(e.leggi(uscita));

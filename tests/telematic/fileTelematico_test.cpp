@@ -149,7 +149,8 @@ TEST_F(FileTelematicoTest, RecordZCountsEachKindInNineDigits) {
 }
 
 TEST_F(FileTelematicoTest, RecordsReachTheFileInTheirOrderAcrossTheQueue) {
-    for (int n : {31, 32, 33, 64, 70}) {
+    constexpr int q = static_cast<int>(FileTelematico::recordPerScrittura);
+    for (int n : {q - 1, q, q + 1, 2 * q, 2 * q + 6}) {
         SCOPED_TRACE(n);
         Ambiente e;
         e.cartella(cartella);
@@ -252,7 +253,8 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
         FileTelematico f(a.m);
         ASSERT_TRUE(f.crea(uscita));
         a.desktop.expect(messaggio, "Accesso");
-        for (int i = 1; i <= 40; ++i) scriviRiga(f, i);  // the first 32 are written together, and fail
+        // The first queue of records is written together, and fails.
+        for (int i = 1; i <= static_cast<int>(FileTelematico::recordPerScrittura) + 8; ++i) scriviRiga(f, i);
         EXPECT_FALSE(f.ok());
         EXPECT_FALSE(f.concludi());
     }

@@ -10,79 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "ambiente.h"
-#include "fornitura_fixture.h"
-#include "telematic/cicloDipendenti.h"
+#include "recordG_fixture.h"
 
 namespace {
 
-using testing_support::Ambiente;
-using namespace fornitura_fixture;
-using namespace telematico;
-
-const std::string cartella = "D:\\vrel\\vr770\\2020\\dati";
-const std::string uscita = cartella + "\\TCU7";
-const std::string sostituto = "RSSMRA80A01H501U";
-const std::string dipendente = "BNCLRA85M41F205X";
-
-// One field of the employee record: series (0 campo, 1 campo2), number, text.
-struct Valore {
-    int serie = 0;
-    int numero = 0;
-    const char* testo = nullptr;
-};
-
-struct RecordGTest : ::testing::Test {
-    Ambiente a;
-    std::vector<std::string> campi = std::vector<std::string>(51);
-    std::vector<std::string> campo = std::vector<std::string>(1001);
-    std::vector<std::string> campo2 = std::vector<std::string>(1001);
-    std::array<double, 31> totali{};
-    Certificazione certificazione{"00007", "N"};
-
-    void SetUp() override {
-        a.cartella(cartella);
-        campi[3] = sostituto;
-        azzera();
-    }
-    // An employee record in use with every field blank, as stored (each at its width).
-    void azzera() {
-        campiDaDipendenteFornitura("$", campo, campo2);
-        campo[1] = dipendente;
-        totali.fill(0);
-    }
-    // A value as the record stores it: left-aligned, cut or padded with blanks to the field's width.
-    void metti(const Valore& v) {
-        if (v.testo == nullptr) return;
-        std::string& c = (v.serie == 1 ? campo2 : campo)[static_cast<std::size_t>(v.numero)];
-        const std::size_t larghezza = c.size();
-        c = v.testo;
-        c.resize(larghezza, ' ');
-    }
-    // The records G of the certification, as written to a supply file of their own (record Z
-    // left out).
-    std::vector<std::string> scrivi() {
-        FileTelematico f(a.m);
-        EXPECT_TRUE(f.crea(uscita));
-        scriviRecordG(f, campi, campo, campo2, certificazione, totali);
-        EXPECT_TRUE(f.concludi());
-        auto r = records(a.leggi(uscita));
-        EXPECT_FALSE(r.empty());
-        if (!r.empty()) r.pop_back();
-        return r;
-    }
-    // The blocks of the one record G written (none when no record was written).
-    std::vector<std::string> blocchiScritti() {
-        const auto r = scrivi();
-        EXPECT_LE(r.size(), 1u);
-        return r.empty() ? std::vector<std::string>{} : blocchi(r[0]);
-    }
-};
-
-// The head of a record G: "G", the agent, the module, the employee, the progressive number.
-std::string testaG(const std::string& modulo = "00000001") {
-    return Testo(89).a(1, "G").a(2, sostituto).a(18, modulo).a(26, dipendente).a(42, "00007").s;
-}
+using namespace recordG_fixture;
+using recordG_fixture::Valore;  // not telematico::Valore
 
 TEST_F(RecordGTest, EveryPointOfModule1FromItsFieldWithItsFormAndTotal) {
     struct Caso {

@@ -62,7 +62,10 @@ TEST_F(RecordHTest, EachBlockUnderItsCondition) {
         {"point 3, box", {{54, "X"}}, {"AU001003" + b(15) + "1"}},
         {"point 3, not X", {{54, "1"}}, {}},
         {"point 4, amount", {{22, "1234.5"}}, {"AU001004" + b(9) + "1234,50"}},
-        {"point 4, cents only", {{22, "0.07"}}, {"AU001004" "0000000000000,07"}},
+        {"point 4, cents only",
+         {{22, "0.07"}},
+         {"AU001004"
+          "0000000000000,07"}},
         {"point 4, rounds to 0", {{22, "0.004"}}, {}},
         {"point 4, negative", {{22, "-5"}}, {}},
         {"point 6 beside point 7",
@@ -75,9 +78,14 @@ TEST_F(RecordHTest, EachBlockUnderItsCondition) {
          {"AU001010" + b(12) + "1,00", "AU001011" + b(12) + "2,00", "AU001019" + b(12) + "3,00",
           "AU001020" + b(12) + "4,00", "AU001021" + b(12) + "5,00"}},
         {"field 27 is not sent", {{27, "77"}}, {}},
-        {"point 29, as stored", {{40, "12345678901"}}, {"AU001029" "12345678901" + b(5)}},
+        {"point 29, as stored",
+         {{40, "12345678901"}},
+         {"AU001029"
+          "12345678901" +
+          b(5)}},
         {"point 29, zero", {{40, "00000000000"}}, {}},
-        {"point 30, two blocks", {{41, "ABCDEFGHIJKLMNOPQRST    "}},
+        {"point 30, two blocks",
+         {{41, "ABCDEFGHIJKLMNOPQRST    "}},
          {"AU001030ABCDEFGHIJKLMNOP", "AU001030+QRST" + b(11)}},
         {"point 30, one character", {{41, " A" + b(22)}}, {}},
         {"point 32, trimmed", {{42, " AB       "}}, {"AU001032AB" + b(14)}},
@@ -99,12 +107,13 @@ TEST_F(RecordHTest, EachBlockUnderItsCondition) {
 
 // Every block in use at once, in the order of the points, after the head; a record H of its own.
 TEST_F(RecordHTest, TheHeadAndTheOrderOfTheBlocks) {
-    const std::string r = scrivi({{52, "A"}, {53, "1"}, {54, "X"}, {22, "1"}, {23, "2"}, {55, "3"}, {24, "4"},
-                                  {25, "5"}, {26, "6"}, {28, "7"}, {29, "8"}, {30, "9"}, {31, "10"}, {32, "11"},
-                                  {33, "12"}, {34, "13"}, {35, "14"}, {36, "15"}, {37, "16"}, {38, "17"},
-                                  {39, "18"}, {40, "1"}, {41, "AB"}, {42, "CD"}, {43, "EF"}, {44, "19"},
-                                  {45, "20"}, {46, "X"}, {47, "21"}, {48, "22"}, {49, "23"}});
-    EXPECT_EQ(r.substr(0, 89), Testo(89).a(1, "H").a(2, agente).a(18, "00000001").a(26, percettore).a(42, "00042").s);
+    const std::string r = scrivi(
+        {{52, "A"},  {53, "1"},  {54, "X"},  {22, "1"},  {23, "2"},  {55, "3"},  {24, "4"},  {25, "5"},
+         {26, "6"},  {28, "7"},  {29, "8"},  {30, "9"},  {31, "10"}, {32, "11"}, {33, "12"}, {34, "13"},
+         {35, "14"}, {36, "15"}, {37, "16"}, {38, "17"}, {39, "18"}, {40, "1"},  {41, "AB"}, {42, "CD"},
+         {43, "EF"}, {44, "19"}, {45, "20"}, {46, "X"},  {47, "21"}, {48, "22"}, {49, "23"}});
+    EXPECT_EQ(r.substr(0, 89),
+              Testo(89).a(1, "H").a(2, agente).a(18, "00000001").a(26, percettore).a(42, "00042").s);
     std::vector<std::string> codici;
     for (const std::string& k : blocchi(r)) codici.push_back(k.substr(0, 8));
     const std::vector<std::string> attesi = {
@@ -118,8 +127,18 @@ TEST_F(RecordHTest, TheHeadAndTheOrderOfTheBlocks) {
 
 // Each amount of a row with a slot adds its rounded value, written or not; the others add nothing.
 TEST_F(RecordHTest, TheAmountsRaiseTheirTotals) {
-    scrivi({{22, "1234.5"}, {23, "10.006"}, {24, "-5"}, {25, "0.004"}, {26, "1"}, {28, "2"}, {44, "3"},
-            {45, "4"}, {38, "5"}, {39, "6"}, {29, "1000"}, {47, "1000"}});
+    scrivi({{22, "1234.5"},
+            {23, "10.006"},
+            {24, "-5"},
+            {25, "0.004"},
+            {26, "1"},
+            {28, "2"},
+            {44, "3"},
+            {45, "4"},
+            {38, "5"},
+            {39, "6"},
+            {29, "1000"},
+            {47, "1000"}});
     scrivi({{22, "0.5"}});
     const std::array<double, 11> attesi = {0, 1235, 10.01, -5, 0, 1, 2, 3, 4, 5, 6};
     for (std::size_t s = 0; s < attesi.size(); ++s) EXPECT_DOUBLE_EQ(totali[s], attesi[s]) << "slot " << s;

@@ -2,8 +2,6 @@
 // total with the report's separator, where the file goes and what the user is told, a second run
 // that replaces the report, and a report that cannot be written.
 
-#include "telematic/report.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "ambiente.h"
+#include "telematic/reportAutonomi.h"
 
 namespace {
 
@@ -51,8 +50,12 @@ TEST_F(ReportTest, TheNumberTextOfATotal) {
         const char* virgola;  // "," and a blank after it
     };
     const Caso casi[] = {
-        {1234.5, " 1234.5", " 1234,5 "}, {3000.5, " 3000.5", " 3000,5 "}, {0, " 0", " 0 "},
-        {-5, "-5", "-5 "},               {0.5, " .5", " ,5 "},             {1e6, " 1000000", " 1000000 "},
+        {1234.5, " 1234.5", " 1234,5 "},
+        {3000.5, " 3000.5", " 3000,5 "},
+        {0, " 0", " 0 "},
+        {-5, "-5", "-5 "},
+        {0.5, " .5", " ,5 "},
+        {1e6, " 1000000", " 1000000 "},
         {10.01, " 10.01", " 10,01 "},
     };
     const RigaTotale riga[] = {{4, "Etichetta:"}};
@@ -71,43 +74,46 @@ TEST_F(ReportTest, TheHeadOfTheSelfEmployedReport) {
     totali[1] = 1234.5;
     totali[8] = -5;
     totali[11] = 99;  // not a slot of this report
-    const std::string atteso = "CERTIFICAZIONE UNICA LAVORO AUTONOMO ANNO 2021\r\n"
-                               "----------------------------------------------\r\n"
-                               "Sostituto           :STUDIO ROSSI E ASSOCIATI\r\n"
-                               "                    : DOTTORI COMMERCIALISTI \r\n"
-                               "Codice fiscale      :RSSMRA80A01H501U\r\n"
-                               "Tipologia fornitura :S\r\n"
-                               "Protocollo n.1 Sost :12345            \r\n"
-                               "Protocollo n.2 Sost :9     \r\n"
-                               "Percorso e nome file:D:\\vrel\\vr770\\2020\\dati\\CUA721\r\n"
-                               "Totale percettori   :12  \r\n"
-                               "---------------------------------------------------------\r\n"
-                               "Dati utili alla quadratura C.U.\r\n"
-                               "---------------------------------------------------------\r\n"
-                               "Totale ammontare lordo        : 1234.5\r\n"
-                               "Somme non sogg.rit.reg.convenz: 0\r\n"
-                               "Altre somme non sogg.ritenute : 0\r\n"
-                               "Totale Imponibile IRPEF       : 0\r\n"
-                               "Ritenue a titolo di acconto   : 0\r\n"
-                               "Ritenue a titolo di imposta   : 0\r\n"
-                               "Contributi prev.li Sogg.erog. : 0\r\n"
-                               "Contributi prev.li Percettore :-5\r\n"
-                               "Totale spese rimborsate       : 0\r\n"
-                               "Totale ritenute rimborsate    : 0\r\n"
-                               "---------------------------------------------------\r\n";
+    const std::string atteso =
+        "CERTIFICAZIONE UNICA LAVORO AUTONOMO ANNO 2021\r\n"
+        "----------------------------------------------\r\n"
+        "Sostituto           :STUDIO ROSSI E ASSOCIATI\r\n"
+        "                    : DOTTORI COMMERCIALISTI \r\n"
+        "Codice fiscale      :RSSMRA80A01H501U\r\n"
+        "Tipologia fornitura :S\r\n"
+        "Protocollo n.1 Sost :12345            \r\n"
+        "Protocollo n.2 Sost :9     \r\n"
+        "Percorso e nome file:D:\\vrel\\vr770\\2020\\dati\\CUA721\r\n"
+        "Totale percettori   :12  \r\n"
+        "---------------------------------------------------------\r\n"
+        "Dati utili alla quadratura C.U.\r\n"
+        "---------------------------------------------------------\r\n"
+        "Totale ammontare lordo        : 1234.5\r\n"
+        "Somme non sogg.rit.reg.convenz: 0\r\n"
+        "Altre somme non sogg.ritenute : 0\r\n"
+        "Totale Imponibile IRPEF       : 0\r\n"
+        "Ritenue a titolo di acconto   : 0\r\n"
+        "Ritenue a titolo di imposta   : 0\r\n"
+        "Contributi prev.li Sogg.erog. : 0\r\n"
+        "Contributi prev.li Percettore :-5\r\n"
+        "Totale spese rimborsate       : 0\r\n"
+        "Totale ritenute rimborsate    : 0\r\n"
+        "---------------------------------------------------\r\n";
     EXPECT_EQ(testoReport(reportAutonomi, fonti, totali), atteso);
 
     // A short name: the first line takes what there is, the second is empty after its label.
     valori[denominazioneReport] = "ROSSI SPA";
     const std::string breve = testoReport(reportAutonomi, fonti, totali);
-    EXPECT_NE(breve.find("\r\nSostituto           :ROSSI SPA\r\n                    :\r\n"), std::string::npos);
+    EXPECT_NE(breve.find("\r\nSostituto           :ROSSI SPA\r\n                    :\r\n"),
+              std::string::npos);
 }
 
 TEST_F(ReportTest, WrittenBesideTheArchivesAndTold) {
     EXPECT_EQ(percorsoReport(a.m, reportAutonomi), percorso);
     a.scrivi(percorso, std::string(5000, 'x'));  // an earlier run's report
     a.desktop.expect(
-        "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome repa7.txt",
+        "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+        "repa7.txt",
         "rp2020");
     EXPECT_TRUE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
     EXPECT_EQ(a.leggi(percorso), testoReport(reportAutonomi, fonti, totali));
@@ -119,8 +125,9 @@ TEST_F(ReportTest, WrittenBesideTheArchivesAndTold) {
 
 TEST_F(ReportTest, AReportThatCannotBeWrittenIsToldAndNothingEnds) {
     a.cartella(percorso);  // a folder where the report should be
-    a.desktop.expect("Impossibile scrivere il report " + percorso + ": il file telematico e' stato comunque memorizzato",
-                     "Creazione Telematico");
+    a.desktop.expect(
+        "Impossibile scrivere il report " + percorso + ": il file telematico e' stato comunque memorizzato",
+        "Creazione Telematico");
     EXPECT_FALSE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
