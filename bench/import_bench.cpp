@@ -1,0 +1,181 @@
+// A print as the CU prints make them: a document of N pages, each importing page 1 of the same
+// model and drawing 100 field values over it in bold CourierNew (and, to tell the import's share
+// apart, the same document without the texts). Reported per size: the time, the
+// file's size, the peak memory of the process that wrote it, and the time that a plain buffered
+// write of the same bytes takes, with the ratio of the two. The plain write hands the file's lines
+// one at a time to a buffered stream (as the writer hands on its lines); the bulk write, for
+// scale, hands the whole file to stdio in 64 KB pieces.
+//
+// Each run is a child process of its own, so that its peak memory is its own: the peak of 1,000
+// pages against that of 10,000 shows how memory grows with the page count.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pdf/core/Marlpen.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+namespace {
+
+struct World {
+    World() : root(MakeRoot()), files(root), programs(files) {
+        std::filesystem::create_directories(root / "c");
+    }
+    ~World() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    static std::filesystem::path MakeRoot() {
+        std::string templ = (std::filesystem::temp_directory_path() / "cu770-bench-XXXXXX").string();
+        if (!mkdtemp(templ.data())) std::abort();
+        return templ;
+    }
+    platform::Services host() { return {files, programs, clock, random}; }
+    std::filesystem::path root;
+    platform::FileSystem files;
+    platform::HostPrograms programs;
+    platform::HostClock clock;
+    platform::HostRandom random;
+};
+
+// A model page: an A4 page of 400 small captions and a few titles.
+void WriteModel(World& w) {
+    Marlpen model(w.host());
+    model.BeginDoc("c:\\modello.pdf");
+    model.BeginPage();
+    model.SetFont("Times", 12, 1);
+    model.DrawText(40, 40, "CERTIFICAZIONE UNICA 2021");
+    model.SetFont("Helvetica", 6);
+    for (int i = 0; i < 400; ++i)
+        model.DrawText(30.0f + static_cast<float>(i % 4) * 140, 70.0f + static_cast<float>(i / 4) * 7.5f,
+                       "Campo " + std::to_string(i + 1) + " - dati del percipiente");
+    model.EndDoc();
+}
+
+struct Report {
+    double seconds = 0, plainSeconds = 0, bulkSeconds = 0;
+    long long bytes = 0;
+    long peakKb = 0;
+    int error = 0;
+};
+
+double Since(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+Report Print(World& w, int pages, int texts) {
+    const char* const values[] = {"RSSMRA80A01H501U", "ROSSI MARIO", "MILANO", "01/01/2020",  "12.345,67",
+                                  "1.234,00",         "X",           "2020",   "00123456789", "VIA ROMA 1"};
+    Report r;
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        Marlpen pdf(w.host());
+        pdf.SetScale(3);
+        pdf.BeginDoc("c:\\stampa.pdf");
+        pdf.SetFont("CourierNew", 10, 1);
+        pdf.SetColorText("Black");
+        for (int p = 0; p < pages; ++p) {
+            pdf.BeginPage();
+            pdf.ImportPage("c:\\modello.pdf", 1, 0, 0, 0, 0);
+            for (int i = 0; i < texts; ++i)
+                pdf.DrawText(1.0f + static_cast<float>(i % 4) * 5, 1.5f + static_cast<float>(i / 4) * 1.1f,
+                             values[(i + p) % 10]);
+        }
+        pdf.EndDoc();
+        r.error = pdf.ErrNumber();
+        r.bytes = pdf.FileSize();
+    }
+    r.seconds = Since(t0);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    r.peakKb = usage.ru_maxrss;  // before the plain write below reads the whole file into memory
+
+    // The same bytes, written plainly.
+    std::string bytes;
+    {
+        std::ifstream in(w.root / "c" / "stampa.pdf", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        lines.emplace_back(bytes.data() + at, end - at);
+        at = end + 1;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    {
+        std::ofstream out(w.root / "c" / "plain.pdf", std::ios::binary);
+        for (std::string_view line : lines) {
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            out.put('\n');
+        }
+    }
+    r.plainSeconds = Since(t1);
+    const auto t2 = std::chrono::steady_clock::now();
+    if (std::FILE* f = std::fopen((w.root / "c" / "bulk.pdf").c_str(), "wb")) {
+        for (std::size_t at = 0; at < bytes.size(); at += 65536)
+            std::fwrite(bytes.data() + at, 1, std::min<std::size_t>(65536, bytes.size() - at), f);
+        std::fclose(f);
+    }
+    r.bulkSeconds = Since(t2);
+    return r;
+}
+
+void BM_Print(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const int texts = static_cast<int>(state.range(1));
+    Report r;
+    for (auto _ : state) {
+        int ends[2];
+        if (pipe(ends) != 0) std::abort();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            Report mine;
+            {
+                World w;
+                WriteModel(w);
+                mine = Print(w, pages, texts);
+            }
+            if (write(ends[1], &mine, sizeof mine) != static_cast<ssize_t>(sizeof mine)) _exit(1);
+            _exit(0);
+        }
+        close(ends[1]);
+        if (read(ends[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r))
+            state.SkipWithError("the child failed");
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        state.SetIterationTime(r.seconds);
+    }
+    if (r.error != 0) state.SkipWithError(("the writer recorded error " + std::to_string(r.error)).c_str());
+    state.counters["file_MB"] = static_cast<double>(r.bytes) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(r.peakKb) / 1024;
+    state.counters["plain_ms"] = r.plainSeconds * 1000;
+    state.counters["x_plain"] = r.seconds / r.plainSeconds;
+    state.counters["bulk_ms"] = r.bulkSeconds * 1000;
+    state.counters["x_bulk"] = r.seconds / r.bulkSeconds;
+}
+
+// Pages and texts a page; without texts the document is the imports alone.
+BENCHMARK(BM_Print)
+    ->Args({1000, 100})
+    ->Args({10000, 100})
+    ->Args({10000, 0})
+    ->ArgNames({"pages", "texts"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
