@@ -36,11 +36,9 @@ double intero(std::string_view s, int base) {
     return v;
 }
 
-}  // namespace
-
-double val(std::string_view text) {
-    // Blanks, tabs and line feeds do not count anywhere, so the number is read from the text
-    // without them.
+// The reading of any text: the number is read from a copy of the text without its blanks, tabs and
+// line feeds.
+double valSenzaBlanchi(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text)
@@ -86,6 +84,83 @@ double val(std::string_view text) {
         const bool piccolo = numero.find("e-") != std::string::npos;
         v = piccolo ? 0.0 : HUGE_VAL;
     }
+    if (v == 0) return 0;  // "-0" reads as a plain 0
+    return negativo ? -v : v;
+}
+
+}  // namespace
+
+double val(std::string_view text) {
+    // Blanks, tabs and line feeds do not count anywhere. A number field is mostly the number with
+    // blanks before or after it: that text is read where it stands, without a copy; any other
+    // blank (one inside the number, or before what follows it) goes through the copy without them.
+    std::size_t a = 0;
+    while (a < text.size() && ignorato(text[a])) ++a;
+    std::size_t b = a;
+    while (b < text.size() && !ignorato(text[b])) ++b;
+    for (std::size_t k = b; k < text.size(); ++k)
+        if (!ignorato(text[k])) return valSenzaBlanchi(text);
+    const std::string_view s = text.substr(a, b - a);  // the text without its blanks
+    if (s.size() >= 2 && s[0] == '&') return valSenzaBlanchi(text);
+
+    // "[-]digits[.digits][e[-]digits]" as it stands in the text, read locale-free.
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativo = s[i++] == '-';
+    const std::size_t inizioNumero = i;
+    bool cifre = false, punto = false;
+    for (; i < s.size(); ++i) {
+        if (cifra(s[i]))
+            cifre = true;
+        else if (s[i] == '.' && !punto)
+            punto = true;
+        else
+            break;
+    }
+    if (!cifre) return 0;
+    std::size_t fineNumero = i;
+    bool piccolo = false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        bool meno = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) meno = s[j++] == '-';
+        const std::size_t inizio = j;
+        while (j < s.size() && cifra(s[j])) ++j;
+        if (j > inizio) {  // an exponent letter without digits adds nothing
+            if (s[i] == 'D' || s[i] == 'd') return valSenzaBlanchi(text);
+            fineNumero = j;
+            piccolo = meno;
+        }
+    }
+
+    double v = 0;
+    if (const auto n = fineNumero - inizioNumero; n <= 16 && fineNumero == i) {
+        // No exponent and at most 15 digits: the digits as a whole number and the power of ten of
+        // the decimals are both exact doubles, so one division gives the correctly rounded value,
+        // the one from_chars gives.
+        static constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                             1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+        long long intero = 0;
+        int cifreLette = 0, decimali = 0;
+        bool dopoPunto = false;
+        for (std::size_t k = inizioNumero; k < fineNumero; ++k) {
+            if (s[k] == '.') {
+                dopoPunto = true;
+                continue;
+            }
+            intero = intero * 10 + (s[k] - '0');
+            ++cifreLette;
+            if (dopoPunto) ++decimali;
+        }
+        if (cifreLette <= 15) {
+            v = static_cast<double>(intero);
+            if (decimali > 0) v /= potenze[decimali];
+            if (v == 0) return 0;
+            return negativo ? -v : v;
+        }
+    }
+    const auto r = std::from_chars(s.data() + inizioNumero, s.data() + fineNumero, v);
+    if (r.ec == std::errc::result_out_of_range) v = piccolo ? 0.0 : HUGE_VAL;
     if (v == 0) return 0;  // "-0" reads as a plain 0
     return negativo ? -v : v;
 }

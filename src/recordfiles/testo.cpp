@@ -26,7 +26,11 @@ std::string maiuscolo(std::string_view text) {
 
 std::string pad(std::string_view text, int width) {
     if (width <= 0) return {};
-    std::string out(text.substr(0, static_cast<std::size_t>(width)));
-    out.resize(static_cast<std::size_t>(width), ' ');
+    const auto larghezza = static_cast<std::size_t>(width);
+    const auto testo = text.substr(0, larghezza);
+    std::string out;
+    out.reserve(larghezza);
+    out.append(testo);
+    out.append(larghezza - testo.size(), ' ');
     return out;
 }
