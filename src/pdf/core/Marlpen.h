@@ -216,6 +216,9 @@ private:
     // file or font program, else text. number 0 is the current object.
     void WriteStream(std::string& data, int number = 0, std::string_view filter = {}, int length1 = 0,
                      int kind = 0);
+    // WriteStream of the text head + body, without joining the two: a page's content goes out
+    // behind its opening lines without being copied.
+    void WriteStream(std::string_view head, std::string_view body);
     int WriteJavaScript(const std::string& script);
     void StoreError(std::string_view method, std::string_view detail, int number,
                     std::string_view description);
@@ -230,6 +233,8 @@ private:
     static std::vector<std::string> SplitText(const std::string& text, const std::string& delimiter);
     void SetLastRect(float X1, float Y1, float X2, float Y2) { m_LastRect = {X1, Y1, X2, Y2}; }
     static std::string EscapeText(std::string_view text);
+    // EscapeText appended to out.
+    static void AppendEscaped(std::string& out, std::string_view text);
     std::string LiteralString(std::string_view text) const;
     int RandomNumber();
     // Index `index` of a growable table exists afterwards. A table is created with indices up to
@@ -248,9 +253,17 @@ private:
     float RoundPrecision(float value) const;
     std::string FormatNumber(float value) const;
     std::string FormatCoord(float value) const { return FormatNumber(value * m_UnitFactor); }
+    // FormatNumber and FormatCoord appended to out, for lines built in place.
+    void AppendNumber(std::string& out, float value) const;
+    // AppendNumber without the cache.
+    void FormatNumberText(std::string& out, float value) const;
+    void AppendCoord(std::string& out, float value) const { AppendNumber(out, value * m_UnitFactor); }
 
     // ---- Pages (pages.cpp)
     void AddContentLine(std::string_view line);
+    // The buffer AddContentLine appends to, or nullptr while nothing is being recorded: a caller
+    // building a line in place appends CR and the line to it.
+    std::string* ContentBuffer();
 
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
     std::string ResourceText() const;
@@ -272,6 +285,17 @@ private:
     static std::string HexText(std::string_view bytes);
 
     static constexpr std::array<float, 7> m_Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    // The texts of the numbers written last, by the single's bits and the precision: a print
+    // writes the same few positions and sizes on every page. Direct-mapped, filled by
+    // AppendNumber; an entry holds exactly what FormatNumberText gave for its key.
+    struct NumberText {
+        std::uint32_t bits = 0;
+        std::int8_t precision = -1;  // -1: empty
+        std::uint8_t length = 0;
+        char text[26] = {};
+    };
+    static constexpr int numberCacheBits = 9;
+    mutable std::vector<NumberText> m_NumberCache;
 
     platform::Services m_Host;
     pdf::OutputFile m_File;  // open from a successful BeginDoc to EndDoc
@@ -309,7 +333,7 @@ public:
 
 private:
     friend class MarlpenTextAccess;  // white-box tests of text, fonts and colours
-    void EmitText(float x, float Y, float Width, std::string Text, float Indent, std::int32_t Align,
+    void EmitText(float x, float Y, float Width, std::string_view Text, float Indent, std::int32_t Align,
                   bool NewLine);
     // Width in user units of a text in font `index` at `size` (points); 0 for index < 1.
     float MeasureText(std::string_view text, int index, float size) const;
@@ -361,6 +385,8 @@ private:
     void FillColorOp(const std::string& Color, const std::string& PatternColor);
     void StrokeColorOp(const std::string& Color, const std::string& PatternColor);
     std::string ColorOperator(const std::string& Color, const std::string& PatternColor, bool stroke) const;
+    void AppendColorOperator(std::string& out, const std::string& Color, const std::string& PatternColor,
+                             bool stroke) const;
     void PaintOperator(std::int32_t Options);
     void PushState();
     void PopState();

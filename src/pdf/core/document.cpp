@@ -187,6 +187,16 @@ void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::s
     WriteLine("endstream");
 }
 
+void Marlpen::WriteStream(std::string_view head, std::string_view body) {
+    // A text stream with neither filter nor Length1, as WriteStream(data) writes it.
+    WriteLine("/Length " + std::to_string(head.size() + body.size()) + " >>\rstream");
+    if (!head.empty() || !body.empty()) {
+        m_File.write(head);
+        WriteLine(body);
+    }
+    WriteLine("endstream");
+}
+
 int Marlpen::WriteJavaScript(const std::string& script) {
     const int n = OpenObj(0);
     WriteLine("<<");
@@ -214,28 +224,39 @@ std::vector<std::string> Marlpen::SplitText(const std::string& text, const std::
 std::string Marlpen::EscapeText(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
-    for (char c : text) {
-        switch (c) {
+    AppendEscaped(out, text);
+    return out;
+}
+
+void Marlpen::AppendEscaped(std::string& out, std::string_view text) {
+    // Runs of bytes that need no escape go out in one piece.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* escape = nullptr;
+        switch (text[i]) {
             case '\\':
-                out += "\\\\";
+                escape = "\\\\";
                 break;
             case '(':
-                out += "\\(";
+                escape = "\\(";
                 break;
             case ')':
-                out += "\\)";
+                escape = "\\)";
                 break;
             case '\r':
-                out += "\\r";
+                escape = "\\r";
                 break;
             case '\n':
-                out += "\\n";
+                escape = "\\n";
                 break;
             default:
-                out += c;
+                continue;
         }
+        out.append(text.substr(from, i - from));
+        out.append(escape, 2);
+        from = i + 1;
     }
-    return out;
+    out.append(text.substr(from));
 }
 
 std::string Marlpen::LiteralString(std::string_view text) const {

@@ -11,11 +11,15 @@ namespace {
 constexpr char CR = '\r';
 }
 
+std::string* Marlpen::ContentBuffer() {
+    return m_InObject   ? &m_ObjectBuffer
+           : m_InTiling ? &m_TilingBuffer
+           : m_PageOpen ? &m_PageBuffer
+                        : nullptr;
+}
+
 void Marlpen::AddContentLine(std::string_view line) {
-    std::string* buffer = m_InObject   ? &m_ObjectBuffer
-                          : m_InTiling ? &m_TilingBuffer
-                          : m_PageOpen ? &m_PageBuffer
-                                       : nullptr;
+    std::string* buffer = ContentBuffer();
     if (buffer == nullptr) return;  // nothing is being recorded: the line has nowhere to go
     buffer->push_back(CR);
     buffer->append(line);
@@ -69,14 +73,12 @@ void Marlpen::EndPage() {
 
     // Flip the y axis so that content runs from the top-left corner of the margin box downwards,
     // and clip it to the margin box when asked.
-    std::string content = "1 0 0 -1 " + FormatNumber(m_MarginLeft) + " " +
+    std::string opening = "1 0 0 -1 " + FormatNumber(m_MarginLeft) + " " +
                           FormatNumber(m_PageHeight - m_MarginTop) + " cm " + CR;
     if (m_ClipPage) {
-        content += "0 0 " + FormatNumber(m_PageWidth - m_MarginRight - m_MarginLeft) + " " +
+        opening += "0 0 " + FormatNumber(m_PageWidth - m_MarginRight - m_MarginLeft) + " " +
                    FormatNumber(m_PageHeight - m_MarginBottom - m_MarginTop) + " re W n" + CR;
     }
-    content += m_PageBuffer;
-    m_PageBuffer.clear();
 
     const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
     const int closeScript = m_JsPageClose.empty() ? 0 : WriteJavaScript(m_JsPageClose);
@@ -88,7 +90,8 @@ void Marlpen::EndPage() {
     page.PageObject = contentObject - 1;
     m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] = m_PageCount;
     WriteLine("<<");
-    WriteStream(content);
+    WriteStream(opening, m_PageBuffer);
+    m_PageBuffer.clear();
     CloseObj();
 
     const std::string w = FormatNumber(m_PageWidth);

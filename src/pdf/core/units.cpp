@@ -3,9 +3,11 @@
 // goes through RoundPrecision and FormatNumber.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "pdf/core/Marlpen.h"
 
@@ -149,6 +151,33 @@ float Marlpen::RoundPrecision(float value) const {
 }
 
 std::string Marlpen::FormatNumber(float value) const {
+    std::string text;
+    AppendNumber(text, value);
+    return text;
+}
+
+void Marlpen::AppendNumber(std::string& out, float value) const {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (m_NumberCache.empty()) m_NumberCache.resize(std::size_t{1} << numberCacheBits);
+    // Fibonacci hashing: the top bits of the product pick the entry.
+    NumberText& slot = m_NumberCache[(bits * 2654435761u) >> (32 - numberCacheBits)];
+    if (slot.precision == m_Precision && slot.bits == bits) {
+        out.append(slot.text, slot.length);
+        return;
+    }
+    const std::size_t start = out.size();
+    FormatNumberText(out, value);
+    const std::size_t length = out.size() - start;
+    if (length <= sizeof slot.text) {  // longer texts (huge magnitudes) are rare and not kept
+        slot.bits = bits;
+        slot.precision = static_cast<std::int8_t>(m_Precision);
+        slot.length = static_cast<std::uint8_t>(length);
+        out.copy(slot.text, length, start);
+    }
+}
+
+void Marlpen::FormatNumberText(std::string& out, float value) const {
     // The rounded single is written with at most seven significant digits and at most m_Precision
     // decimals, "." as the decimal point, no trailing zeros, no point for whole numbers, a "0"
     // before the point below 1 and a "-" for negative values. PDF has no exponent form, so
@@ -157,12 +186,18 @@ std::string Marlpen::FormatNumber(float value) const {
     // The single's exact value times 10^q (q <= 6) is exact in double precision (24 + 14 bits), so
     // rounding it to a whole number decides halves exactly.
     const float r = RoundPrecision(value);
-    if (!std::isfinite(r)) return "0";
+    if (!std::isfinite(r)) {
+        out += '0';
+        return;
+    }
     const double magnitude = std::fabs(static_cast<double>(r));
 
     char digits[48];
     int length = 0;    // digits[0, length) hold the number's digits without sign and point
     int decimals = 0;  // how many of them follow the point
+    auto writeDigits = [&digits](std::uint64_t n) {
+        return static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    };
     if (magnitude < 1e15) {
         const std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
         const int wholeDigits = whole == 0 ? 0 : DigitCount(whole);
@@ -170,15 +205,18 @@ std::string Marlpen::FormatNumber(float value) const {
             // Singles of this size are whole numbers: round them to seven digits and pad with zeros.
             std::uint64_t unit = 1;
             for (int i = 7; i < wholeDigits; ++i) unit *= 10;
-            std::uint64_t n = (whole + unit / 2) / unit;
-            length = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(n));
+            const std::uint64_t n = (whole + unit / 2) / unit;
+            length = writeDigits(n);
             for (std::uint64_t u = unit; u > 1; u /= 10) digits[length++] = '0';
         } else {
             decimals = std::min(m_Precision, 7 - wholeDigits);
             const std::uint64_t n = static_cast<std::uint64_t>(std::floor(
                 magnitude * static_cast<double>(m_Pow10[static_cast<std::size_t>(decimals)]) + 0.5));
-            if (n == 0) return "0";  // never "-0"
-            length = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(n));
+            if (n == 0) {  // never "-0"
+                out += '0';
+                return;
+            }
+            length = writeDigits(n);
         }
     } else {
         // Far beyond any page: seven significant digits, then zeros.
@@ -193,19 +231,16 @@ std::string Marlpen::FormatNumber(float value) const {
         --decimals;
     }
 
-    std::string text;
-    text.reserve(static_cast<std::size_t>(length) + 3);
-    if (r < 0) text += '-';
+    if (r < 0) out += '-';
     if (decimals >= length) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(decimals - length), '0');
-        text.append(digits, static_cast<std::size_t>(length));
+        out += "0.";
+        out.append(static_cast<std::size_t>(decimals - length), '0');
+        out.append(digits, static_cast<std::size_t>(length));
     } else {
-        text.append(digits, static_cast<std::size_t>(length - decimals));
+        out.append(digits, static_cast<std::size_t>(length - decimals));
         if (decimals > 0) {
-            text += '.';
-            text.append(digits + (length - decimals), static_cast<std::size_t>(decimals));
+            out += '.';
+            out.append(digits + (length - decimals), static_cast<std::size_t>(decimals));
         }
     }
-    return text;
 }

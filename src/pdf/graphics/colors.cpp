@@ -183,23 +183,36 @@ bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string
 
 std::string Marlpen::ColorOperator(const std::string& Color, const std::string& PatternColor,
                                    bool stroke) const {
+    std::string op;
+    AppendColorOperator(op, Color, PatternColor, stroke);
+    return op;
+}
+
+void Marlpen::AppendColorOperator(std::string& out, const std::string& Color, const std::string& PatternColor,
+                                  bool stroke) const {
+    const std::string_view digits = std::string_view(Color).substr(1);
     switch (Color[0]) {
         case '#':
-            return Color.substr(1) + (stroke ? " RG" : " rg");
+            out.append(digits).append(stroke ? " RG" : " rg");
+            return;
         case '@':
-            return Color.substr(1) + (stroke ? " K" : " k");
+            out.append(digits).append(stroke ? " K" : " k");
+            return;
         case '%':
-            return Color.substr(1) + (stroke ? " G" : " g");
+            out.append(digits).append(stroke ? " G" : " g");
+            return;
         default:
             break;
     }
-    const std::string select = stroke ? " SCN" : " scn";
-    if (PatternColor.empty())
-        return std::string(stroke ? "/Pattern CS /" : "/Pattern cs /") + m_NameTag + Color + select;
+    const char* select = stroke ? " SCN" : " scn";
+    if (PatternColor.empty()) {
+        out.append(stroke ? "/Pattern CS /" : "/Pattern cs /").append(m_NameTag).append(Color).append(select);
+        return;
+    }
     // An uncoloured pattern: the colour space of its base colour, the base colour, the pattern.
     const char* space = PatternColor[0] == '@' ? "CS-CMYK" : PatternColor[0] == '%' ? "CS-GRAY" : "CS-RGB";
-    return "/" + std::string(space) + (stroke ? " CS " : " cs ") + PatternColor.substr(1) + " /" + m_NameTag +
-           Color + select;
+    out.append("/").append(space).append(stroke ? " CS " : " cs ");
+    out.append(std::string_view(PatternColor).substr(1)).append(" /").append(m_NameTag).append(Color).append(select);
 }
 
 void Marlpen::FillColorOp(const std::string& Color, const std::string& PatternColor) {
@@ -208,7 +221,10 @@ void Marlpen::FillColorOp(const std::string& Color, const std::string& PatternCo
         m_NoFillColor = true;
         return;
     }
-    AddContentLine(ColorOperator(Color, PatternColor, false));
+    if (std::string* out = ContentBuffer()) {
+        out->push_back('\r');
+        AppendColorOperator(*out, Color, PatternColor, false);
+    }
     m_NoFillColor = false;
 }
 
@@ -218,7 +234,10 @@ void Marlpen::StrokeColorOp(const std::string& Color, const std::string& Pattern
         m_NoLineColor = true;
         return;
     }
-    AddContentLine(ColorOperator(Color, PatternColor, true));
+    if (std::string* out = ContentBuffer()) {
+        out->push_back('\r');
+        AppendColorOperator(*out, Color, PatternColor, true);
+    }
     m_NoLineColor = false;
 }
 

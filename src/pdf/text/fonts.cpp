@@ -182,10 +182,22 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
     const FontRecord& r = m_Fonts[static_cast<std::size_t>(index)];
     float sum = 0;
     int blanks = 0;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        sum += r.Widths[b];
-        if (b == ' ') ++blanks;
+    if (text.size() <= 512) {
+        // The widths summed as whole numbers: 512 widths of 16 bits stay within the 24 bits a
+        // single holds exactly, so the sum is the one the single precision loop below makes.
+        std::int32_t whole = 0;
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            whole += r.Widths[b];
+            blanks += b == ' ';
+        }
+        sum = static_cast<float>(whole);
+    } else {
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            sum += r.Widths[b];
+            if (b == ' ') ++blanks;
+        }
     }
     // Character spacing applies after every character and word spacing after every blank, as the
     // PDF text state applies them; both are points.

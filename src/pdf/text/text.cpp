@@ -16,7 +16,7 @@ constexpr std::int32_t alignRight = 2, alignCentre = 4, justify = 0x40, shrinkTo
 constexpr std::int32_t underline = 4, overline = 8, strikeOut = 16;
 
 // Blanks of a justified line: runs of blanks become one, and one trailing blank goes.
-std::string NormaliseBlanks(const std::string& text) {
+std::string NormaliseBlanks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -99,7 +99,7 @@ void Marlpen::SetTextMode(std::int32_t Mode) {
     AddContentLine(std::to_string(Mode) + " Tr");
 }
 
-void Marlpen::EmitText(float x, float Y, float Width, std::string Text, float Indent, std::int32_t Align,
+void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, float Indent, std::int32_t Align,
                        bool NewLine) {
     if (m_FontIndex < 1 || m_FontIndex > m_FontCount) return;  // the callers have reported it
     const FontRecord& F = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
@@ -116,10 +116,12 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string Text, float In
     float measure = 0;
     int blanks = 0;
     float blankWidth = 0;
+    std::string normalised;  // the justified line's text
     if (Align & justify) {
         // Character by character, without character and word spacing: the word spacing is what
         // justification sets.
-        Text = NormaliseBlanks(Text);
+        normalised = NormaliseBlanks(Text);
+        Text = normalised;
         auto advance = [&](unsigned char b) {
             return F.Widths[b] * S / 1000 * m_HorizontalScaling / 100 / u;
         };
@@ -186,11 +188,26 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string Text, float In
 
     // 6. The text object. The text matrix flips y back, so that the glyphs stand upright in the
     // top-down page space.
-    AddContentLine("BT");
-    AddContentLine("/" + m_NameTag + m_FontName + " " + FormatNumber(S) + " Tf ");
-    AddContentLine("1 0 0 -1 " + FormatNumber((x + dx) * u) + " " + FormatCoord(Y) + " Tm");
-    AddContentLine(prefix + "(" + EscapeText(Text) + ") Tj" + suffix);
-    AddContentLine("ET");
+    // The five lines are built in the content buffer itself, a drawing being the hot path of a
+    // print run.
+    if (std::string* out = ContentBuffer()) {
+        *out += "\rBT\r/";
+        *out += m_NameTag;
+        *out += m_FontName;
+        *out += ' ';
+        AppendNumber(*out, S);
+        *out += " Tf \r1 0 0 -1 ";
+        AppendNumber(*out, (x + dx) * u);
+        *out += ' ';
+        AppendCoord(*out, Y);
+        *out += " Tm\r";
+        *out += prefix;
+        *out += '(';
+        AppendEscaped(*out, Text);
+        *out += ") Tj";
+        *out += suffix;
+        *out += "\rET";
+    }
 
     // 7. Decoration lines, as long as the natural width, from the start of the baseline (a
     // positive offset lies below it).
