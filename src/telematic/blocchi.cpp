@@ -33,9 +33,35 @@ std::span<const std::string> dodiciDa(const Sorgente& s, const Fonti& f) {
     return tutti.subspan(da, std::min<std::size_t>(12, tutti.size() - da));
 }
 
-bool vale(const Condizione& c, const Sorgente& propria, const Fonti& f) {
+// The text of a row's own source, taken from the sources once for its conditions and its value.
+class Propria {
+public:
+    Propria(const Sorgente& s, const Fonti& f) : s_(s), f_(f) {}
+    std::string_view operator()() {
+        if (!letto_) {
+            t_ = testoDi(s_, f_);
+            letto_ = true;
+        }
+        return t_;
+    }
+
+private:
+    const Sorgente& s_;
+    const Fonti& f_;
+    std::string_view t_;
+    bool letto_ = false;
+};
+
+bool vale(const Condizione& c, Propria& propria, const Fonti& f) {
     if (c.prova == Prova::sempre) return true;
-    return verifica(c.prova, testoDi(c.su.origine == Origine::nessuna ? propria : c.su, f));
+    return verifica(c.prova, c.su.origine == Origine::nessuna ? propria() : testoDi(c.su, f));
+}
+
+// A row's code: the writer takes at most its first 8 characters, and needs no more of it.
+std::string_view codiceDi(const char* codice) {
+    std::size_t n = 0;
+    while (n < static_cast<std::size_t>(lunghezzaCodice) && codice[n] != '\0') ++n;
+    return {codice, n};
 }
 
 bool scrivi(FileTelematico& f, std::string_view codice, const std::optional<Valore>& v) {
@@ -114,55 +140,57 @@ void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fon
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const Blocco& b = tabella[i];
         bool scritto = false;
-        if (vale(b.quando, b.sorgente, fonti) && vale(b.eQuando, b.sorgente, fonti) &&
+        Propria propria(b.sorgente, fonti);
+        if (vale(b.quando, propria, fonti) && vale(b.eQuando, propria, fonti) &&
             (b.anche == nullptr || b.anche(fonti))) {
-            const std::string_view t = testoDi(b.sorgente, fonti);
+            const std::string_view t = propria();
+            const std::string_view codice = codiceDi(b.codice);
             switch (b.forma) {
                 case Forma::comeRegistrato:
-                    scritto = scrivi(f, b.codice, valoreTesto(t));
+                    scritto = scrivi(f, codice, valoreTesto(t));
                     break;
                 case Forma::ridotto:
-                    scritto = scrivi(f, b.codice, valoreTesto(senzaSpazi(t)));
+                    scritto = scrivi(f, codice, valoreTesto(senzaSpazi(t)));
                     break;
                 case Forma::aDestra:
-                    scritto = scrivi(f, b.codice, valoreADestra(t, b.n));
+                    scritto = scrivi(f, codice, valoreADestra(t, b.n));
                     break;
                 case Forma::casella:
-                    scritto = scrivi(f, b.codice, casella);
+                    scritto = scrivi(f, codice, casella);
                     break;
                 case Forma::zeri:
-                    scritto = scrivi(f, b.codice, valoreZeri(t, b.n));
+                    scritto = scrivi(f, codice, valoreZeri(t, b.n));
                     break;
                 case Forma::spazi:
-                    scritto = scrivi(f, b.codice, valoreSpazi(t, b.n));
+                    scritto = scrivi(f, codice, valoreSpazi(t, b.n));
                     break;
                 case Forma::mesi:
-                    scritto = scrivi(f, b.codice, valoreMesi(dodiciDa(b.sorgente, fonti)));
+                    scritto = scrivi(f, codice, valoreMesi(dodiciDa(b.sorgente, fonti)));
                     break;
                 case Forma::importo:
                 case Forma::intero: {
                     const double r = arrotondato(f.modulo(), numero(t));
                     scritto =
-                        scrivi(f, b.codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
+                        scrivi(f, codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
                     for (const auto s : b.totali)
                         if (s > 0 && static_cast<std::size_t>(s) < totali.size())
                             totali[static_cast<std::size_t>(s)] += r;
                     break;
                 }
                 case Forma::codiceFiscale:
-                    scritto = scrivi(f, b.codice, valoreCodiceFiscale(t));
+                    scritto = scrivi(f, codice, valoreCodiceFiscale(t));
                     break;
                 case Forma::dueBlocchi:
-                    scritto = scrivi(f, b.codice, valoriDueBlocchi(t));
+                    scritto = scrivi(f, codice, valoriDueBlocchi(t));
                     break;
                 case Forma::primoBlocco:
-                    scritto = scrivi(f, b.codice, valoreTesto(t));
+                    scritto = scrivi(f, codice, valoreTesto(t));
                     break;
                 case Forma::bloccoPiu:
-                    scritto = scrivi(f, b.codice, bloccoPiu(t));
+                    scritto = scrivi(f, codice, bloccoPiu(t));
                     break;
                 case Forma::treBlocchi:
-                    scritto = scrivi(f, b.codice, valoriTreBlocchi(t));
+                    scritto = scrivi(f, codice, valoriTreBlocchi(t));
                     break;
             }
         }

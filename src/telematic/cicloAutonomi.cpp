@@ -15,6 +15,9 @@
 
 namespace telematico {
 
+// The walk reads ahead with LetturaAnticipata, which reads channel 2.
+static_assert(canaleAutonomiFornitura == canaleDipendentiFornitura);
+
 namespace {
 
 constexpr const char* titoloCreazione = "Creazione Telematico";
@@ -118,27 +121,6 @@ bool leggiAutonomoFornitura(Modulo& m, long long numero) {
     m.canale = canaleAutonomiFornitura;
     m.numrec = numero;
     return leggiRecord(m);
-}
-
-bool LetturaAnticipata::operator()(Modulo& m, long long numero) {
-    m.canale = canaleAutonomiFornitura;
-    m.numrec = numero;
-    if (primo_ == 0 || numero < primo_ || numero >= primo_ + recordPerLettura) {
-        auto& file = m.file[canaleAutonomiFornitura];
-        if (!file || numero < 1 ||
-            file->readAt((numero - 1) * lunghezzaAutonomo, recordPerLettura * lunghezzaAutonomo, letti_)) {
-            primo_ = 0;
-            return leggiAutonomoFornitura(m, numero);
-        }
-        primo_ = numero;
-    }
-    const auto da = static_cast<std::size_t>((numero - primo_) * lunghezzaAutonomo);
-    std::string& buffer = m.bufrec[canaleAutonomiFornitura];
-    if (da < letti_.size())
-        buffer.assign(letti_, da, lunghezzaAutonomo);
-    else
-        buffer.clear();
-    return true;
 }
 
 void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>& campo) {

@@ -34,21 +34,6 @@ inline constexpr int canaleAutonomiFornitura = 2;
 bool leggiAutonomoFornitura(Modulo& m, long long numero);
 using LetturaAutonomo = std::function<bool(Modulo&, long long)>;
 
-// Reads the self-employed file ahead of the walk: one read of the file open on channel 2 brings
-// the next `recordPerLettura` records, and each record then reaches the channel's buffer as
-// leggiRecord would put it there (all of it, the part the file holds, or an empty text past the
-// end). A read that fails is made again through the record layer, record by record, which tells
-// the user. Pass it by reference (std::ref): it keeps the records it has read.
-class LetturaAnticipata {
-public:
-    static constexpr long long recordPerLettura = 256;
-    bool operator()(Modulo& m, long long numero);
-
-private:
-    std::string letti_;    // the records from primo_ on, as the file holds them
-    long long primo_ = 0;  // 0: nothing read yet
-};
-
 // The run's own unpacking of a self-employed record (its scomponiACU): campo 1 to 55 at the
 // positions of the record's table, each field as stored (blanks where a short record ends), a
 // field made only of NUL characters as blanks, every field upper-cased. It neither reads the

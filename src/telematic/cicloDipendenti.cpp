@@ -1,7 +1,10 @@
 #include "telematic/cicloDipendenti.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
@@ -129,10 +132,60 @@ bool leggiDipendenteFornitura(Modulo& m, long long numero) {
     return leggiRecord(m);
 }
 
+bool LetturaAnticipata::operator()(Modulo& m, long long numero) {
+    constexpr int canale = canaleDipendentiFornitura;
+    m.canale = canale;
+    m.numrec = numero;
+    const long long lunghezza = m.lunrec[canale];
+    auto daArchivio = [&] {
+        primo_ = 0;
+        return leggiRecord(m);
+    };
+    // The record layer places a record only within a 32-bit position: past it, it says why.
+    if (lunghezza <= 0 || numero < 1 ||
+        numero * lunghezza - lunghezza + 1 > std::numeric_limits<std::int32_t>::max())
+        return daArchivio();
+    if (primo_ == 0 || lunghezza != lunghezza_ || numero < primo_ || numero >= primo_ + recordPerLettura) {
+        auto& file = m.file[canale];
+        if (!file || file->readAt((numero - 1) * lunghezza,
+                                  static_cast<std::size_t>(recordPerLettura * lunghezza), letti_))
+            return daArchivio();
+        primo_ = numero;
+        lunghezza_ = lunghezza;
+    }
+    const auto da = static_cast<std::size_t>((numero - primo_) * lunghezza);
+    std::string& buffer = m.bufrec[canale];
+    if (da < letti_.size())
+        buffer.assign(letti_, da, static_cast<std::size_t>(lunghezza));
+    else
+        buffer.clear();
+    return true;
+}
+
 void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
                                 std::vector<std::string>& campo2) {
+    // As scomponi takes them out of the record cut to its length, each field written over the
+    // storage it had for the previous record.
     std::vector<std::string>* serie[] = {&campo, &campo2};
-    scomponi(record, campiDipendente, serie, lunghezzaDipendente);
+    const std::string_view pieno = record.substr(0, static_cast<std::size_t>(lunghezzaDipendente));
+    for (const Campo& c : campiDipendente) {
+        if (c.serie < 0 || static_cast<std::size_t>(c.serie) >= std::size(serie)) continue;
+        std::string& f = serie[static_cast<std::size_t>(c.serie)]->at(static_cast<std::size_t>(c.numero));
+        const auto da = static_cast<std::size_t>(c.posizione - 1);
+        if (da >= pieno.size()) {
+            f.assign(static_cast<std::size_t>(c.larghezza), ' ');
+            continue;
+        }
+        if (c.larghezza <= 0) {
+            f.clear();
+            continue;
+        }
+        const auto larghezza = static_cast<std::size_t>(c.larghezza);
+        const std::size_t n = std::min(larghezza, pieno.size() - da);
+        f.resize(larghezza);
+        std::copy_n(pieno.data() + da, n, f.data());
+        std::fill(f.begin() + static_cast<std::ptrdiff_t>(n), f.end(), ' ');
+    }
 }
 
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,

@@ -43,6 +43,23 @@ bool certificazioneUnica(const DatiCiclo& d);
 bool leggiDipendenteFornitura(Modulo& m, long long numero);
 using LetturaDipendente = std::function<bool(Modulo&, long long)>;
 
+// Reads the payee file of the run (employees or self-employed, open on channel 2) ahead of the
+// walk: one read brings the next `recordPerLettura` records, and each record then reaches the
+// channel's buffer as leggiRecord would put it there (all of it, the part the file holds, or an
+// empty text past the end). A read that fails, and a record the record layer could not place, are
+// read again through the record layer, record by record, which tells the user. Pass it by
+// reference (std::ref): it keeps the records it has read.
+class LetturaAnticipata {
+public:
+    static constexpr long long recordPerLettura = 256;
+    bool operator()(Modulo& m, long long numero);
+
+private:
+    std::string letti_;        // the records from primo_ on, as the file holds them
+    long long primo_ = 0;      // 0: nothing read yet
+    long long lunghezza_ = 0;  // the record length they were read with
+};
+
 // The run's own unpacking of an employee record into campo and campo2: every field of the
 // record's table as stored. Unlike the other readers it keeps the supplementary-pension code of
 // field 176 when fields 177 to 179 are 0, so that it reaches record G.

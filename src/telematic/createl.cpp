@@ -81,8 +81,9 @@ void createl::creaTelematicoDipendenti() {
                                      .protocollo1 = tx(2).text(),
                                      .protocollo2 = tx(3).text(),
                                      .capienza = capienzaDipendenti_};
+    telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito =
-        telematico::scriviCertificazioni(file, m_, campi, dati, totaliQuadratura);
+        telematico::scriviCertificazioni(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
     if (!esito.fermata.empty()) return ferma(esito.fermata);
     if (!esito.completo() || !file.ok()) return;
     // Record B counts the certifications the file carries: one for a cancellation, a replacement

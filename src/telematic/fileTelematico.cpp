@@ -117,8 +117,12 @@ void FileTelematico::accoda(std::string_view codice, std::string_view valore) {
         apriRecord();
         coda_.append(testa_);
     }
-    accodaLargo(coda_, codice, lunghezzaCodice);
-    accodaLargo(coda_, valore, lunghezzaValore);
+    // The block in place: 24 blanks, then the code and the value over them, each cut to its width.
+    const std::size_t da = coda_.size();
+    coda_.append(lunghezzaBlocco, ' ');
+    char* blocco = coda_.data() + da;
+    std::copy_n(codice.data(), std::min<std::size_t>(codice.size(), lunghezzaCodice), blocco);
+    std::copy_n(valore.data(), std::min<std::size_t>(valore.size(), lunghezzaValore), blocco + lunghezzaCodice);
     ++blocchi_;
 }
 

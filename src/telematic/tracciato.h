@@ -75,7 +75,40 @@ struct Fonti {
     std::span<const std::string> calcolati = {};
 };
 
-std::string_view testoDi(const Sorgente& s, const Fonti& f);
+// An element of a source's array, or the empty text.
+inline std::string_view elementoDi(const std::vector<std::string>* v, int n) {
+    if (v == nullptr || n < 0 || static_cast<std::size_t>(n) >= v->size()) return {};
+    return (*v)[static_cast<std::size_t>(n)];
+}
+
+// The text of a source (inline: the block tables read one or more for every row).
+inline std::string_view testoDi(const Sorgente& s, const Fonti& f) {
+    std::string_view t;
+    switch (s.origine) {
+        case Origine::nessuna:
+            break;
+        case Origine::testo:
+            t = s.testo ? std::string_view(s.testo) : std::string_view();
+            break;
+        case Origine::campi:
+            t = elementoDi(f.campi, s.numero);
+            break;
+        case Origine::campo:
+            t = elementoDi(f.campo, s.numero);
+            break;
+        case Origine::campo2:
+            t = elementoDi(f.campo2, s.numero);
+            break;
+        case Origine::calcolato:
+            if (s.numero >= 0 && static_cast<std::size_t>(s.numero) < f.calcolati.size())
+                t = f.calcolati[static_cast<std::size_t>(s.numero)];
+            break;
+    }
+    if (s.da <= 0) return t;
+    const auto da = static_cast<std::size_t>(s.da - 1);
+    if (da >= t.size()) return {};
+    return s.quanti > 0 ? t.substr(da, static_cast<std::size_t>(s.quanti)) : t.substr(da);
+}
 
 // Who the withholding agent is, for the fields of record B that differ: "D" in frontispiece field
 // 2 is an individual, anything else a company.
