@@ -1,5 +1,8 @@
 #include "telematic/blocchi.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 
@@ -15,10 +18,26 @@ double arrotondato(Modulo& m, double v) {
     return m.importo;
 }
 
-// A field read as a number. Most amount fields of a record are blank, and a text of blanks alone
-// reads 0 without being parsed.
+// Whether the text is blanks alone (or empty). Most amount fields of a record are blank, so the
+// test looks at eight characters at a time, the last one first (a number stands right-aligned).
+bool soloSpazi(std::string_view t) {
+    if (t.empty()) return true;
+    if (t.back() != ' ') return false;
+    constexpr std::uint64_t otto = 0x2020202020202020ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, t.data() + i, 8);
+        if (w != otto) return false;
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] != ' ') return false;
+    return true;
+}
+
+// A field read as a number. A text of blanks alone reads 0 without being parsed.
 double numero(std::string_view t) {
-    return t.find_first_not_of(' ') == std::string_view::npos ? 0 : val(t);
+    return soloSpazi(t) ? 0 : val(t);
 }
 
 // The twelve fields from the source's field on, for the month string.
