@@ -296,6 +296,20 @@ private:
     };
     static constexpr int numberCacheBits = 9;
     mutable std::vector<NumberText> m_NumberCache;
+    // The widths MeasureText gave last, by the summed advances, the blank and byte counts and the
+    // text state they were scaled with (compared bit for bit): a print measures the same few
+    // values on every page, and the scaling is a chain of divisions. Direct-mapped; an entry holds
+    // exactly what the scaling gave for its key.
+    struct MeasuredWidth {
+        bool used = false;
+        std::int32_t whole = 0;
+        std::int32_t blanks = 0;
+        std::uint32_t length = 0;
+        std::array<std::uint32_t, 5> state{};  // size, word and character spacing, scaling, unit
+        float width = 0;
+    };
+    static constexpr int measureCacheBits = 6;
+    mutable std::vector<MeasuredWidth> m_MeasureCache;
 
     platform::Services m_Host;
     pdf::OutputFile m_File;  // open from a successful BeginDoc to EndDoc
@@ -337,6 +351,9 @@ private:
                   bool NewLine);
     // Width in user units of a text in font `index` at `size` (points); 0 for index < 1.
     float MeasureText(std::string_view text, int index, float size) const;
+    // The summed advances of `length` bytes, `blanks` of them blanks, at `size` points scaled by the
+    // text state to user units.
+    float ScaleWidth(float sum, int blanks, std::size_t length, float size) const;
     // True when a text is too long to be measured; records the overflow for method.
     bool TextTooLong(std::string_view text, std::string_view method);
     // True when a font is selected; else records the missing font for method.

@@ -4,6 +4,7 @@
 // the file at that moment; later uses only select it. The table also measures text.
 
 #include <cstdio>
+#include <cstring>
 
 #include "pdf/core/Marlpen.h"
 #include "platform/cp1252.h"
@@ -192,6 +193,27 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
             blanks += b == ' ';
         }
         sum = static_cast<float>(whole);
+        auto bitsOf = [](float f) {
+            std::uint32_t b;
+            std::memcpy(&b, &f, sizeof b);
+            return b;
+        };
+        const std::array<std::uint32_t, 5> state = {bitsOf(size), bitsOf(m_WordSpacing), bitsOf(m_CharSpacing),
+                                                    bitsOf(m_HorizontalScaling), bitsOf(m_UnitFactor)};
+        const auto length = static_cast<std::uint32_t>(text.size());
+        if (m_MeasureCache.empty()) m_MeasureCache.resize(std::size_t{1} << measureCacheBits);
+        const std::uint32_t key = static_cast<std::uint32_t>(whole) ^ (static_cast<std::uint32_t>(blanks) << 20) ^
+                                  (length << 24);
+        MeasuredWidth& slot = m_MeasureCache[(key * 2654435761u) >> (32 - measureCacheBits)];
+        auto sameState = [&state](const std::array<std::uint32_t, 5>& kept) {
+            return kept[0] == state[0] && kept[1] == state[1] && kept[2] == state[2] && kept[3] == state[3] &&
+                   kept[4] == state[4];
+        };
+        if (slot.used && slot.whole == whole && slot.blanks == blanks && slot.length == length &&
+            sameState(slot.state))
+            return slot.width;
+        slot = {true, whole, blanks, length, state, ScaleWidth(sum, blanks, text.size(), size)};
+        return slot.width;
     } else {
         for (char c : text) {
             const auto b = static_cast<unsigned char>(c);
@@ -199,9 +221,13 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
             if (b == ' ') ++blanks;
         }
     }
+    return ScaleWidth(sum, blanks, text.size(), size);
+}
+
+float Marlpen::ScaleWidth(float sum, int blanks, std::size_t length, float size) const {
     // Character spacing applies after every character and word spacing after every blank, as the
     // PDF text state applies them; both are points.
-    const float n = static_cast<float>(text.size());
+    const float n = static_cast<float>(length);
     return (sum * size / 1000 + static_cast<float>(blanks) * m_WordSpacing + n * m_CharSpacing) *
            m_HorizontalScaling / 100 / m_UnitFactor;
 }

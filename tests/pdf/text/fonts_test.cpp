@@ -342,6 +342,18 @@ TEST_F(FontsTest, TextWidthWithSpacing) {
     EXPECT_FLOAT_EQ(pdf.GetTextWidth("a b"), 11.5f / 72);
 }
 
+TEST_F(FontsTest, AMeasureFollowsEverySettingItDependsOn) {
+    pdf.SetFont("CourierNew", 10, 0, 0);
+    EXPECT_FLOAT_EQ(pdf.GetTextWidth("ab"), 12);
+    pdf.SetCharSpacing(1);
+    EXPECT_FLOAT_EQ(pdf.GetTextWidth("ab"), 14);
+    pdf.SetCharSpacing(0);
+    EXPECT_FLOAT_EQ(pdf.GetTextWidth("ab"), 12);
+    pdf.SetFontSize(20);
+    EXPECT_FLOAT_EQ(pdf.GetTextWidth("ab"), 24);
+    EXPECT_FLOAT_EQ(pdf.GetTextWidth("ba"), 24);
+}
+
 TEST_F(FontsTest, ArialWidthOfW) {
     pdf.SetFont("Arial", 10, 0, 0);
     EXPECT_FLOAT_EQ(pdf.GetTextWidth("W"), 9.44f);
