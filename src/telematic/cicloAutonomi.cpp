@@ -20,16 +20,10 @@ static_assert(canaleAutonomiFornitura == canaleDipendentiFornitura);
 
 namespace {
 
-constexpr const char* titoloCreazione = "Creazione Telematico";
 
 // "record 3 dell'archivio lavoratori autonomi", as the messages name a record.
 std::string recordArchivio(long long n) {
     return "record " + std::to_string(n) + " dell'archivio lavoratori autonomi";
-}
-
-std::string cinqueCifre(int n) {
-    const std::string s = std::to_string(n);
-    return std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s;
 }
 
 // The state of one walk.
@@ -55,7 +49,7 @@ bool inUso(Ciclo& c) {
 // One certification of the payee just unpacked: record D, then, unless the supply cancels it,
 // record H.
 void certifica(Ciclo& c) {
-    const Certificazione cert{cinqueCifre(c.esito.certificazioni + 1), c.d.tipoFornitura};
+    const Certificazione cert{progressivoCertificazione(c.esito.certificazioni + 1), c.d.tipoFornitura};
     c.campi[42] = c.protocollo1;
     c.campi[43] = c.protocollo2;
     c.recordD.scrivi(c.f, c.campi, c.m.campo, cert);

@@ -20,16 +20,10 @@ namespace telematico {
 namespace {
 
 constexpr const char* domandaConferma = "Confermi la funzione di Annul/Sostit. del dipendente ";
-constexpr const char* titoloCreazione = "Creazione Telematico";
 
 // "record 3 dell'archivio dipendenti", as the messages name a record.
 std::string recordArchivio(long long n) {
     return "record " + std::to_string(n) + " dell'archivio dipendenti";
-}
-
-std::string cinqueCifre(int n) {
-    const std::string s = std::to_string(n);
-    return std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s;
 }
 
 // The state of one walk: the run's fields and the progressive number.
@@ -58,7 +52,7 @@ bool conNascita(const Ciclo& c) {
 // One certification of the employee just unpacked: record D, then, unless the supply cancels it,
 // the G records. False when the confirmation was refused.
 bool certifica(Ciclo& c) {
-    const Certificazione cert{cinqueCifre(c.esito.certificazioni + 1), c.d.tipoFornitura};
+    const Certificazione cert{progressivoCertificazione(c.esito.certificazioni + 1), c.d.tipoFornitura};
     c.campi[42] = c.protocollo1;
     c.campi[43] = c.protocollo2;
     std::function<bool()> conferma;

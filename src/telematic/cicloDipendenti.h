@@ -23,6 +23,12 @@
 
 namespace telematico {
 
+// The progressive number of a certification in the D and later heads: five digits, zero-filled.
+inline std::string progressivoCertificazione(int n) {
+    const std::string s = std::to_string(n);
+    return std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s;
+}
+
 // The employee file is read on channel 2 during the run.
 inline constexpr int canaleDipendentiFornitura = 2;
 

@@ -93,7 +93,7 @@ void createl::creaTelematicoDipendenti() {
     if (!file.concludi()) return;
     chiudiArchivi(m_);
     m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
-                      "Creazione Telematico");
+                      telematico::titoloCreazione);
     if (reportAttivo == 1) scriviReportQuadratura();
     riapri();
 }

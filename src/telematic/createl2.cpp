@@ -90,7 +90,7 @@ void createl2::creaTelematicoAutonomi() {
     if (!file.concludi()) return;
     chiudiArchivi(m_);
     m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
-                      "Creazione Telematico");
+                      telematico::titoloCreazione);
     if (reportAttivo == 1) scriviReportQuadratura();
     riapri();
 }

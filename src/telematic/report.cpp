@@ -59,7 +59,7 @@ bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& 
         if (m.host.files.isFile(percorso)) m.host.files.remove(percorso);
         m.desktop.msgBox("Impossibile scrivere il report " + percorso +
                              ": il file telematico e' stato comunque memorizzato",
-                         ui::mb::OKOnly, ui::mb::Exclamation, "Creazione Telematico");
+                         ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
         return false;
     }
     m.desktop.msgBox("E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\" + m.anno +

@@ -14,6 +14,9 @@
 
 namespace telematico {
 
+// The title of the supply runs' own message boxes.
+inline constexpr const char* titoloCreazione = "Creazione Telematico";
+
 // Every record: 1,897 characters of data, then "A", CR and LF.
 inline constexpr int lunghezzaRecord = 1900;
 inline constexpr int lunghezzaDati = 1897;
