@@ -88,9 +88,44 @@ double valSenzaBlanchi(std::string_view text) {
     return negativo ? -v : v;
 }
 
+// The ten powers that scale a whole number of digits to its decimals: each one an exact double.
+constexpr double potenzeDi10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                  1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
+// The usual number field, read in one pass: blanks, up to 15 digits with at most one point among
+// or after them, blanks. The digits as a whole number and the power of ten of the decimals are
+// both exact doubles, so one division gives the correctly rounded value. False for any other text.
+bool numeroSemplice(std::string_view t, double& v) {
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    while (i < n && t[i] == ' ') ++i;
+    unsigned long long intero = 0;
+    int cifreLette = 0, decimali = 0;
+    bool punto = false;
+    for (; i < n; ++i) {
+        const char c = t[i];
+        if (cifra(c)) {
+            intero = intero * 10 + static_cast<unsigned>(c - '0');
+            ++cifreLette;
+            decimali += punto ? 1 : 0;
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (cifreLette == 0 || cifreLette > 15) return false;
+    for (; i < n; ++i)
+        if (t[i] != ' ') return false;
+    v = static_cast<double>(intero);
+    if (decimali > 0) v /= potenzeDi10[decimali];
+    return true;
+}
+
 }  // namespace
 
 double val(std::string_view text) {
+    if (double v; numeroSemplice(text, v)) return v;
     // Blanks, tabs and line feeds do not count anywhere. A number field is mostly the number with
     // blanks before or after it: that text is read where it stands, without a copy; any other
     // blank (one inside the number, or before what follows it) goes through the copy without them.
@@ -138,8 +173,6 @@ double val(std::string_view text) {
         // No exponent and at most 15 digits: the digits as a whole number and the power of ten of
         // the decimals are both exact doubles, so one division gives the correctly rounded value,
         // the one from_chars gives.
-        static constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-                                             1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
         long long intero = 0;
         int cifreLette = 0, decimali = 0;
         bool dopoPunto = false;
@@ -154,7 +187,7 @@ double val(std::string_view text) {
         }
         if (cifreLette <= 15) {
             v = static_cast<double>(intero);
-            if (decimali > 0) v /= potenze[decimali];
+            if (decimali > 0) v /= potenzeDi10[decimali];
             if (v == 0) return 0;
             return negativo ? -v : v;
         }

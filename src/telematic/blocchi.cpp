@@ -18,62 +18,48 @@ double arrotondato(Modulo& m, double v) {
     return m.importo;
 }
 
-// Whether the text is blanks alone (or empty). Most amount fields of a record are blank, so the
-// test looks at eight characters at a time, the last one first (a number stands right-aligned).
-bool soloSpazi(std::string_view t) {
-    if (t.empty()) return true;
-    if (t.back() != ' ') return false;
-    constexpr std::uint64_t otto = 0x2020202020202020ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= t.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, t.data() + i, 8);
-        if (w != otto) return false;
-    }
-    for (; i < t.size(); ++i)
-        if (t[i] != ' ') return false;
-    return true;
-}
-
 // A field read as a number. A text of blanks alone reads 0 without being parsed.
 double numero(std::string_view t) {
     return soloSpazi(t) ? 0 : val(t);
 }
 
 // The twelve fields from the source's field on, for the month string.
-std::span<const std::string> dodiciDa(const Sorgente& s, const Fonti& f) {
-    const std::vector<std::string>* v = nullptr;
-    if (s.origine == Origine::campi) v = f.campi;
-    if (s.origine == Origine::campo) v = f.campo;
-    if (s.origine == Origine::campo2) v = f.campo2;
-    if (v == nullptr || s.numero < 0 || static_cast<std::size_t>(s.numero) >= v->size()) return {};
-    const std::span<const std::string> tutti(*v);
-    const auto da = static_cast<std::size_t>(s.numero);
-    return tutti.subspan(da, std::min<std::size_t>(12, tutti.size() - da));
+Serie dodiciDa(const Sorgente& s, const Fonti& f) {
+    const Serie* v = nullptr;
+    if (s.origine == Origine::campi) v = &f.campi;
+    if (s.origine == Origine::campo) v = &f.campo;
+    if (s.origine == Origine::campo2) v = &f.campo2;
+    return v == nullptr ? Serie() : v->parte(s.numero, 12);
 }
 
-// The text of a row's own source, taken from the sources once for its conditions and its value.
-class Propria {
-public:
-    Propria(const Sorgente& s, const Fonti& f) : s_(s), f_(f) {}
-    std::string_view operator()() {
-        if (!letto_) {
-            t_ = testoDi(s_, f_);
-            letto_ = true;
-        }
-        return t_;
-    }
+// Forms and tests that give nothing for a text of blanks alone (or an empty one), as bits by their
+// number: an amount or a whole number of 0 is not written (and raises the totals by 0), a fiscal
+// code or a "+" block needs characters, and the tests ask for a number above 0 or for given
+// characters. A row whose form or whose own-source test is one of them writes no block for a
+// blank source, and the walk passes over it without looking further.
+template <class E>
+constexpr std::uint32_t bit(E e) {
+    return std::uint32_t{1} << static_cast<unsigned>(e);
+}
+constexpr std::uint32_t formeNulleSeVuote = bit(Forma::importo) | bit(Forma::intero) |
+                                            bit(Forma::codiceFiscale) | bit(Forma::bloccoPiu) |
+                                            bit(Forma::treBlocchi);
+constexpr std::uint32_t proveFalseSeVuote =
+    bit(Prova::nonVuoto) | bit(Prova::positivo) | bit(Prova::ugualeX) | bit(Prova::inizioX) |
+    bit(Prova::inizioNonBianco) | bit(Prova::almenoDue) | bit(Prova::unCarattere) | bit(Prova::unoODue) |
+    bit(Prova::letteraAoB) | bit(Prova::letteraABC) | bit(Prova::dueCaratteri) | bit(Prova::inizioC);
 
-private:
-    const Sorgente& s_;
-    const Fonti& f_;
-    std::string_view t_;
-    bool letto_ = false;
-};
+constexpr bool falsaSeVuota(const Condizione& c) {
+    return c.su.origine == Origine::nessuna && (proveFalseSeVuote & bit(c.prova)) != 0;
+}
 
-bool vale(const Condizione& c, Propria& propria, const Fonti& f) {
+constexpr bool nullaSeVuota(const Blocco& b) {
+    return (formeNulleSeVuote & bit(b.forma)) != 0 || falsaSeVuota(b.quando) || falsaSeVuota(b.eQuando);
+}
+
+bool vale(const Condizione& c, std::string_view propria, const Fonti& f) {
     if (c.prova == Prova::sempre) return true;
-    return verifica(c.prova, c.su.origine == Origine::nessuna ? propria() : testoDi(c.su, f));
+    return verifica(c.prova, c.su.origine == Origine::nessuna ? propria : testoDi(c.su, f));
 }
 
 // A row's code: the writer takes at most its first 8 characters, and needs no more of it.
@@ -159,10 +145,14 @@ void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fon
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const Blocco& b = tabella[i];
         bool scritto = false;
-        Propria propria(b.sorgente, fonti);
-        if (vale(b.quando, propria, fonti) && vale(b.eQuando, propria, fonti) &&
-            (b.anche == nullptr || b.anche(fonti))) {
-            const std::string_view t = propria();
+        const std::string_view t = testoDi(b.sorgente, fonti);
+        if (nullaSeVuota(b) && soloSpazi(t)) {
+            // Most fields of a certification are blank: nothing to write, nothing to add.
+            i += static_cast<std::size_t>(b.salta);
+            continue;
+        }
+        if (vale(b.quando, t, fonti) && vale(b.eQuando, t, fonti) &&
+                   (b.anche == nullptr || b.anche(fonti))) {
             const std::string_view codice = codiceDi(b.codice);
             switch (b.forma) {
                 case Forma::comeRegistrato:

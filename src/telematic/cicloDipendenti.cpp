@@ -35,18 +35,19 @@ struct Ciclo {
     std::span<double> totali;
     std::string protocollo1, protocollo2;
     EsitoCiclo esito;
+    DipendenteInPosto dipendente;
 };
 
 // Whether the record read on channel 2 is in use; if so it is unpacked.
 bool inUso(Ciclo& c) {
     const std::string& record = c.m.bufrec[canaleDipendentiFornitura];
     if (record.empty() || record.front() != '$') return false;
-    campiDaDipendenteFornitura(record, c.m.campo, c.m.campo2);
+    c.dipendente.leggi(record);
     return true;
 }
 
 bool conNascita(const Ciclo& c) {
-    return val(c.m.campo[5]) != 0;
+    return val(c.dipendente.campo()[5]) != 0;
 }
 
 // One certification of the employee just unpacked: record D, then, unless the supply cancels it,
@@ -58,17 +59,20 @@ bool certifica(Ciclo& c) {
     std::function<bool()> conferma;
     if (c.d.tipoFornitura == "A" || c.d.tipoFornitura == "S") {
         conferma = [&c] {
-            const std::string domanda = domandaConferma + c.m.campo[2] + c.m.campo[3] + " ?";
+            const Serie campo = c.dipendente.campo();
+            const std::string domanda =
+                domandaConferma + std::string(campo[2]) + std::string(campo[3]) + " ?";
             return c.m.desktop.msgBox(domanda, ui::mb::YesNo, ui::mb::NoIcon, titoloApplicazione) ==
                    ui::mb::Yes;
         };
     }
-    if (!scriviRecordD(c.f, c.campi, c.m.campo, cert, conferma)) {
+    if (!scriviRecordD(c.f, c.campi, c.dipendente.campo(), cert, conferma)) {
         c.esito.rinuncia = true;
         return false;
     }
     ++c.esito.certificazioni;
-    if (c.d.tipoFornitura != "A") scriviRecordG(c.f, c.campi, c.m.campo, c.m.campo2, cert, c.totali);
+    if (c.d.tipoFornitura != "A")
+        scriviRecordG(c.f, c.campi, c.dipendente.campo(), c.dipendente.campo2(), cert, c.totali);
     return true;
 }
 
@@ -156,36 +160,27 @@ bool LetturaAnticipata::operator()(Modulo& m, long long numero) {
     return true;
 }
 
+void DipendenteInPosto::leggi(std::string_view record) {
+    record_.assign(record.substr(0, static_cast<std::size_t>(lunghezzaDipendente)));
+    if (record_.size() < static_cast<std::size_t>(lunghezzaDipendente))
+        record_.resize(static_cast<std::size_t>(lunghezzaDipendente), ' ');
+}
+
 void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
                                 std::vector<std::string>& campo2) {
-    // As scomponi takes them out of the record cut to its length, each field written over the
-    // storage it had for the previous record.
-    std::vector<std::string>* serie[] = {&campo, &campo2};
-    const std::string_view pieno = record.substr(0, static_cast<std::size_t>(lunghezzaDipendente));
+    DipendenteInPosto d;
+    d.leggi(record);
     for (const Campo& c : campiDipendente) {
-        if (c.serie < 0 || static_cast<std::size_t>(c.serie) >= std::size(serie)) continue;
-        std::string& f = serie[static_cast<std::size_t>(c.serie)]->at(static_cast<std::size_t>(c.numero));
-        const auto da = static_cast<std::size_t>(c.posizione - 1);
-        if (da >= pieno.size()) {
-            f.assign(static_cast<std::size_t>(c.larghezza), ' ');
-            continue;
-        }
-        if (c.larghezza <= 0) {
-            f.clear();
-            continue;
-        }
-        const auto larghezza = static_cast<std::size_t>(c.larghezza);
-        const std::size_t n = std::min(larghezza, pieno.size() - da);
-        f.resize(larghezza);
-        std::copy_n(pieno.data() + da, n, f.data());
-        std::fill(f.begin() + static_cast<std::ptrdiff_t>(n), f.end(), ' ');
+        auto& serie = c.serie == serieCampo2 ? campo2 : campo;
+        if (c.serie != serieCampo && c.serie != serieCampo2) continue;
+        serie.at(static_cast<std::size_t>(c.numero)) = (c.serie == serieCampo2 ? d.campo2() : d.campo())[c.numero];
     }
 }
 
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
                                 const DatiCiclo& d, std::span<double> totali,
                                 const LetturaDipendente& leggi) {
-    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}};
+    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}, {}};
     if (certificazioneUnica(d)) {
         certificaScelto(c, leggi);
         return c.esito;

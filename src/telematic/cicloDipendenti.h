@@ -12,12 +12,14 @@
 // del dipendente ", and No ends the run. A chosen record that is outside the file's capacity,
 // cannot be read, is not in use or has no date of birth ends the run with a message.
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "payees/recordDipendente.h"
 #include "recordfiles/modulo.h"
 #include "telematic/fileTelematico.h"
 
@@ -66,9 +68,44 @@ private:
     long long lunghezza_ = 0;  // the record length they were read with
 };
 
-// The run's own unpacking of an employee record into campo and campo2: every field of the
-// record's table as stored. Unlike the other readers it keeps the supplementary-pension code of
-// field 176 when fields 177 to 179 are 0, so that it reaches record G.
+// The places of the fields of one series of the employee record, by field number (up to the
+// highest the table holds; a number that is no field has none).
+template <int serie>
+constexpr auto postiDipendente() {
+    constexpr std::size_t numeri = [] {
+        int massimo = 0;
+        for (const Campo& c : campiDipendente)
+            if (c.serie == serie && c.numero > massimo) massimo = c.numero;
+        return static_cast<std::size_t>(massimo) + 1;
+    }();
+    std::array<Posto, numeri> posti{};
+    for (const Campo& c : campiDipendente)
+        if (c.serie == serie && c.larghezza > 0)
+            posti[static_cast<std::size_t>(c.numero)] = {static_cast<std::uint16_t>(c.posizione - 1),
+                                                          static_cast<std::uint16_t>(c.larghezza)};
+    return posti;
+}
+inline constexpr auto postiCampo = postiDipendente<serieCampo>();
+inline constexpr auto postiCampo2 = postiDipendente<serieCampo2>();
+static_assert(postiCampo2.back().da + postiCampo2.back().larghezza <= lunghezzaDipendente);
+
+// The run's own reading of an employee record: every field of the record's table, both series,
+// as it stands in the record (a record the file holds only in part is filled with blanks to its
+// length first), read in place in the run's copy of the record. Unlike the other readers it keeps
+// the supplementary-pension code of field 176 when fields 177 to 179 are 0, so that it reaches
+// record G. A number that is no field of the table reads as the empty text. The fields last until
+// the next record is read.
+class DipendenteInPosto {
+public:
+    void leggi(std::string_view record);
+    Serie campo() const { return Serie(record_, postiCampo); }
+    Serie campo2() const { return Serie(record_, postiCampo2); }
+
+private:
+    std::string record_ = std::string(static_cast<std::size_t>(lunghezzaDipendente), ' ');
+};
+
+// The same fields copied into campo and campo2, each at its width, for those who change them.
 void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
                                 std::vector<std::string>& campo2);
 
@@ -80,7 +117,8 @@ struct EsitoCiclo {
 };
 
 // Writes the certifications into `f`, from the employee file open on channel 2, after records
-// A, B and C. The employee's fields go to m.campo and m.campo2; the protocol texts (tx 2 cut or
+// A, B and C. The employee's fields are read in place (DipendenteInPosto), never copied into
+// m.campo and m.campo2; the protocol texts (tx 2 cut or
 // filled to 17 characters, tx 3 to 6) to `campi` 42 and 43 at every certification; amounts to
 // `totali`. A run that is not complete must not be concluded: a record D left unconfirmed is
 // still being built.

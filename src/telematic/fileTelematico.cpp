@@ -15,13 +15,6 @@ namespace {
 constexpr const char* titoloStop = "Accesso";
 constexpr const char* nonMemorizzata = ": fornitura non memorizzata";
 
-// Fills or cuts the text to exactly n characters at the end of `coda`.
-void accodaLargo(std::string& coda, std::string_view t, std::size_t n) {
-    const std::size_t k = std::min(t.size(), n);
-    coda.append(t.data(), k);
-    coda.append(n - k, ' ');
-}
-
 // Gives the file `da` the name `a`, replacing a file of that name at once. The platform layer maps
 // both Windows paths onto the host; the move itself is the host's.
 bool sposta(const platform::FileSystem& files, const std::string& da, const std::string& a) {
@@ -78,8 +71,12 @@ bool FileTelematico::crea(const std::string& percorso) {
     return true;
 }
 
+// The record being built takes its 1,900 characters in the queue at once, blanks: its head and
+// blocks are written over them and it is framed in place.
 void FileTelematico::apriRecord() {
     inizio_ = coda_.size();
+    coda_.resize(inizio_ + lunghezzaRecord, ' ');
+    fine_ = inizio_;
     inCorso_ = true;
     blocchi_ = 0;
 }
@@ -88,8 +85,8 @@ void FileTelematico::scriviPosizionale(std::span<const CampoRecord> campi, const
     if (inCorso_) scriviRecordTelematico();
     if (!ok_) return;
     apriRecord();
-    coda_.append(lunghezzaDati, ' ');
     componiPosizionale(std::span<char>(coda_.data() + inizio_, lunghezzaDati), campi, f, chi);
+    fine_ = inizio_ + lunghezzaDati;
     chiudiRecord();
 }
 
@@ -104,7 +101,8 @@ void FileTelematico::iniziaRecord(std::string_view testa) {
     if (inCorso_) scriviRecordTelematico();
     if (!ok_) return;
     apriRecord();
-    accodaLargo(coda_, testa, lunghezzaTesta);
+    std::copy_n(testa.data(), std::min<std::size_t>(testa.size(), lunghezzaTesta), coda_.data() + inizio_);
+    fine_ = inizio_ + lunghezzaTesta;
     testa_.assign(coda_, inizio_, lunghezzaTesta);
 }
 
@@ -115,14 +113,14 @@ void FileTelematico::accoda(std::string_view codice, std::string_view valore) {
         chiudiRecord();
         if (!ok_) return;
         apriRecord();
-        coda_.append(testa_);
+        std::copy(testa_.begin(), testa_.end(), coda_.data() + inizio_);
+        fine_ = inizio_ + lunghezzaTesta;
     }
-    // The block in place: 24 blanks, then the code and the value over them, each cut to its width.
-    const std::size_t da = coda_.size();
-    coda_.append(lunghezzaBlocco, ' ');
-    char* blocco = coda_.data() + da;
+    // The block in place, over blanks: the code and the value, each cut to its width.
+    char* blocco = coda_.data() + fine_;
     std::copy_n(codice.data(), std::min<std::size_t>(codice.size(), lunghezzaCodice), blocco);
     std::copy_n(valore.data(), std::min<std::size_t>(valore.size(), lunghezzaValore), blocco + lunghezzaCodice);
+    fine_ += lunghezzaBlocco;
     ++blocchi_;
 }
 
@@ -173,8 +171,7 @@ bool FileTelematico::correggi(long long numero, int posizione, std::string_view 
 // counts it; a full queue goes to the file.
 void FileTelematico::chiudiRecord() {
     const char tipo = coda_[inizio_];
-    coda_.resize(inizio_ + lunghezzaDati, ' ');
-    coda_.append(chiusuraRecord);
+    std::copy_n(chiusuraRecord, lunghezzaRecord - lunghezzaDati, coda_.data() + inizio_ + lunghezzaDati);
     inCorso_ = false;
     ++scritti_;
     if (tipo >= 'A' && tipo <= 'Z') ++conteggi_[static_cast<std::size_t>(tipo - 'A')];
@@ -238,7 +235,7 @@ int FileTelematico::conteggio(char tipo) const {
 
 std::string_view FileTelematico::recordInCorso() const {
     if (!inCorso_) return {};
-    return std::string_view(coda_).substr(inizio_);
+    return std::string_view(coda_).substr(inizio_, fine_ - inizio_);
 }
 
 }  // namespace telematico

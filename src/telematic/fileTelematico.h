@@ -118,6 +118,7 @@ private:
     bool ok_ = false;
     std::string coda_;        // whole records not yet written, then the record being built
     std::size_t inizio_ = 0;  // where the record being built begins in coda_
+    std::size_t fine_ = 0;    // and where its head and blocks end
     bool inCorso_ = false;
     int blocchi_ = 0;
     std::string testa_;      // the head of the record being built, for its continuation

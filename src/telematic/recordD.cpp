@@ -10,27 +10,29 @@ std::string protocolloTesta(std::string_view testo, std::size_t n) {
 }
 
 void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& c) {
-    std::array<std::string, valoriTesta> testa;
+    const std::string p1 = protocolloTesta(testoDi(daCampi(42), fonti), 17);
+    const std::string p2 = protocolloTesta(testoDi(daCampi(43), fonti), 6);
+    std::array<std::string_view, valoriTesta> testa{};
     testa[tipoRecord] = "D";
     testa[moduloTesta] = "00000001";
-    testa[percipiente] = std::string(testoDi(daCampo(1), fonti));
+    testa[percipiente] = testoDi(daCampo(1), fonti);
     testa[progressivo] = c.progressivo;
-    testa[protocollo1] = protocolloTesta(testoDi(daCampi(42), fonti), 17);
-    testa[protocollo2] = protocolloTesta(testoDi(daCampi(43), fonti), 6);
+    testa[protocollo1] = p1;
+    testa[protocollo2] = p2;
     // A normal supply, whatever else the box may hold, is a blank.
-    testa[tipoFornitura] = c.tipoFornitura == "A" || c.tipoFornitura == "S" ? c.tipoFornitura : " ";
+    testa[tipoFornitura] =
+        c.tipoFornitura == "A" || c.tipoFornitura == "S" ? std::string_view(c.tipoFornitura) : std::string_view(" ");
     testa[ultimoTesta] = "1";
     Fonti conTesta = fonti;
     conTesta.calcolati = testa;
     f.iniziaRecord(conTesta);
 }
 
-bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
-                   const std::vector<std::string>& campo, const Certificazione& c,
+bool scriviRecordD(FileTelematico& f, Serie campi, Serie campo, const Certificazione& c,
                    const std::function<bool()>& conferma) {
     Fonti fonti;
-    fonti.campi = &campi;
-    fonti.campo = &campo;
+    fonti.campi = campi;
+    fonti.campo = campo;
     iniziaRecordD(f, fonti, c);
 
     const std::span<const Blocco> righe(blocchiRecordD);

@@ -107,8 +107,7 @@ void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& 
 // Writes record D of the employee in `campo` (the agent from `campi`, with the protocol texts in
 // fields 42 and 43). `conferma`, when given, is asked after "DA002004": false leaves the record
 // unwritten (the record being built is the caller's to drop) and returns false.
-bool scriviRecordD(FileTelematico& f, const std::vector<std::string>& campi,
-                   const std::vector<std::string>& campo, const Certificazione& c,
+bool scriviRecordD(FileTelematico& f, Serie campi, Serie campo, const Certificazione& c,
                    const std::function<bool()>& conferma = {});
 
 }  // namespace telematico

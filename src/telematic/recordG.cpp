@@ -26,20 +26,14 @@ constexpr Sorgente giorni = daCampo(27);
 
 // The head of a G record: "G", the agent, the module, the employee, the progressive number.
 void iniziaG(FileTelematico& f, const Fonti& fonti, const Certificazione& c, const char* modulo) {
-    std::array<std::string, valoriTesta> testa;
+    std::array<std::string_view, valoriTesta> testa{};
     testa[tipoRecord] = "G";
     testa[moduloTesta] = modulo;
-    testa[percipiente] = std::string(testoDi(daCampo(1), fonti));
+    testa[percipiente] = testoDi(daCampo(1), fonti);
     testa[progressivo] = c.progressivo;
     Fonti conTesta = fonti;
     conTesta.calcolati = testa;
     f.iniziaRecord(conTesta);
-}
-
-// A field of the employee, or the empty text past the end of its array.
-std::string_view campoDi(const std::vector<std::string>& v, int n) {
-    return n >= 0 && static_cast<std::size_t>(n) < v.size() ? std::string_view(v[static_cast<std::size_t>(n)])
-                                                            : std::string_view();
 }
 
 // The first dependant row of the table after the spouse and the first child, and the width of a
@@ -50,22 +44,22 @@ constexpr int campiRigaFamiliari = 8;
 
 }  // namespace
 
-std::string_view letteraParentela(const std::vector<std::string>& campo, int riga) {
-    if (riga == 2) return campoDi(campo, 298) == "X" ? "F" : "D";
+std::string_view letteraParentela(const Serie& campo, int riga) {
+    if (riga == 2) return campo[298] == "X" ? "F" : "D";
     if (riga < primaRigaFamiliari || riga > 7) return {};
     const int b = baseRigaFamiliari + campiRigaFamiliari * (riga - primaRigaFamiliari);
-    if (campoDi(campo, b + 2) == "X") return "D";
-    if (campoDi(campo, b + 1) == "X") return "A";
-    if (campoDi(campo, b) == "X") return "F";
+    if (campo[b + 2] == "X") return "D";
+    if (campo[b + 1] == "X") return "A";
+    if (campo[b] == "X") return "F";
     return {};
 }
 
-std::string tfrDal2001(const std::vector<std::string>& campo2) {
-    const double maturato = val(campoDi(campo2, 17));
-    const double erogato = val(campoDi(campo2, 18));
-    const double altro = val(campoDi(campo2, 22));
+std::string tfrDal2001(const Serie& campo2) {
+    const double maturato = val(campo2[17]);
+    const double erogato = val(campo2[18]);
+    const double altro = val(campo2[22]);
     if (maturato < erogato + altro) return testoNumero(maturato - altro);
-    return std::string(campoDi(campo2, 18));
+    return std::string(campo2[18]);
 }
 
 std::string giornoMese(std::string_view giorno, std::string_view mese) {
@@ -86,32 +80,41 @@ bool casella478(const Fonti& f) {
     return maiuscolo(senzaSpazi(testoDi(daCampo(142), f))) == "X";
 }
 
-bool redditiAssenti(const std::vector<std::string>& campo) {
-    return val(campo[22] + campo[23]) == 0 && campo[10] == "2";
+bool redditiAssenti(const Serie& campo) {
+    if (campo[10] != "2") return false;
+    const std::string_view a = campo[22], b = campo[23];
+    std::array<char, 64> unito;
+    if (a.size() + b.size() > unito.size()) return val(std::string(a) + std::string(b)) == 0;
+    std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), unito.begin()));
+    return val(std::string_view(unito.data(), a.size() + b.size())) == 0;
 }
 
-void scriviRecordG(FileTelematico& f, const std::vector<std::string>& campi, std::vector<std::string>& campo,
-                   const std::vector<std::string>& campo2, const Certificazione& c,
+void scriviRecordG(FileTelematico& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
                    std::span<double> totali) {
     Fonti fonti;
-    fonti.campi = &campi;
-    fonti.campo = &campo;
-    fonti.campo2 = &campo2;
+    fonti.campi = campi;
+    fonti.campo = campo;
+    fonti.campo2 = campo2;
     std::array<std::string, valoriModulo1> calcolati;
     for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
-    calcolati[inizioInail] = giornoMese(campoDi(campo, 442), campoDi(campo, 443));
-    calcolati[fineInail] = giornoMese(campoDi(campo, 444), campoDi(campo, 445));
+    calcolati[inizioInail] = giornoMese(campo[442], campo[443]);
+    calcolati[fineInail] = giornoMese(campo[444], campo[445]);
     calcolati[tfrDal2001Limitato] = tfrDal2001(campo2);
     fonti.calcolati = calcolati;
 
     iniziaG(f, fonti, c, "00000001");
     if (static_cast<std::size_t>(totaleDipendenti) < totali.size()) totali[totaleDipendenti] += 1;
     std::span<const Blocco> righe(blocchiModulo1G);
+    std::vector<std::string_view> limitati;
     if (redditiAssenti(campo)) {
         righe = righe.subspan(rigaRipresaG);
     } else if (val(campo[27]) > giorniMassimi) {
-        // Point 6 is capped in the field itself, and point 11 reads it so.
-        campo[27] = "365";
+        // Point 6 is capped, and point 11 reads it so: the rows read the employee's fields with
+        // 365 in place of the days.
+        limitati.resize(campo.size());
+        for (std::size_t i = 0; i < limitati.size(); ++i) limitati[i] = campo[static_cast<int>(i)];
+        limitati[static_cast<std::size_t>(giorni.numero)] = "365";
+        fonti.campo = Serie(std::span<const std::string_view>(limitati));
     }
     accodaBlocchi(f, righe, fonti, totali);
     f.scriviRecordTelematico();

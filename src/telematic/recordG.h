@@ -60,10 +60,10 @@ inline constexpr Condizione conCodice{Prova::dueCaratteri};
 
 // The relationship letter of dependant row 2 to 7 of the employee in `campo`; "" for a row of
 // rows 3 to 7 whose flags are all off (the row is then sent without a relationship).
-std::string_view letteraParentela(const std::vector<std::string>& campo, int riga);
+std::string_view letteraParentela(const Serie& campo, int riga);
 // Point 862 as sent: `campo2` 18 as stored, or, when the value of 17 is less than the sum of
 // those of 18 and 22, the number text of 17 less 22. The employee's fields are left as they are.
-std::string tfrDal2001(const std::vector<std::string>& campo2);
+std::string tfrDal2001(const Serie& campo2);
 // A day and a month as four digits, each trimmed and filled with "0" on the left to two.
 std::string giornoMese(std::string_view giorno, std::string_view mese);
 
@@ -663,15 +663,16 @@ inline constexpr ModuloG moduliSuccessiviG[] = {
 
 // The gate on points 1 and 2: the text of `campo` 22 followed by that of `campo` 23 reads as 0
 // and the cause of exclusion (`campo` 10) is exactly "2". Module 1 then starts at "DB001481".
-bool redditiAssenti(const std::vector<std::string>& campo);
+bool redditiAssenti(const Serie& campo);
 
 // Slot 1 of the run totals: the employees certified.
 inline constexpr int totaleDipendenti = 1;
 
 // The G records of the certification of the employee in `campo` and `campo2`: module 1 (slot 1
-// of `totali` raised by 1; the days of point 6 capped at 365 in `campo` 27 itself), then modules 2
-// and 3 when the employee has them.
-void scriviRecordG(FileTelematico& f, const std::vector<std::string>& campi, std::vector<std::string>& campo,
-                   const std::vector<std::string>& campo2, const Certificazione& c, std::span<double> totali);
+// of `totali` raised by 1; the days of point 6 capped at 365 as every row of the module reads
+// `campo` 27, the employee's fields themselves left as they are), then modules 2 and 3 when the
+// employee has them.
+void scriviRecordG(FileTelematico& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
+                   std::span<double> totali);
 
 }  // namespace telematico

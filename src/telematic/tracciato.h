@@ -6,6 +6,8 @@
 // A positional record is a table of fields, written once here or beside its record, and built by
 // one routine that walks it.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -69,20 +71,75 @@ constexpr Sorgente parte(Sorgente s, int da, int quanti) {
     return s;
 }
 
+// Whether the text is blanks alone (or empty).
+bool soloSpazi(std::string_view t);
+
+// Where a field stands in a stored record: its first character (0-based) and its width; a width of
+// 0 is no field.
+struct Posto {
+    std::uint16_t da = 0;
+    std::uint16_t larghezza = 0;
+};
+
+// The texts of one array of fields, by number: the strings of an unpacked record (a vector or an
+// array of them), views of texts held elsewhere, or the fields of a stored record read where they
+// stand by their places. It refers to the texts, which must outlive it. A number outside the
+// array reads as the empty text.
+class Serie {
+public:
+    constexpr Serie() = default;
+    Serie(const std::vector<std::string>* v) {
+        if (v != nullptr) *this = Serie(std::span<const std::string>(*v));
+    }
+    Serie(const std::vector<std::string>& v) : Serie(std::span<const std::string>(v)) {}
+    template <std::size_t N>
+    Serie(const std::string (&v)[N]) : Serie(std::span<const std::string>(v)) {}
+    template <std::size_t N>
+    Serie(const std::array<std::string, N>& v) : Serie(std::span<const std::string>(v)) {}
+    template <std::size_t N>
+    Serie(const std::array<std::string_view, N>& v) : Serie(std::span<const std::string_view>(v)) {}
+    Serie(std::span<const std::string> v) : stringhe_(v.data()), quanti_(v.size()) {}
+    Serie(std::span<const std::string_view> v) : viste_(v.data()), quanti_(v.size()) {}
+    // The fields of `record` at their places: the record must reach the end of every field.
+    Serie(std::string_view record, std::span<const Posto> posti)
+        : record_(record.data()), posti_(posti.data()), quanti_(posti.size()) {}
+
+    std::size_t size() const { return quanti_; }
+    std::string_view operator[](int n) const {
+        if (n < 0 || static_cast<std::size_t>(n) >= quanti_) return {};
+        const auto i = static_cast<std::size_t>(n);
+        if (record_ != nullptr) return {record_ + posti_[i].da, posti_[i].larghezza};
+        return viste_ != nullptr ? viste_[i] : std::string_view(stringhe_[i]);
+    }
+    // The fields from number `da` on, at most `quanti` of them, numbered from 0.
+    Serie parte(int da, std::size_t quanti) const {
+        Serie s;
+        if (da < 0 || static_cast<std::size_t>(da) >= quanti_) return s;
+        const auto i = static_cast<std::size_t>(da);
+        s = *this;
+        if (stringhe_ != nullptr) s.stringhe_ += i;
+        if (viste_ != nullptr) s.viste_ += i;
+        if (posti_ != nullptr) s.posti_ += i;
+        s.quanti_ = std::min(quanti, quanti_ - i);
+        return s;
+    }
+
+private:
+    const std::string* stringhe_ = nullptr;
+    const std::string_view* viste_ = nullptr;
+    const char* record_ = nullptr;
+    const Posto* posti_ = nullptr;
+    std::size_t quanti_ = 0;
+};
+
 // The texts a record is built from. A source whose array is not given, or whose number lies
 // outside it, reads as the empty text.
 struct Fonti {
-    const std::vector<std::string>* campi = nullptr;
-    const std::vector<std::string>* campo = nullptr;
-    const std::vector<std::string>* campo2 = nullptr;
-    std::span<const std::string> calcolati = {};
+    Serie campi;
+    Serie campo;
+    Serie campo2;
+    Serie calcolati;
 };
-
-// An element of a source's array, or the empty text.
-inline std::string_view elementoDi(const std::vector<std::string>* v, int n) {
-    if (v == nullptr || n < 0 || static_cast<std::size_t>(n) >= v->size()) return {};
-    return (*v)[static_cast<std::size_t>(n)];
-}
 
 // The text of a source (inline: the block tables read one or more for every row).
 inline std::string_view testoDi(const Sorgente& s, const Fonti& f) {
@@ -94,17 +151,16 @@ inline std::string_view testoDi(const Sorgente& s, const Fonti& f) {
             t = s.testo ? std::string_view(s.testo) : std::string_view();
             break;
         case Origine::campi:
-            t = elementoDi(f.campi, s.numero);
+            t = f.campi[s.numero];
             break;
         case Origine::campo:
-            t = elementoDi(f.campo, s.numero);
+            t = f.campo[s.numero];
             break;
         case Origine::campo2:
-            t = elementoDi(f.campo2, s.numero);
+            t = f.campo2[s.numero];
             break;
         case Origine::calcolato:
-            if (s.numero >= 0 && static_cast<std::size_t>(s.numero) < f.calcolati.size())
-                t = f.calcolati[static_cast<std::size_t>(s.numero)];
+            t = f.calcolati[s.numero];
             break;
     }
     if (s.da <= 0) return t;

@@ -77,9 +77,9 @@ Valore valoreSpazi(std::string_view t, int n) {
     return allineato(t, n, ' ');
 }
 
-Valore valoreMesi(std::span<const std::string> mesi) {
+Valore valoreMesi(const Serie& mesi) {
     Valore v = vuoto();
-    for (std::size_t i = 0; i < 12; ++i) v[4 + i] = i < mesi.size() && mesi[i] == "X" ? '1' : '0';
+    for (int i = 0; i < 12; ++i) v[static_cast<std::size_t>(4 + i)] = mesi[i] == "X" ? '1' : '0';
     return v;
 }
 

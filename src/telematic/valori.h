@@ -37,7 +37,7 @@ Valore valoreZeri(std::string_view t, int n);
 // The same filled with blanks on the left instead of zeros.
 Valore valoreSpazi(std::string_view t, int n);
 // Twelve month boxes, January first: 4 blanks, then "1" for a box holding exactly "X", else "0".
-Valore valoreMesi(std::span<const std::string> mesi);
+Valore valoreMesi(const Serie& mesi);
 
 // An amount already rounded to cents: written only when above 0; the integer part right-aligned
 // with blanks in 13 characters (13 zeros when it is 0), a comma, the cents in two digits.

@@ -201,7 +201,7 @@ TEST_F(BlocchiTest, RowsFollowTheTableOrderAndAConditionMayReadAnotherField) {
 }
 
 bool sotto365(const Fonti& f) {
-    return val((*f.campo)[27]) < 365;
+    return val(f.campo[27]) < 365;
 }
 
 TEST_F(BlocchiTest, AFurtherConditionAndAGroupThatItsFirstRowGates) {

@@ -457,7 +457,7 @@ TEST_F(RecordGTest, TheGateOnPoints1And2) {
     }
 }
 
-TEST_F(RecordGTest, TheDaysAreCappedAt365InTheFieldItself) {
+TEST_F(RecordGTest, TheDaysAreCappedAt365AsTheModuleReadsThem) {
     struct Caso {
         const char* giorni;
         const char* periodi;
@@ -465,7 +465,8 @@ TEST_F(RecordGTest, TheDaysAreCappedAt365InTheFieldItself) {
         const char* dopo;
     };
     const Caso casi[] = {
-        {"400", "3", {"DB001006" + b(13) + "365"}, "365"},
+        // The rows read 365; the employee's field keeps what it holds.
+        {"400", "3", {"DB001006" + b(13) + "365"}, "400"},
         {"365", "3", {"DB001006" + b(13) + "365"}, "365"},
         {"364", "3", {"DB001006" + b(13) + "364", "DB001011" + b(15) + "3"}, "364"},
         {"5", "", {"DB001006" + b(13) + "005"}, "5  "},
