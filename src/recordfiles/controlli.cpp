@@ -156,15 +156,19 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codice) {
     chiudiCanale(m, 10);
 }
 
-void arrotonda(Modulo& m) {
+double arrotondaImporto(double importo) {
     // Through thousandths, then cents; 0.499 instead of 0.5, so a half rounds down at each step
     // (toward minus infinity: 7.125 gives 7.12, -7.125 gives -7.13).
-    m.importo = m.importo * 1000;
-    m.importo = std::floor(m.importo + 0.499);
-    m.importo = m.importo / 1000;
-    m.importo = m.importo * 100;
-    m.importo = std::floor(m.importo + 0.499);
-    m.importo = m.importo / 100;
+    importo = importo * 1000;
+    importo = std::floor(importo + 0.499);
+    importo = importo / 1000;
+    importo = importo * 100;
+    importo = std::floor(importo + 0.499);
+    return importo / 100;
+}
+
+void arrotonda(Modulo& m) {
+    m.importo = arrotondaImporto(m.importo);
 }
 
 void confermaCancella(Modulo& m) {

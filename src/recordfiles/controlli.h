@@ -48,6 +48,9 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codice);
 
 // Rounds `importo` to cents in two steps, through thousandths; a half rounds down at each step.
 void arrotonda(Modulo& m);
+// The same rounding of a value, for a writer that keeps no shared state (the supply file's
+// certifications are built on several threads).
+double arrotondaImporto(double importo);
 
 // "Conferma " with Yes and No before a deletion ("Cancella dati") or a save ("Modifica dei dati");
 // `risposta` = the answer, 6 Yes or 7 No.

@@ -10,12 +10,9 @@ namespace telematico {
 
 namespace {
 
-// The value rounded as the writer rounds every amount: through `importo` and `arrotonda`. Zero
-// rounds to itself.
-double arrotondato(Modulo& m, double v) {
-    m.importo = v;
-    if (v != 0) arrotonda(m);
-    return m.importo;
+// The value rounded as the writer rounds every amount (arrotonda). Zero rounds to itself.
+double arrotondato(double v) {
+    return v != 0 ? arrotondaImporto(v) : v;
 }
 
 // A field read as a number. A text of blanks alone reads 0 without being parsed.
@@ -69,13 +66,13 @@ std::string_view codiceDi(const char* codice) {
     return {codice, n};
 }
 
-bool scrivi(FileTelematico& f, std::string_view codice, const std::optional<Valore>& v) {
+bool scrivi(RecordTelematici& f, std::string_view codice, const std::optional<Valore>& v) {
     if (!v) return false;
     f.accodaCampo(codice, *v);
     return true;
 }
 
-bool scrivi(FileTelematico& f, std::string_view codice, const ValoriTesto& v) {
+bool scrivi(RecordTelematici& f, std::string_view codice, const ValoriTesto& v) {
     accodaTesto(f, codice, v);
     return v.quanti > 0;
 }
@@ -120,28 +117,28 @@ bool verifica(Prova p, std::string_view t) {
     return false;
 }
 
-double accodaImporto(FileTelematico& f, std::string_view codice, double importo) {
-    const double r = arrotondato(f.modulo(), importo);
+double accodaImporto(RecordTelematici& f, std::string_view codice, double importo) {
+    const double r = arrotondato(importo);
     scrivi(f, codice, valoreImporto(r));
     return r;
 }
 
-double accodaIntero(FileTelematico& f, std::string_view codice, double valore) {
-    const double r = arrotondato(f.modulo(), valore);
+double accodaIntero(RecordTelematici& f, std::string_view codice, double valore) {
+    const double r = arrotondato(valore);
     scrivi(f, codice, valoreIntero(r));
     return r;
 }
 
-bool accodaCodiceFiscale(FileTelematico& f, std::string_view codice, std::string_view testo) {
+bool accodaCodiceFiscale(RecordTelematici& f, std::string_view codice, std::string_view testo) {
     return scrivi(f, codice, valoreCodiceFiscale(testo));
 }
 
-void accodaTesto(FileTelematico& f, std::string_view codice, const ValoriTesto& valori) {
+void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto& valori) {
     for (const Valore& v : valori.elenco()) f.accodaCampo(codice, v);
 }
 
-void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fonti& fonti,
-                   std::span<double> totali) {
+void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti,
+                   Totali totali) {
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const Blocco& b = tabella[i];
         bool scritto = false;
@@ -178,12 +175,11 @@ void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fon
                     break;
                 case Forma::importo:
                 case Forma::intero: {
-                    const double r = arrotondato(f.modulo(), numero(t));
+                    const double r = arrotondato(numero(t));
                     scritto =
                         scrivi(f, codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
                     for (const auto s : b.totali)
-                        if (s > 0 && static_cast<std::size_t>(s) < totali.size())
-                            totali[static_cast<std::size_t>(s)] += r;
+                        if (s > 0) totali.aggiungi(s, r);
                     break;
                 }
                 case Forma::codiceFiscale:

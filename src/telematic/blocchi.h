@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "telematic/fileTelematico.h"
 #include "telematic/tracciato.h"
@@ -74,17 +75,50 @@ struct Blocco {
 
 bool verifica(Prova p, std::string_view t);
 
-// The blocks of the table, in order, appended to the record being built of `f`. `totali` is the
-// run's totaliQuadratura (slots by number); a slot outside it is not raised.
-void accodaBlocchi(FileTelematico& f, std::span<const Blocco> tabella, const Fonti& fonti,
-                   std::span<double> totali = {});
+// The run totals (totaliQuadratura, slots by number) as the records raise them: added in place,
+// or noted in order, to be added later in the same order (a certification built apart, on another
+// thread, adds into the run's totals only when its records are taken: the sums are then the same
+// to the last digit). A slot outside the totals is not raised.
+class Totali {
+public:
+    struct Aggiunta {
+        int slot;
+        double valore;
+    };
+    Totali() = default;
+    Totali(std::span<double> somme) : somme_(somme) {}
+    template <std::size_t N>
+    Totali(std::array<double, N>& somme) : somme_(somme) {}
+    explicit Totali(std::vector<Aggiunta>& nota) : nota_(&nota) {}
+
+    void aggiungi(int slot, double valore) {
+        if (nota_ != nullptr) {
+            nota_->push_back({slot, valore});
+        } else if (slot >= 0 && static_cast<std::size_t>(slot) < somme_.size()) {
+            somme_[static_cast<std::size_t>(slot)] += valore;
+        }
+    }
+    // Adds what was noted, in order, and forgets it.
+    void aggiungi(std::vector<Aggiunta>& nota) {
+        for (const Aggiunta& a : nota) aggiungi(a.slot, a.valore);
+        nota.clear();
+    }
+
+private:
+    std::span<double> somme_;
+    std::vector<Aggiunta>* nota_ = nullptr;
+};
+
+// The blocks of the table, in order, appended to the record being built of `f`, raising `totali`.
+void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti,
+                   Totali totali = {});
 
 // The emitters as the records call them one by one. The amount and whole-number emitters round
 // `importo` to cents with `arrotonda` and return the rounded value, written or not.
-double accodaImporto(FileTelematico& f, std::string_view codice, double importo);
-double accodaIntero(FileTelematico& f, std::string_view codice, double valore);
-bool accodaCodiceFiscale(FileTelematico& f, std::string_view codice, std::string_view testo);
+double accodaImporto(RecordTelematici& f, std::string_view codice, double importo);
+double accodaIntero(RecordTelematici& f, std::string_view codice, double valore);
+bool accodaCodiceFiscale(RecordTelematici& f, std::string_view codice, std::string_view testo);
 // Every value of a text form under one code.
-void accodaTesto(FileTelematico& f, std::string_view codice, const ValoriTesto& valori);
+void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto& valori);
 
 }  // namespace telematico

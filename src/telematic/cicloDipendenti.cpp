@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <limits>
+#include <memory>
+#include <thread>
 
 #include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
@@ -19,12 +22,32 @@ namespace telematico {
 
 namespace {
 
+// A normal supply builds its certifications a batch at a time, two batches in memory (some 7 MB
+// each with their records), on at most this many threads.
+constexpr std::size_t certificazioniPerLotto = 512;
+constexpr unsigned filiMassimi = 8;
+
 constexpr const char* domandaConferma = "Confermi la funzione di Annul/Sostit. del dipendente ";
 
 // "record 3 dell'archivio dipendenti", as the messages name a record.
 std::string recordArchivio(long long n) {
     return "record " + std::to_string(n) + " dell'archivio dipendenti";
 }
+
+// A batch of a normal supply: the employees read, their progressive numbers, and for each thread
+// that builds a stretch of them its records, its totals and its work.
+struct Lotto {
+    explicit Lotto(unsigned fili) : dipendenti(certificazioniPerLotto), progressivi(certificazioniPerLotto),
+                                    note(fili) {
+        for (unsigned k = 0; k < fili; ++k) parti.push_back(std::make_unique<RecordTelematici>());
+    }
+    std::vector<DipendenteInPosto> dipendenti;
+    std::vector<std::string> progressivi;
+    std::size_t quanti = 0;
+    std::vector<std::unique_ptr<RecordTelematici>> parti;
+    std::vector<std::vector<Totali::Aggiunta>> note;
+    std::vector<std::future<void>> fili;
+};
 
 // The state of one walk: the run's fields and the progressive number.
 struct Ciclo {
@@ -185,14 +208,80 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
         certificaScelto(c, leggi);
         return c.esito;
     }
-    for (long long r = 1; r <= d.capienza && f.ok(); ++r) {
-        if (!leggi(m, r)) {
-            m.desktop.msgBox("Impossibile leggere il " + recordArchivio(r) + ": dipendente non certificato",
-                             ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
-            continue;
+    // A normal supply: the protocol fields are the same for every certification, and nothing of
+    // a certification depends on another but its progressive number, so the certifications are
+    // built apart, a batch of employees at a time on as many threads as the machine offers, and
+    // taken into the file in record order with their totals. While one batch is being built, the
+    // batch before it is written and the one after it read.
+    const unsigned fili = std::clamp(std::thread::hardware_concurrency(), 1u, filiMassimi);
+    std::array<Lotto, 2> lotti{Lotto(fili), Lotto(fili)};
+    Totali run(totali);
+    long long r = 1;
+
+    // The next batch: the records in use with a date of birth, read in record order.
+    auto leggiLotto = [&](Lotto& l) {
+        l.quanti = 0;
+        for (; r <= d.capienza && l.quanti < l.dipendenti.size(); ++r) {
+            if (!leggi(m, r)) {
+                m.desktop.msgBox("Impossibile leggere il " + recordArchivio(r) + ": dipendente non certificato",
+                                 ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
+                continue;
+            }
+            const std::string& record = m.bufrec[canaleDipendentiFornitura];
+            if (record.empty() || record.front() != '$') continue;
+            DipendenteInPosto& dip = l.dipendenti[l.quanti];
+            dip.leggi(record);
+            if (val(dip.campo()[5]) == 0) continue;
+            if (c.esito.certificazioni == 0) {
+                // The protocol fields of the certifications, set at the first one (the first batch:
+                // nothing is being built yet) and read by all of them.
+                campi[42] = c.protocollo1;
+                campi[43] = c.protocollo2;
+            }
+            l.progressivi[l.quanti++] = progressivoCertificazione(++c.esito.certificazioni);
         }
-        if (!inUso(c) || !conNascita(c)) continue;
-        certifica(c);
+    };
+    // Each thread builds a stretch of the batch, in records and totals of its own.
+    auto costruisciLotto = [&](Lotto& l) {
+        const std::size_t perFilo = (l.quanti + fili - 1) / fili;
+        for (unsigned k = 0; k < fili && k * perFilo < l.quanti; ++k)
+            l.fili.push_back(std::async(std::launch::async, [&l, &campi, &d, perFilo, k] {
+                const std::size_t da = k * perFilo, a = std::min(l.quanti, da + perFilo);
+                Totali nota(l.note[k]);
+                for (std::size_t i = da; i < a; ++i) {
+                    const Certificazione cert{l.progressivi[i], d.tipoFornitura};
+                    scriviRecordD(*l.parti[k], campi, l.dipendenti[i].campo(), cert);
+                    scriviRecordG(*l.parti[k], campi, l.dipendenti[i].campo(), l.dipendenti[i].campo2(), cert,
+                                  nota);
+                }
+            }));
+    };
+    auto attendi = [](Lotto& l) {
+        for (auto& filo : l.fili) filo.get();
+        l.fili.clear();
+    };
+    // The stretches, in order, into the file and the run totals.
+    auto prendiLotto = [&](Lotto& l) {
+        for (unsigned k = 0; k < fili; ++k) {
+            f.accoda(*l.parti[k]);
+            run.aggiungi(l.note[k]);
+        }
+    };
+
+    leggiLotto(lotti[0]);
+    costruisciLotto(lotti[0]);
+    for (std::size_t i = 0; lotti[i].quanti > 0; i ^= 1) {
+        Lotto& questo = lotti[i];
+        Lotto& prossimo = lotti[i ^ 1];
+        if (f.ok()) leggiLotto(prossimo);
+        attendi(questo);
+        if (f.ok()) costruisciLotto(prossimo);
+        prendiLotto(questo);
+        questo.quanti = 0;
+        if (!f.ok()) {
+            attendi(prossimo);
+            break;
+        }
     }
     return c.esito;
 }

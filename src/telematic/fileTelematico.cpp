@@ -40,6 +40,8 @@ std::string fileDiLavoro(const std::string& percorso) {
 }
 
 FileTelematico::FileTelematico(Modulo& m) : m_(m) {
+    ok_ = false;
+    soglia_ = recordPerScrittura * lunghezzaRecord;
     coda_.reserve((recordPerScrittura + 1) * lunghezzaRecord);
     testa_.reserve(lunghezzaTesta);
 }
@@ -73,7 +75,7 @@ bool FileTelematico::crea(const std::string& percorso) {
 
 // The record being built takes its 1,900 characters in the queue at once, blanks: its head and
 // blocks are written over them and it is framed in place.
-void FileTelematico::apriRecord() {
+void RecordTelematici::apriRecord() {
     inizio_ = coda_.size();
     coda_.resize(inizio_ + lunghezzaRecord, ' ');
     fine_ = inizio_;
@@ -81,7 +83,7 @@ void FileTelematico::apriRecord() {
     blocchi_ = 0;
 }
 
-void FileTelematico::scriviPosizionale(std::span<const CampoRecord> campi, const Fonti& f, Soggetto chi) {
+void RecordTelematici::scriviPosizionale(std::span<const CampoRecord> campi, const Fonti& f, Soggetto chi) {
     if (inCorso_) scriviRecordTelematico();
     if (!ok_) return;
     apriRecord();
@@ -90,14 +92,14 @@ void FileTelematico::scriviPosizionale(std::span<const CampoRecord> campi, const
     chiudiRecord();
 }
 
-void FileTelematico::iniziaRecord(const Fonti& f) {
+void RecordTelematici::iniziaRecord(const Fonti& f) {
     std::array<char, lunghezzaTesta> testa;
     testa.fill(' ');
     componiPosizionale(testa, campiTesta, f);
     iniziaRecord(std::string_view(testa.data(), testa.size()));
 }
 
-void FileTelematico::iniziaRecord(std::string_view testa) {
+void RecordTelematici::iniziaRecord(std::string_view testa) {
     if (inCorso_) scriviRecordTelematico();
     if (!ok_) return;
     apriRecord();
@@ -106,7 +108,7 @@ void FileTelematico::iniziaRecord(std::string_view testa) {
     testa_.assign(coda_, inizio_, lunghezzaTesta);
 }
 
-void FileTelematico::accoda(std::string_view codice, std::string_view valore) {
+void RecordTelematici::accodaBlocco(std::string_view codice, std::string_view valore) {
     if (!ok_ || !inCorso_) return;
     if (blocchi_ == bloccoMassimo) {
         // The record is full: it is written, and the block opens its continuation.
@@ -124,16 +126,16 @@ void FileTelematico::accoda(std::string_view codice, std::string_view valore) {
     ++blocchi_;
 }
 
-void FileTelematico::accodaCampo(std::string_view codice, const Valore& valore) {
-    accoda(codice, vista(valore));
+void RecordTelematici::accodaCampo(std::string_view codice, const Valore& valore) {
+    accodaBlocco(codice, vista(valore));
 }
 
-void FileTelematico::accodaCampo(std::string_view blocco) {
+void RecordTelematici::accodaCampo(std::string_view blocco) {
     const std::string_view codice = blocco.substr(0, std::min<std::size_t>(blocco.size(), lunghezzaCodice));
-    accoda(codice, blocco.substr(codice.size()));
+    accodaBlocco(codice, blocco.substr(codice.size()));
 }
 
-void FileTelematico::scriviRecordTelematico(SoloTesta soloTesta) {
+void RecordTelematici::scriviRecordTelematico(SoloTesta soloTesta) {
     if (!inCorso_) return;
     if (blocchi_ == 0 && soloTesta == SoloTesta::tralasciata) {
         // A head without blocks carries nothing: it is dropped, not written.
@@ -169,29 +171,48 @@ bool FileTelematico::correggi(long long numero, int posizione, std::string_view 
 
 // Frames the record being built (filled with blanks to 1,897 characters, then "A", CR, LF) and
 // counts it; a full queue goes to the file.
-void FileTelematico::chiudiRecord() {
+void RecordTelematici::chiudiRecord() {
     const char tipo = coda_[inizio_];
     std::copy_n(chiusuraRecord, lunghezzaRecord - lunghezzaDati, coda_.data() + inizio_ + lunghezzaDati);
     inCorso_ = false;
     ++scritti_;
     if (tipo >= 'A' && tipo <= 'Z') ++conteggi_[static_cast<std::size_t>(tipo - 'A')];
-    if (coda_.size() >= recordPerScrittura * lunghezzaRecord) svuota();
+    if (coda_.size() >= soglia_) pieno();
 }
 
-void FileTelematico::svuota() {
-    if (!ok_ || coda_.empty()) return;
+// Writes `record` (whole records) to the file after those already in it.
+bool FileTelematico::scriviSulFile(std::string_view record) {
     auto& file = m_.file[canaleTelematico];
     platform::FileError e;
     if (!file)
         e.number = platform::err::badFileNumber;
     else
-        e = file->writeAt(suDisco_ * lunghezzaRecord, coda_);
+        e = file->writeAt(suDisco_ * lunghezzaRecord, record);
     if (e) {
         fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
-        return;
+        return false;
     }
-    suDisco_ += static_cast<long long>(coda_.size() / lunghezzaRecord);
-    coda_.clear();
+    suDisco_ += static_cast<long long>(record.size() / lunghezzaRecord);
+    return true;
+}
+
+void FileTelematico::svuota() {
+    if (!ok_ || coda_.empty()) return;
+    if (scriviSulFile(coda_)) coda_.clear();
+}
+
+void FileTelematico::accoda(RecordTelematici& altri) {
+    const std::string_view r = altri.pronti();
+    if (ok_ && !r.empty()) {
+        // Written after the records queued before them, straight from where they were built.
+        if (inCorso_) scriviRecordTelematico();
+        svuota();
+        if (ok_ && scriviSulFile(r)) {
+            scritti_ += static_cast<long long>(r.size() / lunghezzaRecord);
+            for (char t = 'A'; t <= 'Z'; ++t) conteggi_[static_cast<std::size_t>(t - 'A')] += altri.conteggio(t);
+        }
+    }
+    altri.riparti();
 }
 
 bool FileTelematico::concludi() {
@@ -228,14 +249,26 @@ void FileTelematico::fallisce(const std::string& testo) {
     m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Critical, titoloStop);
 }
 
-int FileTelematico::conteggio(char tipo) const {
+int RecordTelematici::conteggio(char tipo) const {
     if (tipo < 'A' || tipo > 'Z') return 0;
     return conteggi_[static_cast<std::size_t>(tipo - 'A')];
 }
 
-std::string_view FileTelematico::recordInCorso() const {
+std::string_view RecordTelematici::recordInCorso() const {
     if (!inCorso_) return {};
     return std::string_view(coda_).substr(inizio_, fine_ - inizio_);
+}
+
+std::string_view RecordTelematici::pronti() const {
+    return std::string_view(coda_).substr(0, inCorso_ ? inizio_ : coda_.size());
+}
+
+void RecordTelematici::riparti() {
+    coda_.clear();
+    inCorso_ = false;
+    blocchi_ = 0;
+    scritti_ = 0;
+    conteggi_.fill(0);
 }
 
 }  // namespace telematico

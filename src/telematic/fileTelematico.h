@@ -38,20 +38,17 @@ inline constexpr int canaleTelematico = 8;
 // The work name of a supply file: its name followed by ".tmp".
 std::string fileDiLavoro(const std::string& percorso);
 
-class FileTelematico {
+// The records of a supply as they are built, in memory and in order: each record whole (its 1,897
+// characters of data, then "A", CR and LF), counted by kind when it is framed. A record with
+// blocks continues under the same head every 75 blocks (see above). The file below is one; the
+// employee run also builds certifications apart, on several threads, each in records of its own
+// that the file then takes in order (FileTelematico::accoda).
+class RecordTelematici {
 public:
-    // Whole records queued before they are written together: 1,024 records are 475 pages of 4,096
-    // bytes exactly, so that every write but the last fills whole pages of the file.
-    static constexpr std::size_t recordPerScrittura = 1024;
-
-    explicit FileTelematico(Modulo& m);
-    ~FileTelematico();
-    FileTelematico(const FileTelematico&) = delete;
-    FileTelematico& operator=(const FileTelematico&) = delete;
-
-    // Creates the work file of the supply file `percorso` empty on channel 8 and opens it. False
-    // when it cannot be created or opened (the user has been told).
-    bool crea(const std::string& percorso);
+    RecordTelematici() = default;
+    RecordTelematici(const RecordTelematici&) = delete;
+    RecordTelematici& operator=(const RecordTelematici&) = delete;
+    virtual ~RecordTelematici() = default;
 
     // A positional record (A, B, Z): the fields of the table over a blank record, for the agent
     // `chi`; then framed and queued. Its kind is its first character.
@@ -78,6 +75,57 @@ public:
     // when a head alone is to be written.
     void scriviRecordTelematico(SoloTesta soloTesta = SoloTesta::tralasciata);
 
+    bool ok() const { return ok_; }
+    // Records framed so far, of every kind (Z included once written).
+    long long scritti() const { return scritti_; }
+    // Records of one kind ('A' to 'Z') framed so far.
+    int conteggio(char tipo) const;
+    // Blocks in the record being built (0 when none is being built).
+    int blocchi() const { return inCorso_ ? blocchi_ : 0; }
+    bool inCorso() const { return inCorso_; }
+    // The record being built, head and blocks, for checks.
+    std::string_view recordInCorso() const;
+    // The framed records not yet written or taken, in order.
+    std::string_view pronti() const;
+    // Forgets every record, framed or being built, and every count: the records start again.
+    void riparti();
+
+protected:
+    // Called when a record has been framed and the queue holds `soglia_` characters or more.
+    virtual void pieno() {}
+    void apriRecord();
+    void chiudiRecord();
+    void accodaBlocco(std::string_view codice, std::string_view valore);
+
+    bool ok_ = true;
+    std::string coda_;        // whole records not yet written, then the record being built
+    std::size_t inizio_ = 0;  // where the record being built begins in coda_
+    std::size_t fine_ = 0;    // and where its head and blocks end
+    std::size_t soglia_ = static_cast<std::size_t>(-1);
+    bool inCorso_ = false;
+    int blocchi_ = 0;
+    std::string testa_;      // the head of the record being built, for its continuation
+    long long scritti_ = 0;  // records framed
+    std::array<int, 26> conteggi_{};
+};
+
+class FileTelematico : public RecordTelematici {
+public:
+    // Whole records queued before they are written together: 1,024 records are 475 pages of 4,096
+    // bytes exactly, so that every write but the last fills whole pages of the file.
+    static constexpr std::size_t recordPerScrittura = 1024;
+
+    explicit FileTelematico(Modulo& m);
+    ~FileTelematico() override;
+
+    // Creates the work file of the supply file `percorso` empty on channel 8 and opens it. False
+    // when it cannot be created or opened (the user has been told).
+    bool crea(const std::string& percorso);
+
+    // Takes the framed records of `altri` (built apart, with no record being built) after its own,
+    // counting them as its own, and empties `altri`. Nothing is taken by a writer that has failed.
+    void accoda(RecordTelematici& altri);
+
     // Puts `testo` at 1-based position `posizione` of record `numero`, a record already framed
     // (one of those `scritti` counts), whether it is still queued or already in the file: for a
     // value known only once the records after it are written (record B's number of
@@ -92,39 +140,19 @@ public:
     // Stops the run's file: closes it and removes the work file.
     void abbandona();
 
-    bool ok() const { return ok_; }
-    // Records framed so far, of every kind (Z included once written).
-    long long scritti() const { return scritti_; }
-    // Records of one kind ('A' to 'Z') framed so far.
-    int conteggio(char tipo) const;
-    // Blocks in the record being built (0 when none is being built).
-    int blocchi() const { return inCorso_ ? blocchi_ : 0; }
-    bool inCorso() const { return inCorso_; }
-    // The record being built, head and blocks, for checks.
-    std::string_view recordInCorso() const;
     Modulo& modulo() { return m_; }
 
 private:
-    void apriRecord();
-    void chiudiRecord();
-    void accoda(std::string_view codice, std::string_view valore);
+    void pieno() override { svuota(); }
     void svuota();
+    bool scriviSulFile(std::string_view record);
     void fallisce(const std::string& testo);
 
     Modulo& m_;
     std::string percorso_;  // the supply file
     std::string lavoro_;    // its work file
     bool aperto_ = false;
-    bool ok_ = false;
-    std::string coda_;        // whole records not yet written, then the record being built
-    std::size_t inizio_ = 0;  // where the record being built begins in coda_
-    std::size_t fine_ = 0;    // and where its head and blocks end
-    bool inCorso_ = false;
-    int blocchi_ = 0;
-    std::string testa_;      // the head of the record being built, for its continuation
-    long long scritti_ = 0;  // records framed
     long long suDisco_ = 0;  // records written to the file
-    std::array<int, 26> conteggi_{};
 };
 
 // Record Z: "Z", 14 blanks, then the counts of records B, C, D, G and H and "000000000", each in

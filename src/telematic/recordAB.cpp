@@ -11,13 +11,13 @@ Soggetto soggettoDi(const std::vector<std::string>& campi) {
     return campi.size() > 2 && campi[2] == "D" ? Soggetto::persona : Soggetto::societa;
 }
 
-void scriviRecordA(FileTelematico& f, const std::vector<std::string>& campi) {
+void scriviRecordA(RecordTelematici& f, const std::vector<std::string>& campi) {
     Fonti fonti;
     fonti.campi = &campi;
     f.scriviPosizionale(campiRecordA, fonti);
 }
 
-void scriviRecordB(FileTelematico& f, const std::vector<std::string>& campi, const DatiRecordB& d) {
+void scriviRecordB(RecordTelematici& f, const std::vector<std::string>& campi, const DatiRecordB& d) {
     std::array<std::string, valoriB> v;
     v[produttoreB] = codiceFiscaleProduttore;
     v[annullamentoB] = d.tipoFornitura == "A" ? "1" : "0";

@@ -83,7 +83,7 @@ struct DatiRecordB {
 // Who the agent of the frontispiece is.
 Soggetto soggettoDi(const std::vector<std::string>& campi);
 
-void scriviRecordA(FileTelematico& f, const std::vector<std::string>& campi);
-void scriviRecordB(FileTelematico& f, const std::vector<std::string>& campi, const DatiRecordB& d);
+void scriviRecordA(RecordTelematici& f, const std::vector<std::string>& campi);
+void scriviRecordB(RecordTelematici& f, const std::vector<std::string>& campi, const DatiRecordB& d);
 
 }  // namespace telematico

@@ -4,7 +4,7 @@
 
 namespace telematico {
 
-void scriviRecordC(FileTelematico& f, const std::vector<std::string>& campi) {
+void scriviRecordC(RecordTelematici& f, const std::vector<std::string>& campi) {
     std::array<std::string, valoriTesta> testa;
     testa[tipoRecord] = "C";
     testa[moduloTesta] = "00000001";

@@ -42,6 +42,6 @@ inline bool quadroCTRichiesto(const std::vector<std::string>& campi) {
 }
 
 // Writes record C from the run's frontispiece copy.
-void scriviRecordC(FileTelematico& f, const std::vector<std::string>& campi);
+void scriviRecordC(RecordTelematici& f, const std::vector<std::string>& campi);
 
 }  // namespace telematico

@@ -9,7 +9,7 @@ std::string protocolloTesta(std::string_view testo, std::size_t n) {
     return std::string(n - t.size(), '0') + std::string(t);
 }
 
-void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& c) {
+void iniziaRecordD(RecordTelematici& f, const Fonti& fonti, const Certificazione& c) {
     const std::string p1 = protocolloTesta(testoDi(daCampi(42), fonti), 17);
     const std::string p2 = protocolloTesta(testoDi(daCampi(43), fonti), 6);
     std::array<std::string_view, valoriTesta> testa{};
@@ -28,7 +28,7 @@ void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& 
     f.iniziaRecord(conTesta);
 }
 
-bool scriviRecordD(FileTelematico& f, Serie campi, Serie campo, const Certificazione& c,
+bool scriviRecordD(RecordTelematici& f, Serie campi, Serie campo, const Certificazione& c,
                    const std::function<bool()>& conferma) {
     Fonti fonti;
     fonti.campi = campi;

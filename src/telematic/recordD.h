@@ -102,12 +102,12 @@ std::string protocolloTesta(std::string_view testo, std::size_t n);
 // Starts record D of the payee in `fonti.campo` (the agent and the protocol texts of fields 42 and
 // 43 in `fonti.campi`): its head, as the record being built. The self-employed run's record D has
 // the same head (recordDAutonomo.h).
-void iniziaRecordD(FileTelematico& f, const Fonti& fonti, const Certificazione& c);
+void iniziaRecordD(RecordTelematici& f, const Fonti& fonti, const Certificazione& c);
 
 // Writes record D of the employee in `campo` (the agent from `campi`, with the protocol texts in
 // fields 42 and 43). `conferma`, when given, is asked after "DA002004": false leaves the record
 // unwritten (the record being built is the caller's to drop) and returns false.
-bool scriviRecordD(FileTelematico& f, Serie campi, Serie campo, const Certificazione& c,
+bool scriviRecordD(RecordTelematici& f, Serie campi, Serie campo, const Certificazione& c,
                    const std::function<bool()>& conferma = {});
 
 }  // namespace telematico

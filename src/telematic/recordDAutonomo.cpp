@@ -2,7 +2,7 @@
 
 namespace telematico {
 
-void RecordDAutonomo::scrivi(FileTelematico& f, const std::vector<std::string>& campi,
+void RecordDAutonomo::scrivi(RecordTelematici& f, const std::vector<std::string>& campi,
                              const std::vector<std::string>& campo, const Certificazione& c) {
     Fonti fonti;
     fonti.campi = &campi;

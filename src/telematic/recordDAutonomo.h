@@ -72,7 +72,7 @@ class RecordDAutonomo {
 public:
     // Record D of the payee in `campo` (the agent from `campi`, the protocol texts in fields 42 and
     // 43), certification `c`.
-    void scrivi(FileTelematico& f, const std::vector<std::string>& campi,
+    void scrivi(RecordTelematici& f, const std::vector<std::string>& campi,
                 const std::vector<std::string>& campo, const Certificazione& c);
 
 private:

@@ -25,7 +25,7 @@ constexpr int giorniMassimi = 365;
 constexpr Sorgente giorni = daCampo(27);
 
 // The head of a G record: "G", the agent, the module, the employee, the progressive number.
-void iniziaG(FileTelematico& f, const Fonti& fonti, const Certificazione& c, const char* modulo) {
+void iniziaG(RecordTelematici& f, const Fonti& fonti, const Certificazione& c, const char* modulo) {
     std::array<std::string_view, valoriTesta> testa{};
     testa[tipoRecord] = "G";
     testa[moduloTesta] = modulo;
@@ -89,8 +89,8 @@ bool redditiAssenti(const Serie& campo) {
     return val(std::string_view(unito.data(), a.size() + b.size())) == 0;
 }
 
-void scriviRecordG(FileTelematico& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
-                   std::span<double> totali) {
+void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
+                   Totali totali) {
     Fonti fonti;
     fonti.campi = campi;
     fonti.campo = campo;
@@ -103,7 +103,7 @@ void scriviRecordG(FileTelematico& f, Serie campi, Serie campo, Serie campo2, co
     fonti.calcolati = calcolati;
 
     iniziaG(f, fonti, c, "00000001");
-    if (static_cast<std::size_t>(totaleDipendenti) < totali.size()) totali[totaleDipendenti] += 1;
+    totali.aggiungi(totaleDipendenti, 1);
     std::span<const Blocco> righe(blocchiModulo1G);
     std::vector<std::string_view> limitati;
     if (redditiAssenti(campo)) {

@@ -672,7 +672,7 @@ inline constexpr int totaleDipendenti = 1;
 // of `totali` raised by 1; the days of point 6 capped at 365 as every row of the module reads
 // `campo` 27, the employee's fields themselves left as they are), then modules 2 and 3 when the
 // employee has them.
-void scriviRecordG(FileTelematico& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
-                   std::span<double> totali);
+void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
+                   Totali totali);
 
 }  // namespace telematico

@@ -4,9 +4,9 @@
 
 namespace telematico {
 
-void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi,
+void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
                    const std::vector<std::string>& campo, const std::string& progressivo,
-                   std::span<double> totali) {
+                   Totali totali) {
     Fonti fonti;
     fonti.campi = &campi;
     fonti.campo = &campo;

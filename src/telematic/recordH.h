@@ -64,8 +64,8 @@ inline constexpr Blocco blocchiRecordH[] = {
 // `progressivo` (5 digits), adding its amounts to `totali` (totaliQuadratura, slots by number). The
 // record is written even when no block applies: every certification of a supply other than a
 // cancellation carries its record H.
-void scriviRecordH(FileTelematico& f, const std::vector<std::string>& campi,
+void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
                    const std::vector<std::string>& campo, const std::string& progressivo,
-                   std::span<double> totali);
+                   Totali totali);
 
 }  // namespace telematico

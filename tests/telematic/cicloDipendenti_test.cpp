@@ -103,6 +103,56 @@ TEST_F(CicloTest, ANormalSupplyCertifiesTheRecordsInUseWithABirthDateInOrder) {
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
+// A file of several batches of certifications, built on several threads: the certifications
+// come out in record order with their numbers, the file's counts are those of the records written,
+// the totals add up in record order to the last digit, and the protocol fields are those of the
+// window.
+TEST_F(CicloTest, ALargeFileComesOutInRecordOrderWithItsTotals) {
+    constexpr int n = 1300;
+    std::string archivio;
+    std::vector<std::string> certificati;
+    double redditi = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::string k = std::to_string(10000 + i).substr(1);
+        if (i % 97 == 0) {
+            archivio += vuoto;  // deleted
+            continue;
+        }
+        const std::string cf = "RSSMRA80A01H" + k;
+        const bool nascita = i % 89 != 0;
+        // An income with cents, so that adding in another order would change the last digits.
+        const std::string reddito = std::to_string(1000 + i) + "." + std::to_string(10 + i % 89);
+        archivio += dipendente(cf, "ROSSI", nascita ? "01081985" : "        ",
+                               {{234, reddito + b(12 - static_cast<int>(reddito.size()))}});
+        if (!nascita || i == 700) continue;
+        certificati.push_back(cf);
+        redditi += val(reddito);
+    }
+    a.scrivi(dcu, archivio);
+    dati.capienza = n;
+    dati.protocollo1 = "123";
+    a.desktop.expect("Impossibile leggere il record 700 dell'archivio dipendenti: dipendente non certificato",
+                     "Creazione Telematico");
+    scrivi(700);
+    EXPECT_TRUE(esito.completo());
+    ASSERT_EQ(esito.certificazioni, static_cast<int>(certificati.size()));
+    const auto r = file();
+    std::vector<std::string> attesi;
+    for (std::size_t i = 0; i < certificati.size(); ++i) {
+        const std::string p = std::to_string(100001 + i).substr(1);
+        attesi.push_back("D " + certificati[i] + " " + p + " [ ]");
+        attesi.push_back("G " + certificati[i] + " " + p);
+    }
+    EXPECT_EQ(sommario(r), attesi);
+    const std::string d = std::to_string(1000000000 + certificati.size()).substr(1);
+    EXPECT_EQ(r.back().substr(15, 54), std::string(18, '0') + d + d + std::string(18, '0'));
+    EXPECT_EQ(totali[1], static_cast<double>(certificati.size()));
+    EXPECT_EQ(totali[2], redditi);
+    EXPECT_EQ(campi[42], "123" + b(14));
+    EXPECT_EQ(r[0].substr(46, 17), "00000000000000123");
+    EXPECT_EQ(r[r.size() - 3].substr(46, 17), "00000000000000123") << "the last record D's";
+}
+
 TEST_F(CicloTest, TheCapacityBoundsTheWalk) {
     dati.capienza = 3;
     scrivi();
