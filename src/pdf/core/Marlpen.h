@@ -23,11 +23,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pdf/core/appender.h"
 #include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
 #include "pdf/graphics/StateRecord.h"
@@ -142,6 +144,9 @@ struct MarlpenState {
     std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
     int m_ImportFileCount = 0;                         // entries in use
     int m_ImportFileIndex = 0;                         // the current file: its entry, 0 = none
+    std::string m_ImportName;                          // the name GetInfo last found a file by,
+    std::filesystem::path m_ImportHost;                // the host file it mapped to
+    int m_ImportNameIndex = 0;                         // and that file's entry, 0 = none
 };
 
 class Marlpen : private MarlpenState {
@@ -235,6 +240,9 @@ private:
     static std::string EscapeText(std::string_view text);
     // EscapeText appended to out.
     static void AppendEscaped(std::string& out, std::string_view text);
+    // AppendEscaped at `at`, in room made by the caller (twice the text's length); returns the end
+    // of what it put.
+    static char* PutEscaped(char* at, std::string_view text);
     std::string LiteralString(std::string_view text) const;
     int RandomNumber();
     // Index `index` of a growable table exists afterwards. A table is created with indices up to
@@ -255,9 +263,22 @@ private:
     std::string FormatCoord(float value) const { return FormatNumber(value * m_UnitFactor); }
     // FormatNumber and FormatCoord appended to out, for lines built in place.
     void AppendNumber(std::string& out, float value) const;
-    // AppendNumber without the cache.
-    void FormatNumberText(std::string& out, float value) const;
     void AppendCoord(std::string& out, float value) const { AppendNumber(out, value * m_UnitFactor); }
+    // The most bytes the text of a number takes.
+    static constexpr std::size_t numberTextMax = 48;
+    // AppendNumber and AppendCoord at `at`, in room made by the caller (numberTextMax bytes a
+    // number); they return the end of what they put. A number in the cache is copied from there at
+    // once; any other is formatted and kept.
+    char* PutNumber(char* at, float value) const;
+    char* PutCoord(char* at, float value) const { return PutNumber(at, value * m_UnitFactor); }
+    char* PutNewNumber(char* at, float value) const;
+    // The first entry of the set of a number's bits in m_NumberCache.
+    static std::size_t NumberSet(std::uint32_t bits) {
+        // Fibonacci hashing: the top bits of the product pick the set.
+        return 2 * ((bits * 2654435761u) >> (32 - numberCacheBits));
+    }
+    // The text of a number without the cache, written at out; returns the end of what it wrote.
+    char* FormatNumberText(char* out, float value) const;
 
     // ---- Pages (pages.cpp)
     void AddContentLine(std::string_view line);
@@ -286,15 +307,16 @@ private:
 
     static constexpr std::array<float, 7> m_Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000};
     // The texts of the numbers written last, by the single's bits and the precision: a print
-    // writes the same few positions and sizes on every page. Direct-mapped, filled by
-    // AppendNumber; an entry holds exactly what FormatNumberText gave for its key.
+    // writes the same few positions and sizes on every page. Sets of two entries, picked by the
+    // bits, filled by PutNewNumber (the newer entry first, so that two numbers of one set that
+    // take turns both stay); an entry holds exactly what FormatNumberText gave for its key.
     struct NumberText {
         std::uint32_t bits = 0;
         std::int8_t precision = -1;  // -1: empty
         std::uint8_t length = 0;
         char text[26] = {};
     };
-    static constexpr int numberCacheBits = 9;
+    static constexpr int numberCacheBits = 8;  // of the set number
     mutable std::vector<NumberText> m_NumberCache;
     // The widths MeasureText gave last, by the summed advances, the blank and byte counts and the
     // text state they were scaled with (compared bit for bit): a print measures the same few
@@ -401,9 +423,21 @@ private:
     // The fill and stroke colour operators of a colour in internal form and its base colour.
     void FillColorOp(const std::string& Color, const std::string& PatternColor);
     void StrokeColorOp(const std::string& Color, const std::string& PatternColor);
+    // FillColorOp (StrokeColorOp when stroke) at `at`, in room made by the caller (1 +
+    // ColorOperatorRoom bytes); returns the end of what it put.
+    char* PutColorOp(char* at, const std::string& Color, const std::string& PatternColor, bool stroke);
     std::string ColorOperator(const std::string& Color, const std::string& PatternColor, bool stroke) const;
-    void AppendColorOperator(std::string& out, const std::string& Color, const std::string& PatternColor,
+    // ColorOperator at `at`, in room made by the caller (ColorOperatorRoom bytes); returns the end
+    // of what it put.
+    char* PutColorOperator(char* at, const std::string& Color, const std::string& PatternColor,
+                           bool stroke) const;
+    // PutColorOperator of a pattern's name.
+    char* PutPatternOperator(char* at, const std::string& Color, const std::string& PatternColor,
                              bool stroke) const;
+    std::size_t ColorOperatorRoom(const std::string& Color, const std::string& PatternColor) const {
+        // The longest fixed pieces are those of an uncoloured pattern: "/CS-CMYK cs ", " /", " scn".
+        return Color.size() + PatternColor.size() + m_NameTag.size() + 24;
+    }
     void PaintOperator(std::int32_t Options);
     void PushState();
     void PopState();
@@ -435,6 +469,63 @@ private:
     // Writes page p of the current file into the document as a form XObject. False, with the
     // reason in problem and nothing written, when it cannot be read.
     bool ImportPageObject(pdf::ImportFileRecord& file, int p, std::string& problem);
+    // The cache entry of the file a name reaches, entered first when the cache does not hold it;
+    // 0, with the error recorded, when there is none.
+    int FindImportFile(const std::string& Filename);
     // The resource name of page p of cache entry f.
     std::string ImportedPageName(int f, int p) const;
+    // ImportedPageName at `at`, in room made by the caller (ImportedPageNameRoom bytes); returns
+    // the end of what it put.
+    char* PutImportedPageName(char* at, int f, int p) const;
+    std::size_t ImportedPageNameRoom() const { return m_NameTag.size() + 4 + 11 + 1 + 11; }
 };
+
+// The writers of the pieces of a text drawing, inline so that the drawing calls nothing for them
+// in the common case.
+
+inline char* Marlpen::PutNumber(char* at, float value) const {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (!m_NumberCache.empty()) {
+        const NumberText* set = &m_NumberCache[NumberSet(bits)];
+        for (const NumberText* entry = set; entry != set + 2; ++entry) {
+            if (entry->precision == m_Precision && entry->bits == bits) {
+                // The whole entry is copied (the room is larger), then only its length counts.
+                std::memcpy(at, entry->text, sizeof entry->text);
+                return at + entry->length;
+            }
+        }
+    }
+    return PutNewNumber(at, value);
+}
+
+inline char* Marlpen::PutColorOperator(char* at, const std::string& Color, const std::string& PatternColor,
+                                       bool stroke) const {
+    // "#" RGB (RG, rg), "@" CMYK (K, k), "%" grey (G, g): upper case strokes, lower case fills.
+    const char lower = stroke ? 0 : 'a' - 'A';
+    const char kind = Color[0];
+    if (kind != '#' && kind != '@' && kind != '%') return PutPatternOperator(at, Color, PatternColor, stroke);
+    at = pdf::Put(at, std::string_view(Color).substr(1));
+    *at++ = ' ';
+    if (kind == '#') {
+        *at++ = static_cast<char>('R' + lower);
+        *at++ = static_cast<char>('G' + lower);
+    } else {
+        *at++ = static_cast<char>((kind == '@' ? 'K' : 'G') + lower);
+    }
+    return at;
+}
+
+inline char* Marlpen::PutColorOp(char* at, const std::string& Color, const std::string& PatternColor,
+                                 bool stroke) {
+    if (m_ColorLocked) return at;
+    bool& noColor = stroke ? m_NoLineColor : m_NoFillColor;
+    if (Color.empty()) {
+        noColor = true;
+        return at;
+    }
+    *at++ = '\r';
+    at = PutColorOperator(at, Color, PatternColor, stroke);
+    noColor = false;
+    return at;
+}

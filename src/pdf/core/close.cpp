@@ -2,6 +2,7 @@
 // known, then the cross-reference table and the trailer, raises the version in the header when a
 // feature of a later PDF version was used, and closes the file.
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 
@@ -46,13 +47,23 @@ void Marlpen::EndDoc() {
         const PageRecord& page =
             m_Pages[static_cast<std::size_t>(m_PageOrder[static_cast<std::size_t>(position)])];
         OpenObj(page.PageObject);
-        std::string contents = std::to_string(page.PageObject + 1) + " 0 R ";
-        if (!page.OverlayContents.empty()) contents = "[" + contents + page.OverlayContents + "] ";
-        WriteLine("<< /Type /Page /Contents " + contents);
+        if (page.OverlayContents.empty()) {
+            char line[64];
+            char* end = pdf::Put(line, "<< /Type /Page /Contents ");
+            end = std::to_chars(end, line + sizeof line, page.PageObject + 1).ptr;
+            end = pdf::Put(end, " 0 R ");
+            WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+        } else {
+            WriteLine("<< /Type /Page /Contents [" + std::to_string(page.PageObject + 1) + " 0 R " +
+                      page.OverlayContents + "] ");
+        }
         if (!page.Annots.empty()) WriteLine("/Annots [ " + page.Annots + " ] ");
         WriteLine(page.Attributes);
         CloseObj();
-        kids += std::to_string(page.PageObject) + " 0 R ";
+        char kid[24];
+        char* end = std::to_chars(kid, kid + sizeof kid, page.PageObject).ptr;
+        end = pdf::Put(end, " 0 R ");
+        kids.append(kid, end);
     }
     OpenObj(1);
     WriteLine(std::string("<<") + CR + "/Type /Pages /Count " + std::to_string(m_PageCount) + CR + "/Kids [" +
@@ -157,11 +168,18 @@ void Marlpen::WriteXrefAndTrailer(int catalog, int info) {
         const std::int64_t offset = object < static_cast<int>(m_XrefEntries.size())
                                         ? m_XrefEntries[static_cast<std::size_t>(object)]
                                         : -1;
-        if (offset < 0)
-            std::snprintf(entry, sizeof entry, "0000000000 65535 f\r");  // a number never written
-        else
+        if (offset < 0) {
+            WriteLine("0000000000 65535 f\r");  // a number never written
+        } else if (offset < 10000000000) {
+            // The ten digits from the last, the way the table has them.
+            std::uint64_t rest = static_cast<std::uint64_t>(offset);
+            for (int i = 9; i >= 0; --i, rest /= 10) entry[i] = static_cast<char>('0' + rest % 10);
+            char* end = pdf::Put(entry + 10, " 00000 n\r");
+            WriteLine(std::string_view(entry, static_cast<std::size_t>(end - entry)));
+        } else {
             std::snprintf(entry, sizeof entry, "%010" PRId64 " 00000 n\r", offset);
-        WriteLine(entry);
+            WriteLine(entry);
+        }
     }
     WriteLine("trailer\n<< /Size " + std::to_string(n + 1) + " /Info " + std::to_string(info) +
               " 0 R /Root " + std::to_string(catalog) + " 0 R");

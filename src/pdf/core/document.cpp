@@ -1,11 +1,14 @@
 // The document object and its output: construction and restart, BeginDoc, the line and object
 // writers every part of the class uses, the error record and the small public queries.
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/appender.h"
 
 #ifndef CU770_PDF_AUTHOR
 #define CU770_PDF_AUTHOR "Certificazione Unica e Modello 770"
@@ -50,6 +53,17 @@ std::string CreationDate(const platform::DateTime& t) {
                   t.utcOffsetMinutes < 0 ? '-' : '+', offset / 60 % 100, offset % 60);
     return text;
 }
+
+// The byte behind the backslash of each byte that a literal string escapes, 0 for the others.
+constexpr std::array<char, 256> escapes = [] {
+    std::array<char, 256> table{};
+    table['\\'] = '\\';
+    table['('] = '(';
+    table[')'] = ')';
+    table['\r'] = 'r';
+    table['\n'] = 'n';
+    return table;
+}();
 
 std::string UpperHex(unsigned value) {
     char text[16];
@@ -161,7 +175,10 @@ int Marlpen::OpenObj(int number) {
         m_XrefEntries.resize(upper + 1, -1);
     }
     m_XrefEntries[static_cast<std::size_t>(number)] = m_File.offset();
-    WriteLine(std::to_string(number) + " 0 obj");
+    char line[32];
+    char* end = std::to_chars(line, line + sizeof line, number).ptr;
+    end = pdf::Put(end, " 0 obj");
+    WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
     m_CurrentObject = number;
     return number;
 }
@@ -189,7 +206,11 @@ void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::s
 
 void Marlpen::WriteStream(std::string_view head, std::string_view body) {
     // A text stream with neither filter nor Length1, as WriteStream(data) writes it.
-    WriteLine("/Length " + std::to_string(head.size() + body.size()) + " >>\rstream");
+    char line[48];
+    char* end = pdf::Put(line, "/Length ");
+    end = std::to_chars(end, line + sizeof line, head.size() + body.size()).ptr;
+    end = pdf::Put(end, " >>\rstream");
+    WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
     if (!head.empty() || !body.empty()) {
         m_File.write(head);
         WriteLine(body);
@@ -229,34 +250,30 @@ std::string Marlpen::EscapeText(std::string_view text) {
 }
 
 void Marlpen::AppendEscaped(std::string& out, std::string_view text) {
-    // Runs of bytes that need no escape go out in one piece.
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* escape = nullptr;
-        switch (text[i]) {
-            case '\\':
-                escape = "\\\\";
-                break;
-            case '(':
-                escape = "\\(";
-                break;
-            case ')':
-                escape = "\\)";
-                break;
-            case '\r':
-                escape = "\\r";
-                break;
-            case '\n':
-                escape = "\\n";
-                break;
-            default:
-                continue;
+    pdf::Appender a(out, 2 * text.size());
+    a.done(PutEscaped(a.at(), text));
+}
+
+char* Marlpen::PutEscaped(char* at, std::string_view text) {
+    // Most texts need no escape at all: the bytes before the first that does go out in one piece.
+    // They are looked for four at a time, then one by one.
+    const auto escapeOf = [&text](std::size_t i) { return escapes[static_cast<unsigned char>(text[i])]; };
+    std::size_t plain = 0;
+    while (plain + 4 <= text.size() &&
+           (escapeOf(plain) | escapeOf(plain + 1) | escapeOf(plain + 2) | escapeOf(plain + 3)) == 0)
+        plain += 4;
+    while (plain < text.size() && escapeOf(plain) == 0) ++plain;
+    at = pdf::Put(at, text.substr(0, plain));
+    for (const char c : text.substr(plain)) {
+        const char escape = escapes[static_cast<unsigned char>(c)];
+        if (escape == 0) {
+            *at++ = c;
+        } else {
+            *at++ = '\\';
+            *at++ = escape;
         }
-        out.append(text.substr(from, i - from));
-        out.append(escape, 2);
-        from = i + 1;
     }
-    out.append(text.substr(from));
+    return at;
 }
 
 std::string Marlpen::LiteralString(std::string_view text) const {

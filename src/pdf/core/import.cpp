@@ -5,6 +5,7 @@
 // The first import of a page reads everything it needs before it writes anything (import_copy.h),
 // so that a page that cannot be read leaves nothing behind in the document but the error.
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -35,7 +36,20 @@ std::string DictionaryEntries(const pdf::Value& dictionary, const pdf::ValueWrit
 }  // namespace
 
 std::string Marlpen::ImportedPageName(int f, int p) const {
-    return m_NameTag + "PDF_" + std::to_string(f) + "." + std::to_string(p);
+    std::string name;
+    {
+        pdf::Appender a(name, ImportedPageNameRoom());
+        a.done(PutImportedPageName(a.at(), f, p));
+    }
+    return name;
+}
+
+char* Marlpen::PutImportedPageName(char* at, int f, int p) const {
+    at = pdf::Put(at, m_NameTag);
+    at = pdf::Put(at, "PDF_");
+    at = std::to_chars(at, at + 11, f).ptr;
+    at = pdf::Put(at, '.');
+    return std::to_chars(at, at + 11, p).ptr;
 }
 
 int Marlpen::GetInfo(const std::string& Filename) {
@@ -47,6 +61,33 @@ int Marlpen::GetInfo(const std::string& Filename) {
 int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::string& PDFSubject,
                      std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa) {
     m_ImportFileIndex = 0;
+    int index = 0;
+    if (m_ImportNameIndex != 0 && Filename == m_ImportName) {
+        // The name the last call found its file by, as a print gives its model on every page.
+        // Mapping a name walks every folder of its path; while the file it reached is there, the
+        // walk would reach it again (unless a folder has meanwhile gained an entry that differs
+        // from one on the path only in letter case), so one look at the file does. When the file
+        // is gone, the whole way records why.
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(m_ImportHost, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            index = m_ImportNameIndex;
+    }
+    if (index == 0) index = FindImportFile(Filename);
+    if (index == 0) return 0;
+
+    m_ImportFileIndex = index;
+    const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(index)];
+    PDFTitle = f.Title;
+    PDFSubject = f.Subject;
+    PDFAuthor = f.Author;
+    PDFEncrypted = f.Encrypted;
+    PDFa = f.PDFa;
+    return f.PageCount;
+}
+
+int Marlpen::FindImportFile(const std::string& Filename) {
+    m_ImportNameIndex = 0;
     std::filesystem::path host;
     if (platform::FileError e = m_Host.files.map(Filename, host)) {
         StoreError("GetInfo", Filename, e.number, e.description);
@@ -90,14 +131,10 @@ int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::st
         index = m_ImportFileCount;
     }
 
-    m_ImportFileIndex = index;
-    const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(index)];
-    PDFTitle = f.Title;
-    PDFSubject = f.Subject;
-    PDFAuthor = f.Author;
-    PDFEncrypted = f.Encrypted;
-    PDFa = f.PDFa;
-    return f.PageCount;
+    m_ImportName = Filename;
+    m_ImportHost = std::move(host);
+    m_ImportNameIndex = index;
+    return index;
 }
 
 bool Marlpen::GetInfoPage(const std::string& Filename, int PageNumber, float& Width, float& Height,
@@ -184,11 +221,23 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
     const float sy = YDim * u / h;
     const float tx = DestX * u - sx * page.X1;
     const float ty = (DestY + YDim) * u + sy * page.Y1;
-    AddContentLine("q");
-    AddContentLine(FormatNumber(sx) + " 0 0 " + FormatNumber(-sy) + " " + FormatNumber(tx) + " " +
-                   FormatNumber(ty) + " cm");
-    AddContentLine("/" + ImportedPageName(fileIndex, PageNumber) + " Do");
-    AddContentLine("Q");
+    // The four lines go into the content in one piece, as a print imports on every page.
+    {
+        pdf::Appender a(ContentBuffer(), 32 + 4 * numberTextMax + ImportedPageNameRoom());
+        using pdf::Put;
+        char* at = Put(a.at(), "\rq\r");
+        at = PutNumber(at, sx);
+        at = Put(at, " 0 0 ");
+        at = PutNumber(at, -sy);
+        at = Put(at, ' ');
+        at = PutNumber(at, tx);
+        at = Put(at, ' ');
+        at = PutNumber(at, ty);
+        at = Put(at, " cm\r/");
+        at = PutImportedPageName(at, fileIndex, PageNumber);
+        at = Put(at, " Do\rQ");
+        a.done(at);
+    }
     SetLastRect(m_CurrentX, m_PageHeight - m_CurrentY, m_CurrentX + xDim * u,
                 m_PageHeight - m_CurrentY - YDim * u);
     RequireVersion(f.VersionStep);

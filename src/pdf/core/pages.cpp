@@ -73,11 +73,19 @@ void Marlpen::EndPage() {
 
     // Flip the y axis so that content runs from the top-left corner of the margin box downwards,
     // and clip it to the margin box when asked.
-    std::string opening = "1 0 0 -1 " + FormatNumber(m_MarginLeft) + " " +
-                          FormatNumber(m_PageHeight - m_MarginTop) + " cm " + CR;
+    std::string opening = "1 0 0 -1 ";
+    AppendNumber(opening, m_MarginLeft);
+    opening += ' ';
+    AppendNumber(opening, m_PageHeight - m_MarginTop);
+    opening += " cm ";
+    opening += CR;
     if (m_ClipPage) {
-        opening += "0 0 " + FormatNumber(m_PageWidth - m_MarginRight - m_MarginLeft) + " " +
-                   FormatNumber(m_PageHeight - m_MarginBottom - m_MarginTop) + " re W n" + CR;
+        opening += "0 0 ";
+        AppendNumber(opening, m_PageWidth - m_MarginRight - m_MarginLeft);
+        opening += ' ';
+        AppendNumber(opening, m_PageHeight - m_MarginBottom - m_MarginTop);
+        opening += " re W n";
+        opening += CR;
     }
 
     const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
@@ -94,8 +102,13 @@ void Marlpen::EndPage() {
     m_PageBuffer.clear();
     CloseObj();
 
-    const std::string w = FormatNumber(m_PageWidth);
-    const std::string h = FormatNumber(m_PageHeight);
+    // The three boxes are the page: "[0 0 width height]".
+    std::string box = "[0 0 ";
+    AppendNumber(box, m_PageWidth);
+    box += ' ';
+    AppendNumber(box, m_PageHeight);
+    box += ']';
+    box += CR;
     std::string attributes = "/Parent 1 0 R ";
     attributes += CR;
     switch (m_PageRotation) {
@@ -114,9 +127,12 @@ void Marlpen::EndPage() {
         default:
             break;
     }
-    attributes += "/MediaBox [0 0 " + w + " " + h + "]" + CR;
-    attributes += "/CropBox [0 0 " + w + " " + h + "]" + CR;
-    attributes += "/BleedBox [0 0 " + w + " " + h + "]" + CR;
+    attributes += "/MediaBox ";
+    attributes += box;
+    attributes += "/CropBox ";
+    attributes += box;
+    attributes += "/BleedBox ";
+    attributes += box;
     attributes += "/Resources 2 0 R";
     if (openScript != 0 || closeScript != 0) {
         attributes += "\n/AA <<";

@@ -157,27 +157,28 @@ std::string Marlpen::FormatNumber(float value) const {
 }
 
 void Marlpen::AppendNumber(std::string& out, float value) const {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    if (m_NumberCache.empty()) m_NumberCache.resize(std::size_t{1} << numberCacheBits);
-    // Fibonacci hashing: the top bits of the product pick the entry.
-    NumberText& slot = m_NumberCache[(bits * 2654435761u) >> (32 - numberCacheBits)];
-    if (slot.precision == m_Precision && slot.bits == bits) {
-        out.append(slot.text, slot.length);
-        return;
-    }
-    const std::size_t start = out.size();
-    FormatNumberText(out, value);
-    const std::size_t length = out.size() - start;
-    if (length <= sizeof slot.text) {  // longer texts (huge magnitudes) are rare and not kept
-        slot.bits = bits;
-        slot.precision = static_cast<std::int8_t>(m_Precision);
-        slot.length = static_cast<std::uint8_t>(length);
-        out.copy(slot.text, length, start);
-    }
+    pdf::Appender a(out, numberTextMax);
+    a.done(PutNumber(a.at(), value));
 }
 
-void Marlpen::FormatNumberText(std::string& out, float value) const {
+char* Marlpen::PutNewNumber(char* at, float value) const {
+    if (m_NumberCache.empty()) m_NumberCache.resize(std::size_t{2} << numberCacheBits);
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    NumberText* set = &m_NumberCache[NumberSet(bits)];
+    char* const end = FormatNumberText(at, value);
+    const auto length = static_cast<std::size_t>(end - at);
+    if (length <= sizeof set->text) {  // longer texts (huge magnitudes) are rare and not kept
+        set[1] = set[0];
+        set[0].bits = bits;
+        set[0].precision = static_cast<std::int8_t>(m_Precision);
+        set[0].length = static_cast<std::uint8_t>(length);
+        std::memcpy(set[0].text, at, length);
+    }
+    return end;
+}
+
+char* Marlpen::FormatNumberText(char* out, float value) const {
     // The rounded single is written with at most seven significant digits and at most m_Precision
     // decimals, "." as the decimal point, no trailing zeros, no point for whole numbers, a "0"
     // before the point below 1 and a "-" for negative values. PDF has no exponent form, so
@@ -187,12 +188,12 @@ void Marlpen::FormatNumberText(std::string& out, float value) const {
     // rounding it to a whole number decides halves exactly.
     const float r = RoundPrecision(value);
     if (!std::isfinite(r)) {
-        out += '0';
-        return;
+        *out++ = '0';
+        return out;
     }
     const double magnitude = std::fabs(static_cast<double>(r));
 
-    char digits[48];
+    char digits[48] = {};
     int length = 0;    // digits[0, length) hold the number's digits without sign and point
     int decimals = 0;  // how many of them follow the point
     auto writeDigits = [&digits](std::uint64_t n) {
@@ -213,8 +214,8 @@ void Marlpen::FormatNumberText(std::string& out, float value) const {
             const std::uint64_t n = static_cast<std::uint64_t>(std::floor(
                 magnitude * static_cast<double>(m_Pow10[static_cast<std::size_t>(decimals)]) + 0.5));
             if (n == 0) {  // never "-0"
-                out += '0';
-                return;
+                *out++ = '0';
+                return out;
             }
             length = writeDigits(n);
         }
@@ -231,16 +232,22 @@ void Marlpen::FormatNumberText(std::string& out, float value) const {
         --decimals;
     }
 
-    if (r < 0) out += '-';
+    auto copy = [&out](const char* from, int n) {
+        std::memcpy(out, from, static_cast<std::size_t>(n));
+        out += n;
+    };
+    if (r < 0) *out++ = '-';
     if (decimals >= length) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(decimals - length), '0');
-        out.append(digits, static_cast<std::size_t>(length));
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, decimals - length, '0');
+        copy(digits, length);
     } else {
-        out.append(digits, static_cast<std::size_t>(length - decimals));
+        copy(digits, length - decimals);
         if (decimals > 0) {
-            out += '.';
-            out.append(digits + (length - decimals), static_cast<std::size_t>(decimals));
+            *out++ = '.';
+            copy(digits + (length - decimals), decimals);
         }
     }
+    return out;
 }

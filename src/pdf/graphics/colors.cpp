@@ -10,6 +10,7 @@
 #include <array>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/appender.h"
 #include "platform/text.h"
 #include "platform/cp1252.h"
 
@@ -184,61 +185,45 @@ bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string
 std::string Marlpen::ColorOperator(const std::string& Color, const std::string& PatternColor,
                                    bool stroke) const {
     std::string op;
-    AppendColorOperator(op, Color, PatternColor, stroke);
+    {
+        pdf::Appender a(op, ColorOperatorRoom(Color, PatternColor));
+        a.done(PutColorOperator(a.at(), Color, PatternColor, stroke));
+    }
     return op;
 }
 
-void Marlpen::AppendColorOperator(std::string& out, const std::string& Color, const std::string& PatternColor,
+char* Marlpen::PutPatternOperator(char* at, const std::string& Color, const std::string& PatternColor,
                                   bool stroke) const {
-    const std::string_view digits = std::string_view(Color).substr(1);
-    switch (Color[0]) {
-        case '#':
-            out.append(digits).append(stroke ? " RG" : " rg");
-            return;
-        case '@':
-            out.append(digits).append(stroke ? " K" : " k");
-            return;
-        case '%':
-            out.append(digits).append(stroke ? " G" : " g");
-            return;
-        default:
-            break;
-    }
-    const char* select = stroke ? " SCN" : " scn";
+    using pdf::Put;
+    const std::string_view select = stroke ? " SCN" : " scn";
     if (PatternColor.empty()) {
-        out.append(stroke ? "/Pattern CS /" : "/Pattern cs /").append(m_NameTag).append(Color).append(select);
-        return;
+        at = Put(at, stroke ? std::string_view("/Pattern CS /") : std::string_view("/Pattern cs /"));
+        at = Put(at, m_NameTag);
+        at = Put(at, Color);
+        return Put(at, select);
     }
     // An uncoloured pattern: the colour space of its base colour, the base colour, the pattern.
-    const char* space = PatternColor[0] == '@' ? "CS-CMYK" : PatternColor[0] == '%' ? "CS-GRAY" : "CS-RGB";
-    out.append("/").append(space).append(stroke ? " CS " : " cs ");
-    out.append(std::string_view(PatternColor).substr(1)).append(" /").append(m_NameTag).append(Color).append(select);
+    const std::string_view space = PatternColor[0] == '@'   ? "CS-CMYK"
+                                   : PatternColor[0] == '%' ? "CS-GRAY"
+                                                            : "CS-RGB";
+    at = Put(at, '/');
+    at = Put(at, space);
+    at = Put(at, stroke ? std::string_view(" CS ") : std::string_view(" cs "));
+    at = Put(at, std::string_view(PatternColor).substr(1));
+    at = Put(at, " /");
+    at = Put(at, m_NameTag);
+    at = Put(at, Color);
+    return Put(at, select);
 }
 
 void Marlpen::FillColorOp(const std::string& Color, const std::string& PatternColor) {
-    if (m_ColorLocked) return;
-    if (Color.empty()) {
-        m_NoFillColor = true;
-        return;
-    }
-    if (std::string* out = ContentBuffer()) {
-        out->push_back('\r');
-        AppendColorOperator(*out, Color, PatternColor, false);
-    }
-    m_NoFillColor = false;
+    pdf::Appender a(ContentBuffer(), 1 + ColorOperatorRoom(Color, PatternColor));
+    a.done(PutColorOp(a.at(), Color, PatternColor, false));
 }
 
 void Marlpen::StrokeColorOp(const std::string& Color, const std::string& PatternColor) {
-    if (m_ColorLocked) return;
-    if (Color.empty()) {
-        m_NoLineColor = true;
-        return;
-    }
-    if (std::string* out = ContentBuffer()) {
-        out->push_back('\r');
-        AppendColorOperator(*out, Color, PatternColor, true);
-    }
-    m_NoLineColor = false;
+    pdf::Appender a(ContentBuffer(), 1 + ColorOperatorRoom(Color, PatternColor));
+    a.done(PutColorOp(a.at(), Color, PatternColor, true));
 }
 
 void Marlpen::SetColorText(const std::string& Color) {

@@ -187,10 +187,40 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
         // The widths summed as whole numbers: 512 widths of 16 bits stay within the 24 bits a
         // single holds exactly, so the sum is the one the single precision loop below makes.
         std::int32_t whole = 0;
-        for (char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            whole += r.Widths[b];
-            blanks += b == ' ';
+        if (m_WordSpacing == 0) {
+            // Without word spacing the blanks add nothing (blanks times a zero of either sign is
+            // that zero, whatever their count), so they are not counted. Four bytes a step into
+            // sums of their own, and the last up to three one by one: texts are short, and a loop
+            // of one byte a step would be turned into vector code that only long texts repay.
+            const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+            const auto* const end = b + text.size();
+            std::int32_t w1 = 0, w2 = 0, w3 = 0;
+            for (; end - b >= 4; b += 4) {
+                whole += r.Widths[b[0]];
+                w1 += r.Widths[b[1]];
+                w2 += r.Widths[b[2]];
+                w3 += r.Widths[b[3]];
+            }
+            switch (end - b) {
+                case 3:
+                    w2 += r.Widths[b[2]];
+                    [[fallthrough]];
+                case 2:
+                    w1 += r.Widths[b[1]];
+                    [[fallthrough]];
+                case 1:
+                    whole += r.Widths[b[0]];
+                    break;
+                default:
+                    break;
+            }
+            whole += w1 + w2 + w3;
+        } else {
+            for (char c : text) {
+                const auto b = static_cast<unsigned char>(c);
+                whole += r.Widths[b];
+                blanks += b == ' ';
+            }
         }
         sum = static_cast<float>(whole);
         auto bitsOf = [](float f) {

@@ -5,6 +5,7 @@
 // downwards, so a text position is the start of the baseline measured from there.
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/appender.h"
 
 namespace {
 
@@ -182,36 +183,51 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, flo
     SetLastRect((x + dx) * u, m_PageHeight - Y * u + d, (x + dx + measure) * u,
                 m_PageHeight - Y * u + d + h * u * m_LineSpacing);
 
-    // 5. Text is painted with the fill colour.
+    // 5.-8. The text colour, the text object, the decoration lines and the fill colour again. All
+    // but the decoration lines are built in one piece of room appended to the content at once, a
+    // drawing being the hot path of a print run.
     const bool recolour = m_TextColor != m_FillColor || m_TextPatternColor != m_FillPatternColor;
-    if (recolour) FillColorOp(m_TextColor, m_TextPatternColor);
+    const bool decorated = (m_FontStyle & (underline | overline | strikeOut)) != 0;
+    {
+        std::size_t room = 34 + m_NameTag.size() + m_FontName.size() + 3 * numberTextMax + prefix.size() +
+                           2 * Text.size() + suffix.size();
+        if (recolour)
+            room += 2 + ColorOperatorRoom(m_TextColor, m_TextPatternColor) +
+                    ColorOperatorRoom(m_FillColor, m_FillPatternColor);
+        pdf::Appender a(ContentBuffer(), room);
+        using pdf::Put;
+        char* at = a.at();
 
-    // 6. The text object. The text matrix flips y back, so that the glyphs stand upright in the
-    // top-down page space.
-    // The five lines are built in the content buffer itself, a drawing being the hot path of a
-    // print run.
-    if (std::string* out = ContentBuffer()) {
-        *out += "\rBT\r/";
-        *out += m_NameTag;
-        *out += m_FontName;
-        *out += ' ';
-        AppendNumber(*out, S);
-        *out += " Tf \r1 0 0 -1 ";
-        AppendNumber(*out, (x + dx) * u);
-        *out += ' ';
-        AppendCoord(*out, Y);
-        *out += " Tm\r";
-        *out += prefix;
-        *out += '(';
-        AppendEscaped(*out, Text);
-        *out += ") Tj";
-        *out += suffix;
-        *out += "\rET";
+        // 5. Text is painted with the fill colour.
+        if (recolour) at = PutColorOp(at, m_TextColor, m_TextPatternColor, false);
+
+        // 6. The text object. The text matrix flips y back, so that the glyphs stand upright in
+        // the top-down page space.
+        at = Put(at, "\rBT\r/");
+        at = Put(at, m_NameTag);
+        at = Put(at, m_FontName);
+        at = Put(at, ' ');
+        at = PutNumber(at, S);
+        at = Put(at, " Tf \r1 0 0 -1 ");
+        at = PutNumber(at, (x + dx) * u);
+        at = Put(at, ' ');
+        at = PutCoord(at, Y);
+        at = Put(at, " Tm\r");
+        at = Put(at, prefix);
+        at = Put(at, '(');
+        at = PutEscaped(at, Text);
+        at = Put(at, ") Tj");
+        at = Put(at, suffix);
+        at = Put(at, "\rET");
+
+        // 8. Without decoration lines, the fill colour follows at once.
+        if (recolour && !decorated) at = PutColorOp(at, m_FillColor, m_FillPatternColor, false);
+        a.done(at);
     }
 
     // 7. Decoration lines, as long as the natural width, from the start of the baseline (a
     // positive offset lies below it).
-    if (m_FontStyle & (underline | overline | strikeOut)) {
+    if (decorated) {
         AddContentLine("q");
         if (m_LineColor != m_TextColor || m_LinePatternColor != m_TextPatternColor)
             StrokeColorOp(m_TextColor, m_TextPatternColor);
@@ -226,10 +242,10 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, flo
         if (m_FontStyle & overline) line(S * -0.8f);
         if (m_FontStyle & strikeOut) line(S * -0.3f);
         AddContentLine("Q");
-    }
 
-    // 8. The fill colour again.
-    if (recolour) FillColorOp(m_FillColor, m_FillPatternColor);
+        // 8. The fill colour again.
+        if (recolour) FillColorOp(m_FillColor, m_FillPatternColor);
+    }
 
     // 9. The current point: behind the text on its baseline (the placement offset not counted), or
     // at the start of the next line.

@@ -50,6 +50,37 @@ TEST_F(TextOutputTest, NoColourLinesWhenTextAndFillColourAreTheSame) {
     EXPECT_EQ(Lines(), (LineList{"BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(a\\(b\\)\\\\c) Tj", "ET"}));
 }
 
+// Texts of every length class, plain and with the bytes a literal string escapes at any place,
+// up to texts longer than any short line: each comes out whole, escaped and between its colours.
+TEST_F(TextOutputTest, TextsOfAnyLengthComeOutWholeAndEscaped) {
+    Courier();
+    const std::string plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string mixed = "ab(c)\\d\re\nfg)h";
+    for (const std::string* pattern : {&plain, &mixed}) {
+        for (const std::size_t length : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33, 511, 700, 3000}) {
+            std::string text;
+            while (text.size() < length) text += *pattern;
+            text.resize(length);
+            std::string escaped;
+            for (const char c : text) {
+                if (c == '(' || c == ')' || c == '\\') escaped += {'\\', c};
+                else if (c == '\r') escaped += "\\r";
+                else if (c == '\n') escaped += "\\n";
+                else escaped += c;
+            }
+            pdf.DrawText(10, 20, text);
+            EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(" + escaped + ") Tj",
+                                         "ET", "1 1 1 rg"}))
+                << length;
+        }
+    }
+    // Without a page the same long text is dropped whole, and the point still moves past it.
+    pdf.EndPage();
+    pdf.DrawText(10, 10, std::string(3000, '('));
+    EXPECT_EQ(pdf.GetX(), 10 + 3000 * 6);
+    EXPECT_EQ(pdf.ErrNumber(), 0);
+}
+
 TEST_F(TextOutputTest, AlignmentOfDrawText) {
     Courier();
     pdf.SetColorFill("Black");
