@@ -138,6 +138,12 @@ std::string cifre(long long n, int larghezza) {
     return std::string(s.size() < static_cast<std::size_t>(larghezza) ? larghezza - s.size() : 0, '0') + s;
 }
 
+// An amount as the windows store it: two decimals, "." as the point.
+std::string importo(double v) {
+    std::string t = std::to_string(v);
+    return t.substr(0, t.find('.') + 3);
+}
+
 // CU 1 of tax year 2020 on drive D:: the frontispiece of a company agent with a representative, its
 // archive table (self-employed and employees, capacities as given) and the current-CU file.
 void preparaCU(Banco& b, int dipendenti, int autonomi) {
@@ -158,6 +164,46 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
     const std::string capienze = std::to_string(dipendenti) + std::string(4 - std::to_string(dipendenti).size(), ' ') +
                                  std::to_string(autonomi) + std::string(4 - std::to_string(autonomi).size(), ' ');
     b.scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU1.020", f + "$3" + capienze + "0   ");
+}
+
+// The runs of a supply window `Finestra` on the bench, each timed and followed by the plain copy
+// of the files it reads (`letti`) and as many bytes as it wrote to `uscita`. A run that does not
+// end with the success message, or whose file `difetto` finds fault with (it returns why, or
+// nullptr), ends the benchmark with the reason.
+template <typename Finestra, typename Difetto>
+void misuraFornitura(benchmark::State& state, Banco& b, const std::vector<std::filesystem::path>& letti,
+                     const std::string& uscita, Difetto difetto) {
+    double copia = 0, run = 0, picco = 0;
+    std::uintmax_t scritti = 0;
+    for (auto _ : state) {
+        b.desktop.boxes.clear();
+        azzeraPicco();
+        const auto inizio = std::chrono::steady_clock::now();
+        {
+            Finestra w(b.m);
+            b.desktop.showModal(w);
+        }
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        picco = std::max(picco, piccoMB());
+        state.SetIterationTime(s);
+        run += s;
+        if (b.desktop.boxes.size() != 2 || b.desktop.boxes[0] != "Memorizazione regolarmente effettuata...") {
+            state.SkipWithError(b.desktop.boxes.empty() ? "no message" : b.desktop.boxes[0].c_str());
+            break;
+        }
+        scritti = std::filesystem::file_size(b.host(uscita));
+        if (const char* perche = difetto(scritti)) {
+            state.SkipWithError(perche);
+            break;
+        }
+        copia += copiaSemplice(letti, scritti, b.root / "copia.bin");
+    }
+    std::filesystem::remove(b.root / "copia.bin");
+    state.counters["copia_ms"] = 1000 * copia / static_cast<double>(state.iterations());
+    state.counters["rapporto"] = copia > 0 ? run / copia : 0;
+    state.counters["picco_MB"] = picco;
+    state.counters["scritti_MB"] = static_cast<double>(scritti) / (1024 * 1024);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * scritti));
 }
 
 // The self-employed file: `n` records, all in use. Four payees in five are natural persons with a
@@ -201,10 +247,6 @@ void preparaAutonomi(Banco& b, int n) {
             metti(r, 231, "094");
         }
         const double lordo = 1000 + (i % 997) * 13.37;
-        auto importo = [](double v) {
-            std::string t = std::to_string(v);
-            return t.substr(0, t.find('.') + 3);
-        };
         metti(r, 234, importo(lordo));                          // 22 gross
         if (i % 7 == 0) metti(r, 258, importo(lordo / 10));     // 24 other sums
         metti(r, 270, importo(lordo * 0.9));                    // 25 taxable
@@ -231,37 +273,12 @@ void BM_FornituraAutonomi(benchmark::State& state) {
     const auto acu = b.host("D:\\vrel\\vr770\\2020\\DATI\\ACU1.020");
     const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\CUA121";
 
-    double copia = 0, run = 0, picco = 0;
-    std::uintmax_t scritti = 0;
-    for (auto _ : state) {
-        b.desktop.boxes.clear();
-        azzeraPicco();
-        const auto inizio = std::chrono::steady_clock::now();
-        {
-            createl2 w(b.m);
-            b.desktop.showModal(w);
-        }
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-        picco = std::max(picco, piccoMB());
-        state.SetIterationTime(s);
-        run += s;
-        if (b.desktop.boxes.size() != 2 || b.desktop.boxes[0] != "Memorizazione regolarmente effettuata...") {
-            state.SkipWithError(b.desktop.boxes.empty() ? "no message" : b.desktop.boxes[0].c_str());
-            break;
-        }
-        scritti = std::filesystem::file_size(b.host(uscita));
-        if (scritti != (2 + 2 * static_cast<std::uintmax_t>(n) + 1) * 1900) {
-            state.SkipWithError("the supply file does not hold A, B, D and H for every payee, and Z");
-            break;
-        }
-        copia += copiaSemplice({fcu, acu}, scritti, b.root / "copia.bin");
-    }
-    std::filesystem::remove(b.root / "copia.bin");
-    state.counters["copia_ms"] = 1000 * copia / static_cast<double>(state.iterations());
-    state.counters["rapporto"] = copia > 0 ? run / copia : 0;
-    state.counters["picco_MB"] = picco;
-    state.counters["scritti_MB"] = static_cast<double>(scritti) / (1024 * 1024);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * scritti));
+    // Every payee's D and H, with A, B and Z.
+    misuraFornitura<createl2>(state, b, {fcu, acu}, uscita, [n](std::uintmax_t scritti) {
+        return scritti == (2 + 2 * static_cast<std::uintmax_t>(n) + 1) * 1900
+                   ? nullptr
+                   : "the supply file does not hold A, B, D and H for every payee, and Z";
+    });
 }
 BENCHMARK(BM_FornituraAutonomi)->Arg(1000)->Arg(9999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -277,10 +294,6 @@ void preparaDipendenti(Banco& b, int n) {
     const char* nomi[] = {"MARIO", "LUIGI", "ANNA", "GIULIA", "FRANCESCO", "CHIARA", "MARCO", "ELENA"};
     const char* comuni[][3] = {{"ROMA", "RM", "H501"}, {"MILANO", "MI", "F205"}, {"NAPOLI", "NA", "F839"},
                                {"TORINO", "TO", "L219"}};
-    auto importo = [](double v) {
-        std::string t = std::to_string(v);
-        return t.substr(0, t.find('.') + 3);
-    };
     std::string r;
     for (int i = 1; i <= n; ++i) {
         r.assign(6000, ' ');
@@ -351,39 +364,13 @@ void BM_FornituraDipendenti(benchmark::State& state) {
     const auto dcu = b.host("D:\\vrel\\vr770\\2020\\DATI\\DCU1.020");
     const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
 
-    double copia = 0, run = 0, picco = 0;
-    std::uintmax_t scritti = 0;
-    for (auto _ : state) {
-        b.desktop.boxes.clear();
-        azzeraPicco();
-        const auto inizio = std::chrono::steady_clock::now();
-        {
-            createl w(b.m);
-            b.desktop.showModal(w);
-        }
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-        picco = std::max(picco, piccoMB());
-        state.SetIterationTime(s);
-        run += s;
-        if (b.desktop.boxes.size() != 2 || b.desktop.boxes[0] != "Memorizazione regolarmente effettuata...") {
-            state.SkipWithError(b.desktop.boxes.empty() ? "no message" : b.desktop.boxes[0].c_str());
-            break;
-        }
-        scritti = std::filesystem::file_size(b.host(uscita));
-        // A, B and Z; per employee D, the G records of module 1 (a continuation past 75 blocks) and
-        // of modules 2 and 3.
-        if (scritti % 1900 != 0 || scritti < (3 + 4 * static_cast<std::uintmax_t>(n)) * 1900) {
-            state.SkipWithError("the supply file does not hold D and three modules of G for every employee");
-            break;
-        }
-        copia += copiaSemplice({fcu, dcu}, scritti, b.root / "copia.bin");
-    }
-    std::filesystem::remove(b.root / "copia.bin");
-    state.counters["copia_ms"] = 1000 * copia / static_cast<double>(state.iterations());
-    state.counters["rapporto"] = copia > 0 ? run / copia : 0;
-    state.counters["picco_MB"] = picco;
-    state.counters["scritti_MB"] = static_cast<double>(scritti) / (1024 * 1024);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * scritti));
+    // A, B and Z; per employee D, the G records of module 1 (a continuation past 75 blocks) and
+    // of modules 2 and 3.
+    misuraFornitura<createl>(state, b, {fcu, dcu}, uscita, [n](std::uintmax_t scritti) {
+        return scritti % 1900 == 0 && scritti >= (3 + 4 * static_cast<std::uintmax_t>(n)) * 1900
+                   ? nullptr
+                   : "the supply file does not hold D and three modules of G for every employee";
+    });
 }
 BENCHMARK(BM_FornituraDipendenti)->Arg(1000)->Arg(9999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
