@@ -27,6 +27,18 @@ CampiFrontespizio campiLetti(const Modulo& m) {
     return campi;
 }
 
+bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi) {
+    codice = trim(m.codcu);
+    if (val(codice) <= 0) {
+        codice.clear();
+        return false;
+    }
+    apriFrontespizio(m, codice);
+    leggiFrontespizio(m, recordFrontespizio);
+    campi = campiLetti(m);
+    return true;
+}
+
 bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi) {
     m.canale = canaleFrontespizio;
     m.numrec = recordFrontespizio;

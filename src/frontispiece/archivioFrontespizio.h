@@ -33,6 +33,11 @@ bool leggiFrontespizio(Modulo& m, int numero);
 // Fields 1 to 48 of the record last read on channel 1, as stored.
 CampiFrontespizio campiLetti(const Modulo& m);
 
+// The current CU as a page opens on it: `codice` becomes m.codcu without blanks; when that is a
+// code (above 0), its frontispiece file is opened and record 1 read into `campi`, otherwise
+// `codice` is emptied and nothing is read. Returns whether a CU was read.
+bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi);
+
 // Writes record 1 on channel 1 from the fields ("$", fields 1 to 48 at their widths, blanks up to
 // 1,200 characters) and says how it went: "Memorizzazione effettuata" when the record was written,
 // otherwise that the data was not saved. Returns whether it was written.

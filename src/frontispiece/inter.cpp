@@ -101,15 +101,8 @@ void inter::onLoad() {
 }
 
 void inter::carica() {
-    codice_ = trim(m_.codcu);
     Tx(boxCodice).setText(m_.codcu);
-    if (val(codice_) <= 0) {
-        codice_.clear();
-        return;
-    }
-    apriFrontespizio(m_, codice_);
-    leggiFrontespizio(m_, recordFrontespizio);
-    campi_ = campiLetti(m_);
+    if (!caricaCUCorrente(m_, codice_, campi_)) return;
     Tx(boxSostituto).setText(nomeSostituto(campi_, false));
     campi_[23] = "X";
     for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];

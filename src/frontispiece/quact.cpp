@@ -93,15 +93,8 @@ void quact::onLoad() {
 }
 
 void quact::carica() {
-    codice_ = trim(m_.codcu);
     Tx(boxCodice).setText(m_.codcu);
-    if (val(codice_) <= 0) {
-        codice_.clear();
-        return;
-    }
-    apriFrontespizio(m_, codice_);
-    leggiFrontespizio(m_, recordFrontespizio);
-    campi_ = campiLetti(m_);
+    if (!caricaCUCorrente(m_, codice_, campi_)) return;
     for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];
     Tx(boxSostituto).setText(nomeSostituto(campi_, true));
     if (maiuscolo(campi_[16]) != "X")
