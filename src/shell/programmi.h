@@ -51,6 +51,9 @@ inline constexpr Programma programmaProspettoSX{"m770sx", CartellaProgramma::ann
 inline constexpr Programma programmaEliminaDichiarazione{"m770elimina", CartellaProgramma::anno2020};
 inline constexpr Programma programmaBloccoDichiarazione{"m770blocco", CartellaProgramma::anno2020};
 
+// Modello 770 frontispiece, withholding-agent page.
+inline constexpr Programma programmaCreditiAnnoPrecedente{"m770crediti", CartellaProgramma::anno2020};
+
 // cartellaProgrammi followed by the program's file name, as a Windows path.
 inline std::string percorsoProgramma(const Modulo& m, const Programma& p) {
     const std::string anno = p.cartella == CartellaProgramma::annoFiscale ? m.anno : std::string("2020");

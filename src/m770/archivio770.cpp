@@ -1,0 +1,112 @@
+#include "m770/archivio770.h"
+
+#include "frontispiece/archivioFrontespizio.h"
+#include "frontispiece/frontespizioCU.h"
+#include "m770/frontespizio770.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
+#include "recordfiles/testo.h"
+#include "shell/cercaCU.h"
+
+namespace {
+
+constexpr int record1 = 1;
+constexpr char riempimento = '\0';  // after the last field of both records
+
+const char* const nonSalvato = "Memorizzazione non effettuata: i dati non sono stati salvati";
+
+// Fields 50 to 108 blank at their widths.
+void record3Vuoto(Campi770& campi) {
+    for (const Campo& c : campiFrontespizio770)
+        campi[static_cast<std::size_t>(c.numero)] = std::string(static_cast<std::size_t>(c.larghezza), ' ');
+}
+
+}  // namespace
+
+Campi770 campi770Vuoti() {
+    Campi770 campi(dimensioneCampi770);
+    for (int n = 0; n < dimensioneCampi770; ++n) poniCampo770(campi, n, "");
+    return campi;
+}
+
+int larghezzaCampo770(int n) {
+    if (n >= 1 && n <= 48) return campoFrontespizio(n).larghezza;
+    if (n >= primoCampo770 && n <= ultimoCampo770) return campoFrontespizio770(n).larghezza;
+    return 0;
+}
+
+void poniCampo770(Campi770& campi, int n, std::string_view testo) {
+    if (n < 0 || n >= static_cast<int>(campi.size())) return;
+    campi[static_cast<std::size_t>(n)] = pad(testo, larghezzaCampo770(n));
+}
+
+std::string apriFrontespizio770(Modulo& m) {
+    leggiDisco(m);
+    estensioneDaAnno(m);
+    leggiCUCorrente(m);
+    if (val(m.codcu) <= 0) return {};
+    m.nomefile = fileCU(m, "FCU", m.codcu);
+    impostaCanale(m, canale770, m.nomefile, lunghezzaFrontespizio);
+    apriArchivio(m);
+    return m.nomefile;
+}
+
+bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi) {
+    if (campi.size() != dimensioneCampi770) campi = campi770Vuoti();
+    if (percorso.empty()) {
+        campi = campi770Vuoti();
+        return false;
+    }
+    impostaCanale(m, canale770, percorso, lunghezzaFrontespizio);
+    apriArchivio(m);
+
+    // Record 1: the buffer is emptied before the read, so a read that fails unpacks as blanks.
+    const bool letto = leggiFrontespizio(m, record1);
+    campiDaFrontespizio(m.bufrec[canale770], campi);
+    m.denominazione = campi[5] + campi[6];
+
+    // Record 3 of a file whose record 1 could not be read is not read either: it would only fail
+    // again, box after box, and counts as not in use.
+    if (letto) leggiFrontespizio(m, recordFrontespizio770);
+    const std::string& r3 = m.bufrec[canale770];
+    if (letto && !r3.empty() && r3.front() == '$')
+        scomponi(r3, campiFrontespizio770, campi, lunghezzaFrontespizio770);
+    else
+        record3Vuoto(campi);
+
+    m.canale = canale770;
+    m.numrec = record1;
+    return letto;
+}
+
+bool componiFrontespizio770(Modulo& m, const Campi770& campi) {
+    m.canale = canale770;
+    m.numrec = record1;
+    m.bufscr[canale770] = frontespizioDaCampi(campi, riempimento);
+    bool scritto = scriviRecord(m);
+    m.numrec = recordFrontespizio770;
+    if (scritto) {
+        m.bufscr[canale770] = componi(campiFrontespizio770, campi, lunghezzaFrontespizio770, riempimento);
+        scritto = scriviRecord(m);
+    }
+    m.canale = canale770;
+    m.numrec = recordFrontespizio770;
+    return scritto;
+}
+
+bool memorizzaFrontespizio770(Modulo& m, const Campi770& campi, bool record1Letto, bool conSuccesso) {
+    if (!record1Letto) {
+        avvisaFrontespizio770NonLetto(m);
+        return false;
+    }
+    const bool scritto = componiFrontespizio770(m, campi);
+    if (!scritto)
+        avvisoFrontespizio(m, nonSalvato);
+    else if (conSuccesso)
+        avvisoFrontespizio(m, "Memorizzazione effettuata");
+    return scritto;
+}
+
+void avvisaFrontespizio770NonLetto(Modulo& m) {
+    avvisoFrontespizio(m, "Il frontespizio della CU non e' stato letto: nessun dato memorizzato");
+}

@@ -1,0 +1,69 @@
+#pragma once
+// What the Modello 770 frontispiece pages share: a table of boxes, each showing one field of the
+// page's `campi` with the field's width as its maximum length, its label on its left and its help
+// text in the status bar; the opening on the current CU; the focus rules (entering a box trims and
+// selects it, leaving it fills it up with blanks, Esc closes every file and the page); and the
+// save of the pages that read both records again before they take their boxes.
+
+#include <span>
+#include <string>
+
+#include "m770/archivio770.h"
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+// One box of a 770 page: its index in the page's array, the field of `campi` it edits, its
+// label, its help text, and its place in twips (the label stands from `sinistraEtichetta` to the
+// box, on the same row).
+struct Box770 {
+    int box;
+    int campo;
+    const char* etichetta;
+    const char* aiuto;
+    int sinistra, cima, larghezza;
+    int sinistraEtichetta;
+};
+
+class pagina770 : public ui::Form {
+public:
+    // Puts the help text of box `index` into avviso (an index without one keeps the previous
+    // text) and shows it.
+    void messaggi(int index);
+    // Shows a text as the single text of the status bar.
+    void Messaggio(const std::string& mes);
+
+protected:
+    // `array` names the box array ("Tx", "tx"); the table lives as long as the program.
+    pagina770(Modulo& m, std::string nome, std::string caption, int larghezza, int altezza, std::string array,
+              std::span<const Box770> boxes);
+
+    // Declares the box of the table with that index, with its label. Call in reading order.
+    ui::TextBox& dichiaraBox(int box);
+    // Sets the boxes' events; call once every box has been declared.
+    void collegaBox();
+
+    // The opening: data drive, extension, current CU, its FCU on channel 1, the loader, the boxes.
+    void apriPagina();
+    // Every box gets the text of its field and the field's width as its maximum length.
+    void mostraBox();
+    // The save of a page that reads both records again first: confirm ("Conferma "), reload, each
+    // box's text trimmed and filled up to its field's width into `campi`, both records written,
+    // the report. Nothing happens on No.
+    void salvaConRilettura();
+    // Closes every open file and the page.
+    void chiudi();
+
+    Modulo& m_;
+    ui::TextBoxArray Tx;
+    Campi770 campi = campi770Vuoti();
+    std::string percorso_;       // the FCU of the CU the page opened on; empty when none was current
+    bool record1Letto_ = false;  // whether the last load read record 1
+
+private:
+    const Box770* trova(int box) const;
+    void Tx_GotFocus(int i);
+    void Tx_LostFocus(int i);
+    void Tx_KeyDown(int i, int& keyCode, int shift);
+
+    std::span<const Box770> boxes_;
+};

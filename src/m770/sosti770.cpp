@@ -1,0 +1,225 @@
+#include "m770/sosti770.h"
+
+#include "m770/scelte770.h"
+#include "m770/tabelle770.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/programmi.h"
+
+namespace {
+
+// The boxes, in box order (which is also the order of the save): field, label, help text, place.
+constexpr Box770 boxes[] = {
+    {1, 50, "Tipo dichiarazione", " Tipo dichiarazione", 2160, 360, 375, 240},
+    {2, 87, "Eventi eccezionali", " Eventi eccezionali", 7080, 360, 2895, 5520},
+    {3, 91, "Eventi eccez. quadri ST\\SV", " Eventi eccezionali Quadri ST/SV", 12480, 360, 2535, 10560},
+    {4, 5, "Cognome\\ Denominazione", " Cognome/Denominazione 24 caratteri", 2160, 1080, 2895, 240},
+    {5, 6, "Nome", " Nome 24 caratteri", 7080, 1080, 2895, 5520},
+    {6, 3, "Codice fiscale", " Codice fiscale", 12480, 1080, 2535, 10560},
+    {7, 51, "Comune di nascita", " Comune di nascita 24 caratteri", 2160, 1800, 2895, 240},
+    {8, 52, "Provincia", " Sigla Provincia", 7080, 1800, 495, 5520},
+    {9, 53, "Data di nascita", " Data di nascita", 8880, 1800, 1095, 7635},
+    {10, 54, "Sesso", " Sesso", 12480, 1800, 375, 10560},
+    {11, 7, "Telefono", " Recapito telefonico", 2160, 2520, 2895, 240},
+    {12, 8, "Posta elettronica", " Indirizzo di posta elettronica", 7080, 2520, 2895, 5520},
+    {13, 27, "Codice attivit\xE0", " Codice attivita' (seleziona codice)", 12480, 2520, 2055, 10560},
+    {14, 55, "Stato societ\xE0", " Stato societa'", 2160, 3240, 375, 240},
+    {15, 56, "Natura giuridica", " Natura giuridica", 7080, 3240, 615, 5520},
+    {16, 90, "Codice fiscale sostituto op.str.", " Codice fiscale Sostituto per operazioni straordinarie",
+     12480, 3960, 2535, 10560},
+    {17, 57, "Situazione", " Situazione Societa'", 2160, 3960, 375, 240},
+};
+
+constexpr int boxTipo = 1, boxSesso = 10, boxAteco = 13, boxStato = 14, boxNatura = 15, boxSituazione = 17;
+
+// What a combo keeps of the entry chosen, from its third character: the "=" and the code go.
+constexpr std::size_t testoCombo = 20, testoSituazione = 50;
+
+// The birth fields of the agent and of the representative: sex, municipality, province, date.
+struct Nascita {
+    int sesso, comune, provincia, data;
+};
+constexpr Nascita nascitaSostituto{54, 51, 52, 53};
+constexpr Nascita nascitaRappresentante{60, 62, 63, 61};
+
+// The representative's foreign residence: code, state, locality, address.
+constexpr int residenzaEstera[] = {64, 65, 66, 67};
+
+// Whether a fiscal code can be decoded: 16 characters without blanks once trimmed. A blank or
+// short code gives no birth data at all.
+bool decodificabile(const std::string& codice) {
+    const std::string t = trim(codice);
+    return t.size() == 16 && t.find(' ') == std::string::npos;
+}
+
+// The birth fields from a fiscal code: sex and date from the code itself, municipality and
+// province from the municipality table (blank when the table has no such municipality). A code
+// that cannot be decoded leaves every one of them blank, never an earlier decoding's values.
+void nascita(Modulo& m, Campi770& campi, const std::string& codiceFiscale, const Nascita& n) {
+    if (!decodificabile(codiceFiscale)) {
+        for (int c : {n.sesso, n.comune, n.provincia, n.data}) poniCampo770(campi, c, "");
+        return;
+    }
+    decodificaCodiceFiscale(m, trim(codiceFiscale));
+    poniCampo770(campi, n.sesso, m.sesso);
+    poniCampo770(campi, n.comune, m.nomeComune);
+    poniCampo770(campi, n.provincia, m.provinciaComune);
+    poniCampo770(campi, n.data, m.giornoNascita + m.meseNascita + m.annoNascita);
+}
+
+ui::CommandButton& posto(ui::CommandButton& b, int sinistra, int cima, int larghezza, int altezza) {
+    b.setGeometry({sinistra, cima, larghezza, altezza});
+    return b;
+}
+
+}  // namespace
+
+sosti770::sosti770(Modulo& m)
+    : pagina770(m, "sosti770", "Frontespizio Mod. 770 - Dati sostituto", 15240, 6630, "Tx", boxes) {
+    dichiaraBox(1);
+    Combo1 = &comboBox("Combo1");
+    Combo1->setGeometry({2640, 360, 2415, 390});
+    dichiaraBox(2);
+    dichiaraBox(3);
+    for (int i = 4; i <= 10; ++i) dichiaraBox(i);
+    Combo2 = &comboBox("Combo2");
+    Combo2->setGeometry({12960, 1800, 2055, 390});
+    dichiaraBox(11);
+    dichiaraBox(12);
+    dichiaraBox(13);
+    Command1 = &posto(pictureButton("Command1", "cerca", "Pagina avanti"), 14640, 2520, 375, 375);
+    dichiaraBox(14);
+    Combo3 = &comboBox("Combo3");
+    Combo3->setGeometry({2640, 3240, 2415, 390});
+    dichiaraBox(15);
+    carica = &textBox("carica");
+    carica->setGeometry({7920, 3240, 6615, 390});
+    Command2 = &posto(pictureButton("Command2", "cerca", "Pagina avanti"), 14640, 3240, 375, 375);
+    dichiaraBox(17);
+    Combo4 = &comboBox("Combo4");
+    Combo4->setGeometry({2640, 3960, 7335, 390});
+    dichiaraBox(16);
+    for (ui::ComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setFont({"Consolas", 11.25, false});
+
+    auto& Command7 = posto(button("Command7", "Preleva dati Sostituto"), 240, 4800, 2415, 1215);
+    auto& Command5 = posto(button("Command5", "Rappresentante"), 3360, 4800, 2415, 1215);
+    auto& Command6 = posto(button("Command6", "Redazione/Firma"), 6480, 4800, 2415, 1215);
+    auto& Command3 = posto(button("Command3", "Crediti Anno precedente"), 9600, 4800, 2415, 1215);
+    shape("Shape1").setGeometry({12480, 5040, 2535, 975});
+    auto& indietro = posto(pictureButton("indietro", "indietro", "Pagina 1"), 12600, 5160, 495, 495);
+    auto& conferma =
+        posto(pictureButton("conferma", "conferma", "Memorizza il record modificato"), 13200, 5160, 495, 495);
+    auto& esci = posto(pictureButton("esci", "esci", ""), 13800, 5160, 495, 495);
+    auto& avanti = posto(pictureButton("avanti", "avanti", "Pagina avanti"), 14400, 5160, 495, 495);
+    statusBarControl("StatusBar1");
+    collegaBox();
+
+    // The pages above this one open only once the system has them.
+    const bool rappresentante = m_.finestre.esiste("rap770");
+    Command5.setEnabled(rappresentante);
+    avanti.setEnabled(rappresentante);
+    Command6.setEnabled(m_.finestre.esiste("REDAZ"));
+
+    Combo1->Click = [this] { combo_Click(*Combo1, boxTipo, testoCombo); };
+    Combo2->Click = [this] { combo_Click(*Combo2, boxSesso, testoCombo); };
+    Combo3->Click = [this] { combo_Click(*Combo3, boxStato, testoCombo); };
+    Combo4->Click = [this] { combo_Click(*Combo4, boxSituazione, testoSituazione); };
+    Command1->Click = [this] { Command1_Click(); };
+    Command2->Click = [this] { Command2_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
+    Command5.Click = [this] { m_.apriModale("rap770"); };
+    avanti.Click = [this] { m_.apriModale("rap770"); };
+    Command6.Click = [this] { m_.apriModale("REDAZ"); };
+    Command3.Click = [this] { avviaProgramma(m_, programmaCreditiAnnoPrecedente); };
+    conferma.Click = [this] { salvaConRilettura(); };
+    indietro.Click = [this] { chiudi(); };
+    esci.Click = [this] { chiudi(); };
+}
+
+void sosti770::onLoad() {
+    for (const char* v : tabTipoDichiarazione) Combo1->AddItem(v);
+    for (const char* v : tabSesso) Combo2->AddItem(v);
+    for (const char* v : tabStatoSocieta) Combo3->AddItem(v);
+    for (const char* v : tabSituazione) Combo4->AddItem(v);
+    // Shown whatever field 50 holds.
+    Combo1->setText(tabTipoDichiarazione[0]);
+    apriPagina();
+}
+
+// An entry chosen: its code into the box, its text from the third character into the combo.
+void sosti770::combo_Click(ui::ComboBox& combo, int box, std::size_t quanti) {
+    const int i = combo.ListIndex();
+    if (i < 0) return;
+    const std::string voce = combo.List(i);
+    Tx(box).setText(voce.substr(0, 1));
+    combo.setText(voce.size() > 2 ? voce.substr(2, quanti) : std::string());
+}
+
+void sosti770::Command1_Click() {
+    if (const auto codice = scegliAteco(m_))
+        Tx(boxAteco).setText(*codice);
+    else
+        Command1->SetFocus();
+}
+
+void sosti770::Command2_Click() {
+    const auto voce = scegliNaturaGiuridica(m_);
+    if (!voce) {
+        Command2->SetFocus();
+        return;
+    }
+    Tx(boxNatura).setText(voce->substr(0, 2));
+    carica->setText(voce->size() > 3 ? voce->substr(3, 40) : std::string());
+}
+
+// "Preleva dati Sostituto": the 770 fields that follow from the CU frontispiece, saved at once;
+// the representative's, when the CU frontispiece names one, in a second save. Typing not saved
+// is dropped: the boxes show the fields saved.
+void sosti770::Command7_Click() {
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return;
+    record1Letto_ = scomponiFrontespizio770(m_, percorso_, campi);
+    if (!record1Letto_) {
+        avvisaFrontespizio770NonLetto(m_);
+        chiudiArchivi(m_);
+        return;
+    }
+
+    if (maiuscolo(campi[2]) == "D") {
+        // A natural person: the fiscal code in capitals, checked (a wrong one is only told), decoded.
+        poniCampo770(campi, 3, maiuscolo(campi[3]));
+        controllaCodiceFiscale(m_, campi[3]);
+        nascita(m_, campi, campi[3], nascitaSostituto);
+    } else {
+        for (int n : {nascitaSostituto.sesso, nascitaSostituto.comune, nascitaSostituto.provincia})
+            poniCampo770(campi, n, "");
+        poniCampo770(campi, nascitaSostituto.data, "00000000");
+        poniCampo770(campi, 55, "1");  // agent in normal activity
+        poniCampo770(campi, 57, "6");  // normal tax period
+    }
+    poniCampo770(campi, 58, "00000000");
+    poniCampo770(campi, 59, "00000000");
+    poniCampo770(campi, 92, campi[9]);
+    poniCampo770(campi, 108, campi[20]);
+    poniCampo770(campi, 84, "2");  // return prepared by the intermediary
+    const bool scritto = memorizzaFrontespizio770(m_, campi, record1Letto_, false);
+
+    const std::string rappresentante = trim(maiuscolo(campi[92]));
+    if (scritto && !rappresentante.empty()) {
+        controllaCodiceFiscale(m_, rappresentante);
+        poniCampo770(campi, 92, rappresentante);
+        nascita(m_, campi, rappresentante, nascitaRappresentante);
+        for (int n : residenzaEstera) poniCampo770(campi, n, "");
+        poniCampo770(campi, 88, campi[39]);
+        poniCampo770(campi, 93, campi[12]);
+        poniCampo770(campi, 94, campi[13]);
+        poniCampo770(campi, 95, campi[10]);
+        memorizzaFrontespizio770(m_, campi, record1Letto_, false);
+    }
+
+    // The boxes show the fields once the first save went through (the second one changes none of
+    // them); after a failed save they keep what they showed.
+    chiudiArchivi(m_);
+    if (scritto) mostraBox();
+}

@@ -1,0 +1,478 @@
+// The withholding-agent page of the Modello 770 frontispiece through the scripted desktop: the
+// opening on a new CU and on a saved one, the save with its reload, the combos, "Preleva dati
+// Sostituto", the two choosers, the refusals, and the way in from the Modello 770 menu.
+
+#include "m770/sosti770.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/registro.h"
+#include "frontespizio770.h"
+#include "shell/men770.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace m770_test;
+
+// Record 1 of the CU: a natural person with a representative and an intermediary, blanks after
+// position 455 as the CU frontispiece pages leave it.
+std::string record1Cu() {
+    return frontespizio({{1, "$"},
+                         {2, "0"},
+                         {3, "S"},
+                         {4, "12345678903"},
+                         {21, "ALFA BETA SRL"},
+                         {45, "DIVISIONE"},
+                         {69, "0612345678"},
+                         {81, "info@alfa.it"},
+                         {132, "01"},
+                         {145, "ROSSI"},
+                         {169, "MARIO"},
+                         {207, "BNCLCU75M52F205X"},
+                         {245, "620100"},
+                         {330, "3339876543"},
+                         {430, "AB"}});
+}
+
+struct Sosti770Test : Test770 {
+    ui::Driver& apri() { return a.desktop.open(finestra<sosti770>()); }
+    void cu(const std::string& r1, const std::string& resto = tabella14) { scriviCU(a, 7, r1, resto); }
+};
+
+TEST_F(Sosti770Test, ANewCUOpensBlankAndItsFirstSaveWritesRecordThree) {
+    cu(record1Cu());
+    ui::Driver& d = apri();
+    EXPECT_TRUE(a.desktop.boxes().empty()) << "record 3 past the end of the file is no error";
+    EXPECT_EQ(d.form().caption(), "Frontespizio Mod. 770 - Dati sostituto");
+    struct Caso {
+        int box;
+        std::string testo;
+    };
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 1)) << "trimmed on entering";
+    const Caso aperti[] = {{2, "  "},
+                           {3, "  "},
+                           {4, blanks("ALFA BETA SRL", 24)},
+                           {6, blanks("12345678903", 16)},
+                           {7, std::string(24, ' ')},
+                           {9, std::string(8, ' ')},
+                           {13, "620100"},
+                           {15, "  "},
+                           {16, std::string(16, ' ')},
+                           {17, " "}};
+    for (const Caso& c : aperti) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.box) + ")");
+        EXPECT_EQ(d.box("Tx", c.box).text(), c.testo);
+        EXPECT_EQ(d.box("Tx", c.box).maxLength(), static_cast<int>(c.testo.size()));
+    }
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").text(), "N=Normale");
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo2").text(), "");
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo4").text(), "");
+    EXPECT_EQ(d.box("carica").text(), "");
+    EXPECT_EQ(a.m.denominazione, blanks("ALFA BETA SRL", 24) + blanks("DIVISIONE", 24));
+
+    d.choose(d.as<ui::ComboBox>("Combo1"), 1);
+    d.typeInto("Tx", 7, "  ab");
+    d.typeInto("Tx", 8, " a");  // two characters wide: "  ab" cannot be typed in
+    sostituisci(d, "Tx", 11, "06 999");
+    d.typeInto("Tx", 16, "  CFSTRAORD");
+    confermaESuccesso();
+    d.click("conferma");
+
+    const std::string fcu = a.leggi(file("FCU", 7));
+    ASSERT_EQ(fcu.size(), 3600u);
+    EXPECT_EQ(fcu.substr(1200, 1200), tabella14 + std::string(1186, '\0'));
+    // Record 3: field 50 at 2, 51 at 3, 52 at 27, 90 at 278, left-aligned; NULs from 442.
+    EXPECT_EQ(fcu.substr(2400), record3({{2, "I"}, {3, "ab"}, {27, "a"}, {278, "CFSTRAORD"}}));
+    // Record 1: only the telephone (69-80) changed of the 454 field characters, NULs from 456.
+    EXPECT_EQ(fcu.substr(0, 1200), record1Da770(con(record1Cu(), 69, blanks("06 999", 12))));
+    EXPECT_EQ(a.desktop.boxes().at(1).buttons, ui::mb::OKOnly);
+    EXPECT_EQ(a.desktop.boxes().at(1).icon, ui::mb::NoIcon);
+}
+
+// A page above this one saved record 3 while it was open: the save reads both records again and
+// writes only its own 17 fields over them.
+TEST_F(Sosti770Test, TheSaveReadsBothRecordsAgainAndChangesOnlyItsBoxes) {
+    const std::string salvato = record3({{2, "C"},
+                                         {3, "TORINO"},
+                                         {27, "TO"},
+                                         {29, "01011970"},
+                                         {39, "24"},
+                                         {191, "R"},
+                                         {270, "RISERV89"},
+                                         {363, "RISERVATO97"},
+                                         {408, "XX"},
+                                         {426, "BNCLCU75M52F205X"}});
+    cu(record1Da770(record1Cu()), tabella14 + std::string(1186, '\0') + salvato);
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 7).text(), blanks("TORINO", 24));
+    EXPECT_EQ(d.box("Tx", 15).text(), "24");
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").text(), "N=Normale") << "whatever field 50 holds";
+
+    const std::string sopra = con(salvato, 169, "XX");  // quadri ST and SV ticked by the page above
+    a.scrivi(file("FCU", 7), record1Da770(record1Cu()) + tabella14 + std::string(1186, '\0') + sopra);
+    sostituisci(d, "Tx", 7, "ASTI");
+    sostituisci(d, "Tx", 15, "");
+    confermaESuccesso();
+    d.click("conferma");
+    // Fields 105 (408) and 108 (426) and the reserved 75, 89, 97 travel unchanged.
+    EXPECT_EQ(record(a, 7, 3), con(con(sopra, 3, blanks("ASTI", 24)), 39, "  "));
+    EXPECT_EQ(record(a, 7), record1Da770(record1Cu()));
+
+    // Saving again without editing writes the same records; No writes nothing and shows nothing more.
+    const std::string prima = a.leggi(file("FCU", 7));
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(file("FCU", 7)), prima);
+    sostituisci(d, "Tx", 5, "LUCA");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::No);
+    const auto visti = a.desktop.boxes().size();
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.boxes().size(), visti + 1);
+    EXPECT_EQ(a.leggi(file("FCU", 7)), prima);
+    EXPECT_EQ(d.box("Tx", 5).text(), blanks("LUCA", 24));
+}
+
+TEST_F(Sosti770Test, ACombosEntryPutsItsCodeInTheBoxAndItsTextInTheCombo) {
+    cu(record1Cu());
+    ui::Driver& d = apri();
+    struct Caso {
+        const char* combo;
+        int voce, box;
+        std::string codice, testo;
+    };
+    const Caso casi[] = {
+        {"Combo1", 1, 1, "I", "Integrativa"},
+        {"Combo1", 2, 1, "C", "Correttiva"},
+        {"Combo2", 1, 10, "F", "Femminile"},
+        {"Combo3", 1, 14, "2", "Soggetto in liquidaz"},  // at most 20 characters
+        {"Combo3", 3, 14, "4", "Soggetto estinto"},
+        {"Combo4", 1, 17, "2", "Periodi successivi a quello di fallimento o messa "},  // at most 50
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.combo) + " " + std::to_string(c.voce));
+        auto& combo = d.as<ui::ComboBox>(c.combo);
+        d.choose(combo, c.voce);
+        EXPECT_EQ(d.box("Tx", c.box).text(), c.codice);
+        EXPECT_EQ(combo.text(), c.testo);
+    }
+}
+
+TEST_F(Sosti770Test, BoxesTrimOnEntryPadOnLeavingShowTheirHelpAndEscClosesWithoutSaving) {
+    cu(record1Cu());
+    ui::Driver& d = apri();
+    d.focus(d.box("Tx", 4));
+    EXPECT_EQ(d.box("Tx", 4).text(), "ALFA BETA SRL");
+    EXPECT_EQ(d.box("Tx", 4).selLength(), 13);
+    EXPECT_EQ(d.form().statusBar()->text(), " Cognome/Denominazione 24 caratteri");
+    d.focus(d.box("Tx", 16));
+    EXPECT_EQ(d.box("Tx", 4).text(), blanks("ALFA BETA SRL", 24));
+    EXPECT_EQ(a.m.avviso, " Codice fiscale Sostituto per operazioni straordinarie");
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 16)) << "Enter does not move";
+    d.type("X");
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_FALSE(a.m.file[1]);
+    EXPECT_EQ(a.leggi(file("FCU", 7)), record1Cu() + tabella14);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+// "Preleva dati Sostituto", one case a row, on one run of the program: the last row decodes a
+// code whose municipality is not in the table right after one that was.
+TEST_F(Sosti770Test, PrelevaTakesTheFieldsThatFollowFromTheCUFrontispiece) {
+    a.scrivi("D:\\vrel\\tabcom\\comici.dat", payees_test::comune("$", "F205", "MILANO", "MI", "20100") +
+                                                 payees_test::comune("$", "H501", "ROMA", "RM", "00100"));
+    // Record 3 before: every field Preleva sets holds something else.
+    const std::string prima = record3({{3, "VECCHIO"},
+                                       {27, "VV"},
+                                       {29, "99999999"},
+                                       {37, "M"},
+                                       {38, "3"},
+                                       {41, "1"},
+                                       {42, "11111111"},
+                                       {50, "22222222"},
+                                       {58, "X"},
+                                       {93, "123 "},
+                                       {97, "STATO"},
+                                       {121, "LUOGO"},
+                                       {145, "VIA"},
+                                       {246, "1"},
+                                       {258, "TEL"},
+                                       {426, "VECCHIO108"}});
+    struct Caso {
+        const char* nome;
+        std::vector<Pezzo> record1;       // over record1Cu()
+        std::vector<Pezzo> atteso;        // record 3 after, over `prima`
+        std::vector<std::string> avvisi;  // the boxes of the fiscal-code check
+    };
+    const std::string m24(24, ' ');
+    const Caso casi[] = {
+        {"S without representative",
+         {},
+         {{3, m24},
+          {27, "  "},
+          {29, "00000000"},
+          {37, " "},
+          {38, "1"},
+          {41, "6"},
+          {42, "00000000"},
+          {50, "00000000"},
+          {246, "2"},
+          {296, std::string(16, ' ')},
+          {426, "BNCLCU75M52F205X"}},
+         {}},
+        {"d with representative",
+         {{3, "d"}, {4, "rssmra80a41h501y"}, {116, "VRDGPP75M10F205T"}},
+         {{3, blanks("ROMA", 24)},
+          {27, "RM"},
+          {29, "01011980"},
+          {37, "F"},
+          {42, "00000000"},
+          {50, "00000000"},
+          {58, "M"},
+          {59, "10081975"},
+          {67, blanks("MILANO", 24)},
+          {91, "MI"},
+          {93, "    "},
+          {97, m24},
+          {121, m24},
+          {145, m24},
+          {246, "2"},
+          {258, blanks("3339876543", 12)},
+          {296, "VRDGPP75M10F205T"},
+          {312, blanks("ROSSI", 24)},
+          {336, blanks("MARIO", 24)},
+          {360, "01"},
+          {426, "BNCLCU75M52F205X"}},
+         {}},
+        {"D, municipality not in the table",
+         {{3, "D"}, {4, "RSSMRA80A41Z999C"}, {116, "vrdgpp75m10h501q"}},
+         {{3, m24},
+          {27, "  "},
+          {29, "01011980"},
+          {37, "F"},
+          {42, "00000000"},
+          {50, "00000000"},
+          {58, "M"},
+          {59, "10081975"},
+          {67, blanks("ROMA", 24)},
+          {91, "RM"},
+          {93, "    "},
+          {97, m24},
+          {121, m24},
+          {145, m24},
+          {246, "2"},
+          {258, blanks("3339876543", 12)},
+          {296, "VRDGPP75M10H501Q"},
+          {312, blanks("ROSSI", 24)},
+          {336, blanks("MARIO", 24)},
+          {360, "01"},
+          {426, "BNCLCU75M52F205X"}},
+         {}},
+        {"D, short code",
+         {{3, "D"}, {4, blanks("RSSMRA80", 16)}},
+         {{3, m24},
+          {27, "  "},
+          {29, "        "},
+          {37, " "},
+          {42, "00000000"},
+          {50, "00000000"},
+          {246, "2"},
+          {296, std::string(16, ' ')},
+          {426, "BNCLCU75M52F205X"}},
+         {"Codice FORMALMENTE errato"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string r1 = record1Cu();
+        for (const Pezzo& p : c.record1) r1 = con(r1, p.posizione, p.testo);
+        cu(r1, tabella14 + std::string(1186, '\0') + prima);
+        ui::Driver& d = apri();
+        d.typeInto("Tx", 12, "mai salvato");
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        for (const std::string& testo : c.avvisi) a.desktop.expect(testo, titolo);
+        const auto visti = a.desktop.boxes().size();
+        d.click("Command7");
+        EXPECT_EQ(a.desktop.boxes().size(), visti + 1 + c.avvisi.size()) << "no message of success";
+
+        std::string atteso = prima;
+        for (const Pezzo& p : c.atteso) atteso = con(atteso, p.posizione, p.testo);
+        EXPECT_EQ(record(a, 7, 3), atteso);
+        // Record 1 as read, the agent's fiscal code in capitals when it was decoded.
+        std::string r1Atteso = record1Da770(r1);
+        if (r1[2] != 'S') r1Atteso = con(r1Atteso, 4, blanks(maiuscolo(r1.substr(3, 16)), 16));
+        EXPECT_EQ(record(a, 7), r1Atteso);
+        EXPECT_EQ(d.box("Tx", 12).text(), blanks("info@alfa.it", 35)) << "typing not saved is dropped";
+        EXPECT_EQ(d.box("Tx", 9).text(), atteso.substr(28, 8));
+        EXPECT_FALSE(a.m.file[1]) << "every file is closed";
+    }
+}
+
+TEST_F(Sosti770Test, TheAtecoChooserListsTheSectionsActivitiesInFileOrder) {
+    cu(record1Cu());
+    auto voce = [](char stato, char sezione, const std::string& codice, const std::string& descrizione) {
+        return std::string(1, stato) + sezione + codice + blanks(descrizione, 65) + "NONLETT";
+    };
+    const std::string lunga(70, 'L');
+    a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
+             voce('$', 'C', "101100", "Lavorazione carni") + voce('$', 'A', "011100", "Cereali") +
+                 voce('$', 'C', "102000", lunga) + voce('$', 'c', "109999", "minuscola") +
+                 voce(' ', 'C', "999999", "Dopo la fine") + voce('$', 'C', "888888", "Mai letta"));
+    ui::Driver& d = apri();
+
+    // The sections list cancelled: no second list, the focus back on the button.
+    std::vector<std::string> sezioni;
+    a.desktop.onModal("scrol", [&sezioni](ui::Driver& s) {
+        sezioni = s.as<ui::ListBox>("List1").items();
+        s.click("Command1");
+    });
+    d.click("Command1");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    ASSERT_EQ(sezioni.size(), 21u);
+    EXPECT_EQ(sezioni[2], "C ATTIVITITA' MANIFATTURIERE");
+    EXPECT_EQ(sezioni[19],
+              "T ATTIVITA' DI FAMIGLIE E CONVIVENZE COME DATORI DI LAVORO PERSONALE DOMESTICO;PRODUZIONE");
+    EXPECT_EQ(d.form().activeControl(), d.form().find("Command1"));
+    EXPECT_EQ(d.box("Tx", 13).text(), "620100");
+
+    std::vector<std::string> attivita;
+    a.desktop.onModal("scrol", scegli(2));
+    a.desktop.onModal("scrol", [&attivita](ui::Driver& s) {
+        attivita = s.as<ui::ListBox>("List1").items();
+        s.choose(s.as<ui::ListBox>("List1"), 1);
+        s.click("Command3");
+    });
+    d.click("Command1");
+    ASSERT_EQ(attivita.size(), 2u);
+    EXPECT_EQ(attivita[0], "101100 " + blanks("Lavorazione carni", 65));
+    EXPECT_EQ(attivita[1], "102000 " + blanks(lunga, 65));
+    EXPECT_EQ(attivita[1].size(), 72u);
+    EXPECT_EQ(d.box("Tx", 13).text(), "102000");
+    EXPECT_EQ(a.m.elenco[1], "") << "the list is emptied after a choice";
+    EXPECT_FALSE(a.m.file[9]);
+
+    // The activities cancelled: the code stays.
+    a.desktop.onModal("scrol", scegli(0));
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    d.click("Command1");
+    EXPECT_EQ(d.box("Tx", 13).text(), "102000");
+
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(record(a, 7).substr(244, 6), "102000");
+}
+
+TEST_F(Sosti770Test, ASectionOfMoreActivitiesThanTheListHoldsIsCutAndSaysSo) {
+    cu(record1Cu());
+    std::string tabella;
+    for (int i = 0; i < 9001; ++i)
+        tabella += "$C" + blanks(std::to_string(100000 + i), 6) + std::string(72, ' ');
+    a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat", tabella);
+    ui::Driver& d = apri();
+    std::size_t righe = 0;
+    std::string ultima;
+    a.desktop.onModal("scrol", scegli(2));
+    a.desktop.onModal("scrol", [&](ui::Driver& s) {
+        righe = s.as<ui::ListBox>("List1").items().size();
+        ultima = s.as<ui::ListBox>("List1").items().back();
+        s.click("Command1");
+    });
+    a.desktop.answer(ui::mb::OK);
+    d.click("Command1");
+    EXPECT_EQ(righe, 9000u);
+    EXPECT_EQ(ultima.substr(0, 6), "108999");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_NE(a.desktop.boxes()[0].text.find("9000"), std::string::npos) << a.desktop.boxes()[0].text;
+}
+
+TEST_F(Sosti770Test, TheLegalNatureChooserPutsTheCodeInBoxFifteenAndTheDescriptionBeside) {
+    cu(record1Cu());
+    ui::Driver& d = apri();
+    struct Caso {
+        int voce;
+        std::string codice, descrizione;
+    };
+    const Caso casi[] = {
+        {1, "1 ", "Soc.in accomandita per azioni"},
+        {24, "24", "S.N.C."},
+        {51, "90", "Organi,amministrazioni Stato/Comuni/Prov"},  // at most 40 characters
+        {0, "  ", "Nessun dato"},
+    };
+    std::vector<std::string> righe;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.voce);
+        a.desktop.onModal("scrol", [&righe, &c](ui::Driver& s) {
+            righe = s.as<ui::ListBox>("List1").items();
+            s.choose(s.as<ui::ListBox>("List1"), c.voce);
+            s.click("Command3");
+        });
+        d.click("Command2");
+        ASSERT_EQ(righe.size(), 52u);
+        EXPECT_EQ(d.box("Tx", 15).text(), c.codice);
+        EXPECT_EQ(d.box("carica").text(), c.descrizione);
+    }
+    EXPECT_EQ(righe[0], "   Nessun dato");
+    EXPECT_EQ(righe[44], "50 S.P.A.aziende speciali e consorzi");
+    // Cancelled: both boxes keep their texts.
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    d.click("Command2");
+    EXPECT_EQ(d.box("carica").text(), "Nessun dato");
+    EXPECT_EQ(d.form().activeControl(), d.form().find("Command2"));
+
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(record(a, 7, 3).substr(38, 2), "  ");
+}
+
+// A frontispiece that cannot be read is never written back, by the save or by "Preleva".
+TEST_F(Sosti770Test, AnFcuThatCannotBeReadIsNeverWrittenAndNoSuccessIsShown) {
+    cu(record1Cu());
+    ui::Driver& d = apri();
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    std::filesystem::permissions(host,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    d.typeInto("Tx", 5, "NUOVO");
+    for (const char* bottone : {"conferma", "Command7"}) {
+        SCOPED_TRACE(bottone);
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer: the open, the read
+        a.desktop.expect(nonLetto, titolo);
+        d.click(bottone);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    }
+    EXPECT_FALSE(successoMostrato());
+    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+    EXPECT_EQ(a.leggi(file("FCU", 7)), record1Cu() + tabella14);
+}
+
+TEST_F(Sosti770Test, TheMenusFrontespizioStartsTheIndexesAndOpensThePage) {
+    registraFinestre(a.m.finestre);
+    cu(record1Cu());
+    a.m.codcu.clear();
+    men770 menu(a.m);
+    ui::Driver& d = a.desktop.open(menu);
+    EXPECT_TRUE(d.at("Command1").enabled());
+    a.desktop.onModal("scrol", scegli(0));
+    d.click("Command10");
+    a.desktop.onModal("sosti770", [this](ui::Driver& p) {
+        EXPECT_EQ(p.box("Tx", 4).text(), blanks("ALFA BETA SRL", 24));
+        // The next pages open once the system has them.
+        EXPECT_EQ(p.at("Command5").enabled(), a.m.finestre.esiste("rap770"));
+        EXPECT_EQ(p.at("Command6").enabled(), a.m.finestre.esiste("REDAZ"));
+        p.click("Command3");
+        p.click("esci");
+    });
+    d.click("Command1");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    ASSERT_EQ(a.programs.started.size(), 2u);
+    EXPECT_EQ(a.programs.started[0].path, "D:\\vrel\\vr770\\2020\\m770indici");
+    EXPECT_EQ(a.programs.started[1].path, "D:\\vrel\\vr770\\2020\\m770crediti");
+    EXPECT_TRUE(a.programs.started[1].args.empty());
+    EXPECT_FALSE(a.m.file[1]) << "esci closes every file";
+}
+
+}  // namespace
