@@ -61,14 +61,16 @@ void pagina770::mostraBox() {
     }
 }
 
-void pagina770::salvaConRilettura() {
+bool pagina770::confermaERileggi() {
     confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
+    if (m_.risposta == ui::mb::No) return false;
     record1Letto_ = scomponiFrontespizio770(m_, percorso_, campi);
-    if (!record1Letto_) {
-        avvisaFrontespizio770NonLetto(m_);
-        return;
-    }
+    if (!record1Letto_) avvisaFrontespizio770NonLetto(m_);
+    return record1Letto_;
+}
+
+void pagina770::salvaConRilettura() {
+    if (!confermaERileggi()) return;
     for (const Box770& b : boxes_) {
         ui::TextBox& t = Tx(b.box);
         const int larghezza = larghezzaCampo770(b.campo);

@@ -46,6 +46,9 @@ protected:
     void apriPagina();
     // Every box gets the text of its field and the field's width as its maximum length.
     void mostraBox();
+    // "Conferma " and, unless the answer is No, both records read again into `campi`. Returns
+    // whether to go on: not on No, nor when record 1 could not be read (a box has said so).
+    bool confermaERileggi();
     // The save of a page that reads both records again first: confirm ("Conferma "), reload, each
     // box's text trimmed and filled up to its field's width into `campi`, both records written,
     // the report. Nothing happens on No.

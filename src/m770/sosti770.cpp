@@ -177,12 +177,8 @@ void sosti770::Command2_Click() {
 // the representative's, when the CU frontispiece names one, in a second save. Typing not saved
 // is dropped: the boxes show the fields saved.
 void sosti770::Command7_Click() {
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    record1Letto_ = scomponiFrontespizio770(m_, percorso_, campi);
-    if (!record1Letto_) {
-        avvisaFrontespizio770NonLetto(m_);
-        chiudiArchivi(m_);
+    if (!confermaERileggi()) {
+        if (m_.risposta != ui::mb::No) chiudiArchivi(m_);
         return;
     }
 
