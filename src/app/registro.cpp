@@ -18,6 +18,8 @@
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
 #include "m770/sosti770.h"
+#include "m770/rap770.h"
+#include "m770/REDAZ.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -35,4 +37,6 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
     finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
     finestre.registra("sosti770", [](Modulo& m) { return std::make_unique<sosti770>(m); });
+    finestre.registra("rap770", [](Modulo& m) { return std::make_unique<rap770>(m); });
+    finestre.registra("REDAZ", [](Modulo& m) { return std::make_unique<REDAZ>(m); });
 }

@@ -46,8 +46,9 @@ std::string apriFrontespizio770(Modulo& m) {
     leggiCUCorrente(m);
     if (val(m.codcu) <= 0) return {};
     m.nomefile = fileCU(m, "FCU", m.codcu);
+    // The loader that follows opens the file: opening it here too would only double the layer's
+    // box when it cannot be opened.
     impostaCanale(m, canale770, m.nomefile, lunghezzaFrontespizio);
-    apriArchivio(m);
     return m.nomefile;
 }
 

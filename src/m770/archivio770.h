@@ -28,8 +28,8 @@ void poniCampo770(Campi770& campi, int n, std::string_view testo);
 
 // The opening of a 770 window: the data drive from "c:\disco.ute", the extension from the tax
 // year, the current CU from the current-CU file; then channel 1 set on that CU's FCU (record length
-// 1,200) and opened. `nomefile` holds the path. Returns the path, or an empty text when no CU is
-// current (nothing is opened then: there is no file to work on).
+// 1,200), which the loader opens. `nomefile` holds the path. Returns the path, or an empty text
+// when no CU is current (there is no file to work on).
 std::string apriFrontespizio770(Modulo& m);
 
 // The loader: opens `percorso` again on channel 1 and reads records 1 and 3 into `campi`. Record

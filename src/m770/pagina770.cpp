@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int altezzaBox = 390;
+constexpr int altezzaEtichetta = 300;
 constexpr int spazioEtichetta = 60;  // between a label and its box
 const ui::Font fontBox{"Consolas", 11.25, false};
 
@@ -71,6 +72,11 @@ bool pagina770::confermaERileggi() {
 
 void pagina770::salvaConRilettura() {
     if (!confermaERileggi()) return;
+    prendiBox();
+    memorizzaFrontespizio770(m_, campi, record1Letto_);
+}
+
+void pagina770::prendiBox() {
     for (const Box770& b : boxes_) {
         ui::TextBox& t = Tx(b.box);
         const int larghezza = larghezzaCampo770(b.campo);
@@ -78,7 +84,20 @@ void pagina770::salvaConRilettura() {
             t.setText(t.text().substr(0, static_cast<std::size_t>(larghezza)));
         poniCampo770(campi, b.campo, trim(t.text()));
     }
-    memorizzaFrontespizio770(m_, campi, record1Letto_);
+}
+
+ui::Label& pagina770::etichetta(const std::string& testo, int sinistra, int cima, int larghezza) {
+    ui::Label& l = label("Label", testo, etichette_++);
+    l.setGeometry({sinistra, cima, larghezza, altezzaEtichetta});
+    return l;
+}
+
+void pagina770::codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti) {
+    const int i = combo.ListIndex();
+    if (i < 0) return;
+    const std::string voce = combo.List(i);
+    Tx(box).setText(voce.substr(0, 1));
+    combo.setText(voce.size() > 2 ? voce.substr(2, quanti) : std::string());
 }
 
 void pagina770::chiudi() {
@@ -92,6 +111,7 @@ void pagina770::Tx_GotFocus(int i) {
 }
 
 void pagina770::Tx_LostFocus(int i) {
+    if (i > ultimoBoxRiempito_) return;
     ui::TextBox& t = Tx(i);
     t.setText(pad(t.text(), t.maxLength()));
 }

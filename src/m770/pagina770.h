@@ -24,6 +24,12 @@ struct Box770 {
     int sinistraEtichetta;
 };
 
+// A button at a place in twips.
+inline ui::CommandButton& posto(ui::CommandButton& b, int sinistra, int cima, int larghezza, int altezza) {
+    b.setGeometry({sinistra, cima, larghezza, altezza});
+    return b;
+}
+
 class pagina770 : public ui::Form {
 public:
     // Puts the help text of box `index` into avviso (an index without one keeps the previous
@@ -53,14 +59,24 @@ protected:
     // box's text trimmed and filled up to its field's width into `campi`, both records written,
     // the report. Nothing happens on No.
     void salvaConRilettura();
+    // Each box's text, cut to its field's width when longer, trimmed and filled up to that width
+    // into its field of `campi`, in the order of the table. The boxes keep their texts.
+    void prendiBox();
     // Closes every open file and the page.
     void chiudi();
+    // An entry chosen in a combo whose entries are a code and its text: the code (the first
+    // character) into the box, the text from the third character, at most `quanti`, into the combo.
+    void codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti);
+    // A label of its own (not a box's) at a place in twips, in the frame being declared.
+    ui::Label& etichetta(const std::string& testo, int sinistra, int cima, int larghezza);
 
     Modulo& m_;
     ui::TextBoxArray Tx;
     Campi770 campi = campi770Vuoti();
     std::string percorso_;       // the FCU of the CU the page opened on; empty when none was current
     bool record1Letto_ = false;  // whether the last load read record 1
+    // Leaving a box fills it up with blanks only up to this box (every box unless a page says).
+    int ultimoBoxRiempito_ = 1000;
 
 private:
     const Box770* trova(int box) const;
@@ -69,4 +85,5 @@ private:
     void Tx_KeyDown(int i, int& keyCode, int shift);
 
     std::span<const Box770> boxes_;
+    int etichette_ = 0;
 };

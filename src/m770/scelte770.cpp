@@ -25,11 +25,11 @@ std::optional<std::string> scegli(Modulo& m) {
     return m.elenco[static_cast<std::size_t>(m.nscelta)];
 }
 
+}  // namespace
+
 void svuotaElenco(Modulo& m) {
     for (int i = 1; i <= m.nelenco; ++i) m.elenco[static_cast<std::size_t>(i)].clear();
 }
-
-}  // namespace
 
 std::optional<std::string> scegliAteco(Modulo& m) {
     riempiElenco(m, tabSezioniAteco);
@@ -72,5 +72,12 @@ std::optional<std::string> scegliNaturaGiuridica(Modulo& m) {
     riempiElenco(m, tabNaturaGiuridica);
     std::optional<std::string> voce = scegli(m);
     if (voce) svuotaElenco(m);
+    return voce;
+}
+
+std::optional<std::string> scegliCarica770(Modulo& m) {
+    riempiElenco(m, tabCariche770);
+    std::optional<std::string> voce = scegli(m);
+    svuotaElenco(m);
     return voce;
 }

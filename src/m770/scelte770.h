@@ -21,3 +21,10 @@ std::optional<std::string> scegliAteco(Modulo& m);
 // characters, the description from the fourth), or none when the list was cancelled. The list is
 // emptied after a choice.
 std::optional<std::string> scegliNaturaGiuridica(Modulo& m);
+
+// The representative's role chooser: the entry of the 770 role table chosen (its code in the first
+// two characters), or none when the list was cancelled. The list is emptied either way.
+std::optional<std::string> scegliCarica770(Modulo& m);
+
+// Empties the items of the pick list in use (1 to nelenco).
+void svuotaElenco(Modulo& m);

@@ -68,11 +68,6 @@ void nascita(Modulo& m, Campi770& campi, const std::string& codiceFiscale, const
     poniCampo770(campi, n.data, m.giornoNascita + m.meseNascita + m.annoNascita);
 }
 
-ui::CommandButton& posto(ui::CommandButton& b, int sinistra, int cima, int larghezza, int altezza) {
-    b.setGeometry({sinistra, cima, larghezza, altezza});
-    return b;
-}
-
 }  // namespace
 
 sosti770::sosti770(Modulo& m)
@@ -121,10 +116,10 @@ sosti770::sosti770(Modulo& m)
     avanti.setEnabled(rappresentante);
     Command6.setEnabled(m_.finestre.esiste("REDAZ"));
 
-    Combo1->Click = [this] { combo_Click(*Combo1, boxTipo, testoCombo); };
-    Combo2->Click = [this] { combo_Click(*Combo2, boxSesso, testoCombo); };
-    Combo3->Click = [this] { combo_Click(*Combo3, boxStato, testoCombo); };
-    Combo4->Click = [this] { combo_Click(*Combo4, boxSituazione, testoSituazione); };
+    Combo1->Click = [this] { codiceDaCombo(*Combo1, boxTipo, testoCombo); };
+    Combo2->Click = [this] { codiceDaCombo(*Combo2, boxSesso, testoCombo); };
+    Combo3->Click = [this] { codiceDaCombo(*Combo3, boxStato, testoCombo); };
+    Combo4->Click = [this] { codiceDaCombo(*Combo4, boxSituazione, testoSituazione); };
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -145,15 +140,6 @@ void sosti770::onLoad() {
     // Shown whatever field 50 holds.
     Combo1->setText(tabTipoDichiarazione[0]);
     apriPagina();
-}
-
-// An entry chosen: its code into the box, its text from the third character into the combo.
-void sosti770::combo_Click(ui::ComboBox& combo, int box, std::size_t quanti) {
-    const int i = combo.ListIndex();
-    if (i < 0) return;
-    const std::string voce = combo.List(i);
-    Tx(box).setText(voce.substr(0, 1));
-    combo.setText(voce.size() > 2 ? voce.substr(2, quanti) : std::string());
 }
 
 void sosti770::Command1_Click() {

@@ -15,7 +15,6 @@ public:
 
 private:
     void onLoad() override;
-    void combo_Click(ui::ComboBox& combo, int box, std::size_t quanti);
     void Command1_Click();
     void Command2_Click();
     void Command7_Click();

@@ -115,3 +115,36 @@ inline constexpr const char* tabNaturaGiuridica[] = {
     "56 Altri lavoratori Autonomi",
     "90 Organi,amministrazioni Stato/Comuni/Prov etcc",
 };
+
+// The representative's role (field 95): the code in the first two characters.
+inline constexpr const char* tabCariche770[] = {
+    "00 Esclude Sezione Rappresentante",
+    "01 Rappresentante legale o di fatto",
+    "02 Curatore di eredita' giacente",
+    "03 Curatore fallimentare",
+    "04 Commissario liquidatore",
+    "05 Commissario giudiziale",
+    "06 Rappresentante di soggetto non residente",
+    "07 Erede del contribuente",
+    "08 Liquidatore",
+    "09 Soggetto per c/o soggetto estinto",
+    "10 Rappres.di soggetto non residente",
+    "11 Tutore di minore o interdetto",
+    "12 Liquidatore di ditta individuale",
+    "13 Amministratore di condominio",
+    "14 Soggetto per c/o pubbl.amministrazione",
+    "15 Liquidatore di pubblica amministrazione",
+};
+
+// The type of control body that signs the return (fields 78, 80, 82): the code is the first
+// character, a blank for none.
+inline constexpr const char* tabSoggettiControllo[] = {
+    "  Nessun dato",           "1 Revisore contabile", "2 Responsabile della Societa' di revisione",
+    "3 Societa' di revisione", "4 Collegio sindacale",
+};
+
+// The type of transmission commitment (field 84).
+inline constexpr const char* tabTipoImpegno770[] = {
+    "1 predisposta dal contribuente",
+    "2 predisposta dall 'intermediario",
+};

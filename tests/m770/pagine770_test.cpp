@@ -1,0 +1,277 @@
+// The representative page and the drafting, signature and commitment page of the Modello 770
+// frontispiece through the scripted desktop: the three pages stacked and each saving its own
+// fields, the save from the copies loaded, the choosers and combos, the date button, the focus
+// rules, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/registro.h"
+#include "frontespizio770.h"
+#include "m770/REDAZ.h"
+#include "m770/rap770.h"
+#include "m770/sosti770.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace m770_test;
+
+// A box of a page and where its field stands: record (1 or 3), position, width, by the record
+// descriptions.
+struct Posto {
+    int box, record, posizione, larghezza;
+};
+
+const Posto postiRedaz[] = {
+    {1, 3, 169, 1},   {2, 3, 170, 1},   {3, 3, 171, 1},   {4, 3, 173, 1},   {5, 3, 174, 1},   {6, 3, 375, 1},
+    {7, 3, 192, 1},   {8, 3, 378, 1},   {9, 3, 193, 2},   {10, 3, 175, 16}, {11, 3, 376, 1},  {12, 3, 377, 1},
+    {13, 3, 408, 16}, {14, 3, 424, 1},  {15, 3, 425, 1},  {16, 3, 195, 1},  {17, 3, 196, 16}, {18, 3, 212, 1},
+    {19, 3, 213, 16}, {20, 3, 229, 1},  {21, 3, 230, 16}, {22, 3, 426, 16}, {23, 3, 246, 1},  {24, 3, 247, 1},
+    {25, 3, 248, 8},  {26, 3, 391, 16}, {27, 3, 407, 1},  {28, 3, 172, 1},
+};
+const Posto postiRap[] = {
+    {1, 3, 296, 16}, {2, 3, 312, 24},  {3, 3, 336, 24},  {4, 3, 58, 1},    {5, 3, 59, 8},  {6, 3, 67, 24},
+    {7, 3, 91, 2},   {8, 3, 258, 12},  {9, 3, 360, 2},   {10, 3, 50, 8},   {11, 3, 42, 8}, {12, 3, 93, 4},
+    {13, 3, 97, 24}, {14, 3, 121, 24}, {15, 3, 145, 24}, {16, 1, 134, 11},
+};
+const Posto postiSosti[] = {
+    {1, 3, 2, 1},    {2, 3, 256, 2}, {3, 3, 294, 2}, {4, 1, 21, 24},   {5, 1, 45, 24},  {6, 1, 4, 16},
+    {7, 3, 3, 24},   {8, 3, 27, 2},  {9, 3, 29, 8},  {10, 3, 37, 1},   {11, 1, 69, 12}, {12, 1, 81, 35},
+    {13, 1, 245, 6}, {14, 3, 38, 1}, {15, 3, 39, 2}, {16, 3, 278, 16}, {17, 3, 41, 1},
+};
+
+// A value that fills the whole field, different for every box of a page: the page's tag, the box
+// number, repeated to the width; a one-character field takes a letter of its own.
+std::string valore(char tag, const Posto& p) {
+    if (p.larghezza == 1) return std::string(1, static_cast<char>(tag + p.box));
+    const std::string seme = std::string(1, tag) + std::to_string(p.box);
+    std::string v;
+    while (static_cast<int>(v.size()) < p.larghezza) v += seme;
+    return v.substr(0, static_cast<std::size_t>(p.larghezza));
+}
+
+// Types every box of a page and puts the values into the expected records.
+template <std::size_t N>
+void compila(ui::Driver& d, const char* array, char tag, const Posto (&posti)[N], std::string& r1,
+             std::string& r3) {
+    for (const Posto& p : posti) {
+        const std::string v = valore(tag, p);
+        d.typeInto(array, p.box, v);
+        std::string& r = p.record == 1 ? r1 : r3;
+        r = con(r, p.posizione, v);
+    }
+}
+
+std::string record1Cu() {
+    return frontespizio({{1, "$"},
+                         {3, "S"},
+                         {4, "12345678903"},
+                         {21, "ALFA BETA SRL"},
+                         {45, "DIVISIONE"},
+                         {134, "98765432109"},
+                         {430, "AB"},
+                         {444, "RISERV48"}});
+}
+
+struct Pagine770Test : Test770 {
+    void SetUp() override {
+        Test770::SetUp();
+        registraFinestre(a.m.finestre);
+        scriviCU(a, 7, record1Cu(), tabella14);
+    }
+};
+
+TEST_F(Pagine770Test, ThreeStackedPagesEachSaveTheirOwnFieldsAndKeepTheOthers) {
+    ui::Driver& d = a.desktop.open(finestra<sosti770>());
+    std::string r1 = record1Da770(record1Cu());
+    std::string r3 = record3({});
+
+    a.desktop.onModal("rap770", [&](ui::Driver& rap) {
+        EXPECT_EQ(rap.form().caption(), "Mod. 770 - Dati Rappresentante");
+        EXPECT_EQ(rap.box("tx", 16).text(), "98765432109");
+        compila(rap, "tx", 'A', postiRap, r1, r3);
+        a.desktop.onModal("REDAZ", [&](ui::Driver& red) {
+            EXPECT_EQ(red.form().caption(), "Mod. 770 - Redazione-Firma-Impegno");
+            std::string ignorato = record1Da770(record1Cu());
+            compila(red, "Tx", 'a', postiRedaz, ignorato, r3);
+            confermaESuccesso();
+            red.click("conferma");
+            EXPECT_EQ(record(a, 7), record1Da770(record1Cu())) << "record 1 goes back as it was read";
+            red.click("Command1");
+        });
+        rap.click("avanti");
+        confermaESuccesso();
+        rap.click("conferma");
+        // Record 1 changed only at 134-144 (box 16) and from 456 on (NULs).
+        EXPECT_EQ(record(a, 7), r1);
+        EXPECT_EQ(record(a, 7, 3), r3) << "the drafting page's fields are kept";
+        rap.click("indietro");
+    });
+    d.click("Command5");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_TRUE(a.m.file[1]) << "indietro and the drafting page's Command1 leave the files open";
+
+    compila(d, "Tx", '0', postiSosti, r1, r3);
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(record(a, 7), r1);
+    EXPECT_EQ(record(a, 7, 3), r3);
+    EXPECT_EQ(a.leggi(file("FCU", 7)).size(), 3600u);
+}
+
+TEST_F(Pagine770Test, TheDraftingPageSavesFromItsCopiesAndSendsRecordOneBackAsRead) {
+    scriviCU(a, 7, pieno(), tabella("3", "50", "50"));
+    ui::Driver& d = a.desktop.open(finestra<REDAZ>());
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(a.m.denominazione, blanks("ALFA BETA SRL", 24) + blanks("DIVISIONE", 24));
+    for (const Posto& p : postiRedaz) {
+        SCOPED_TRACE(p.box);
+        if (p.box != 1) {  // the box with the focus is trimmed
+            EXPECT_EQ(d.box("Tx", p.box).text(), std::string(static_cast<std::size_t>(p.larghezza), ' '));
+        }
+        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.larghezza);
+    }
+
+    // Another page saves record 1 meanwhile: this page writes the copy it loaded.
+    a.scrivi(file("FCU", 7), con(pieno(), 21, "ALTRO NOME") + tabella("3", "50", "50"));
+    d.typeInto("Tx", 17, "abc");
+    d.focus(d.box("Tx", 22));
+    EXPECT_EQ(d.box("Tx", 17).text(), blanks("abc", 16)) << "boxes 1 to 17 are filled up on leaving";
+    d.type("xyz");
+    d.focus(d.box("Tx", 6));
+    EXPECT_EQ(d.box("Tx", 22).text(), "xyz") << "boxes 18 to 28 are not";
+    EXPECT_EQ(d.form().statusBar()->text(), " Tipologia Invio : 1=unico invio , 2=piu' flussi");
+    d.focus(d.box("Tx", 28));
+    EXPECT_EQ(a.m.avviso, " Gestione separata");
+    a.clock.time = {2021, 3, 5, 9, 0, 0, 60};
+    d.click("Command2");
+    EXPECT_EQ(d.box("Tx", 25).text(), "05032021");
+
+    // No writes nothing and shows nothing more.
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::No);
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(record(a, 7), con(pieno(), 21, "ALTRO NOME"));
+
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(record(a, 7), pieno()) << "positions 2 to 455 exactly as loaded, NULs after";
+    EXPECT_EQ(record(a, 7, 3), record3({{196, "abc"}, {248, "05032021"}, {426, "xyz"}}));
+    EXPECT_EQ(d.box("Tx", 22).text(), "xyz") << "the boxes keep their texts";
+    EXPECT_TRUE(d.form().loaded());
+    EXPECT_TRUE(a.m.file[1]);
+
+    d.focus(d.box("Tx", 3));
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 3));
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_FALSE(a.m.file[1]) << "Esc closes every file";
+}
+
+TEST_F(Pagine770Test, ChoosersAndCombosPutTheirCodes) {
+    ui::Driver& rap = a.desktop.open(finestra<rap770>());
+    struct Scelta {
+        const char* bottone;
+        int riga;
+        std::vector<std::pair<int, std::string>> box;
+    };
+    const Scelta scelte[] = {
+        {"Command2", 11, {{12, "197 "}, {13, "ANTIGUA e BARBUDA (LEEWA"}}},
+        {"Command1", 0, {{9, "00"}}},
+        {"Command1", 15, {{9, "15"}}},
+    };
+    for (const Scelta& s : scelte) {
+        SCOPED_TRACE(std::string(s.bottone) + " " + std::to_string(s.riga));
+        a.desktop.onModal("scrol", scegli(s.riga));
+        rap.click(s.bottone);
+        for (const auto& [box, testo] : s.box) EXPECT_EQ(rap.box("tx", box).text(), testo);
+        EXPECT_EQ(a.m.elenco[1], "") << "the list is emptied";
+    }
+    // Cancelled: nothing changes, the focus goes back to the button, the list is emptied.
+    for (const char* bottone : {"Command1", "Command2"}) {
+        a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+        rap.click(bottone);
+        EXPECT_EQ(rap.form().activeControl(), rap.form().find(bottone));
+        EXPECT_EQ(a.m.elenco[1], "");
+    }
+    EXPECT_EQ(rap.box("tx", 9).text(), "15");
+    EXPECT_EQ(rap.box("tx", 12).text(), "197 ");
+    confermaESuccesso();
+    rap.click("conferma");
+    EXPECT_EQ(record(a, 7, 3).substr(359, 2), "15");
+    EXPECT_EQ(record(a, 7, 3).substr(92, 28), "197 ANTIGUA e BARBUDA (LEEWA");
+
+    ui::Driver& red = a.desktop.open(finestra<REDAZ>());
+    struct Voce {
+        const char* combo;
+        int voce, box;
+        std::string codice, testo;
+    };
+    const Voce voci[] = {
+        {"Combo1", 2, 16, "2", "Responsabile della S"},
+        {"Combo2", 0, 18, " ", "Nessun dato"},
+        {"Combo3", 4, 20, "4", "Collegio sindacale"},
+        {"Combo4", 1, 23, "2", "predisposta dall 'intermediario"},
+    };
+    for (const Voce& v : voci) {
+        SCOPED_TRACE(v.combo);
+        auto& combo = red.as<ui::ComboBox>(v.combo);
+        EXPECT_EQ(combo.ListCount(), v.box == 23 ? 2 : 5);
+        red.choose(combo, v.voce);
+        EXPECT_EQ(red.box("Tx", v.box).text(), v.codice);
+        EXPECT_EQ(combo.text(), v.testo);
+    }
+}
+
+TEST_F(Pagine770Test, TheRepresentativePageSavesAfterEscClosedEveryFileInTheDraftingPage) {
+    ui::Driver& rap = a.desktop.open(finestra<rap770>());
+    a.desktop.onModal("REDAZ", [](ui::Driver& red) {
+        red.typeInto("Tx", 1, "X");
+        red.key(ui::key::Escape);
+    });
+    rap.click("avanti");
+    EXPECT_FALSE(a.m.file[1]);
+    rap.typeInto("tx", 2, "  BIANCHI");
+    rap.typeInto("tx", 3, "");
+    confermaESuccesso();
+    rap.click("conferma");
+    EXPECT_EQ(record(a, 7, 3), record3({{312, "BIANCHI"}}));
+    EXPECT_EQ(record(a, 7), record1Da770(record1Cu()));
+    rap.focus(rap.box("tx", 7));
+    EXPECT_EQ(rap.form().statusBar()->text(), " Provincia");
+    rap.click("esci");
+    EXPECT_FALSE(rap.form().loaded());
+    EXPECT_FALSE(a.m.file[1]);
+}
+
+// Record 1 that could not be read is never written back, by either page.
+TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer: the open, the read
+    ui::Driver& red = a.desktop.open(finestra<REDAZ>());
+    red.typeInto("Tx", 1, "X");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect(nonLetto, titolo);
+    red.click("conferma");
+
+    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+    ui::Driver& rap = a.desktop.open(finestra<rap770>());
+    std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+    rap.typeInto("tx", 2, "ROSSI");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
+    a.desktop.expect(nonLetto, titolo);
+    rap.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_FALSE(successoMostrato());
+    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+    EXPECT_EQ(a.leggi(file("FCU", 7)), record1Cu() + tabella14);
+}
+
+}  // namespace
