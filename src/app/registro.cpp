@@ -20,6 +20,7 @@
 #include "m770/sosti770.h"
 #include "m770/rap770.h"
 #include "m770/REDAZ.h"
+#include "m770/credbo.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -39,4 +40,6 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("sosti770", [](Modulo& m) { return std::make_unique<sosti770>(m); });
     finestre.registra("rap770", [](Modulo& m) { return std::make_unique<rap770>(m); });
     finestre.registra("REDAZ", [](Modulo& m) { return std::make_unique<REDAZ>(m); });
+    // No menu, button or routine opens it.
+    finestre.registra("credbo", [](Modulo& m) { return std::make_unique<credbo>(m); });
 }

@@ -10,6 +10,7 @@
 #include "app/registro.h"
 #include "frontespizio770.h"
 #include "m770/REDAZ.h"
+#include "m770/credbo.h"
 #include "m770/rap770.h"
 #include "m770/sosti770.h"
 #include "ui/keys.h"
@@ -272,6 +273,53 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     EXPECT_FALSE(successoMostrato());
     std::filesystem::permissions(host, std::filesystem::perms::owner_all);
     EXPECT_EQ(a.leggi(file("FCU", 7)), record1Cu() + tabella14);
+}
+
+// The bonus-credit page runs the representative page's routines over its three boxes.
+TEST_F(Pagine770Test, TheBonusCreditPageRunsTheRepresentativeRoutinesOverItsThreeBoxes) {
+    const std::string salvato = record3({{58, "M"},
+                                         {145, "VIA ESTERA 1"},
+                                         {296, "VRDGPP75M10F205T"},
+                                         {312, "VERDI"},
+                                         {336, "GIUSEPPE"},
+                                         {360, "01"},
+                                         {93, "197 "}});
+    scriviCU(a, 7, record1Cu(), tabella14 + std::string(1186, '\0') + salvato);
+    ui::Driver& d = a.desktop.open(finestra<credbo>());
+    EXPECT_EQ(d.form().caption(), "Mod. 770 - Credito Bonus");
+    EXPECT_EQ(d.form().width(), 11265);
+    struct Caso {
+        int box;
+        std::string testo, aiuto;
+    };
+    const Caso casi[] = {{3, blanks("GIUSEPPE", 24), " Nome"},
+                         {15, blanks("VIA ESTERA 1", 24), " Indirizzo"},
+                         {1, "VRDGPP75M10F205T", " Codice fiscale"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.box);
+        EXPECT_EQ(d.box("tx", c.box).text(), c.testo);
+        EXPECT_EQ(d.box("tx", c.box).maxLength(), static_cast<int>(c.testo.size()));
+        d.focus(d.box("tx", c.box));
+        EXPECT_EQ(d.form().statusBar()->text(), c.aiuto);
+    }
+    EXPECT_EQ(d.form().find("tx", 2), nullptr);
+
+    // A role or a state chosen for the boxes it lacks changes nothing; a cancel gives the focus back.
+    a.desktop.onModal("scrol", scegli(3));
+    d.click("Command1");
+    a.desktop.onModal("scrol", scegli(11));
+    d.click("Command2");
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    d.click("Command2");
+    EXPECT_EQ(d.form().activeControl(), d.form().find("Command2"));
+    EXPECT_EQ(a.m.elenco[1], "");
+
+    sostituisci(d, "tx", 3, "ANNA");
+    sostituisci(d, "tx", 15, "");
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(record(a, 7, 3), con(con(salvato, 336, blanks("ANNA", 24)), 145, std::string(24, ' ')));
+    EXPECT_EQ(record(a, 7), record1Da770(record1Cu()));
 }
 
 }  // namespace
