@@ -1,0 +1,112 @@
+// The three Modello 770 frontispiece pages on the real screen (Qt's offscreen platform), stacked
+// one over the other as the user opens them, with real key and mouse events: each page shows its
+// boxes where its frames put them, and the saves of all three reach the file.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+
+#include "../shell/cu_fixture.h"
+#include "ambiente.h"
+#include "app/registro.h"
+#include "m770/sosti770.h"
+#include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Schermo {
+    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+        registraFinestre(m.finestre);
+        files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
+        scrivi("c:\\disco.ute", "D:");
+        scrivi("d:\\vrel\\dcu.dat", "$7");
+        scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 ");
+        m.anno = "2020";
+    }
+    void scrivi(const std::string& percorso, const std::string& testo) {
+        std::unique_ptr<platform::TextOutput> out;
+        files.makeFolders(percorso.substr(0, percorso.rfind('\\')));
+        files.openOutput(percorso, out);
+        out->write(testo);
+        out->close();
+    }
+    // A picture of the window, kept in CU770_SCREENSHOTS=DIR for a person to look at.
+    void foto(const ui::Form& f) {
+        const std::string png = (root.path() / (f.name() + ".png")).string();
+        ASSERT_TRUE(desktop.screenshot(f, png));
+        QImage img(QString::fromStdString(png));
+        EXPECT_FALSE(img.isNull());
+        if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
+            img.save(QString::fromStdString(std::string(dir) + "/" + f.name() + ".png"));
+    }
+    TempRoot root;
+    platform::FileSystem files;
+    RecordingPrograms programs;
+    FixedClock clock;
+    CyclicRandom random;
+    ui::qt::QtDesktop desktop;
+    Modulo m;
+};
+
+TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
+    Schermo s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        s.foto(p.form());
+        p.typeInto("Tx", 7, "ROMA");
+        p.click("Command5");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.click("esci");
+    });
+    runner.onModal("rap770", [&](ui::Driver& r) {
+        s.foto(r.form());
+        r.typeInto("tx", 2, "BIANCHI");
+        r.click("avanti");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        r.click("conferma");
+        r.click("indietro");
+    });
+    runner.onModal("REDAZ", [&](ui::Driver& z) {
+        s.foto(z.form());
+        // A box inside a frame sits inside that frame's widget.
+        QWidget* box = s.desktop.widgetOf(z.box("Tx", 22));
+        QWidget* frame = s.desktop.widgetOf(*z.form().find("Frame5"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), frame);
+        z.typeInto("Tx", 1, "X");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        z.click("conferma");
+        z.click("Command1");
+    });
+    s.m.apriModale("sosti770");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    std::string fcu;
+    s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+    ASSERT_EQ(fcu.size(), 3600u);
+    EXPECT_EQ(fcu.substr(2400 + 2, 4), "ROMA");       // field 51 at position 3
+    EXPECT_EQ(fcu.substr(2400 + 168, 1), "X");        // field 68 at position 169
+    EXPECT_EQ(fcu.substr(2400 + 311, 7), "BIANCHI");  // field 93 at position 312
+    EXPECT_EQ(fcu[2400 + 441], '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication);
+    return RUN_ALL_TESTS();
+}
