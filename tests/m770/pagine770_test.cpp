@@ -307,7 +307,7 @@ TEST_F(Pagine770Test, TheBonusCreditPageRunsTheRepresentativeRoutinesOverItsThre
     // A role or a state chosen for the boxes it lacks changes nothing; a cancel gives the focus back.
     a.desktop.onModal("scrol", scegli(3));
     d.click("Command1");
-    a.desktop.onModal("scrol", scegli(11));
+    a.desktop.onModal("scrol", scegli(0));  // "238 ABU DHABI"
     d.click("Command2");
     a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
     d.click("Command2");
