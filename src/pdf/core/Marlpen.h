@@ -545,12 +545,22 @@ private:
         out += ' ';
         AppendCoord(out, y);
     }
+    // The line "a b c d e f cm" of a matrix; e and f are a translation in user units.
+    void AddMatrix(float a, float b, float c, float d, float e = 0, float f = 0);
+    // An opacity setter: nothing in PDF/A; the value clamped to 0-100; keys "f" (fill), "s"
+    // (stroke) or both for the opacities its dictionary sets.
+    void SelectAlpha(std::string_view method, std::array<bool, 101>& used, std::string_view part,
+                     std::string_view keys, std::int16_t Value);
     // One opacity or blend-mode selection: the object on the value's first use, then "gs".
     void SelectGraphicsState(std::string_view method, bool& used, std::string_view part, int value,
                              std::string_view dictionary);
     // False, with error 5 recorded for method, when name is no usable resource name for a new
     // pattern: empty after trimming, holding a byte a PDF name cannot hold as it is, or taken.
     bool PatternAliasFree(std::string_view method, const std::string& name);
+    // The pattern resource entry of object n under name.
+    void AddPatternResource(const std::string& name, int n) {
+        m_PatternResources += "/" + m_NameTag + name + " " + std::to_string(n) + " 0 R \r";
+    }
 
     // Box style members that Abort keeps: indentation and paddings in points, radius in the unit
     // current when a box is drawn.

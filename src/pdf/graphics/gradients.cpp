@@ -3,6 +3,7 @@
 // Also the check that every new pattern (gradient or tiling) gets a name of its own.
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/reader_tokenizer.h"
 #include "platform/cp1252.h"
 #include "platform/text.h"
 
@@ -14,23 +15,7 @@ constexpr char CR = '\r';
 // an escape).
 bool NameByte(char c) {
     const auto b = static_cast<unsigned char>(c);
-    if (b < 33 || b > 126) return false;
-    switch (c) {
-        case '(':
-        case ')':
-        case '<':
-        case '>':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case '/':
-        case '%':
-        case '#':
-            return false;
-        default:
-            return true;
-    }
+    return b >= 33 && b <= 126 && !pdf::Tokenizer::IsDelimiter(b) && c != '#';
 }
 
 }  // namespace
@@ -113,5 +98,5 @@ void Marlpen::AddGradient(const std::string& Alias, std::int32_t Style, const st
     const int n = OpenObj(0);
     WriteLine(d);
     CloseObj();
-    m_PatternResources += "/" + m_NameTag + name + " " + std::to_string(n) + " 0 R " + CR;
+    AddPatternResource(name, n);
 }

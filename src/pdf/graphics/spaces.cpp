@@ -12,19 +12,21 @@ constexpr double radiansPerDegree = 0.0174532925199433;
 
 }  // namespace
 
+void Marlpen::AddMatrix(float a, float b, float c, float d, float e, float f) {
+    std::string line;
+    for (const float v : {a, b, c, d}) {
+        AppendNumber(line, v);
+        line += ' ';
+    }
+    AppendPoint(line, e, f);
+    line += " cm";
+    AddContentLine(line);
+}
+
 void Marlpen::BeginSpace(float NewX, float NewY, float ScaleX, float ScaleY, float Angle) {
     PushState();
     AddContentLine("q");
-    if (!(NewX == 0 && NewY == 0 && ScaleX == 1 && ScaleY == 1)) {
-        std::string line;
-        AppendNumber(line, ScaleX);
-        line += " 0 0 ";
-        AppendNumber(line, ScaleY);
-        line += ' ';
-        AppendPoint(line, NewX, NewY);
-        line += " cm";
-        AddContentLine(line);
-    }
+    if (!(NewX == 0 && NewY == 0 && ScaleX == 1 && ScaleY == 1)) AddMatrix(ScaleX, 0, 0, ScaleY, NewX, NewY);
     if (Angle != 0) AxisRotation(Angle);
     SetXY(0, 0);  // the origin of the new space
 }
@@ -49,26 +51,11 @@ void Marlpen::AxisRotation(float Angle) {
     const double a = angle * radiansPerDegree;
     const float minusSin = static_cast<float>(-std::sin(a));
     const float cosine = static_cast<float>(std::cos(a));
-    const float sine = -minusSin;
-    std::string line;
-    AppendNumber(line, cosine);
-    line += ' ';
-    AppendNumber(line, minusSin);
-    line += ' ';
-    AppendNumber(line, sine);
-    line += ' ';
-    AppendNumber(line, cosine);
-    line += " 0 0 cm";
-    AddContentLine(line);
+    AddMatrix(cosine, minusSin, -minusSin, cosine);
 }
 
 void Marlpen::AxisScaling(float ScaleX, float ScaleY) {
-    std::string line;
-    AppendNumber(line, ScaleX);
-    line += " 0 0 ";
-    AppendNumber(line, ScaleY);
-    line += " 0 0 cm";
-    AddContentLine(line);
+    AddMatrix(ScaleX, 0, 0, ScaleY);
 }
 
 void Marlpen::AxisSkewing(float AngleX, float AngleY) {
@@ -79,18 +66,10 @@ void Marlpen::AxisSkewing(float AngleX, float AngleY) {
         StoreError("AxisSkewing", "", 5, "Invalid procedure call or argument");
         return;
     }
-    std::string line = "1 ";
-    AppendNumber(line, tx);
-    line += ' ';
-    AppendNumber(line, ty);
-    line += " 1 0 0 cm";
-    AddContentLine(line);
+    AddMatrix(1, tx, ty, 1);
 }
 
 void Marlpen::AxisTranslation(float TranslateX, float TranslateY) {
-    std::string line = "1 0 0 1 ";
-    AppendPoint(line, TranslateX, TranslateY);
-    line += " cm";
-    AddContentLine(line);
+    AddMatrix(1, 0, 0, 1, TranslateX, TranslateY);
     SetXY(0, 0);
 }

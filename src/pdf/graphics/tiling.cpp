@@ -61,6 +61,6 @@ void Marlpen::EndTiling() {
     WriteLine(m_TilingHeader);
     WriteStream(data, n);
     CloseObj();
-    m_PatternResources += "/" + m_NameTag + m_TilingAlias + " " + std::to_string(n) + " 0 R " + CR;
+    AddPatternResource(m_TilingAlias, n);
     CheckOutput("EndTiling");
 }

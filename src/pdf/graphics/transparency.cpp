@@ -33,28 +33,31 @@ void Marlpen::SelectGraphicsState(std::string_view method, bool& used, std::stri
     RequireVersion(1);
 }
 
-void Marlpen::SetAlpha(std::int16_t Value) {
+void Marlpen::SelectAlpha(std::string_view method, std::array<bool, 101>& used, std::string_view part,
+                          std::string_view keys, std::int16_t Value) {
     if (m_PDFa) return;
     const int v = std::clamp<int>(Value, 0, 100);
     const std::string q = FormatNumber(static_cast<float>(v) / 100);
-    SelectGraphicsState("SetAlpha", m_AlphaUsed[static_cast<std::size_t>(v)], "GS_", v,
-                        "<</Type /ExtGState /ca " + q + " /CA " + q + " /BM /Normal >>");
+    // keys: the fill opacity (ca), the stroke opacity (CA) or both, each followed by the value.
+    std::string dictionary = "<</Type /ExtGState";
+    for (const char key : keys) {
+        dictionary += key == 'f' ? " /ca " : " /CA ";
+        dictionary += q;
+    }
+    dictionary += " /BM /Normal >>";
+    SelectGraphicsState(method, used[static_cast<std::size_t>(v)], part, v, dictionary);
+}
+
+void Marlpen::SetAlpha(std::int16_t Value) {
+    SelectAlpha("SetAlpha", m_AlphaUsed, "GS_", "fs", Value);
 }
 
 void Marlpen::SetAlphaFill(std::int16_t Value) {
-    if (m_PDFa) return;
-    const int v = std::clamp<int>(Value, 0, 100);
-    SelectGraphicsState(
-        "SetAlphaFill", m_FillAlphaUsed[static_cast<std::size_t>(v)], "GSF_", v,
-        "<</Type /ExtGState /ca " + FormatNumber(static_cast<float>(v) / 100) + " /BM /Normal >>");
+    SelectAlpha("SetAlphaFill", m_FillAlphaUsed, "GSF_", "f", Value);
 }
 
 void Marlpen::SetAlphaLine(std::int16_t Value) {
-    if (m_PDFa) return;
-    const int v = std::clamp<int>(Value, 0, 100);
-    SelectGraphicsState(
-        "SetAlphaLine", m_LineAlphaUsed[static_cast<std::size_t>(v)], "GSL_", v,
-        "<</Type /ExtGState /CA " + FormatNumber(static_cast<float>(v) / 100) + " /BM /Normal >>");
+    SelectAlpha("SetAlphaLine", m_LineAlphaUsed, "GSL_", "s", Value);
 }
 
 void Marlpen::SetBlend(std::int32_t Mode) {

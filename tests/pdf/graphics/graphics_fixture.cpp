@@ -9,6 +9,14 @@
 
 namespace pdf_test {
 
+void GraphicsTest::TearDown() {
+    const std::string name = w.state().m_FileName;
+    pdf.EndDoc();  // an error here only says that the test ended it itself
+    if (!name.empty()) {
+        EXPECT_TRUE(QpdfCheck(hostPath(name))) << name;
+    }
+}
+
 std::string GraphicsTest::Content() {
     const std::string& buffer = w.state().m_PageBuffer;
     if (buffer.size() < read_) read_ = 0;  // a new page began

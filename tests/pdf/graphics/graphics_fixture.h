@@ -36,6 +36,8 @@ protected:
         w.state().m_NameTag = "T+";
         pdf.BeginPage();
     }
+    // Every document a test leaves is finished and judged.
+    void TearDown() override;
     // The bytes added to the open page since the last call to Content or Lines.
     std::string Content();
     // The same, cut at every CR (the CR in front of each line is not part of it).
