@@ -537,8 +537,46 @@ public:
     void TableRowHeight(float Value);
     void EndTable();
 
+    // ---- Barcodes (pdf/graphics/barcodes)
+    // Draws a symbol with the top-left corner of its leading quiet zone at x, Y: 0 EAN-13, 1 Code
+    // 39, 2 Interleaved 2 of 5, 3 POSTNET, 4 Code 128, 5 EAN-8; with its caption in CourierNew
+    // under it when ShowCode. ZoomFactor (0.8 to 2) scales every size; Height (user units, with
+    // the caption's band) replaces the default bar height; AddCheck adds the optional check
+    // character of Code 39 and Interleaved 2 of 5. Returns the symbol's width in user units, 0
+    // when nothing is drawn (another type, or a text the symbology cannot carry). The caller's
+    // font, colours, line width and current point are as before.
+    float DrawBarCode(std::int32_t BarCodeType, const std::string& code, float x, float Y, bool ShowCode = true,
+                      float ZoomFactor = 1, float Height = 0, bool AddCheck = false);
+
 private:
     friend class MarlpenGraphicsAccess;  // white-box tests of the drawing
+    // The sizes every symbology derives from the zoom, in user units.
+    struct BarcodeFrame {
+        float z = 1;  // the zoom, clamped
+        float m = 0;  // the module (narrow element)
+        float t = 0;  // the caption's band under the bars, 0 without caption
+        float h = 0;  // the bar height
+    };
+    // module and defaultHeight in points; Height as DrawBarCode takes it.
+    BarcodeFrame BarcodeSizes(float ZoomFactor, double module, double defaultHeight, bool ShowCode,
+                              float Height) const;
+    // A bar as a filled rectangle: left, top, width, height in user units.
+    void BarcodeBar(float left, float top, float width, float height);
+    // The caption's font: CourierNew at 10.08 points times the zoom.
+    void BarcodeCaptionFont(float z);
+    // Whether a symbology can carry a text: Code 128 takes the characters 32 to 126, Code 39 those
+    // below 128, EAN-13 and EAN-8 at least 12 and 7 characters; every other text is drawn.
+    static bool BarcodeAccepts(std::int32_t BarCodeType, std::string_view code);
+    float BarcodeEan13(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height);
+    float BarcodeEan8(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height);
+    float BarcodeEan(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height,
+                     bool thirteen);
+    float BarcodeCode39(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height,
+                        bool AddCheck);
+    float BarcodeInterleaved2of5(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor,
+                                 float Height, bool AddCheck);
+    float BarcodePostnet(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor);
+    float BarcodeCode128(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height);
     // FormatCoord(x) " " FormatCoord(y) appended to out: a point of a path.
     void AppendPoint(std::string& out, float x, float y) const {
         AppendCoord(out, x);
@@ -551,6 +589,15 @@ private:
     // (stroke) or both for the opacities its dictionary sets.
     void SelectAlpha(std::string_view method, std::array<bool, 101>& used, std::string_view part,
                      std::string_view keys, std::int16_t Value);
+    // "x y w h re": a rectangle's path from its top-left corner, in user units.
+    std::string RectanglePath(float x, float y, float width, float height) const {
+        std::string path;
+        AppendPoint(path, x, y);
+        path += ' ';
+        AppendPoint(path, width, height);
+        path += " re";
+        return path;
+    }
     // One opacity or blend-mode selection: the object on the value's first use, then "gs".
     void SelectGraphicsState(std::string_view method, bool& used, std::string_view part, int value,
                              std::string_view dictionary);

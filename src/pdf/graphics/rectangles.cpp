@@ -18,12 +18,7 @@ void Marlpen::DrawRect(float x, float Y, float xDim, float YDim, std::int32_t Op
     const float W = xDim, H = YDim;
     const bool full = (Border & allSides) == allSides;
     if (Ray <= 0 && full) {
-        std::string line;
-        AppendPoint(line, x, Y);
-        line += ' ';
-        AppendPoint(line, W, H);
-        line += " re";
-        AddContentLine(line);
+        AddContentLine(RectanglePath(x, Y, W, H));
         PaintOperator(Options);
     } else {
         // The radius fits both halves; the corners' control points lie at 0.55 of it.
