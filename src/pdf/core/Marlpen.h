@@ -10,7 +10,9 @@
 // (document and output, numbers and units, pages, close, document-level objects) and, as they come,
 // pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
 // own files. Its state is MarlpenState below, so that Abort returns an object to exactly the state
-// of a new one; a member added for a later concern goes there with its default.
+// of a new one; a member added for a later concern goes there with its default. The few members
+// that outlive Abort (the box style of the text boxes but its border, the open tables) are
+// members of Marlpen itself.
 //
 // All text is Windows-1252 bytes in std::string and is written to the file byte for byte; binary
 // data (streams, the colour profile) travels in the same strings. Lengths given by callers are in
