@@ -120,6 +120,15 @@ TEST_F(ShapesTest, CircleIsFourQuartersInOneContentLine) {
                                  "-20 5.523 -11.046 10 0 10 c", "11.046 10 20 5.523 20 0 c", "S"}));
 }
 
+TEST_F(ShapesTest, SumsAreFormedInTheUserUnitBeforeTheyAreWritten) {
+    // 1.82 + 0.58 cm is 68.032 points; 1.82 cm and 0.58 cm in points, added, would give 68.031.
+    pdf.SetScale(3);
+    pdf.DrawCircle(1.82f, 1, 0.58f);
+    EXPECT_EQ(Lines().at(0), "68.032 28.346 m");
+    pdf.DrawRect(1.82f, 0, 0.58f, 1, 0, 4);
+    EXPECT_EQ(Content(), "\r51.591 0 m\r68.032 0 l S\r");
+}
+
 TEST_F(ShapesTest, Polygons) {
     pdf.DrawPolygon(0, 0, 10, 4);
     EXPECT_EQ(Content(), "\r10 0 m\r0 10 l\r-10 0 l\r0 -10 l\rh S");
