@@ -10,7 +10,9 @@
 // (document and output, numbers and units, pages, close, document-level objects) and, as they come,
 // pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
 // own files. Its state is MarlpenState below, so that Abort returns an object to exactly the state
-// of a new one; a member added for a later concern goes there with its default.
+// of a new one; a member added for a later concern goes there with its default. The few members
+// that outlive Abort (the box style of the text boxes but its border, the open tables) are
+// members of Marlpen itself.
 //
 // All text is Windows-1252 bytes in std::string and is written to the file byte for byte; binary
 // data (streams, the colour profile) travels in the same strings. Lengths given by callers are in
@@ -33,6 +35,7 @@
 #include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
 #include "pdf/graphics/StateRecord.h"
+#include "pdf/graphics/TableRecord.h"
 #include "pdf/metrics/codepages.h"
 #include "pdf/text/FontRecord.h"
 #include "platform/services.h"
@@ -139,6 +142,16 @@ struct MarlpenState {
     float m_LineWidth = 0;                  // points
     std::vector<StateRecord> m_StateStack;  // saved states 1 to m_StateDepth
     int m_StateDepth = 0;
+    // The sides and corners of a text box's frame (DrawRect's Border); the rest of the box style
+    // outlives Abort and lives in Marlpen itself.
+    std::int32_t m_BoxBorder = 15;
+    // Which opacities (0 to 100) and blend modes (0 to 15) have their graphics-state object in
+    // this document.
+    std::array<bool, 101> m_AlphaUsed{}, m_FillAlphaUsed{}, m_LineAlphaUsed{};
+    std::array<bool, 16> m_BlendUsed{};
+    // The tiling pattern being recorded (m_InTiling): its upper-cased alias and its dictionary
+    // without the closing ">>".
+    std::string m_TilingAlias, m_TilingHeader;
 
     // ---- PDF reader and page import (pdf/core/import.cpp)
     std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
@@ -441,6 +454,171 @@ private:
     void PaintOperator(std::int32_t Options);
     void PushState();
     void PopState();
+
+    // ---- Lines, curves, shapes and rectangles (pdf/graphics/shapes.cpp, rectangles.cpp)
+    // Coordinates and lengths in user units from the top-left corner of the margin box, y
+    // downwards; angles in degrees, clockwise on the page from the right of the centre. Options:
+    // 1 no stroke (alone: the path stays open for a later segment), 2 close, 4 fill (even-odd),
+    // 128 clip to the path.
+public:
+    void MoveTo(float x, float Y);
+    void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);
+    // Continues the open path.
+    void DrawLineTo(float x, float Y, std::int32_t Options = 0);
+    // 1: two control points and the end point (c); 2: the second control point and the end point
+    // (v); 3: the first control point and the end point (y).
+    void DrawCurve(std::int16_t CurveType, float X1, float Y1, float X2, float Y2, float X3 = 0, float Y3 = 0,
+                   std::int32_t Options = 0);
+    // An arc of straight segments, one every Quality degrees (0 counts as 1), y radius Ray x Ratio;
+    // a pie (or a filled arc) runs back to the centre.
+    void DrawArc(float x, float Y, float Ray, float StartAngle = 0, float EndAngle = 360, float Ratio = 1,
+                 bool Pie = false, std::int16_t Quality = 1, std::int32_t Options = 0);
+    void DrawCircle(float x, float Y, float Ray, std::int32_t Options = 0);
+    void DrawEllipse(float x, float Y, float XRay, float YRay, std::int32_t Options = 0);
+    // A regular polygon inscribed in the circle of radius |Ray|, first vertex on the right (on the
+    // left for a negative count). 0 sides is an error.
+    void DrawPolygon(float x, float Y, float Ray, std::int16_t Sides, std::int32_t Options = 0);
+    // The points as x, y pairs; an empty or odd list is an error.
+    void DrawPolyline(const std::vector<float>& Points, std::int32_t Options = 0);
+    // A rectangle from its top-left corner, xDim wide and YDim high. Border: 1 left, 2 right, 4 top,
+    // 8 bottom side; 16 top-left, 32 top-right, 64 bottom-right, 128 bottom-left corner rounded
+    // with the radius Ray.
+    void DrawRect(float x, float Y, float xDim, float YDim, std::int32_t Options = 0, std::int32_t Border = 255,
+                  float Ray = 0);
+    // The style of the text boxes: line spacing (a negative one is ignored), first-line
+    // indentation and paddings (user units, kept in points), the frame's Border and radius.
+    void SetBoxStyle(float LineSpacing = 1, float Indentation = 0, float PaddingLeft = 0, float PaddingTop = 0,
+                     float PaddingRight = 0, float PaddingBottom = 0, std::int32_t BoxBorder = 15, float Ray = 0);
+
+    // ---- Local coordinate spaces and axis transforms (pdf/graphics/spaces.cpp)
+    // Saves the drawing state and opens a space with its origin at NewX, NewY, scaled and turned
+    // counter-clockwise by Angle degrees; EndSpace closes the innermost one.
+    void BeginSpace(float NewX = 0, float NewY = 0, float ScaleX = 1, float ScaleY = 1, float Angle = 0);
+    void EndSpace();
+    void AxisRotation(float Angle);
+    void AxisScaling(float ScaleX, float ScaleY);
+    // A skew whose tangent is not finite is an error.
+    void AxisSkewing(float AngleX, float AngleY);
+    void AxisTranslation(float TranslateX, float TranslateY);
+
+    // ---- Transparency and blend modes (pdf/graphics/transparency.cpp); nothing in PDF/A
+    // Opacity in percent (clamped to 0-100) of painting, of filling, of stroking.
+    void SetAlpha(std::int16_t Value);
+    void SetAlphaFill(std::int16_t Value);
+    void SetAlphaLine(std::int16_t Value);
+    // 0 Normal, 1 Multiply, 2 Screen, 3 Overlay, 4 Darken, 5 Lighten, 6 ColorDodge, 7 ColorBurn,
+    // 8 HardLight, 9 SoftLight, 10 Difference, 11 Exclusion, 12 Hue, 13 Saturation, 14 Color,
+    // 15 Luminosity (clamped).
+    void SetBlend(std::int32_t Mode);
+
+    // ---- Gradients and tiling patterns (pdf/graphics/gradients.cpp, tiling.cpp)
+    // A colour ramp selected as a colour by its alias: Style 1 radial between two circles, else
+    // axial; coordinates from the top-left corner of the page. Both colours must be of one kind
+    // (RGB, CMYK or grey); an alias already taken is refused.
+    void AddGradient(const std::string& Alias, std::int32_t Style, const std::string& StartColor,
+                     const std::string& EndColor, float XStart, float YStart, float XEnd, float YEnd,
+                     float RStart = 0, float REnd = 0, bool ExtendBefore = false, bool ExtendAfter = false);
+    // Records the drawing up to EndTiling as the cell of a pattern selected as a colour by its
+    // alias: Style 0 coloured, 1 uncoloured (colours locked while recording; painted as
+    // "alias|colour"), any other uncoloured without the lock. A pattern still recording when the
+    // document ends is finished then.
+    void BeginTiling(const std::string& Alias, float XMin, float YMin, float XMax, float YMax, float XStep,
+                     float YStep, std::int32_t Style = 0);
+    void EndTiling();
+
+    // ---- Tables (pdf/graphics/tables.cpp)
+    // Opens a grid at x, Y with the columns' widths and the rows' height, saving the drawing
+    // state; cells name rows and columns from 1, and rows below the last are made on demand.
+    void BeginTable(float x, float Y, float RowsHeight, const std::vector<float>& ColsWidth);
+    // Draws a cell or a block of cells with DrawRect and returns its left, top, width and height;
+    // zeros without a table or for a cell outside the grid's edges (an error).
+    std::array<float, 4> TableCell(std::int32_t Row, std::int32_t Col, std::int32_t RowSpan = 1,
+                                   std::int32_t ColSpan = 1, std::int32_t Options = 1,
+                                   std::int32_t BoxBorder = 15, float Ray = 0);
+    // The height of rows made from now on (a value not above 0 is ignored).
+    void TableRowHeight(float Value);
+    void EndTable();
+
+    // ---- Barcodes (pdf/graphics/barcodes)
+    // Draws a symbol with the top-left corner of its leading quiet zone at x, Y: 0 EAN-13, 1 Code
+    // 39, 2 Interleaved 2 of 5, 3 POSTNET, 4 Code 128, 5 EAN-8; with its caption in CourierNew
+    // under it when ShowCode. ZoomFactor (0.8 to 2) scales every size; Height (user units, with
+    // the caption's band) replaces the default bar height; AddCheck adds the optional check
+    // character of Code 39 and Interleaved 2 of 5. Returns the symbol's width in user units, 0
+    // when nothing is drawn (another type, or a text the symbology cannot carry). The caller's
+    // font, colours, line width and current point are as before.
+    float DrawBarCode(std::int32_t BarCodeType, const std::string& code, float x, float Y, bool ShowCode = true,
+                      float ZoomFactor = 1, float Height = 0, bool AddCheck = false);
+
+private:
+    friend class MarlpenGraphicsAccess;  // white-box tests of the drawing
+    // The sizes every symbology derives from the zoom, in user units.
+    struct BarcodeFrame {
+        float z = 1;  // the zoom, clamped
+        float m = 0;  // the module (narrow element)
+        float t = 0;  // the caption's band under the bars, 0 without caption
+        float h = 0;  // the bar height
+    };
+    // module and defaultHeight in points; Height as DrawBarCode takes it.
+    BarcodeFrame BarcodeSizes(float ZoomFactor, double module, double defaultHeight, bool ShowCode,
+                              float Height) const;
+    // A bar as a filled rectangle: left, top, width, height in user units.
+    void BarcodeBar(float left, float top, float width, float height);
+    // The caption's font: CourierNew at 10.08 points times the zoom.
+    void BarcodeCaptionFont(float z);
+    // Whether a symbology can carry a text: Code 128 takes the characters 32 to 126, Code 39 those
+    // below 128, EAN-13 and EAN-8 at least 12 and 7 characters; every other text is drawn.
+    static bool BarcodeAccepts(std::int32_t BarCodeType, std::string_view code);
+    float BarcodeEan13(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height);
+    float BarcodeEan8(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height);
+    float BarcodeEan(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height,
+                     bool thirteen);
+    float BarcodeCode39(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height,
+                        bool AddCheck);
+    float BarcodeInterleaved2of5(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor,
+                                 float Height, bool AddCheck);
+    float BarcodePostnet(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor);
+    float BarcodeCode128(std::string& code, float x, float Y, bool ShowCode, float& ZoomFactor, float Height);
+    // FormatCoord(x) " " FormatCoord(y) appended to out: a point of a path.
+    void AppendPoint(std::string& out, float x, float y) const {
+        AppendCoord(out, x);
+        out += ' ';
+        AppendCoord(out, y);
+    }
+    // The line "a b c d e f cm" of a matrix; e and f are a translation in user units.
+    void AddMatrix(float a, float b, float c, float d, float e = 0, float f = 0);
+    // An opacity setter: nothing in PDF/A; the value clamped to 0-100; keys "f" (fill), "s"
+    // (stroke) or both for the opacities its dictionary sets.
+    void SelectAlpha(std::string_view method, std::array<bool, 101>& used, std::string_view part,
+                     std::string_view keys, std::int16_t Value);
+    // "x y w h re": a rectangle's path from its top-left corner, in user units.
+    std::string RectanglePath(float x, float y, float width, float height) const {
+        std::string path;
+        AppendPoint(path, x, y);
+        path += ' ';
+        AppendPoint(path, width, height);
+        path += " re";
+        return path;
+    }
+    // One opacity or blend-mode selection: the object on the value's first use, then "gs".
+    void SelectGraphicsState(std::string_view method, bool& used, std::string_view part, int value,
+                             std::string_view dictionary);
+    // False, with error 5 recorded for method, when name is no usable resource name for a new
+    // pattern: empty after trimming, holding a byte a PDF name cannot hold as it is, or taken.
+    bool PatternAliasFree(std::string_view method, const std::string& name);
+    // The pattern resource entry of object n under name.
+    void AddPatternResource(const std::string& name, int n) {
+        m_PatternResources += "/" + m_NameTag + name + " " + std::to_string(n) + " 0 R \r";
+    }
+
+    // Box style members that Abort keeps: indentation and paddings in points, radius in the unit
+    // current when a box is drawn.
+    float m_BoxIndentation = 0;
+    float m_BoxPaddingLeft = 0, m_BoxPaddingTop = 0, m_BoxPaddingRight = 0, m_BoxPaddingBottom = 0;
+    float m_BoxRay = 0;
+    // The open tables, innermost at m_TableCount; they too outlive Abort.
+    std::vector<TableRecord> m_Tables;
+    int m_TableCount = 0;
 
     // ---- PDF reader and page import (pdf/core/import.cpp)
 public:

@@ -14,6 +14,7 @@ constexpr char CR = '\r';
 
 void Marlpen::EndDoc() {
     if (!DocumentOpen("EndDoc")) return;
+    EndTiling();  // a pattern still being recorded is finished, so that what was drawn in it stays
     if (m_PageCount < 1) BeginPage();  // a document has at least one page, if an empty one
     if (m_PageOpen) EndPage();
 

@@ -12,7 +12,8 @@ struct ProgramResult {
     std::string output;  // standard output and standard error, interleaved as written
 };
 
-// argv[0] is looked up on PATH.
-ProgramResult RunProgram(const std::vector<std::string>& argv);
+// argv[0] is looked up on PATH. Without errors, standard error is thrown away (for a judge whose
+// libraries chat there).
+ProgramResult RunProgram(const std::vector<std::string>& argv, bool errors = true);
 
 }  // namespace pdf_test

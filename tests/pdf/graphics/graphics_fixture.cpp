@@ -1,0 +1,87 @@
+#include "graphics_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "run_program.h"
+
+namespace pdf_test {
+
+void GraphicsTest::TearDown() {
+    const std::string name = w.state().m_FileName;
+    pdf.EndDoc();  // an error here only says that the test ended it itself
+    if (!name.empty()) {
+        EXPECT_TRUE(QpdfCheck(hostPath(name))) << name;
+    }
+}
+
+std::string GraphicsTest::Content() {
+    const std::string& buffer = w.state().m_PageBuffer;
+    if (buffer.size() < read_) read_ = 0;  // a new page began
+    std::string added = buffer.substr(read_);
+    read_ = buffer.size();
+    return added;
+}
+
+std::vector<std::string> GraphicsTest::Lines() {
+    const std::string added = Content();
+    std::vector<std::string> lines;
+    if (added.empty()) return lines;
+    EXPECT_EQ(added[0], '\r') << "content that does not begin with CR";
+    std::size_t at = 1;
+    for (;;) {
+        const std::size_t next = added.find('\r', at);
+        lines.push_back(added.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos) break;
+        at = next + 1;
+    }
+    return lines;
+}
+
+std::array<int, 3> Picture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        ADD_FAILURE() << "pixel " << x << ", " << y << " outside the picture";
+        return {-1, -1, -1};
+    }
+    const std::size_t i =
+        3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+Picture Paint(const std::string& hostPath) {
+    const std::string prefix = hostPath + ".painted";
+    const ProgramResult r =
+        RunProgram({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", hostPath, prefix});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    Picture p;
+    std::ifstream in(prefix + ".ppm", std::ios::binary);
+    EXPECT_TRUE(in) << "pdftoppm wrote no picture";
+    if (!in) return p;
+    // The binary portable pixmap: "P6", width, height, the largest value, one blank, the bytes.
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> p.width >> p.height >> maxValue;
+    in.get();
+    EXPECT_EQ(magic, "P6");
+    EXPECT_EQ(maxValue, 255);
+    p.rgb.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    EXPECT_EQ(p.rgb.size(), 3u * static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+    if (p.rgb.size() != 3u * static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
+        p.width = p.height = 0;
+    return p;
+}
+
+::testing::AssertionResult Near(const std::array<int, 3>& pixel, const std::array<int, 3>& color,
+                                int tolerance) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::abs(pixel[i] - color[i]) > tolerance)
+            return ::testing::AssertionFailure()
+                   << "pixel (" << pixel[0] << ", " << pixel[1] << ", " << pixel[2] << ") is not ("
+                   << color[0] << ", " << color[1] << ", " << color[2] << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace pdf_test
