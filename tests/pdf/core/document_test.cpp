@@ -126,13 +126,24 @@ TEST_F(DocumentTest, FileThatCannotBeCreatedLeavesTheDocumentClosed) {
     EXPECT_EQ(pdf.FileSize(), 0);
     EXPECT_FALSE(a.esiste("c:\\manca"));
     EXPECT_TRUE(a.programs.opened.empty());
+    EXPECT_FALSE(pdf.DocumentComplete());
+    EXPECT_FALSE(pdf.OpenDoc());
 
     // Once the folder is there, the same object starts and finishes the document.
     a.cartella("c:\\manca");
     EXPECT_EQ(pdf.BeginDoc(name), name);
+    EXPECT_FALSE(pdf.DocumentComplete()) << "while the document is open";
     pdf.EndDoc();
+    EXPECT_TRUE(pdf.DocumentComplete());
     EXPECT_TRUE(QpdfCheck(hostPath(name)));
     EXPECT_EQ(PdfInfo(hostPath(name)).at("Pages"), "1");
+    EXPECT_TRUE(pdf.OpenDoc());
+    a.programs.succeeds = false;
+    EXPECT_FALSE(pdf.OpenDoc()) << "a viewer that cannot be started";
+    EXPECT_EQ(a.programs.opened, (std::vector<std::string>{name, name}));
+    // A second BeginDoc that fails forgets the finished document.
+    EXPECT_EQ(pdf.BeginDoc("c:\\altra\\y.pdf"), "");
+    EXPECT_FALSE(pdf.DocumentComplete());
 }
 
 TEST_F(DocumentTest, ReadOnlyFileIsRefused) {
