@@ -18,6 +18,7 @@
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
 #include "prints/cu/stlau.h"
+#include "prints/cu/stordn.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -35,4 +36,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
     finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
     finestre.registra("stlau", [](Modulo& m) { return std::make_unique<stlau>(m); });
+    finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
 }

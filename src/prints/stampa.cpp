@@ -13,7 +13,7 @@ constexpr int centimetri = 3;
 
 // Characters from..from+n-1 (1-based) of a value, as far as it reaches.
 std::string_view parte(std::string_view valore, std::size_t da, std::size_t n) {
-    if (da > valore.size()) return {};
+    if (da == 0 || da > valore.size()) return {};
     return valore.substr(da - 1, n);
 }
 
@@ -50,6 +50,9 @@ std::string formatta(std::string_view valore, const Formato& f) {
             return dataStampa(valore, f.a, f.b);
         case Regola::strVal:
             return strVal(valore);
+        case Regola::carattere:
+            return std::string(parte(valore, static_cast<std::size_t>(f.a), 1));
+        case Regola::unisci:
         case Regola::comeSta:
             break;
     }
@@ -87,6 +90,12 @@ bool vale(const Condizione& c, const Valori& v) {
 bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
     if (!vale(r.se, v)) return false;
     out = formatta(v.di(r.da), r.formato);
+    if (r.formato.regola == Regola::unisci) {
+        Sorgente secondo = r.da;
+        secondo.numero = r.formato.a;
+        out += ' ';
+        out += v.di(secondo);
+    }
     return true;
 }
 

@@ -18,6 +18,7 @@
 // field arrays or a literal, turned into text by the row's rule, and drawn always or only when the
 // row's condition holds (the marks that an "X" puts in one of several boxes).
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -42,17 +43,23 @@ std::string dataStampa(std::string_view valore, int a, int b);
 // " 0", "0012" gives " 12".
 std::string strVal(std::string_view valore);
 
-enum class Regola : unsigned char { comeSta, spazia, data, strVal };
+enum class Regola : unsigned char { comeSta, spazia, data, strVal, carattere, unisci };
 struct Formato {
     Regola regola = Regola::comeSta;
-    int a = 0, b = 0;  // spazia: the number of characters; data: the two runs of blanks
+    // spazia: the number of characters; data: the two runs of blanks; carattere: the position
+    // (from 1); unisci: the number of the second field, in the same array as the first.
+    int a = 0, b = 0;
 };
 inline constexpr Formato comeSta{};
 constexpr Formato spazia(int n) { return {Regola::spazia, n, 0}; }
 constexpr Formato data(int a, int b) { return {Regola::data, a, b}; }
 inline constexpr Formato numero{Regola::strVal, 0, 0};
+// The single character at position n (nothing past the end of the value).
+constexpr Formato carattere(int n) { return {Regola::carattere, n, 0}; }
+// The value, one blank, and the field `secondo` of the same array as stored.
+constexpr Formato unisci(int secondo) { return {Regola::unisci, secondo, 0}; }
 
-// The text of a value by a rule.
+// The text of a value by a rule (unisci joins the value with nothing: see testoRiga).
 std::string formatta(std::string_view valore, const Formato& f);
 
 // ---- Where a row's value comes from
@@ -105,6 +112,34 @@ struct Pagina {
     const char* modello;  // the model's file name without ".pdf": "cus1021"
     float corpo;          // the page's font size
     std::span<const Riga> righe;
+};
+
+// A page table built piece by piece at compile time, for tables with runs of rows: rows and tables
+// appended in order, and runs of consecutive fields at evenly spaced boxes.
+template <std::size_t N>
+struct Righe {
+    std::array<Riga, N> riga{};
+    std::size_t n = 0;
+
+    constexpr Righe& operator+=(const Riga& r) {
+        riga[n++] = r;
+        return *this;
+    }
+    constexpr Righe& operator+=(std::span<const Riga> rr) {
+        for (const Riga& r : rr) *this += r;
+        return *this;
+    }
+    // Field primo.numero + i for i from `da` to `a`, each at x0 + dx * i: computed in double
+    // precision and drawn at the single-precision value, as the model's boxes were measured.
+    constexpr Righe& serie(float y, double x0, double dx, int da, int a, Sorgente primo) {
+        for (int i = da; i <= a; ++i) {
+            Sorgente s = primo;
+            s.numero += i;
+            *this += Riga{y, static_cast<float>(x0 + dx * i), 0, s};
+        }
+        return *this;
+    }
+    constexpr std::span<const Riga> righe() const { return {riga.data(), n}; }
 };
 
 // The text one row draws, or nothing when its condition does not hold.

@@ -2,6 +2,7 @@
 
 #include "payees/recordDipendente.h"
 #include "prints/cu/pagineCU.h"
+#include "prints/cu/pagineOrdinaria.h"
 #include "recordfiles/testo.h"
 
 namespace {
@@ -37,5 +38,13 @@ bool stordn::certificato() {
     }
     if (maiuscolo(v.campi[campoQuadroCT]) == "X") documento().pagina(stampaCU::quadroCT, v);
     documento().pagina(stampaCU::primaPagina, v);
+    documento().pagina(stampaCU::fiscale1, v);
+    documento().pagina(stampaCU::fiscale2, v);
+    documento().pagina(stampaCU::fiscale3, v);
+    if (val(m_.campo2[stampaCU::campoModulo2]) > 0) documento().pagina(stampaCU::modulo2, v);
+    if (val(m_.campo2[stampaCU::campoModulo3]) > 0) documento().pagina(stampaCU::modulo3, v);
+    for (const stampa::Pagina* p : {&stampaCU::familiari, &stampaCU::intestazione, &stampaCU::previdenziali,
+                                    &stampaCU::tfr1, &stampaCU::tfr2, &stampaCU::annotazioni})
+        documento().pagina(*p, v);
     return true;
 }

@@ -54,13 +54,24 @@ TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
     struct Caso {
         const char* quadroCT;
         const char* al;
-        std::vector<std::string> pagine;
+        std::vector<std::string> pagine;  // before each certificate's own pages
     };
     const Caso casi[] = {
-        {" ", "9", {"cuo1021", "cus1021", "cus1021", "cus1021"}},
-        {"x", "9", {"cuo1021", "cuo2021", "cus1021", "cuo2021", "cus1021", "cuo2021", "cus1021"}},
-        {"X", "1", {"cuo1021", "cuo2021", "cus1021"}},
+        {" ", "9", {"cuo1021", "|", "|", "|"}},
+        {"x", "9", {"cuo1021", "cuo2021", "|", "cuo2021", "|", "cuo2021", "|"}},
+        {"X", "1", {"cuo1021", "cuo2021", "|"}},
         {"X", "0", {""}},  // no certificate: one blank page, no agent page
+    };
+    auto pagine = [](const std::vector<std::string>& schema) {
+        std::vector<std::string> r;
+        for (const std::string& p : schema) {
+            if (p == "|") {
+                r.insert(r.end(), certificatoOrdinario.begin(), certificatoOrdinario.end());
+            } else {
+                r.push_back(p);
+            }
+        }
+        return r;
     };
     const std::string uscita = "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf";
     for (const Caso& c : casi) {
@@ -69,7 +80,7 @@ TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
         stampa("stordn", [&c](ui::Driver& d) { scrivi(d, 2, c.al); });
         EXPECT_TRUE(a.desktop.boxes().empty());
         EXPECT_TRUE(giudici::QpdfCheck(host(uscita)));
-        EXPECT_EQ(modelliPagine(uscita), c.pagine);
+        EXPECT_EQ(modelliPagine(uscita), pagine(c.pagine));
     }
     EXPECT_EQ(a.programs.opened, std::vector<std::string>(4, uscita));
 }
