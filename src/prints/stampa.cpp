@@ -42,21 +42,31 @@ std::string strVal(std::string_view valore) {
     return testoNumero(val(valore));
 }
 
-std::string formatta(std::string_view valore, const Formato& f) {
+void formattaIn(std::string& out, std::string_view valore, const Formato& f) {
     switch (f.regola) {
         case Regola::spazia:
-            return spaziaCaratteri(valore, f.a);
+            out = spaziaCaratteri(valore, f.a);
+            return;
         case Regola::data:
-            return dataStampa(valore, f.a, f.b);
+            out = dataStampa(valore, f.a, f.b);
+            return;
         case Regola::strVal:
-            return strVal(valore);
+            out = strVal(valore);
+            return;
         case Regola::carattere:
-            return std::string(parte(valore, static_cast<std::size_t>(f.a), 1));
+            out.assign(parte(valore, static_cast<std::size_t>(f.a), 1));
+            return;
         case Regola::unisci:
         case Regola::comeSta:
             break;
     }
-    return std::string(valore);
+    out.assign(valore);
+}
+
+std::string formatta(std::string_view valore, const Formato& f) {
+    std::string t;
+    formattaIn(t, valore, f);
+    return t;
 }
 
 std::string_view Valori::di(const Sorgente& s) const {
@@ -89,7 +99,7 @@ bool vale(const Condizione& c, const Valori& v) {
 
 bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
     if (!vale(r.se, v)) return false;
-    out = formatta(v.di(r.da), r.formato);
+    formattaIn(out, v.di(r.da), r.formato);
     if (r.formato.regola == Regola::unisci) {
         Sorgente secondo = r.da;
         secondo.numero = r.formato.a;
@@ -125,13 +135,14 @@ bool Documento::apri(const std::string& filePdf) {
     return true;
 }
 
-bool Documento::modelloPresente(const std::string& file) {
-    auto it = modelli_.find(file);
+const Documento::Modello& Documento::modello(const char* nome) {
+    auto it = modelli_.find(std::string_view(nome));
     if (it != modelli_.end()) return it->second;
-    const bool presente = pdf_->GetInfo(m_.cartellaModelli() + file) >= 1;
-    if (!presente) mancanti_.push_back(file);
-    modelli_.emplace(file, presente);
-    return presente;
+    const std::string file = std::string(nome) + ".pdf";
+    Modello m{m_.cartellaModelli() + file, false};
+    m.presente = pdf_->GetInfo(m.percorso) >= 1;
+    if (!m.presente) mancanti_.push_back(file);
+    return modelli_.emplace(nome, std::move(m)).first->second;
 }
 
 void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
@@ -139,20 +150,19 @@ void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
     Marlpen& d = *pdf_;
     int numeroPagina = 0;
     d.BeginPage(numeroPagina);
-    const std::string file = std::string(p.modello) + ".pdf";
-    if (modelloPresente(file)) d.ImportPage(m_.cartellaModelli() + file, 1, 0, 0, 0, 0);
+    const Modello& m = modello(p.modello);
+    if (m.presente) d.ImportPage(m.percorso, 1, 0, 0, 0, 0);
     d.SetFont(famiglia, p.corpo, grassetto, 0);
     d.SetColorText("Black");
     float corrente = p.corpo;
-    std::string t;
     for (const Riga& r : p.righe) {
-        if (!testoRiga(r, v, t)) continue;
+        if (!testoRiga(r, v, testo_)) continue;
         const float corpo = r.corpo != 0 ? r.corpo : p.corpo;
         if (corpo != corrente) {
             d.SetFont(famiglia, corpo, grassetto, 0);
             corrente = corpo;
         }
-        d.DrawText(r.x, r.y, t, 1);
+        d.DrawText(r.x, r.y, testo_, 1);
     }
     if (chiudi) d.EndPage();
 }

@@ -61,6 +61,8 @@ constexpr Formato unisci(int secondo) { return {Regola::unisci, secondo, 0}; }
 
 // The text of a value by a rule (unisci joins the value with nothing: see testoRiga).
 std::string formatta(std::string_view valore, const Formato& f);
+// The same into `out`, replacing what it held (its room is kept: a page's rows reuse one text).
+void formattaIn(std::string& out, std::string_view valore, const Formato& f);
 
 // ---- Where a row's value comes from
 
@@ -169,15 +171,20 @@ public:
     Marlpen& pdf() { return *pdf_; }
 
 private:
-    // Whether the model can be imported: looked up once per run.
-    bool modelloPresente(const std::string& file);
+    // A model of the run: its path, and whether it can be imported (looked up once per run).
+    struct Modello {
+        std::string percorso;
+        bool presente = false;
+    };
+    const Modello& modello(const char* nome);
     void box(const std::string& testo, int icona);
 
     Modulo& m_;
     std::unique_ptr<Marlpen> pdf_;
     std::string file_;
-    std::map<std::string, bool> modelli_;   // model file name -> found and readable
-    std::vector<std::string> mancanti_;     // missing models, in the order they were asked for
+    std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
+    std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
+    std::string testo_;                  // the text of the row being drawn
 };
 
 // The texts of the boxes, kept here to be the same in every print.

@@ -145,9 +145,14 @@ struct MarlpenState {
     std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
     int m_ImportFileCount = 0;                         // entries in use
     int m_ImportFileIndex = 0;                         // the current file: its entry, 0 = none
-    std::string m_ImportName;                          // the name GetInfo last found a file by,
-    std::filesystem::path m_ImportHost;                // the host file it mapped to
-    int m_ImportNameIndex = 0;                         // and that file's entry, 0 = none
+    // The names GetInfo found a file by, each with the host file it mapped to and that file's entry:
+    // a print gives its few model names again on every page, in turn.
+    struct ImportName {
+        std::string name;
+        std::filesystem::path host;
+        int index = 0;
+    };
+    std::vector<ImportName> m_ImportNames;
 };
 
 class Marlpen : private MarlpenState {
