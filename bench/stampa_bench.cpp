@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "misure.h"
 #include "payees/recordDipendente.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -159,9 +160,7 @@ void Prepare(World& w, int certificates) {
     std::filesystem::create_directories(folder);
 }
 
-double Since(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
+using misure::Since;
 
 struct Report {
     double seconds = 0, qpdfSeconds = 0, plainSeconds = 0;
@@ -213,28 +212,13 @@ Report Print(int certificates) {
     r.qpdfSeconds = Since(t1);
 
     // The same bytes, written plainly line by line.
+    r.plainSeconds = misure::PlainWrite(out, w.root / "plain.pdf");
     std::string bytes;
     {
         std::ifstream in(out, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     for (std::size_t at = 0; (at = bytes.find("/Type /Page ", at)) != std::string::npos; ++at) ++r.pages;
-    std::vector<std::string_view> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) end = bytes.size();
-        lines.emplace_back(bytes.data() + at, end - at);
-        at = end + 1;
-    }
-    const auto t2 = std::chrono::steady_clock::now();
-    {
-        std::ofstream plain(w.root / "plain.pdf", std::ios::binary);
-        for (std::string_view line : lines) {
-            plain.write(line.data(), static_cast<std::streamsize>(line.size()));
-            plain.put('\n');
-        }
-    }
-    r.plainSeconds = Since(t2);
     return r;
 }
 
@@ -242,19 +226,8 @@ void BM_StampaOrdinaria(benchmark::State& state) {
     const int certificates = static_cast<int>(state.range(0));
     Report r;
     for (auto _ : state) {
-        int ends[2];
-        if (pipe(ends) != 0) std::abort();
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ends[0]);
-            const Report mine = Print(certificates);
-            if (write(ends[1], &mine, sizeof mine) != static_cast<ssize_t>(sizeof mine)) _exit(1);
-            _exit(0);
-        }
-        close(ends[1]);
-        if (read(ends[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) state.SkipWithError("the child failed");
-        close(ends[0]);
-        waitpid(child, nullptr, 0);
+        if (!misure::InAChild([certificates] { return Print(certificates); }, r))
+            state.SkipWithError("the child failed");
         state.SetIterationTime(r.seconds);
     }
     if (r.boxes != 0) state.SkipWithError("the print showed a box");

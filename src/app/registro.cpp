@@ -19,6 +19,7 @@
 #include "telematic/createl2.h"
 #include "prints/cu/stlau.h"
 #include "prints/cu/stordn.h"
+#include "prints/cu/stsint.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -37,4 +38,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
     finestre.registra("stlau", [](Modulo& m) { return std::make_unique<stlau>(m); });
     finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
+    finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
 }

@@ -53,9 +53,12 @@ void formattaIn(std::string& out, std::string_view valore, const Formato& f) {
         case Regola::strVal:
             out = strVal(valore);
             return;
-        case Regola::carattere:
-            out.assign(parte(valore, static_cast<std::size_t>(f.a), 1));
+        case Regola::carattere: {
+            const std::string_view c = parte(valore, static_cast<std::size_t>(f.a), 1);
+            out.clear();
+            if (!c.empty()) out.push_back(c.front());
             return;
+        }
         case Regola::unisci:
         case Regola::comeSta:
             break;
@@ -154,17 +157,23 @@ void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
     if (m.presente) d.ImportPage(m.percorso, 1, 0, 0, 0, 0);
     d.SetFont(famiglia, p.corpo, grassetto, 0);
     d.SetColorText("Black");
-    float corrente = p.corpo;
-    for (const Riga& r : p.righe) {
-        if (!testoRiga(r, v, testo_)) continue;
-        const float corpo = r.corpo != 0 ? r.corpo : p.corpo;
-        if (corpo != corrente) {
-            d.SetFont(famiglia, corpo, grassetto, 0);
-            corrente = corpo;
-        }
-        d.DrawText(r.x, r.y, testo_, 1);
-    }
+    corpo_ = p.corpo;
+    for (const Riga& r : p.righe)
+        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : p.corpo, testo_);
     if (chiudi) d.EndPage();
+}
+
+void Documento::testo(float x, float y, float corpo, const std::string& t) {
+    if (!pdf_) return;
+    if (corpo != corpo_) {
+        pdf_->SetFont(famiglia, corpo, grassetto, 0);
+        corpo_ = corpo;
+    }
+    pdf_->DrawText(x, y, t, 1);
+}
+
+void Documento::chiudiPagina() {
+    if (pdf_) pdf_->EndPage();
 }
 
 bool Documento::termina() {

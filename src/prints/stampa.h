@@ -164,6 +164,10 @@ public:
     // Appends a page over its model and draws the rows of its table in order. A page left open
     // (chiudi false) is closed by the next page or by `termina`.
     void pagina(const Pagina& p, const Valori& v, bool chiudi = true);
+    // One more text on the open page, left-aligned at x on the baseline y, at `corpo` points.
+    void testo(float x, float y, float corpo, const std::string& t);
+    // Ends the open page, if any.
+    void chiudiPagina();
     // Closes the document (a document without pages gets one blank page) and, when it was written
     // whole, lists the missing models and shows it in the viewer. True when the file is complete.
     bool termina();
@@ -185,6 +189,7 @@ private:
     std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
     std::string testo_;                  // the text of the row being drawn
+    float corpo_ = 0;                    // the font size in force on the open page
 };
 
 // The texts of the boxes, kept here to be the same in every print.

@@ -16,7 +16,6 @@
 #include "ambiente.h"
 #include "app/registro.h"
 #include "modelli.h"
-#include "prints/cu/stsint.h"
 
 namespace stampaCU_fixture {
 
@@ -25,7 +24,8 @@ using namespace autonomi_fixture;
 inline const std::string cartellaModelli = "D:\\vrel\\vr770\\2020\\";
 inline const std::vector<std::string> modelliCU = {
     "cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021",  "cuo5021",  "cuo6021",
-    "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"};
+    "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021", "cus2021", "cus3021",
+    "cus4021", "cus5021", "cus6021", "cus9021", "cus10021"};
 // The pages of one ordinary certificate without further modules, after the agent pages.
 inline const std::vector<std::string> certificatoOrdinario = {
     "cus1021", "cuo4021", "cuo5021", "cuo6021", "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"};
@@ -53,8 +53,6 @@ struct StampaTest : ::testing::Test {
         a.scrivi("D:\\vrel\\dcu.dat", "$7");
         a.scrivi(fcu, frontespizio().s + tabella("3"));
         registraFinestre(a.m.finestre);
-        // The short CU is not in the system's registry until all its pages are there.
-        a.m.finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
         a.cartella(a.files.programFolder());  // where the prints write
         testing_support::scriviModelli(a, cartellaModelli, modelliCU);
     }

@@ -90,7 +90,8 @@ TEST_F(DipendentiTest, BothEmployeePrintsDrawTheSameFirstPage) {
     stampa("stsint", [](ui::Driver& d) { scrivi(d, 2, "1"); });
     const std::string ordinaria = host("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf");
     const std::string sintetica = host("c:\\vrel\\vr770\\2020\\cus2021-7.pdf");
-    EXPECT_EQ(modelliPagine("c:\\vrel\\vr770\\2020\\cus2021-7.pdf"), std::vector<std::string>{"cus1021"});
+    EXPECT_EQ(modelliPagine("c:\\vrel\\vr770\\2020\\cus2021-7.pdf"),
+              (std::vector<std::string>{"cus1021", "cus2021", "cus3021", "cus4021", "cus5021", "cus6021"}));
     const auto testi = giudici::testiPagina(sintetica, 1);
     EXPECT_EQ(testi, giudici::testiPagina(ordinaria, 2));
     ASSERT_EQ(testi.size(), 35u);
