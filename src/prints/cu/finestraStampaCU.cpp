@@ -38,13 +38,21 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
     setCentred(true);
     setFont({"Tahoma", 12, false});
 
+    // The heading of the official model across the top, the print's own heading under it.
     const ui::Font titolo{"Tahoma", 21.75, true};
-    label("Label1", "CERTIFICAZIONE").setFont(titolo);
-    label("Label2", "UNICA").setFont(titolo);
-    label("Label3", "2021").setFont(titolo);
-    image("Image1", "logo");
-    image("Image2", "intestazione");
-    label("Label4", d.intestazione).setFont({"Tahoma", 21.75, false});
+    auto intestazione = [this, &titolo](const char* nome, const char* testo, ui::Geometry g) {
+        ui::Label& l = label(nome, testo);
+        l.setFont(titolo);
+        l.setGeometry(g);
+    };
+    intestazione("Label1", "CERTIFICAZIONE", {240, 240, 4440, 600});
+    intestazione("Label2", "UNICA", {4800, 240, 1800, 600});
+    intestazione("Label3", "2021", {6720, 240, 1455, 600});
+    image("Image1", "logo").setGeometry({840, 1080, 1800, 1800});
+    image("Image2", "intestazione").setGeometry({2760, 1080, 4575, 1800});
+    auto& titoloStampa = label("Label4", d.intestazione);
+    titoloStampa.setFont({"Tahoma", 21.75, false});
+    titoloStampa.setGeometry({240, 3600, 7935, 840});
 
     textBox(Tx, 0).setGeometry({840, 4920, 6495, 405});
     auto& riquadro = beginFrame("Frame1", "");
@@ -59,7 +67,9 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
     endFrame();
 
     auto& stampa = pictureButton("Command1", "stampa", "");
+    stampa.setGeometry({7440, 5400, 855, 855});
     auto& esci = pictureButton("Esci", "esci", "Torna al Menu' principale");
+    esci.setGeometry({7440, 6360, 855, 855});
     statusBarControl("StatusBar1");
 
     stampa.Click = [this] { stampaCertificazioni(); };
