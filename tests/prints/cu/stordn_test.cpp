@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "prints/cu/finestraStampaCU.h"
 #include "stampaCU_fixture.h"
 
 namespace {
@@ -48,6 +49,30 @@ TEST_F(DipendentiTest, TheOrdinaryPrintWarnsOfASelfEmployedArchiveAndTheShortOne
         }
         w->Unload();
     }
+}
+
+TEST_F(DipendentiTest, TheLoaderTakesFieldsOneToFortyFourOfRecordOneInUseOrNot) {
+    // Record 1 without "$", fields 42 to 45 filled.
+    std::string r1 = frontespizio().a(388, "PROTOCOLLO-UNO-17").a(405, "PROT02").a(411, "123").a(414, "RSSMRA80A01H501U").s;
+    r1[0] = ' ';
+    a.scrivi(fcu, r1 + "$3" + "9   " + "0   " + "0   ");
+    auto w = a.m.finestre.crea("stordn", a.m);
+    ui::Driver& d = a.desktop.open(*w);
+    const auto& campi = dynamic_cast<finestraStampaCU&>(*w).campiFrontespizio();
+    EXPECT_EQ(campi[5], "ROSSI" + std::string(19, ' '));
+    EXPECT_EQ(campi[42], "PROTOCOLLO-UNO-17");
+    EXPECT_EQ(campi[43], "PROT02");
+    EXPECT_EQ(campi[44], "123");
+    EXPECT_EQ(campi[45], "") << "fields 45 to 48 are not loaded";
+    EXPECT_EQ(d.box("Tx", 0).text(), "ROSSI                   MARIO                   ");
+    EXPECT_EQ(dynamic_cast<finestraStampaCU&>(*w).fileStampa(), "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf");
+    // Enter in the last box, Tx(3), goes back to Tx(1).
+    d.focus(d.box("Tx", 3));
+    EXPECT_EQ(w->statusBar()->text(), " Data rilascio ggmmaaaa");
+    d.key(ui::key::Return);
+    EXPECT_EQ(w->activeControl(), &d.box("Tx", 1));
+    EXPECT_EQ(w->statusBar()->text(), " Digitare n.record del 1^ dipendente ");
+    w->Unload();
 }
 
 TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
