@@ -1,6 +1,7 @@
 // The document object and its output: the header, object numbers and offsets, the stream writer,
 // the error record, a document that could not start, the temporary name, the file size, the viewer.
 
+#include "limite.h"
 #include "pdf_fixture.h"
 
 namespace pdf_test {
@@ -144,6 +145,19 @@ TEST_F(DocumentTest, FileThatCannotBeCreatedLeavesTheDocumentClosed) {
     // A second BeginDoc that fails forgets the finished document.
     EXPECT_EQ(pdf.BeginDoc("c:\\altra\\y.pdf"), "");
     EXPECT_FALSE(pdf.DocumentComplete());
+}
+
+TEST_F(DocumentTest, AFileWhoseWritesFailIsNotComplete) {
+    Marlpen& pdf = writer();
+    {
+        testing_support::LimiteDimensione disco(100);  // the header fits, the document does not
+        EXPECT_EQ(pdf.BeginDoc("c:\\pieno.pdf"), "c:\\pieno.pdf");
+        pdf.BeginPage();
+        pdf.EndDoc();
+    }
+    EXPECT_FALSE(pdf.DocumentComplete());
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.EndDoc");
+    EXPECT_NE(pdf.ErrNumber(), 0);
 }
 
 TEST_F(DocumentTest, ReadOnlyFileIsRefused) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "limite.h"
 #include "prints/stampa.h"
 #include "stampaCU_fixture.h"
 
@@ -263,6 +264,18 @@ TEST_F(StlauTest, AnOutputFileThatCannotBeWrittenPrintsNothingAndOpensNoViewer) 
     EXPECT_NE(a.desktop.boxes()[0].text.find("non e' stata eseguita"), std::string::npos);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Critical);
     EXPECT_TRUE(a.programs.opened.empty());
+}
+
+TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayIsReportedAndNotShown) {
+    a.desktop.expect(stampa::testoFileNonScritto(uscita), "rp2020");
+    {
+        testing_support::LimiteDimensione disco(4000);  // the document needs more
+        stampa("stlau");
+    }
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_TRUE(a.programs.opened.empty());
+    EXPECT_TRUE(a.esiste(uscita)) << "the file was created: the failure came on the way";
+    EXPECT_LE(a.leggi(uscita).size(), 4000u);
 }
 
 TEST_F(StlauTest, AViewerThatCannotStartIsToldWithThePathOfTheFile) {
