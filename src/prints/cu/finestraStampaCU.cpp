@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frontispiece/frontespizioCU.h"
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
