@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "misure.h"
 #include "pdf/core/Marlpen.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -70,9 +71,7 @@ struct Report {
     int error = 0;
 };
 
-double Since(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
+using misure::Since;
 
 Report Print(World& w, int pages, int texts) {
     const char* const values[] = {"RSSMRA80A01H501U", "ROSSI MARIO", "MILANO", "01/01/2020",  "12.345,67",
@@ -102,27 +101,12 @@ Report Print(World& w, int pages, int texts) {
     r.peakKb = usage.ru_maxrss;  // before the plain write below reads the whole file into memory
 
     // The same bytes, written plainly.
+    r.plainSeconds = misure::PlainWrite(w.root / "c" / "stampa.pdf", w.root / "c" / "plain.pdf");
     std::string bytes;
     {
         std::ifstream in(w.root / "c" / "stampa.pdf", std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::vector<std::string_view> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) end = bytes.size();
-        lines.emplace_back(bytes.data() + at, end - at);
-        at = end + 1;
-    }
-    const auto t1 = std::chrono::steady_clock::now();
-    {
-        std::ofstream out(w.root / "c" / "plain.pdf", std::ios::binary);
-        for (std::string_view line : lines) {
-            out.write(line.data(), static_cast<std::streamsize>(line.size()));
-            out.put('\n');
-        }
-    }
-    r.plainSeconds = Since(t1);
     const auto t2 = std::chrono::steady_clock::now();
     if (std::FILE* f = std::fopen((w.root / "c" / "bulk.pdf").c_str(), "wb")) {
         for (std::size_t at = 0; at < bytes.size(); at += 65536)
@@ -138,25 +122,14 @@ void BM_Print(benchmark::State& state) {
     const int texts = static_cast<int>(state.range(1));
     Report r;
     for (auto _ : state) {
-        int ends[2];
-        if (pipe(ends) != 0) std::abort();
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ends[0]);
-            Report mine;
-            {
+        const bool ok = misure::InAChild(
+            [pages, texts] {
                 World w;
                 WriteModel(w);
-                mine = Print(w, pages, texts);
-            }
-            if (write(ends[1], &mine, sizeof mine) != static_cast<ssize_t>(sizeof mine)) _exit(1);
-            _exit(0);
-        }
-        close(ends[1]);
-        if (read(ends[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r))
-            state.SkipWithError("the child failed");
-        close(ends[0]);
-        waitpid(child, nullptr, 0);
+                return Print(w, pages, texts);
+            },
+            r);
+        if (!ok) state.SkipWithError("the child failed");
         state.SetIterationTime(r.seconds);
     }
     if (r.error != 0) state.SkipWithError(("the writer recorded error " + std::to_string(r.error)).c_str());

@@ -21,6 +21,9 @@
 #include "m770/rap770.h"
 #include "m770/REDAZ.h"
 #include "m770/credbo.h"
+#include "prints/cu/stlau.h"
+#include "prints/cu/stordn.h"
+#include "prints/cu/stsint.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -42,4 +45,7 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("REDAZ", [](Modulo& m) { return std::make_unique<REDAZ>(m); });
     // No menu, button or routine opens it.
     finestre.registra("credbo", [](Modulo& m) { return std::make_unique<credbo>(m); });
+    finestre.registra("stlau", [](Modulo& m) { return std::make_unique<stlau>(m); });
+    finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
+    finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
 }

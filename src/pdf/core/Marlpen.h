@@ -61,6 +61,7 @@ struct MarlpenState {
     // Document and output.
     std::string m_FileName;                          // output file given to or made by BeginDoc
     std::int64_t m_FileSize = 0;                     // length of the last finished file
+    bool m_Complete = false;                         // the last EndDoc finished its file whole
     int m_ObjectCount = 0;                           // highest object number used so far (BeginDoc: 3)
     std::vector<std::int64_t> m_XrefEntries = {-1};  // byte offset of each object's "N 0 obj" line
     int m_CurrentObject = 0;                         // object most recently opened
@@ -157,9 +158,14 @@ struct MarlpenState {
     std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
     int m_ImportFileCount = 0;                         // entries in use
     int m_ImportFileIndex = 0;                         // the current file: its entry, 0 = none
-    std::string m_ImportName;                          // the name GetInfo last found a file by,
-    std::filesystem::path m_ImportHost;                // the host file it mapped to
-    int m_ImportNameIndex = 0;                         // and that file's entry, 0 = none
+    // The names GetInfo found a file by, each with the host file it mapped to and that file's entry:
+    // a print gives its few model names again on every page, in turn.
+    struct ImportName {
+        std::string name;
+        std::filesystem::path host;
+        int index = 0;
+    };
+    std::vector<ImportName> m_ImportNames;
 };
 
 class Marlpen : private MarlpenState {
@@ -182,8 +188,13 @@ public:
     int ErrNumber() const { return m_ErrNumber; }
     const std::string& ErrSource() const { return m_ErrSource; }
     const std::string& ErrDescription() const { return m_ErrDescription; }
-    // Opens the document's file with the user's default viewer, without waiting.
-    void OpenDoc();
+    // True when the last EndDoc wrote the whole document and closed its file without a failure:
+    // false while a document is open, after a BeginDoc that could not create its file and after a
+    // write that failed on the way (the file on disk is then not a usable document).
+    bool DocumentComplete() const { return m_Complete; }
+    // Opens the document's file with the user's default viewer, without waiting. Returns whether
+    // the viewer could be started.
+    bool OpenDoc();
 
     // ---- Units, numbers, paper, margins, view (none of them needs an open document)
     // 0 point, 1 inch, 2 millimetre, 3 centimetre, 255 UserFactor points per unit.
@@ -303,7 +314,7 @@ private:
     std::string ResourceText() const;
     void WriteCatalogLines(int outputIntent, int metadata);
     void WriteXrefAndTrailer(int catalog, int info);
-    void RewriteHeader();
+    bool RewriteHeader();
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();

@@ -93,7 +93,8 @@ void Marlpen::EndDoc() {
         StoreError("EndDoc", m_FileName, e.number, e.description);
         return;
     }
-    if (m_VersionStep != 0) RewriteHeader();
+    if (m_VersionStep != 0 && !RewriteHeader()) return;
+    m_Complete = true;
 }
 
 std::string Marlpen::ResourceText() const {
@@ -189,10 +190,11 @@ void Marlpen::WriteXrefAndTrailer(int catalog, int info) {
     WriteLine(">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF");
 }
 
-void Marlpen::RewriteHeader() {
+bool Marlpen::RewriteHeader() {
     // The header line and its line feed are overwritten in place by one of the same length.
     std::unique_ptr<platform::RandomFile> file;
     platform::FileError e = m_Host.files.openRandom(m_FileName, file);
     if (!e) e = file->writeAt(0, "%PDF-1." + std::to_string(3 + m_VersionStep) + "\n");
     if (e) StoreError("EndDoc", m_FileName, e.number, e.description);
+    return !e;
 }

@@ -100,6 +100,7 @@ int Marlpen::RandomNumber() {
 std::string Marlpen::BeginDoc(const std::string& strFileName) {
     const int r = RandomNumber();
     m_File.close();  // a document still open is left unfinished
+    m_Complete = false;
     std::string name = strFileName;
     if (name.empty()) {
         const std::string digits = "000000" + UpperHex(static_cast<unsigned>(r));
@@ -123,13 +124,16 @@ std::int64_t Marlpen::FileSize() const {
     return m_File.isOpen() ? m_File.offset() : m_FileSize;
 }
 
-void Marlpen::OpenDoc() {
+bool Marlpen::OpenDoc() {
     if (m_FileName.empty()) {
         StoreError("OpenDoc", "", platform::err::badFileNumber, {});
-        return;
+        return false;
     }
-    if (!m_Host.programs.openDocument(m_FileName))
+    if (!m_Host.programs.openDocument(m_FileName)) {
         StoreError("OpenDoc", m_FileName, platform::err::fileNotFound, {});
+        return false;
+    }
+    return true;
 }
 
 // ---- Errors

@@ -62,16 +62,17 @@ int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::st
                      std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa) {
     m_ImportFileIndex = 0;
     int index = 0;
-    if (m_ImportNameIndex != 0 && Filename == m_ImportName) {
-        // The name the last call found its file by, as a print gives its model on every page.
-        // Mapping a name walks every folder of its path; while the file it reached is there, the
-        // walk would reach it again (unless a folder has meanwhile gained an entry that differs
-        // from one on the path only in letter case), so one look at the file does. When the file
-        // is gone, the whole way records why.
+    for (const ImportName& known : m_ImportNames) {
+        if (known.name != Filename) continue;
+        // A name found before, as a print gives its models on every page. Mapping a name walks
+        // every folder of its path; while the file it reached is there, the walk would reach it
+        // again (unless a folder has meanwhile gained an entry that differs from one on the path
+        // only in letter case), so one look at the file does. When the file is gone, the whole way
+        // records why.
         std::error_code ec;
-        const std::filesystem::file_status status = std::filesystem::status(m_ImportHost, ec);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-            index = m_ImportNameIndex;
+        const std::filesystem::file_status status = std::filesystem::status(known.host, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) index = known.index;
+        break;
     }
     if (index == 0) index = FindImportFile(Filename);
     if (index == 0) return 0;
@@ -87,7 +88,6 @@ int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::st
 }
 
 int Marlpen::FindImportFile(const std::string& Filename) {
-    m_ImportNameIndex = 0;
     std::filesystem::path host;
     if (platform::FileError e = m_Host.files.map(Filename, host)) {
         StoreError("GetInfo", Filename, e.number, e.description);
@@ -131,9 +131,16 @@ int Marlpen::FindImportFile(const std::string& Filename) {
         index = m_ImportFileCount;
     }
 
-    m_ImportName = Filename;
-    m_ImportHost = std::move(host);
-    m_ImportNameIndex = index;
+    // Remembered under this name, in place of what the name reached before.
+    bool isNew = true;
+    for (ImportName& known : m_ImportNames) {
+        if (known.name != Filename) continue;
+        known.host = std::move(host);
+        known.index = index;
+        isNew = false;
+        break;
+    }
+    if (isNew) m_ImportNames.push_back({Filename, std::move(host), index});
     return index;
 }
 

@@ -1,6 +1,7 @@
 // The document object and its output: the header, object numbers and offsets, the stream writer,
 // the error record, a document that could not start, the temporary name, the file size, the viewer.
 
+#include "limite.h"
 #include "pdf_fixture.h"
 
 namespace pdf_test {
@@ -126,13 +127,37 @@ TEST_F(DocumentTest, FileThatCannotBeCreatedLeavesTheDocumentClosed) {
     EXPECT_EQ(pdf.FileSize(), 0);
     EXPECT_FALSE(a.esiste("c:\\manca"));
     EXPECT_TRUE(a.programs.opened.empty());
+    EXPECT_FALSE(pdf.DocumentComplete());
+    EXPECT_FALSE(pdf.OpenDoc());
 
     // Once the folder is there, the same object starts and finishes the document.
     a.cartella("c:\\manca");
     EXPECT_EQ(pdf.BeginDoc(name), name);
+    EXPECT_FALSE(pdf.DocumentComplete()) << "while the document is open";
     pdf.EndDoc();
+    EXPECT_TRUE(pdf.DocumentComplete());
     EXPECT_TRUE(QpdfCheck(hostPath(name)));
     EXPECT_EQ(PdfInfo(hostPath(name)).at("Pages"), "1");
+    EXPECT_TRUE(pdf.OpenDoc());
+    a.programs.succeeds = false;
+    EXPECT_FALSE(pdf.OpenDoc()) << "a viewer that cannot be started";
+    EXPECT_EQ(a.programs.opened, (std::vector<std::string>{name, name}));
+    // A second BeginDoc that fails forgets the finished document.
+    EXPECT_EQ(pdf.BeginDoc("c:\\altra\\y.pdf"), "");
+    EXPECT_FALSE(pdf.DocumentComplete());
+}
+
+TEST_F(DocumentTest, AFileWhoseWritesFailIsNotComplete) {
+    Marlpen& pdf = writer();
+    {
+        testing_support::LimiteDimensione disco(100);  // the header fits, the document does not
+        EXPECT_EQ(pdf.BeginDoc("c:\\pieno.pdf"), "c:\\pieno.pdf");
+        pdf.BeginPage();
+        pdf.EndDoc();
+    }
+    EXPECT_FALSE(pdf.DocumentComplete());
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.EndDoc");
+    EXPECT_NE(pdf.ErrNumber(), 0);
 }
 
 TEST_F(DocumentTest, ReadOnlyFileIsRefused) {

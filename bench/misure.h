@@ -1,0 +1,70 @@
+#pragma once
+// What the print benchmarks share: a run in a child process of its own, so that its peak memory is
+// its own, and the plain write that a PDF writer is measured against.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace misure {
+
+inline double Since(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Runs `run` in a child process and hands back the report it returned (a plain struct of numbers).
+// False when the child did not deliver one.
+template <class Report, class Run>
+bool InAChild(Run run, Report& report) {
+    static_assert(std::is_trivially_copyable_v<Report>);
+    int ends[2];
+    if (pipe(ends) != 0) std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const Report mine = run();
+        if (write(ends[1], &mine, sizeof mine) != static_cast<ssize_t>(sizeof mine)) _exit(1);
+        _exit(0);
+    }
+    close(ends[1]);
+    const bool ok = read(ends[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return ok;
+}
+
+// The seconds a plain write of the file takes: its lines handed one at a time to a buffered stream,
+// as the writer hands on its lines.
+inline double PlainWrite(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        lines.emplace_back(bytes.data() + at, end - at);
+        at = end + 1;
+    }
+    const auto t = std::chrono::steady_clock::now();
+    {
+        std::ofstream out(copy, std::ios::binary);
+        for (std::string_view line : lines) {
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            out.put('\n');
+        }
+    }
+    return Since(t);
+}
+
+}  // namespace misure

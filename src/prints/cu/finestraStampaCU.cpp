@@ -1,0 +1,196 @@
+#include "prints/cu/finestraStampaCU.h"
+
+#include <cmath>
+
+#include "frontispiece/frontespizioCU.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
+#include "recordfiles/testo.h"
+#include "shell/cercaCU.h"
+#include "shell/tabellaArchivi.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr int larghezza = 8415;  // twips
+constexpr int canaleStampa = 1, canaleFrontespizio = 2;
+constexpr int ultimoCampoCaricato = 44;  // fields 45 to 48 are not loaded
+constexpr int campoDataRilascio = 26;
+constexpr int larghezzaData = 8;
+
+constexpr const char* aiutoUltimo = " N.record finale dipendenti";
+constexpr const char* aiutoData = " Data rilascio ggmmaaaa";
+
+// A record number from the numeric value of a box, rounded to the nearest whole number (halves to
+// the even one) as a whole-number variable takes it.
+long long numeroRecord(const std::string& testo) {
+    const double v = val(testo);
+    if (!(v > -1e15 && v < 1e15)) return v > 0 ? static_cast<long long>(1e15) : 0;
+    return static_cast<long long>(std::nearbyint(v));
+}
+
+}  // namespace
+
+finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
+    : Form(d.nome, "", larghezza, d.altezza), m_(m), d_(d), documentoPdf(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setFont({"Tahoma", 12, false});
+
+    // The heading of the official model across the top, the print's own heading under it.
+    const ui::Font titolo{"Tahoma", 21.75, true};
+    auto intestazione = [this, &titolo](const char* nome, const char* testo, ui::Geometry g) {
+        ui::Label& l = label(nome, testo);
+        l.setFont(titolo);
+        l.setGeometry(g);
+    };
+    intestazione("Label1", "CERTIFICAZIONE", {240, 240, 4440, 600});
+    intestazione("Label2", "UNICA", {4800, 240, 1800, 600});
+    intestazione("Label3", "2021", {6720, 240, 1455, 600});
+    image("Image1", "logo").setGeometry({840, 1080, 1800, 1800});
+    image("Image2", "intestazione").setGeometry({2760, 1080, 4575, 1800});
+    auto& titoloStampa = label("Label4", d.intestazione);
+    titoloStampa.setFont({"Tahoma", 21.75, false});
+    titoloStampa.setGeometry({240, 3600, 7935, 840});
+
+    textBox(Tx, 0).setGeometry({840, 4920, 6495, 405});
+    auto& riquadro = beginFrame("Frame1", "");
+    riquadro.setGeometry({840, 5400, 6495, d.altezza - 5400 - 600});
+    riquadro.setFont({"Tahoma", 14.25, false});
+    const char* etichette[] = {"Dal record", "Al record", "Data rilascio", d.etichettaQuarto};
+    for (int i = 1; i <= ultimoBox(); ++i) {
+        ui::TextBox& box = textBox(Tx, i, etichette[i - 1]);
+        box.setGeometry({4320, 480 + 720 * (i - 1), 1695, 405});
+        if (box.label()) box.label()->setGeometry({240, 480 + 720 * (i - 1), 3900, 405});
+    }
+    endFrame();
+
+    auto& stampa = pictureButton("Command1", "stampa", "");
+    stampa.setGeometry({7440, 5400, 855, 855});
+    auto& esci = pictureButton("Esci", "esci", "Torna al Menu' principale");
+    esci.setGeometry({7440, 6360, 855, 855});
+    statusBarControl("StatusBar1");
+
+    stampa.Click = [this] { stampaCertificazioni(); };
+    esci.Click = [this] { Unload(); };
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Tx.onKeyDown([this](int i, int& k, int) { Tx_KeyDown(i, k); });
+}
+
+void finestraStampaCU::onLoad() {
+    leggiDisco(m_);
+    estensioneDaAnno(m_);
+    leggiCUCorrente(m_);
+    m_.nomefile = m_.disco + "\\vrel\\vr770\\" + m_.anno + "\\dati";
+
+    // Record 2, the archive table. A file or record that cannot be read gives blanks, never what the
+    // channel read before for another file.
+    impostaCanale(m_, canaleFrontespizio, m_.nomefile + "\\FCU" + m_.codcu + m_.estensione,
+                  lunghezzaFrontespizio);
+    apriArchivio(m_);
+    m_.numrec = recordTabellaArchivi;
+    m_.bufrec[canaleFrontespizio].clear();
+    leggiRecord(m_);
+    std::vector<std::string> tabella(5);
+    campiDaTabellaArchivi(m_.bufrec[canaleFrontespizio], tabella);
+    const std::string tipo = tabella[1];
+    const std::string capacita = trim(testoNumero(val(tabella[static_cast<std::size_t>(d_.campoCapacita)])));
+
+    caricaFrontespizioStampa();
+    if (d_.tipoIncoerente && tipo == d_.tipoIncoerente)
+        m_.desktop.msgBox(d_.avvisoIncoerente, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    auto senzaBlanchiIniziali = [](const std::string& t) {
+        const auto p = t.find_first_not_of(' ');
+        return p == std::string::npos ? std::string() : t.substr(p);
+    };
+    Tx(0).setText(senzaBlanchiIniziali(campi[5]) + senzaBlanchiIniziali(campi[6]));
+    chiudiCanale(m_, canaleFrontespizio);
+
+    filePdf = m_.host.files.programFolder() + d_.fileUscita + m_.codcu + ".pdf";
+    Tx(1).setText("1");
+    Tx(2).setText(capacita);
+    Tx(3).setText(campi[campoDataRilascio]);
+    if (d_.etichettaQuarto) Tx(4).setText(d_.quartoIniziale);
+}
+
+void finestraStampaCU::caricaFrontespizioStampa() {
+    m_.numrec = 1;
+    m_.bufrec[m_.canale].clear();
+    leggiRecord(m_);
+    std::vector<std::string> f(campi.size());
+    campiDaFrontespizio(m_.bufrec[m_.canale], f);
+    for (int n = 1; n <= ultimoCampoCaricato; ++n) campi[static_cast<std::size_t>(n)] = f[static_cast<std::size_t>(n)];
+    m_.denominazione = campi[5] + campi[6];
+    m_.recFiscale = 1;
+}
+
+stampa::Valori finestraStampaCU::valori() const {
+    return {campiStampa, m_.campo, m_.campo2};
+}
+
+void finestraStampaCU::stampaCertificazioni() {
+    impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione, d_.lunghezzaRecord);
+    apriArchivio(m_);
+    const long long primo = numeroRecord(Tx(1).text());
+    const long long ultimo = numeroRecord(Tx(2).text());
+    // The certificate date is the date in the box, which opens with the frontispiece's.
+    campiStampa = campi;
+    campiStampa[campoDataRilascio] = pad(Tx(3).text(), larghezzaData);
+    iniziaStampa();
+
+    if (documentoPdf.apri(filePdf)) {
+        // Only the records the file holds: numbers below 1 name no record, and the loop ends at the
+        // end of the file rather than reading past it (the default last record is the capacity).
+        const auto& file = m_.file[canaleStampa];
+        const long long lunghezza = file ? file->length() : 0;
+        for (long long n = primo < 1 ? 1 : primo; n <= ultimo; ++n) {
+            if ((n - 1) * d_.lunghezzaRecord >= lunghezza) break;
+            m_.canale = canaleStampa;
+            m_.numrec = n;
+            if (!leggiRecord(m_)) continue;  // the layer has shown its box; the buffer is not this record
+            const std::string& r = m_.bufrec[canaleStampa];
+            if (r.empty() || r[0] != '$') continue;
+            // In use but with a fiscal code that begins with nine blanks (a record the file holds
+            // only in part counts as padded with blanks).
+            if (std::string_view(r).substr(1, 9).find_first_not_of(' ') == std::string_view::npos) continue;
+            certificato();
+        }
+        documentoPdf.termina();
+    }
+    Unload();
+}
+
+void finestraStampaCU::Tx_GotFocus(int i) {
+    if (i >= 1 && i <= ultimoBox()) {
+        ui::TextBox& box = Tx(i);
+        box.setText(trim(box.text()));
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(box.text().size()));
+    }
+    messaggi(i);
+}
+
+void finestraStampaCU::Tx_KeyDown(int i, int keyCode) {
+    if (keyCode == ui::key::Escape) {
+        chiudiArchivi(m_);
+        Unload();
+        return;
+    }
+    // Any other key leaves the focus in the box that has it.
+    if (keyCode == ui::key::Return) Tx(i + 1 > ultimoBox() ? 1 : i + 1).SetFocus();
+    if (keyCode == ui::key::Up) Tx(i - 1 < 1 ? 1 : i - 1).SetFocus();
+}
+
+void finestraStampaCU::messaggi(int i) {
+    const char* aiuto = nullptr;
+    if (i == 1) aiuto = d_.aiutoPrimo;
+    if (i == 2) aiuto = aiutoUltimo;
+    if (i == 3) aiuto = aiutoData;
+    if (i == 4 && d_.etichettaQuarto) aiuto = d_.aiutoQuarto;
+    if (aiuto) m_.avviso = aiuto;
+    Messaggio(m_.avviso);
+}
+
+void finestraStampaCU::Messaggio(const std::string& testo) {
+    if (ui::StatusBar* barra = statusBar()) barra->setText(testo);
+}

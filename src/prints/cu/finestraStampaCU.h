@@ -1,0 +1,82 @@
+#pragma once
+// The three CU print windows, `stordn` (ordinary CU), `stsint` (short CU) and `stlau`
+// (self-employed CU): one window with three descriptions. When it opens it reads the data drive,
+// the current CU, its archive table and its frontispiece (`caricaFrontespizioStampa`, into the
+// window's `campi`), warns when the archive type does not match the print, and proposes the range
+// 1 to the archive's capacity. Its print button `Command1` runs `stampaCertificazioni`: one PDF
+// document holding the certificates of every record of the range that is in use, written over the
+// model pages, shown in the viewer; then the window closes.
+//
+// The window's boxes are `Tx(0)` (the agent's name, not read), `Tx(1)` first record, `Tx(2)` last
+// record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. Each print's own pages are
+// the `certificato` of the derived window, run once for every record printed.
+
+#include <string>
+#include <vector>
+
+#include "prints/stampa.h"
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+// What differs between the three windows.
+struct DescrizioneStampaCU {
+    const char* nome;
+    const char* intestazione;    // the heading label
+    int altezza;                 // twips
+    const char* prefissoFile;    // payee file: "\DCU" or "\ACU"
+    int lunghezzaRecord;         // 6000 or 800
+    int campoCapacita;           // the archive-table field of the capacity: 2 DCU, 3 ACU
+    const char* tipoIncoerente;  // the archive type that is warned about, nullptr: none
+    const char* avvisoIncoerente;
+    const char* fileUscita;      // "\rp2021-": prefix of the output file in the program's folder
+    const char* aiutoPrimo;      // help text of Tx(1)
+    const char* etichettaQuarto; // label of Tx(4), nullptr: no fourth box
+    const char* quartoIniziale;
+    const char* aiutoQuarto;
+};
+
+class finestraStampaCU : public ui::Form {
+public:
+    // messaggi: the help text of box i into `avviso` (a box without one leaves it), then the status bar.
+    void messaggi(int i);
+    // Messaggio: a text in the status bar.
+    void Messaggio(const std::string& testo);
+
+    // The window's frontispiece array (indices 0 to 200) and the output file, as the load set them.
+    const std::vector<std::string>& campiFrontespizio() const { return campi; }
+    const std::string& fileStampa() const { return filePdf; }
+
+protected:
+    finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d);
+
+    // The run's start, before the first record: a print with state of its own resets it here.
+    virtual void iniziaStampa() {}
+    // The pages of one certificate, the record of `numrec` read in the channel's buffer. False
+    // when the record could not be unpacked: it is not printed.
+    virtual bool certificato() = 0;
+
+    // The arrays the pages read: the window's `campi` (with the date of `Tx(3)` as the certificate
+    // date) and the shared `campo` and `campo2`.
+    stampa::Valori valori() const;
+    // The document of the running print.
+    stampa::Documento& documento() { return documentoPdf; }
+
+    Modulo& m_;
+    const DescrizioneStampaCU& d_;
+    ui::TextBoxArray Tx{"Tx"};
+
+private:
+    void onLoad() override;
+    // caricaFrontespizioStampa: record 1 of the FCU file on channel 2 into `campi` 1 to 44,
+    // `denominazione` = fields 5 and 6 as stored, `recFiscale` = 1.
+    void caricaFrontespizioStampa();
+    void stampaCertificazioni();
+    void Tx_GotFocus(int i);
+    void Tx_KeyDown(int i, int keyCode);
+    int ultimoBox() const { return d_.etichettaQuarto ? 4 : 3; }
+
+    std::vector<std::string> campi = std::vector<std::string>(201);
+    std::vector<std::string> campiStampa = std::vector<std::string>(201);  // campi of the running print
+    std::string filePdf;
+    stampa::Documento documentoPdf;
+};

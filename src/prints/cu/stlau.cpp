@@ -1,0 +1,36 @@
+#include "prints/cu/stlau.h"
+
+#include "payees/archivioAutonomi.h"
+#include "prints/cu/pagineCU.h"
+#include "recordfiles/testo.h"
+
+namespace {
+
+constexpr DescrizioneStampaCU descrizione{
+    "stlau",
+    "Stampa Certificazione Autonomi",
+    9105,
+    "\\ACU",
+    lunghezzaAutonomo,
+    3,
+    "1",
+    "Certificazione incoerente : e' di lavoro dipendente",
+    "\\rp2021-",
+    " Digitare n.record del 1^ percipiente ",
+    "Tipologia",
+    "0",
+    " 0 = Modello Sintetico    1 = Modello Ordinario",
+};
+
+}  // namespace
+
+stlau::stlau(Modulo& m) : finestraStampaCU(m, descrizione) {}
+
+bool stlau::certificato() {
+    if (!scomponiACU(m_)) return false;
+    const stampa::Valori v = valori();
+    if (val(Tx(4).text()) != 0) documento().pagina(stampaCU::frontespizioAutonomi, v);
+    documento().pagina(stampaCU::primaPagina, v);
+    documento().pagina(stampaCU::paginaAutonomi, v);
+    return true;
+}

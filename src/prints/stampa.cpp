@@ -1,0 +1,214 @@
+#include "prints/stampa.h"
+
+#include "recordfiles/testo.h"
+#include "ui/keys.h"
+
+namespace stampa {
+
+namespace {
+
+constexpr const char* famiglia = "CourierNew";
+constexpr int grassetto = 1;
+constexpr int centimetri = 3;
+
+// Characters from..from+n-1 (1-based) of a value, as far as it reaches.
+std::string_view parte(std::string_view valore, std::size_t da, std::size_t n) {
+    if (da == 0 || da > valore.size()) return {};
+    return valore.substr(da - 1, n);
+}
+
+}  // namespace
+
+std::string spaziaCaratteri(std::string_view valore, int n) {
+    std::string t;
+    t.reserve(static_cast<std::size_t>(2 * (n > 0 ? n : 0)));
+    for (int i = 0; i < n; ++i) {
+        if (static_cast<std::size_t>(i) < valore.size()) t += valore[static_cast<std::size_t>(i)];
+        t += ' ';
+    }
+    return t;
+}
+
+std::string dataStampa(std::string_view valore, int a, int b) {
+    std::string t(parte(valore, 1, 2));
+    t.append(static_cast<std::size_t>(a), ' ');
+    t += parte(valore, 3, 2);
+    t.append(static_cast<std::size_t>(b), ' ');
+    t += parte(valore, 5, 4);
+    return t;
+}
+
+std::string strVal(std::string_view valore) {
+    return testoNumero(val(valore));
+}
+
+void formattaIn(std::string& out, std::string_view valore, const Formato& f) {
+    switch (f.regola) {
+        case Regola::spazia:
+            out = spaziaCaratteri(valore, f.a);
+            return;
+        case Regola::data:
+            out = dataStampa(valore, f.a, f.b);
+            return;
+        case Regola::strVal:
+            out = strVal(valore);
+            return;
+        case Regola::carattere: {
+            const std::string_view c = parte(valore, static_cast<std::size_t>(f.a), 1);
+            out.clear();
+            if (!c.empty()) out.push_back(c.front());
+            return;
+        }
+        case Regola::unisci:
+        case Regola::comeSta:
+            break;
+    }
+    out.assign(valore);
+}
+
+std::string formatta(std::string_view valore, const Formato& f) {
+    std::string t;
+    formattaIn(t, valore, f);
+    return t;
+}
+
+std::string_view Valori::di(const Sorgente& s) const {
+    auto daArray = [&s](const std::vector<std::string>& a) -> std::string_view {
+        if (s.numero < 0 || static_cast<std::size_t>(s.numero) >= a.size()) return {};
+        return a[static_cast<std::size_t>(s.numero)];
+    };
+    switch (s.fonte) {
+        case Fonte::campi:
+            return daArray(campi);
+        case Fonte::campo:
+            return daArray(campo);
+        case Fonte::campo2:
+            return daArray(campo2);
+        case Fonte::testo:
+            break;
+    }
+    return s.testo ? std::string_view(s.testo) : std::string_view();
+}
+
+bool vale(const Condizione& c, const Valori& v) {
+    switch (c.quando) {
+        case Quando::valUguale:
+            return val(v.di(c.su)) == c.valore;
+        case Quando::sempre:
+            break;
+    }
+    return true;
+}
+
+bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
+    if (!vale(r.se, v)) return false;
+    formattaIn(out, v.di(r.da), r.formato);
+    if (r.formato.regola == Regola::unisci) {
+        Sorgente secondo = r.da;
+        secondo.numero = r.formato.a;
+        out += ' ';
+        out += v.di(secondo);
+    }
+    return true;
+}
+
+// ---- The document
+
+Documento::Documento(Modulo& m) : m_(m) {}
+Documento::~Documento() = default;
+
+bool Documento::apri(const std::string& filePdf) {
+    file_ = filePdf;
+    modelli_.clear();
+    mancanti_.clear();
+    pdf_ = std::make_unique<Marlpen>(m_.host);
+    Marlpen& d = *pdf_;
+    d.SetPageView(0);
+    if (d.BeginDoc(filePdf).empty()) {
+        box(testoFileNonScritto(filePdf), ui::mb::Critical);
+        pdf_.reset();
+        return false;
+    }
+    d.SetFont(famiglia, 8, grassetto, 0);
+    d.SetScale(centimetri, 1);
+    d.SetPaperSize(0, 0, 0);
+    d.SetMargins(0, 0, 0, 0, true);
+    d.SetPageView(0);
+    d.SetViewerPreferences(0);
+    return true;
+}
+
+const Documento::Modello& Documento::modello(const char* nome) {
+    auto it = modelli_.find(std::string_view(nome));
+    if (it != modelli_.end()) return it->second;
+    const std::string file = std::string(nome) + ".pdf";
+    Modello m{m_.cartellaModelli() + file, false};
+    m.presente = pdf_->GetInfo(m.percorso) >= 1;
+    if (!m.presente) mancanti_.push_back(file);
+    return modelli_.emplace(nome, std::move(m)).first->second;
+}
+
+void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
+    if (!pdf_) return;
+    Marlpen& d = *pdf_;
+    int numeroPagina = 0;
+    d.BeginPage(numeroPagina);
+    const Modello& m = modello(p.modello);
+    if (m.presente) d.ImportPage(m.percorso, 1, 0, 0, 0, 0);
+    d.SetFont(famiglia, p.corpo, grassetto, 0);
+    d.SetColorText("Black");
+    corpo_ = p.corpo;
+    for (const Riga& r : p.righe)
+        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : p.corpo, testo_);
+    if (chiudi) d.EndPage();
+}
+
+void Documento::testo(float x, float y, float corpo, const std::string& t) {
+    if (!pdf_) return;
+    if (corpo != corpo_) {
+        pdf_->SetFont(famiglia, corpo, grassetto, 0);
+        corpo_ = corpo;
+    }
+    pdf_->DrawText(x, y, t, 1);
+}
+
+void Documento::chiudiPagina() {
+    if (pdf_) pdf_->EndPage();
+}
+
+bool Documento::termina() {
+    if (!pdf_) return false;
+    pdf_->EndDoc();
+    const bool completo = pdf_->DocumentComplete();
+    if (!completo) {
+        box(testoFileNonScritto(file_), ui::mb::Critical);
+    } else {
+        if (!mancanti_.empty())
+            box(testoModelliMancanti(m_.cartellaModelli(), mancanti_), ui::mb::Exclamation);
+        if (!pdf_->OpenDoc()) box(testoVisualizzatore(file_), ui::mb::Exclamation);
+    }
+    pdf_.reset();
+    return completo;
+}
+
+void Documento::box(const std::string& testo, int icona) {
+    m_.desktop.msgBox(testo, ui::mb::OKOnly, icona, titoloApplicazione);
+}
+
+std::string testoFileNonScritto(const std::string& filePdf) {
+    return "Impossibile scrivere il file " + filePdf +
+           " (forse e' aperto in un altro programma): la stampa non e' stata eseguita";
+}
+
+std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files) {
+    std::string t = "Modelli mancanti o illeggibili nella cartella " + cartella + ":";
+    for (const std::string& f : files) t += "\r\n" + f;
+    t += "\r\nLe pagine sono state stampate senza il modello.";
+    return t;
+}
+
+std::string testoVisualizzatore(const std::string& filePdf) {
+    return "Impossibile aprire il visualizzatore PDF: la stampa e' nel file " + filePdf;
+}
+
+}  // namespace stampa

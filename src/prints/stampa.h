@@ -1,0 +1,200 @@
+#pragma once
+// The print frame that every print of the system shares: one PDF document per run, written over the
+// pages of the official models (one-page PDF files in `cartellaModelli`), and each page a table of
+// rows walked by one loop.
+//
+// A run opens its document with `Documento::apri` (the set-up every print makes on its Marlpen),
+// draws its pages with `Documento::pagina` and ends with `Documento::termina`, which closes the
+// document and shows it in the viewer. What can go wrong is told to the user here, once:
+// - a model page that is missing or cannot be read is found the first time a run asks for it and
+//   never looked for again in that run; its pages are drawn without background, with all their
+//   texts, and one box after the close lists the missing files and their folder;
+// - an output file that cannot be created or written: a box names it and says that nothing was
+//   printed, and no viewer is started;
+// - a viewer that cannot be started: a box gives the path of the finished file.
+//
+// A row of a page table is a text drawn left-aligned at x, its baseline at y (centimetres from the
+// top-left corner of the sheet), in bold CourierNew at the row's size: a field of one of the print's
+// field arrays or a literal, turned into text by the row's rule, and drawn always or only when the
+// row's condition holds (the marks that an "X" puts in one of several boxes).
+
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdf/core/Marlpen.h"
+#include "recordfiles/modulo.h"
+
+namespace stampa {
+
+// ---- The formatting rules
+
+// spaziaCaratteri n: characters 1 to n of the value, each followed by one blank (a position past the
+// end of the value gives the blank alone), so that each character falls into one box of the model.
+std::string spaziaCaratteri(std::string_view valore, int n);
+// dataStampa a b: a ggmmaaaa date as day, a blanks, month, b blanks, year; a part past the end of a
+// shorter value is empty, the blanks are always there.
+std::string dataStampa(std::string_view valore, int a, int b);
+// Str(Val()): the number text (testoNumero) of the numeric value of the text; a blank field gives
+// " 0", "0012" gives " 12".
+std::string strVal(std::string_view valore);
+
+enum class Regola : unsigned char { comeSta, spazia, data, strVal, carattere, unisci };
+struct Formato {
+    Regola regola = Regola::comeSta;
+    // spazia: the number of characters; data: the two runs of blanks; carattere: the position
+    // (from 1); unisci: the number of the second field, in the same array as the first.
+    int a = 0, b = 0;
+};
+inline constexpr Formato comeSta{};
+constexpr Formato spazia(int n) { return {Regola::spazia, n, 0}; }
+constexpr Formato data(int a, int b) { return {Regola::data, a, b}; }
+inline constexpr Formato numero{Regola::strVal, 0, 0};
+// The single character at position n (nothing past the end of the value).
+constexpr Formato carattere(int n) { return {Regola::carattere, n, 0}; }
+// The value, one blank, and the field `secondo` of the same array as stored.
+constexpr Formato unisci(int secondo) { return {Regola::unisci, secondo, 0}; }
+
+// The text of a value by a rule (unisci joins the value with nothing: see testoRiga).
+std::string formatta(std::string_view valore, const Formato& f);
+// The same into `out`, replacing what it held (its room is kept: a page's rows reuse one text).
+void formattaIn(std::string& out, std::string_view valore, const Formato& f);
+
+// ---- Where a row's value comes from
+
+enum class Fonte : unsigned char { testo, campi, campo, campo2 };
+struct Sorgente {
+    Fonte fonte = Fonte::testo;
+    int numero = 0;                // the field number in its array
+    const char* testo = nullptr;   // the literal of Fonte::testo
+};
+constexpr Sorgente testo(const char* t) { return {Fonte::testo, 0, t}; }
+// The window's frontispiece array, and the shared arrays of the record being printed.
+constexpr Sorgente campi(int n) { return {Fonte::campi, n, nullptr}; }
+constexpr Sorgente campo(int n) { return {Fonte::campo, n, nullptr}; }
+constexpr Sorgente campo2(int n) { return {Fonte::campo2, n, nullptr}; }
+
+// The arrays a page reads, by field number.
+struct Valori {
+    const std::vector<std::string>& campi;
+    const std::vector<std::string>& campo;
+    const std::vector<std::string>& campo2;
+    // The text of a source: a field as stored ("" for a number outside its array), or the literal.
+    std::string_view di(const Sorgente& s) const;
+};
+
+// ---- When a row is drawn
+
+enum class Quando : unsigned char { sempre, valUguale };
+struct Condizione {
+    Quando quando = Quando::sempre;
+    Sorgente su{};
+    double valore = 0;
+};
+// Only when the numeric value of the source is exactly v.
+constexpr Condizione seVal(Sorgente s, double v) { return {Quando::valUguale, s, v}; }
+
+bool vale(const Condizione& c, const Valori& v);
+
+// ---- Pages
+
+struct Riga {
+    float y = 0, x = 0;
+    float corpo = 0;  // font size in points; 0: the page's size
+    Sorgente da{};
+    Formato formato{};
+    Condizione se{};
+};
+
+struct Pagina {
+    const char* modello;  // the model's file name without ".pdf": "cus1021"
+    float corpo;          // the page's font size
+    std::span<const Riga> righe;
+};
+
+// A page table built piece by piece at compile time, for tables with runs of rows: rows and tables
+// appended in order, and runs of consecutive fields at evenly spaced boxes.
+template <std::size_t N>
+struct Righe {
+    std::array<Riga, N> riga{};
+    std::size_t n = 0;
+
+    constexpr Righe& operator+=(const Riga& r) {
+        riga[n++] = r;
+        return *this;
+    }
+    constexpr Righe& operator+=(std::span<const Riga> rr) {
+        for (const Riga& r : rr) *this += r;
+        return *this;
+    }
+    // Field primo.numero + i for i from `da` to `a`, each at x0 + dx * i: computed in double
+    // precision and drawn at the single-precision value, as the model's boxes were measured.
+    constexpr Righe& serie(float y, double x0, double dx, int da, int a, Sorgente primo) {
+        for (int i = da; i <= a; ++i) {
+            Sorgente s = primo;
+            s.numero += i;
+            *this += Riga{y, static_cast<float>(x0 + dx * i), 0, s};
+        }
+        return *this;
+    }
+    constexpr std::span<const Riga> righe() const { return {riga.data(), n}; }
+};
+
+// The text one row draws, or nothing when its condition does not hold.
+bool testoRiga(const Riga& r, const Valori& v, std::string& out);
+
+// ---- The document of one run
+
+class Documento {
+public:
+    explicit Documento(Modulo& m);
+    ~Documento();
+    Documento(const Documento&) = delete;
+    Documento& operator=(const Documento&) = delete;
+
+    // Creates the document in filePdf and sets it up as every print does: page view 0, CourierNew
+    // 8 bold, centimetres, A4 portrait, no margins with the content clipped to the sheet, no viewer
+    // preference. False when the file cannot be created: the box has said so, and the run prints
+    // nothing.
+    bool apri(const std::string& filePdf);
+    // Appends a page over its model and draws the rows of its table in order. A page left open
+    // (chiudi false) is closed by the next page or by `termina`.
+    void pagina(const Pagina& p, const Valori& v, bool chiudi = true);
+    // One more text on the open page, left-aligned at x on the baseline y, at `corpo` points.
+    void testo(float x, float y, float corpo, const std::string& t);
+    // Ends the open page, if any.
+    void chiudiPagina();
+    // Closes the document (a document without pages gets one blank page) and, when it was written
+    // whole, lists the missing models and shows it in the viewer. True when the file is complete.
+    bool termina();
+
+    Marlpen& pdf() { return *pdf_; }
+
+private:
+    // A model of the run: its path, and whether it can be imported (looked up once per run).
+    struct Modello {
+        std::string percorso;
+        bool presente = false;
+    };
+    const Modello& modello(const char* nome);
+    void box(const std::string& testo, int icona);
+
+    Modulo& m_;
+    std::unique_ptr<Marlpen> pdf_;
+    std::string file_;
+    std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
+    std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
+    std::string testo_;                  // the text of the row being drawn
+    float corpo_ = 0;                    // the font size in force on the open page
+};
+
+// The texts of the boxes, kept here to be the same in every print.
+std::string testoFileNonScritto(const std::string& filePdf);
+std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files);
+std::string testoVisualizzatore(const std::string& filePdf);
+
+}  // namespace stampa

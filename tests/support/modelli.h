@@ -1,0 +1,19 @@
+#pragma once
+// Stand-in model pages for the print tests: one-page A4 PDF files, written byte by byte without the
+// system's writer, each showing "MODELLO " and its own name near the bottom edge of the sheet, away
+// from every field of the prints, so that a judge's text of a page tells which model lies under it.
+
+#include <string>
+#include <vector>
+
+#include "ambiente.h"
+
+namespace testing_support {
+
+// The bytes of the stand-in model of that name.
+std::string modelloFinto(const std::string& nome);
+
+// Writes "<nome>.pdf" into the folder (a Windows path ending in "\") for each name.
+void scriviModelli(Ambiente& a, const std::string& cartella, const std::vector<std::string>& nomi);
+
+}  // namespace testing_support
