@@ -38,6 +38,7 @@ private:
     void scomponiDCU();
     void componiDCU();
     void avvisaSenzaDipendenti();
+    bool senzaDipendenti();
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};
