@@ -149,8 +149,12 @@ TEST_F(Anagrafica4Test, ACancelledChooserChangesNothing) {
     EXPECT_EQ(d.box("Tx", 21).text(), "029");
     EXPECT_EQ(d.box("Tx", 18).text(), blanks("PARIGI", 24));
 
-    // Confirmed at once in the next use, the pick list returns the blanks of the cancel: no country.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command3"); });
+    // The next use starts with no choice: a confirm at once asks for one, and a cancel follows.
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.click("Command3");
+        s.click("Command1");
+    });
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
     d.click("Command2");
     EXPECT_EQ(d.box("Tx", 21).text(), "029");
     EXPECT_EQ(d.box("Tx", 18).text(), blanks("PARIGI", 24));
