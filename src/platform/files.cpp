@@ -294,6 +294,7 @@ FileError TextOutput::write(std::string_view bytes) {
             return hostFailure(errno, "write");
         }
         done += static_cast<std::size_t>(r);
+        written_ += r;
     }
     return {};
 }

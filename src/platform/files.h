@@ -64,11 +64,14 @@ public:
     ~TextOutput();
     FileError write(std::string_view bytes);
     FileError close();
+    // The bytes the host has taken so far, a write that failed part of the way included.
+    std::int64_t written() const { return written_; }
 
 private:
     friend class FileSystem;
     explicit TextOutput(int fd) : fd_(fd) {}
     int fd_;
+    std::int64_t written_ = 0;
 };
 
 class FileSystem {

@@ -59,6 +59,7 @@ struct MarlpenState {
     std::string m_FileName;                          // output file given to or made by BeginDoc
     std::int64_t m_FileSize = 0;                     // length of the last finished file
     int m_ObjectCount = 0;                           // highest object number used so far (BeginDoc: 3)
+    bool m_DocumentBegun = false;                    // a BeginDoc opened its file since Abort
     std::vector<std::int64_t> m_XrefEntries = {-1};  // byte offset of each object's "N 0 obj" line
     int m_CurrentObject = 0;                         // object most recently opened
     int m_VersionStep = 0;                           // the header says "%PDF-1." and 3 + this step

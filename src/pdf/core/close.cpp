@@ -89,8 +89,10 @@ void Marlpen::EndDoc() {
 
     WriteXrefAndTrailer(catalog, info);
 
-    m_FileSize = m_File.offset();
-    if (platform::FileError e = m_File.close()) {
+    // The length of the file as it stands: every byte, or after a failed write those written.
+    const platform::FileError e = m_File.close();
+    m_FileSize = m_File.written();
+    if (e) {
         StoreError("EndDoc", m_FileName, e.number, e.description);
         return;
     }
