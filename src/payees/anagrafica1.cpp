@@ -114,7 +114,7 @@ void anagrafica1::onLoad() {
     record->setText("1");
     scomponiDCU();
     setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
-    if (capacita_ < 1) avvisaSenzaDipendenti();
+    if (capacita_ < 1) avvisaSenzaDipendenti(m_);
 }
 
 // Shows record numrec: its fields into the boxes as stored, then each box limited to its field's
@@ -158,18 +158,11 @@ void anagrafica1::recos_Click() {
     vaiAlRecord(+1);
 }
 
-void anagrafica1::avvisaSenzaDipendenti() {
-    m_.desktop.msgBox("La CU " + m_.codcu +
-                          " non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti "
-                          "nella Tabella archivi e' 0",
-                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-}
-
 // A CU whose employee capacity is 0 has no record to show, save or delete: the warning of the
 // opening, and nothing is done.
 bool anagrafica1::senzaDipendenti() {
     if (capacita_ >= 1) return false;
-    avvisaSenzaDipendenti();
+    avvisaSenzaDipendenti(m_);
     return true;
 }
 

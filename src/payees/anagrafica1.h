@@ -37,7 +37,6 @@ private:
     void vaiAlRecord(long long passo);
     void scomponiDCU();
     void componiDCU();
-    void avvisaSenzaDipendenti();
     bool senzaDipendenti();
 
     Modulo& m_;

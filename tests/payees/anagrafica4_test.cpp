@@ -41,6 +41,20 @@ struct Anagrafica4Test : ::testing::Test {
     }
 };
 
+TEST_F(Anagrafica4Test, WithoutSelfEmployedCapacityNothingIsSaved) {
+    tabellaAutonomi(a, "0   ");
+    anagrafica4 w(a.m);
+    auto& d = a.desktop.open(w);
+    d.typeInto("Tx", 18, "LONDRA");
+    a.desktop.expect(
+        "La CU 7 non ha record di lavoro autonomo: la capacita' dell'archivio lavoratori autonomi nella "
+        "Tabella archivi e' 0",
+        "rp2021");
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileACU), record1 + record2);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no confirm box";
+}
+
 TEST_F(Anagrafica4Test, OpensOnTheRecordOfTheFirstPageWithTheFocusOnTheStreet) {
     anagrafica4 w(a.m);
     auto& d = a.desktop.open(w);
