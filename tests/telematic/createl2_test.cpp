@@ -16,6 +16,7 @@
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "autonomi_fixture.h"
+#include "limite_file.h"
 
 namespace {
 
@@ -375,21 +376,7 @@ TEST_F(Createl2Test, AReportThatCannotBeWrittenIsTold) {
     EXPECT_EQ(riaperture, 1);
 }
 
-// The host refuses to let a file grow past two records.
-class LimiteDimensione {
-public:
-    explicit LimiteDimensione(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit r = prima_;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteDimensione() { setrlimit(RLIMIT_FSIZE, &prima_); }
-
-private:
-    rlimit prima_{};
-};
+using testing_support::LimiteDimensione;  // the host refuses to let a file grow past it
 
 // A supply file that cannot be written is never reported as made: no success message, no report,
 // no file under the supply's name, and an earlier supply stays.

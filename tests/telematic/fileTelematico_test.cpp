@@ -16,6 +16,7 @@
 #include "../pdf/core/run_program.h"
 #include "ambiente.h"
 #include "fornitura_fixture.h"
+#include "limite_file.h"
 
 namespace {
 
@@ -294,21 +295,7 @@ TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {
     EXPECT_FALSE(a.esiste(altrove));
 }
 
-// The host refuses to let the file grow past two records.
-class LimiteDimensione {
-public:
-    explicit LimiteDimensione(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit r = prima_;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteDimensione() { setrlimit(RLIMIT_FSIZE, &prima_); }
-
-private:
-    rlimit prima_{};
-};
+using testing_support::LimiteDimensione;  // the host refuses to let a file grow past it
 
 TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
     a.scrivi(uscita, "earlier supply");

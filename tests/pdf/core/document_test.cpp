@@ -1,10 +1,7 @@
 // The document object and its output: the header, object numbers and offsets, the stream writer,
 // the error record, a document that could not start, the temporary name, the file size, the viewer.
 
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "limite_file.h"
 #include "pdf_fixture.h"
 
 namespace pdf_test {
@@ -274,26 +271,10 @@ TEST_F(DocumentTest, ViewerThatCannotStartIsRecorded) {
     EXPECT_EQ(a.programs.opened.size(), 1u) << "only the first call asked the viewer";
 }
 
-// The host refuses to let a file grow past `byte` bytes while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit r = before_;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
-
 TEST_F(DocumentTest, AfterAFailedWriteFileSizeIsWhatTheFileHolds) {
     Marlpen& pdf = writer();
     {
-        FileSizeLimit limit(300);
+        testing_support::LimiteDimensione limit(300);  // the host refuses to let the file grow past it
         pdf.BeginDoc("c:\\x.pdf");
         pdf.BeginPage();
         pdf.EndPage();
