@@ -222,7 +222,8 @@ void misuraFornitura(benchmark::State& state, Banco& b, const std::vector<std::f
         state.SkipWithError(perche);
         return;
     }
-    std::filesystem::copy_file(b.host(uscita), riferimento, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(b.host(uscita), riferimento,
+                               std::filesystem::copy_options::overwrite_existing);
 
     double copia = 0, run = 0, picco = 0, cpu = 0;
     std::uintmax_t scritti = 0;

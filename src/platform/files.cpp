@@ -446,7 +446,8 @@ FileError FileSystem::replace(std::string_view from, std::string_view to) const 
     fs::path origine, destinazione;
     if (FileError e = map(from, origine)) return e;
     if (FileError e = map(to, destinazione)) return e;
-    if (::rename(origine.c_str(), destinazione.c_str()) != 0) return hostFailure(errno, "rename", destinazione);
+    if (::rename(origine.c_str(), destinazione.c_str()) != 0)
+        return hostFailure(errno, "rename", destinazione);
     // The new name is an entry of the folder: flushing the folder makes it durable.
     const fs::path folder = destinazione.parent_path();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

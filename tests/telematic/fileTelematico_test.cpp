@@ -201,9 +201,11 @@ TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
 TEST(FileTelematicoSulDisco, TheRecordsAndTheNameAreFlushedInThatOrder) {
     testing_support::TempRoot cartellaTraccia;
     const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const pdf_test::ProgramResult r = pdf_test::RunProgram(
-        {"strace", "-f", "-qq", "-y", "-e", "signal=none", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2",
-         "-o", traccia, std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=FileTelematicoTest.TheSupplyFileTakesItsNameOnlyWithRecordZ"});
+    const pdf_test::ProgramResult r =
+        pdf_test::RunProgram({"strace", "-f", "-qq", "-y", "-e", "signal=none", "-e",
+                              "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", traccia,
+                              std::filesystem::read_symlink("/proc/self/exe").string(),
+                              "--gtest_filter=FileTelematicoTest.TheSupplyFileTakesItsNameOnlyWithRecordZ"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::ifstream in(traccia);
     std::vector<std::string> chiamate;

@@ -80,7 +80,9 @@ void Marlpen::EndDoc() {
     // The information dictionary: every key, empty values as (); the properties as PDF text
     // strings, which every reader decodes as the metadata packet says them.
     const int info = OpenObj(0);
-    const auto text = [this](const std::string& property) { return LiteralString(pdf::TextString(property)); };
+    const auto text = [this](const std::string& property) {
+        return LiteralString(pdf::TextString(property));
+    };
     WriteLine(std::string("<<") + CR + "/Title " + text(m_Title) + CR + "/Author " + text(m_Author) + CR +
               "/Creator " + text(m_Creator) + CR + "/Producer " + text(m_Producer) + CR + "/CreationDate " +
               LiteralString(m_CreationDate) + CR + "/Subject " + text(m_Subject) + CR + "/Keywords " +

@@ -11,10 +11,10 @@ namespace {
 // PDFDocEncoding where it differs from Latin-1: bytes 0x18 to 0x1F and 0x80 to 0xA0 (0 where the
 // encoding has no character: 0x7F, 0x9F and 0xAD).
 constexpr char32_t diacritici[8] = {0x02D8, 0x02C7, 0x02C6, 0x02D9, 0x02DD, 0x02DB, 0x02DA, 0x02DC};
-constexpr char32_t speciali[33] = {
-    0x2022, 0x2020, 0x2021, 0x2026, 0x2014, 0x2013, 0x0192, 0x2044, 0x2039, 0x203A, 0x2212,
-    0x2030, 0x201E, 0x201C, 0x201D, 0x2018, 0x2019, 0x201A, 0x2122, 0xFB01, 0xFB02, 0x0141,
-    0x0152, 0x0160, 0x0178, 0x017D, 0x0131, 0x0142, 0x0153, 0x0161, 0x017E, 0,      0x20AC};
+constexpr char32_t speciali[33] = {0x2022, 0x2020, 0x2021, 0x2026, 0x2014, 0x2013, 0x0192, 0x2044, 0x2039,
+                                   0x203A, 0x2212, 0x2030, 0x201E, 0x201C, 0x201D, 0x2018, 0x2019, 0x201A,
+                                   0x2122, 0xFB01, 0xFB02, 0x0141, 0x0152, 0x0160, 0x0178, 0x017D, 0x0131,
+                                   0x0142, 0x0153, 0x0161, 0x017E, 0,      0x20AC};
 
 // The code point of a PDFDocEncoding byte, 0 when the encoding has none.
 char32_t DaPdfDoc(unsigned char b) {
@@ -70,12 +70,14 @@ std::string TextString(std::string_view windows1252) {
 
 std::string Windows1252FromTextString(std::string_view s) {
     std::string out;
-    if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xFE && static_cast<unsigned char>(s[1]) == 0xFF) {
+    if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xFE &&
+        static_cast<unsigned char>(s[1]) == 0xFF) {
         // UTF-16, big-endian, surrogate pairs joined.
         for (std::size_t i = 2; i + 1 < s.size(); i += 2) {
             char32_t u = static_cast<unsigned char>(s[i]) << 8 | static_cast<unsigned char>(s[i + 1]);
             if (u >= 0xD800 && u < 0xDC00 && i + 3 < s.size()) {
-                const char32_t low = static_cast<unsigned char>(s[i + 2]) << 8 | static_cast<unsigned char>(s[i + 3]);
+                const char32_t low =
+                    static_cast<unsigned char>(s[i + 2]) << 8 | static_cast<unsigned char>(s[i + 3]);
                 if (low >= 0xDC00 && low < 0xE000) {
                     u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
                     i += 2;

@@ -187,7 +187,8 @@ bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string
     std::string form = Color, base;
     bool pattern = false, basePattern = false;
     if (const int e = ParseColor(form, base, &pattern, &basePattern); e != 0) {
-        StoreError(method, Color, e, e == malformedColor ? "Invalid procedure call or argument" : "Type mismatch");
+        StoreError(method, Color, e,
+                   e == malformedColor ? "Invalid procedure call or argument" : "Type mismatch");
         return false;
     }
     // A name that is no colour is a pattern only when a pattern of that name exists, and the base

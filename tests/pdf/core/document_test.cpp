@@ -260,7 +260,8 @@ TEST_F(DocumentTest, ViewerThatCannotStartIsRecorded) {
     pdf.OpenDoc();
     EXPECT_EQ(pdf.ErrNumber(), 5);
     EXPECT_EQ(pdf.ErrSource(), "Marlpen.OpenDoc");
-    EXPECT_EQ(pdf.ErrDescription(), "The PDF viewer could not be started - c:\\x.pdf") << "the viewer's failure";
+    EXPECT_EQ(pdf.ErrDescription(), "The PDF viewer could not be started - c:\\x.pdf")
+        << "the viewer's failure";
 
     // A document that is gone is the document's fault, and the viewer is not asked.
     a.programs.succeeds = true;

@@ -168,9 +168,11 @@ TEST_F(ImportTest, InformationTextStringsInBothEncodingsComeBackInWindows1252) {
     std::string title, subject, author;
     bool encrypted = true, pdfa = true;
     ASSERT_EQ(pdf.GetInfo(modelPath, title, subject, author, encrypted, pdfa), 1);
-    EXPECT_EQ(title, "CU \x96" "2021\x85 \x80");  // en dash, ellipsis, euro
-    EXPECT_EQ(subject, "CU\x96\x85\x95");        // en dash, ellipsis, bullet
-    EXPECT_EQ(author, "\x93s\x94");                // curly quotes, in octal escapes
+    EXPECT_EQ(title,
+              "CU \x96"
+              "2021\x85 \x80");            // en dash, ellipsis, euro
+    EXPECT_EQ(subject, "CU\x96\x85\x95");  // en dash, ellipsis, bullet
+    EXPECT_EQ(author, "\x93s\x94");        // curly quotes, in octal escapes
 }
 
 TEST_F(ImportTest, PdfAMarkFromMetadataOrOutputIntent) {

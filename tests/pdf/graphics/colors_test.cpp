@@ -69,7 +69,8 @@ TEST_F(ColorsTest, HexDigitsThatAreNotDigits) {
 // "%" and "@" colours without their numbers: neither white nor black nor no colour at all, but an
 // error that leaves the colour as it was.
 TEST_F(ColorsTest, PercentAndAtColoursWithoutTheirNumbersAreMalformed) {
-    for (const char* input : {"%", "%abc", "% ", "@1;2", "@1;2;3;4;5", "@", "@1;;3", "@a;b;c", "MyPat|@1;2"}) {
+    for (const char* input :
+         {"%", "%abc", "% ", "@1;2", "@1;2;3;4;5", "@", "@1;;3", "@a;b;c", "MyPat|@1;2"}) {
         SCOPED_TRACE(input);
         std::string color = input, base = "kept";
         EXPECT_EQ(w.ParseColor(color, base), 5);
@@ -193,8 +194,8 @@ TEST_F(ColorsTest, UnusableColoursAreErrorsAndChangeNothing) {
         const char* color;
         int number;
     } cases[] = {
-        {"Rosso", 5}, {" #FF0000", 5}, {"MyPat", 5}, {"MyPat|Red", 5}, {"#GG0000", 13}, {"#", 13},
-        {"@1;2", 5},  {"%abc", 5},
+        {"Rosso", 5},    {" #FF0000", 5}, {"MyPat", 5}, {"MyPat|Red", 5},
+        {"#GG0000", 13}, {"#", 13},       {"@1;2", 5},  {"%abc", 5},
     };
     for (const auto& c : cases) {
         for (const char* method : {"SetColorFill", "SetColorLine", "SetColorText"}) {
