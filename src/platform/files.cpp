@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -424,7 +425,7 @@ FileError FileSystem::createUnique(std::string_view winFolder, std::string_view 
     if (FileError e = map(winFolder, folder)) return e;
     // "~", the stem and a number of this process and this attempt; a name already taken (by a
     // user's file or another run) is passed over, since O_EXCL never opens an existing file.
-    static unsigned attempt = 0;
+    static std::atomic<unsigned> attempt = 0;
     for (int tries = 0; tries < 1000; ++tries) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++attempt);
