@@ -7,7 +7,13 @@
 //   rapporto   the run's time over the copy's;
 //   picco_MB   the peak resident memory of the process during the run (the high-water mark is reset
 //              before each run), which must not grow with the number of payees;
-//   scritti_MB the size of the supply file.
+//   scritti_MB the size of the supply file;
+//   cpu_ms     the CPU time of the whole process during a run, every thread counted, beside the
+//              wall time of the Time column (the employee run builds its certifications on several
+//              threads);
+//   cpu_tempo  cpu_ms over the wall time: how many processors the run kept busy on average.
+// Before the timed runs an untimed reference run writes the supply once; every timed run must
+// write a file of the same bytes, compared block by block, or the benchmark ends with the reason.
 //
 // A CU of the self-employed holds up to 9,999 payees (the largest capacity the archive table
 // holds), every record in use with realistic data. A benchmark of the employee supply sits beside
@@ -18,7 +24,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -166,6 +174,27 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
     b.scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU1.020", f + "$3" + capienze + "0   ");
 }
 
+// Seconds of CPU the whole process has used so far, all its threads counted.
+double secondiCpu() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Whether two files hold the same bytes, read side by side in 64 KiB blocks.
+bool stessiByte(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    if (!fa || !fb) return false;
+    std::vector<char> ba(64 * 1024), bb(64 * 1024);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            return false;
+    }
+    return fa.eof() && fb.eof();
+}
+
 // The runs of a supply window `Finestra` on the bench, each timed and followed by the plain copy
 // of the files it reads (`letti`) and as many bytes as it wrote to `uscita`. A run that does not
 // end with the success message, or whose file `difetto` finds fault with (it returns why, or
@@ -173,22 +202,43 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
 template <typename Finestra, typename Difetto>
 void misuraFornitura(benchmark::State& state, Banco& b, const std::vector<std::filesystem::path>& letti,
                      const std::string& uscita, Difetto difetto) {
-    double copia = 0, run = 0, picco = 0;
-    std::uintmax_t scritti = 0;
-    for (auto _ : state) {
+    // One run of the window; the reason it failed, or nullptr.
+    auto esegui = [&b]() -> const char* {
         b.desktop.boxes.clear();
-        azzeraPicco();
-        const auto inizio = std::chrono::steady_clock::now();
         {
             Finestra w(b.m);
             b.desktop.showModal(w);
         }
+        if (b.desktop.boxes.size() != 2 || b.desktop.boxes[0] != "Memorizazione regolarmente effettuata...")
+            return b.desktop.boxes.empty() ? "no message" : b.desktop.boxes[0].c_str();
+        return nullptr;
+    };
+    const std::filesystem::path riferimento = b.root / "riferimento.bin";
+    if (const char* perche = esegui()) {
+        state.SkipWithError(perche);
+        return;
+    }
+    if (const char* perche = difetto(std::filesystem::file_size(b.host(uscita)))) {
+        state.SkipWithError(perche);
+        return;
+    }
+    std::filesystem::copy_file(b.host(uscita), riferimento,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    double copia = 0, run = 0, picco = 0, cpu = 0;
+    std::uintmax_t scritti = 0;
+    for (auto _ : state) {
+        azzeraPicco();
+        const double cpuPrima = secondiCpu();
+        const auto inizio = std::chrono::steady_clock::now();
+        const char* fallita = esegui();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        cpu += secondiCpu() - cpuPrima;
         picco = std::max(picco, piccoMB());
         state.SetIterationTime(s);
         run += s;
-        if (b.desktop.boxes.size() != 2 || b.desktop.boxes[0] != "Memorizazione regolarmente effettuata...") {
-            state.SkipWithError(b.desktop.boxes.empty() ? "no message" : b.desktop.boxes[0].c_str());
+        if (fallita) {
+            state.SkipWithError(fallita);
             break;
         }
         scritti = std::filesystem::file_size(b.host(uscita));
@@ -196,11 +246,18 @@ void misuraFornitura(benchmark::State& state, Banco& b, const std::vector<std::f
             state.SkipWithError(perche);
             break;
         }
+        if (!stessiByte(b.host(uscita), riferimento)) {
+            state.SkipWithError("the supply file differs from the one of the reference run");
+            break;
+        }
         copia += copiaSemplice(letti, scritti, b.root / "copia.bin");
     }
     std::filesystem::remove(b.root / "copia.bin");
+    std::filesystem::remove(riferimento);
     state.counters["copia_ms"] = 1000 * copia / static_cast<double>(state.iterations());
     state.counters["rapporto"] = copia > 0 ? run / copia : 0;
+    state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
+    state.counters["cpu_tempo"] = run > 0 ? cpu / run : 0;
     state.counters["picco_MB"] = picco;
     state.counters["scritti_MB"] = static_cast<double>(scritti) / (1024 * 1024);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * scritti));

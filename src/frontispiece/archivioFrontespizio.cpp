@@ -8,10 +8,15 @@
 #include "recordfiles/testo.h"
 #include "shell/cercaCU.h"
 
-void apriFrontespizio(Modulo& m, const std::string& codice) {
+bool apriFrontespizio(Modulo& m, const std::string& codice) {
     m.nomefile = fileCU(m, "FCU", codice);
+    if (!m.host.files.exists(m.nomefile)) {
+        avvisoFrontespizio(m, "Archivio " + m.nomefile + " inesistente");
+        return false;
+    }
     impostaCanale(m, canaleFrontespizio, m.nomefile, lunghezzaFrontespizio);
     apriArchivio(m);
+    return true;
 }
 
 bool leggiFrontespizio(Modulo& m, int numero) {
@@ -33,7 +38,11 @@ bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi) 
         codice.clear();
         return false;
     }
-    apriFrontespizio(m, codice);
+    if (!apriFrontespizio(m, codice)) {
+        campi = campiVuoti();
+        campiDaFrontespizio("", campi);
+        return false;
+    }
     leggiFrontespizio(m, recordFrontespizio);
     campi = campiLetti(m);
     return true;

@@ -21,8 +21,10 @@ inline CampiFrontespizio campiVuoti() {
     return CampiFrontespizio(49);
 }
 
-// Sets channel 1 on the frontispiece file of CU `codice` and opens it; it stays open.
-void apriFrontespizio(Modulo& m, const std::string& codice);
+// Sets channel 1 on the frontispiece file of CU `codice` and opens it; it stays open. The pages
+// never create the file: when it is gone (the CU was deleted while it stayed current), the user is
+// told "Archivio <path> inesistente", nothing is opened and false is returned.
+bool apriFrontespizio(Modulo& m, const std::string& codice);
 
 // Reads record `numero` on channel 1 into its bufrec. The buffer is emptied first, so that a read
 // that fails (the record layer has shown its box) leaves an empty record, which unpacks as blank
@@ -35,7 +37,8 @@ CampiFrontespizio campiLetti(const Modulo& m);
 
 // The current CU as a page opens on it: `codice` becomes m.codcu without blanks; when that is a
 // code (above 0), its frontispiece file is opened and record 1 read into `campi`, otherwise
-// `codice` is emptied and nothing is read. Returns whether a CU was read.
+// `codice` is emptied and nothing is read; a CU whose file is gone is told as by apriFrontespizio and
+// leaves the fields blank. Returns whether a CU was read.
 bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi);
 
 // Writes record 1 on channel 1 from the fields ("$", fields 1 to 48 at their widths, blanks up to

@@ -168,8 +168,8 @@ void bascu::onLoad() {
 
     leggiCUCorrente(m_);
     if (val(m_.codcu) <= 0) return;
-    apriFrontespizio(m_, m_.codcu);
-    caricaFrontespizio(false);
+    Tx(boxCodice).setText(m_.codcu);
+    if (apriFrontespizio(m_, m_.codcu)) caricaFrontespizio(false);
 }
 
 void bascu::caricaFrontespizio(bool tutti) {
@@ -202,8 +202,7 @@ void bascu::caricaFrontespizio(bool tutti) {
 void bascu::Command3_Click() {
     if (!cercaCU(m_)) return;
     scriviCUCorrente(m_);
-    apriFrontespizio(m_, m_.codcu);
-    caricaFrontespizio(true);
+    if (apriFrontespizio(m_, m_.codcu)) caricaFrontespizio(true);
 }
 
 void bascu::Combo1_Click() {
@@ -280,7 +279,7 @@ void bascu::conferma_Click() {
         Tx(boxCodice).setText(m_.codcu);
         return;
     }
-    apriFrontespizio(m_, m_.codcu);
+    if (!apriFrontespizio(m_, m_.codcu)) return;
     m_.numrec = recordFrontespizio;
     m_.campo[17] = "X";
     for (int i = primoCampo; i <= ultimoCampo; ++i)

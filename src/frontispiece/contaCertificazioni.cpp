@@ -64,7 +64,9 @@ void contaCertificazioni(Modulo& m) {
     const std::string codice = trim(m.codcu);
 
     // The archive table says which files the CU has and how far they go. Without it nothing is
-    // counted and nothing is rewritten: the stored counts stay.
+    // counted and nothing is rewritten: the stored counts stay. A CU whose frontispiece file is gone
+    // (deleted while it stayed current) has nothing to count, and its file is never made again.
+    if (!m.host.files.exists(fileCU(m, "FCU", codice))) return;
     apriFrontespizio(m, codice);
     const bool tabellaLetta = leggiFrontespizio(m, recordTabella);
     std::vector<std::string> tabella(5);

@@ -173,7 +173,7 @@ void inter::conferma_Click() {
         avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
         return;
     }
-    apriFrontespizio(m_, codice_);
+    if (!apriFrontespizio(m_, codice_)) return;
     for (int n : datiIntermediario) {
         const auto i = static_cast<std::size_t>(n);
         campi_[i] = pad(trim(Tx(n).text()), campoFrontespizio(n).larghezza);

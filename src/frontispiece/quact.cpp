@@ -124,7 +124,7 @@ void quact::conferma_Click() {
         avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
         return;
     }
-    apriFrontespizio(m_, codice_);
+    if (!apriFrontespizio(m_, codice_)) return;
     for (const Box& b : boxes) {
         const auto i = static_cast<std::size_t>(b.campo);
         const std::string testo = b.maiuscolo ? maiuscolo(Tx(b.campo).text()) : Tx(b.campo).text();

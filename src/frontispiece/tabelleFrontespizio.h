@@ -16,7 +16,7 @@ inline constexpr const char* tabTipoComunicazione[] = {
 // Tipo ditta (field 2).
 inline constexpr const char* tabTipoDitta[] = {
     "D = Ditta individuale",
-    "S = Soci\xE0",
+    "S = Societ\xE0",
 };
 
 // Tipo certificazione (field 4).

@@ -114,7 +114,7 @@ void anagrafica1::onLoad() {
     record->setText("1");
     scomponiDCU();
     setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
-    if (capacita_ < 1) avvisaSenzaDipendenti();
+    if (capacita_ < 1) avvisaSenzaDipendenti(m_);
 }
 
 // Shows record numrec: its fields into the boxes as stored, then each box limited to its field's
@@ -143,10 +143,7 @@ void anagrafica1::componiDCU() {
 }
 
 void anagrafica1::vaiAlRecord(long long passo) {
-    if (capacita_ < 1) {
-        avvisaSenzaDipendenti();
-        return;
-    }
+    if (senzaDipendenti()) return;
     m_.recAnagrafica = std::clamp(m_.recAnagrafica + passo, 1LL, capacita_);
     m_.numrec = m_.recAnagrafica;
     record->setText(std::to_string(m_.recAnagrafica));
@@ -161,14 +158,16 @@ void anagrafica1::recos_Click() {
     vaiAlRecord(+1);
 }
 
-void anagrafica1::avvisaSenzaDipendenti() {
-    m_.desktop.msgBox("La CU " + m_.codcu +
-                          " non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti "
-                          "nella Tabella archivi e' 0",
-                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+// A CU whose employee capacity is 0 has no record to show, save or delete: the warning of the
+// opening, and nothing is done.
+bool anagrafica1::senzaDipendenti() {
+    if (capacita_ >= 1) return false;
+    avvisaSenzaDipendenti(m_);
+    return true;
 }
 
 void anagrafica1::conferma_Click() {
+    if (senzaDipendenti()) return;
     confermaModifica(m_);
     if (m_.risposta == ui::mb::No) return;
     componiDCU();
@@ -176,6 +175,7 @@ void anagrafica1::conferma_Click() {
 }
 
 void anagrafica1::Command1_Click() {
+    if (senzaDipendenti()) return;
     confermaCancella(m_);
     if (m_.risposta == ui::mb::No) return;
     cancellaDipendente(m_, m_.recAnagrafica);
@@ -204,7 +204,7 @@ void anagrafica1::Tx_LostFocus(int i) {
 void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {
     if (escChiude(m_, *this, keyCode)) return;
     if (keyCode == ui::key::F9) {
-        componiDCU();  // at once, without asking; the focus stays
+        if (!senzaDipendenti()) componiDCU();  // at once, without asking; the focus stays
         return;
     }
     muoviTraBox(Tx, i, keyCode);

@@ -37,7 +37,7 @@ private:
     void vaiAlRecord(long long passo);
     void scomponiDCU();
     void componiDCU();
-    void avvisaSenzaDipendenti();
+    bool senzaDipendenti();
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};

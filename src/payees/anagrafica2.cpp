@@ -58,6 +58,7 @@ anagrafica2::anagrafica2(Modulo& m)
 
 void anagrafica2::onLoad() {
     cartellaDatiDaDisco(m_);
+    capacita_ = capacitaDipendenti(m_);
     apriDipendenti(m_);
     m_.numrec = m_.recAnagrafica;
     recordPagina_ = m_.recAnagrafica;
@@ -95,6 +96,10 @@ void anagrafica2::memorizzaResidenzaEstera() {
 }
 
 void anagrafica2::conferma_Click() {
+    if (capacita_ < 1) {
+        avvisaSenzaDipendenti(m_);  // no employee record to save, as on the first page
+        return;
+    }
     confermaModifica(m_);
     if (m_.risposta == ui::mb::No) return;
     memorizzaResidenzaEstera();

@@ -33,4 +33,5 @@ private:
     ui::TextBox* record;
     ui::StatusBar* StatusBar1;
     long long recordPagina_ = 0;  // the record this page shows and saves
+    long long capacita_ = 0;      // the CU's employee capacity: 0, nothing is saved
 };

@@ -135,11 +135,16 @@ void anagrafica3::componi() {
     componiACU(m_);
 }
 
+// A CU whose self-employed capacity is 0 has no record to show, save or delete: the warning of
+// the opening, and nothing is done.
+bool anagrafica3::senzaAutonomi() {
+    if (capacitaArchivio_ >= 1) return false;
+    avvisaSenzaAutonomi(m_);
+    return true;
+}
+
 void anagrafica3::vaiAlRecord(long long passo) {
-    if (capacitaArchivio_ < 1) {
-        avvisaSenzaAutonomi(m_);
-        return;
-    }
+    if (senzaAutonomi()) return;
     m_.recAnagrafica = std::clamp(m_.recAnagrafica + passo, 1LL, capacitaArchivio_);
     m_.numrec = m_.recAnagrafica;
     record->setText(" " + std::to_string(m_.recAnagrafica));
@@ -151,6 +156,7 @@ void anagrafica3::recop_Click() { vaiAlRecord(-1); }
 void anagrafica3::recos_Click() { vaiAlRecord(+1); }
 
 void anagrafica3::conferma_Click() {
+    if (senzaAutonomi()) return;
     confermaModifica(m_);
     if (m_.risposta == ui::mb::No) return;
     componi();
@@ -158,6 +164,7 @@ void anagrafica3::conferma_Click() {
 }
 
 void anagrafica3::Command1_Click() {
+    if (senzaAutonomi()) return;
     confermaCancella(m_);
     if (m_.risposta == ui::mb::No) return;
     cancellaACU(m_);

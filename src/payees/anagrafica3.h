@@ -35,6 +35,7 @@ private:
     // province and code boxes it fills (0: none).
 
     void vaiAlRecord(long long passo);
+    bool senzaAutonomi();
     void mostraRecord();
     void componi();
     // Leaving Tx(1): the check chosen by the kind of payee in Tx(20).

@@ -61,6 +61,7 @@ anagrafica4::anagrafica4(Modulo& m)
 
 void anagrafica4::onLoad() {
     cartellaDatiDaDisco(m_);
+    capacita_ = capacitaAutonomi(m_);
     apriAutonomi(m_);
     m_.numrec = m_.recAnagrafica;
     record->setText(std::to_string(m_.numrec));
@@ -83,6 +84,10 @@ void anagrafica4::Command2_Click() {
 // other field as the page read it. A record that could not be read is not written: what the page
 // would write for the other fields would not be that record's. The focus stays where it was.
 void anagrafica4::conferma_Click() {
+    if (capacita_ < 1) {
+        avvisaSenzaAutonomi(m_);  // no self-employed record to save, as on the first page
+        return;
+    }
     confermaModifica(m_);
     if (m_.risposta == ui::mb::No) return;
     if (!letto_) {

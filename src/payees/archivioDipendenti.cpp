@@ -41,6 +41,13 @@ long long capacitaDipendenti(Modulo& m) {
     return static_cast<long long>(std::clamp(capacita, 0.0, capacitaMassima));
 }
 
+void avvisaSenzaDipendenti(Modulo& m) {
+    m.desktop.msgBox("La CU " + m.codcu +
+                         " non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti "
+                         "nella Tabella archivi e' 0",
+                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+}
+
 bool leggiDipendente(Modulo& m, std::span<const Campo> campi) {
     m.canale = canaleDipendenti;
     if (leggiRecord(m)) {

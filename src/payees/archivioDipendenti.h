@@ -30,6 +30,10 @@ void apriDipendenti(Modulo& m);
 // between 0 and 9,999. A table that cannot be read, is missing or holds no number gives 0.
 long long capacitaDipendenti(Modulo& m);
 
+// Says that the current CU has no employee records (its capacity is 0), so that no page shows,
+// saves or deletes one.
+void avvisaSenzaDipendenti(Modulo& m);
+
 // Reads record `numrec` on channel 1 and takes the fields of `campi` apart into campo and campo2
 // (campiDaDipendente, with its rule on field 176). When the record cannot be read (the record layer
 // has shown its box) the fields of `campi` become blanks rather than what the channel read before,

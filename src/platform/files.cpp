@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/cp1252.h"
@@ -264,6 +266,13 @@ FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
     return {};
 }
 
+FileError RandomFile::sync() {
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    while (::fsync(fd_) != 0)
+        if (errno != EINTR) return hostFailure(errno, "sync");
+    return {};
+}
+
 std::int64_t RandomFile::length() const {
     struct stat st;
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
@@ -286,6 +295,7 @@ FileError TextOutput::write(std::string_view bytes) {
             return hostFailure(errno, "write");
         }
         done += static_cast<std::size_t>(r);
+        written_ += r;
     }
     return {};
 }
@@ -406,6 +416,51 @@ std::int64_t FileSystem::length(std::string_view winPath) const {
     struct stat st;
     if (map(winPath, host) || !statOk(host, st) || !S_ISREG(st.st_mode)) return -1;
     return st.st_size;
+}
+
+FileError FileSystem::createUnique(std::string_view winFolder, std::string_view stem,
+                                   std::string& winPath) const {
+    winPath.clear();
+    fs::path folder;
+    if (FileError e = map(winFolder, folder)) return e;
+    // "~", the stem and a number of this process and this attempt; a name already taken (by a
+    // user's file or another run) is passed over, since O_EXCL never opens an existing file.
+    static std::atomic<unsigned> attempt = 0;
+    for (int tries = 0; tries < 1000; ++tries) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++attempt);
+        const std::string name = "~" + std::string(stem) + suffix;
+        const fs::path host = folder / name;
+        const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return hostFailure(errno, "create", host);
+        }
+        ::close(fd);
+        winPath = std::string(winFolder) + "\\" + name;
+        return {};
+    }
+    return failure(err::pathFileAccess, "no free name in " + folder.string());
+}
+
+FileError FileSystem::replace(std::string_view from, std::string_view to) const {
+    fs::path origine, destinazione;
+    if (FileError e = map(from, origine)) return e;
+    if (FileError e = map(to, destinazione)) return e;
+    if (::rename(origine.c_str(), destinazione.c_str()) != 0)
+        return hostFailure(errno, "rename", destinazione);
+    // The new name is an entry of the folder: flushing the folder makes it durable.
+    const fs::path folder = destinazione.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return hostFailure(errno, "open folder", folder);
+    FileError result;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        result = hostFailure(errno, "sync folder", folder);
+        break;
+    }
+    ::close(fd);
+    return result;
 }
 
 FileError FileSystem::remove(std::string_view winPath) const {

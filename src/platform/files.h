@@ -47,6 +47,8 @@ public:
     // Writes the bytes at offset; a gap past the old end reads back as NUL bytes.
     FileError writeAt(std::int64_t offset, std::string_view bytes);
     std::int64_t length() const;
+    // Makes what was written durable: returns once the host has put the file's data on its disk.
+    FileError sync();
 
 private:
     friend class FileSystem;
@@ -62,11 +64,14 @@ public:
     ~TextOutput();
     FileError write(std::string_view bytes);
     FileError close();
+    // The bytes the host has taken so far, a write that failed part of the way included.
+    std::int64_t written() const { return written_; }
 
 private:
     friend class FileSystem;
     explicit TextOutput(int fd) : fd_(fd) {}
     int fd_;
+    std::int64_t written_ = 0;
 };
 
 class FileSystem {
@@ -97,6 +102,14 @@ public:
     // Length in bytes, or -1 when the file does not exist.
     std::int64_t length(std::string_view winPath) const;
     FileError remove(std::string_view winPath) const;
+    // Creates a new empty file in the folder under a name made from `stem` that no entry of the
+    // folder has: the file is created exclusively, so it can never be a file that was there
+    // before. Its Windows path goes into winPath.
+    FileError createUnique(std::string_view winFolder, std::string_view stem, std::string& winPath) const;
+    // Gives the file `from` the name `to` at once (a file of that name is replaced, never left half
+    // written), then flushes the folder, so that the new name survives a power cut. Both lie in
+    // the same folder.
+    FileError replace(std::string_view from, std::string_view to) const;
     // Creates the folder and the missing folders above it.
     FileError makeFolders(std::string_view winPath) const;
     // Names (as stored) of the entries of a folder.

@@ -39,6 +39,19 @@ std::string dueCifre(long long n) {
     return s.size() == 1 ? "0" + s : s;
 }
 
+// An omocodic fiscal code (one of two persons who would share a code) has some of its seven
+// digits, at positions 7, 8, 10, 11, 13, 14 and 15, replaced by the letters L M N P Q R S T U V
+// for 0 to 9. Decoding reads the code with those letters turned back into digits.
+std::string senzaOmocodia(std::string codice) {
+    static constexpr std::string_view lettereOmocodia = "LMNPQRSTUV";
+    for (const std::size_t posizione : {7, 8, 10, 11, 13, 14, 15}) {
+        if (posizione > codice.size()) break;
+        const auto cifra = lettereOmocodia.find(codice[posizione - 1]);
+        if (cifra != std::string_view::npos) codice[posizione - 1] = static_cast<char>('0' + cifra);
+    }
+    return codice;
+}
+
 }  // namespace
 
 std::string campoComune(std::string_view record, Comune campo) {
@@ -106,7 +119,8 @@ void controllaCodiceFiscale(Modulo& m, const std::string& entry) {
     m.esito = 1;
 }
 
-void decodificaCodiceFiscale(Modulo& m, const std::string& codice) {
+void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
+    const std::string codice = senzaOmocodia(codiceFiscale);
     // Birth date and sex come from the code alone: characters 7-8 year, 9 month, 10-11 day (plus
     // 40 for a woman; the day is the whole part of their numeric value). A code shorter than 16
     // characters gives what it holds.

@@ -19,7 +19,11 @@ scrol::scrol(Modulo& m, std::string nome, int larghezza, int altezza)
     annulla.Click = [this] { Command1_Click(); };
 }
 
+// Every showing starts with no choice: a line must be clicked in this showing before a confirm
+// closes the list, so that no caller takes a line of an earlier list for a pick from this one.
 void scrol::onLoad() {
+    m_.scelta.clear();
+    m_.nscelta = 0;
     List1->Clear();
     // The caller keeps its list within the 9,000 lines of `elenco`; a larger count is cut there.
     const int n = std::clamp(m_.nelenco, 0, Modulo::maxElenco);

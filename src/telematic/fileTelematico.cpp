@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <system_error>
 
 #include "recordfiles/archivi.h"
 #include "ui/keys.h"
@@ -15,16 +13,6 @@ namespace {
 constexpr const char* titoloStop = "Accesso";
 constexpr const char* nonMemorizzata = ": fornitura non memorizzata";
 
-// Gives the file `da` the name `a`, replacing a file of that name at once. The platform layer maps
-// both Windows paths onto the host; the move itself is the host's.
-bool sposta(const platform::FileSystem& files, const std::string& da, const std::string& a) {
-    std::filesystem::path origine, destinazione;
-    if (files.map(da, origine) || files.map(a, destinazione)) return false;
-    std::error_code e;
-    std::filesystem::rename(origine, destinazione, e);
-    return !e;
-}
-
 // A count in nine digits with leading zeros.
 std::string noveCifre(int n) {
     std::array<char, 12> b{};
@@ -34,10 +22,6 @@ std::string noveCifre(int n) {
 }
 
 }  // namespace
-
-std::string fileDiLavoro(const std::string& percorso) {
-    return percorso + ".tmp";
-}
 
 FileTelematico::FileTelematico(Modulo& m) : m_(m) {
     ok_ = false;
@@ -53,15 +37,17 @@ FileTelematico::~FileTelematico() {
 bool FileTelematico::crea(const std::string& percorso) {
     abbandona();
     percorso_ = percorso;
-    lavoro_ = fileDiLavoro(percorso);
     scritti_ = suDisco_ = 0;
     conteggi_.fill(0);
-    impostaCanale(m_, canaleTelematico, lavoro_, lunghezzaRecord);
-    creaArchivio(m_);
-    if (!m_.host.files.isFile(lavoro_)) {
+    // The work file: a new file beside the supply file, under a name of its own.
+    const std::size_t barra = percorso.rfind('\\');
+    const std::string cartella = barra == std::string::npos ? std::string() : percorso.substr(0, barra);
+    const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+    if (m_.host.files.createUnique(cartella, nome, lavoro_)) {
         fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }
+    impostaCanale(m_, canaleTelematico, lavoro_, lunghezzaRecord);
     aperto_ = true;
     apriArchivio(m_);
     // Created empty, or it is not the run's own file: what an earlier write left must not survive.
@@ -225,8 +211,15 @@ bool FileTelematico::concludi() {
     scriviPosizionale(campiRecordZ, f);
     svuota();
     if (!ok_) return false;
+    // On the disk before it takes the supply's name, and the name on the disk before the run is
+    // said to be done.
+    auto& file = m_.file[canaleTelematico];
+    if (!file || file->sync()) {
+        fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
+        return false;
+    }
     chiudiCanale(m_, canaleTelematico);
-    if (!sposta(m_.host.files, lavoro_, percorso_)) {
+    if (m_.host.files.replace(lavoro_, percorso_)) {
         fallisce("Impossibile scrivere il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }

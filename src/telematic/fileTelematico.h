@@ -4,10 +4,13 @@
 // goes to the file in runs of whole records at their record positions, record n at byte
 // (n - 1) x 1900, so the file is written as one buffered stream.
 //
-// The file is written under a work name beside the supply file (its name followed by ".tmp") and
-// takes the supply file's name only when record Z is written: a run that stops before leaves no
-// file that looks like a supply, and an earlier supply of that name stays as it was until then.
-// The work file is channel 8 of the record layer (record length 1,900), created and opened by it.
+// The file is written under a work name beside the supply file, a new file that the platform
+// creates under a name no file of the folder has (so never a user's own file), and takes the
+// supply file's name only when record Z is written and the file is on the disk: a run that stops
+// before leaves no file that looks like a supply, an earlier supply of that name stays as it was
+// until then, and a power cut after the end of the run cannot leave an empty or short supply
+// under its name. The work file is channel 8 of the record layer (record length 1,900), opened by
+// it.
 //
 // A record with blocks (C, D, G, H) starts with its 89-character head; blocks follow from position
 // 90. When a record holds 75 blocks and one more comes, the record is written and a continuation
@@ -34,9 +37,6 @@
 namespace telematico {
 
 inline constexpr int canaleTelematico = 8;
-
-// The work name of a supply file: its name followed by ".tmp".
-std::string fileDiLavoro(const std::string& percorso);
 
 // The records of a supply as they are built, in memory and in order: each record whole (its 1,897
 // characters of data, then "A", CR and LF), counted by kind when it is framed. A record with
@@ -134,13 +134,16 @@ public:
     bool correggi(long long numero, int posizione, std::string_view testo);
 
     // Writes the record being built, record Z with the counts of B, C, D, G and H records, and the
-    // rest of the queue; closes the file and gives it the supply file's name. False on a failure
-    // (told to the user): the work file is then gone and an earlier supply file unchanged.
+    // rest of the queue; flushes the file to the disk, closes it and gives it the supply file's
+    // name, and flushes that name too. False on a failure (told to the user): the work file is
+    // then gone and an earlier supply file unchanged.
     bool concludi();
     // Stops the run's file: closes it and removes the work file.
     void abbandona();
 
     Modulo& modulo() { return m_; }
+    // The work file of the run (empty before `crea`).
+    const std::string& lavoro() const { return lavoro_; }
 
 private:
     void pieno() override { svuota(); }

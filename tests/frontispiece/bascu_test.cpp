@@ -102,6 +102,23 @@ TEST_F(BascuTest, WithoutACurrentCUItShowsBlankBoxesAndSavesNothing) {
     EXPECT_EQ(record(a, 7), pieno());
 }
 
+// A CU deleted while it stayed current: the page says its file is gone and never makes it again,
+// neither on saving nor in the recount on the way back.
+TEST_F(BascuTest, ACurrentCUWhoseFileIsGoneIsToldAndNothingIsWritten) {
+    ASSERT_FALSE(a.files.remove(file("FCU", 7)));
+    const std::string inesistente = "Archivio " + file("FCU", 7) + " inesistente";
+    a.desktop.expect(inesistente, titolo);
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 5).text(), std::string(24, ' '));
+    a.desktop.expect(inesistente, titolo);
+    d.click("conferma");
+    d.click("indietro");
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_FALSE(a.esiste(file("FCU", 7)));
+    EXPECT_EQ(a.desktop.boxes().size(), 2u);
+    for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);
+}
+
 TEST_F(BascuTest, ANewCUIsANuovaCertificazioneSavedWithTheSignatureOnly) {
     const std::string nuovo = "$" + std::string(1199, ' ');
     scriviCU(a, 7, nuovo, tabella("3", "50", "50"));
@@ -154,7 +171,7 @@ TEST_F(BascuTest, TheTypeListsPutTheirCodeInTheBoxAndTheirTextInTheCombo) {
     };
     const Caso casi[] = {
         {"tipocom", 2, 1, "2", "Sostituzione"},
-        {"tipodit", 1, 2, "S", "Soci\xE0"},
+        {"tipodit", 1, 2, "S", "Societ\xE0"},  // 0xE0: a grave in Windows-1252
         {"tipocert", 0, 4, "1", "Lavoro Dipendente"},
         {"tipocert", 2, 4, "3", "LD + LA"},
     };
@@ -225,11 +242,12 @@ TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
     EXPECT_EQ(a.m.nelenco, 3) << "the list stays";
     EXPECT_FALSE(a.m.file[4]);
 
-    // Cancelled: the code stays; the description box shows what the cancel left in `scelta`.
+    // Cancelled without a click: the code stays; the description box shows what the cancel left in
+    // `scelta`, which starts empty in every showing of the list.
     a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
     d.click("Command1");
     EXPECT_EQ(d.box("Tx", 27).text(), "620100");
-    EXPECT_EQ(d.box("ateco").text(), std::string(50, ' '));
+    EXPECT_EQ(d.box("ateco").text(), "");
 }
 
 TEST_F(BascuTest, AnAtecoTableWhoseFirstEntryIsNotInUseGivesAnEmptyList) {

@@ -128,6 +128,19 @@ TEST_F(InterTest, WithoutACUOnlyTheCodeBoxIsFilledAndNothingIsRead) {
     }
 }
 
+TEST_F(InterTest, ACurrentCUWhoseFileIsGoneIsToldAndNothingIsWritten) {
+    ASSERT_FALSE(a.files.remove(file("FCU", 7)));
+    const std::string inesistente = "Archivio " + file("FCU", 7) + " inesistente";
+    a.desktop.expect(inesistente, titolo);
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 1).text(), "7");
+    EXPECT_EQ(d.box("Tx", 2).text(), "");
+    a.desktop.expect(inesistente, titolo);
+    d.click("conferma");
+    EXPECT_FALSE(a.esiste(file("FCU", 7)));
+    EXPECT_EQ(a.desktop.boxes().size(), 2u);
+}
+
 TEST_F(InterTest, TheSearchListsTheIntermediariesInUseAndThePickFillsTheBoxes) {
     ui::Driver& d = apri();
     std::vector<std::string> righe;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
@@ -88,6 +89,45 @@ TEST(PagineQt, ThePagesHandOverToOneAnother) {
     EXPECT_TRUE(principale.loaded());
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
+    principale.Unload();
+}
+
+// Paging between the first two pages again and again: each showing of page 1 runs at the same
+// depth of event loops as the first, so no round trip leaves a modal loop open beneath the next.
+TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
+    Schermo s;
+    QtScriptRunner runner(s.desktop);
+    frmMain principale(s.m);
+    s.desktop.show(principale);
+    QtDriver d(s.desktop, principale);
+
+    std::vector<int> livelli;
+    const auto avanti = [&livelli](ui::Driver& p) {
+        livelli.push_back(QThread::currentThread()->loopLevel());
+        p.click("avanti");
+    };
+    runner.onModal("bascu", avanti);
+    d.menu("frontespizio");
+    assesta();
+    for (int giro = 0; giro < 4; ++giro) {
+        ui::Form* inter = s.desktop.loadedForm("inter");
+        ASSERT_NE(inter, nullptr) << "round trip " << giro;
+        runner.onModal("bascu", avanti);
+        QtDriver(s.desktop, *inter).click("indietro");
+        assesta();
+        EXPECT_EQ(QThread::currentThread()->loopLevel(), 0) << "round trip " << giro;
+    }
+    ASSERT_EQ(livelli.size(), 5u);
+    for (int livello : livelli) EXPECT_EQ(livello, livelli.front());
+
+    ui::Form* inter = s.desktop.loadedForm("inter");
+    ASSERT_NE(inter, nullptr);
+    runner.onModal("bascu", [](ui::Driver& p) { p.click("indietro"); });
+    QtDriver(s.desktop, *inter).click("indietro");
+    assesta();
+    EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
+    EXPECT_EQ(s.desktop.loadedForm("bascu"), nullptr);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
     principale.Unload();
 }
 

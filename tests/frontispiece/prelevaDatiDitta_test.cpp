@@ -351,12 +351,37 @@ TEST_F(PrelevaTest, AConfirmationWithoutALineCreatesNoFileInTheSisterProduct) {
         s.click("Command1");
     });
     d->click("Command4");
-    // Then confirmed without a click: the blank line gives company 0.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command3"); });
-    a.desktop.expect("Impossibile leggere i dati della ditta 0: nessun dato prelevato", "rp2020");
+    // Then confirmed without a click: the list asks for a line, and the close box leaves it.
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.click("Command3");
+        s.closeBox();
+    });
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
     d->click("Command4");
     EXPECT_FALSE(a.esiste("D:\\vrel\\vrpaghe\\0\\DITTA0.020"));
     EXPECT_EQ(box(5), blanks("ALFA BETA SRL", 24));
+}
+
+TEST_F(PrelevaTest, TheCompanyImportedBeforeIsNeverImportedAgainWithoutAChoice) {
+    a.scrivi(paghe(12), azienda("D", "ROSSI MARIO", datiPaghe()));
+    apri();
+    procedura("1");
+    preleva(0);
+    ASSERT_EQ(box(0), "12");
+    sostituisci(*d, "Tx", 5, "CORRETTO");
+    sostituisci(*d, "Tx", 0, "5");
+    // The list again, confirmed without a click, then closed: nothing is imported.
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        EXPECT_EQ(s.box("Text1").text(), "");
+        s.click("Command3");
+        EXPECT_TRUE(s.form().loaded());
+        s.closeBox();
+    });
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
+    d->click("Command4");
+    EXPECT_EQ(box(0), "5");
+    EXPECT_EQ(box(5), "CORRETTO");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 TEST_F(PrelevaTest, AnImportShowsBoxFortyFiveAsLastLoaded) {

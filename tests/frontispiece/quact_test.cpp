@@ -106,6 +106,18 @@ TEST_F(QuactTest, WithoutACUOnlyTheCodeBoxIsFilledAndNothingIsSaved) {
     EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no warning about the quadro CT";
 }
 
+TEST_F(QuactTest, ACurrentCUWhoseFileIsGoneIsToldAndNothingIsWritten) {
+    ASSERT_FALSE(a.files.remove(file("FCU", 7)));
+    const std::string inesistente = "Archivio " + file("FCU", 7) + " inesistente";
+    a.desktop.expect(inesistente, titolo);
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 2).text(), "");
+    a.desktop.expect(inesistente, titolo);
+    d.click("conferma");
+    EXPECT_FALSE(a.esiste(file("FCU", 7)));
+    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no warning about the quadro CT";
+}
+
 TEST_F(QuactTest, LeavingTheSectionBoxSetsTheOfficeCodes) {
     struct Caso {
         std::string sezione, sede37, sede38;

@@ -227,6 +227,18 @@ TEST_F(Anagrafica1Test, WithoutEmployeeCapacityThePageSaysSoAndNeverMovesToRecor
         d.click("recop");
         EXPECT_EQ(d.box("record").text(), "1");
         EXPECT_EQ(a.m.recAnagrafica, 1);
+        // Neither saving (conferma, F9) nor deleting reaches record 1: the same warning, no
+        // confirm box, and the file as it was.
+        const std::string prima = a.leggi(fileDCU);
+        d.typeInto("Tx", 2, "NUOVO");
+        a.desktop.expect(avviso, "rp2021");
+        d.click("conferma");
+        a.desktop.expect(avviso, "rp2021");
+        d.focus(d.box("Tx", 2));
+        d.key(ui::key::F9);
+        a.desktop.expect(avviso, "rp2021");
+        d.click("Command1");
+        EXPECT_EQ(a.leggi(fileDCU), prima);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         w.Unload();
     }

@@ -199,6 +199,19 @@ TEST_F(Anagrafica2Test, ConfermaAnsweredNoWritesNothing) {
     EXPECT_EQ(d.box("Tx", 18).text(), "LONDRA");
 }
 
+TEST_F(Anagrafica2Test, WithoutEmployeeCapacityNothingIsSaved) {
+    tabellaArchivi(a, "0   ");
+    ui::Driver& d = apri();
+    d.typeInto("Tx", 18, "LONDRA");
+    a.desktop.expect(
+        "La CU 7 non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti nella Tabella "
+        "archivi e' 0",
+        "rp2021");
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileDCU), primo + secondo);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no confirm box";
+}
+
 TEST_F(Anagrafica2Test, HelpTexts) {
     struct Caso {
         int box;

@@ -221,6 +221,15 @@ TEST(Anagrafica3, ACapacityOfZeroIsToldAndNeverReachesRecordZero) {
         EXPECT_EQ(a.m.recAnagrafica, 1);
         EXPECT_EQ(d.box("record").text(), " 1");
         EXPECT_EQ(a.desktop.boxes().size(), 3u);
+        // Neither saving nor deleting reaches record 1: the same warning, no confirm box.
+        const std::string prima = a.leggi(fileACU);
+        d.typeInto("Tx", 2, "NUOVO");
+        a.desktop.expect(avviso, "rp2021");
+        d.click("conferma");
+        a.desktop.expect(avviso, "rp2021");
+        d.click("Command1");
+        EXPECT_EQ(a.leggi(fileACU), prima);
+        EXPECT_EQ(a.desktop.boxes().size(), 5u);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     }
 }

@@ -41,6 +41,20 @@ struct Anagrafica4Test : ::testing::Test {
     }
 };
 
+TEST_F(Anagrafica4Test, WithoutSelfEmployedCapacityNothingIsSaved) {
+    tabellaAutonomi(a, "0   ");
+    anagrafica4 w(a.m);
+    auto& d = a.desktop.open(w);
+    d.typeInto("Tx", 18, "LONDRA");
+    a.desktop.expect(
+        "La CU 7 non ha record di lavoro autonomo: la capacita' dell'archivio lavoratori autonomi nella "
+        "Tabella archivi e' 0",
+        "rp2021");
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileACU), record1 + record2);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no confirm box";
+}
+
 TEST_F(Anagrafica4Test, OpensOnTheRecordOfTheFirstPageWithTheFocusOnTheStreet) {
     anagrafica4 w(a.m);
     auto& d = a.desktop.open(w);
@@ -149,8 +163,12 @@ TEST_F(Anagrafica4Test, ACancelledChooserChangesNothing) {
     EXPECT_EQ(d.box("Tx", 21).text(), "029");
     EXPECT_EQ(d.box("Tx", 18).text(), blanks("PARIGI", 24));
 
-    // Confirmed at once in the next use, the pick list returns the blanks of the cancel: no country.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command3"); });
+    // The next use starts with no choice: a confirm at once asks for one, and a cancel follows.
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.click("Command3");
+        s.click("Command1");
+    });
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
     d.click("Command2");
     EXPECT_EQ(d.box("Tx", 21).text(), "029");
     EXPECT_EQ(d.box("Tx", 18).text(), blanks("PARIGI", 24));

@@ -271,6 +271,43 @@ TEST_F(FilesTest, TruncateEmptiesOrCreates) {
     EXPECT_EQ(files.length("\\dati\\vuoto.dat"), 0);
 }
 
+TEST_F(FilesTest, AUniqueFileIsNewAndNeverOneThatWasThere) {
+    root.file("c/dati/TCU1", "supply");
+    root.file("c/dati/TCU1.tmp", "the user's own");
+    std::string primo, secondo;
+    ASSERT_FALSE(files.createUnique("\\DATI", "TCU1", primo));
+    ASSERT_FALSE(files.createUnique("\\dati", "TCU1", secondo));
+    EXPECT_NE(primo, secondo);
+    EXPECT_EQ(primo.rfind("\\DATI\\~TCU1", 0), 0u) << "in the folder, as the caller spells it";
+    EXPECT_EQ(secondo.rfind("\\dati\\~TCU1", 0), 0u);
+    for (const std::string& p : {primo, secondo}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(files.length(p), 0);
+    }
+    EXPECT_EQ(root.read("c/dati/TCU1"), "supply");
+    EXPECT_EQ(root.read("c/dati/TCU1.tmp"), "the user's own");
+    EXPECT_EQ(files.list("\\dati").size(), 4u);
+    std::string nessuno;
+    EXPECT_EQ(files.createUnique("\\manca", "TCU1", nessuno).number, err::pathNotFound);
+    EXPECT_EQ(nessuno, "");
+}
+
+TEST_F(FilesTest, ReplaceGivesTheNewNameAtOnce) {
+    root.file("c/dati/TCU1", "old supply");
+    root.file("c/dati/lavoro", "new supply");
+    EXPECT_FALSE(files.replace("\\dati\\lavoro", "\\DATI\\tcu1"));
+    EXPECT_EQ(root.read("c/dati/TCU1"), "new supply");
+    EXPECT_FALSE(files.exists("\\dati\\lavoro"));
+    EXPECT_EQ(files.replace("\\dati\\lavoro", "\\dati\\TCU1").number, err::pathNotFound);
+    EXPECT_EQ(root.read("c/dati/TCU1"), "new supply");
+
+    std::unique_ptr<platform::RandomFile> f;
+    ASSERT_FALSE(files.openRandom("\\dati\\TCU1", f));
+    EXPECT_FALSE(f->writeAt(0, "NEW"));
+    EXPECT_FALSE(f->sync());
+    EXPECT_EQ(root.read("c/dati/TCU1"), "NEW supply");
+}
+
 TEST_F(FilesTest, OutputReplacesTheOldContent) {
     root.file("c/stampa.txt", "old content, longer than the new one");
     std::unique_ptr<TextOutput> out;

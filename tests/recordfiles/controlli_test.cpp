@@ -274,6 +274,11 @@ TEST_F(Decodifica, BirthData) {
         {"RSSMRA85T10A56", "10", "12", "1985", "M"},    // a short code gives what it holds
         {"RSSMRA85", "00", "00", "1985", "M"},
         {"", "00", "00", "20", "M"},
+        // Omocodic codes: L M N P Q R S T U V stand for 0 to 9 at the digit positions.
+        {"RSSLIO62ASRLRVTY", "25", "01", "1962", "F"},
+        {"RSSMRASNTMLH501X", "10", "12", "1962", "M"},
+        {"RSSMRALLAQMH501X", "01", "01", "2000", "F"},
+        {"RSSMRA85TVV", "59", "12", "1985", "F"},  // a short code as well
     };
     a.scrivi(tabella, comune('$', "H501", "ROMA", "RM", "00100"));
     for (const auto& c : casi) {
@@ -285,6 +290,19 @@ TEST_F(Decodifica, BirthData) {
         EXPECT_EQ(a.m.dataNascita, std::string(c.giorno) + c.mese + c.anno);
         EXPECT_EQ(a.m.sesso, c.sesso);
     }
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+TEST_F(Decodifica, OmocodicCodeFindsItsMunicipalityAndPassesTheCheck) {
+    a.scrivi(tabella, comune('$', "L597", "VALLE MOSSO", "BI", "13825"));
+    a.m.esito = 1;
+    controllaCodiceFiscale(a.m, "RSSLIO62ASRLRVTY");
+    EXPECT_EQ(a.m.esito, 0);
+    decodificaCodiceFiscale(a.m, "RSSLIO62ASRLRVTY");
+    EXPECT_EQ(a.m.nomeComune, "VALLE MOSSO             ");
+    EXPECT_EQ(a.m.provinciaComune, "BI");
+    EXPECT_EQ(a.m.dataNascita, "25011962");
+    EXPECT_EQ(a.m.sesso, "F");
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 

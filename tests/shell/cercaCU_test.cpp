@@ -100,12 +100,17 @@ TEST_F(CercaCUTest, APickNotOfThisScanIsNoPick) {
     ASSERT_TRUE(cercaCU(a.m));
     ASSERT_EQ(a.m.codcu, "5");
 
-    // CU 5 is gone; confirming without a click returns the line of the earlier pick.
+    // CU 5 is gone; confirming without a click is no pick of the earlier line: the list asks for
+    // one, and its close box leaves it.
     a.files.remove(file("FCU", 5));
     a.m.codcu = "6";
-    a.desktop.onModal("scrol", [](ui::Driver& d) { d.click("Command3"); });
+    a.desktop.onModal("scrol", [](ui::Driver& d) {
+        d.click("Command3");
+        d.closeBox();
+    });
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
     EXPECT_FALSE(cercaCU(a.m));
-    EXPECT_EQ(a.m.esito, 0) << "the pick list did report a pick";
+    EXPECT_EQ(a.m.esito, 1);
     EXPECT_EQ(a.m.codcu, "6");
 }
 

@@ -47,11 +47,15 @@ TEST_F(ScrolTest, CancelTurnsTheClickedLineIntoBlanks) {
     EXPECT_EQ(a.m.esito, 1);
     EXPECT_EQ(a.m.scelta, "     ");
 
-    // The blanks are not empty: confirming at once in the next use returns them.
-    scegli([](ui::Driver& d) { d.click("Command3"); });
-    EXPECT_EQ(a.m.esito, 0);
-    EXPECT_EQ(a.m.scelta, "     ");
-    EXPECT_EQ(a.m.nscelta, 0);
+    // The next use starts with no choice: confirming at once asks for one.
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
+    scegli([](ui::Driver& d) {
+        d.click("Command3");
+        EXPECT_TRUE(d.form().loaded());
+        d.click("Command1");
+    });
+    EXPECT_EQ(a.m.esito, 1);
+    EXPECT_EQ(a.m.scelta, "");
 }
 
 TEST_F(ScrolTest, ConfirmWithoutAChoiceAsksForOne) {
@@ -68,17 +72,25 @@ TEST_F(ScrolTest, ConfirmWithoutAChoiceAsksForOne) {
     EXPECT_EQ(a.m.esito, 1);
 }
 
-TEST_F(ScrolTest, AnEarlierClickIsKeptForTheNextUse) {
+TEST_F(ScrolTest, AnEarlierPickIsNeverAChoiceOfTheNextUse) {
     lista({"uno", "due"});
     scegli([](ui::Driver& d) {
+        d.choose(d.as<ui::ListBox>("List1"), 1);
+        d.click("Command3");
+    });
+    ASSERT_EQ(a.m.nscelta, 2);
+    lista({"tre"});
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
+    scegli([](ui::Driver& d) {
+        EXPECT_EQ(d.box("Text1").text(), "");
+        d.click("Command3");
+        EXPECT_TRUE(d.form().loaded()) << "the earlier pick does not close the list";
         d.choose(d.as<ui::ListBox>("List1"), 0);
         d.click("Command3");
     });
-    lista({"tre"});
-    scegli([](ui::Driver& d) { d.click("Command3"); });
     EXPECT_EQ(a.m.esito, 0);
-    EXPECT_EQ(a.m.scelta, "uno");
-    EXPECT_EQ(a.m.nscelta, 0);
+    EXPECT_EQ(a.m.scelta, "tre");
+    EXPECT_EQ(a.m.nscelta, 1);
 }
 
 TEST_F(ScrolTest, TheCloseBoxIsACancelNeverAnEarlierPick) {
@@ -90,7 +102,7 @@ TEST_F(ScrolTest, TheCloseBoxIsACancelNeverAnEarlierPick) {
     ASSERT_EQ(a.m.esito, 0);
     scegli([](ui::Driver& d) { d.closeBox(); });
     EXPECT_EQ(a.m.esito, 1);
-    EXPECT_EQ(a.m.scelta, "   ");
+    EXPECT_EQ(a.m.scelta, "") << "nothing was clicked in this showing";
 
     // Even after a confirm refused for want of a choice.
     a.m.scelta.clear();

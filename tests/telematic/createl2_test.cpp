@@ -16,7 +16,7 @@
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "autonomi_fixture.h"
-#include "limite.h"
+#include "limite_file.h"
 
 namespace {
 
@@ -376,8 +376,7 @@ TEST_F(Createl2Test, AReportThatCannotBeWrittenIsTold) {
     EXPECT_EQ(riaperture, 1);
 }
 
-// The host refuses to let a file grow past two records.
-using testing_support::LimiteDimensione;
+using testing_support::LimiteDimensione;  // the host refuses to let a file grow past it
 
 // A supply file that cannot be written is never reported as made: no success message, no report,
 // no file under the supply's name, and an earlier supply stays.

@@ -498,11 +498,10 @@ TEST_F(CreatelTest, AMissingFrontispieceIsNotCreatedWhenTheWindowOpens) {
 TEST_F(CreatelTest, AnOutputFolderThatDoesNotExistStopsTheRun) {
     apri();
     scrivi(5, "D:\\vrel\\manca");
-    a.desktop.answer(ui::mb::OK);  // the record layer's box
     a.desktop.expect("Impossibile creare il file telematico D:\\vrel\\manca\\TCU1: fornitura non memorizzata",
                      titolo);
     d->click("Command2");
-    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no success message";
+    EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no success message";
     EXPECT_TRUE(w->loaded());
     EXPECT_EQ(riaperture, 0);
 }

@@ -8,11 +8,15 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../pdf/core/run_program.h"
 #include "ambiente.h"
 #include "fornitura_fixture.h"
+#include "limite_file.h"
 
 namespace {
 
@@ -22,7 +26,8 @@ using telematico::FileTelematico;
 
 const std::string cartella = "D:\\vrel\\vr770\\2020\\dati";
 const std::string uscita = cartella + "\\TCU1";
-const std::string lavoro = uscita + ".tmp";
+// What a user may keep beside the supply: the name the work file once had.
+const std::string proprio = uscita + ".tmp";
 
 // The head of a G record as record D's certification 7 of module 1 would have it.
 std::string testaG() {
@@ -39,6 +44,15 @@ struct FileTelematicoTest : ::testing::Test {
     Ambiente a;
     void SetUp() override { a.cartella(cartella); }
 };
+
+// The entries of the supply folder but the supply file and the user's own file: the work files a
+// run left behind.
+std::vector<std::string> rimasti(const Ambiente& a) {
+    std::vector<std::string> nomi;
+    for (const std::string& n : a.files.list(cartella))
+        if (n != "TCU1" && n != "TCU1.tmp") nomi.push_back(n);
+    return nomi;
+}
 
 // A positional record of one field at position 1 and another at 2 (the record's number).
 constexpr telematico::CampoRecord unaRiga[] = {{1, 1, telematico::fisso("B")},
@@ -173,12 +187,55 @@ TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
     ASSERT_TRUE(f.crea(uscita));
     for (int i = 1; i <= 40; ++i) scriviRiga(f, i);  // some of them already written
     EXPECT_EQ(a.leggi(uscita), "earlier supply");
-    EXPECT_TRUE(a.esiste(lavoro));
+    EXPECT_EQ(rimasti(a), std::vector<std::string>{f.lavoro().substr(cartella.size() + 1)});
     ASSERT_TRUE(f.concludi());
     EXPECT_EQ(a.leggi(uscita).size(), 41u * 1900);
-    EXPECT_FALSE(a.esiste(lavoro));
+    EXPECT_TRUE(rimasti(a).empty());
     EXPECT_FALSE(a.m.file[8]) << "the supply file is closed";
     EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+// strace, the judge of what reaches the disk, watches the test above run in a process of its own:
+// the work file is flushed before it takes the supply's name, and the folder after, so that the
+// name and the records survive a power cut once the run has said it is done.
+TEST(FileTelematicoSulDisco, TheRecordsAndTheNameAreFlushedInThatOrder) {
+    testing_support::TempRoot cartellaTraccia;
+    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
+    const pdf_test::ProgramResult r =
+        pdf_test::RunProgram({"strace", "-f", "-qq", "-y", "-e", "signal=none", "-e",
+                              "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", traccia,
+                              std::filesystem::read_symlink("/proc/self/exe").string(),
+                              "--gtest_filter=FileTelematicoTest.TheSupplyFileTakesItsNameOnlyWithRecordZ"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(traccia);
+    std::vector<std::string> chiamate;
+    for (std::string riga; std::getline(in, riga);)
+        if (riga.find(" = 0") != std::string::npos) chiamate.push_back(riga);
+    // The work file's flush, the rename onto TCU1, the folder's flush, in this order.
+    auto dove = [&chiamate](auto&& test, std::size_t da) {
+        for (std::size_t i = da; i < chiamate.size(); ++i)
+            if (test(chiamate[i])) return i;
+        return chiamate.size();
+    };
+    const std::size_t rinomina = dove(
+        [](const std::string& c) {
+            return c.find("rename") != std::string::npos && c.find("/~TCU1.") != std::string::npos &&
+                   c.find("/dati/TCU1\"") != std::string::npos;
+        },
+        0);
+    ASSERT_LT(rinomina, chiamate.size()) << "no rename of the work file onto the supply";
+    const std::size_t primaDelNome = dove(
+        [](const std::string& c) {
+            return c.find("sync(") != std::string::npos && c.find("/~TCU1.") != std::string::npos;
+        },
+        0);
+    EXPECT_LT(primaDelNome, rinomina) << "the work file is not flushed before it takes the name";
+    const std::size_t dopoIlNome = dove(
+        [](const std::string& c) {
+            return c.find("fsync(") != std::string::npos && c.find("/dati>)") != std::string::npos;
+        },
+        rinomina);
+    EXPECT_LT(dopoIlNome, chiamate.size()) << "the folder is not flushed after the rename";
 }
 
 TEST_F(FileTelematicoTest, AFileLeftBeforeRecordZIsRemovedAndTheEarlierSupplyStays) {
@@ -189,7 +246,7 @@ TEST_F(FileTelematicoTest, AFileLeftBeforeRecordZIsRemovedAndTheEarlierSupplySta
         for (int i = 1; i <= 40; ++i) scriviRiga(f, i);
     }
     EXPECT_EQ(a.leggi(uscita), "earlier supply");
-    EXPECT_FALSE(a.esiste(lavoro));
+    EXPECT_TRUE(rimasti(a).empty());
     EXPECT_FALSE(a.m.file[8]);
 
     FileTelematico g(a.m);
@@ -199,21 +256,34 @@ TEST_F(FileTelematicoTest, AFileLeftBeforeRecordZIsRemovedAndTheEarlierSupplySta
     EXPECT_FALSE(g.ok());
     EXPECT_FALSE(g.concludi());
     EXPECT_EQ(a.leggi(uscita), "earlier supply");
-    EXPECT_FALSE(a.esiste(lavoro));
+    EXPECT_TRUE(rimasti(a).empty());
 }
 
-TEST_F(FileTelematicoTest, AWorkFileLeftByAnEarlierRunIsEmptiedFirst) {
-    a.scrivi(lavoro, std::string(5000, 'x'));
+TEST_F(FileTelematicoTest, TheWorkFileIsNeverAFileThatWasThere) {
+    a.scrivi(proprio, std::string(5000, 'x'));
     FileTelematico f(a.m);
     ASSERT_TRUE(f.crea(uscita));
+    EXPECT_NE(f.lavoro(), proprio);
     scriviRiga(f, 1);
     ASSERT_TRUE(f.concludi());
     EXPECT_EQ(a.leggi(uscita).size(), 2u * 1900);
+    EXPECT_EQ(a.leggi(proprio), std::string(5000, 'x')) << "the user's file is untouched";
+    EXPECT_TRUE(rimasti(a).empty());
+
+    // A second writer beside a first one still at work takes a name of its own.
+    FileTelematico g(a.m);
+    ASSERT_TRUE(g.crea(uscita));
+    const std::string primo = g.lavoro();
+    g.abbandona();
+    FileTelematico h(a.m);
+    a.scrivi(primo, "left by another run");
+    ASSERT_TRUE(h.crea(uscita));
+    EXPECT_NE(h.lavoro(), primo);
+    EXPECT_EQ(a.leggi(primo), "left by another run");
 }
 
 TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {
     const std::string altrove = "D:\\vrel\\manca\\TCU1";
-    a.desktop.answer(ui::mb::OK);  // the record layer's own box
     a.desktop.expect("Impossibile creare il file telematico D:\\vrel\\manca\\TCU1: fornitura non memorizzata",
                      "Accesso");
     FileTelematico f(a.m);
@@ -221,27 +291,13 @@ TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {
     EXPECT_FALSE(f.ok());
     scriviRiga(f, 1);
     EXPECT_FALSE(f.concludi());
-    ASSERT_EQ(a.desktop.boxes().size(), 2u);
-    EXPECT_EQ(a.desktop.boxes()[1].icon, ui::mb::Critical);
-    EXPECT_EQ(a.desktop.boxes()[1].buttons, ui::mb::OKOnly);
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Critical);
+    EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
     EXPECT_FALSE(a.esiste(altrove));
 }
 
-// The host refuses to let the file grow past two records.
-class LimiteDimensione {
-public:
-    explicit LimiteDimensione(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit r = prima_;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteDimensione() { setrlimit(RLIMIT_FSIZE, &prima_); }
-
-private:
-    rlimit prima_{};
-};
+using testing_support::LimiteDimensione;  // the host refuses to let a file grow past it
 
 TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
     a.scrivi(uscita, "earlier supply");
@@ -260,7 +316,7 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
     }
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "one message, then nothing more is written";
     EXPECT_EQ(a.leggi(uscita), "earlier supply");
-    EXPECT_FALSE(a.esiste(lavoro));
+    EXPECT_TRUE(rimasti(a).empty());
 
     // A failure at the end, when record Z and the rest go to the file.
     Ambiente c;
@@ -275,7 +331,7 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
         EXPECT_FALSE(f.concludi());
     }
     EXPECT_FALSE(c.esiste(uscita));
-    EXPECT_FALSE(c.esiste(lavoro));
+    EXPECT_TRUE(rimasti(c).empty());
 }
 
 TEST_F(FileTelematicoTest, ANameThatCannotBeTakenStopsWithAMessage) {
@@ -289,7 +345,7 @@ TEST_F(FileTelematicoTest, ANameThatCannotBeTakenStopsWithAMessage) {
         "Accesso");
     EXPECT_FALSE(f.concludi());
     EXPECT_TRUE(a.files.isFolder(uscita));
-    EXPECT_FALSE(a.esiste(lavoro));
+    EXPECT_TRUE(rimasti(a).empty());
 }
 
 TEST_F(FileTelematicoTest, BlocksWithoutARecordBeingBuiltGoNowhere) {

@@ -63,6 +63,7 @@ struct MarlpenState {
     std::int64_t m_FileSize = 0;                     // length of the last finished file
     bool m_Complete = false;                         // the last EndDoc finished its file whole
     int m_ObjectCount = 0;                           // highest object number used so far (BeginDoc: 3)
+    bool m_DocumentBegun = false;                    // a BeginDoc opened its file since Abort
     std::vector<std::int64_t> m_XrefEntries = {-1};  // byte offset of each object's "N 0 obj" line
     int m_CurrentObject = 0;                         // object most recently opened
     int m_VersionStep = 0;                           // the header says "%PDF-1." and 3 + this step
@@ -433,13 +434,15 @@ public:
     void SetDash(const std::string& Pattern = "", float Phase = 0);
 
 private:
-    // Turns a colour text into the internal form; returns 0, or 13 for a "#" colour whose digits
-    // are not hexadecimal (the colour and base colour are then left as they were). pattern tells
+    // Turns a colour text into the internal form; returns 0, 13 for a "#" colour whose digits are
+    // not hexadecimal, or 5 for a "%" or "@" colour without its numbers (the colour and base
+    // colour are then left as they were). pattern tells
     // whether the colour became a pattern name, basePattern whether its base colour did.
     int ParseColor(std::string& Color, std::string& PatternColor, bool* pattern = nullptr,
                    bool* basePattern = nullptr) const;
     // ParseColor for a setter: false, with the error recorded for method, when the colour cannot
-    // be used (unreadable digits, a name that is neither a colour nor a defined pattern).
+    // be used (unreadable digits, missing numbers, a name that is neither a colour nor a defined
+    // pattern).
     bool TakeColor(std::string_view method, std::string& Color, std::string& PatternColor);
     bool PatternDefined(std::string_view name) const;
     // "#" and up to six hexadecimal digits -> "r g b" fractions; false for digits that are not.

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/text_string.h"
 
 namespace {
 constexpr char CR = '\r';
@@ -77,19 +78,24 @@ void Marlpen::EndDoc() {
     WriteCatalogLines(outputIntent, metadata);
     CloseObj();
 
-    // The information dictionary: every key, empty values as ().
+    // The information dictionary: every key, empty values as (); the properties as PDF text
+    // strings, which every reader decodes as the metadata packet says them.
     const int info = OpenObj(0);
-    WriteLine(std::string("<<") + CR + "/Title " + LiteralString(m_Title) + CR + "/Author " +
-              LiteralString(m_Author) + CR + "/Creator " + LiteralString(m_Creator) + CR + "/Producer " +
-              LiteralString(m_Producer) + CR + "/CreationDate " + LiteralString(m_CreationDate) + CR +
-              "/Subject " + LiteralString(m_Subject) + CR + "/Keywords " + LiteralString(m_Keywords) + CR +
-              ">>");
+    const auto text = [this](const std::string& property) {
+        return LiteralString(pdf::TextString(property));
+    };
+    WriteLine(std::string("<<") + CR + "/Title " + text(m_Title) + CR + "/Author " + text(m_Author) + CR +
+              "/Creator " + text(m_Creator) + CR + "/Producer " + text(m_Producer) + CR + "/CreationDate " +
+              LiteralString(m_CreationDate) + CR + "/Subject " + text(m_Subject) + CR + "/Keywords " +
+              text(m_Keywords) + CR + ">>");
     CloseObj();
 
     WriteXrefAndTrailer(catalog, info);
 
-    m_FileSize = m_File.offset();
-    if (platform::FileError e = m_File.close()) {
+    // The length of the file as it stands: every byte, or after a failed write those written.
+    const platform::FileError e = m_File.close();
+    m_FileSize = m_File.written();
+    if (e) {
         StoreError("EndDoc", m_FileName, e.number, e.description);
         return;
     }

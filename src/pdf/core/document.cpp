@@ -19,6 +19,9 @@
 
 namespace {
 
+// Run-time error 5, invalid procedure call or argument: a call the object cannot carry out as asked.
+constexpr int invalidCall = 5;
+
 // The run-time texts of the file errors the platform reports, as the user knows them.
 std::string_view ErrorText(int number) {
     namespace err = platform::err;
@@ -98,6 +101,16 @@ int Marlpen::RandomNumber() {
 }
 
 std::string Marlpen::BeginDoc(const std::string& strFileName) {
+    if (m_DocumentBegun) {
+        // One object writes one document: the pages, objects and resources of the first would
+        // make a second a corrupt file. A document still open is left unfinished, as far as it
+        // was written, and no new file is made until Abort has returned the object to its start.
+        m_File.close();
+        StoreError(
+            "BeginDoc", strFileName, invalidCall,
+            "Invalid procedure call or argument: a document was begun on this object, call Abort first");
+        return {};
+    }
     const int r = RandomNumber();
     m_File.close();  // a document still open is left unfinished
     m_Complete = false;
@@ -112,6 +125,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
         return {};
     }
     m_FileName = name;
+    m_DocumentBegun = true;
     // The second line's four bytes above 127 tell transfer programs that the file is binary.
     WriteLine("%PDF-1.3\n%\xFF\xFF\xFF\xFF\n% Marlpen Library 2017.1");
     // 1 is the page tree, 2 and 3 the shared resource dictionaries: EndDoc writes them last.
@@ -121,7 +135,9 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
 }
 
 std::int64_t Marlpen::FileSize() const {
-    return m_File.isOpen() ? m_File.offset() : m_FileSize;
+    // While open, the growing length; after a failed write, the bytes the file really holds.
+    if (m_File.isOpen()) return m_File.error() ? m_File.written() : m_File.offset();
+    return m_FileSize;
 }
 
 bool Marlpen::OpenDoc() {
@@ -129,8 +145,14 @@ bool Marlpen::OpenDoc() {
         StoreError("OpenDoc", "", platform::err::badFileNumber, {});
         return false;
     }
-    if (!m_Host.programs.openDocument(m_FileName)) {
+    // A document that is not there is the document's fault; one that is there and does not open
+    // is the viewer's.
+    if (!m_Host.files.isFile(m_FileName)) {
         StoreError("OpenDoc", m_FileName, platform::err::fileNotFound, {});
+        return false;
+    }
+    if (!m_Host.programs.openDocument(m_FileName)) {
+        StoreError("OpenDoc", m_FileName, invalidCall, "The PDF viewer could not be started");
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "pdf/core/reader_pages.h"
-#include "platform/cp1252.h"
+#include "pdf/core/text_string.h"
 
 namespace pdf {
 
@@ -12,11 +12,6 @@ namespace {
 // Keeps the first problem met: the later ones are mostly its consequences.
 void Note(std::string& problem, const std::string& p) {
     if (problem.empty()) problem = p;
-}
-
-void AppendWindows1252(std::string& out, char32_t cp) {
-    const int b = platform::cp1252::fromUnicode(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
 }
 
 // Whether the catalog declares PDF/A conformance: its XMP metadata names the PDF/A schema, or,
@@ -54,27 +49,7 @@ std::string TextOf(const Value& v) {
         default:
             return {};
     }
-    const std::string& s = v.text;
-    std::string out;
-    if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xFE &&
-        static_cast<unsigned char>(s[1]) == 0xFF) {
-        // UTF-16, big-endian, surrogate pairs joined.
-        for (std::size_t i = 2; i + 1 < s.size(); i += 2) {
-            char32_t u = static_cast<unsigned char>(s[i]) << 8 | static_cast<unsigned char>(s[i + 1]);
-            if (u >= 0xD800 && u < 0xDC00 && i + 3 < s.size()) {
-                const char32_t low =
-                    static_cast<unsigned char>(s[i + 2]) << 8 | static_cast<unsigned char>(s[i + 3]);
-                if (low >= 0xDC00 && low < 0xE000) {
-                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-                    i += 2;
-                }
-            }
-            AppendWindows1252(out, u);
-        }
-        return out;
-    }
-    if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0) return platform::cp1252::fromUtf8(s.substr(3));
-    return s;
+    return Windows1252FromTextString(v.text);
 }
 
 platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesystem::path& host,

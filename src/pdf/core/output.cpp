@@ -10,6 +10,7 @@ platform::FileError OutputFile::open(const platform::FileSystem& files, std::str
     close();
     buffer_.clear();
     offset_ = 0;
+    written_ = 0;
     error_ = {};
     platform::FileError e = files.openOutput(winPath, file_);
     if (e) file_.reset();
@@ -47,6 +48,7 @@ platform::FileError OutputFile::close() {
     if (!file_) return {};
     flush();
     platform::FileError e = file_->close();
+    written_ = file_->written();
     file_.reset();
     buffer_.clear();
     if (error_) return error_;

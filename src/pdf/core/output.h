@@ -38,6 +38,9 @@ public:
     const platform::FileError& error() const { return error_; }
     // Offset of the next byte: the number of bytes written since open().
     std::int64_t offset() const { return offset_; }
+    // The bytes the file actually holds from this output: after a failure fewer than offset();
+    // once closed, what the file kept.
+    std::int64_t written() const { return file_ ? file_->written() : written_; }
 
 private:
     void flush();
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<platform::TextOutput> file_;
     std::string buffer_;
     std::int64_t offset_ = 0;
+    std::int64_t written_ = 0;  // of the file last closed
     platform::FileError error_;
 };
 

@@ -72,6 +72,20 @@ float Number(std::string_view text) {
     return static_cast<float>(val(text));
 }
 
+// Whether a part of a "%" or "@" colour holds a number at all: blanks, an optional sign, then a
+// digit (or a point and a digit). A part without one is a malformed colour, not the number 0.
+bool HoldsNumber(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return false;
+    if (text[i] == '+' || text[i] == '-') i = text.find_first_not_of(' ', i + 1);
+    if (i == std::string_view::npos) return false;
+    if (text[i] == '.') ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+// The error a malformed "%" or "@" colour returns: invalid procedure call or argument.
+constexpr int malformedColor = 5;
+
 }  // namespace
 
 bool Marlpen::HexColorToRgb(std::string_view Text, std::string& rgb) const {
@@ -107,6 +121,7 @@ int Marlpen::ParseColor(std::string& Color, std::string& PatternColor, bool* pat
         }
         case '%': {
             // The percentage of black: %0 is white, %100 black.
+            if (!HoldsNumber(std::string_view(Color).substr(1))) return malformedColor;
             Color = "%" + FormatNumber((100 - Number(std::string_view(Color).substr(1))) / 100);
             PatternColor.clear();
             return 0;
@@ -114,6 +129,11 @@ int Marlpen::ParseColor(std::string& Color, std::string& PatternColor, bool* pat
         case '@': {
             // Percentages c;m;y;k, or r;g;b from 0 to 255; a decimal comma reads as a point.
             const std::vector<std::string> parts = SplitText(ReplaceText(Color.substr(1), ",", "."), ";");
+            // Three or four parts, each a number; anything else would leave no colour at all, and
+            // the text after it would be painted in none.
+            if (parts.size() != 3 && parts.size() != 4) return malformedColor;
+            for (const std::string& p : parts)
+                if (!HoldsNumber(p)) return malformedColor;
             std::string form;
             if (parts.size() == 4) {
                 form = "@";
@@ -124,7 +144,7 @@ int Marlpen::ParseColor(std::string& Color, std::string& PatternColor, bool* pat
                 for (std::size_t i = 0; i < 3; ++i)
                     form += (i ? " " : "") + FormatNumber(Number(parts[i]) / 255);
             }
-            Color = form;  // any other count of parts: no colour
+            Color = form;
             PatternColor.clear();
             return 0;
         }
@@ -166,8 +186,9 @@ bool Marlpen::PatternDefined(std::string_view name) const {
 bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string& PatternColor) {
     std::string form = Color, base;
     bool pattern = false, basePattern = false;
-    if (ParseColor(form, base, &pattern, &basePattern) != 0) {
-        StoreError(method, Color, 13, "Type mismatch");
+    if (const int e = ParseColor(form, base, &pattern, &basePattern); e != 0) {
+        StoreError(method, Color, e,
+                   e == malformedColor ? "Invalid procedure call or argument" : "Type mismatch");
         return false;
     }
     // A name that is no colour is a pattern only when a pattern of that name exists, and the base

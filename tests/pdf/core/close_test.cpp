@@ -135,6 +135,33 @@ TEST_F(CloseTest, AccentedPropertiesReachTheReader) {
     EXPECT_EQ(info.at("Subject"), "Societ\xC3\xA0");
 }
 
+// The properties are PDF text strings: PDFDocEncoding, where the dashes, the ellipsis and the euro
+// sign have other bytes than in Windows-1252, or UTF-16BE for a text PDFDocEncoding cannot hold
+// (the soft hyphen); pdfinfo reads them as the metadata packet says them.
+TEST_F(CloseTest, PropertiesAreTextStringsThatSayWhatTheMetadataSays) {
+    std::string file = finished(0, [](Marlpen& pdf, MarlpenAccess&) {
+        pdf.SetDocProperty("CU \x96 2021\x85 \x80 \x93s\xEC\x94", "ri\xADga", "Autore\x01");
+    });
+    const std::string info = ObjectText(file, 8);
+    EXPECT_NE(info.find("\r/Title (CU \x85 2021\x83 \xA0 \x8Ds\xEC\x8E)\r"), std::string::npos) << info;
+    EXPECT_NE(info.find(std::string("\r/Subject (\xFE\xFF\0r\0i\0\xAD\0g\0a)\r", 25)), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("\r/Author (Autore)\r"), std::string::npos)
+        << "no control characters, as in the metadata";
+    const auto letto = PdfInfo(path());
+    const std::string titolo =
+        "CU \xE2\x80\x93 2021\xE2\x80\xA6 \xE2\x82\xAC \xE2\x80\x9Cs\xC3\xAC\xE2\x80\x9D";
+    EXPECT_EQ(letto.at("Title"), titolo);
+    EXPECT_EQ(letto.at("Subject"), "ri\xC2\xADga");
+    EXPECT_EQ(letto.at("Author"), "Autore");
+    // The same texts in the metadata packet, which is UTF-8.
+    EXPECT_NE(file.find("<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + titolo + "</rdf:li>"),
+              std::string::npos);
+    EXPECT_NE(file.find("<rdf:li xml:lang='x-default'>ri\xC2\xADga</rdf:li>"), std::string::npos);
+    EXPECT_NE(file.find("<dc:creator><rdf:Seq><rdf:li>Autore</rdf:li>"), std::string::npos);
+    EXPECT_TRUE(QpdfCheck(path()));
+}
+
 struct DateCase {
     platform::DateTime time;
     const char* pdfDate;

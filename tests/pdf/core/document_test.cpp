@@ -1,7 +1,7 @@
 // The document object and its output: the header, object numbers and offsets, the stream writer,
 // the error record, a document that could not start, the temporary name, the file size, the viewer.
 
-#include "limite.h"
+#include "limite_file.h"
 #include "pdf_fixture.h"
 
 namespace pdf_test {
@@ -203,14 +203,41 @@ TEST_F(DocumentTest, FileSizeGrowsWhileOpenAndThenKeepsTheFinalLength) {
     EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
 }
 
-TEST_F(DocumentTest, SecondBeginDocLeavesTheFirstFileAsFarAsItWasWritten) {
+// One object writes one document: a second BeginDoc leaves the first file as far as it was
+// written, records the error and makes no file, so that nothing corrupt passes for a document.
+TEST_F(DocumentTest, SecondBeginDocIsRefusedUntilAbort) {
     Marlpen& pdf = writer();
     pdf.BeginDoc("c:\\primo.pdf");
     pdf.BeginPage();
-    EXPECT_EQ(pdf.BeginDoc("c:\\secondo.pdf"), "c:\\secondo.pdf");
+    EXPECT_EQ(pdf.BeginDoc("c:\\secondo.pdf"), "");
+    EXPECT_EQ(pdf.ErrNumber(), 5);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.BeginDoc");
+    EXPECT_EQ(pdf.ErrDescription(),
+              "Invalid procedure call or argument: a document was begun on this object, call Abort first - "
+              "c:\\secondo.pdf");
     EXPECT_EQ(bytes("c:\\primo.pdf"), header);
+    EXPECT_FALSE(a.esiste("c:\\secondo.pdf"));
+
+    // Nor after a finished document: its pages would count in the next one.
+    Marlpen& other = writer();
+    other.BeginDoc("c:\\terzo.pdf");
+    other.BeginPage();
+    other.EndPage();
+    other.EndDoc();
+    EXPECT_EQ(other.BeginDoc("c:\\quarto.pdf"), "");
+    EXPECT_EQ(other.ErrNumber(), 5);
+    other.EndDoc();
+    EXPECT_FALSE(a.esiste("c:\\quarto.pdf"));
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\terzo.pdf")));
+
     pdf.Abort();
-    EXPECT_EQ(bytes("c:\\secondo.pdf"), header);
+    EXPECT_EQ(pdf.BeginDoc("c:\\secondo.pdf"), "c:\\secondo.pdf");
+    pdf.BeginPage();
+    pdf.EndPage();
+    pdf.EndDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 0);
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\secondo.pdf")));
+    EXPECT_EQ(PdfInfo(hostPath("c:\\secondo.pdf")).at("Pages"), "1");
 }
 
 TEST_F(DocumentTest, AbortReturnsToTheStateOfANewObject) {
@@ -255,9 +282,33 @@ TEST_F(DocumentTest, ViewerThatCannotStartIsRecorded) {
     pdf.EndDoc();
     a.programs.succeeds = false;
     pdf.OpenDoc();
-    EXPECT_EQ(pdf.ErrNumber(), 53);
+    EXPECT_EQ(pdf.ErrNumber(), 5);
     EXPECT_EQ(pdf.ErrSource(), "Marlpen.OpenDoc");
+    EXPECT_EQ(pdf.ErrDescription(), "The PDF viewer could not be started - c:\\x.pdf")
+        << "the viewer's failure";
+
+    // A document that is gone is the document's fault, and the viewer is not asked.
+    a.programs.succeeds = true;
+    ASSERT_FALSE(a.files.remove("c:\\x.pdf"));
+    pdf.OpenDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 53);
     EXPECT_EQ(pdf.ErrDescription(), "File not found - c:\\x.pdf");
+    EXPECT_EQ(a.programs.opened.size(), 1u) << "only the first call asked the viewer";
+}
+
+TEST_F(DocumentTest, AfterAFailedWriteFileSizeIsWhatTheFileHolds) {
+    Marlpen& pdf = writer();
+    {
+        testing_support::LimiteDimensione limit(300);  // the host refuses to let the file grow past it
+        pdf.BeginDoc("c:\\x.pdf");
+        pdf.BeginPage();
+        pdf.EndPage();
+        pdf.EndDoc();
+    }
+    EXPECT_EQ(pdf.ErrNumber(), 61);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.EndDoc");
+    EXPECT_EQ(bytes("c:\\x.pdf").size(), 300u);
+    EXPECT_EQ(pdf.FileSize(), 300);
 }
 
 // ---- The stream writer

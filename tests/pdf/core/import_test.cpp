@@ -154,6 +154,27 @@ TEST_F(ImportTest, InformationOfTheFileWithItsStringsDecoded) {
     EXPECT_EQ(w.state().m_ImportFiles[1].VersionStep, 1);
 }
 
+// Text strings in PDFDocEncoding (no byte-order mark) and in UTF-16BE come back in Windows-1252:
+// PDFDocEncoding's dashes, ellipsis, euro and curly quotes take their Windows-1252 bytes.
+TEST_F(ImportTest, InformationTextStringsInBothEncodingsComeBackInWindows1252) {
+    PdfBuilder b;
+    b.add("<< /Type /Catalog /Pages 2 0 R >>");
+    b.add("<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 200 100] >>");
+    b.add("<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>");
+    b.addStream("", "");
+    b.add("<< /Title <43552085323032318320A0> /Subject <FEFF00430055201320262022> /Author (\\215s\\216) >>");
+    model(b.classic("/Root 1 0 R /Info 5 0 R"));
+    Marlpen& pdf = writer();
+    std::string title, subject, author;
+    bool encrypted = true, pdfa = true;
+    ASSERT_EQ(pdf.GetInfo(modelPath, title, subject, author, encrypted, pdfa), 1);
+    EXPECT_EQ(title,
+              "CU \x96"
+              "2021\x85 \x80");            // en dash, ellipsis, euro
+    EXPECT_EQ(subject, "CU\x96\x85\x95");  // en dash, ellipsis, bullet
+    EXPECT_EQ(author, "\x93s\x94");        // curly quotes, in octal escapes
+}
+
 TEST_F(ImportTest, PdfAMarkFromMetadataOrOutputIntent) {
     const auto written = [&](bool pdfa) {
         Marlpen& pdf = writer();

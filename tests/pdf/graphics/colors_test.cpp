@@ -33,12 +33,11 @@ TEST_F(ColorsTest, ParseColorTable) {
         {"%25", "%0.75", ""},
         {"%0", "%1", ""},
         {"%100", "%0", ""},
-        {"%", "%1", ""},
+        {"%50 and more", "%0.5", ""},
         {"@0;0;0;100", "@0 0 0 1", ""},
         {"@12,5;0;0;0", "@0.125 0 0 0", ""},
         {"@255;128;0", "#1 0.502 0", ""},
-        {"@1;2", "", ""},
-        {"@1;2;3;4;5", "", ""},
+        {"@0; .5;0", "#0 0.002 0", ""},
         {"", "", ""},
         {"MyPat", "MYPAT", ""},
         {"MyPat|Red", "MYPAT", "#1 0 0"},
@@ -62,6 +61,19 @@ TEST_F(ColorsTest, HexDigitsThatAreNotDigits) {
         SCOPED_TRACE(input);
         std::string color = input, base = "kept";
         EXPECT_EQ(w.ParseColor(color, base), 13);
+        EXPECT_EQ(color, input);
+        EXPECT_EQ(base, "kept");
+    }
+}
+
+// "%" and "@" colours without their numbers: neither white nor black nor no colour at all, but an
+// error that leaves the colour as it was.
+TEST_F(ColorsTest, PercentAndAtColoursWithoutTheirNumbersAreMalformed) {
+    for (const char* input :
+         {"%", "%abc", "% ", "@1;2", "@1;2;3;4;5", "@", "@1;;3", "@a;b;c", "MyPat|@1;2"}) {
+        SCOPED_TRACE(input);
+        std::string color = input, base = "kept";
+        EXPECT_EQ(w.ParseColor(color, base), 5);
         EXPECT_EQ(color, input);
         EXPECT_EQ(base, "kept");
     }
@@ -147,12 +159,12 @@ TEST_F(ColorsTest, EmptyColours) {
     pdf.SetColorFill("RED");
     EXPECT_EQ(Lines(), (LineList{"1 0 0 rg"}));
     EXPECT_FALSE(w.state().m_NoFillColor);
-    // An "@" colour with a wrong count of parts is no colour at all.
+    // An "@" colour with a wrong count of parts is an error and keeps the colour.
     pdf.SetColorFill("@1;2");
     EXPECT_TRUE(Lines().empty());
-    EXPECT_TRUE(w.state().m_NoFillColor);
-    EXPECT_EQ(w.state().m_FillColor, "");
-    EXPECT_EQ(pdf.ErrNumber(), 0);
+    EXPECT_FALSE(w.state().m_NoFillColor);
+    EXPECT_EQ(w.state().m_FillColor, "#1 0 0");
+    EXPECT_EQ(pdf.ErrNumber(), 5);
 }
 
 TEST_F(ColorsTest, LockedColoursChangeNothing) {
@@ -182,7 +194,8 @@ TEST_F(ColorsTest, UnusableColoursAreErrorsAndChangeNothing) {
         const char* color;
         int number;
     } cases[] = {
-        {"Rosso", 5}, {" #FF0000", 5}, {"MyPat", 5}, {"MyPat|Red", 5}, {"#GG0000", 13}, {"#", 13},
+        {"Rosso", 5},    {" #FF0000", 5}, {"MyPat", 5}, {"MyPat|Red", 5},
+        {"#GG0000", 13}, {"#", 13},       {"@1;2", 5},  {"%abc", 5},
     };
     for (const auto& c : cases) {
         for (const char* method : {"SetColorFill", "SetColorLine", "SetColorText"}) {

@@ -123,8 +123,9 @@ TEST_F(StateTest, PushChangePop) {
 }
 
 TEST_F(StateTest, PopOfAnEmptySavedColourWritesNoOperator) {
-    pdf.SetColorLine("@1;2");  // no colour: the line colour is empty
-    EXPECT_EQ(w.state().m_LineColor, "");
+    // No line colour: the line colour is empty.
+    w.state().m_LineColor = "";
+    w.state().m_NoLineColor = true;
     w.PushState();
     pdf.SetColorLine("Red");
     Lines();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "limite.h"
+#include "limite_file.h"
 #include "prints/stampa.h"
 #include "stampaCU_fixture.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// A limit on the size of the files the test process writes, for as long as it lives: a write past
-// it fails (with the signal ignored), as on a full disk.
+// A test's hold on the size of the files this process writes: while a LimiteDimensione lives, the
+// host refuses to let any file grow past the given bytes (a write past it fails, as on a full
+// disk), and the signal the host would send for it is ignored.
 
 #include <sys/resource.h>
 
