@@ -17,6 +17,10 @@
 #include "frontispiece/bascu.h"
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
+#include "sections/datiprev.h"
+#include "sections/datiprevco.h"
+#include "sections/familiari.h"
+#include "sections/datibonus.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -33,4 +37,9 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
     finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
+    // The employee sections that no menu of this build opens.
+    finestre.registra("datiprev", [](Modulo& m) { return std::make_unique<datiprev>(m); });
+    finestre.registra("datiprevco", [](Modulo& m) { return std::make_unique<datiprevco>(m); });
+    finestre.registra("familiari", [](Modulo& m) { return std::make_unique<familiari>(m); });
+    finestre.registra("datibonus", [](Modulo& m) { return std::make_unique<datibonus>(m); });
 }

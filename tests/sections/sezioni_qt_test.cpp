@@ -1,0 +1,86 @@
+// The section windows on the real screen (Qt's offscreen platform): each opened through the
+// registry, showing employee record 1, with a screenshot; datibonus with real keys, its boxes
+// taking no more than their fields' widths.
+
+#include <gtest/gtest.h>
+
+#include "app/registro.h"
+#include "qt_driver.h"
+#include "schermo.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
+
+// CU 7 with 3 employee records; record 1 holds a value in each window's first box.
+struct SchermoSezioni : Schermo {
+    SchermoSezioni() {
+        registraFinestre(m.finestre);
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi(dati + "\\FCU7.020", "$" + std::string(1199, ' ') + "$33   50  100 ");
+        std::string dcu(3 * 6000, ' ');
+        dcu.replace(0, 1, "$");
+        dcu.replace(17, 5, "ROSSI");
+        dcu.replace(41, 5, "MARIO");
+        dcu.replace(299, 8, "01012020");   // start of the employment
+        dcu.replace(3024, 1, "X");         // spouse
+        dcu.replace(3288, 6, "MAT123");    // INPS number
+        dcu.replace(3351, 4, "1000");      // collaborator's compensation
+        scrivi(dati + "\\DCU7.020", dcu);
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
+        m.codcu = "7";
+    }
+};
+
+TEST(SezioniQt, EachWindowOpensOnRecordOne) {
+    struct Finestra {
+        const char* nome;
+        int box;
+        const char* testo;
+    };
+    const Finestra finestre[] = {{"datiprev", 1, "MAT123      "},
+                                 {"datiprevco", 2, "1000        "},
+                                 {"familiari", 1, "X"},
+                                 {"datibonus", 2, "        "}};
+    SchermoSezioni s;
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        auto w = s.m.finestre.crea(f.nome, s.m);
+        ASSERT_TRUE(w);
+        s.desktop.show(*w);
+        QtDriver d(s.desktop, *w);
+        EXPECT_EQ(s.testo(d.at("Tx", f.box)), f.testo);
+        s.foto(*w, f.nome);
+        w->Unload();
+    }
+}
+
+TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
+    SchermoSezioni s;
+    auto w = s.m.finestre.crea("datibonus", s.m);
+    s.desktop.show(*w);
+    QtDriver d(s.desktop, *w);
+    EXPECT_EQ(s.testo(d.at("reco")), "1");
+    d.focus(d.at("Tx", 3));
+    d.type("36599");
+    EXPECT_EQ(s.testo(d.at("Tx", 3)), "365");
+    d.key(ui::key::F9);
+    EXPECT_EQ(s.leggi(dati + "\\DCU7.020").substr(293, 3), "365");
+    d.key(ui::key::Return);
+    EXPECT_TRUE(d.box("Tx", 4).hasFocus());
+    EXPECT_EQ(w->statusBar()->text(), s.m.avviso);
+    s.foto(*w, "datibonus_tasti");
+    w->Unload();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication);
+    return RUN_ALL_TESTS();
+}
