@@ -11,8 +11,11 @@
 
 namespace {
 
-// The boxes of the section windows: fixed pitch, as the record's fields are.
-const ui::Font fontBox{"Consolas", 11.25, false};
+// The boxes of the section windows: fixed pitch, as the record's fields are. Both fonts are
+// smaller than the windows were drawn for, so that a field and a caption fit their places on the
+// screen.
+const ui::Font fontBox{"Consolas", 9, false};
+const ui::Font fontFinestra{"Tahoma", 8, false};
 
 // What a window without employee records does not do.
 constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
@@ -45,7 +48,7 @@ sezioneDipendente::sezioneDipendente(Modulo& m, const DescrizioneSezione& d)
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
-    setFont({"Tahoma", 12, false});
+    setFont(fontFinestra);
 }
 
 void sezioneDipendente::dichiaraBoxes() {
