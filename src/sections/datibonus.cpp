@@ -1,6 +1,5 @@
 #include "sections/datibonus.h"
 
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "shell/tastiera.h"
@@ -42,13 +41,9 @@ constexpr BoxSezione boxes[] = {
     {16, 3, "Nome", box(10080, riga2, 1080), prima(9240, 10080, riga2)},   // hidden
 };
 
-// The boxes a save reads back: Tx(1) to Tx(14). The hidden 15 and 16 are only filled.
-constexpr int boxModificabili = 14;
-
+// The save reads back Tx(1) to Tx(14); the hidden 15 and 16 are only filled.
 constexpr DescrizioneSezione descrizione{"datibonus", "CU - Dati del rapporto di lavoro e Bonus Irpef 2016", 11400,
-                                         5760, boxes, true};
-
-constexpr const char* nessunoMemorizzato = "nessun dato memorizzato";
+                                         5760, boxes, Navigazione::numeroInReco, true};
 
 }  // namespace
 
@@ -76,7 +71,6 @@ datibonus::datibonus(Modulo& m) : sezioneDipendente(m, descrizione) {
         didascalia(std::string("Label") + b.numero, b.titolo, {240, b.y + 120, 6000, 330}, true);
     }
     dichiaraBoxes();
-    for (const BoxSezione& b : boxes) Tx(b.indice).setMaxLength(campoDipendente(b.campo).larghezza);
     for (int i : {15, 16}) {
         Tx(i).setVisible(false);
         Tx(i).label()->setVisible(false);
@@ -91,39 +85,6 @@ datibonus::datibonus(Modulo& m) : sezioneDipendente(m, descrizione) {
 void datibonus::dopoMovimento() {
     sezioneDipendente::dopoMovimento();
     lista->setText(trim(lista->text()));
-}
-
-bool datibonus::memorizzabile() {
-    const auto avvisa = [this](const std::string& testo) {
-        m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-        return false;
-    };
-    if (capacita() < 1) {
-        avvisaSenzaDipendenti(m_, nessunoMemorizzato);
-        return false;
-    }
-    const std::string numero = std::to_string(numeroLetto());
-    if (!letto()) {
-        avvisaRecordNonLetto(m_, numeroLetto());
-        return false;
-    }
-    if (numeroLetto() > capacita())
-        return avvisa("Il record " + numero + " e' oltre la capacita' della CU " + m_.codcu + " (" +
-                      std::to_string(capacita()) + " record di lavoro dipendente): " + nessunoMemorizzato);
-    if (!inUso())
-        return avvisa("Il record " + numero +
-                      " non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato");
-    return true;
-}
-
-// The fourteen boxes into their fields, each padded with blanks to the field's width (a box
-// cannot hold more); then "$" and campo 1 to 500 and campo2 1 to 104 as the record last read.
-void datibonus::componiDCUSezioni() {
-    for (const BoxSezione& b : boxes) {
-        if (b.indice > boxModificabili) continue;
-        m_.campo[static_cast<std::size_t>(b.campo)] = pad(Tx(b.indice).text(), campoDipendente(b.campo).larghezza);
-    }
-    scriviDipendente(m_, numeroLetto(), scrittiResidenzaEstera);
 }
 
 void datibonus::conferma_Click() {

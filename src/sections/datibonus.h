@@ -30,9 +30,6 @@ private:
     void Tx_GotFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
     void conferma_Click();
-    // Whether the record shown may be saved; says why not.
-    bool memorizzabile();
-    void componiDCUSezioni();
 
     ui::CommandButton* recos = nullptr;
 };

@@ -48,7 +48,8 @@ constexpr BoxSezione boxes[] = {
     {28, 447, "Pers. viagg.", box(8880, 4440, 360), accanto(7560, 4440, 1320)},
 };
 
-constexpr DescrizioneSezione descrizione{"datiprev", " CU - Dati previdenziali", 9660, 6180, boxes, true};
+constexpr DescrizioneSezione descrizione{"datiprev", " CU - Dati previdenziali", 9660, 6180, boxes,
+                                         Navigazione::numeroInReco};
 
 }  // namespace
 

@@ -34,7 +34,7 @@ constexpr BoxSezione boxes[] = {
 };
 
 constexpr DescrizioneSezione descrizione{"datiprevco", "CU - Dati previdenziali Co.co.co", 10260, 3990, boxes,
-                                         false};
+                                         Navigazione::nessuna};
 
 }  // namespace
 

@@ -62,7 +62,8 @@ constexpr auto mappa() {
 }
 constexpr auto boxes = mappa();
 
-constexpr DescrizioneSezione descrizione{"familiari", "Gestione familiari a carico", 14805, 7635, boxes, false};
+constexpr DescrizioneSezione descrizione{"familiari", "Gestione familiari a carico", 14805, 7635, boxes,
+                                         Navigazione::nessuna};
 
 std::string nomeRiga(int riga) {
     return riga == 1 ? "Coniuge" : riga == 2 ? "Primo figlio" : "Altro figlio";

@@ -19,6 +19,7 @@ const ui::Font fontFinestra{"Tahoma", 8, false};
 
 // What a window without employee records does not do.
 constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
+constexpr const char* nessunoMemorizzato = "nessun dato memorizzato";
 
 // The record box takes two typed characters; the number shown may be longer.
 constexpr std::size_t cifreReco = 2;
@@ -57,7 +58,13 @@ void sezioneDipendente::dichiaraBoxes() {
         box.setGeometry(b.posto);
         box.setFont(fontBox);
         if (ui::Label* l = box.label()) l->setGeometry(b.postoEtichetta);
+        if (d_.salva && b.campo > 0) box.setMaxLength(campoDipendente(b.campo, b.serie).larghezza);
     }
+}
+
+std::string& sezioneDipendente::campoDi(const BoxSezione& b) const {
+    auto& serie = b.serie == serieCampo2 ? m_.campo2 : m_.campo;
+    return serie[static_cast<std::size_t>(b.campo)];
 }
 
 ui::Label& sezioneDipendente::didascalia(const std::string& nome, const std::string& testo, ui::Geometry posto,
@@ -70,7 +77,7 @@ ui::Label& sezioneDipendente::didascalia(const std::string& nome, const std::str
 
 void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry posto, ui::Geometry postoReco) {
     didascalia("Label1", "Dipendente", etichetta);
-    if (d_.naviga) {
+    if (d_.naviga == Navigazione::numeroInReco) {
         reco = &textBox("reco");
         reco->setGeometry(postoReco);
         reco->setFont(fontBox);
@@ -87,7 +94,7 @@ void sezioneDipendente::dichiaraNavigazione(const char* precedente, ui::Geometry
     indietro.setGeometry(p);
     auto& avanti = pictureButton(successivo, "successivo", "Record successivo");
     avanti.setGeometry(s);
-    if (!d_.naviga) return;  // the buttons are there and do nothing
+    if (d_.naviga == Navigazione::nessuna) return;  // the buttons are there and do nothing
     indietro.Click = [this] { vaiAlRecord(-1); };
     avanti.Click = [this] { vaiAlRecord(+1); };
 }
@@ -125,7 +132,7 @@ void sezioneDipendente::onLoad() {
     capacitaDCU_ = capacitaDipendenti(m_);
     apriDipendenti(m_);
     m_.numrec = 1;
-    if (!d_.naviga) m_.recAnagrafica = 1;
+    if (d_.naviga != Navigazione::numeroInReco) m_.recAnagrafica = 1;
     if (capacitaDCU_ < 1) {
         svuota();
         avvisaSenzaDipendenti(m_, nessunoDaMostrare);
@@ -136,12 +143,12 @@ void sezioneDipendente::onLoad() {
 }
 
 void sezioneDipendente::mostraDipendente() {
-    letto_ = scomponiDCUSezioni(m_);
+    letto_ = leggiDipendente(m_, d_.campi);
     const std::string& letti = m_.bufrec[canaleDipendenti];
     inUso_ = letto_ && !letti.empty() && letti[0] == '$';
     numeroLetto_ = m_.numrec;
     for (const BoxSezione& b : d_.boxes)
-        if (b.campo > 0) Tx(b.indice).setText(m_.campo[static_cast<std::size_t>(b.campo)]);
+        if (b.campo > 0) Tx(b.indice).setText(campoDi(b));
     if (lista) lista->setText(nomeSezione(m_));
 }
 
@@ -154,10 +161,11 @@ void sezioneDipendente::svuota() {
 }
 
 void sezioneDipendente::dopoMovimento() {
-    reco->setText(std::to_string(m_.numrec));
+    if (reco) reco->setText(std::to_string(m_.numrec));
 }
 
-// From the number in reco (what it holds beyond a number is not read; no number counts as 0): the
+// From the number in reco (what it holds beyond a number is not read; no number counts as 0), or
+// from recAnagrafica in the windows without reco: the
 // previous record, not below 1, or the next, not above the capacity. A record above the capacity
 // can still be reached backwards from a typed number, as the window always allowed.
 void sezioneDipendente::vaiAlRecord(int passo) {
@@ -165,11 +173,43 @@ void sezioneDipendente::vaiAlRecord(int passo) {
         avvisaSenzaDipendenti(m_, nessunoDaMostrare);
         return;
     }
-    const double dato = std::floor(val(reco->text()));
+    const double dato = reco ? std::floor(val(reco->text())) : static_cast<double>(m_.recAnagrafica);
     long long n = static_cast<long long>(std::clamp(dato, -1.0, 1e6)) + passo;
     if (passo > 0) n = std::min(n, capacitaDCU_);
     n = std::max(n, 1LL);
+    if (!reco) m_.recAnagrafica = n;
     m_.numrec = n;
     mostraDipendente();
     dopoMovimento();
+}
+
+bool sezioneDipendente::memorizzabile() {
+    const auto avvisa = [this](const std::string& testo) {
+        m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+        return false;
+    };
+    if (capacitaDCU_ < 1) {
+        avvisaSenzaDipendenti(m_, nessunoMemorizzato);
+        return false;
+    }
+    if (!letto_) {
+        avvisaRecordNonLetto(m_, numeroLetto_);
+        return false;
+    }
+    const std::string numero = std::to_string(numeroLetto_);
+    if (numeroLetto_ > capacitaDCU_)
+        return avvisa("Il record " + numero + " e' oltre la capacita' della CU " + m_.codcu + " (" +
+                      std::to_string(capacitaDCU_) + " record di lavoro dipendente): " + nessunoMemorizzato);
+    if (!inUso_)
+        return avvisa("Il record " + numero +
+                      " non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato");
+    return true;
+}
+
+void sezioneDipendente::componiDCUSezioni() {
+    for (const BoxSezione& b : d_.boxes) {
+        if (b.campo <= 0 || !Tx(b.indice).visible()) continue;
+        campoDi(b) = pad(Tx(b.indice).text(), campoDipendente(b.campo, b.serie).larghezza);
+    }
+    scriviDipendente(m_, numeroLetto_, scrittiResidenzaEstera);
 }

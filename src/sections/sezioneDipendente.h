@@ -12,9 +12,9 @@
 // touches no file and closes; a CU whose archive table gives no employee record (capacity below
 // 1) is said so, and no record is read, record 0 least of all.
 //
-// Windows that navigate move by the number in `reco` (typed or shown), never below record 1 and,
-// with `recos`, never above the capacity; a move never saves. The windows without navigation
-// (datiprevco, familiari) have buttons that do nothing and stay on record 1.
+// Windows that navigate move by the number in `reco` (typed or shown) or by recAnagrafica, never
+// below record 1 and, forwards, never above the capacity; a move never saves. The windows without
+// navigation (datiprevco, familiari) have buttons that do nothing and stay on record 1.
 
 #include <span>
 #include <string>
@@ -43,7 +43,11 @@ struct BoxSezione {
     ui::Geometry posto = {};
     ui::Geometry postoEtichetta = {};
     const char* aiuto = "";
+    int serie = serieCampo;  // serieCampo2: the field is of `campo2`
 };
+
+// How a window moves between records: not at all, by the number in `reco`, or by recAnagrafica.
+enum class Navigazione { nessuna, numeroInReco, recordAnagrafica };
 
 // What sets one section window apart from the others.
 struct DescrizioneSezione {
@@ -51,7 +55,9 @@ struct DescrizioneSezione {
     const char* caption;
     int larghezza, altezza;              // twips
     std::span<const BoxSezione> boxes;   // the box map
-    bool naviga;                         // reco, recop and recos move between records
+    Navigazione naviga;
+    bool salva = false;                  // the window saves: each box takes at most its field's width
+    std::span<const Campo> campi = campiSezioni;  // what a showing unpacks
 };
 
 class sezioneDipendente : public ui::Form {
@@ -78,12 +84,20 @@ protected:
     // After a window moved: reco shows numrec.
     virtual void dopoMovimento();
 
+    // The save of the windows that save: whether the record shown may be saved (a box says why
+    // not: no employee records, a record not read, beyond the capacity, not in use), and the save
+    // itself: each visible box of the map into its field, padded with blanks to the field's width,
+    // then "$" and the fields up to campo2 104 (5,265 characters) as the record last read.
+    bool memorizzabile();
+    void componiDCUSezioni();
+
     // The record shown, as read: its number, whether it was read, whether it is in use ("$").
     long long numeroLetto() const { return numeroLetto_; }
     bool letto() const { return letto_; }
     bool inUso() const { return inUso_; }
     long long capacita() const { return capacitaDCU_; }
     const BoxSezione* boxDi(int indice) const;
+    std::string& campoDi(const BoxSezione& b) const;
 
     Modulo& m_;
     const DescrizioneSezione& d_;
