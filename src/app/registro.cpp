@@ -21,6 +21,9 @@
 #include "sections/datiprevco.h"
 #include "sections/familiari.h"
 #include "sections/datibonus.h"
+#include "sections/annotazioni.h"
+#include "sections/asfiscale.h"
+#include "sections/paginaVuota.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -42,4 +45,9 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("datiprevco", [](Modulo& m) { return std::make_unique<datiprevco>(m); });
     finestre.registra("familiari", [](Modulo& m) { return std::make_unique<familiari>(m); });
     finestre.registra("datibonus", [](Modulo& m) { return std::make_unique<datibonus>(m); });
+    finestre.registra("annotazioni", [](Modulo& m) { return std::make_unique<annotazioni>(m); });
+    finestre.registra("asfiscale1", [](Modulo& m) { return std::make_unique<asfiscale>(m, 1); });
+    finestre.registra("asfiscale2", [](Modulo& m) { return std::make_unique<asfiscale>(m, 2); });
+    for (const DescrizionePaginaVuota* d : pagineVuote())
+        finestre.registra(d->nome, [d](Modulo& m) { return std::make_unique<paginaVuota>(m, *d); });
 }

@@ -1,6 +1,5 @@
 #include "sections/datibonus.h"
 
-#include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
@@ -88,11 +87,7 @@ void datibonus::dopoMovimento() {
 }
 
 void datibonus::conferma_Click() {
-    if (!memorizzabile()) return;
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    componiDCUSezioni();
-    recos->SetFocus();
+    if (confermaEMemorizza()) recos->SetFocus();
 }
 
 void datibonus::Tx_GotFocus(int i) {

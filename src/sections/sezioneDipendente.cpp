@@ -5,17 +5,13 @@
 
 #include "payees/archivioDipendenti.h"
 #include "recordfiles/avvio.h"
+#include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 
 namespace {
 
-// The boxes of the section windows: fixed pitch, as the record's fields are. Both fonts are
-// smaller than the windows were drawn for, so that a field and a caption fit their places on the
-// screen.
-const ui::Font fontBox{"Consolas", 9, false};
-const ui::Font fontFinestra{"Tahoma", 8, false};
 
 // What a window without employee records does not do.
 constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
@@ -49,14 +45,14 @@ sezioneDipendente::sezioneDipendente(Modulo& m, const DescrizioneSezione& d)
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
-    setFont(fontFinestra);
+    setFont(fontSezioni);
 }
 
 void sezioneDipendente::dichiaraBoxes() {
     for (const BoxSezione& b : d_.boxes) {
         ui::TextBox& box = textBox(Tx, b.indice, b.etichetta);
         box.setGeometry(b.posto);
-        box.setFont(fontBox);
+        box.setFont(fontBoxSezioni);
         if (ui::Label* l = box.label()) l->setGeometry(b.postoEtichetta);
         if (d_.salva && b.campo > 0) box.setMaxLength(campoDipendente(b.campo, b.serie).larghezza);
     }
@@ -80,12 +76,12 @@ void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry 
     if (d_.naviga == Navigazione::numeroInReco) {
         reco = &textBox("reco");
         reco->setGeometry(postoReco);
-        reco->setFont(fontBox);
+        reco->setFont(fontBoxSezioni);
         limitaDigitazione(*reco, cifreReco);
     }
     lista = &comboBox("lista");
     lista->setGeometry(posto);
-    lista->setFont(fontBox);
+    lista->setFont(fontBoxSezioni);
 }
 
 void sezioneDipendente::dichiaraNavigazione(const char* precedente, ui::Geometry p, const char* successivo,
@@ -212,4 +208,12 @@ void sezioneDipendente::componiDCUSezioni() {
         campoDi(b) = pad(Tx(b.indice).text(), campoDipendente(b.campo, b.serie).larghezza);
     }
     scriviDipendente(m_, numeroLetto_, scrittiResidenzaEstera);
+}
+
+bool sezioneDipendente::confermaEMemorizza() {
+    if (!memorizzabile()) return false;
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return false;
+    componiDCUSezioni();
+    return true;
 }

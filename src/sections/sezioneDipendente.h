@@ -24,6 +24,12 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
+// The fonts of the section windows and pages: the captions', and the boxes' fixed pitch, as the
+// record's fields are. Both are smaller than the windows were drawn for, so that a field and a
+// caption fit their places on the screen.
+inline const ui::Font fontSezioni{"Tahoma", 8, false};
+inline const ui::Font fontBoxSezioni{"Consolas", 9, false};
+
 // The part of the employee record the section windows read, and that the one that saves writes:
 // "$" and the fields up to `campo2` 104, positions 1 to 5,265.
 inline constexpr std::span<const Campo> campiSezioni = campiDipendenteFinoA(104);
@@ -90,6 +96,9 @@ protected:
     // then "$" and the fields up to campo2 104 (5,265 characters) as the record last read.
     bool memorizzabile();
     void componiDCUSezioni();
+    // conferma: the checks, the question "Conferma " ("Modifica dei dati"), then the save; true
+    // when the record was saved. No leaves the boxes as they are.
+    bool confermaEMemorizza();
 
     // The record shown, as read: its number, whether it was read, whether it is in use ("$").
     long long numeroLetto() const { return numeroLetto_; }

@@ -18,6 +18,7 @@ namespace {
 
 using namespace certificazioni_fixture;
 using namespace fornitura_fixture;
+using payees_test::blanks;
 using testing_support::Ambiente;
 
 // Employee 2: a first bonus row, an annotation code (campo2 75), and modules 2 and 3 (their
@@ -45,16 +46,20 @@ const std::vector<std::string> attesi = {
     "DB001395" + b(15) + "2",    "DB001396" + b(11) + "40,00",   "DB001397" + b(12) + "3,00",
     "DB001399" "RSSMRA80A01H501U", "DB001458" + b(13) + "015"};
 
-bool modificato(const std::string& blocco) {
+bool daBonus(const std::string& blocco) {
     static const std::set<std::string> codici = {"DB001006", "DB001008", "DB001009", "DB001010", "DB001011",
                                                  "DB001391", "DB001392", "DB001393", "DB001394", "DB001395",
                                                  "DB001396", "DB001397", "DB001399", "DB001458"};
     return codici.count(blocco.substr(0, 8)) != 0;
 }
-std::vector<std::string> scegli(const std::vector<std::string>& blocchi, bool modificati) {
+bool annotazione(const std::string& blocco) {
+    return blocco.substr(0, 2) == "DN";
+}
+using Scelta = bool (*)(const std::string&);
+std::vector<std::string> scegli(const std::vector<std::string>& blocchi, Scelta scelta, bool scelti) {
     std::vector<std::string> r;
     std::copy_if(blocchi.begin(), blocchi.end(), std::back_inserter(r),
-                 [&](const std::string& k) { return modificato(k) == modificati; });
+                 [&](const std::string& k) { return scelta(k) == scelti; });
     return r;
 }
 
@@ -74,6 +79,31 @@ struct BonusFornituraTest : ::testing::Test {
         auto& w = *finestre.emplace_back(a.m.finestre.crea("createl", a.m));
         elabora(a, a.desktop.open(w));
         return a.leggi(uscita);
+    }
+    // Types each text over the whole of box Tx(i), from box `primo` on.
+    static void digita(ui::Driver& d, int primo, const std::vector<std::string>& testi) {
+        for (std::size_t i = 0; i < testi.size(); ++i) {
+            ui::TextBox& box = d.box("Tx", primo + static_cast<int>(i));
+            d.focus(box);
+            box.setSelStart(0);
+            box.setSelLength(static_cast<int>(box.text().size()));
+            d.type(testi[i]);
+        }
+    }
+    // The supply before and after: every record as before but employee 2's record G of module 1,
+    // whose head and unchosen blocks are as before and whose chosen blocks are the expected ones.
+    void confronta(const std::vector<std::string>& prima, const std::vector<std::string>& dopo, Scelta scelta,
+                   const std::vector<std::string>& attesi) {
+        const std::size_t g = recordG(prima, gialli);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (std::size_t i = 0; i < dopo.size(); ++i) {
+            if (i == g) continue;
+            EXPECT_EQ(dopo[i], prima[i]) << "record " << i + 1;
+        }
+        EXPECT_EQ(dopo[g].substr(0, 89), prima[g].substr(0, 89));
+        EXPECT_EQ(dopo[g].substr(1889), prima[g].substr(1889));
+        EXPECT_EQ(scegli(blocchi(dopo[g]), scelta, false), scegli(blocchi(prima[g]), scelta, false));
+        EXPECT_EQ(scegli(blocchi(dopo[g]), scelta, true), attesi);
     }
     // The index of the first record G of employee `cf` (module 1).
     static std::size_t recordG(const std::vector<std::string>& r, const std::string& cf) {
@@ -100,27 +130,35 @@ TEST_F(BonusFornituraTest, TheSavedFieldsReachRecordGAndNothingElseChanges) {
     ui::Driver& d = a.desktop.open(w);
     d.click("recos");
     ASSERT_EQ(d.as<ui::ComboBox>("lista").text(), "GIALLI LUCA");
-    for (int i = 1; i <= 14; ++i) {
-        ui::TextBox& box = d.box("Tx", i);
-        d.focus(box);
-        box.setSelStart(0);
-        box.setSelLength(static_cast<int>(box.text().size()));
-        d.type(digitati[i - 1]);
-    }
+    digita(d, 1, std::vector<std::string>(std::begin(digitati), std::end(digitati)));
     d.key(ui::key::F9);
     d.click("esci");
     EXPECT_EQ(a.desktop.boxes().size(), mostrati) << "the save says nothing";
 
-    const auto dopo = records(fornitura());
-    ASSERT_EQ(dopo.size(), prima.size());
-    for (std::size_t i = 0; i < dopo.size(); ++i) {
-        if (i == g) continue;
-        EXPECT_EQ(dopo[i], prima[i]) << "record " << i + 1;
+    confronta(prima, records(fornitura()), daBonus, attesi);
+}
+
+// The twelve automatic and seven free codes saved by annotazioni are the DN001001 to DN001019 blocks.
+TEST_F(BonusFornituraTest, TheSavedAnnotationCodesReachRecordG) {
+    const auto prima = records(fornitura());
+    std::vector<std::string> codici, attesiDN;
+    for (int i = 1; i <= 19; ++i) {
+        codici.push_back(std::string(1, static_cast<char>('A' + i - 1)) + std::to_string(i % 10));
+        attesiDN.push_back((i < 10 ? "DN00100" : "DN0010") + std::to_string(i) + blanks(codici.back(), 16));
     }
-    EXPECT_EQ(dopo[g].substr(0, 89), prima[g].substr(0, 89));
-    const auto blocchiDopo = blocchi(dopo[g]);
-    EXPECT_EQ(scegli(blocchiDopo, false), scegli(blocchiPrima, false));
-    EXPECT_EQ(scegli(blocchiDopo, true), attesi);
+    auto& w = *finestre.emplace_back(a.m.finestre.crea("annotazioni", a.m));
+    ui::Driver& d = a.desktop.open(w);
+    d.click("recos");
+    ASSERT_EQ(d.box("Tx", 2).text(), blanks("LUCA", 24));
+    digita(d, 4, std::vector<std::string>(codici.begin(), codici.begin() + 12));
+    for (int k = 1; k <= 7; ++k) {
+        digita(d, 14 + 2 * k, {codici[static_cast<std::size_t>(11 + k)]});
+        digita(d, 15 + 2 * k, {"Annotazione libera " + std::to_string(k)});
+    }
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    d.click("conferma");
+    d.click("esci");
+    confronta(prima, records(fornitura()), annotazione, attesiDN);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The section windows on the real screen (Qt's offscreen platform): each opened through the
-// registry, showing employee record 1, with a screenshot; datibonus with real keys, its boxes
-// taking no more than their fields' widths.
+// The section windows and pages on the real screen (Qt's offscreen platform): each opened through
+// the registry, the data windows showing employee record 1, with a screenshot; datibonus with real
+// keys, its boxes taking no more than their fields' widths; the key filter of the tax-assistance
+// pages with real keys.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,16 @@ TEST(SezioniQt, EachWindowOpensOnRecordOne) {
     const Finestra finestre[] = {{"datiprev", 1, "MAT123      "},
                                  {"datiprevco", 2, "1000        "},
                                  {"familiari", 1, "X"},
-                                 {"datibonus", 2, "        "}};
+                                 {"datibonus", 2, "        "},
+                                 {"annotazioni", 1, "ROSSI                   "},
+                                 {"asfiscale1", 2, "ROSSI                   "},
+                                 {"asfiscale2", 3, "MARIO                   "},
+                                 {"asfiscale3", 1, ""},
+                                 {"asfiscale4", 0, ""},
+                                 {"tfr1", 1, ""},
+                                 {"tfr2", 0, ""},
+                                 {"tfr3", 19, ""},
+                                 {"tfr4", 23, ""}};
     SchermoSezioni s;
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
@@ -74,6 +84,20 @@ TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
     EXPECT_TRUE(d.box("Tx", 4).hasFocus());
     EXPECT_EQ(w->statusBar()->text(), s.m.avviso);
     s.foto(*w, "datibonus_tasti");
+    w->Unload();
+}
+
+TEST(SezioniQt, TheTaxAssistanceFilterWithRealKeys) {
+    SchermoSezioni s;
+    auto w = s.m.finestre.crea("asfiscale1", s.m);
+    s.desktop.show(*w);
+    QtDriver d(s.desktop, *w);
+    d.focus(d.at("Tx", 3));
+    d.type("1a.5");
+    EXPECT_EQ(d.box("Tx", 3).text().substr(0, 3), "1.5");
+    d.focus(d.at("Tx", 4));
+    d.type("a");
+    EXPECT_EQ(d.box("Tx", 4).text().substr(0, 1), "a");
     w->Unload();
 }
 
