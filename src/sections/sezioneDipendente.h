@@ -1,11 +1,12 @@
 #pragma once
 // The frame of the windows over further sections of one employee's certification record of the
-// current CU (datiprev, datiprevco, familiari, datibonus). Each opens in the same way: the data
-// drive and folder, the CU's employee capacity from its archive table, the CU's employee file on
-// channel 1 (left open, as are the files when the window closes with `esci`), then employee
-// record 1. A record is read and unpacked only as far as `campo2` 104 (positions 2 to 5,265):
-// `campo2` 105 to 131 keep what they held. Each window is a table of boxes, each box showing one
-// field of `campo` as stored (blanks included).
+// current CU (datiprev, datiprevco, familiari, datibonus, annotazioni, and the tax-assistance pages
+// asfiscale1 and asfiscale2). Each opens in the same way: the data drive and folder, the CU's
+// employee capacity from its archive table, the CU's employee file on channel 1 (left open, as are
+// the files when the window closes with `esci`), then employee record 1. A record is read and
+// unpacked as far as `campo2` 104 (positions 2 to 5,265), `campo2` 105 to 131 keeping what they
+// held, or, on the first tax-assistance page, whole. Each window is a table of boxes, each box
+// showing one field of `campo` or `campo2` as stored (blanks included).
 //
 // A window never shows one employee's fields under another's number: a record that cannot be
 // read shows blank boxes, with leggiDipendente's box. Without a current CU the window says so,

@@ -7,6 +7,8 @@
 
 #include "app/registro.h"
 #include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "sections/catena.h"
 #include "schermo.h"
 
 namespace {
@@ -99,6 +101,23 @@ TEST(SezioniQt, TheTaxAssistanceFilterWithRealKeys) {
     d.type("a");
     EXPECT_EQ(d.box("Tx", 4).text().substr(0, 1), "a");
     w->Unload();
+}
+
+// A chain walked on the real screen: each page closes, then the next is shown; one esci ends it.
+TEST(SezioniQt, AChainOnTheScreen) {
+    SchermoSezioni s;
+    QtScriptRunner runner(s.desktop);
+    std::vector<std::string> visti;
+    for (auto [pagina, bottone] : {std::pair{"tfr1", "avanti"}, std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "indietro"},
+                                   std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "avanti"}, std::pair{"tfr4", "esci"}})
+        runner.onModal(pagina, [&visti, b = std::string(bottone)](ui::Driver& d) {
+            visti.push_back(d.form().name());
+            d.click(b);
+        });
+    mostraCatena(s.m, "tfr1");
+    EXPECT_EQ(visti, (std::vector<std::string>{"tfr1", "tfr2", "tfr3", "tfr2", "tfr3", "tfr4"}));
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    for (const char* p : {"tfr1", "tfr2", "tfr3", "tfr4"}) EXPECT_EQ(s.desktop.loadedForm(p), nullptr) << p;
 }
 
 }  // namespace
