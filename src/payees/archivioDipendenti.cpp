@@ -74,7 +74,8 @@ void avvisaRecordNonLetto(Modulo& m, long long numero) {
 }
 
 void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza) {
-    m.desktop.msgBox("La CU " + m.codcu + " non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " +
-                         conseguenza,
-                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    m.desktop.msgBox(
+        "La CU " + m.codcu +
+            " non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " + conseguenza,
+        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-
 #include <tuple>
 
 namespace {
@@ -14,10 +13,12 @@ constexpr int xAutomatiche[] = {600, 1560, 2520, 3480, 4440, 5400, 6360, 7320, 8
 constexpr int xNumeri[] = {360, 1320, 2280, 3240, 4200, 5160, 6120, 7080, 8040, 9000, 10080, 11280};
 constexpr int automatiche = 12;
 constexpr int libere = 7;
-constexpr int primaAutomatica = 75;  // campo2 75 to 86
+constexpr int primaAutomatica = 75;    // campo2 75 to 86
 constexpr int primoCodiceLibero = 87;  // campo2 87 to 93
 constexpr int primoTestoLibero = 94;   // campo2 94 to 100
-constexpr int yLibera(int k) { return 3120 + 480 * (k - 1); }
+constexpr int yLibera(int k) {
+    return 3120 + 480 * (k - 1);
+}
 
 // The box map: the top row from campo, the annotations from campo2.
 constexpr auto mappa() {
@@ -29,15 +30,17 @@ constexpr auto mappa() {
     for (int i = 0; i < automatiche; ++i)
         a[n++] = {4 + i, primaAutomatica + i, "", {xAutomatiche[i], 1560, 360, alto}, {}, "", serieCampo2};
     for (int k = 1; k <= libere; ++k) {
-        a[n++] = {14 + 2 * k, primoCodiceLibero + k - 1, "", {600, yLibera(k), 360, alto}, {}, "", serieCampo2};
-        a[n++] = {15 + 2 * k, primoTestoLibero + k - 1, "", {1200, yLibera(k), 10920, alto}, {}, "", serieCampo2};
+        a[n++] = {14 + 2 * k, primoCodiceLibero + k - 1, "", {600, yLibera(k), 360, alto}, {}, "",
+                  serieCampo2};
+        a[n++] = {15 + 2 * k, primoTestoLibero + k - 1, "", {1200, yLibera(k), 10920, alto}, {}, "",
+                  serieCampo2};
     }
     return a;
 }
 constexpr auto boxes = mappa();
 
-constexpr DescrizioneSezione descrizione{
-    "annotazioni", "CU - Annotazioni supplementari", 12450, 7830, boxes, Navigazione::recordAnagrafica, true};
+constexpr DescrizioneSezione descrizione{"annotazioni", "CU - Annotazioni supplementari", 12450, 7830,
+                                         boxes,         Navigazione::recordAnagrafica,    true};
 
 }  // namespace
 
@@ -46,7 +49,8 @@ annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
     pannello.setGeometry({11160, -120, 1695, 735});
     pannello.setFillColour(0xD4D0C8);
     dichiaraNavigazione("recp", {11280, 120, 495, 360}, "recos", {11880, 120, 495, 375});
-    for (auto [nome, y, titolo] : {std::tuple{"1", 840, "Annotazioni automatiche"}, std::tuple{"2", 2400, "Annotazioni libere"}}) {
+    for (auto [nome, y, titolo] :
+         {std::tuple{"1", 840, "Annotazioni automatiche"}, std::tuple{"2", 2400, "Annotazioni libere"}}) {
         shape(std::string("Banda") + nome).setGeometry({0, y, 12450, 495});
         didascalia(std::string("Titolo") + nome, titolo, {240, y + 120, 4000, 330}, true);
     }

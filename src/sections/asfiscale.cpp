@@ -17,9 +17,9 @@ struct Riempimento {
     int campo;
 };
 constexpr Riempimento riempimentoAssistenza[] = {
-    {2, 2},   {3, 3},   {4, 4},   {5, 5},    {6, 6},    {7, 7},   {8, 51},  {9, 50},
-    {10, 11}, {11, 12}, {12, 176}, {13, 180}, {14, 8},  {15, 9},  {16, 10}, {17, 11},
-    {18, 14}, {19, 12}, {20, 13}, {21, 15},  {22, 16},
+    {2, 2},   {3, 3},   {4, 4},   {5, 5},    {6, 6},    {7, 7},   {8, 51},
+    {9, 50},  {10, 11}, {11, 12}, {12, 176}, {13, 180}, {14, 8},  {15, 9},
+    {16, 10}, {17, 11}, {18, 14}, {19, 12},  {20, 13},  {21, 15}, {22, 16},
 };
 constexpr int campoPrimoBox[] = {22, 1};  // box 1 on page 1, on page 2
 constexpr int ultimoBoxRiempito[] = {22, 21};
@@ -47,7 +47,10 @@ constexpr std::array<BoxSezione, N> mappa(int pagina, const std::array<Posto, N>
     std::array<BoxSezione, N> a{};
     for (std::size_t i = 0; i < N; ++i) {
         const Posto& p = posti[i];
-        a[i] = {p.indice, campoDelBox(pagina, p.indice), p.etichetta, {p.x, p.y, p.larghezza, alto},
+        a[i] = {p.indice,
+                campoDelBox(pagina, p.indice),
+                p.etichetta,
+                {p.x, p.y, p.larghezza, alto},
                 {p.xEtichetta, p.y + 30, p.x - p.xEtichetta - 60, 330}};
     }
     return a;
@@ -97,8 +100,9 @@ constexpr int colonne2[] = {4200, 7800, 11280, 14280};
 constexpr int larghezze2[] = {1440, 1440, 1440, 1200};
 constexpr int etichette2[] = {2520, 6000, 9600, 12960};
 constexpr Posto importo2(int indice, int riga, int colonna, const char* etichetta) {
-    return {indice, righe2[riga - 1], colonne2[colonna - 1], larghezze2[colonna - 1], etichette2[colonna - 1],
-            etichetta};
+    return {
+        indice,   righe2[riga - 1], colonne2[colonna - 1], larghezze2[colonna - 1], etichette2[colonna - 1],
+        etichetta};
 }
 constexpr std::array<Posto, 21> posti2 = {{
     {1, 1080, 1680, 480, 240, "Richiedente"},
@@ -127,10 +131,11 @@ constexpr std::array<Posto, 21> posti2 = {{
 constexpr auto boxes1 = mappa(1, posti1);
 constexpr auto boxes2 = mappa(2, posti2);
 
-constexpr DescrizioneSezione pagina1{"asfiscale1", "CU - Assistenza Fiscale - Pagina 1", 15960, 6045, boxes1,
-                                     Navigazione::recordAnagrafica, false, campiDipendente};
-constexpr DescrizioneSezione pagina2{"asfiscale2", "CU - Assistenza Fiscale - Pagina 2", 15675, 5130, boxes2,
-                                     Navigazione::recordAnagrafica, false, campiSezioni};
+constexpr DescrizioneSezione pagina1{
+    "asfiscale1", "CU - Assistenza Fiscale - Pagina 1", 15960, 6045,
+    boxes1,       Navigazione::recordAnagrafica,        false, campiDipendente};
+constexpr DescrizioneSezione pagina2{"asfiscale2", "CU - Assistenza Fiscale - Pagina 2", 15675, 5130,
+                                     boxes2,       Navigazione::recordAnagrafica,        false, campiSezioni};
 
 // The boxes that admit only digits and "." (2, 3 and 7 up to the last of the page's amounts).
 constexpr int ultimoFiltrato[] = {24, 21};

@@ -7,9 +7,13 @@
 namespace {
 
 constexpr int alto = 390;
-constexpr ui::Geometry box(int x, int y, int w) { return {x, y, w, alto}; }
+constexpr ui::Geometry box(int x, int y, int w) {
+    return {x, y, w, alto};
+}
 // A caption at x, reaching to the box at xBox.
-constexpr ui::Geometry prima(int x, int xBox, int y) { return {x, y + 30, xBox - x - 60, 330}; }
+constexpr ui::Geometry prima(int x, int xBox, int y) {
+    return {x, y + 30, xBox - x - 60, 330};
+}
 
 constexpr int riga1 = 1560, riga2 = 2280, riga3 = 3840, riga4 = 4560;
 
@@ -29,11 +33,13 @@ constexpr BoxSezione boxes[] = {
      " Codice dei periodi particolari - 11"},
     {7, 168, "Codice Bonus", box(1320, riga3, 480), prima(240, 1320, riga3), " Codice Bonus - 391"},
     {8, 169, "Bonus erogato", box(3240, riga3, 1080), prima(2160, 3240, riga3), " Bonus erogato - 392"},
-    {9, 170, "Bonus non erogato", box(6120, riga3, 960), prima(4680, 6120, riga3), " Bonus non erogato - 393"},
+    {9, 170, "Bonus non erogato", box(6120, riga3, 960), prima(4680, 6120, riga3),
+     " Bonus non erogato - 393"},
     {10, 171, "Bonus recuperato", box(9120, riga3, 960), prima(7440, 9120, riga3), " Bonus recuperato - 394"},
     {11, 172, "Codice Bonus", box(1320, riga4, 480), prima(240, 1320, riga4), " Codice Bonus - 395"},
     {12, 173, "Bonus erogato", box(3240, riga4, 1080), prima(2160, 3240, riga4), " Bonus erogato - 396"},
-    {13, 174, "Bonus non erogato", box(6120, riga4, 960), prima(4680, 6120, riga4), " Bonus non erogato - 397"},
+    {13, 174, "Bonus non erogato", box(6120, riga4, 960), prima(4680, 6120, riga4),
+     " Bonus non erogato - 397"},
     {14, 175, "Codice fiscale sostituto", box(9120, riga4, 2040), prima(7440, 9120, riga4),
      " Codice fiscale del sostituto d'imposta che ha erogato il bonus - 399"},
     {15, 2, "Cognome", box(7920, riga2, 1080), prima(6240, 7920, riga2)},  // hidden
@@ -41,8 +47,10 @@ constexpr BoxSezione boxes[] = {
 };
 
 // The save reads back Tx(1) to Tx(14); the hidden 15 and 16 are only filled.
-constexpr DescrizioneSezione descrizione{"datibonus", "CU - Dati del rapporto di lavoro e Bonus Irpef 2016", 11400,
-                                         5760, boxes, Navigazione::numeroInReco, true};
+constexpr DescrizioneSezione descrizione{"datibonus", "CU - Dati del rapporto di lavoro e Bonus Irpef 2016",
+                                         11400,       5760,
+                                         boxes,       Navigazione::numeroInReco,
+                                         true};
 
 }  // namespace
 

@@ -5,19 +5,29 @@ namespace {
 constexpr int alto = 390;  // every box
 
 // A row of boxes at y; captions beside (x of the caption, its width) or above.
-constexpr ui::Geometry box(int x, int y, int w) { return {x, y, w, alto}; }
-constexpr ui::Geometry accanto(int x, int y, int w) { return {x, y + 30, w, 330}; }
-constexpr ui::Geometry sopra(int x, int y) { return {x, y - 330, 480, 330}; }
+constexpr ui::Geometry box(int x, int y, int w) {
+    return {x, y, w, alto};
+}
+constexpr ui::Geometry accanto(int x, int y, int w) {
+    return {x, y + 30, w, 330};
+}
+constexpr ui::Geometry sopra(int x, int y) {
+    return {x, y - 330, 480, 330};
+}
 
 // The months of the EMENS row: Tx(8) to Tx(19), 540 twips apart from the box under "Gen".
 constexpr int yEmens = 2580;
-constexpr ui::Geometry mese(int k) { return box(2640 + 540 * k, yEmens, 360); }
-constexpr ui::Geometry sopraMese(int k) { return sopra(2640 + 540 * k, yEmens); }
+constexpr ui::Geometry mese(int k) {
+    return box(2640 + 540 * k, yEmens, 360);
+}
+constexpr ui::Geometry sopraMese(int k) {
+    return sopra(2640 + 540 * k, yEmens);
+}
 
 // The box map, in reading order: box, field of campo, caption and places.
 constexpr BoxSezione boxes[] = {
-    {0, 2, "", {7920, 960, 1200, alto}},   // surname, hidden
-    {29, 3, "", {7920, 1560, 1200, alto}}, // first name, hidden
+    {0, 2, "", {7920, 960, 1200, alto}},    // surname, hidden
+    {29, 3, "", {7920, 1560, 1200, alto}},  // first name, hidden
     {1, 362, "Matricola azienda", box(2040, 960, 1560), accanto(240, 960, 1800)},
     {2, 363, "INPS", box(4440, 960, 360), accanto(3840, 960, 600)},
     {3, 364, "Altro ente", box(6360, 960, 360), accanto(5160, 960, 1200)},
@@ -48,8 +58,8 @@ constexpr BoxSezione boxes[] = {
     {28, 447, "Pers. viagg.", box(8880, 4440, 360), accanto(7560, 4440, 1320)},
 };
 
-constexpr DescrizioneSezione descrizione{"datiprev", " CU - Dati previdenziali", 9660, 6180, boxes,
-                                         Navigazione::numeroInReco};
+constexpr DescrizioneSezione descrizione{"datiprev", " CU - Dati previdenziali", 9660, 6180,
+                                         boxes,      Navigazione::numeroInReco};
 
 }  // namespace
 

@@ -4,13 +4,21 @@ namespace {
 
 constexpr int alto = 390;
 
-constexpr ui::Geometry box(int x, int y) { return {x, y, 1320, alto}; }
-constexpr ui::Geometry prima(int x, int y, int w) { return {x, y + 30, w, 330}; }
+constexpr ui::Geometry box(int x, int y) {
+    return {x, y, 1320, alto};
+}
+constexpr ui::Geometry prima(int x, int y, int w) {
+    return {x, y + 30, w, 330};
+}
 
 // The EMENS row: the head box and the twelve months, 600 twips apart, captions above.
 constexpr int yEmens = 2880;
-constexpr ui::Geometry mese(int k) { return {1800 + 600 * k, yEmens, 360, alto}; }
-constexpr ui::Geometry sopraMese(int k) { return {1800 + 600 * k, 2520, 480, 330}; }
+constexpr ui::Geometry mese(int k) {
+    return {1800 + 600 * k, yEmens, 360, alto};
+}
+constexpr ui::Geometry sopraMese(int k) {
+    return {1800 + 600 * k, 2520, 480, 330};
+}
 
 constexpr BoxSezione boxes[] = {
     {1, 0, "Aliquota contributiva", box(1800, 1080), prima(240, 1080, 1560)},
@@ -33,8 +41,8 @@ constexpr BoxSezione boxes[] = {
     {18, 397, "Dic", mese(11), sopraMese(11)},
 };
 
-constexpr DescrizioneSezione descrizione{"datiprevco", "CU - Dati previdenziali Co.co.co", 10260, 3990, boxes,
-                                         Navigazione::nessuna};
+constexpr DescrizioneSezione descrizione{
+    "datiprevco", "CU - Dati previdenziali Co.co.co", 10260, 3990, boxes, Navigazione::nessuna};
 
 }  // namespace
 

@@ -13,15 +13,32 @@ constexpr int passoBottoni = 600;
 
 // asfiscale3: six rows of up to five columns; only rows 2 and 3 have a box in the first.
 constexpr BoxPagina boxesAsfiscale3[] = {
-    {1, 1, 2, "Trattenuto"},       {2, 1, 3, "Rimborsato"},        {3, 1, 4, "Non trattenuto"},
-    {4, 1, 5, "Non rimborsato"},   {5, 2, 1, "Codice regione"},    {6, 2, 2, "Trattenuto"},
-    {7, 2, 3, "Rimborsato"},       {8, 2, 4, "Non trattenuto"},    {9, 2, 5, "Non rimborsato"},
-    {10, 3, 1, "Codice comune"},   {11, 3, 2, "Trattenuto"},       {12, 3, 3, "Rimborsato"},
-    {13, 3, 4, "Non trattenuto"},  {14, 3, 5, "Non rimborsato"},   {15, 4, 2, "Trattenuto"},
-    {16, 4, 3, "Rimborsato"},      {17, 4, 4, "Non trattenuto"},   {18, 4, 5, "Non rimborsato"},
-    {19, 5, 2, "Trattenuto"},      {20, 5, 3, "Non trattenuto"},   {21, 5, 4, "Trattenuto"},
-    {22, 5, 5, "Non trattenuto"},  {23, 6, 2, "Trattenuto"},       {24, 6, 3, "Non trattenuto"},
-    {25, 6, 4, "1\xB0 Acconto Trattenuto"}, {26, 6, 5, "2\xB0 Acconto Trattenuto"},
+    {1, 1, 2, "Trattenuto"},
+    {2, 1, 3, "Rimborsato"},
+    {3, 1, 4, "Non trattenuto"},
+    {4, 1, 5, "Non rimborsato"},
+    {5, 2, 1, "Codice regione"},
+    {6, 2, 2, "Trattenuto"},
+    {7, 2, 3, "Rimborsato"},
+    {8, 2, 4, "Non trattenuto"},
+    {9, 2, 5, "Non rimborsato"},
+    {10, 3, 1, "Codice comune"},
+    {11, 3, 2, "Trattenuto"},
+    {12, 3, 3, "Rimborsato"},
+    {13, 3, 4, "Non trattenuto"},
+    {14, 3, 5, "Non rimborsato"},
+    {15, 4, 2, "Trattenuto"},
+    {16, 4, 3, "Rimborsato"},
+    {17, 4, 4, "Non trattenuto"},
+    {18, 4, 5, "Non rimborsato"},
+    {19, 5, 2, "Trattenuto"},
+    {20, 5, 3, "Non trattenuto"},
+    {21, 5, 4, "Trattenuto"},
+    {22, 5, 5, "Non trattenuto"},
+    {23, 6, 2, "Trattenuto"},
+    {24, 6, 3, "Non trattenuto"},
+    {25, 6, 4, "1\xB0 Acconto Trattenuto"},
+    {26, 6, 5, "2\xB0 Acconto Trattenuto"},
 };
 
 constexpr BoxPagina boxesAsfiscale4[] = {
@@ -113,25 +130,98 @@ constexpr BoxPagina boxesTfr4[] = {
     {23, 7, 1, "Quota spettante"},
 };
 
-constexpr DescrizionePaginaVuota asfiscale3{"asfiscale3", "CU - Assistenza Fiscale - Pagina 3", 16830, 5970, 1560, 6360,
-                                            6960, 14280, 1200, {1560, 4680, 7920, 11520, 15360},
-                                            {1200, 1200, 1200, 1200, 1200}, {240, 3240, 6360, 9720, 13320},
-                                            boxesAsfiscale3, "asfiscale2", "asfiscale4"};
-constexpr DescrizionePaginaVuota asfiscale4{"asfiscale4", "CU - Assistenza Fiscale - Pagina 4", 10320, 4470, 1680, 6480,
-                                            7080, 8400, 1080, {1680, 4440, 8160}, {480, 1440, 1440},
-                                            {240, 2520, 6240}, boxesAsfiscale4, "asfiscale3", nullptr};
-constexpr DescrizionePaginaVuota tfr1{"tfr1", "Dati del TFR - Pagina 1: Trattamento di fine rapporto", 12600, 4980, 1680,
-                                      6600, 7200, 10800, 960, {1680, 4920, 8160, 11160}, {1320, 1320, 1320, 1320},
-                                      {240, 3360, 6600, 9840}, boxesTfr1, nullptr, "tfr2"};
-constexpr DescrizionePaginaVuota tfr2{"tfr2", "Dati del TFR - Pagina 2: TFR e Altre indennit\xE0 maturate al 31/12/2000",
-                                      12600, 5820, 1680, 6480, 7080, 10200, 1080, {2040, 5160, 8400, 11400},
-                                      {960, 960, 960, 960}, {240, 3360, 6480, 9720}, boxesTfr2, "tfr1", "tfr3"};
-constexpr DescrizionePaginaVuota tfr3{"tfr3", "Dati del TFR - Pagina 3: TFR e Altre indennit\xE0 maturate dal 01/01/2001",
-                                      12600, 4980, 1680, 6600, 7200, 10200, 960, {1680, 4920, 8160, 11160},
-                                      {1320, 1320, 1320, 1320}, {240, 3360, 6600, 9840}, boxesTfr3, "tfr2", "tfr4"};
-constexpr DescrizionePaginaVuota tfr4{"tfr4", "Dati del TFR - Pagina 4: Riepilogo TFR erogato", 12720, 6540, 1680, 6600,
-                                      7200, 10920, 960, {1680, 4920, 8160, 11280}, {1320, 1320, 1320, 1320},
-                                      {240, 3360, 6600, 9840}, boxesTfr4, "tfr3", nullptr};
+constexpr DescrizionePaginaVuota asfiscale3{"asfiscale3",
+                                            "CU - Assistenza Fiscale - Pagina 3",
+                                            16830,
+                                            5970,
+                                            1560,
+                                            6360,
+                                            6960,
+                                            14280,
+                                            1200,
+                                            {1560, 4680, 7920, 11520, 15360},
+                                            {1200, 1200, 1200, 1200, 1200},
+                                            {240, 3240, 6360, 9720, 13320},
+                                            boxesAsfiscale3,
+                                            "asfiscale2",
+                                            "asfiscale4"};
+constexpr DescrizionePaginaVuota asfiscale4{"asfiscale4",
+                                            "CU - Assistenza Fiscale - Pagina 4",
+                                            10320,
+                                            4470,
+                                            1680,
+                                            6480,
+                                            7080,
+                                            8400,
+                                            1080,
+                                            {1680, 4440, 8160},
+                                            {480, 1440, 1440},
+                                            {240, 2520, 6240},
+                                            boxesAsfiscale4,
+                                            "asfiscale3",
+                                            nullptr};
+constexpr DescrizionePaginaVuota tfr1{"tfr1",
+                                      "Dati del TFR - Pagina 1: Trattamento di fine rapporto",
+                                      12600,
+                                      4980,
+                                      1680,
+                                      6600,
+                                      7200,
+                                      10800,
+                                      960,
+                                      {1680, 4920, 8160, 11160},
+                                      {1320, 1320, 1320, 1320},
+                                      {240, 3360, 6600, 9840},
+                                      boxesTfr1,
+                                      nullptr,
+                                      "tfr2"};
+constexpr DescrizionePaginaVuota tfr2{
+    "tfr2",
+    "Dati del TFR - Pagina 2: TFR e Altre indennit\xE0 maturate al 31/12/2000",
+    12600,
+    5820,
+    1680,
+    6480,
+    7080,
+    10200,
+    1080,
+    {2040, 5160, 8400, 11400},
+    {960, 960, 960, 960},
+    {240, 3360, 6480, 9720},
+    boxesTfr2,
+    "tfr1",
+    "tfr3"};
+constexpr DescrizionePaginaVuota tfr3{
+    "tfr3",
+    "Dati del TFR - Pagina 3: TFR e Altre indennit\xE0 maturate dal 01/01/2001",
+    12600,
+    4980,
+    1680,
+    6600,
+    7200,
+    10200,
+    960,
+    {1680, 4920, 8160, 11160},
+    {1320, 1320, 1320, 1320},
+    {240, 3360, 6600, 9840},
+    boxesTfr3,
+    "tfr2",
+    "tfr4"};
+constexpr DescrizionePaginaVuota tfr4{"tfr4",
+                                      "Dati del TFR - Pagina 4: Riepilogo TFR erogato",
+                                      12720,
+                                      6540,
+                                      1680,
+                                      6600,
+                                      7200,
+                                      10920,
+                                      960,
+                                      {1680, 4920, 8160, 11280},
+                                      {1320, 1320, 1320, 1320},
+                                      {240, 3360, 6600, 9840},
+                                      boxesTfr4,
+                                      "tfr3",
+                                      nullptr};
 
 constexpr const DescrizionePaginaVuota* pagine[] = {&asfiscale3, &asfiscale4, &tfr1, &tfr2, &tfr3, &tfr4};
 
@@ -173,7 +263,8 @@ paginaVuota::paginaVuota(Modulo& m, const DescrizionePaginaVuota& d)
     auto& esci = pictureButton("esci", "esci", "Esci");
     esci.setGeometry({x += passoBottoni, 120, 495, 495});
     esci.Click = [this] { Unload(); };
-    for (auto [nome, verso, figura] : {std::tuple{"indietro", d.indietro, "indietro"}, std::tuple{"avanti", d.avanti, "avanti"}}) {
+    for (auto [nome, verso, figura] :
+         {std::tuple{"indietro", d.indietro, "indietro"}, std::tuple{"avanti", d.avanti, "avanti"}}) {
         if (!verso) continue;
         auto& b = pictureButton(nome, figura, tooltipPagina(verso));
         b.setGeometry({x += passoBottoni, 120, 495, 495});

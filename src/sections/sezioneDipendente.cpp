@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // What a window without employee records does not do.
 constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
 constexpr const char* nessunoMemorizzato = "nessun dato memorizzato";
@@ -63,15 +62,16 @@ std::string& sezioneDipendente::campoDi(const BoxSezione& b) const {
     return serie[static_cast<std::size_t>(b.campo)];
 }
 
-ui::Label& sezioneDipendente::didascalia(const std::string& nome, const std::string& testo, ui::Geometry posto,
-                                         bool grassetto) {
+ui::Label& sezioneDipendente::didascalia(const std::string& nome, const std::string& testo,
+                                         ui::Geometry posto, bool grassetto) {
     ui::Label& l = label(nome, testo);
     l.setGeometry(posto);
     if (grassetto) l.setFont({"", 0, true});
     return l;
 }
 
-void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry posto, ui::Geometry postoReco) {
+void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry posto,
+                                           ui::Geometry postoReco) {
     didascalia("Label1", "Dipendente", etichetta);
     if (d_.naviga == Navigazione::numeroInReco) {
         reco = &textBox("reco");
@@ -112,7 +112,8 @@ void sezioneDipendente::dichiaraBarraStato() {
 }
 
 const BoxSezione* sezioneDipendente::boxDi(int indice) const {
-    auto it = std::find_if(d_.boxes.begin(), d_.boxes.end(), [indice](const BoxSezione& b) { return b.indice == indice; });
+    auto it = std::find_if(d_.boxes.begin(), d_.boxes.end(),
+                           [indice](const BoxSezione& b) { return b.indice == indice; });
     return it == d_.boxes.end() ? nullptr : &*it;
 }
 
@@ -197,8 +198,9 @@ bool sezioneDipendente::memorizzabile() {
         return avvisa("Il record " + numero + " e' oltre la capacita' della CU " + m_.codcu + " (" +
                       std::to_string(capacitaDCU_) + " record di lavoro dipendente): " + nessunoMemorizzato);
     if (!inUso_)
-        return avvisa("Il record " + numero +
-                      " non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato");
+        return avvisa(
+            "Il record " + numero +
+            " non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato");
     return true;
 }
 

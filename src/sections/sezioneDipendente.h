@@ -60,10 +60,10 @@ enum class Navigazione { nessuna, numeroInReco, recordAnagrafica };
 struct DescrizioneSezione {
     const char* nome;
     const char* caption;
-    int larghezza, altezza;              // twips
-    std::span<const BoxSezione> boxes;   // the box map
+    int larghezza, altezza;             // twips
+    std::span<const BoxSezione> boxes;  // the box map
     Navigazione naviga;
-    bool salva = false;                  // the window saves: each box takes at most its field's width
+    bool salva = false;  // the window saves: each box takes at most its field's width
     std::span<const Campo> campi = campiSezioni;  // what a showing unpacks
 };
 
@@ -75,7 +75,8 @@ protected:
     // Declaration helpers, in reading order. The boxes of the box map, in its order, each with its
     // caption, in the fixed-pitch font of the section boxes.
     void dichiaraBoxes();
-    ui::Label& didascalia(const std::string& nome, const std::string& testo, ui::Geometry posto, bool grassetto = false);
+    ui::Label& didascalia(const std::string& nome, const std::string& testo, ui::Geometry posto,
+                          bool grassetto = false);
     // The band with the employee: the caption "Dipendente" and `lista`; with navigation, `reco`
     // between them (at most 2 typed characters).
     void dichiaraDipendente(ui::Geometry etichetta, ui::Geometry posto, ui::Geometry postoReco = {});

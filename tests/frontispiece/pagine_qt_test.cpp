@@ -13,8 +13,8 @@
 #include "frontispiece/bascu.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
-#include "shell/frmMain.h"
 #include "schermo.h"
+#include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {

@@ -97,8 +97,9 @@ TEST_F(AnnotazioniTest, RefusedSavesWriteNothing) {
     ui::Driver& d = apri("annotazioni");
     d.click("recos");
     d.click("recos");
-    a.desktop.expect("Il record 3 non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato",
-                     "rp2021");
+    a.desktop.expect(
+        "Il record 3 non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato",
+        "rp2021");
     d.click("conferma");
 
     chiudiCanale(a.m, 1);

@@ -11,10 +11,10 @@ using namespace sezioni_test;
 
 // The fields carried into boxes 2 to 21 on both pages (and 22 on page 1), by their place in the
 // record; box 1 takes the CU point 1 amount on page 1, the fiscal code on page 2.
-const std::vector<Posto> comuni = {{2, 18, 24},  {3, 42, 24},  {4, 66, 1},   {5, 67, 8},    {6, 75, 24},
-                                   {7, 99, 2},   {8, 513, 3},  {9, 510, 3},  {10, 106, 24}, {11, 130, 2},
-                                   {12, 1786, 4}, {13, 1826, 8}, {14, 101, 2}, {15, 103, 2}, {16, 105, 1},
-                                   {17, 106, 24}, {18, 136, 24}, {19, 130, 2}, {20, 132, 4}, {21, 160, 2}};
+const std::vector<Posto> comuni = {{2, 18, 24},   {3, 42, 24},   {4, 66, 1},   {5, 67, 8},    {6, 75, 24},
+                                   {7, 99, 2},    {8, 513, 3},   {9, 510, 3},  {10, 106, 24}, {11, 130, 2},
+                                   {12, 1786, 4}, {13, 1826, 8}, {14, 101, 2}, {15, 103, 2},  {16, 105, 1},
+                                   {17, 106, 24}, {18, 136, 24}, {19, 130, 2}, {20, 132, 4},  {21, 160, 2}};
 
 struct AsfiscaleTest : SezioneTest {
     std::string dcu;
@@ -22,8 +22,12 @@ struct AsfiscaleTest : SezioneTest {
         SezioneTest::SetUp();
         tabellaArchivi(a, "6   ");
         for (int n = 1; n <= 6; ++n)
-            dcu += record({{1, "$"}, {2, "CF" + std::to_string(n)}, {18, "NOME" + std::to_string(n)},
-                           {234, "100" + std::to_string(n)}, {1790, "5"}, {1786, "F12" + std::to_string(n)},
+            dcu += record({{1, "$"},
+                           {2, "CF" + std::to_string(n)},
+                           {18, "NOME" + std::to_string(n)},
+                           {234, "100" + std::to_string(n)},
+                           {1790, "5"},
+                           {1786, "F12" + std::to_string(n)},
                            {5530, "CAMPO131"}});
         a.scrivi(fileDCU, dcu);
     }
@@ -37,7 +41,8 @@ TEST_F(AsfiscaleTest, TheBoxesShowTheFieldsThePagesCarry) {
         if (pagina == 1) posti.push_back({22, 162, 4});
         // Each field its own text: the same place gives the same text (boxes 10 and 17, 11 and 19).
         std::vector<Pezzo> pezzi = {{1, "$"}, {5530, "CAMPO131"}, {5266, "CAMPO105"}};
-        for (const Posto& p : posti) pezzi.push_back({p.posizione, valoreDi(static_cast<std::size_t>(p.posizione), p.larghezza)});
+        for (const Posto& p : posti)
+            pezzi.push_back({p.posizione, valoreDi(static_cast<std::size_t>(p.posizione), p.larghezza)});
         a.scrivi(fileDCU, record(pezzi) + dcu.substr(6000));
         a.m.campo2[105] = "prima";
         ui::Driver& d = apri("asfiscale" + std::to_string(pagina));
@@ -48,7 +53,8 @@ TEST_F(AsfiscaleTest, TheBoxesShowTheFieldsThePagesCarry) {
             EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
         }
         for (int box = 23; box <= 28 && pagina == 1; ++box) EXPECT_EQ(d.box("Tx", box).text(), "");
-        EXPECT_EQ(a.m.campo2[105], pagina == 1 ? blanks("CAMPO105", 12) : "prima") << "page 2 stops at campo2 104";
+        EXPECT_EQ(a.m.campo2[105], pagina == 1 ? blanks("CAMPO105", 12) : "prima")
+            << "page 2 stops at campo2 104";
         EXPECT_EQ(d.form().statusBar()->text(), "dsafsdfsdf");
         EXPECT_TRUE(a.desktop.boxes().empty());
     }
@@ -64,12 +70,18 @@ TEST_F(AsfiscaleTest, TheKeyFilterRefusesWithABeep) {
         bool accettato;
     };
     const Caso casi[] = {
-        {1, 3, 'a', false}, {1, 1, 'a', true},  {1, 4, 'a', true},  {1, 3, '7', true},  {1, 3, '.', true},
-        {1, 2, ',', false}, {1, 7, '-', false}, {1, 24, 'x', false}, {1, 25, 'x', true}, {1, 3, ui::key::Back, false},
-        {1, 4, ui::key::Back, true}, {2, 21, 'a', false}, {2, 4, 'a', true}, {2, 6, 'z', true}, {2, 7, ' ', false},
+        {1, 3, 'a', false},          {1, 1, 'a', true},
+        {1, 4, 'a', true},           {1, 3, '7', true},
+        {1, 3, '.', true},           {1, 2, ',', false},
+        {1, 7, '-', false},          {1, 24, 'x', false},
+        {1, 25, 'x', true},          {1, 3, ui::key::Back, false},
+        {1, 4, ui::key::Back, true}, {2, 21, 'a', false},
+        {2, 4, 'a', true},           {2, 6, 'z', true},
+        {2, 7, ' ', false},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::to_string(c.pagina) + " Tx(" + std::to_string(c.box) + ") " + std::to_string(c.tasto));
+        SCOPED_TRACE(std::to_string(c.pagina) + " Tx(" + std::to_string(c.box) + ") " +
+                     std::to_string(c.tasto));
         ui::Driver& d = apri("asfiscale" + std::to_string(c.pagina));
         ui::TextBox& box = d.box("Tx", c.box);
         box.setText("12");
@@ -80,7 +92,8 @@ TEST_F(AsfiscaleTest, TheKeyFilterRefusesWithABeep) {
             d.key(ui::key::Back);
         else
             d.type(std::string(1, static_cast<char>(c.tasto)));
-        const std::string atteso = c.tasto == ui::key::Back ? "1" : "12" + std::string(1, static_cast<char>(c.tasto));
+        const std::string atteso =
+            c.tasto == ui::key::Back ? "1" : "12" + std::string(1, static_cast<char>(c.tasto));
         EXPECT_EQ(box.text(), c.accettato ? atteso : "12");
         EXPECT_EQ(a.desktop.beeps - prima, c.accettato ? 0 : 1);
         d.click("esci");
@@ -94,7 +107,7 @@ TEST_F(AsfiscaleTest, EnterAndUpWrapAndEnteringABoxChangesNothing) {
         int tasto;
         int a;
     };
-    const Caso casi[] = {{1, 28, ui::key::Return, 1}, {1, 1, ui::key::Up, 1}, {1, 5, ui::key::Return, 6},
+    const Caso casi[] = {{1, 28, ui::key::Return, 1}, {1, 1, ui::key::Up, 1},      {1, 5, ui::key::Return, 6},
                          {1, 6, ui::key::Up, 5},      {2, 21, ui::key::Return, 1}, {2, 1, ui::key::Up, 1}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.pagina) + " " + std::to_string(c.da));

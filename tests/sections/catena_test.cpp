@@ -2,11 +2,12 @@
 // pages that keep nothing, and a chain walked back and forth hundreds of times without a page
 // being shown inside another, ended by one esci.
 
+#include "sections/catena.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "sections/catena.h"
 #include "sezioni.h"
 
 namespace {
@@ -35,14 +36,16 @@ TEST_F(CatenaTest, EachPageLeadsToItsNeighbours) {
         const char* caption;
         const char* indietro;  // the page shown, nullptr: no button
         const char* avanti;
-        int primo, ultimo;     // the boxes
+        int primo, ultimo;  // the boxes
     };
     const Pagina casi[] = {
         {"asfiscale3", "CU - Assistenza Fiscale - Pagina 3", "asfiscale2", "asfiscale4", 1, 26},
         {"asfiscale4", "CU - Assistenza Fiscale - Pagina 4", "asfiscale3", nullptr, 0, 8},
         {"tfr1", "Dati del TFR - Pagina 1: Trattamento di fine rapporto", nullptr, "tfr2", 1, 19},
-        {"tfr2", "Dati del TFR - Pagina 2: TFR e Altre indennit\xE0 maturate al 31/12/2000", "tfr1", "tfr3", 0, 20},
-        {"tfr3", "Dati del TFR - Pagina 3: TFR e Altre indennit\xE0 maturate dal 01/01/2001", "tfr2", "tfr4", 1, 19},
+        {"tfr2", "Dati del TFR - Pagina 2: TFR e Altre indennit\xE0 maturate al 31/12/2000", "tfr1", "tfr3",
+         0, 20},
+        {"tfr3", "Dati del TFR - Pagina 3: TFR e Altre indennit\xE0 maturate dal 01/01/2001", "tfr2", "tfr4",
+         1, 19},
         {"tfr4", "Dati del TFR - Pagina 4: Riepilogo TFR erogato", "tfr3", nullptr, 0, 23},
     };
     for (const Pagina& p : casi) {

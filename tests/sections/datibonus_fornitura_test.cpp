@@ -9,8 +9,8 @@
 #include <memory>
 #include <set>
 
-#include "../telematic/certificazioni_fixture.h"
 #include "../shell/cu_fixture.h"
+#include "../telematic/certificazioni_fixture.h"
 #include "app/registro.h"
 #include "telematic/createl.h"
 
@@ -26,25 +26,34 @@ using testing_support::Ambiente;
 std::string secondo() {
     std::string r = dipendente(gialli, "GIALLI");
     for (const payees_test::Pezzo& p : std::vector<payees_test::Pezzo>{{1708, "1"},
-                                                                        {1709, "50"},
-                                                                        {4702, "AB"},
-                                                                        {5266, "1000"},
-                                                                        {5326, "1"},
-                                                                        {5346, "2000"},
-                                                                        {5406, "1"}})
+                                                                       {1709, "50"},
+                                                                       {4702, "AB"},
+                                                                       {5266, "1000"},
+                                                                       {5326, "1"},
+                                                                       {5346, "2000"},
+                                                                       {5406, "1"}})
         r.replace(static_cast<std::size_t>(p.posizione - 1), p.testo.size(), p.testo);
     return r;
 }
 
 // The values typed into Tx(1) to Tx(14) and the blocks they give.
-const char* const digitati[] = {"01022020", "30112020", "200", "15", "X",  "2",  "1",
-                                "80.5",     "10",       "5",   "2",  "40", "3",  "RSSMRA80A01H501U"};
-const std::vector<std::string> attesi = {
-    "DB001006" + b(13) + "200",  "DB001008" + b(8) + "01022020", "DB001009" + b(8) + "30112020",
-    "DB001010" + b(15) + "1",    "DB001011" + b(15) + "2",       "DB001391" + b(15) + "1",
-    "DB001392" + b(11) + "80,50", "DB001393" + b(11) + "10,00",  "DB001394" + b(12) + "5,00",
-    "DB001395" + b(15) + "2",    "DB001396" + b(11) + "40,00",   "DB001397" + b(12) + "3,00",
-    "DB001399" "RSSMRA80A01H501U", "DB001458" + b(13) + "015"};
+const char* const digitati[] = {"01022020", "30112020", "200", "15", "X",  "2", "1",
+                                "80.5",     "10",       "5",   "2",  "40", "3", "RSSMRA80A01H501U"};
+const std::vector<std::string> attesi = {"DB001006" + b(13) + "200",
+                                         "DB001008" + b(8) + "01022020",
+                                         "DB001009" + b(8) + "30112020",
+                                         "DB001010" + b(15) + "1",
+                                         "DB001011" + b(15) + "2",
+                                         "DB001391" + b(15) + "1",
+                                         "DB001392" + b(11) + "80,50",
+                                         "DB001393" + b(11) + "10,00",
+                                         "DB001394" + b(12) + "5,00",
+                                         "DB001395" + b(15) + "2",
+                                         "DB001396" + b(11) + "40,00",
+                                         "DB001397" + b(12) + "3,00",
+                                         "DB001399"
+                                         "RSSMRA80A01H501U",
+                                         "DB001458" + b(13) + "015"};
 
 bool daBonus(const std::string& blocco) {
     static const std::set<std::string> codici = {"DB001006", "DB001008", "DB001009", "DB001010", "DB001011",
@@ -121,9 +130,9 @@ TEST_F(BonusFornituraTest, TheSavedFieldsReachRecordGAndNothingElseChanges) {
     EXPECT_EQ(prima[g + 1].substr(17, 8), "00000002") << "the fixture has module 2";
     EXPECT_EQ(prima[g + 2].substr(17, 8), "00000003") << "and module 3";
     const auto blocchiPrima = blocchi(prima[g]);
-    EXPECT_TRUE(std::any_of(blocchiPrima.begin(), blocchiPrima.end(),
-                            [](const std::string& k) { return k.substr(0, 2) == "DN"; }))
-        << "and an annotation";
+    EXPECT_TRUE(std::any_of(blocchiPrima.begin(), blocchiPrima.end(), [](const std::string& k) {
+        return k.substr(0, 2) == "DN";
+    })) << "and an annotation";
 
     const std::size_t mostrati = a.desktop.boxes().size();
     auto& w = *finestre.emplace_back(a.m.finestre.crea("datibonus", a.m));

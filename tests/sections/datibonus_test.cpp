@@ -18,9 +18,9 @@ using namespace sezioni_test;
 
 // The box map by the record's positions: dates, days, in force, particular periods, the two bonus
 // rows, then the hidden surname and first name.
-const std::vector<Posto> posti = {{1, 300, 8},   {2, 308, 8},    {3, 294, 3},    {4, 2226, 3},
-                                  {5, 316, 1},   {6, 317, 1},    {7, 1708, 1},   {8, 1709, 12},
-                                  {9, 1721, 12}, {10, 1733, 12}, {11, 1745, 1},  {12, 1746, 12},
+const std::vector<Posto> posti = {{1, 300, 8},    {2, 308, 8},    {3, 294, 3},   {4, 2226, 3},
+                                  {5, 316, 1},    {6, 317, 1},    {7, 1708, 1},  {8, 1709, 12},
+                                  {9, 1721, 12},  {10, 1733, 12}, {11, 1745, 1}, {12, 1746, 12},
                                   {13, 1758, 12}, {14, 1770, 16}, {15, 18, 24},  {16, 42, 24}};
 
 // Record 4: every field of the map different, an amount with leading blanks in field 170, a
@@ -143,8 +143,8 @@ TEST_F(DatibonusTest, EnterAndUpMoveBetweenTheFourteenBoxes) {
         int tasto;
         int a;
     };
-    const Caso casi[] = {{6, ui::key::Return, 7},  {14, ui::key::Return, 1}, {1, ui::key::Up, 1},
-                         {7, ui::key::Up, 6},      {13, ui::key::Return, 14}, {1, ui::key::Return, 2}};
+    const Caso casi[] = {{6, ui::key::Return, 7}, {14, ui::key::Return, 1},  {1, ui::key::Up, 1},
+                         {7, ui::key::Up, 6},     {13, ui::key::Return, 14}, {1, ui::key::Return, 2}};
     ui::Driver& d = apri();
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.da) + " " + std::to_string(c.tasto));
@@ -200,13 +200,15 @@ TEST_F(DatibonusTest, RefusedSavesWriteNothing) {
     };
     const Caso casi[] = {
         {"not in use", [](DatibonusTest& t, ui::Driver& d) { t.vaiA(d, 3); },
-         "Il record 3 non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato"},
+         "Il record 3 non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato "
+         "memorizzato"},
         {"beyond the capacity",
          [](DatibonusTest& t, ui::Driver& d) {
              t.sostituisci(d, d.box("reco"), "7");
              d.click("recop");
          },
-         "Il record 6 e' oltre la capacita' della CU 7 (5 record di lavoro dipendente): nessun dato memorizzato"},
+         "Il record 6 e' oltre la capacita' della CU 7 (5 record di lavoro dipendente): nessun dato "
+         "memorizzato"},
         {"not read",
          [](DatibonusTest& t, ui::Driver& d) {
              chiudiCanale(t.a.m, 1);
@@ -237,7 +239,8 @@ TEST_F(DatibonusTest, RefusedSavesWriteNothing) {
     a.desktop.answer(ui::mb::OK);
     ui::Driver& d = apri();
     a.desktop.expect(
-        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato memorizzato",
+        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
+        "memorizzato",
         "rp2021");
     d.focus(d.box("Tx", 1));
     d.key(ui::key::F9);

@@ -8,8 +8,8 @@
 #include "app/registro.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
-#include "sections/catena.h"
 #include "schermo.h"
+#include "sections/catena.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ struct SchermoSezioni : Schermo {
         dcu.replace(0, 1, "$");
         dcu.replace(17, 5, "ROSSI");
         dcu.replace(41, 5, "MARIO");
-        dcu.replace(299, 8, "01012020");   // start of the employment
-        dcu.replace(3024, 1, "X");         // spouse
-        dcu.replace(3288, 6, "MAT123");    // INPS number
-        dcu.replace(3351, 4, "1000");      // collaborator's compensation
+        dcu.replace(299, 8, "01012020");  // start of the employment
+        dcu.replace(3024, 1, "X");        // spouse
+        dcu.replace(3288, 6, "MAT123");   // INPS number
+        dcu.replace(3351, 4, "1000");     // collaborator's compensation
         scrivi(dati + "\\DCU7.020", dcu);
         m.disco = "D:";
         m.anno = "2020";
@@ -108,8 +108,9 @@ TEST(SezioniQt, AChainOnTheScreen) {
     SchermoSezioni s;
     QtScriptRunner runner(s.desktop);
     std::vector<std::string> visti;
-    for (auto [pagina, bottone] : {std::pair{"tfr1", "avanti"}, std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "indietro"},
-                                   std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "avanti"}, std::pair{"tfr4", "esci"}})
+    for (auto [pagina, bottone] :
+         {std::pair{"tfr1", "avanti"}, std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "indietro"},
+          std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "avanti"}, std::pair{"tfr4", "esci"}})
         runner.onModal(pagina, [&visti, b = std::string(bottone)](ui::Driver& d) {
             visti.push_back(d.form().name());
             d.click(b);

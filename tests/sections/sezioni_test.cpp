@@ -2,12 +2,13 @@
 // whose fields are all different, the unpacking up to campo2 104 with its rule on field 176,
 // navigation by number, and the openings that must not read a record (no CU, no capacity).
 
+#include "sezioni.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "recordfiles/archivi.h"
-#include "sezioni.h"
 
 namespace {
 
@@ -18,8 +19,14 @@ std::vector<Posto> postiDatiprev() {
     std::vector<Posto> p = {{0, 18, 24},   {29, 42, 24},  {1, 3289, 12}, {2, 3301, 1}, {3, 3302, 1},
                             {4, 3303, 12}, {5, 3315, 12}, {6, 3327, 12}, {7, 3339, 1}};
     for (int k = 0; k < 12; ++k) p.push_back({8 + k, 3340 + k, 1});  // January to December
-    for (Posto q : std::vector<Posto>{{20, 3712, 1}, {22, 3713, 11}, {23, 3724, 2}, {24, 3726, 2},
-                                      {25, 3728, 2}, {26, 3730, 2}, {27, 3732, 4}, {28, 3736, 1}})
+    for (Posto q : std::vector<Posto>{{20, 3712, 1},
+                                      {22, 3713, 11},
+                                      {23, 3724, 2},
+                                      {24, 3726, 2},
+                                      {25, 3728, 2},
+                                      {26, 3730, 2},
+                                      {27, 3732, 4},
+                                      {28, 3736, 1}})
         p.push_back(q);
     return p;
 }
@@ -32,16 +39,16 @@ std::vector<Posto> postiDatiprevco() {
 
 // The grid of the dependants, row by row as the window shows it.
 std::vector<Posto> postiFamiliari() {
-    return {{1, 3025, 1},   {2, 3026, 16},  {3, 3042, 2},   {4, 3044, 1},   {5, 3046, 16},  {6, 3062, 2},
-            {7, 3064, 2},   {8, 3066, 6},   {9, 3072, 1},   {10, 3045, 1},  {11, 3073, 1},  {12, 3076, 16},
-            {13, 3092, 2},  {14, 3094, 2},  {15, 3096, 6},  {16, 3102, 1},  {17, 3075, 1},  {54, 3074, 1},
-            {18, 3103, 1},  {19, 3106, 16}, {20, 3122, 2},  {21, 3124, 2},  {22, 3126, 6},  {23, 3132, 1},
-            {24, 3105, 1},  {55, 3104, 1},  {25, 3133, 1},  {26, 3136, 16}, {27, 3152, 2},  {28, 3154, 2},
-            {29, 3156, 6},  {30, 3162, 1},  {31, 3135, 1},  {56, 3134, 1},  {32, 3163, 1},  {33, 3166, 16},
-            {34, 3182, 2},  {35, 3184, 2},  {36, 3186, 6},  {37, 3192, 1},  {38, 3165, 1},  {57, 3164, 1},
-            {39, 3193, 1},  {40, 3196, 16}, {41, 3212, 2},  {42, 3214, 2},  {43, 3216, 6},  {44, 3222, 1},
-            {45, 3195, 1},  {58, 3194, 1},  {46, 3223, 1},  {47, 3226, 16}, {48, 3242, 2},  {49, 3244, 2},
-            {50, 3246, 6},  {51, 3252, 1},  {52, 3225, 1},  {59, 3224, 1},  {53, 3283, 6}};
+    return {{1, 3025, 1},  {2, 3026, 16},  {3, 3042, 2},  {4, 3044, 1},   {5, 3046, 16}, {6, 3062, 2},
+            {7, 3064, 2},  {8, 3066, 6},   {9, 3072, 1},  {10, 3045, 1},  {11, 3073, 1}, {12, 3076, 16},
+            {13, 3092, 2}, {14, 3094, 2},  {15, 3096, 6}, {16, 3102, 1},  {17, 3075, 1}, {54, 3074, 1},
+            {18, 3103, 1}, {19, 3106, 16}, {20, 3122, 2}, {21, 3124, 2},  {22, 3126, 6}, {23, 3132, 1},
+            {24, 3105, 1}, {55, 3104, 1},  {25, 3133, 1}, {26, 3136, 16}, {27, 3152, 2}, {28, 3154, 2},
+            {29, 3156, 6}, {30, 3162, 1},  {31, 3135, 1}, {56, 3134, 1},  {32, 3163, 1}, {33, 3166, 16},
+            {34, 3182, 2}, {35, 3184, 2},  {36, 3186, 6}, {37, 3192, 1},  {38, 3165, 1}, {57, 3164, 1},
+            {39, 3193, 1}, {40, 3196, 16}, {41, 3212, 2}, {42, 3214, 2},  {43, 3216, 6}, {44, 3222, 1},
+            {45, 3195, 1}, {58, 3194, 1},  {46, 3223, 1}, {47, 3226, 16}, {48, 3242, 2}, {49, 3244, 2},
+            {50, 3246, 6}, {51, 3252, 1},  {52, 3225, 1}, {59, 3224, 1},  {53, 3283, 6}};
 }
 
 struct Mappa {
@@ -95,8 +102,8 @@ TEST_F(SezioneTest, TheUnpackingStopsAtCampo2Of104AndBlanksAPensionCodeWithoutAm
         const char* codice;
     };
     const Caso casi[] = {
-        {"", "", "", "    "},       {"0", "0.00", " 0", "    "}, {"", "12", "", "F123"},
-        {"-5", "5", "", "    "},    {"ABC", "", "", "    "},    {"", "", "0.01", "F123"},
+        {"", "", "", "    "},    {"0", "0.00", " 0", "    "}, {"", "12", "", "F123"},
+        {"-5", "5", "", "    "}, {"ABC", "", "", "    "},     {"", "", "0.01", "F123"},
     };
     tabellaArchivi(a, "1   ");
     for (const Caso& c : casi) {
@@ -124,7 +131,8 @@ struct NavigazioneTest : SezioneTest {
         SezioneTest::SetUp();
         tabellaArchivi(a, "5   ");
         std::string dcu;
-        for (int n = 1; n <= 5; ++n) dcu += record({{1, "$"}, {18, "NOME" + std::to_string(n)}, {3289, "MAT" + std::to_string(n)}});
+        for (int n = 1; n <= 5; ++n)
+            dcu += record({{1, "$"}, {18, "NOME" + std::to_string(n)}, {3289, "MAT" + std::to_string(n)}});
         a.scrivi(fileDCU, dcu);
     }
 };
@@ -205,8 +213,10 @@ TEST_F(NavigazioneTest, ARecordThatCannotBeReadIsShownBlank) {
 // A capacity below 1 reads no record at all, record 0 least of all, and says why.
 TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
     const std::string senza =
-        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dipendente da mostrare";
-    a.scrivi(fileDCU, record({{1, "$"}, {18, "ROSSI"}, {3289, "MAT"}, {1708, "B"}, {3025, "X"}, {3352, "7"}}));
+        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dipendente "
+        "da mostrare";
+    a.scrivi(fileDCU,
+             record({{1, "$"}, {18, "ROSSI"}, {3289, "MAT"}, {1708, "B"}, {3025, "X"}, {3352, "7"}}));
     for (const char* finestra : {"datiprev", "datiprevco", "familiari", "datibonus"}) {
         for (const char* capacita : {"    ", "0   ", "-2  "}) {
             SCOPED_TRACE(std::string(finestra) + " [" + capacita + "]");
@@ -266,8 +276,9 @@ TEST_F(SezioneTest, TheViewersWriteNothing) {
         {"familiari", {"recp", "recs", "annulla", "conferma"}, {1, 2, 53, 59}, false},
     };
     tabellaArchivi(a, "2   ");
-    const std::string dcu = record({{1, "$"}, {18, "UNO"}, {3289, "MAT1"}, {3352, "100"}, {3025, "X"}, {5266, coda}}) +
-                            record({{1, "$"}, {18, "DUE"}, {3289, "MAT2"}, {3352, "200"}, {3026, "CF2"}, {5266, coda}});
+    const std::string dcu =
+        record({{1, "$"}, {18, "UNO"}, {3289, "MAT1"}, {3352, "100"}, {3025, "X"}, {5266, coda}}) +
+        record({{1, "$"}, {18, "DUE"}, {3289, "MAT2"}, {3352, "200"}, {3026, "CF2"}, {5266, coda}});
     a.scrivi(fileDCU, dcu);
     const std::string fcu = a.leggi(fileFCU);
     for (const Visore& v : visori) {

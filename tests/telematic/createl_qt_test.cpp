@@ -13,8 +13,8 @@
 #include "fornitura_fixture.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
-#include "telematic/createl.h"
 #include "schermo.h"
+#include "telematic/createl.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -24,7 +24,8 @@ using fornitura_fixture::Frontespizio;
 
 // Every run that reaches record Z ends with the totals report and tells where it is.
 const std::string reportCreato =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome rept1.txt";
+    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "rept1.txt";
 
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 
