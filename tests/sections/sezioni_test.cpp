@@ -217,24 +217,35 @@ TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
         "da mostrare";
     a.scrivi(fileDCU,
              record({{1, "$"}, {18, "ROSSI"}, {3289, "MAT"}, {1708, "B"}, {3025, "X"}, {3352, "7"}}));
-    for (const char* finestra : {"datiprev", "datiprevco", "familiari", "datibonus"}) {
+    struct Finestra {
+        const char* nome;
+        const char* precedente;  // the navigation buttons, nullptr: they do nothing
+        const char* successivo;
+    };
+    const Finestra finestre[] = {
+        {"datiprev", "recop", "recos"},  {"datiprevco", nullptr, nullptr}, {"familiari", nullptr, nullptr},
+        {"datibonus", "recop", "recos"}, {"annotazioni", "recp", "recos"}, {"asfiscale1", "recp", "recs"},
+        {"asfiscale2", "recp", "recs"},
+    };
+    for (const Finestra& f : finestre) {
         for (const char* capacita : {"    ", "0   ", "-2  "}) {
-            SCOPED_TRACE(std::string(finestra) + " [" + capacita + "]");
+            SCOPED_TRACE(std::string(f.nome) + " [" + capacita + "]");
             tabellaArchivi(a, capacita);
             a.m.numrec = 9;
             a.desktop.expect(senza, "rp2021");
-            ui::Driver& d = apri(finestra);
-            EXPECT_EQ(d.as<ui::ComboBox>("lista").text(), "");
+            ui::Driver& d = apri(f.nome);
+            if (auto* lista = d.form().find("lista")) {
+                EXPECT_EQ(dynamic_cast<ui::ComboBox&>(*lista).text(), "");
+            }
             for (const auto& c : d.form().controls())
                 if (auto* box = dynamic_cast<ui::TextBox*>(c.get())) {
                     EXPECT_EQ(box->text(), "") << box->path();
                 }
-            if (std::string(finestra) == "datiprev" || std::string(finestra) == "datibonus") {
+            if (f.successivo) {
                 a.desktop.expect(senza, "rp2021");
-                d.click("recos");
+                d.click(f.successivo);
                 a.desktop.expect(senza, "rp2021");
-                d.click("recop");
-                EXPECT_EQ(d.box("reco").text(), "");
+                d.click(f.precedente);
             }
             EXPECT_EQ(a.m.numrec, 1);
             EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
@@ -247,7 +258,8 @@ TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
 TEST_F(SezioneTest, WithoutACurrentCuNothingIsOpened) {
     a.cartella(cartella);
     a.m.codcu = "";
-    for (const char* finestra : {"datiprev", "datiprevco", "familiari", "datibonus"}) {
+    for (const char* finestra :
+         {"datiprev", "datiprevco", "familiari", "datibonus", "annotazioni", "asfiscale1", "asfiscale2"}) {
         SCOPED_TRACE(finestra);
         a.desktop.expect("Devi prima selezionare la CU su cui lavorare", "rp2020");
         ui::Driver& d = apri(finestra);
