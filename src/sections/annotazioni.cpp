@@ -45,6 +45,10 @@ constexpr DescrizioneSezione descrizione{"annotazioni", "CU - Annotazioni supple
 }  // namespace
 
 annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
+    // The boxes first: the window opens with the focus in Tx(1).
+    dichiaraBoxes();
+    // The employee, shown: the identity is entered in the master data.
+    for (int i : {1, 2, 3}) Tx(i).setLocked(true);
     auto& pannello = shape("Shape1");
     pannello.setGeometry({11160, -120, 1695, 735});
     pannello.setFillColour(0xD4D0C8);
@@ -58,9 +62,6 @@ annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
         didascalia("Numero" + std::to_string(i + 1), std::to_string(i + 1), {xNumeri[i], 1590, 240, 330});
     for (int k = 1; k <= libere; ++k)
         didascalia("Riga" + std::to_string(k), std::to_string(k), {360, yLibera(k) + 120, 240, 330});
-    dichiaraBoxes();
-    // The employee, shown: the identity is entered in the master data.
-    for (int i : {1, 2, 3}) Tx(i).setLocked(true);
     auto& conferma = dichiaraConferma({11280, 6720, 480, 495});
     dichiaraEsci({11880, 6720, 495, 495});
     dichiaraBarraStato();

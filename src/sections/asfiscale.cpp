@@ -150,6 +150,7 @@ bool cifraOPunto(int c) {
 
 asfiscale::asfiscale(Modulo& m, int pagina)
     : sezioneDipendente(m, pagina == 1 ? pagina1 : pagina2), pagina_(pagina) {
+    dichiaraBoxes();  // first: the page opens with the focus in Tx(1)
     if (pagina_ == 1) {
         dichiaraDipendente({240, 270, 2100, 330}, {2400, 240, 5175, alto});
         dichiaraNavigazione("recp", {7800, 255, 495, 360}, "recs", {8400, 255, 495, 360});
@@ -164,7 +165,6 @@ asfiscale::asfiscale(Modulo& m, int pagina)
         dichiaraDipendente({240, 270, 1380, 330}, {1680, 240, 4575, alto});
         dichiaraNavigazione("recp", {6480, 255, 495, 360}, "recs", {7080, 255, 495, 360});
     }
-    dichiaraBoxes();
     const int xBottoni = pagina_ == 1 ? 14160 : 13200;
     dichiaraConferma({xBottoni, 120, 480, 495});  // no action
     dichiaraEsci({xBottoni + 600, 120, 495, 495});

@@ -55,6 +55,12 @@ constexpr DescrizioneSezione descrizione{"datibonus", "CU - Dati del rapporto di
 }  // namespace
 
 datibonus::datibonus(Modulo& m) : sezioneDipendente(m, descrizione) {
+    // The boxes first: the window opens with the focus in Tx(1).
+    dichiaraBoxes();
+    for (int i : {15, 16}) {
+        Tx(i).setVisible(false);
+        Tx(i).label()->setVisible(false);
+    }
     dichiaraDipendente({240, 270, 1380, 330}, {2160, 240, 4575, alto}, {1680, 240, 360, alto});
     dichiaraNavigazione("recop", {6960, 240, 495, 360}, "recos", {7560, 240, 495, 360});
     recos = &dynamic_cast<ui::CommandButton&>(*find("recos"));
@@ -76,11 +82,6 @@ datibonus::datibonus(Modulo& m) : sezioneDipendente(m, descrizione) {
         banda.setGeometry({0, b.y, 11400, 495});
         banda.setFillColour(0xDCE6F0);
         didascalia(std::string("Label") + b.numero, b.titolo, {240, b.y + 120, 6000, 330}, true);
-    }
-    dichiaraBoxes();
-    for (int i : {15, 16}) {
-        Tx(i).setVisible(false);
-        Tx(i).label()->setVisible(false);
     }
     dichiaraBarraStato();
 

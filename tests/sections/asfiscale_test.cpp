@@ -112,6 +112,7 @@ TEST_F(AsfiscaleTest, EnterAndUpWrapAndEnteringABoxChangesNothing) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.pagina) + " " + std::to_string(c.da));
         ui::Driver& d = apri("asfiscale" + std::to_string(c.pagina));
+        EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 1)) << "the page opens in box 1";
         d.focus(d.box("Tx", c.da));
         d.key(c.tasto);
         EXPECT_EQ(d.form().activeControl(), &d.box("Tx", c.a));

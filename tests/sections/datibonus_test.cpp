@@ -137,6 +137,15 @@ TEST_F(DatibonusTest, EachFieldIsSavedAtItsOwnWidth) {
     EXPECT_EQ(a.leggi(fileDCU).substr(0, 6000), atteso);
 }
 
+TEST_F(DatibonusTest, OpensWithTheFocusInTheFirstBox) {
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 1));
+    EXPECT_EQ(d.box("Tx", 1).text(), "01012020");
+    EXPECT_EQ(d.box("Tx", 1).selLength(), 8);
+    EXPECT_EQ(d.form().statusBar()->text(), a.m.avviso);
+    EXPECT_FALSE(a.m.avviso.empty());
+}
+
 TEST_F(DatibonusTest, EnterAndUpMoveBetweenTheFourteenBoxes) {
     struct Caso {
         int da;
