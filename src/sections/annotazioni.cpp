@@ -61,7 +61,7 @@ annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
     for (int i = 0; i < automatiche; ++i)
         didascalia("Numero" + std::to_string(i + 1), std::to_string(i + 1), {xNumeri[i], 1590, 240, 330});
     for (int k = 1; k <= libere; ++k)
-        didascalia("Riga" + std::to_string(k), std::to_string(k), {360, yLibera(k) + 120, 240, 330});
+        didascalia("Riga" + std::to_string(k), std::to_string(k), {360, yLibera(k) + 30, 240, 330});
     auto& conferma = dichiaraConferma({11280, 6720, 480, 495});
     dichiaraEsci({11880, 6720, 495, 495});
     dichiaraBarraStato();
