@@ -37,6 +37,12 @@ struct SchermoSezioni : Schermo {
         m.estensione = ".020";
         m.codcu = "7";
     }
+    // A window of the registry, shown modelessly.
+    std::unique_ptr<ui::Form> mostra(const std::string& nome) {
+        auto w = m.finestre.crea(nome, m);
+        if (w) desktop.show(*w);
+        return w;
+    }
 };
 
 TEST(SezioniQt, EachWindowOpensOnRecordOne) {
@@ -61,9 +67,8 @@ TEST(SezioniQt, EachWindowOpensOnRecordOne) {
     SchermoSezioni s;
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
-        auto w = s.m.finestre.crea(f.nome, s.m);
+        auto w = s.mostra(f.nome);
         ASSERT_TRUE(w);
-        s.desktop.show(*w);
         QtDriver d(s.desktop, *w);
         EXPECT_EQ(s.testo(d.at("Tx", f.box)), f.testo);
         s.foto(*w, f.nome);
@@ -73,8 +78,7 @@ TEST(SezioniQt, EachWindowOpensOnRecordOne) {
 
 TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
     SchermoSezioni s;
-    auto w = s.m.finestre.crea("datibonus", s.m);
-    s.desktop.show(*w);
+    auto w = s.mostra("datibonus");
     QtDriver d(s.desktop, *w);
     EXPECT_EQ(s.testo(d.at("reco")), "1");
     d.focus(d.at("Tx", 3));
@@ -91,8 +95,7 @@ TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
 
 TEST(SezioniQt, TheTaxAssistanceFilterWithRealKeys) {
     SchermoSezioni s;
-    auto w = s.m.finestre.crea("asfiscale1", s.m);
-    s.desktop.show(*w);
+    auto w = s.mostra("asfiscale1");
     QtDriver d(s.desktop, *w);
     d.focus(d.at("Tx", 3));
     d.type("1a.5");
