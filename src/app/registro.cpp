@@ -24,6 +24,13 @@
 #include "prints/cu/stlau.h"
 #include "prints/cu/stordn.h"
 #include "prints/cu/stsint.h"
+#include "sections/datiprev.h"
+#include "sections/datiprevco.h"
+#include "sections/familiari.h"
+#include "sections/datibonus.h"
+#include "sections/annotazioni.h"
+#include "sections/asfiscale.h"
+#include "sections/paginaVuota.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -48,4 +55,14 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("stlau", [](Modulo& m) { return std::make_unique<stlau>(m); });
     finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
     finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
+    // The employee sections that no menu of this build opens.
+    finestre.registra("datiprev", [](Modulo& m) { return std::make_unique<datiprev>(m); });
+    finestre.registra("datiprevco", [](Modulo& m) { return std::make_unique<datiprevco>(m); });
+    finestre.registra("familiari", [](Modulo& m) { return std::make_unique<familiari>(m); });
+    finestre.registra("datibonus", [](Modulo& m) { return std::make_unique<datibonus>(m); });
+    finestre.registra("annotazioni", [](Modulo& m) { return std::make_unique<annotazioni>(m); });
+    finestre.registra("asfiscale1", [](Modulo& m) { return std::make_unique<asfiscale>(m, 1); });
+    finestre.registra("asfiscale2", [](Modulo& m) { return std::make_unique<asfiscale>(m, 2); });
+    for (const DescrizionePaginaVuota* d : pagineVuote())
+        finestre.registra(d->nome, [d](Modulo& m) { return std::make_unique<paginaVuota>(m, *d); });
 }

@@ -19,18 +19,8 @@ int larghezzaCampo(int campo) {
 }
 
 // The record box takes at most three typed characters, yet shows the record number after a
-// leading blank: four characters from record 100 on. So the box has no maximum length of its own
-// (which would cut what it shows) and refuses a typed character that would make it longer than
-// three.
+// leading blank: four characters from record 100 on (limitaDigitazione).
 constexpr std::size_t cifreReco = 3;
-
-void limitaDigitazione(ui::TextBox& box, std::size_t massimo) {
-    box.KeyPress = [&box, massimo](int& keyAscii) {
-        if (keyAscii < ' ') return;  // Backspace and the keys that type nothing
-        const std::size_t dopo = box.text().size() - static_cast<std::size_t>(box.selLength()) + 1;
-        if (dopo > massimo) keyAscii = 0;
-    };
-}
 
 }  // namespace
 
@@ -143,14 +133,14 @@ bool paginaFiscale::numeroDaMemorizzare(long long& numero) {
         numero = static_cast<long long>(n);
         return true;
     }
-    const std::string avviso =
-        capienzaDCU < 1 ? "La CU " + m_.codcu +
-                              " non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): "
-                              "nessun dato memorizzato"
-                        : "Numero di record non valido" + (testo.empty() ? "" : ": " + testo) +
-                              ". Indicare un numero intero da 1 a " + std::to_string(capienzaDCU) +
-                              ": nessun dato memorizzato";
-    m_.desktop.msgBox(avviso, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    if (capienzaDCU < 1) {
+        avvisaSenzaDipendenti(m_, "nessun dato memorizzato");
+        return false;
+    }
+    m_.desktop.msgBox("Numero di record non valido" + (testo.empty() ? "" : ": " + testo) +
+                          ". Indicare un numero intero da 1 a " + std::to_string(capienzaDCU) +
+                          ": nessun dato memorizzato",
+                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     return false;
 }
 

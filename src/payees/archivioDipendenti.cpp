@@ -79,3 +79,10 @@ void avvisaRecordNonLetto(Modulo& m, long long numero) {
     m.desktop.msgBox("Il record " + std::to_string(numero) + " non e' stato letto: nessun dato memorizzato",
                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
 }
+
+void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza) {
+    m.desktop.msgBox(
+        "La CU " + m.codcu +
+            " non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " + conseguenza,
+        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+}

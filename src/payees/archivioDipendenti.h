@@ -48,6 +48,11 @@ void scriviDipendente(Modulo& m, long long numero, int lunghezza = scrittiDipend
 // Deletes record `numero`: 6,000 blanks over the whole record, on channel 1.
 void cancellaDipendente(Modulo& m, long long numero);
 
+// The box of a window over a CU whose archive table gives it no employee record (a capacity below
+// 1): "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " and what
+// the window therefore does not do ("nessun dato memorizzato"). No record number is then asked for.
+void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza);
+
 // The box of a page that refuses to save a record it could not read.
 void avvisaRecordNonLetto(Modulo& m, long long numero);
 

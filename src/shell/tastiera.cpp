@@ -47,3 +47,11 @@ void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo) {
     m.avviso = std::move(testo);
     if (auto* barra = finestra.statusBar()) barra->setText(m.avviso);
 }
+
+void limitaDigitazione(ui::TextBox& box, std::size_t massimo) {
+    box.KeyPress = [&box, massimo](int& keyAscii) {
+        if (keyAscii < ' ') return;  // Backspace and the keys that type nothing
+        const std::size_t dopo = box.text().size() - static_cast<std::size_t>(box.selLength()) + 1;
+        if (dopo > massimo) keyAscii = 0;
+    };
+}

@@ -17,5 +17,10 @@ bool muoviTraBox(ui::TextBoxArray& Tx, int i, int keyCode);
 // Esc: closes every open file and unloads the window. Returns true when the key was Esc.
 bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);
 
+// A box whose typing stops at `massimo` characters while the program may put a longer text there
+// (a maximum length would cut what it shows): a typed character that would make the text longer
+// is refused; Backspace and the keys that type nothing edit as usual.
+void limitaDigitazione(ui::TextBox& box, std::size_t massimo);
+
 // Shows a help text in the window's status bar, through `avviso`.
 void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo);

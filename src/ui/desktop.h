@@ -26,6 +26,8 @@ public:
     virtual void show(std::unique_ptr<Form> form) = 0;
     // A message box; returns the answer (mb::OK, mb::Yes, mb::No, ...).
     virtual int msgBox(std::string_view text, int buttons, int icon, std::string_view title) = 0;
+    // The system's warning sound, as a box that refuses a key gives it.
+    virtual void beep() = 0;
 
     // A loaded form by name, or nullptr.
     Form* loadedForm(std::string_view name) const;

@@ -30,6 +30,9 @@ public:
     void show(ui::Form& form) override;
     void show(std::unique_ptr<ui::Form> form) override;
     int msgBox(std::string_view text, int buttons, int icon, std::string_view title) override;
+    // Counts the beeps, for a test to check.
+    void beep() override { ++beeps; }
+    int beeps = 0;
 
 private:
     class Observer;

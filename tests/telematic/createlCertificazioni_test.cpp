@@ -12,6 +12,7 @@
 #include "../payees/archivio.h"
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
+#include "certificazioni_fixture.h"
 #include "fornitura_fixture.h"
 #include "telematic/createl.h"
 
@@ -20,52 +21,8 @@ namespace {
 using testing_support::Ambiente;
 using namespace fornitura_fixture;
 using payees_test::Pezzo;
+using namespace certificazioni_fixture;
 
-// Every run that reaches record Z ends with the totals report and tells where it is.
-const std::string reportCreato =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome rept1.txt";
-
-const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
-const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
-const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
-const std::string sostituto = "RSSMRA80A01H501U";
-const std::string intermediario = "CRSGNN70A01F205Y";
-
-// An individual agent announcing 5 employee certifications, no quadro CT; the certifications
-// dated 28 February 2021.
-Frontespizio frontespizio() {
-    Frontespizio f;
-    f.a(2, "0").a(3, "D").a(4, sostituto).a(21, "ROSSI").a(45, "MARIO");
-    f.a(193, "5").a(205, "10").a(207, intermediario).a(223, "1").a(224, "15032021");
-    f.a(237, "28022021").a(251, "ROMA").a(275, "RM");
-    return f;
-}
-// Record 2: employees only, capacity 4.
-const std::string tabella = "$14   0   0   ";
-
-// An employee of Turin: fiscal code, surname, first name, sex, birth, domicile, 30,000.00 of
-// income (campo 22), 365 days (campo 27), 6,000.50 of IRPEF withheld (campo 33).
-std::string dipendente(const std::string& cf, const std::string& cognome) {
-    return payees_test::record({{1, "$"},
-                                {2, cf},
-                                {18, cognome},
-                                {42, "LUCA"},
-                                {66, "M"},
-                                {67, "02021990"},
-                                {75, "TORINO"},
-                                {99, "TO"},
-                                {106, "TORINO"},
-                                {130, "TO"},
-                                {132, "L219"},
-                                {136, "TORINO"},
-                                {160, "TO"},
-                                {162, "L219"},
-                                {234, "30000"},
-                                {294, "365"},
-                                {318, "6000.5"}});
-}
-const std::string neri = "NRELCU90B02L219K";
-const std::string gialli = "GLLMRC88C03L219P";
 
 std::string recordA() {
     return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, intermediario).testo();
@@ -167,12 +124,7 @@ struct CertificazioniTest : ::testing::Test {
         scrivi(3, "9");
         scrivi(4, record);
     }
-    void elaboraConSuccesso() {
-        a.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
-        a.desktop.expect(reportCreato, "rp2020");
-        a.desktop.onModal("createl", [](ui::Driver& n) { n.click("Command3"); });
-        d->click("Command2");
-    }
+    void elaboraConSuccesso() { elabora(a, *d); }
     std::string domanda(const std::string& cognome) {
         return "Confermi la funzione di Annul/Sostit. del dipendente " + payees_test::blanks(cognome, 24) +
                "LUCA" + b(20) + " ?";

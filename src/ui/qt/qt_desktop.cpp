@@ -690,4 +690,8 @@ bool QtDesktop::screenshot(const Form& form, const std::string& pngPath) const {
     return w && w->grab().save(QString::fromStdString(pngPath), "PNG");
 }
 
+void QtDesktop::beep() {
+    QApplication::beep();
+}
+
 }  // namespace ui::qt

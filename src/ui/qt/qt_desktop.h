@@ -33,6 +33,7 @@ public:
     void show(Form& form) override;
     void show(std::unique_ptr<Form> form) override;
     int msgBox(std::string_view text, int buttons, int icon, std::string_view title) override;
+    void beep() override;
 
     // Shows the main form modelessly and runs the application until no form is loaded; returns
     // the application's exit code.

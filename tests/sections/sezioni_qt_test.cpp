@@ -1,0 +1,133 @@
+// The section windows and pages on the real screen (Qt's offscreen platform): each opened through
+// the registry, the data windows showing employee record 1, with a screenshot; datibonus with real
+// keys, its boxes taking no more than their fields' widths; the key filter of the tax-assistance
+// pages with real keys.
+
+#include <gtest/gtest.h>
+
+#include "app/registro.h"
+#include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "schermo.h"
+#include "sections/catena.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
+
+// CU 7 with 3 employee records; record 1 holds a value in each window's first box.
+struct SchermoSezioni : Schermo {
+    SchermoSezioni() {
+        registraFinestre(m.finestre);
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi(dati + "\\FCU7.020", "$" + std::string(1199, ' ') + "$33   50  100 ");
+        std::string dcu(3 * 6000, ' ');
+        dcu.replace(0, 1, "$");
+        dcu.replace(17, 5, "ROSSI");
+        dcu.replace(41, 5, "MARIO");
+        dcu.replace(299, 8, "01012020");  // start of the employment
+        dcu.replace(3024, 1, "X");        // spouse
+        dcu.replace(3288, 6, "MAT123");   // INPS number
+        dcu.replace(3351, 4, "1000");     // collaborator's compensation
+        scrivi(dati + "\\DCU7.020", dcu);
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
+        m.codcu = "7";
+    }
+    // A window of the registry, shown modelessly.
+    std::unique_ptr<ui::Form> mostra(const std::string& nome) {
+        auto w = m.finestre.crea(nome, m);
+        if (w) desktop.show(*w);
+        return w;
+    }
+};
+
+TEST(SezioniQt, EachWindowOpensOnRecordOne) {
+    struct Finestra {
+        const char* nome;
+        int box;
+        const char* testo;
+    };
+    const Finestra finestre[] = {{"datiprev", 1, "MAT123      "},
+                                 {"datiprevco", 2, "1000        "},
+                                 {"familiari", 1, "X"},
+                                 {"datibonus", 2, "        "},
+                                 {"annotazioni", 1, "ROSSI                   "},
+                                 {"asfiscale1", 2, "ROSSI                   "},
+                                 {"asfiscale2", 3, "MARIO                   "},
+                                 {"asfiscale3", 1, ""},
+                                 {"asfiscale4", 0, ""},
+                                 {"tfr1", 1, ""},
+                                 {"tfr2", 0, ""},
+                                 {"tfr3", 19, ""},
+                                 {"tfr4", 23, ""}};
+    SchermoSezioni s;
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        auto w = s.mostra(f.nome);
+        ASSERT_TRUE(w);
+        QtDriver d(s.desktop, *w);
+        EXPECT_EQ(s.testo(d.at("Tx", f.box)), f.testo);
+        s.foto(*w, f.nome);
+        w->Unload();
+    }
+}
+
+TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
+    SchermoSezioni s;
+    auto w = s.mostra("datibonus");
+    QtDriver d(s.desktop, *w);
+    EXPECT_EQ(s.testo(d.at("reco")), "1");
+    d.focus(d.at("Tx", 3));
+    d.type("36599");
+    EXPECT_EQ(s.testo(d.at("Tx", 3)), "365");
+    d.key(ui::key::F9);
+    EXPECT_EQ(s.leggi(dati + "\\DCU7.020").substr(293, 3), "365");
+    d.key(ui::key::Return);
+    EXPECT_TRUE(d.box("Tx", 4).hasFocus());
+    EXPECT_EQ(w->statusBar()->text(), s.m.avviso);
+    s.foto(*w, "datibonus_tasti");
+    w->Unload();
+}
+
+TEST(SezioniQt, TheTaxAssistanceFilterWithRealKeys) {
+    SchermoSezioni s;
+    auto w = s.mostra("asfiscale1");
+    QtDriver d(s.desktop, *w);
+    d.focus(d.at("Tx", 3));
+    d.type("1a.5");
+    EXPECT_EQ(d.box("Tx", 3).text().substr(0, 3), "1.5");
+    d.focus(d.at("Tx", 4));
+    d.type("a");
+    EXPECT_EQ(d.box("Tx", 4).text().substr(0, 1), "a");
+    w->Unload();
+}
+
+// A chain walked on the real screen: each page closes, then the next is shown; one esci ends it.
+TEST(SezioniQt, AChainOnTheScreen) {
+    SchermoSezioni s;
+    QtScriptRunner runner(s.desktop);
+    std::vector<std::string> visti;
+    for (auto [pagina, bottone] :
+         {std::pair{"tfr1", "avanti"}, std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "indietro"},
+          std::pair{"tfr2", "avanti"}, std::pair{"tfr3", "avanti"}, std::pair{"tfr4", "esci"}})
+        runner.onModal(pagina, [&visti, b = std::string(bottone)](ui::Driver& d) {
+            visti.push_back(d.form().name());
+            d.click(b);
+        });
+    mostraCatena(s.m, "tfr1");
+    EXPECT_EQ(visti, (std::vector<std::string>{"tfr1", "tfr2", "tfr3", "tfr2", "tfr3", "tfr4"}));
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    for (const char* p : {"tfr1", "tfr2", "tfr3", "tfr4"}) EXPECT_EQ(s.desktop.loadedForm(p), nullptr) << p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication);
+    return RUN_ALL_TESTS();
+}

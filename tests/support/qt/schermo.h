@@ -1,0 +1,56 @@
+#pragma once
+// A data root with the Qt desktop in place of the scripted one, for the tests that show windows on
+// the real screen (Qt's offscreen platform): files written by Windows path, the text a box shows on
+// the screen, and a screenshot of a window checked for its size and kept, when CU770_SCREENSHOTS
+// names a folder, for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "ambiente.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace testing_support {
+
+struct Schermo {
+    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {}
+    void scrivi(const std::string& winPath, const std::string& bytes) {
+        const auto ultimo = winPath.rfind('\\');
+        files.makeFolders(winPath.substr(0, ultimo));
+        std::unique_ptr<platform::TextOutput> out;
+        files.openOutput(winPath, out);
+        out->write(bytes);
+        out->close();
+    }
+    std::string leggi(const std::string& winPath) {
+        std::string bytes;
+        files.readAll(winPath, bytes);
+        return bytes;
+    }
+    std::string testo(const ui::Control& c) const {
+        auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(c));
+        return e ? e->text().toStdString() : "(no line edit)";
+    }
+    void foto(const ui::Form& w, const std::string& nome) const {
+        const std::string png = (root.path() / (nome + ".png")).string();
+        ASSERT_TRUE(desktop.screenshot(w, png));
+        QImage immagine(QString::fromStdString(png));
+        EXPECT_EQ(immagine.size(), QSize(w.width() / 15, w.height() / 15));
+        if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
+            immagine.save(QString::fromStdString(std::string(dir) + "/" + nome + ".png"));
+    }
+    TempRoot root;
+    platform::FileSystem files;
+    RecordingPrograms programs;
+    FixedClock clock;
+    CyclicRandom random;
+    ui::qt::QtDesktop desktop;
+    Modulo m;
+};
+
+}  // namespace testing_support
