@@ -82,7 +82,7 @@ TEST(PagineQt, ThePagesHandOverToOneAnother) {
 // Paging between the first two pages again and again: each showing of page 1 runs at the same
 // depth of event loops as the first, so no round trip leaves a modal loop open beneath the next.
 TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
-    Schermo s;
+    SchermoFrontespizio s;
     QtScriptRunner runner(s.desktop);
     frmMain principale(s.m);
     s.desktop.show(principale);

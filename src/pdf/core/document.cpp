@@ -106,6 +106,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
         // make a second a corrupt file. A document still open is left unfinished, as far as it
         // was written, and no new file is made until Abort has returned the object to its start.
         m_File.close();
+        m_Complete = false;  // the document asked for was never made
         StoreError(
             "BeginDoc", strFileName, invalidCall,
             "Invalid procedure call or argument: a document was begun on this object, call Abort first");

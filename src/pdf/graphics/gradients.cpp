@@ -42,8 +42,9 @@ void Marlpen::AddGradient(const std::string& Alias, std::int32_t Style, const st
     std::string start = StartColor, end = EndColor, base;
     for (std::string* color : {&start, &end}) {
         const std::string given = *color;
-        if (ParseColor(*color, base) != 0) {
-            StoreError("AddGradient", given, 13, "Type mismatch");
+        // The parser's own verdict: 13 for a colour it cannot read, 5 for a malformed one.
+        if (const int e = ParseColor(*color, base); e != 0) {
+            StoreError("AddGradient", given, e, e == 13 ? "Type mismatch" : "Invalid procedure call or argument");
             return;
         }
     }
