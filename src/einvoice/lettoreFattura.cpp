@@ -12,8 +12,6 @@ namespace einvoice {
 
 namespace {
 
-bool finisceRiga(char c) { return c == '\r' || c == '\n'; }
-
 // Characters `inizio` (1-based) to inizio + n - 1 of the text, as many as it holds.
 std::string_view mid(std::string_view s, std::size_t inizio, std::size_t n) {
     return inizio > s.size() ? std::string_view() : s.substr(inizio - 1, n);

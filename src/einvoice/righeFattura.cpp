@@ -8,8 +8,6 @@ namespace einvoice {
 
 namespace {
 
-bool finisceRiga(char c) { return c == '\r' || c == '\n'; }
-
 // A character of an XML name (ASCII only: the prefixes of the exchange format are plain).
 bool carattereNome(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||

@@ -16,6 +16,9 @@ inline constexpr std::size_t lunghezzaMassimaValore = 79;
 // a line without "<" keeps its text.
 std::string_view pulisciRiga(std::string_view riga);
 
+// Whether the character ends a line: a carriage return or a line feed.
+inline bool finisceRiga(char c) { return c == '\r' || c == '\n'; }
+
 // Whether the line begins with the tag, exact case.
 inline bool iniziaCon(std::string_view riga, std::string_view tag) { return riga.starts_with(tag); }
 
