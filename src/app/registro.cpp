@@ -17,6 +17,7 @@
 #include "frontispiece/bascu.h"
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
+#include "einvoice/confel.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -33,4 +34,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
     finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
+    finestre.registra("confel", [](Modulo& m) { return std::make_unique<einvoice::confel>(m); });
 }

@@ -74,4 +74,40 @@ inline constexpr ColonnaGriglia grigliaRiepilogo[] = {
     {"Imposta", "Imposta", {53, 45, 36, 28, 23}},
 };
 
+// The rows of the import's fixed choosers, spacing as shown: a one-digit code is followed by a
+// blank before "=".
+inline constexpr std::string_view tabVentilazione[] = {
+    "0 = Operazione esclusa dalla Ventilazione Corrispettivi",
+    "1 = Operazione che rientra nel Monte Acquisti per la Ventilazione dei Corrispettivi",
+};
+
+inline constexpr std::string_view tabOperazioniVendita[] = {
+    "0 =Normale operazione di vendita",
+    "1 =Cessioni beni ammortizzabili/passaggi interni",
+    "2 =Cessioni ad operatori Sammarinesi",
+    "3 =Cessioni intracomunitarie",
+    "4 =Cessioni con iva sospesa",
+    "5 =Cessioni Split Payment",
+    "8 =Cessioni art.17,comma 6, lett.A",
+    "9 =Cessioni art.17,comma 6, lett.A/bis",
+    "10=Cessioni art.17,comma 6, lett.B",
+    "11=Cessioni art.17,comma 6, lett.C",
+};
+
+inline constexpr std::string_view tabOperazioniAcquisto[] = {
+    "0 =Altri acquisti ed importazioni",
+    "1 =Acquisti di beni ammortizzabili",
+    "2 =Acquisti di beni non ammortizzabili",
+    "3 =Acquisti per la rivendita/prod.beni e servizi",
+    "4 =Acq.intracomunitari Art.40 c,4bis,5,6,8, DL 331/93",
+    "5 =Acquisti Art.17 c.3 Op.art.74",
+    "6 =Acquisti da agricoltori esonerati",
+    "7 =S.MARINO Acquisti senza pagamento IVA",
+    "8 =S.MARINO Acquisti con pagamento IVA",
+    "21=Acquisti servizi art.17,comma 6 lett.A",
+    "22=Acquisti servizi art.17,comma 6 lett.A/bis",
+    "23=Acquisti servizi art.17,comma 6 lett.B",
+    "24=Acquisti servizi art.17,comma 6 lett.C",
+};
+
 }  // namespace einvoice

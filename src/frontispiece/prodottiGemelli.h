@@ -17,6 +17,13 @@ inline constexpr const char* cartellaMarittimi = "vrmarittimi";
 inline constexpr const char* cartellaContabilita = "vrcontab";
 inline constexpr const char* radiceDittePaghe = "DITTA";
 inline constexpr const char* radiceDitteContabilita = "AZIENDA";
+// The accounting product's other archives that the electronic-invoice import reads or appends to:
+// the stems of a company's sub-account and imported-invoice archives, the name of the VAT-code
+// archive shared by every company, and the working-year file in disco & "\WVREL\".
+inline constexpr const char* radiceSottoconti = "PCONTI";
+inline constexpr const char* radiceFattureImportate = "FATTELE";
+inline constexpr const char* nomeCodiciIva = "CODIVA";
+inline constexpr const char* nomeFileAnnoGestione = "ANNOGEST.DAT";
 
 // One product: the procedure code it has in field 24, its line in the page's "Preleva dati da"
 // list (tabProcedurePrelievo: the code is the line's position, from 1), where its company files
@@ -49,11 +56,21 @@ inline bool contabilita(const ProdottoGemello& p) {
     return p.codice == 3;
 }
 
-// The company archive of company n: disco\vrel\<folder>\<n>\<stem><n><estensione>, n in decimal
-// without leading zeros ("C:\vrel\vrpaghe\12\DITTA12.020").
-inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n) {
+// The company archive of company n for the archives of a year: disco\vrel\<folder>\<n>\<stem><n>
+// <estensione>, n in decimal without leading zeros ("C:\vrel\vrpaghe\12\DITTA12.020"). The
+// frontispiece takes the tax year's extension; the invoice import the accounting product's working
+// year's.
+inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n, const std::string& estensione) {
     const std::string numero = std::to_string(n);
-    return m.disco + "\\vrel\\" + p.cartella + "\\" + numero + "\\" + p.radice + numero + m.estensione;
+    return m.disco + "\\vrel\\" + p.cartella + "\\" + numero + "\\" + p.radice + numero + estensione;
+}
+inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n) {
+    return fileDitta(m, p, n, m.estensione);
+}
+
+// The accounting product of the list.
+inline const ProdottoGemello& prodottoContabilita() {
+    return tabProcedurePrelievo[2];
 }
 
 // A company archive is a file of 600-character records; record 1 is the company.

@@ -6,6 +6,7 @@
 // This is the one table of their file names (README.md, "Sibling programs", shows it).
 
 #include <string>
+#include <vector>
 
 #include "recordfiles/modulo.h"
 
@@ -51,12 +52,17 @@ inline constexpr Programma programmaProspettoSX{"m770sx", CartellaProgramma::ann
 inline constexpr Programma programmaEliminaDichiarazione{"m770elimina", CartellaProgramma::anno2020};
 inline constexpr Programma programmaBloccoDichiarazione{"m770blocco", CartellaProgramma::anno2020};
 
+// Electronic-invoice import: the accounting product's list of a company's imported invoices,
+// started with the company number as its one argument.
+inline constexpr Programma programmaElencoFattureImportate{"elencofe", CartellaProgramma::anno2020};
+
 // cartellaProgrammi followed by the program's file name, as a Windows path.
 inline std::string percorsoProgramma(const Modulo& m, const Programma& p) {
     const std::string anno = p.cartella == CartellaProgramma::annoFiscale ? m.anno : std::string("2020");
     return m.disco + "\\vrel\\vr770\\" + anno + "\\" + p.file;
 }
 
-// Starts the program and returns at once. A program that is missing or cannot be started is told
-// to the user in a box naming its path; the caller goes on either way. Returns whether it started.
-bool avviaProgramma(Modulo& m, const Programma& p);
+// Starts the program, with the arguments given, and returns at once. A program that is missing or
+// cannot be started is told to the user in a box naming its path; the caller goes on either way.
+// Returns whether it started.
+bool avviaProgramma(Modulo& m, const Programma& p, const std::vector<std::string>& argomenti = {});
