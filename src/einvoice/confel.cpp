@@ -119,7 +119,7 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     auto& Command1 = button("Command1", "Importa");
     Command1.setToolTip("Importa in Contabilita'");
     auto& Command19 = pictureButton("Command19", "cerca", "Visualizza elenco fatture importate");
-    pictureButton("Command16", "conferma", "Stampa il documento");
+    auto& Command16 = pictureButton("Command16", "conferma", "Stampa il documento");
     auto& Command3 = pictureButton("Command3", "esci", "Esci");
 
     beginFrame("Frame2", "");
@@ -188,6 +188,8 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     Command17.Click = [operazioni] { operazioni(tabOperazioniVendita, 85, 86); };
     Command18.Click = [operazioni] { operazioni(tabOperazioniAcquisto, 87, 88); };
     Command19.Click = [this] { Command19_Click(); };
+    // The print of the window: landscape, font size 7, after the printer dialog.
+    Command16.Click = [this] { m_.desktop.printForm(*this, {true, 7}); };
 }
 
 // The working year of the accounting product becomes the shared tax year; a missing working-year

@@ -12,6 +12,12 @@
 
 namespace ui {
 
+// How a window is printed: the printer's orientation and font size while it prints.
+struct PrintSetup {
+    bool landscape = false;
+    double fontSize = 0;  // points; 0: the printer's own
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -26,6 +32,10 @@ public:
     virtual void show(std::unique_ptr<Form> form) = 0;
     // A message box; returns the answer (mb::OK, mb::Yes, mb::No, ...).
     virtual int msgBox(std::string_view text, int buttons, int icon, std::string_view title) = 0;
+    // Prints an image of the whole window: the printer dialog first, the printer set up as given
+    // while it prints, back to portrait afterwards. A cancelled dialog prints nothing. Returns
+    // whether the window was printed.
+    virtual bool printForm(Form& form, PrintSetup setup) = 0;
 
     // A loaded form by name, or nullptr.
     Form* loadedForm(std::string_view name) const;

@@ -289,3 +289,23 @@ TEST_F(ConfelTest, TheListOfImportedInvoicesStartsWithTheCompanyAndTheWindowClos
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfelTest, ThePrintOfTheWindowIsLandscapeInSevenPointAfterThePrinterDialog) {
+    apri();
+    a.desktop.answerPrintDialog(false);
+    d->click("Command16");
+    a.desktop.answerPrintDialog(true);
+    d->click("Command16");
+    ASSERT_EQ(a.desktop.prints().size(), 2u);
+    for (const auto& s : a.desktop.prints()) {
+        EXPECT_EQ(s.formName, "confel");
+        EXPECT_TRUE(s.landscape);
+        EXPECT_EQ(s.fontSize, 7);
+    }
+    EXPECT_FALSE(a.desktop.prints()[0].printed);
+    EXPECT_TRUE(a.desktop.prints()[1].printed);
+}
+
+}  // namespace

@@ -30,6 +30,8 @@ public:
     void show(ui::Form& form) override;
     void show(std::unique_ptr<ui::Form> form) override;
     int msgBox(std::string_view text, int buttons, int icon, std::string_view title) override;
+    // The printer dialog takes the test's answer; every print asked is recorded.
+    bool printForm(ui::Form& form, ui::PrintSetup setup) override;
 
 private:
     class Observer;
