@@ -22,9 +22,6 @@ inline constexpr int canaleCodiciIva = 8, lunghezzaCodiciIva = 600;
 // The record numbers the scans read: sub-accounts 1 to 8000, causali 1 to 99.
 inline constexpr int ultimoSottoconto = 8000;
 inline constexpr int ultimaCausale = 99;
-// The record of a company archive that holds the chart-of-accounts form, and its position.
-inline constexpr int recordPianoConti = 10;
-inline constexpr int posizionePianoConti = 178;
 
 // The working-year file: disco & "\WVREL\" & its name; record 1 begins with the year.
 inline std::string fileAnnoGestione(const Modulo& m) {

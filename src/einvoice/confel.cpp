@@ -23,31 +23,58 @@ constexpr int ultimaDittaContabilita = 499;
 // Entering boxes 1 to 63 trims them; the others keep their blanks.
 constexpr int primoBoxRifilato = 1, ultimoBoxRifilato = 63;
 
-// A box of the window: its index in Tx, the caption of its label, its maximum length (0: none).
+// Places in twips. Every control of the window is placed: a row is 300 twips high.
+constexpr int altezzaRiga = 300;
+
+// A box of the window: its index in Tx, the caption of its label, its maximum length (0: none),
+// and where it stands in its frame: left edge and top of the label, the label's and the box's
+// widths (a box without label starts at the left edge).
 struct Casella {
     int indice;
     const char* etichetta;
-    int lunghezza = 0;
+    int lunghezza;
+    int x, y, larghezzaEtichetta, larghezzaBox;
 };
 
-constexpr Casella registrazioneAlta[] = {{66, "Documento"}};
-constexpr Casella causale[] = {{67, "Causale"}, {68, ""}};
-constexpr Casella registrazioneBassa[] = {{69, "Data Registr.", 6},  {71, "Descrizione aggiuntiva", 45},
-                                          {82, "N.Doc."},            {0, "N.agg.", 3},
-                                          {70, "Cod.Cli. Forn."},    {84, "Denominazione", 45}};
-constexpr Casella cedente[] = {{1, "Partita Iva"}, {2, "Codice Fiscale"}, {3, "Denominazione"},
-                               {4, "Indirizzo"},   {5, "Cap"},            {6, "Citta'"},
-                               {7, "Provincia"},   {8, "@mail"},          {64, "Regime Fiscale"},
-                               {65, ""}};
-constexpr Casella cessionario[] = {{9, "Partita Iva"}, {16, "Codice Fiscale"}, {11, "Denominazione"},
-                                   {12, "Indirizzo"},  {13, "Cap"},            {14, "Citta'"},
-                                   {15, "Provincia"},  {10, "Codice destinatario"}};
-constexpr Casella documento[] = {{17, "Tipo Documento"}, {18, ""},           {19, "Data"},
-                                 {20, "Numero", 14},     {21, "Ritenuta Irpef"}, {26, "Cassa Prev."}};
-constexpr Casella vendita[] = {{85, "Operaz.Vendita "}, {86, ""}};
-constexpr Casella acquisti[] = {{87, "Operaz.Acquisti"}, {88, ""}};
-constexpr Casella filiale[] = {{89, "Filiale"}};
-constexpr Casella totali[] = {{60, "Totale fattura"}, {83, "Totale documento"}};
+// Left column.
+constexpr Casella registrazioneAlta[] = {{66, "Documento", 0, 120, 3300, 2650, 1750}};
+constexpr Casella causale[] = {{67, "Causale", 0, 120, 3650, 2650, 450}, {68, "", 0, 3600, 3650, 0, 900}};
+constexpr Casella registrazioneBassa[] = {
+    {69, "Data Registr.", 6, 120, 4000, 2650, 700},      {71, "Descrizione aggiuntiva", 45, 120, 4350, 2650, 1750},
+    {82, "N.Doc.", 0, 120, 4700, 2650, 1300},            {0, "N.agg.", 3, 120, 5050, 2650, 500},
+    {70, "Cod.Cli. Forn.", 0, 120, 5400, 2650, 1300},    {84, "Denominazione", 45, 120, 5750, 2650, 1750},
+};
+// The two parties' frames.
+constexpr Casella cedente[] = {
+    {1, "Partita Iva", 0, 100, 550, 1800, 3500},    {2, "Codice Fiscale", 0, 100, 850, 1800, 3500},
+    {3, "Denominazione", 0, 100, 1150, 1800, 3500}, {4, "Indirizzo", 0, 100, 1450, 1800, 3500},
+    {5, "Cap", 0, 100, 1750, 1800, 900},            {6, "Citta'", 0, 100, 2050, 1800, 3500},
+    {7, "Provincia", 0, 100, 2350, 1800, 600},      {8, "@mail", 0, 100, 2650, 1800, 3500},
+    {64, "Regime Fiscale", 0, 100, 2950, 1800, 700}, {65, "", 0, 2650, 2950, 0, 2750},
+};
+constexpr Casella cessionario[] = {
+    {9, "Partita Iva", 0, 100, 550, 2100, 3300},     {16, "Codice Fiscale", 0, 100, 850, 2100, 3300},
+    {11, "Denominazione", 0, 100, 1150, 2100, 3300}, {12, "Indirizzo", 0, 100, 1450, 2100, 3300},
+    {13, "Cap", 0, 100, 1750, 2100, 900},            {14, "Citta'", 0, 100, 2050, 2100, 3300},
+    {15, "Provincia", 0, 100, 2350, 2100, 600},      {10, "Codice destinatario", 0, 100, 2650, 2100, 1300},
+};
+// The document frame: header row, operation types, totals.
+constexpr Casella documento[] = {
+    {17, "Tipo Documento", 0, 100, 250, 1900, 550},  {18, "", 0, 2600, 250, 0, 1800},
+    {19, "Data", 0, 4500, 250, 600, 1100},           {20, "Numero", 14, 6300, 250, 1000, 1400},
+    {21, "Ritenuta Irpef", 0, 100, 600, 1750, 1100}, {26, "Cassa Prev.", 0, 3050, 600, 1400, 1000},
+    {89, "Filiale", 0, 5550, 600, 800, 800},
+};
+constexpr Casella vendita[] = {{85, "Operaz.Vendita ", 0, 450, 950, 1900, 400}, {86, "", 0, 2800, 950, 0, 2500}};
+constexpr Casella acquisti[] = {{87, "Operaz.Acquisti", 0, 5800, 950, 1900, 400}, {88, "", 0, 8150, 950, 0, 2900}};
+constexpr Casella totali[] = {{60, "Totale fattura", 0, 100, 5600, 1700, 2000},
+                              {83, "Totale documento", 0, 4000, 5600, 2200, 2000}};
+
+// The columns of the two grids, left edge and width, in the order of their tables; a grid row
+// begins with its number (and in the summary grid the VAT-code button), rows 300 or 330 apart.
+constexpr int colonneDettaglio[][2] = {{350, 6000}, {6400, 1400}, {7850, 1200}, {9100, 1000}};
+constexpr int colonneRiepilogo[][2] = {{650, 800}, {1500, 700}, {2250, 1300}, {3600, 1200}};
+constexpr int primaRigaGriglia = 600, passoDettaglio = 300, passoRiepilogo = 300;
 
 // A row of the summary grid: its chooser buttons and the boxes beyond the four columns of the
 // reader (grigliaRiepilogo).
@@ -97,77 +124,110 @@ void elencaTabella(Modulo& m, std::span<const std::string_view> righe) {
 
 confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960, 11205), m_(m) {
     setCentred(true);
-    auto caselle = [this](std::span<const Casella> elenco) {
-        for (const Casella& c : elenco) textBox(Tx, c.indice, c.etichetta, c.lunghezza);
+    auto metti = [](ui::Control& c, int x, int y, int larghezza, int altezza = altezzaRiga) {
+        c.setGeometry({x, y, larghezza, altezza});
+    };
+    auto box = [this, metti](const char* nome, const char* etichetta, int x, int y, int le, int lb) -> ui::TextBox& {
+        ui::TextBox& b = textBox(nome, etichetta);
+        if (b.label()) metti(*b.label(), x, y, le);
+        metti(b, x + le, y, lb);
+        return b;
+    };
+    auto caselle = [this, metti](std::span<const Casella> elenco) {
+        for (const Casella& c : elenco) {
+            ui::TextBox& b = textBox(Tx, c.indice, c.etichetta, c.lunghezza);
+            if (b.label()) metti(*b.label(), c.x, c.y, c.larghezzaEtichetta);
+            metti(b, c.x + c.larghezzaEtichetta, c.y, c.larghezzaBox);
+        }
+    };
+    auto bottone = [this, metti](const char* nome, const char* tooltip, int x, int y) -> ui::CommandButton& {
+        ui::CommandButton& b = pictureButton(nome, "cerca", tooltip);
+        metti(b, x, y, altezzaRiga, altezzaRiga);
+        return b;
     };
 
+    // Left column: heading, company, invoice file, registration data, buttons.
     Label4 = &label("Label4", std::string(captionLabel4));
     Label4->setFont({"Arial", 15.75, true});
+    metti(*Label4, 120, 40, 15700, 450);
     auto& Command4 = button("Command4", "Seleziona Azienda");
-    Text3 = &textBox("Text3", "Esercizio");
-    Text6 = &textBox("Text6", "Unita' ");
-    Text8 = &textBox("Text8", "Archivio ");
-    Text1 = &textBox("Text1");
-    Text2 = &textBox("Text2", "Partita Iva");
-    Text4 = &textBox("Text4", "Codice Fiscale");
+    metti(Command4, 120, 600, 2200, 330);
+    Text3 = &box("Text3", "Esercizio", 120, 1000, 1700, 700);
+    Text6 = &box("Text6", "Unita' ", 2650, 1000, 900, 500);
+    Text8 = &box("Text8", "Archivio ", 120, 1350, 1700, 500);
+    Text1 = &box("Text1", "", 2400, 1350, 0, 2100);
+    Text2 = &box("Text2", "Partita Iva", 120, 1700, 1700, 1500);
+    Text4 = &box("Text4", "Codice Fiscale", 120, 2050, 1700, 2000);
     auto& Command2 = button("Command2", "Seleziona la Fattura Elettronica");
-    Text5 = &textBox("Text5");
+    metti(Command2, 120, 2450, 4300, 330);
+    Text5 = &box("Text5", "", 120, 2850, 0, 4300);
     caselle(registrazioneAlta);
-    auto& Command15 = pictureButton("Command15", "cerca", "Causali");
+    auto& Command15 = bottone("Command15", "Causali", 3250, 3650);
     caselle(causale);
     caselle(registrazioneBassa);
     auto& Command1 = button("Command1", "Importa");
     Command1.setToolTip("Importa in Contabilita'");
+    metti(Command1, 120, 10150, 1100, 400);
     auto& Command19 = pictureButton("Command19", "cerca", "Visualizza elenco fatture importate");
+    metti(Command19, 1320, 10150, 700, 400);
     auto& Command16 = pictureButton("Command16", "conferma", "Stampa il documento");
+    metti(Command16, 2120, 10150, 700, 400);
     auto& Command3 = pictureButton("Command3", "esci", "Esci");
+    metti(Command3, 2920, 10150, 700, 400);
 
-    beginFrame("Frame2", "");
-    label("Label1", "                    Cedente Prestatore - Mittente");
+    // Right area: the two parties.
+    metti(beginFrame("Frame2", ""), 4600, 550, 5500, 3300);
+    metti(label("Label1", "                    Cedente Prestatore - Mittente"), 100, 200, 5300);
     caselle(cedente);
     endFrame();
-    beginFrame("Frame3", "");
-    label("Label2", "     Cessionario Committente -  Destinatario");
+    metti(beginFrame("Frame3", ""), 10200, 550, 5600, 3300);
+    metti(label("Label2", "     Cessionario Committente -  Destinatario"), 100, 200, 5400);
     caselle(cessionario);
     endFrame();
 
-    beginFrame("Frame4", "");
+    // The document: header, operation types, the two grids, the totals.
+    metti(beginFrame("Frame4", ""), 4600, 3900, 11200, 6150);
     caselle(documento);
-    auto& Command17 = pictureButton("Command17", "cerca", "Tipo operazione di vendita");
+    auto& Command17 = bottone("Command17", "Tipo operazione di vendita", 100, 950);
     caselle(vendita);
-    auto& Command18 = pictureButton("Command18", "cerca", "Tipo operazione di acquisto");
+    auto& Command18 = bottone("Command18", "Tipo operazione di acquisto", 5450, 950);
     caselle(acquisti);
-    caselle(filiale);
-    beginFrame("Frame7", "Righe di Dettaglio");
-    Text7 = &textBox("Text7");
+    metti(beginFrame("Frame7", "Righe di Dettaglio"), 100, 1300, 11000, 2100);
+    Text7 = &box("Text7", "", 100, 250, 0, 10800);
     Text7->setText("N. Linea  Descrizione                                              Prezzo Totale  Aliquota Iva  Natura");
     for (int r = 0; r < righeGriglia; ++r) {
-        label("Label" + std::to_string(10 + r), std::to_string(r + 1));
-        for (const ColonnaGriglia& c : grigliaDettaglio) textBox(Tx, c.caselle[static_cast<std::size_t>(r)]);
+        const int y = primaRigaGriglia + r * passoDettaglio;
+        metti(label("Label" + std::to_string(10 + r), std::to_string(r + 1)), 100, y, 200);
+        for (std::size_t c = 0; c < std::size(grigliaDettaglio); ++c)
+            metti(textBox(Tx, grigliaDettaglio[c].caselle[static_cast<std::size_t>(r)]), colonneDettaglio[c][0], y,
+                  colonneDettaglio[c][1]);
     }
     endFrame();
-    beginFrame("Frame8", "Dati di Riepilogo");
-    Text9 = &textBox("Text9");
+    metti(beginFrame("Frame8", "Dati di Riepilogo"), 100, 3450, 11000, 2150);
+    Text9 = &box("Text9", "", 100, 250, 0, 10800);
     Text9->setText(
         "N. Codice Iva        Natura          Imponibile              Imposta    S/conto cont.   Ventilaz.           "
         "Descrizione");
     for (int r = 0; r < righeGriglia; ++r) {
         const RigaRiepilogo& riga = righeRiepilogo[r];
         const auto i = static_cast<std::size_t>(r);
-        label("Label" + std::to_string(20 + r), std::to_string(r + 1));
-        pictureButton(riga.bottoneIva, "cerca", "Codici Iva").Click = [this, r] { scegliCodiceIva(r + 1); };
-        for (const ColonnaGriglia& c : grigliaRiepilogo) textBox(Tx, c.caselle[i]);
-        pictureButton(riga.bottoneSottoconto, "cerca", "Sottoconti").Click = [this, r] { scegliSottoconto(r + 1); };
-        textBox(Tx, riga.sottoconto);
-        pictureButton(riga.bottoneVentilazione, "cerca", "Ventilazione").Click = [this, r] {
-            scegliVentilazione(r + 1);
-        };
-        textBox(Tx, riga.ventilazione);
-        textBox(Tx, riga.descrizione);
+        const int y = primaRigaGriglia + r * passoRiepilogo;
+        metti(label("Label" + std::to_string(20 + r), std::to_string(r + 1)), 100, y, 200);
+        bottone(riga.bottoneIva, "Codici Iva", 330, y).Click = [this, r] { scegliCodiceIva(r + 1); };
+        for (std::size_t c = 0; c < std::size(grigliaRiepilogo); ++c)
+            metti(textBox(Tx, grigliaRiepilogo[c].caselle[i]), colonneRiepilogo[c][0], y, colonneRiepilogo[c][1]);
+        bottone(riga.bottoneSottoconto, "Sottoconti", 4850, y).Click = [this, r] { scegliSottoconto(r + 1); };
+        metti(textBox(Tx, riga.sottoconto), 5200, y, 800);
+        bottone(riga.bottoneVentilazione, "Ventilazione", 6050, y).Click = [this, r] { scegliVentilazione(r + 1); };
+        metti(textBox(Tx, riga.ventilazione), 6400, y, 400);
+        metti(textBox(Tx, riga.descrizione), 6850, y, 4000);
     }
     endFrame();
     caselle(totali);
-    for (int i : {60, 83}) Tx(i).setFont({"", 12, true});
+    for (int i : {60, 83}) {
+        Tx(i).setFont({"", 12, true});
+        metti(Tx(i), Tx(i).geometry().left, Tx(i).geometry().top, Tx(i).geometry().width, 400);
+    }
     endFrame();
     StatusBar1 = &statusBarControl("StatusBar1");
 
@@ -285,11 +345,10 @@ void confel::selezionaAzienda() {
     nomeAzienda_ = campoDitta(azienda, Ditta::nome);
     Text2->setText(campoDitta(azienda, Ditta::partitaIva));
     Text4->setText(campoDitta(azienda, Ditta::codiceFiscale));
-    const std::string& piano = leggi(m_, canaleDitteContabilita, recordPianoConti);
-    // A record too short to hold the position gives no form: the sub-account chooser then says so.
-    pianoContiComune = piano.size() >= posizionePianoConti
-                           ? static_cast<unsigned char>(piano[posizionePianoConti - 1])
-                           : -1;
+    // The form of the chart of accounts, from the legal representative's record; a record too short
+    // to hold it reads a blank, which is no form: the sub-account chooser then says so.
+    const std::string& rappresentante = leggi(m_, canaleDitteContabilita, p.recordRappresentante);
+    pianoContiComune = static_cast<unsigned char>(campoRappresentante(rappresentante, Rappresentante::pianoConti)[0]);
     chiudiCanale(m_, canaleDitteContabilita);
     aggiornaLabel4();
 }

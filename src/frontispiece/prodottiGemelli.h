@@ -119,13 +119,16 @@ inline std::string campoDitta(std::string_view record, Ditta campo) {
 }
 
 // recordRappresentante, the legal representative's record of a company archive (record 7 of a
-// payroll archive, record 10 of an accounting one).
-enum class Rappresentante { codiceFiscale, cognome, nome, carica };
+// payroll archive, record 10 of an accounting one). The accounting product keeps there also the
+// form of the company's chart of accounts.
+enum class Rappresentante { codiceFiscale, cognome, nome, carica, pianoConti };
 inline constexpr Campo recordRappresentante[] = {
     {1, 14, 16},  // codice fiscale of the legal representative
     {2, 30, 24},  // surname
     {3, 54, 24},  // first name
     {4, 177, 1},  // the role: one character whose code (the byte's value) is the role number; 0 none
+    {5, 178, 1},  // accounting product: the chart of accounts, a character of code 0 (one archive a
+                  // working year) or 1 (one archive for all years)
 };
 
 inline std::string campoRappresentante(std::string_view record, Rappresentante campo) {

@@ -39,6 +39,10 @@ TEST(ConfelQt, ThePrintIsOneLandscapePage) {
     Schermo s;
     einvoice::confel w(s.m);
     s.desktop.show(w);
+    // CU770_SCREENSHOTS=DIR keeps a picture of the window, for a person to look at.
+    if (const char* dir = std::getenv("CU770_SCREENSHOTS")) {
+        EXPECT_TRUE(s.desktop.screenshot(w, std::string(dir) + "/confel.png"));
+    }
     const std::string pdf = (s.root.path() / "stampa.pdf").string();
     bool conferma = false;
     s.desktop.setPrintDialogHook([&](QPrinter& p) {

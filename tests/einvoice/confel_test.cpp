@@ -135,6 +135,9 @@ TEST_F(ConfelTest, TheCompaniesInUseOfTheWorkingYearAndTheOneChosen) {
     scegliAzienda(0);
     EXPECT_EQ(d->as<ui::Label>("Label4").caption(), "DALVI  Importa Fatture Elettroniche " + nome7);
     EXPECT_EQ(albero(a.root.path()), prima);
+    for (int i = 0; i <= 94; ++i) EXPECT_NO_THROW(d->box("Tx", i)) << i;
+    EXPECT_EQ(d->box("Tx", 20).maxLength(), 14);
+    EXPECT_EQ(d->box("Tx", 84).maxLength(), 45);
     EXPECT_EQ(d->as<ui::CommandButton>("Command2").enabled(), false);
     EXPECT_EQ(d->as<ui::CommandButton>("Command1").enabled(), false);
 }
@@ -286,6 +289,14 @@ TEST_F(ConfelTest, TheListOfImportedInvoicesStartsWithTheCompanyAndTheWindowClos
     ASSERT_EQ(a.programs.started.size(), 1u);
     EXPECT_EQ(a.programs.started[0].path, "D:\\vrel\\vr770\\2020\\elencofe");
     EXPECT_EQ(a.programs.started[0].args, std::vector<std::string>{"12"});
+
+    // A program that cannot start is said, naming its path.
+    a.programs.succeeds = false;
+    apri();
+    a.desktop.expect("Impossibile avviare il programma D:\\vrel\\vr770\\2020\\elencofe: non esiste o non e' eseguibile",
+                     "rp2020");
+    d->click("Command19");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 }  // namespace
