@@ -18,7 +18,9 @@
 
 namespace {
 
-void azzeraPicco() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void azzeraPicco() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 double statoMB(const char* voce) {
     std::ifstream s("/proc/self/status");
     const std::string chiave = std::string(voce) + ":";
@@ -35,26 +37,34 @@ std::string intestazione() {
            "xmlns:p=\"http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2\">\r\n"
            "  <FatturaElettronicaHeader>\r\n"
            "    <DatiTrasmissione>\r\n"
-           "      <IdTrasmittente>\r\n        <IdPaese>IT</IdPaese>\r\n        <IdCodice>01234567890</IdCodice>\r\n"
+           "      <IdTrasmittente>\r\n        <IdPaese>IT</IdPaese>\r\n        "
+           "<IdCodice>01234567890</IdCodice>\r\n"
            "      </IdTrasmittente>\r\n"
-           "      <ProgressivoInvio>00001</ProgressivoInvio>\r\n      <FormatoTrasmissione>FPR12</FormatoTrasmissione>\r\n"
+           "      <ProgressivoInvio>00001</ProgressivoInvio>\r\n      "
+           "<FormatoTrasmissione>FPR12</FormatoTrasmissione>\r\n"
            "      <CodiceDestinatario>ABC1234</CodiceDestinatario>\r\n"
            "    </DatiTrasmissione>\r\n"
            "    <CedentePrestatore>\r\n      <DatiAnagrafici>\r\n        <IdFiscaleIVA>\r\n"
-           "          <IdPaese>IT</IdPaese>\r\n          <IdCodice>01234567890</IdCodice>\r\n        </IdFiscaleIVA>\r\n"
+           "          <IdPaese>IT</IdPaese>\r\n          <IdCodice>01234567890</IdCodice>\r\n        "
+           "</IdFiscaleIVA>\r\n"
            "        <CodiceFiscale>01234567890</CodiceFiscale>\r\n"
            "        <Anagrafica>\r\n          <Denominazione>GROSSISTA ALIMENTARE S.P.A.</Denominazione>\r\n"
-           "        </Anagrafica>\r\n        <RegimeFiscale>RF01</RegimeFiscale>\r\n      </DatiAnagrafici>\r\n"
+           "        </Anagrafica>\r\n        <RegimeFiscale>RF01</RegimeFiscale>\r\n      "
+           "</DatiAnagrafici>\r\n"
            "      <Sede>\r\n        <Indirizzo>VIA DEI MILLE 100</Indirizzo>\r\n        <CAP>80100</CAP>\r\n"
-           "        <Comune>NAPOLI</Comune>\r\n        <Provincia>NA</Provincia>\r\n        <Nazione>IT</Nazione>\r\n"
-           "      </Sede>\r\n      <Contatti>\r\n        <Email>fatture@grossista.it</Email>\r\n      </Contatti>\r\n"
+           "        <Comune>NAPOLI</Comune>\r\n        <Provincia>NA</Provincia>\r\n        "
+           "<Nazione>IT</Nazione>\r\n"
+           "      </Sede>\r\n      <Contatti>\r\n        <Email>fatture@grossista.it</Email>\r\n      "
+           "</Contatti>\r\n"
            "    </CedentePrestatore>\r\n"
            "    <CessionarioCommittente>\r\n      <DatiAnagrafici>\r\n        <IdFiscaleIVA>\r\n"
-           "          <IdPaese>IT</IdPaese>\r\n          <IdCodice>09876543210</IdCodice>\r\n        </IdFiscaleIVA>\r\n"
+           "          <IdPaese>IT</IdPaese>\r\n          <IdCodice>09876543210</IdCodice>\r\n        "
+           "</IdFiscaleIVA>\r\n"
            "        <Anagrafica>\r\n          <Denominazione>SUPERMERCATO CENTRALE S.R.L.</Denominazione>\r\n"
            "        </Anagrafica>\r\n      </DatiAnagrafici>\r\n"
            "      <Sede>\r\n        <Indirizzo>CORSO ITALIA 5</Indirizzo>\r\n        <CAP>84100</CAP>\r\n"
-           "        <Comune>SALERNO</Comune>\r\n        <Provincia>SA</Provincia>\r\n        <Nazione>IT</Nazione>\r\n"
+           "        <Comune>SALERNO</Comune>\r\n        <Provincia>SA</Provincia>\r\n        "
+           "<Nazione>IT</Nazione>\r\n"
            "      </Sede>\r\n    </CessionarioCommittente>\r\n"
            "  </FatturaElettronicaHeader>\r\n"
            "  <FatturaElettronicaBody>\r\n    <DatiGenerali>\r\n      <DatiGeneraliDocumento>\r\n"
@@ -67,8 +77,8 @@ std::string intestazione() {
 // One detail line, its description lengthened by `riempi` characters.
 std::string rigaDettaglio(int n, const char* aliquota, std::size_t riempi) {
     const std::string numero = std::to_string(n);
-    return "<DettaglioLinee>\r\n<NumeroLinea>" + numero + "</NumeroLinea>\r\n<Descrizione>Articolo " + numero +
-           " \xE2\x80\x93 confezione da 12 pezzi" + std::string(riempi, '.') +
+    return "<DettaglioLinee>\r\n<NumeroLinea>" + numero + "</NumeroLinea>\r\n<Descrizione>Articolo " +
+           numero + " \xE2\x80\x93 confezione da 12 pezzi" + std::string(riempi, '.') +
            "</Descrizione>\r\n<Quantita>12.00</Quantita>\r\n"
            "<PrezzoTotale>54.90</PrezzoTotale>\r\n<AliquotaIVA>" +
            aliquota + "</AliquotaIVA>\r\n</DettaglioLinee>\r\n";
@@ -114,8 +124,9 @@ void BM_leggiFattura(benchmark::State& state) {
         benchmark::DoNotOptimize(l);
         picco = std::max(picco, statoMB("VmHWM"));
         // All 20,000 lines read: rows 1 to 5 filled, the other 19,995 said to be left out.
-        if (l.esito.numero != einvoice::guasto::righeScartate || l.Tx(58).rfind("Articolo 5 \x96 confezione da 12 pezzi", 0) != 0 ||
-            l.Tx(25) != "" || l.Tx(39) != "22.00" || l.Tx(11) != "SUPERMERCATO CENTRALE S.R.L.") {
+        if (l.esito.numero != einvoice::guasto::righeScartate ||
+            l.Tx(58).rfind("Articolo 5 \x96 confezione da 12 pezzi", 0) != 0 || l.Tx(25) != "" ||
+            l.Tx(39) != "22.00" || l.Tx(11) != "SUPERMERCATO CENTRALE S.R.L.") {
             state.SkipWithError(("unexpected reading: " + l.esito.descrizione).c_str());
             return;
         }

@@ -38,7 +38,8 @@ inline std::string cartellaContabilita(const Modulo& m) {
 // years (1).
 inline std::string fileSottoconti(const Modulo& m, const std::string& n, int pianoContiComune,
                                   const std::string& estensioneContabilita) {
-    return cartellaContabilita(m) + n + "\\" + radiceSottoconti + n + (pianoContiComune == 0 ? estensioneContabilita : "");
+    return cartellaContabilita(m) + n + "\\" + radiceSottoconti + n +
+           (pianoContiComune == 0 ? estensioneContabilita : "");
 }
 inline std::string fileCausali(const Modulo& m) {
     return cartellaContabilita(m) + "causa";
@@ -50,11 +51,11 @@ inline std::string fileCodiciIva(const Modulo& m) {
 // recordSottoconto (record N = sub-account N).
 enum class Sottoconto { inUso, nome, tipo, partitaIva, contropartita };
 inline constexpr Campo recordSottoconto[] = {
-    {1, 1, 1},     // "$" when in use
-    {2, 4, 34},    // name of the account, customer or supplier
-    {3, 62, 1},    // kind, a character whose code is 0 (account), 1 (customer) or 2 (supplier)
-    {4, 77, 11},   // VAT number of a customer or supplier
-    {5, 436, 3},   // counter-account proposed for the first summary row
+    {1, 1, 1},    // "$" when in use
+    {2, 4, 34},   // name of the account, customer or supplier
+    {3, 62, 1},   // kind, a character whose code is 0 (account), 1 (customer) or 2 (supplier)
+    {4, 77, 11},  // VAT number of a customer or supplier
+    {5, 436, 3},  // counter-account proposed for the first summary row
 };
 inline std::string campoSottoconto(std::string_view record, Sottoconto c) {
     return estrai(record, recordSottoconto[static_cast<int>(c)]);

@@ -40,23 +40,35 @@ struct Casella {
 constexpr Casella registrazioneAlta[] = {{66, "Documento", 0, 120, 3300, 2650, 1750}};
 constexpr Casella causale[] = {{67, "Causale", 0, 120, 3650, 2650, 450}, {68, "", 0, 3600, 3650, 0, 900}};
 constexpr Casella registrazioneBassa[] = {
-    {69, "Data Registr.", 6, 120, 4000, 2650, 700},      {71, "Descrizione aggiuntiva", 45, 120, 4350, 2650, 1750},
-    {82, "N.Doc.", 0, 120, 4700, 2650, 1300},            {0, "N.agg.", 3, 120, 5050, 2650, 500},
-    {70, "Cod.Cli. Forn.", 0, 120, 5400, 2650, 1300},    {84, "Denominazione", 45, 120, 5750, 2650, 1750},
+    {69, "Data Registr.", 6, 120, 4000, 2650, 700},
+    {71, "Descrizione aggiuntiva", 45, 120, 4350, 2650, 1750},
+    {82, "N.Doc.", 0, 120, 4700, 2650, 1300},
+    {0, "N.agg.", 3, 120, 5050, 2650, 500},
+    {70, "Cod.Cli. Forn.", 0, 120, 5400, 2650, 1300},
+    {84, "Denominazione", 45, 120, 5750, 2650, 1750},
 };
 // The two parties' frames.
 constexpr Casella cedente[] = {
-    {1, "Partita Iva", 0, 100, 550, 1800, 3500},    {2, "Codice Fiscale", 0, 100, 850, 1800, 3500},
-    {3, "Denominazione", 0, 100, 1150, 1800, 3500}, {4, "Indirizzo", 0, 100, 1450, 1800, 3500},
-    {5, "Cap", 0, 100, 1750, 1800, 900},            {6, "Citta'", 0, 100, 2050, 1800, 3500},
-    {7, "Provincia", 0, 100, 2350, 1800, 600},      {8, "@mail", 0, 100, 2650, 1800, 3500},
-    {64, "Regime Fiscale", 0, 100, 2950, 1800, 700}, {65, "", 0, 2650, 2950, 0, 2750},
+    {1, "Partita Iva", 0, 100, 550, 1800, 3500},
+    {2, "Codice Fiscale", 0, 100, 850, 1800, 3500},
+    {3, "Denominazione", 0, 100, 1150, 1800, 3500},
+    {4, "Indirizzo", 0, 100, 1450, 1800, 3500},
+    {5, "Cap", 0, 100, 1750, 1800, 900},
+    {6, "Citta'", 0, 100, 2050, 1800, 3500},
+    {7, "Provincia", 0, 100, 2350, 1800, 600},
+    {8, "@mail", 0, 100, 2650, 1800, 3500},
+    {64, "Regime Fiscale", 0, 100, 2950, 1800, 700},
+    {65, "", 0, 2650, 2950, 0, 2750},
 };
 constexpr Casella cessionario[] = {
-    {9, "Partita Iva", 0, 100, 550, 2100, 3300},     {16, "Codice Fiscale", 0, 100, 850, 2100, 3300},
-    {11, "Denominazione", 0, 100, 1150, 2100, 3300}, {12, "Indirizzo", 0, 100, 1450, 2100, 3300},
-    {13, "Cap", 0, 100, 1750, 2100, 900},            {14, "Citta'", 0, 100, 2050, 2100, 3300},
-    {15, "Provincia", 0, 100, 2350, 2100, 600},      {10, "Codice destinatario", 0, 100, 2650, 2100, 1300},
+    {9, "Partita Iva", 0, 100, 550, 2100, 3300},
+    {16, "Codice Fiscale", 0, 100, 850, 2100, 3300},
+    {11, "Denominazione", 0, 100, 1150, 2100, 3300},
+    {12, "Indirizzo", 0, 100, 1450, 2100, 3300},
+    {13, "Cap", 0, 100, 1750, 2100, 900},
+    {14, "Citta'", 0, 100, 2050, 2100, 3300},
+    {15, "Provincia", 0, 100, 2350, 2100, 600},
+    {10, "Codice destinatario", 0, 100, 2650, 2100, 1300},
 };
 // The document frame: header row, operation types, totals.
 constexpr Casella documento[] = {
@@ -65,8 +77,10 @@ constexpr Casella documento[] = {
     {21, "Ritenuta Irpef", 0, 100, 600, 1750, 1100}, {26, "Cassa Prev.", 0, 3050, 600, 1400, 1000},
     {89, "Filiale", 0, 5550, 600, 800, 800},
 };
-constexpr Casella vendita[] = {{85, "Operaz.Vendita ", 0, 450, 950, 1900, 400}, {86, "", 0, 2800, 950, 0, 2500}};
-constexpr Casella acquisti[] = {{87, "Operaz.Acquisti", 0, 5800, 950, 1900, 400}, {88, "", 0, 8150, 950, 0, 2900}};
+constexpr Casella vendita[] = {{85, "Operaz.Vendita ", 0, 450, 950, 1900, 400},
+                               {86, "", 0, 2800, 950, 0, 2500}};
+constexpr Casella acquisti[] = {{87, "Operaz.Acquisti", 0, 5800, 950, 1900, 400},
+                                {88, "", 0, 8150, 950, 0, 2900}};
 constexpr Casella totali[] = {{60, "Totale fattura", 0, 100, 5600, 1700, 2000},
                               {83, "Totale documento", 0, 4000, 5600, 2200, 2000}};
 
@@ -87,7 +101,7 @@ struct RigaRiepilogo {
     int descrizione;
 };
 constexpr RigaRiepilogo righeRiepilogo[righeGriglia] = {
-    {"Command9", "Command10", "Command20", 72, 90, 77},  {"Command11", "Command5", "Command21", 73, 91, 78},
+    {"Command9", "Command10", "Command20", 72, 90, 77}, {"Command11", "Command5", "Command21", 73, 91, 78},
     {"Command12", "Command6", "Command22", 74, 92, 79}, {"Command13", "Command7", "Command23", 75, 93, 80},
     {"Command14", "Command8", "Command24", 76, 94, 81},
 };
@@ -99,8 +113,9 @@ struct Aiuto {
 constexpr Aiuto aiuti[] = {
     {0, " Descrizione aggiuntiva numero 3 caratteri "},
     {69, " Data di ricezione del documento da parte del destinatario - Data di registrazione - ggmmaa"},
-    {70, " Codice Sottoconto Cliente/Fornitore intercettato nel Piano dei Conti. Se inesistente sara' possibile "
-         "crearlo in contabilita'"},
+    {70,
+     " Codice Sottoconto Cliente/Fornitore intercettato nel Piano dei Conti. Se inesistente sara' possibile "
+     "crearlo in contabilita'"},
     {71, " Descrizione aggiuntiva di 45 caratteri "},
 };
 
@@ -127,7 +142,8 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     auto metti = [](ui::Control& c, int x, int y, int larghezza, int altezza = altezzaRiga) {
         c.setGeometry({x, y, larghezza, altezza});
     };
-    auto box = [this, metti](const char* nome, const char* etichetta, int x, int y, int le, int lb) -> ui::TextBox& {
+    auto box = [this, metti](const char* nome, const char* etichetta, int x, int y, int le,
+                             int lb) -> ui::TextBox& {
         ui::TextBox& b = textBox(nome, etichetta);
         if (b.label()) metti(*b.label(), x, y, le);
         metti(b, x + le, y, lb);
@@ -194,19 +210,22 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     caselle(acquisti);
     metti(beginFrame("Frame7", "Righe di Dettaglio"), 100, 1300, 11000, 2100);
     Text7 = &box("Text7", "", 100, 250, 0, 10800);
-    Text7->setText("N. Linea  Descrizione                                              Prezzo Totale  Aliquota Iva  Natura");
+    Text7->setText(
+        "N. Linea  Descrizione                                              Prezzo Totale  Aliquota Iva  "
+        "Natura");
     for (int r = 0; r < righeGriglia; ++r) {
         const int y = primaRigaGriglia + r * passoDettaglio;
         metti(label("Label" + std::to_string(10 + r), std::to_string(r + 1)), 100, y, 200);
         for (std::size_t c = 0; c < std::size(grigliaDettaglio); ++c)
-            metti(textBox(Tx, grigliaDettaglio[c].caselle[static_cast<std::size_t>(r)]), colonneDettaglio[c][0], y,
-                  colonneDettaglio[c][1]);
+            metti(textBox(Tx, grigliaDettaglio[c].caselle[static_cast<std::size_t>(r)]),
+                  colonneDettaglio[c][0], y, colonneDettaglio[c][1]);
     }
     endFrame();
     metti(beginFrame("Frame8", "Dati di Riepilogo"), 100, 3450, 11000, 2150);
     Text9 = &box("Text9", "", 100, 250, 0, 10800);
     Text9->setText(
-        "N. Codice Iva        Natura          Imponibile              Imposta    S/conto cont.   Ventilaz.           "
+        "N. Codice Iva        Natura          Imponibile              Imposta    S/conto cont.   Ventilaz.   "
+        "        "
         "Descrizione");
     for (int r = 0; r < righeGriglia; ++r) {
         const RigaRiepilogo& riga = righeRiepilogo[r];
@@ -215,10 +234,13 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
         metti(label("Label" + std::to_string(20 + r), std::to_string(r + 1)), 100, y, 200);
         bottone(riga.bottoneIva, "Codici Iva", 330, y).Click = [this, r] { scegliCodiceIva(r + 1); };
         for (std::size_t c = 0; c < std::size(grigliaRiepilogo); ++c)
-            metti(textBox(Tx, grigliaRiepilogo[c].caselle[i]), colonneRiepilogo[c][0], y, colonneRiepilogo[c][1]);
+            metti(textBox(Tx, grigliaRiepilogo[c].caselle[i]), colonneRiepilogo[c][0], y,
+                  colonneRiepilogo[c][1]);
         bottone(riga.bottoneSottoconto, "Sottoconti", 4850, y).Click = [this, r] { scegliSottoconto(r + 1); };
         metti(textBox(Tx, riga.sottoconto), 5200, y, 800);
-        bottone(riga.bottoneVentilazione, "Ventilazione", 6050, y).Click = [this, r] { scegliVentilazione(r + 1); };
+        bottone(riga.bottoneVentilazione, "Ventilazione", 6050, y).Click = [this, r] {
+            scegliVentilazione(r + 1);
+        };
         metti(textBox(Tx, riga.ventilazione), 6400, y, 400);
         metti(textBox(Tx, riga.descrizione), 6850, y, 4000);
     }
@@ -348,7 +370,8 @@ void confel::selezionaAzienda() {
     // The form of the chart of accounts, from the legal representative's record; a record too short
     // to hold it reads a blank, which is no form: the sub-account chooser then says so.
     const std::string& rappresentante = leggi(m_, canaleDitteContabilita, p.recordRappresentante);
-    pianoContiComune = static_cast<unsigned char>(campoRappresentante(rappresentante, Rappresentante::pianoConti)[0]);
+    pianoContiComune =
+        static_cast<unsigned char>(campoRappresentante(rappresentante, Rappresentante::pianoConti)[0]);
     chiudiCanale(m_, canaleDitteContabilita);
     aggiornaLabel4();
 }
@@ -357,7 +380,9 @@ void confel::selezionaAzienda() {
 // offered), records 1 to 8000, into the row's counter-account and description boxes.
 void confel::scegliSottoconto(int riga) {
     if (!aziendaScelta()) {
-        avverti("Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona Azienda");
+        avverti(
+            "Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona "
+            "Azienda");
         return;
     }
     if (pianoContiComune != 0 && pianoContiComune != 1) {
@@ -424,8 +449,12 @@ void confel::scegliCausale() {
         impostaCanale(m_, canaleCausali, m_.nomefile, lunghezzaCausale);
         apriArchivio(m_);
         for (int n = 1; n <= ultimaCausale; ++n) {
-            m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
-                " " + std::to_string(n) + "  " + estrai(leggi(m_, canaleCausali, n), descrizioneCausale);
+            // The number with one blank before it and two after, then the description.
+            std::string riga(1, ' ');
+            riga += std::to_string(n);
+            riga += "  ";
+            riga += estrai(leggi(m_, canaleCausali, n), descrizioneCausale);
+            m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = std::move(riga);
         }
         chiudiCanale(m_, canaleCausali);
     }

@@ -53,8 +53,8 @@ private:
     ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
     ui::StatusBar* StatusBar1;
     std::string annoPrecedente_;
-    std::string nomeAzienda_;     // characters 3 to 36 of the chosen company's record 1
-    std::string suffissoFattura_; // " N.... Del ..." of the invoice read
+    std::string nomeAzienda_;      // characters 3 to 36 of the chosen company's record 1
+    std::string suffissoFattura_;  // " N.... Del ..." of the invoice read
 };
 
 }  // namespace einvoice

@@ -43,14 +43,21 @@ struct StatoDettaglio {
     Prova prove[5];                 // in order: the first that holds decides; none: read, repeat
 };
 
-constexpr const ColonnaGriglia* dettaglio(int c) { return &grigliaDettaglio[c]; }
-constexpr const ColonnaGriglia* riepilogo(int c) { return &grigliaRiepilogo[c]; }
-bool nelRiepilogo(const ColonnaGriglia* c) { return c >= grigliaRiepilogo && c < std::end(grigliaRiepilogo); }
+constexpr const ColonnaGriglia* dettaglio(int c) {
+    return &grigliaDettaglio[c];
+}
+constexpr const ColonnaGriglia* riepilogo(int c) {
+    return &grigliaRiepilogo[c];
+}
+bool nelRiepilogo(const ColonnaGriglia* c) {
+    return c >= grigliaRiepilogo && c < std::end(grigliaRiepilogo);
+}
 
 // Every search of a detail line stops at the end of its block, and moves on when it meets an
 // element that comes after its own in the format's order (Descrizione, PrezzoTotale, AliquotaIVA,
 // Natura), so that a line lacking an element leaves only that box empty, never taking the next
 // line's element.
+// clang-format off
 constexpr StatoDettaglio stati[] = {
     {Stato::D0, "<DettaglioLinee>", nullptr, true, true, {{"<DettaglioLinee>", Azione::leggiEVai, Stato::D1}}},
     {Stato::D1, "<NumeroLinea>", nullptr, false, false,
@@ -86,8 +93,11 @@ constexpr StatoDettaglio stati[] = {
     {Stato::R4, "<Imposta>", riepilogo(3), false, false,
      {{"</DatiRiepilogo>", Azione::vai, Stato::R1}, {"<Imposta>", Azione::registra, Stato::R1}}},
 };
+// clang-format on
 
-const StatoDettaglio& statoDi(Stato s) { return stati[static_cast<int>(s)]; }
+const StatoDettaglio& statoDi(Stato s) {
+    return stati[static_cast<int>(s)];
+}
 static_assert(stati[static_cast<int>(Stato::R4)].stato == Stato::R4, "the states stand in their order");
 
 // The grid row (0 to 4) that a row key names: only the texts "1" to "5" name one.
@@ -136,7 +146,8 @@ void Lettore::leggiDettaglio() {
         auto registra = [&] {
             estraiValore(p, qui);
             const int riga = nelRiepilogo(s.colonna) ? righeRiepilogo - 1 : rigaDi(chiave);
-            if (riga >= 0 && riga < righeGriglia) l_.Tx(s.colonna->caselle[static_cast<std::size_t>(riga)]) = valoreTag;
+            if (riga >= 0 && riga < righeGriglia)
+                l_.Tx(s.colonna->caselle[static_cast<std::size_t>(riga)]) = valoreTag;
         };
         switch (scelta->azione) {
             case Azione::vai:
@@ -181,10 +192,10 @@ void Lettore::leggiDettaglio() {
     };
     conta(dettagliScartati, " riga di dettaglio", " righe di dettaglio");
     conta(riepiloghiScartati, " riga di riepilogo", " righe di riepilogo");
-    throw Guasto{guasto::righeScartate,
-                 "Non lette " + quali +
-                     " oltre le prime 5: registrando la fattura si perderebbero i loro dati Iva",
-                 qui};
+    throw Guasto{
+        guasto::righeScartate,
+        "Non lette " + quali + " oltre le prime 5: registrando la fattura si perderebbero i loro dati Iva",
+        qui};
 }
 
 }  // namespace einvoice

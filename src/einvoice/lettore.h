@@ -50,7 +50,8 @@ private:
         if (!estraiValore(p.riga())) mancaValore(p.numeroRiga(), sorgente);
     }
     // Reads on until a line begins with the tag, and takes its value; false when the pass ends.
-    bool valoreDa(Passata& p, std::string_view tag, std::string_view fermo, std::string& box, const char* sorgente);
+    bool valoreDa(Passata& p, std::string_view tag, std::string_view fermo, std::string& box,
+                  const char* sorgente);
 
     std::string_view testo_;
     std::size_t fine_;

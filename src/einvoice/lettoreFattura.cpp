@@ -17,7 +17,8 @@ std::string_view mid(std::string_view s, std::size_t inizio, std::size_t n) {
     return inizio > s.size() ? std::string_view() : s.substr(inizio - 1, n);
 }
 
-std::string_view descrizioneDi(std::span<const CodiceDescritto> tabella, std::string_view codice, bool& trovato) {
+std::string_view descrizioneDi(std::span<const CodiceDescritto> tabella, std::string_view codice,
+                               bool& trovato) {
     for (const auto& c : tabella)
         if (c.codice == codice) return trovato = true, c.descrizione;
     return trovato = false, std::string_view();
@@ -187,8 +188,9 @@ void Lettore::cercaTag() {
         while (fine < corpo.size() && !finisceRiga(corpo[fine])) ++fine;
         if (n == slotValori) {
             throw Guasto{guasto::troppiValori,
-                         "Il tag " + std::string(tagXml) + " compare su pi\xF9 di " + std::to_string(slotValori) +
-                             " righe: i valori oltre il " + std::to_string(slotValori) + "\xB0 non hanno posto",
+                         "Il tag " + std::string(tagXml) + " compare su pi\xF9 di " +
+                             std::to_string(slotValori) + " righe: i valori oltre il " +
+                             std::to_string(slotValori) + "\xB0 non hanno posto",
                          "cercaTag"};
         }
         const std::string_view riga = pulisciRiga(corpo.substr(inizio, fine - inizio));
@@ -211,14 +213,16 @@ LetturaFattura leggiFattura(std::string_view contenuto) {
         }
         const std::size_t radice = aperturaRadice(contenuto);
         if (radice == std::string_view::npos) {
-            throw Guasto{guasto::senzaRadice,
-                         "Il file non \xE8 una fattura elettronica: manca l'elemento radice FatturaElettronica",
-                         "leggiFattura"};
+            throw Guasto{
+                guasto::senzaRadice,
+                "Il file non \xE8 una fattura elettronica: manca l'elemento radice FatturaElettronica",
+                "leggiFattura"};
         }
         if (suUnaRiga(contenuto, radice)) {
-            throw Guasto{guasto::unaRiga,
-                         "La fattura \xE8 scritta su una sola riga: si leggono solo fatture con un elemento per riga",
-                         "leggiFattura"};
+            throw Guasto{
+                guasto::unaRiga,
+                "La fattura \xE8 scritta su una sola riga: si leggono solo fatture con un elemento per riga",
+                "leggiFattura"};
         }
         Lettore x(contenuto, finePassate(contenuto), l);
         x.leggiAnagrafiche();
@@ -230,17 +234,18 @@ LetturaFattura leggiFattura(std::string_view contenuto) {
             const std::string& primo = x.campo(1);
             switch (r.forma) {
                 case Ricerca::data:
-                    l.Tx(r.primo) = std::string(mid(primo, 9, 2)) + "/" + std::string(mid(primo, 6, 2)) + "/" +
-                                    std::string(mid(primo, 1, 4));
+                    l.Tx(r.primo) = std::string(mid(primo, 9, 2)) + "/" + std::string(mid(primo, 6, 2)) +
+                                    "/" + std::string(mid(primo, 1, 4));
                     break;
                 case Ricerca::tipoDocumento:
                 case Ricerca::regimeFiscale: {
                     l.Tx(r.primo) = primo;
                     bool trovato = false;
-                    const std::string_view d = descrizioneDi(
-                        r.forma == Ricerca::tipoDocumento ? std::span<const CodiceDescritto>(tabTipiDocumento)
-                                                          : std::span<const CodiceDescritto>(tabRegimiFiscali),
-                        primo, trovato);
+                    const std::string_view d =
+                        descrizioneDi(r.forma == Ricerca::tipoDocumento
+                                          ? std::span<const CodiceDescritto>(tabTipiDocumento)
+                                          : std::span<const CodiceDescritto>(tabRegimiFiscali),
+                                      primo, trovato);
                     if (trovato) l.Tx(r.descrizione) = d;
                     break;
                 }

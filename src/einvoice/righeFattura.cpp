@@ -10,10 +10,12 @@ namespace {
 
 // A character of an XML name (ASCII only: the prefixes of the exchange format are plain).
 bool carattereNome(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
-bool iniziaNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool iniziaNome(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 
 bool prefissoValido(std::string_view p) {
     if (p.empty() || !iniziaNome(p.front())) return false;
@@ -34,8 +36,8 @@ bool nomeRadice(std::string_view nome) {
 
 // Characters XML allows in a document, and so through a character reference.
 bool carattereXml(std::uint32_t cp) {
-    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
-           (cp >= 0x10000 && cp <= 0x10FFFF);
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
 void aggiungi(std::string& out, std::int64_t cp) {
@@ -177,7 +179,8 @@ bool Passata::leggiRiga() {
 std::size_t numeroRigaDi(std::string_view testo, std::size_t offset) {
     std::size_t numero = 1;
     for (std::size_t i = 0; i < offset && i < testo.size(); ++i) {
-        if (testo[i] == '\n' || (testo[i] == '\r' && (i + 1 >= testo.size() || testo[i + 1] != '\n'))) ++numero;
+        if (testo[i] == '\n' || (testo[i] == '\r' && (i + 1 >= testo.size() || testo[i + 1] != '\n')))
+            ++numero;
     }
     return numero;
 }

@@ -17,10 +17,14 @@ inline constexpr std::size_t lunghezzaMassimaValore = 79;
 std::string_view pulisciRiga(std::string_view riga);
 
 // Whether the character ends a line: a carriage return or a line feed.
-inline bool finisceRiga(char c) { return c == '\r' || c == '\n'; }
+inline bool finisceRiga(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // Whether the line begins with the tag, exact case.
-inline bool iniziaCon(std::string_view riga, std::string_view tag) { return riga.starts_with(tag); }
+inline bool iniziaCon(std::string_view riga, std::string_view tag) {
+    return riga.starts_with(tag);
+}
 
 // The value that follows the first occurrence of the tag in the line: its leading blanks dropped,
 // up to the next "<" or the end of the line, decoded into Windows-1252 and cut at 79 characters.

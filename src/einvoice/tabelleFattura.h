@@ -14,12 +14,8 @@ struct CodiceDescritto {
 };
 
 inline constexpr CodiceDescritto tabTipiDocumento[] = {
-    {"TD01", "Fattura"},
-    {"TD02", "Acconto/Anticipo Fattura"},
-    {"TD03", "Acconto/Anticipo Parcella"},
-    {"TD04", "Nota di credito"},
-    {"TD05", "Nota di debito"},
-    {"TD06", "Parcella"},
+    {"TD01", "Fattura"},         {"TD02", "Acconto/Anticipo Fattura"}, {"TD03", "Acconto/Anticipo Parcella"},
+    {"TD04", "Nota di credito"}, {"TD05", "Nota di debito"},           {"TD06", "Parcella"},
 };
 
 inline constexpr CodiceDescritto tabRegimiFiscali[] = {
@@ -38,9 +34,14 @@ inline constexpr CodiceDescritto tabRegimiFiscali[] = {
     {"RF11", "Agenzie viaggi e turismo (art.74-ter, DPR 633/72)"},
     {"RF12", "Agriturismo (art.5, c.2, L. 413/91)"},
     {"RF13", "Vendite a domicilio (art.25-bis, c.6, DPR 600/73)"},
-    {"RF14", "Rivendita beni usati, oggetti d\x92" "arte, d\x92" "antiquariato o da collezione (art.36, DL 41/95)"},
+    {"RF14",
+     "Rivendita beni usati, oggetti d\x92"
+     "arte, d\x92"
+     "antiquariato o da collezione (art.36, DL 41/95)"},
     {"RF15",
-     "Agenzie di vendite all\x92" "asta di oggetti d\x92" "arte, antiquariato o da collezione (art.40-bis, DL 41/95)"},
+     "Agenzie di vendite all\x92"
+     "asta di oggetti d\x92"
+     "arte, antiquariato o da collezione (art.40-bis, DL 41/95)"},
     {"RF16", "IVA per cassa P.A. (art.6, c.5, DPR 633/72)"},
     {"RF17", "IVA per cassa (art. 32-bis, DL 83/2012)"},
     {"RF18", "altro"},
@@ -82,16 +83,11 @@ inline constexpr std::string_view tabVentilazione[] = {
 };
 
 inline constexpr std::string_view tabOperazioniVendita[] = {
-    "0 =Normale operazione di vendita",
-    "1 =Cessioni beni ammortizzabili/passaggi interni",
-    "2 =Cessioni ad operatori Sammarinesi",
-    "3 =Cessioni intracomunitarie",
-    "4 =Cessioni con iva sospesa",
-    "5 =Cessioni Split Payment",
-    "8 =Cessioni art.17,comma 6, lett.A",
-    "9 =Cessioni art.17,comma 6, lett.A/bis",
-    "10=Cessioni art.17,comma 6, lett.B",
-    "11=Cessioni art.17,comma 6, lett.C",
+    "0 =Normale operazione di vendita",     "1 =Cessioni beni ammortizzabili/passaggi interni",
+    "2 =Cessioni ad operatori Sammarinesi", "3 =Cessioni intracomunitarie",
+    "4 =Cessioni con iva sospesa",          "5 =Cessioni Split Payment",
+    "8 =Cessioni art.17,comma 6, lett.A",   "9 =Cessioni art.17,comma 6, lett.A/bis",
+    "10=Cessioni art.17,comma 6, lett.B",   "11=Cessioni art.17,comma 6, lett.C",
 };
 
 inline constexpr std::string_view tabOperazioniAcquisto[] = {

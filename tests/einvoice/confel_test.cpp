@@ -40,8 +40,8 @@ const std::string nome7 = blanks("BETA SNC", 34);
 // A company archive: record 1 (in use or not, name, fiscal code at 134, VAT number at 150) and
 // record 10 with the chart-of-accounts form as the character at 178.
 std::string archivioAzienda(bool inUso, const std::string& nome, char piano) {
-    std::string r1 = payees_test::record({{1, inUso ? "$" : " "}, {3, nome}, {134, "ALFCNT80A01F205X"},
-                                          {150, "01234567890"}}, 600);
+    std::string r1 = payees_test::record(
+        {{1, inUso ? "$" : " "}, {3, nome}, {134, "ALFCNT80A01F205X"}, {150, "01234567890"}}, 600);
     std::string r10 = payees_test::record({{178, std::string(1, piano)}}, 600);
     return r1 + std::string(600 * 8, ' ') + r10;
 }
@@ -104,7 +104,8 @@ TEST_F(ConfelTest, AMissingWorkingYearFileIsCreatedWith2019AndTheTaxYearComesBac
     EXPECT_EQ(testo("Text3"), "2019");
     EXPECT_EQ(testo("Text6"), "D:");
     EXPECT_EQ(a.m.anno, "2019");
-    EXPECT_EQ(d->as<ui::StatusBar>("StatusBar1").text(), " Seleziona l'azienda e la fattura tramite i pulsanti verdi");
+    EXPECT_EQ(d->as<ui::StatusBar>("StatusBar1").text(),
+              " Seleziona l'azienda e la fattura tramite i pulsanti verdi");
     EXPECT_EQ(w->estensioneContabilita, ".019");
     d->click("Command3");
     EXPECT_FALSE(w->loaded());
@@ -160,8 +161,9 @@ TEST_F(ConfelTest, EnteringABoxTrimsOnlyOneToSixtyThreeAndShowsFourHelpTexts) {
     } aiuti[] = {
         {0, " Descrizione aggiuntiva numero 3 caratteri "},
         {69, " Data di ricezione del documento da parte del destinatario - Data di registrazione - ggmmaa"},
-        {70, " Codice Sottoconto Cliente/Fornitore intercettato nel Piano dei Conti. Se inesistente sara' "
-             "possibile crearlo in contabilita'"},
+        {70,
+         " Codice Sottoconto Cliente/Fornitore intercettato nel Piano dei Conti. Se inesistente sara' "
+         "possibile crearlo in contabilita'"},
         {71, " Descrizione aggiuntiva di 45 caratteri "},
     };
     for (const auto& c : aiuti) {
@@ -180,16 +182,23 @@ TEST_F(ConfelTest, TheChoosersFillTheirBoxes) {
         return payees_test::record({{1, inUso}, {4, nome}, {62, std::string(1, tipo)}}, 500);
     };
     for (int n = 1; n <= 8001; ++n) {
-        if (n == 12) piano += sottoconto("$", "CASSA", '\0');
-        else if (n == 13) piano += sottoconto("$", "CLIENTE", '\1');
-        else if (n == 14) piano += sottoconto("$", "FORNITORE", '\2');
-        else if (n == 15) piano += sottoconto(" ", "LIBERO", '\0');
-        else if (n == 8001) piano += sottoconto("$", "OLTRE", '\0');
-        else piano += std::string(500, ' ');
+        if (n == 12)
+            piano += sottoconto("$", "CASSA", '\0');
+        else if (n == 13)
+            piano += sottoconto("$", "CLIENTE", '\1');
+        else if (n == 14)
+            piano += sottoconto("$", "FORNITORE", '\2');
+        else if (n == 15)
+            piano += sottoconto(" ", "LIBERO", '\0');
+        else if (n == 8001)
+            piano += sottoconto("$", "OLTRE", '\0');
+        else
+            piano += std::string(500, ' ');
     }
     a.scrivi(sottoconti(12), piano);
     std::string iva(600, ' ');
-    for (int i = 1; i <= 15; ++i) iva.replace(static_cast<std::size_t>(15 * i - 14), 14, blanks("IVA " + std::to_string(200 + i), 14));
+    for (int i = 1; i <= 15; ++i)
+        iva.replace(static_cast<std::size_t>(15 * i - 14), 14, blanks("IVA " + std::to_string(200 + i), 14));
     iva.replace(46, 14, "ESENTE ART.10X");  // positions 47 to 60: slot 4
     a.scrivi(codiciIva, iva);
     a.scrivi(causali, payees_test::record({{2, "VENDITE"}}, 100) + std::string(100 * 6, ' ') +
@@ -234,6 +243,7 @@ TEST_F(ConfelTest, TheChoosersFillTheirBoxes) {
     EXPECT_EQ(lista[14], "215 IVA 215       ");
     nellaLista(-1);
     d->click("Command15");
+    EXPECT_EQ(lista[4], " 5  " + std::string(13, ' '));
     EXPECT_EQ(lista[11], " 12  " + std::string(13, ' '));
     nellaLista(-1);
     d->click("Command20");
@@ -244,7 +254,8 @@ TEST_F(ConfelTest, TheChoosersFillTheirBoxes) {
 
 TEST_F(ConfelTest, TheSubAccountArchiveCommonToAllYearsHasNoExtension) {
     a.scrivi(azienda(12), archivioAzienda(true, nome12, '\1'));
-    a.scrivi(sottoconti(12, ""), payees_test::record({{1, "$"}, {4, "BANCA"}, {62, std::string(1, '\0')}}, 500));
+    a.scrivi(sottoconti(12, ""),
+             payees_test::record({{1, "$"}, {4, "BANCA"}, {62, std::string(1, '\0')}}, 500));
     apri();
     scegliAzienda(1);
     EXPECT_EQ(w->pianoContiComune, 1);
@@ -256,18 +267,24 @@ TEST_F(ConfelTest, TheSubAccountArchiveCommonToAllYearsHasNoExtension) {
 
 TEST_F(ConfelTest, RefusalsSayWhatIsMissingAndReadNothing) {
     apri();
-    a.desktop.expect("Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona Azienda", "");
+    a.desktop.expect(
+        "Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona Azienda",
+        "");
     d->click("Command10");
-    a.desktop.expect("Manca l'archivio dei codici Iva D:\\VREL\\vrcontab\\CODIVA: nessun codice da scegliere", "");
+    a.desktop.expect("Manca l'archivio dei codici Iva D:\\VREL\\vrcontab\\CODIVA: nessun codice da scegliere",
+                     "");
     d->click("Command9");
     scegliAzienda(1);
     a.desktop.expect(
-        "Manca l'archivio dei sottoconti D:\\VREL\\vrcontab\\12\\PCONTI12.021: nessun sottoconto da scegliere", "");
+        "Manca l'archivio dei sottoconti D:\\VREL\\vrcontab\\12\\PCONTI12.021: nessun sottoconto da "
+        "scegliere",
+        "");
     d->click("Command7");
     EXPECT_FALSE(a.esiste(sottoconti(12)));
     a.scrivi(azienda(7), archivioAzienda(true, nome7, '\2'));
     scegliAzienda(0);
-    a.desktop.expect("Il piano dei conti dell'azienda 7 ha una forma sconosciuta (2): nessun sottoconto letto", "");
+    a.desktop.expect(
+        "Il piano dei conti dell'azienda 7 ha una forma sconosciuta (2): nessun sottoconto letto", "");
     d->click("Command8");
     for (const auto& b : a.desktop.boxes()) EXPECT_EQ(b.icon, ui::mb::Exclamation) << b.text;
     // The pick list was shown for the two company choices only.
@@ -293,8 +310,9 @@ TEST_F(ConfelTest, TheListOfImportedInvoicesStartsWithTheCompanyAndTheWindowClos
     // A program that cannot start is said, naming its path.
     a.programs.succeeds = false;
     apri();
-    a.desktop.expect("Impossibile avviare il programma D:\\vrel\\vr770\\2020\\elencofe: non esiste o non e' eseguibile",
-                     "rp2020");
+    a.desktop.expect(
+        "Impossibile avviare il programma D:\\vrel\\vr770\\2020\\elencofe: non esiste o non e' eseguibile",
+        "rp2020");
     d->click("Command19");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }

@@ -33,10 +33,13 @@ FileXml::FileXml(std::string_view testo) {
     EXPECT_GE(fd, 0);
     if (fd >= 0) ::close(fd);
     percorso_ = t;
-    std::ofstream(percorso_, std::ios::binary).write(testo.data(), static_cast<std::streamsize>(testo.size()));
+    std::ofstream(percorso_, std::ios::binary)
+        .write(testo.data(), static_cast<std::streamsize>(testo.size()));
 }
 
-FileXml::~FileXml() { ::unlink(percorso_.c_str()); }
+FileXml::~FileXml() {
+    ::unlink(percorso_.c_str());
+}
 
 bool FileXml::benFormato() const {
     const auto r = pdf_test::RunProgram({"xmllint", "--noout", "--nonet", percorso_});
@@ -45,8 +48,8 @@ bool FileXml::benFormato() const {
 }
 
 std::string FileXml::xpath(std::string_view espressione) const {
-    const auto r =
-        pdf_test::RunProgram({"xmllint", "--nonet", "--xpath", "string(" + std::string(espressione) + ")", percorso_});
+    const auto r = pdf_test::RunProgram(
+        {"xmllint", "--nonet", "--xpath", "string(" + std::string(espressione) + ")", percorso_});
     EXPECT_EQ(r.exitCode, 0) << "xmllint (libxml2-utils) must be installed: " << r.output;
     std::string v = r.output;
     if (!v.empty() && v.back() == '\n') v.pop_back();  // xmllint ends its answer with a line feed

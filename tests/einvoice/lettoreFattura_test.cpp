@@ -14,8 +14,8 @@
 namespace einvoice {
 namespace {
 
-using einvoice_test::FileXml;
 using einvoice_test::fattura;
+using einvoice_test::FileXml;
 using einvoice_test::sostituisci;
 
 // The boxes of the header and what each holds, as XPath over the invoice.
@@ -38,8 +38,9 @@ const struct {
     {15, "//CessionarioCommittente/Sede/Provincia"},
     {16, "//CessionarioCommittente/DatiAnagrafici/CodiceFiscale"},
     {17, "//DatiGeneraliDocumento/TipoDocumento"},
-    {19, "concat(substring(//DatiGeneraliDocumento/Data,9,2),'/',substring(//DatiGeneraliDocumento/Data,6,2),'/',"
-         "substring(//DatiGeneraliDocumento/Data,1,4))"},
+    {19,
+     "concat(substring(//DatiGeneraliDocumento/Data,9,2),'/',substring(//DatiGeneraliDocumento/Data,6,2),'/',"
+     "substring(//DatiGeneraliDocumento/Data,1,4))"},
     {20, "//DatiGeneraliDocumento/Numero"},
     {21, "//DatiRitenuta/ImportoRitenuta"},
     {26, "//DatiCassaPrevidenziale/ImportoContributoCassa"},
@@ -53,7 +54,8 @@ const char* nomeCedente =
     "1000*not(//CedentePrestatore//Anagrafica/Denominazione)))";
 const char* nomeCessionario =
     "concat(//CessionarioCommittente//Anagrafica/Denominazione,"
-    "substring(concat(//CessionarioCommittente//Anagrafica/Nome,' ',//CessionarioCommittente//Anagrafica/Cognome),1,"
+    "substring(concat(//CessionarioCommittente//Anagrafica/Nome,' "
+    "',//CessionarioCommittente//Anagrafica/Cognome),1,"
     "1000*not(//CessionarioCommittente//Anagrafica/Denominazione)))";
 
 // The grids, boxes of rows 1 to 5 by element.
@@ -80,8 +82,8 @@ void confronta(const LetturaFattura& l, const FileXml& xml, const std::map<int, 
         for (int r = 1; r <= 5; ++r) {
             // The last detail line of that number that has the element: a later one overwrites.
             const std::string n = "'" + std::to_string(r) + "'";
-            atteso[c.righe[r - 1]] =
-                xml.xpath("(//DettaglioLinee[NumeroLinea=" + n + "][" + c.elemento + "])[last()]/" + c.elemento);
+            atteso[c.righe[r - 1]] = xml.xpath("(//DettaglioLinee[NumeroLinea=" + n + "][" + c.elemento +
+                                               "])[last()]/" + c.elemento);
         }
     for (const auto& c : riepilogo)
         for (int r = 1; r <= 5; ++r)
@@ -96,13 +98,15 @@ std::string fineRighe(std::string testo, const char* fine) {
 
 std::string prefisso(std::string testo, const std::string& p) {
     testo = sostituisci(std::move(testo), "p:FatturaElettronica", p + "FatturaElettronica");
-    return p.empty() ? testo : sostituisci(std::move(testo), "xmlns:p=", "xmlns:" + p.substr(0, p.size() - 1) + "=");
+    return p.empty() ? testo
+                     : sostituisci(std::move(testo), "xmlns:p=", "xmlns:" + p.substr(0, p.size() - 1) + "=");
 }
 
 TEST(LeggiFattura, EveryBoxAsTheIndependentReaderReadsItWhateverTheLineEndsAndPrefix) {
     for (const char* fine : {"\n", "\r\n", "\r"}) {
         for (const std::string p : {"p:", "ns3:", ""}) {
-            SCOPED_TRACE(testing::Message() << "line end " << testing::PrintToString(fine) << ", prefix '" << p << "'");
+            SCOPED_TRACE(testing::Message()
+                         << "line end " << testing::PrintToString(fine) << ", prefix '" << p << "'");
             const std::string testo = prefisso(fineRighe(fattura("ordinaria.xml"), fine), p);
             const FileXml xml(testo);
             ASSERT_TRUE(xml.benFormato());
@@ -121,7 +125,9 @@ TEST(LeggiFattura, EveryBoxAsTheIndependentReaderReadsItWhateverTheLineEndsAndPr
     EXPECT_EQ(l.Tx(3), "ROSSI & FIGLI S.R.L. \x96 Societ\xE0 \x93Pi\xF9\x94");
     EXPECT_EQ(l.Tx(11), "LUCA BIANCHI");
     EXPECT_EQ(l.Tx(9), "09876543210");
-    EXPECT_EQ(l.Tx(30), "Consulenza fiscale \x96 citt\xE0 di ?\xF3" "d?, \x80");
+    EXPECT_EQ(l.Tx(30),
+              "Consulenza fiscale \x96 citt\xE0 di ?\xF3"
+              "d?, \x80");
     EXPECT_EQ(l.Tx(37), "Bollo \xE9 \x80 <virtuale> \"'");
     EXPECT_EQ(l.Tx(42), "N1");
     EXPECT_EQ(l.Tx(59), "22.00");
@@ -157,13 +163,17 @@ TEST(LeggiFattura, GridsByLineNumberAndByOrderAndTheRowsLeftOutAreSaid) {
     EXPECT_EQ(l.Tx(2), "");
     EXPECT_EQ(l.Tx(9), "");
     EXPECT_EQ(l.Tx(16), "VRDNNA85C41L219K");
-    EXPECT_EQ(l.Tx(65), "Rivendita beni usati, oggetti d\x92" "arte, d\x92" "antiquariato o da collezione (art.36, DL 41/95)");
+    EXPECT_EQ(l.Tx(65),
+              "Rivendita beni usati, oggetti d\x92"
+              "arte, d\x92"
+              "antiquariato o da collezione (art.36, DL 41/95)");
     EXPECT_EQ(l.Tx(18), "Parcella");
 
     EXPECT_EQ(l.esito.numero, guasto::righeScartate);
-    EXPECT_EQ(l.esito.descrizione,
-              "Non lette 2 righe di dettaglio e 2 righe di riepilogo oltre le prime 5: registrando la fattura si "
-              "perderebbero i loro dati Iva");
+    EXPECT_EQ(
+        l.esito.descrizione,
+        "Non lette 2 righe di dettaglio e 2 righe di riepilogo oltre le prime 5: registrando la fattura si "
+        "perderebbero i loro dati Iva");
     EXPECT_EQ(l.esito.sorgente, "leggiDettaglio");
     EXPECT_EQ(l.Tx(0), "");  // only a reading that succeeded marks the document
     EXPECT_EQ(l.suffissoLabel4, " N.2020/999 Del 31/12/2020");
@@ -180,26 +190,39 @@ TEST(LeggiFattura, EditsOfTheInvoiceReadAsTheRulesSay) {
         std::map<int, std::string> fuori;
     } casi[] = {
         // A detail line lacking an element leaves its box empty; the next line keeps its row.
-        {"no Descrizione", "        <Descrizione>Consulenza fiscale \xE2\x80\x93 citt\xC3\xA0 di \xC5\x81\xC3\xB3" "d\xC5\xBA, \xE2\x82\xAC</Descrizione>\n", "", {}},
+        {"no Descrizione",
+         "        <Descrizione>Consulenza fiscale \xE2\x80\x93 citt\xC3\xA0 di \xC5\x81\xC3\xB3"
+         "d\xC5\xBA, \xE2\x82\xAC</Descrizione>\n",
+         "",
+         {}},
         {"no PrezzoTotale", "        <PrezzoTotale>200.00</PrezzoTotale>\n", "", {}},
-        {"no AliquotaIVA", "        <AliquotaIVA>22.00</AliquotaIVA>\n      </DettaglioLinee>",
-         "      </DettaglioLinee>", {}},
+        {"no AliquotaIVA",
+         "        <AliquotaIVA>22.00</AliquotaIVA>\n      </DettaglioLinee>",
+         "      </DettaglioLinee>",
+         {}},
         // Elements on one line: a value is taken where its tag stands.
-        {"Sede on one line", "      <Sede>\n        <Indirizzo>VIA ROMA 1</Indirizzo>",
-         "      <Sede><Indirizzo>VIA ROMA 1</Indirizzo>", {}},
+        {"Sede on one line",
+         "      <Sede>\n        <Indirizzo>VIA ROMA 1</Indirizzo>",
+         "      <Sede><Indirizzo>VIA ROMA 1</Indirizzo>",
+         {}},
         // The name on the line of "<Anagrafica>" is not taken.
         {"name beside Anagrafica",
-         "<Anagrafica>\n          <Nome>LUCA</Nome>\n          <Cognome>BIANCHI</Cognome>\n        </Anagrafica>",
-         "<Anagrafica><Denominazione>ACME SRL</Denominazione></Anagrafica>", {{11, ""}}},
+         "<Anagrafica>\n          <Nome>LUCA</Nome>\n          <Cognome>BIANCHI</Cognome>\n        "
+         "</Anagrafica>",
+         "<Anagrafica><Denominazione>ACME SRL</Denominazione></Anagrafica>",
+         {{11, ""}}},
         // Exact case, no attribute: such a tag is not "<Numero>".
         {"numero in other case", "<Numero>12/A</Numero>", "<numero>12/A</numero>", {}},
         {"Numero with an attribute", "<Numero>12/A</Numero>", "<Numero a=\"1\">12/A</Numero>", {{20, ""}}},
         // A buyer's VAT number of a fiscal representative is not the buyer's.
         {"fiscal representative",
          "    </CedentePrestatore>\n",
-         "    </CedentePrestatore>\n    <RappresentanteFiscale>\n      <DatiAnagrafici>\n        <IdFiscaleIVA>\n"
-         "          <IdPaese>IT</IdPaese>\n          <IdCodice>77777777777</IdCodice>\n        </IdFiscaleIVA>\n"
-         "        <Anagrafica>\n          <Denominazione>RAPPRESENTANTE</Denominazione>\n        </Anagrafica>\n"
+         "    </CedentePrestatore>\n    <RappresentanteFiscale>\n      <DatiAnagrafici>\n        "
+         "<IdFiscaleIVA>\n"
+         "          <IdPaese>IT</IdPaese>\n          <IdCodice>77777777777</IdCodice>\n        "
+         "</IdFiscaleIVA>\n"
+         "        <Anagrafica>\n          <Denominazione>RAPPRESENTANTE</Denominazione>\n        "
+         "</Anagrafica>\n"
          "      </DatiAnagrafici>\n    </RappresentanteFiscale>\n",
          {{11, "RAPPRESENTANTE"}}},  // the second Anagrafica names the buyer
     };
@@ -223,7 +246,8 @@ TEST(LeggiFattura, NothingOfAnEarlierInvoiceSurvives) {
     dopo = sostituisci(dopo, "<RegimeFiscale>RF19", "<RegimeFiscale>RF99");
     dopo = sostituisci(dopo, "<Anagrafica>\n          <Denominazione>", "<Anagrafica><Denominazione>");
     dopo = sostituisci(dopo, "<IdCodice>09876543210</IdCodice>", "<IdPaese>IT</IdPaese>");
-    dopo = dopo.substr(0, dopo.find("      <DatiRiepilogo>")) + dopo.substr(dopo.find("    </DatiBeniServizi>"));
+    dopo =
+        dopo.substr(0, dopo.find("      <DatiRiepilogo>")) + dopo.substr(dopo.find("    </DatiBeniServizi>"));
     const FileXml xml(dopo);
     ASSERT_TRUE(xml.benFormato());
 
@@ -248,9 +272,10 @@ TEST(LeggiFattura, TheRootsClosingLineEndsEveryPassWhateverItsPrefixAndSoDoesThe
     std::string base = fattura("ordinaria.xml");
     base = base.substr(0, base.find("    <DatiBeniServizi>")) + base.substr(base.find("    <DatiPagamento>"));
     base = sostituisci(base, "\t<Email>amministrazione@rossiefigli.it</Email>\n", "");
-    base += "<!--\n<Email>dopo@radice.it</Email>\n<DettaglioLinee>\n<NumeroLinea>1</NumeroLinea>\n"
-            "<Descrizione>DOPO LA RADICE</Descrizione>\n<PrezzoTotale>1.00</PrezzoTotale>\n"
-            "<AliquotaIVA>22.00</AliquotaIVA>\n</DettaglioLinee>\n<DatiRiepilogo>\n-->\n";
+    base +=
+        "<!--\n<Email>dopo@radice.it</Email>\n<DettaglioLinee>\n<NumeroLinea>1</NumeroLinea>\n"
+        "<Descrizione>DOPO LA RADICE</Descrizione>\n<PrezzoTotale>1.00</PrezzoTotale>\n"
+        "<AliquotaIVA>22.00</AliquotaIVA>\n</DettaglioLinee>\n<DatiRiepilogo>\n-->\n";
     for (const std::string p : {"p:", "ns3:", ""}) {
         for (const char* fine : {"\n", "\r"}) {
             SCOPED_TRACE("prefix '" + p + "'");
@@ -282,14 +307,14 @@ TEST(LeggiFattura, TheRootsClosingLineEndsEveryPassWhateverItsPrefixAndSoDoesThe
 TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
     const std::string base = fattura("ordinaria.xml");
     auto riga = [](const std::string& testo, const char* tag) {
-        return std::to_string(1 + std::count(testo.begin(), testo.begin() + static_cast<long>(testo.find(tag)), '\n'));
+        return std::to_string(
+            1 + std::count(testo.begin(), testo.begin() + static_cast<long>(testo.find(tag)), '\n'));
     };
     std::string unaRiga = base;
     std::erase(unaRiga, '\n');
     const std::string numero = sostituisci(base, "<Numero>12/A</Numero>", "<Numero>\n12/A</Numero>");
     const std::string nome = sostituisci(base, "<Nome>LUCA</Nome>", "<Nome>\nLUCA</Nome>");
-    const std::string descrizione =
-        sostituisci(base, "<Descrizione>Bollo", "<Descrizione>\nBollo");
+    const std::string descrizione = sostituisci(base, "<Descrizione>Bollo", "<Descrizione>\nBollo");
     const std::string iva = sostituisci(base, "<IdCodice>09876543210", "<IdCodice>\n09876543210");
     const struct {
         const char* nome;
@@ -299,14 +324,18 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
         const char* sorgente;
     } casi[] = {
         {"too large", base + std::string(dimensioneMassimaFattura + 1 - base.size(), ' '), 31001,
-         "Il file della fattura \xE8 di 5242881 byte: una fattura elettronica non pu\xF2 superare 5 MB (5242880 byte)",
+         "Il file della fattura \xE8 di 5242881 byte: una fattura elettronica non pu\xF2 superare 5 MB "
+         "(5242880 byte)",
          "leggiFattura"},
         {"no root", sostituisci(base, "p:FatturaElettronica", "p:Fattura"), 31002,
-         "Il file non \xE8 una fattura elettronica: manca l'elemento radice FatturaElettronica", "leggiFattura"},
-        {"empty", "", 31002, "Il file non \xE8 una fattura elettronica: manca l'elemento radice FatturaElettronica",
+         "Il file non \xE8 una fattura elettronica: manca l'elemento radice FatturaElettronica",
+         "leggiFattura"},
+        {"empty", "", 31002,
+         "Il file non \xE8 una fattura elettronica: manca l'elemento radice FatturaElettronica",
          "leggiFattura"},
         {"one line", unaRiga, 31003,
-         "La fattura \xE8 scritta su una sola riga: si leggono solo fatture con un elemento per riga", "leggiFattura"},
+         "La fattura \xE8 scritta su una sola riga: si leggono solo fatture con un elemento per riga",
+         "leggiFattura"},
         {"Numero alone", numero, 5,
          "Il tag <Numero> alla riga " + riga(numero, "<Numero>") + " non ha il suo valore sulla stessa riga",
          "cercaTag"},
@@ -314,7 +343,8 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
          "Il tag <Nome> alla riga " + riga(nome, "<Nome>") + " non ha il suo valore sulla stessa riga",
          "leggiAnagrafiche"},
         {"IdCodice alone", iva, 5,
-         "Il tag <IdCodice> alla riga " + riga(iva, "<IdCodice>\n0987") + " non ha il suo valore sulla stessa riga",
+         "Il tag <IdCodice> alla riga " + riga(iva, "<IdCodice>\n0987") +
+             " non ha il suo valore sulla stessa riga",
          "leggiIdentificativi"},
         {"Descrizione alone", descrizione, 5,
          "Il tag <Descrizione> alla riga " + riga(descrizione, "<Descrizione>\nBollo") +
@@ -348,7 +378,8 @@ TEST(LeggiFattura, ValueSlotsEndAtOneThousand) {
     const std::string base = fattura("ordinaria.xml");
     auto conEmail = [&](int righe) {
         std::string commenti;
-        for (int i = 0; i < righe - 1; ++i) commenti += "<!-- <Email>copia" + std::to_string(i) + "</Email> -->\n";
+        for (int i = 0; i < righe - 1; ++i)
+            commenti += "<!-- <Email>copia" + std::to_string(i) + "</Email> -->\n";
         return sostituisci(base, "  <FatturaElettronicaBody>\n", commenti + "  <FatturaElettronicaBody>\n");
     };
     const std::string mille = conEmail(1000), milleuno = conEmail(1001);
@@ -358,7 +389,8 @@ TEST(LeggiFattura, ValueSlotsEndAtOneThousand) {
     EXPECT_EQ(a.Tx(8), "amministrazione@rossiefigli.it");
     const LetturaFattura b = leggiFattura(milleuno);
     EXPECT_EQ(b.esito.numero, 9);
-    EXPECT_EQ(b.esito.descrizione, "Il tag <Email> compare su pi\xF9 di 1000 righe: i valori oltre il 1000\xB0 non hanno posto");
+    EXPECT_EQ(b.esito.descrizione,
+              "Il tag <Email> compare su pi\xF9 di 1000 righe: i valori oltre il 1000\xB0 non hanno posto");
     EXPECT_EQ(b.esito.sorgente, "cercaTag");
     EXPECT_EQ(b.Tx(8), "");
 }

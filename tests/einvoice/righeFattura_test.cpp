@@ -39,11 +39,13 @@ TEST(EstraiValore, TheTextAfterTheTagToTheNextOpeningAtMost79Characters) {
         {"<Sede><Indirizzo>", "<Indirizzo>", std::nullopt},
         {"<Denominazione>A &amp; B &lt;C&gt;</Denominazione>", "<Denominazione>", "A & B <C>"},
         // 80 references decode to 80 characters, of which the first 79 are kept.
-        {"<Descrizione>" + [] {
-             std::string s;
-             for (int i = 0; i < 80; ++i) s += "&amp;";
-             return s;
-         }() + "</Descrizione>",
+        {"<Descrizione>" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 80; ++i) s += "&amp;";
+                 return s;
+             }() +
+             "</Descrizione>",
          "<Descrizione>", std::string(79, '&')},
     };
     for (const auto& c : casi) {
@@ -72,13 +74,18 @@ TEST(DecodificaTesto, Utf8AndCharacterReferencesBecomeWindows1252) {
         const char* testo;
         const char* atteso;
     } casi[] = {
-        {"citt\xC3\xA0 \xE2\x82\xAC \xE2\x80\x9C" "x\xE2\x80\x9D \xE2\x80\x99", "citt\xE0 \x80 \x93x\x94 \x92"},
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "?\xF3" "d?"},                    // Ł and ź are not in the code page
-        {"\xF0\x9F\x98\x80!", "?!"},                                      // nor is an emoji
-        {"\xE0 \xC3", "? ?"},                                             // bytes that are no UTF-8
+        {"citt\xC3\xA0 \xE2\x82\xAC \xE2\x80\x9C"
+         "x\xE2\x80\x9D \xE2\x80\x99",
+         "citt\xE0 \x80 \x93x\x94 \x92"},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "?\xF3"
+         "d?"},                       // Ł and ź are not in the code page
+        {"\xF0\x9F\x98\x80!", "?!"},  // nor is an emoji
+        {"\xE0 \xC3", "? ?"},         // bytes that are no UTF-8
         {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
         {"&#233;&#xE8;&#xe8;&#x20AC;&#8364;", "\xE9\xE8\xE8\x80\x80"},
-        {"&#x1F600;&#0;&#xD800;&#1114112;&#99999999999999999999;", "?????"},  // not characters of XML
+        {"&#x1F600;&#0;&#xD800;&#1114112;&#99999999999999999999;", "?????"},     // not characters of XML
         {"&nbsp; &foo; &#12 &#; &#x; &amp", "&nbsp; &foo; &#12 &#; &#x; &amp"},  // no other entity
     };
     for (const auto& c : casi) EXPECT_EQ(decodificaTesto(c.testo, 79), c.atteso) << c.testo;
@@ -89,9 +96,9 @@ TEST(Radice, ItsOpeningAndClosingLinesWithAnyPrefixOrNone) {
     for (const char* riga : {"</p:FatturaElettronica>", "</ns3:FatturaElettronica>", "</FatturaElettronica>",
                              "</p:FatturaElettronica  >", "</a.b-c_1:FatturaElettronica>"})
         EXPECT_TRUE(chiudeRadice(riga)) << riga;
-    for (const char* riga : {"</p:FatturaElettronicaBody>", "</FatturaElettronicaHeader>", "<p:FatturaElettronica>",
-                             "</:FatturaElettronica>", "</1p:FatturaElettronica>", "</p:fatturaelettronica>",
-                             "</DatiBeniServizi></p:FatturaElettronica>"})
+    for (const char* riga : {"</p:FatturaElettronicaBody>", "</FatturaElettronicaHeader>",
+                             "<p:FatturaElettronica>", "</:FatturaElettronica>", "</1p:FatturaElettronica>",
+                             "</p:fatturaelettronica>", "</DatiBeniServizi></p:FatturaElettronica>"})
         EXPECT_FALSE(chiudeRadice(riga)) << riga;
 
     const struct {
@@ -116,7 +123,8 @@ TEST(Passata, LinesEndAtCarriageReturnLineFeedOrBoth) {
     Passata p(testo, testo.size());
     std::vector<std::string> righe;
     while (p.leggiRiga()) righe.emplace_back(p.riga());
-    EXPECT_EQ(righe, (std::vector<std::string>{"<a>1</a>", "<b>2</b>", "<c>3</c>", "<d>4</d>", "", "<e>5</e>"}));
+    EXPECT_EQ(righe,
+              (std::vector<std::string>{"<a>1</a>", "<b>2</b>", "<c>3</c>", "<d>4</d>", "", "<e>5</e>"}));
     EXPECT_EQ(p.numeroRiga(), 6u);
     EXPECT_EQ(numeroRigaDi(testo, testo.find("<e>")), 6u);
     EXPECT_EQ(numeroRigaDi(testo, testo.find("<c>")), 3u);
