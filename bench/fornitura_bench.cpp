@@ -64,6 +64,7 @@ public:
         boxes.emplace_back(text);
         return ui::mb::OK;
     }
+    bool printForm(ui::Form&, ui::PrintSetup) override { return false; }  // nobody at the printer
     std::vector<std::string> boxes;
 };
 

@@ -31,6 +31,7 @@
 #include "sections/annotazioni.h"
 #include "sections/asfiscale.h"
 #include "sections/paginaVuota.h"
+#include "einvoice/confel.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -65,4 +66,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("asfiscale2", [](Modulo& m) { return std::make_unique<asfiscale>(m, 2); });
     for (const DescrizionePaginaVuota* d : pagineVuote())
         finestre.registra(d->nome, [d](Modulo& m) { return std::make_unique<paginaVuota>(m, *d); });
+    finestre.registra("confel", [](Modulo& m) { return std::make_unique<einvoice::confel>(m); });
 }

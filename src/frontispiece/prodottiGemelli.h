@@ -17,6 +17,13 @@ inline constexpr const char* cartellaMarittimi = "vrmarittimi";
 inline constexpr const char* cartellaContabilita = "vrcontab";
 inline constexpr const char* radiceDittePaghe = "DITTA";
 inline constexpr const char* radiceDitteContabilita = "AZIENDA";
+// The accounting product's other archives that the electronic-invoice import reads or appends to:
+// the stems of a company's sub-account and imported-invoice archives, the name of the VAT-code
+// archive shared by every company, and the working-year file in disco & "\WVREL\".
+inline constexpr const char* radiceSottoconti = "PCONTI";
+inline constexpr const char* radiceFattureImportate = "FATTELE";
+inline constexpr const char* nomeCodiciIva = "CODIVA";
+inline constexpr const char* nomeFileAnnoGestione = "ANNOGEST.DAT";
 
 // One product: the procedure code it has in field 24, its line in the page's "Preleva dati da"
 // list (tabProcedurePrelievo: the code is the line's position, from 1), where its company files
@@ -49,11 +56,21 @@ inline bool contabilita(const ProdottoGemello& p) {
     return p.codice == 3;
 }
 
-// The company archive of company n: disco\vrel\<folder>\<n>\<stem><n><estensione>, n in decimal
-// without leading zeros ("C:\vrel\vrpaghe\12\DITTA12.020").
-inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n) {
+// The company archive of company n for the archives of a year: disco\vrel\<folder>\<n>\<stem><n>
+// <estensione>, n in decimal without leading zeros ("C:\vrel\vrpaghe\12\DITTA12.020"). The
+// frontispiece takes the tax year's extension; the invoice import the accounting product's working
+// year's.
+inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n, const std::string& estensione) {
     const std::string numero = std::to_string(n);
-    return m.disco + "\\vrel\\" + p.cartella + "\\" + numero + "\\" + p.radice + numero + m.estensione;
+    return m.disco + "\\vrel\\" + p.cartella + "\\" + numero + "\\" + p.radice + numero + estensione;
+}
+inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n) {
+    return fileDitta(m, p, n, m.estensione);
+}
+
+// The accounting product of the list.
+inline const ProdottoGemello& prodottoContabilita() {
+    return tabProcedurePrelievo[2];
 }
 
 // A company archive is a file of 600-character records; record 1 is the company.
@@ -102,13 +119,16 @@ inline std::string campoDitta(std::string_view record, Ditta campo) {
 }
 
 // recordRappresentante, the legal representative's record of a company archive (record 7 of a
-// payroll archive, record 10 of an accounting one).
-enum class Rappresentante { codiceFiscale, cognome, nome, carica };
+// payroll archive, record 10 of an accounting one). The accounting product keeps there also the
+// form of the company's chart of accounts.
+enum class Rappresentante { codiceFiscale, cognome, nome, carica, pianoConti };
 inline constexpr Campo recordRappresentante[] = {
     {1, 14, 16},  // codice fiscale of the legal representative
     {2, 30, 24},  // surname
     {3, 54, 24},  // first name
     {4, 177, 1},  // the role: one character whose code (the byte's value) is the role number; 0 none
+    {5, 178, 1},  // accounting product: the chart of accounts, a character of code 0 (one archive a
+                  // working year) or 1 (one archive for all years)
 };
 
 inline std::string campoRappresentante(std::string_view record, Rappresentante campo) {

@@ -39,10 +39,12 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+}  // namespace
+
 // Decodes one well-formed UTF-8 sequence at utf8[i]. Returns the number of bytes taken and sets cp;
 // for an ill-formed sequence, sets cp to -1 and returns the length of its maximal subpart (at least
 // one byte), so that each broken sequence becomes exactly one replacement character.
-std::size_t decodeOne(std::string_view utf8, std::size_t i, std::int32_t& cp) {
+std::size_t decodeUtf8(std::string_view utf8, std::size_t i, std::int32_t& cp) {
     const auto b0 = static_cast<unsigned char>(utf8[i]);
     cp = -1;
     if (b0 < 0x80) {
@@ -80,8 +82,6 @@ std::size_t decodeOne(std::string_view utf8, std::size_t i, std::int32_t& cp) {
     return len;
 }
 
-}  // namespace
-
 char32_t toUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
     return byte;  // ASCII and 0xA0-0xFF are Latin-1
@@ -110,7 +110,7 @@ std::string fromUtf8(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         std::int32_t cp = -1;
-        i += decodeOne(utf8, i, cp);
+        i += decodeUtf8(utf8, i, cp);
         const int byte = cp < 0 ? -1 : fromUnicode(static_cast<char32_t>(cp));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }

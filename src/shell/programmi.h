@@ -6,6 +6,7 @@
 // This is the one table of their file names (README.md, "Sibling programs", shows it).
 
 #include <string>
+#include <vector>
 
 #include "recordfiles/modulo.h"
 
@@ -53,6 +54,9 @@ inline constexpr Programma programmaBloccoDichiarazione{"m770blocco", CartellaPr
 
 // Modello 770 frontispiece, withholding-agent page.
 inline constexpr Programma programmaCreditiAnnoPrecedente{"m770crediti", CartellaProgramma::anno2020};
+// Electronic-invoice import: the accounting product's list of a company's imported invoices,
+// started with the company number as its one argument.
+inline constexpr Programma programmaElencoFattureImportate{"elencofe", CartellaProgramma::anno2020};
 
 // cartellaProgrammi followed by the program's file name, as a Windows path.
 inline std::string percorsoProgramma(const Modulo& m, const Programma& p) {
@@ -60,6 +64,7 @@ inline std::string percorsoProgramma(const Modulo& m, const Programma& p) {
     return m.disco + "\\vrel\\vr770\\" + anno + "\\" + p.file;
 }
 
-// Starts the program and returns at once. A program that is missing or cannot be started is told
-// to the user in a box naming its path; the caller goes on either way. Returns whether it started.
-bool avviaProgramma(Modulo& m, const Programma& p);
+// Starts the program, with the arguments given, and returns at once. A program that is missing or
+// cannot be started is told to the user in a box naming its path; the caller goes on either way.
+// Returns whether it started.
+bool avviaProgramma(Modulo& m, const Programma& p, const std::vector<std::string>& argomenti = {});

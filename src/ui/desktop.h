@@ -12,6 +12,12 @@
 
 namespace ui {
 
+// How a window is printed: the printer's orientation and font size while it prints.
+struct PrintSetup {
+    bool landscape = false;
+    double fontSize = 0;  // points; 0: the printer's own
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -28,6 +34,10 @@ public:
     virtual int msgBox(std::string_view text, int buttons, int icon, std::string_view title) = 0;
     // The system's warning sound, as a box that refuses a key gives it.
     virtual void beep() = 0;
+    // Prints an image of the whole window: the printer dialog first, the printer set up as given
+    // while it prints, back to portrait afterwards. A cancelled dialog prints nothing. Returns
+    // whether the window was printed.
+    virtual bool printForm(Form& form, PrintSetup setup) = 0;
 
     // A loaded form by name, or nullptr.
     Form* loadedForm(std::string_view name) const;

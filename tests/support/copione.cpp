@@ -31,6 +31,16 @@ std::optional<int> Copione::replyTo(const Box& box) {
     return e.reply;
 }
 
+std::optional<bool> Copione::replyToPrint(const std::string& formName) {
+    if (printAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected printer dialog for " << formName;
+        return std::nullopt;
+    }
+    const bool confirm = printAnswers_.front();
+    printAnswers_.pop_front();
+    return confirm;
+}
+
 std::size_t Copione::pendingScripts() const {
     std::size_t n = 0;
     for (const auto& [name, queue] : scripts_) n += queue.size();

@@ -14,6 +14,14 @@
 
 namespace testing_support {
 
+// One print of a window, as asked, and whether its printer dialog was confirmed.
+struct Stampa {
+    std::string formName;
+    bool landscape = false;
+    double fontSize = 0;
+    bool printed = false;
+};
+
 // One message box, as shown, and the answer it got.
 struct Box {
     std::string text;
@@ -33,6 +41,14 @@ public:
     void expect(std::string text, std::string title, int reply = ui::mb::OK) {
         answers_.push_back({std::move(text), std::move(title), reply});
     }
+
+    // The answer to the next printer dialog: confirmed (the window prints) or cancelled.
+    void answerPrintDialog(bool confirm) { printAnswers_.push_back(confirm); }
+    // The answer the test gave for a printer dialog just shown; none when it was not expected (the
+    // test then fails, and the dialog counts as cancelled).
+    std::optional<bool> replyToPrint(const std::string& formName);
+    void recordPrint(Stampa s) { prints_.push_back(std::move(s)); }
+    const std::vector<Stampa>& prints() const { return prints_; }
 
     // The next script for a window shown modally, if the test gave one.
     std::optional<ui::Script> scriptFor(const std::string& formName);
@@ -57,6 +73,8 @@ private:
     std::map<std::string, std::deque<ui::Script>> scripts_;
     std::deque<Expected> answers_;
     std::vector<Box> boxes_;
+    std::deque<bool> printAnswers_;
+    std::vector<Stampa> prints_;
     std::vector<std::string> shown_;
 };
 

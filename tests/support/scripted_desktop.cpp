@@ -126,4 +126,10 @@ int ScriptedDesktop::msgBox(std::string_view text, int buttons, int icon, std::s
     return b.answer;
 }
 
+bool ScriptedDesktop::printForm(ui::Form& form, ui::PrintSetup setup) {
+    const bool printed = replyToPrint(form.name()).value_or(false);
+    recordPrint({form.name(), setup.landscape, setup.fontSize, printed});
+    return printed;
+}
+
 }  // namespace testing_support

@@ -33,6 +33,8 @@ public:
     // Counts the beeps, for a test to check.
     void beep() override { ++beeps; }
     int beeps = 0;
+    // The printer dialog takes the test's answer; every print asked is recorded.
+    bool printForm(ui::Form& form, ui::PrintSetup setup) override;
 
 private:
     class Observer;

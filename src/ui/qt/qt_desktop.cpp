@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -683,6 +686,33 @@ QAction* QtDesktop::actionOf(const MenuItem& entry) const {
 QWidget* QtDesktop::windowOf(const Form& form) const {
     const Window* w = find(form);
     return w ? w->top() : nullptr;
+}
+
+bool QtDesktop::printForm(Form& form, PrintSetup setup) {
+    QWidget* w = windowOf(form);
+    if (!w) return false;
+    // A printer of its own for each print: portrait again once it is done.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    bool confirmed;
+    if (printHook_) {
+        confirmed = printHook_(printer);
+    } else {
+        QPrintDialog dialog(&printer, w);
+        confirmed = dialog.exec() == QDialog::Accepted;
+        activateNewest();
+    }
+    if (!confirmed) return false;
+    const QPixmap image = w->grab();
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawPixmap(0, 0, image);
+    return painter.end();
 }
 
 bool QtDesktop::screenshot(const Form& form, const std::string& pngPath) const {

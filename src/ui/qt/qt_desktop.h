@@ -18,6 +18,7 @@
 class QAction;
 class QObject;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace ui::qt {
@@ -34,6 +35,9 @@ public:
     void show(std::unique_ptr<Form> form) override;
     int msgBox(std::string_view text, int buttons, int icon, std::string_view title) override;
     void beep() override;
+    // The system's printer dialog, then the window's image scaled to the page. The printer's font
+    // size does not change an image, so it has no effect here.
+    bool printForm(Form& form, PrintSetup setup) override;
 
     // Shows the main form modelessly and runs the application until no form is loaded; returns
     // the application's exit code.
@@ -51,6 +55,9 @@ public:
     void setShownHook(std::function<void(Form&)> hook) { shownHook_ = std::move(hook); }
     // Called (from the event loop) once a message box is shown, inside its own loop.
     void setMessageBoxHook(std::function<void(QMessageBox&)> hook) { boxHook_ = std::move(hook); }
+    // Called in place of the printer dialog, with the printer set up: it may change the printer
+    // (print to a file) and says whether to print.
+    void setPrintDialogHook(std::function<bool(QPrinter&)> hook) { printHook_ = std::move(hook); }
 
 private:
     class Window;
@@ -71,6 +78,7 @@ private:
     std::vector<Window*> windows_;  // oldest first; a form's newest window is its own
     std::function<void(Form&)> shownHook_;
     std::function<void(QMessageBox&)> boxHook_;
+    std::function<bool(QPrinter&)> printHook_;
     std::unique_ptr<QObject> anchor_;  // context of the desktop's own timers: they die with it
     bool running_ = false;
     bool closing_ = false;

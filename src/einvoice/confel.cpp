@@ -1,0 +1,478 @@
+#include "einvoice/confel.h"
+
+#include <span>
+#include <string_view>
+
+#include "einvoice/archiviContabilita.h"
+#include "einvoice/tabelleFattura.h"
+#include "frontispiece/prelevaDatiDitta.h"
+#include "frontispiece/prodottiGemelli.h"
+#include "platform/text.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "shell/programmi.h"
+#include "shell/scrol.h"
+#include "shell/tastiera.h"
+
+namespace einvoice {
+
+namespace {
+
+constexpr std::string_view captionLabel4 = "DALVI  Importa Fatture Elettroniche";
+constexpr int ultimaDittaContabilita = 499;
+// Entering boxes 1 to 63 trims them; the others keep their blanks.
+constexpr int primoBoxRifilato = 1, ultimoBoxRifilato = 63;
+
+// Places in twips. Every control of the window is placed: a row is 300 twips high.
+constexpr int altezzaRiga = 300;
+
+// A box of the window: its index in Tx, the caption of its label, its maximum length (0: none),
+// and where it stands in its frame: left edge and top of the label, the label's and the box's
+// widths (a box without label starts at the left edge).
+struct Casella {
+    int indice;
+    const char* etichetta;
+    int lunghezza;
+    int x, y, larghezzaEtichetta, larghezzaBox;
+};
+
+// Left column.
+constexpr Casella registrazioneAlta[] = {{66, "Documento", 0, 120, 3300, 2650, 1750}};
+constexpr Casella causale[] = {{67, "Causale", 0, 120, 3650, 2650, 450}, {68, "", 0, 3600, 3650, 0, 900}};
+constexpr Casella registrazioneBassa[] = {
+    {69, "Data Registr.", 6, 120, 4000, 2650, 700},
+    {71, "Descrizione aggiuntiva", 45, 120, 4350, 2650, 1750},
+    {82, "N.Doc.", 0, 120, 4700, 2650, 1300},
+    {0, "N.agg.", 3, 120, 5050, 2650, 500},
+    {70, "Cod.Cli. Forn.", 0, 120, 5400, 2650, 1300},
+    {84, "Denominazione", 45, 120, 5750, 2650, 1750},
+};
+// The two parties' frames.
+constexpr Casella cedente[] = {
+    {1, "Partita Iva", 0, 100, 550, 1800, 3500},
+    {2, "Codice Fiscale", 0, 100, 850, 1800, 3500},
+    {3, "Denominazione", 0, 100, 1150, 1800, 3500},
+    {4, "Indirizzo", 0, 100, 1450, 1800, 3500},
+    {5, "Cap", 0, 100, 1750, 1800, 900},
+    {6, "Citta'", 0, 100, 2050, 1800, 3500},
+    {7, "Provincia", 0, 100, 2350, 1800, 600},
+    {8, "@mail", 0, 100, 2650, 1800, 3500},
+    {64, "Regime Fiscale", 0, 100, 2950, 1800, 700},
+    {65, "", 0, 2650, 2950, 0, 2750},
+};
+constexpr Casella cessionario[] = {
+    {9, "Partita Iva", 0, 100, 550, 2100, 3300},
+    {16, "Codice Fiscale", 0, 100, 850, 2100, 3300},
+    {11, "Denominazione", 0, 100, 1150, 2100, 3300},
+    {12, "Indirizzo", 0, 100, 1450, 2100, 3300},
+    {13, "Cap", 0, 100, 1750, 2100, 900},
+    {14, "Citta'", 0, 100, 2050, 2100, 3300},
+    {15, "Provincia", 0, 100, 2350, 2100, 600},
+    {10, "Codice destinatario", 0, 100, 2650, 2100, 1300},
+};
+// The document frame: header row, operation types, totals.
+constexpr Casella documento[] = {
+    {17, "Tipo Documento", 0, 100, 250, 1900, 550},  {18, "", 0, 2600, 250, 0, 1800},
+    {19, "Data", 0, 4500, 250, 600, 1100},           {20, "Numero", 14, 6300, 250, 1000, 1400},
+    {21, "Ritenuta Irpef", 0, 100, 600, 1750, 1100}, {26, "Cassa Prev.", 0, 3050, 600, 1400, 1000},
+    {89, "Filiale", 0, 5550, 600, 800, 800},
+};
+constexpr Casella vendita[] = {{85, "Operaz.Vendita ", 0, 450, 950, 1900, 400},
+                               {86, "", 0, 2800, 950, 0, 2500}};
+constexpr Casella acquisti[] = {{87, "Operaz.Acquisti", 0, 5800, 950, 1900, 400},
+                                {88, "", 0, 8150, 950, 0, 2900}};
+constexpr Casella totali[] = {{60, "Totale fattura", 0, 100, 5600, 1700, 2000},
+                              {83, "Totale documento", 0, 4000, 5600, 2200, 2000}};
+
+// The columns of the two grids, left edge and width, in the order of their tables; a grid row
+// begins with its number (and in the summary grid the VAT-code button), rows 300 or 330 apart.
+constexpr int colonneDettaglio[][2] = {{350, 6000}, {6400, 1400}, {7850, 1200}, {9100, 1000}};
+constexpr int colonneRiepilogo[][2] = {{650, 800}, {1500, 700}, {2250, 1300}, {3600, 1200}};
+constexpr int primaRigaGriglia = 600, passoDettaglio = 300, passoRiepilogo = 300;
+
+// A row of the summary grid: its chooser buttons and the boxes beyond the four columns of the
+// reader (grigliaRiepilogo).
+struct RigaRiepilogo {
+    const char* bottoneIva;
+    const char* bottoneSottoconto;
+    const char* bottoneVentilazione;
+    int sottoconto;
+    int ventilazione;
+    int descrizione;
+};
+constexpr RigaRiepilogo righeRiepilogo[righeGriglia] = {
+    {"Command9", "Command10", "Command20", 72, 90, 77}, {"Command11", "Command5", "Command21", 73, 91, 78},
+    {"Command12", "Command6", "Command22", 74, 92, 79}, {"Command13", "Command7", "Command23", 75, 93, 80},
+    {"Command14", "Command8", "Command24", 76, 94, 81},
+};
+
+struct Aiuto {
+    int indice;
+    const char* testo;
+};
+constexpr Aiuto aiuti[] = {
+    {0, " Descrizione aggiuntiva numero 3 caratteri "},
+    {69, " Data di ricezione del documento da parte del destinatario - Data di registrazione - ggmmaa"},
+    {70,
+     " Codice Sottoconto Cliente/Fornitore intercettato nel Piano dei Conti. Se inesistente sara' possibile "
+     "crearlo in contabilita'"},
+    {71, " Descrizione aggiuntiva di 45 caratteri "},
+};
+
+// Record `numero` of the channel's open file into its read buffer, emptied first; a record past the
+// end of the file reads empty.
+const std::string& leggi(Modulo& m, int canale, int numero) {
+    m.canale = canale;
+    m.numrec = numero;
+    m.bufrec[static_cast<std::size_t>(canale)].clear();
+    leggiRecord(m);
+    return m.bufrec[static_cast<std::size_t>(canale)];
+}
+
+// Fills the pick list with the rows of a fixed table.
+void elencaTabella(Modulo& m, std::span<const std::string_view> righe) {
+    m.nelenco = 0;
+    for (std::string_view r : righe) m.elenco[static_cast<std::size_t>(++m.nelenco)] = std::string(r);
+}
+
+}  // namespace
+
+confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960, 11205), m_(m) {
+    setCentred(true);
+    auto metti = [](ui::Control& c, int x, int y, int larghezza, int altezza = altezzaRiga) {
+        c.setGeometry({x, y, larghezza, altezza});
+    };
+    auto box = [this, metti](const char* nome, const char* etichetta, int x, int y, int le,
+                             int lb) -> ui::TextBox& {
+        ui::TextBox& b = textBox(nome, etichetta);
+        if (b.label()) metti(*b.label(), x, y, le);
+        metti(b, x + le, y, lb);
+        return b;
+    };
+    auto caselle = [this, metti](std::span<const Casella> elenco) {
+        for (const Casella& c : elenco) {
+            ui::TextBox& b = textBox(Tx, c.indice, c.etichetta, c.lunghezza);
+            if (b.label()) metti(*b.label(), c.x, c.y, c.larghezzaEtichetta);
+            metti(b, c.x + c.larghezzaEtichetta, c.y, c.larghezzaBox);
+        }
+    };
+    auto bottone = [this, metti](const char* nome, const char* tooltip, int x, int y) -> ui::CommandButton& {
+        ui::CommandButton& b = pictureButton(nome, "cerca", tooltip);
+        metti(b, x, y, altezzaRiga, altezzaRiga);
+        return b;
+    };
+
+    // Left column: heading, company, invoice file, registration data, buttons.
+    Label4 = &label("Label4", std::string(captionLabel4));
+    Label4->setFont({"Arial", 15.75, true});
+    metti(*Label4, 120, 40, 15700, 450);
+    auto& Command4 = button("Command4", "Seleziona Azienda");
+    metti(Command4, 120, 600, 2200, 330);
+    Text3 = &box("Text3", "Esercizio", 120, 1000, 1700, 700);
+    Text6 = &box("Text6", "Unita' ", 2650, 1000, 900, 500);
+    Text8 = &box("Text8", "Archivio ", 120, 1350, 1700, 500);
+    Text1 = &box("Text1", "", 2400, 1350, 0, 2100);
+    Text2 = &box("Text2", "Partita Iva", 120, 1700, 1700, 1500);
+    Text4 = &box("Text4", "Codice Fiscale", 120, 2050, 1700, 2000);
+    auto& Command2 = button("Command2", "Seleziona la Fattura Elettronica");
+    metti(Command2, 120, 2450, 4300, 330);
+    Text5 = &box("Text5", "", 120, 2850, 0, 4300);
+    caselle(registrazioneAlta);
+    auto& Command15 = bottone("Command15", "Causali", 3250, 3650);
+    caselle(causale);
+    caselle(registrazioneBassa);
+    auto& Command1 = button("Command1", "Importa");
+    Command1.setToolTip("Importa in Contabilita'");
+    metti(Command1, 120, 10150, 1100, 400);
+    auto& Command19 = pictureButton("Command19", "cerca", "Visualizza elenco fatture importate");
+    metti(Command19, 1320, 10150, 700, 400);
+    auto& Command16 = pictureButton("Command16", "conferma", "Stampa il documento");
+    metti(Command16, 2120, 10150, 700, 400);
+    auto& Command3 = pictureButton("Command3", "esci", "Esci");
+    metti(Command3, 2920, 10150, 700, 400);
+
+    // Right area: the two parties.
+    metti(beginFrame("Frame2", ""), 4600, 550, 5500, 3300);
+    metti(label("Label1", "                    Cedente Prestatore - Mittente"), 100, 200, 5300);
+    caselle(cedente);
+    endFrame();
+    metti(beginFrame("Frame3", ""), 10200, 550, 5600, 3300);
+    metti(label("Label2", "     Cessionario Committente -  Destinatario"), 100, 200, 5400);
+    caselle(cessionario);
+    endFrame();
+
+    // The document: header, operation types, the two grids, the totals.
+    metti(beginFrame("Frame4", ""), 4600, 3900, 11200, 6150);
+    caselle(documento);
+    auto& Command17 = bottone("Command17", "Tipo operazione di vendita", 100, 950);
+    caselle(vendita);
+    auto& Command18 = bottone("Command18", "Tipo operazione di acquisto", 5450, 950);
+    caselle(acquisti);
+    metti(beginFrame("Frame7", "Righe di Dettaglio"), 100, 1300, 11000, 2100);
+    Text7 = &box("Text7", "", 100, 250, 0, 10800);
+    Text7->setText(
+        "N. Linea  Descrizione                                              Prezzo Totale  Aliquota Iva  "
+        "Natura");
+    for (int r = 0; r < righeGriglia; ++r) {
+        const int y = primaRigaGriglia + r * passoDettaglio;
+        metti(label("Label" + std::to_string(10 + r), std::to_string(r + 1)), 100, y, 200);
+        for (std::size_t c = 0; c < std::size(grigliaDettaglio); ++c)
+            metti(textBox(Tx, grigliaDettaglio[c].caselle[static_cast<std::size_t>(r)]),
+                  colonneDettaglio[c][0], y, colonneDettaglio[c][1]);
+    }
+    endFrame();
+    metti(beginFrame("Frame8", "Dati di Riepilogo"), 100, 3450, 11000, 2150);
+    Text9 = &box("Text9", "", 100, 250, 0, 10800);
+    Text9->setText(
+        "N. Codice Iva        Natura          Imponibile              Imposta    S/conto cont.   Ventilaz.   "
+        "        "
+        "Descrizione");
+    for (int r = 0; r < righeGriglia; ++r) {
+        const RigaRiepilogo& riga = righeRiepilogo[r];
+        const auto i = static_cast<std::size_t>(r);
+        const int y = primaRigaGriglia + r * passoRiepilogo;
+        metti(label("Label" + std::to_string(20 + r), std::to_string(r + 1)), 100, y, 200);
+        bottone(riga.bottoneIva, "Codici Iva", 330, y).Click = [this, r] { scegliCodiceIva(r + 1); };
+        for (std::size_t c = 0; c < std::size(grigliaRiepilogo); ++c)
+            metti(textBox(Tx, grigliaRiepilogo[c].caselle[i]), colonneRiepilogo[c][0], y,
+                  colonneRiepilogo[c][1]);
+        bottone(riga.bottoneSottoconto, "Sottoconti", 4850, y).Click = [this, r] { scegliSottoconto(r + 1); };
+        metti(textBox(Tx, riga.sottoconto), 5200, y, 800);
+        bottone(riga.bottoneVentilazione, "Ventilazione", 6050, y).Click = [this, r] {
+            scegliVentilazione(r + 1);
+        };
+        metti(textBox(Tx, riga.ventilazione), 6400, y, 400);
+        metti(textBox(Tx, riga.descrizione), 6850, y, 4000);
+    }
+    endFrame();
+    caselle(totali);
+    for (int i : {60, 83}) {
+        Tx(i).setFont({"", 12, true});
+        metti(Tx(i), Tx(i).geometry().left, Tx(i).geometry().top, Tx(i).geometry().width, 400);
+    }
+    endFrame();
+    StatusBar1 = &statusBarControl("StatusBar1");
+
+    // Reading the invoice and posting it come with the next steps of the import.
+    Command2.setEnabled(false);
+    Command1.setEnabled(false);
+
+    Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Command4.Click = [this] { selezionaAzienda(); };
+    Command3.Click = [this] { Unload(); };
+    Command15.Click = [this] { scegliCausale(); };
+    auto operazioni = [this](std::span<const std::string_view> tabella, int codice, int descrizione) {
+        elencaTabella(m_, tabella);
+        if (!scegli()) return;
+        Tx(codice).setText(m_.scelta.substr(0, 2));
+        Tx(descrizione).setText(m_.scelta.size() > 3 ? m_.scelta.substr(3, 50) : "");
+    };
+    Command17.Click = [operazioni] { operazioni(tabOperazioniVendita, 85, 86); };
+    Command18.Click = [operazioni] { operazioni(tabOperazioniAcquisto, 87, 88); };
+    Command19.Click = [this] { Command19_Click(); };
+    // The print of the window: landscape, font size 7, after the printer dialog.
+    Command16.Click = [this] { m_.desktop.printForm(*this, {true, 7}); };
+}
+
+// The working year of the accounting product becomes the shared tax year; a missing working-year
+// file is created with the year 2019. The file stays open while the window is.
+void confel::onLoad() {
+    annoPrecedente_ = m_.anno;
+    const std::string percorso = fileAnnoGestione(m_);
+    impostaCanale(m_, canaleAnnoGestione, percorso, lunghezzaAnnoGestione);
+    const bool nuovo = !m_.host.files.isFile(percorso);
+    if (nuovo) creaArchivio(m_);
+    apriArchivio(m_);
+    m_.numrec = 1;
+    if (nuovo) {
+        m_.bufscr[canaleAnnoGestione] = std::string(recordAnnoNuovo);
+        scriviRecord(m_);
+    }
+    m_.anno = leggi(m_, canaleAnnoGestione, 1).substr(0, 4);
+    Text3->setText(m_.anno);
+    estensioneContabilita = "." + (m_.anno.size() > 1 ? m_.anno.substr(1, 3) : std::string());
+    Text6->setText(m_.disco);
+    Messaggio(" Seleziona l'azienda e la fattura tramite i pulsanti verdi");
+}
+
+// The shared tax year is the system's again, so that no window opened later works in the
+// accounting product's year.
+void confel::onUnload(int&) {
+    m_.anno = annoPrecedente_;
+    chiudiCanale(m_, canaleAnnoGestione);
+}
+
+void confel::Tx_GotFocus(int i) {
+    if (i >= primoBoxRifilato && i <= ultimoBoxRifilato) entraNelBox(Tx(i));
+    messaggi(i);
+}
+
+void confel::messaggi(int index) {
+    for (const Aiuto& a : aiuti)
+        if (a.indice == index) m_.avviso = a.testo;
+    Messaggio(m_.avviso);
+}
+
+void confel::Messaggio(const std::string& mes) {
+    StatusBar1->setText(mes);
+}
+
+bool confel::scegli() {
+    scrol lista(m_);
+    m_.desktop.showModal(lista);
+    return m_.esito == 0;
+}
+
+void confel::avverti(const std::string& testo) {
+    m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Exclamation, "");
+}
+
+bool confel::aziendaScelta() const {
+    return val(Text8->text()) != 0;
+}
+
+void confel::aggiornaLabel4() {
+    std::string caption(captionLabel4);
+    if (!codiceAzienda.empty()) caption += " " + nomeAzienda_;
+    Label4->setCaption(caption + suffissoFattura_);
+}
+
+// The companies of the accounting product in use in its working year, in number order; the one
+// chosen becomes the import's company. A company archive is opened only when it exists, so that
+// the scan never creates a file in the accounting product's tree.
+void confel::selezionaAzienda() {
+    const ProdottoGemello& p = prodottoContabilita();
+    m_.nelenco = 0;
+    for (int n = 1; n <= ultimaDittaContabilita; ++n) {
+        m_.nomefile = fileDitta(m_, p, n, estensioneContabilita);
+        if (!m_.host.files.isFile(m_.nomefile)) continue;
+        impostaCanale(m_, canaleDitteContabilita, m_.nomefile, lunghezzaDitta);
+        apriArchivio(m_);
+        const std::string& azienda = leggi(m_, canaleDitteContabilita, recordDittaAzienda);
+        if (azienda.empty() || azienda.front() != '$') continue;
+        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = rigaDitta(n, azienda);
+    }
+    chiudiCanale(m_, canaleDitteContabilita);
+    if (!scegli()) return;
+
+    const int n = static_cast<int>(val(m_.scelta.substr(0, 3)));
+    m_.nomefile = fileDitta(m_, p, n, estensioneContabilita);
+    if (!m_.host.files.isFile(m_.nomefile)) return;
+    Text8->setText(m_.scelta.substr(0, 3));
+    Text1->setText(trim(m_.scelta.size() > 4 ? m_.scelta.substr(4, 30) : ""));
+    codiceAzienda = std::to_string(n);
+    impostaCanale(m_, canaleDitteContabilita, m_.nomefile, lunghezzaDitta);
+    apriArchivio(m_);
+    const std::string azienda = leggi(m_, canaleDitteContabilita, recordDittaAzienda);
+    nomeAzienda_ = campoDitta(azienda, Ditta::nome);
+    Text2->setText(campoDitta(azienda, Ditta::partitaIva));
+    Text4->setText(campoDitta(azienda, Ditta::codiceFiscale));
+    // The form of the chart of accounts, from the legal representative's record; a record too short
+    // to hold it reads a blank, which is no form: the sub-account chooser then says so.
+    const std::string& rappresentante = leggi(m_, canaleDitteContabilita, p.recordRappresentante);
+    pianoContiComune =
+        static_cast<unsigned char>(campoRappresentante(rappresentante, Rappresentante::pianoConti)[0]);
+    chiudiCanale(m_, canaleDitteContabilita);
+    aggiornaLabel4();
+}
+
+// The general-ledger accounts of the company's chart (kind 0; customers and suppliers are not
+// offered), records 1 to 8000, into the row's counter-account and description boxes.
+void confel::scegliSottoconto(int riga) {
+    if (!aziendaScelta()) {
+        avverti(
+            "Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona "
+            "Azienda");
+        return;
+    }
+    if (pianoContiComune != 0 && pianoContiComune != 1) {
+        avverti("Il piano dei conti dell'azienda " + codiceAzienda + " ha una forma sconosciuta (" +
+                std::to_string(pianoContiComune) + "): nessun sottoconto letto");
+        return;
+    }
+    m_.nomefile = fileSottoconti(m_, codiceAzienda, pianoContiComune, estensioneContabilita);
+    if (!m_.host.files.isFile(m_.nomefile)) {
+        avverti("Manca l'archivio dei sottoconti " + m_.nomefile + ": nessun sottoconto da scegliere");
+        return;
+    }
+    impostaCanale(m_, canaleSottoconti, m_.nomefile, lunghezzaSottoconto);
+    apriArchivio(m_);
+    m_.nelenco = 0;
+    for (int n = 1; n <= ultimoSottoconto; ++n) {
+        const std::string& record = leggi(m_, canaleSottoconti, n);
+        if (record.empty()) break;  // past the end of the archive every record reads empty
+        if (campoSottoconto(record, Sottoconto::inUso) != "$") continue;
+        if (campoSottoconto(record, Sottoconto::tipo) != std::string(1, '\0')) continue;
+        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
+            pad(std::to_string(n), 4) + " " + campoSottoconto(record, Sottoconto::nome);
+    }
+    chiudiCanale(m_, canaleSottoconti);
+    if (!scegli()) return;
+    const RigaRiepilogo& r = righeRiepilogo[riga - 1];
+    Tx(r.sottoconto).setText(m_.scelta.substr(0, 4));
+    Tx(r.descrizione).setText(m_.scelta.size() > 5 ? m_.scelta.substr(5, 34) : "");
+}
+
+// The VAT codes 201 to 215 with the descriptions of record 1 of the VAT-code archive, into the
+// row's "Codice Iva" and description boxes.
+void confel::scegliCodiceIva(int riga) {
+    m_.nomefile = fileCodiciIva(m_);
+    if (!m_.host.files.isFile(m_.nomefile)) {
+        avverti("Manca l'archivio dei codici Iva " + m_.nomefile + ": nessun codice da scegliere");
+        return;
+    }
+    impostaCanale(m_, canaleCodiciIva, m_.nomefile, lunghezzaCodiciIva);
+    apriArchivio(m_);
+    const std::string record = leggi(m_, canaleCodiciIva, 1);
+    chiudiCanale(m_, canaleCodiciIva);
+    m_.nelenco = 0;
+    for (int i = 1; i <= codiciIva; ++i) {
+        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
+            std::to_string(primoCodiceIva + i - 1) + " " + estrai(record, descrizioneCodiceIva(i));
+    }
+    if (!scegli()) return;
+    Tx(grigliaRiepilogo[0].caselle[static_cast<std::size_t>(riga - 1)]).setText(m_.scelta.substr(0, 3));
+    Tx(righeRiepilogo[riga - 1].descrizione).setText(m_.scelta.size() > 4 ? m_.scelta.substr(4, 14) : "");
+}
+
+void confel::scegliVentilazione(int riga) {
+    elencaTabella(m_, tabVentilazione);
+    if (!scegli()) return;
+    Tx(righeRiepilogo[riga - 1].ventilazione).setText(m_.scelta.substr(0, 1));
+}
+
+// Causali 1 to 99, used or not, when their archive exists; an empty list otherwise.
+void confel::scegliCausale() {
+    m_.nelenco = 0;
+    m_.nomefile = fileCausali(m_);
+    if (m_.host.files.isFile(m_.nomefile)) {
+        impostaCanale(m_, canaleCausali, m_.nomefile, lunghezzaCausale);
+        apriArchivio(m_);
+        for (int n = 1; n <= ultimaCausale; ++n) {
+            // The number with one blank before it and two after, then the description.
+            std::string riga(1, ' ');
+            riga += std::to_string(n);
+            riga += "  ";
+            riga += estrai(leggi(m_, canaleCausali, n), descrizioneCausale);
+            m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = std::move(riga);
+        }
+        chiudiCanale(m_, canaleCausali);
+    }
+    if (!scegli()) return;
+    const int larghezza = descrizioneCausale.larghezza;
+    Tx(67).setText(m_.scelta.substr(0, 3));
+    Tx(68).setText(m_.scelta.size() >= static_cast<std::size_t>(larghezza)
+                       ? m_.scelta.substr(m_.scelta.size() - static_cast<std::size_t>(larghezza))
+                       : "");
+}
+
+// The list of the imported invoices belongs to the accounting product: the window closes and the
+// product's list program starts with the company number, which `denominazione` hands on as well.
+void confel::Command19_Click() {
+    const std::string azienda = codiceAzienda;
+    m_.denominazione = azienda;
+    Unload();
+    avviaProgramma(m_, programmaElencoFattureImportate, {azienda});
+}
+
+}  // namespace einvoice

@@ -1,0 +1,60 @@
+#pragma once
+// confel ("Importa Fatture Elettroniche"): the import of one electronic invoice into the archives
+// of the sister accounting product. It takes the product's working year, lets the user choose one
+// of its companies, and completes the accounting data of an invoice with the choosers of
+// sub-accounts, VAT codes, ventilation, causali and operation types. No menu opens it.
+// The shared tax year `anno` holds the working year while the window is open and is given back
+// when it closes.
+
+#include <string>
+
+#include "recordfiles/modulo.h"
+#include "ui/form.h"
+
+namespace einvoice {
+
+class confel : public ui::Form {
+public:
+    explicit confel(Modulo& m);
+
+    // Puts the help text of box `index` into avviso (a box without one keeps the previous text)
+    // and shows it.
+    void messaggi(int index);
+    // Shows a text as the single text of the status bar.
+    void Messaggio(const std::string& mes);
+
+    // The working state.
+    std::string estensioneContabilita;
+    std::string codiceAzienda;
+    int pianoContiComune = 0;
+    std::string fileFattura;
+
+private:
+    void onLoad() override;
+    void onUnload(int& cancel) override;
+    void Tx_GotFocus(int i);
+    void selezionaAzienda();
+    void scegliSottoconto(int riga);
+    void scegliCodiceIva(int riga);
+    void scegliVentilazione(int riga);
+    void scegliCausale();
+    void Command19_Click();
+    // The heading: its caption, the chosen company's name, the invoice's number and date.
+    void aggiornaLabel4();
+    // Shows the pick list over `elenco`; true when a line was chosen.
+    bool scegli();
+    // A refusal of the import: exclamation icon, empty title.
+    void avverti(const std::string& testo);
+    bool aziendaScelta() const;
+
+    Modulo& m_;
+    ui::TextBoxArray Tx{"Tx"};
+    ui::Label* Label4;
+    ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
+    ui::StatusBar* StatusBar1;
+    std::string annoPrecedente_;
+    std::string nomeAzienda_;      // characters 3 to 36 of the chosen company's record 1
+    std::string suffissoFattura_;  // " N.... Del ..." of the invoice read
+};
+
+}  // namespace einvoice
