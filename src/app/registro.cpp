@@ -17,6 +17,16 @@
 #include "frontispiece/bascu.h"
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
+#include "shell/frmMain.h"
+#include "shell/scrol2.h"
+#include "shell/standard.h"
+#include "shell/Selezionaditta.h"
+#include "payees/anagrafica2.h"
+#include "fiscal/datifiscali2.h"
+#include "fiscal/datifiscali3.h"
+#include "fiscal/fiscarr.h"
+#include "frontispiece/inter.h"
+#include "frontispiece/quact.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -33,4 +43,17 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
     finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
     finestre.registra("createl2", [](Modulo& m) { return std::make_unique<createl2>(m); });
+    // Windows that other windows open themselves (the second and third pages) or that no menu of
+    // this build opens: registered so that the list of windows is whole. No menu entry or button
+    // names them.
+    finestre.registra("frmMain", [](Modulo& m) { return std::make_unique<frmMain>(m); });
+    finestre.registra("scrol2", [](Modulo& m) { return std::make_unique<scrol2>(m); });
+    finestre.registra("standard", [](Modulo& m) { return std::make_unique<standard>(m); });
+    finestre.registra("Selezionaditta", [](Modulo& m) { return std::make_unique<Selezionaditta>(m); });
+    finestre.registra("anagrafica2", [](Modulo& m) { return std::make_unique<anagrafica2>(m); });
+    finestre.registra("datifiscali2", [](Modulo& m) { return std::make_unique<datifiscali2>(m); });
+    finestre.registra("datifiscali3", [](Modulo& m) { return std::make_unique<datifiscali3>(m); });
+    finestre.registra("fiscarr", [](Modulo& m) { return std::make_unique<fiscarr>(m); });
+    finestre.registra("inter", [](Modulo& m) { return std::make_unique<inter>(m); });
+    finestre.registra("quact", [](Modulo& m) { return std::make_unique<quact>(m); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Every window of the system that a menu can open, registered by name.
+// Every window of the system, registered by name: those a menu opens and those it does not.
 
 #include "recordfiles/finestre.h"
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,6 +30,9 @@ using detail::literal;
 using detail::toQt;
 
 namespace {
+
+// Room left on the screen for a window's title bar and frame when a window grows.
+constexpr int kFrameAllowance = 40;
 
 // Keys that reach KeyDown by their Windows code; any other key types its text, if it has one.
 struct KeyCode {
@@ -253,13 +257,6 @@ void QtDesktop::Window::build() {
     QMenuBar* bar = form_.menus().empty() ? nullptr : buildMenus();
     if (bar) column->setMenuBar(bar);
     auto* client = new QWidget(top_.get());
-    column->addWidget(client, 1);
-    if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
-        QPalette palette = client->palette();
-        palette.setBrush(QPalette::Window, QBrush(p));
-        client->setPalette(palette);
-        client->setAutoFillBackground(true);
-    }
 
     // Controls in declaration order: a frame comes before the controls it contains.
     QWidget* status = nullptr;
@@ -268,20 +265,45 @@ void QtDesktop::Window::build() {
         const bool isStatus = c->kind() == Kind::StatusBar;
         QWidget* parent = isStatus ? top_.get() : c->container() ? widgets_.at(c->container()) : client;
         QWidget* w = detail::makeWidget(*c, parent);
-        if (isStatus) column->addWidget(status = w);
+        if (isStatus) status = w;
         widgets_[c.get()] = w;
         detail::mirrorAll(*c, *w);
     }
 
-    const QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
+    // The client area at the form's size, grown where its controls need more room, up to the
+    // screen; past that it scrolls.
+    QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
+    const int around = (bar ? bar->sizeHint().height() : 0) + (status && !status->isHidden() ? status->sizeHint().height() : 0);
+    QSize most = size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        most = most.expandedTo(screen->availableGeometry().size() - QSize(0, kFrameAllowance));
+    const detail::Fit fit = detail::layOut(
+        form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
+        QSize(most.width(), most.height() - around));
+    size = QSize(fit.client.width(), fit.client.height() + around);
+    if (fit.content != fit.client) {
+        auto* scroll = new QScrollArea(top_.get());
+        scroll->setFrameShape(QFrame::NoFrame);
+        client->setFixedSize(fit.content);
+        scroll->setWidget(client);
+        column->addWidget(scroll, 1);
+    } else {
+        column->addWidget(client, 1);
+    }
+    if (status) column->addWidget(status);
+    if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
+        // The background picture stretched over the whole client area.
+        QPalette palette = client->palette();
+        palette.setBrush(QPalette::Window,
+                         QBrush(p.scaled(fit.content, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        client->setPalette(palette);
+        client->setAutoFillBackground(true);
+    }
+
     if (form_.fixedBorder())
         top_->setFixedSize(size);
     else
         top_->resize(size);
-    const int clientHeight = size.height() - (bar ? bar->sizeHint().height() : 0) -
-                             (status && !status->isHidden() ? status->sizeHint().height() : 0);
-    detail::layOut(
-        form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), clientHeight));
 
     if (modal_) top_->setWindowModality(Qt::ApplicationModal);
     if (form_.centred())

@@ -42,9 +42,13 @@ void mirror(const Control& c, QWidget& w, Prop p);
 // Mirrors every property (a freshly built widget).
 void mirrorAll(const Control& c, QWidget& w);
 
-// Lays out, inside the client area of clientSize, the controls without a place of their own: a box
-// and its label on one row, buttons in a row at the bottom of their container, the other controls
-// in reading order, continuing in a further column when the window's height is full.
-void layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize clientSize);
+// Lays out the controls without a place of their own in a client area of the size asked (see Flow
+// in widgets.cpp). Where they need more room the client area grows, to at most `most`; past that
+// the controls keep the room they need (content) and the client area scrolls over them.
+struct Fit {
+    QSize client;   // the client area's size
+    QSize content;  // the size of what it shows: larger than client when it scrolls
+};
+Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client, QSize most);
 
 }  // namespace ui::qt::detail
