@@ -174,6 +174,8 @@ protected:
 
 private:
     void build();
+    // Lays the controls out and sizes the window for them; returns the window's size.
+    QSize arrange();
     QMenuBar* buildMenus();
     void addEntries(QMenu& menu, MenuItem& parent);
     void bind(MenuItem& m, QAction& a);
@@ -215,6 +217,11 @@ private:
     Form& form_;
     bool modal_;
     std::unique_ptr<QWidget> top_;
+    QVBoxLayout* column_ = nullptr;  // menu bar, client area (or its scroll area), status bar
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // when the client area is larger than the screen allows
+    QWidget* status_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
     std::map<const MenuItem*, QAction*> actions_;
@@ -270,10 +277,26 @@ void QtDesktop::Window::build() {
         detail::mirrorAll(*c, *w);
     }
 
+    column_ = column;
+    menuBar_ = bar;
+    client_ = client;
+    status_ = status;
+    column->addWidget(client, 1);
+    if (status) column->addWidget(status);
+    const QSize size = arrange();
+
+    if (modal_) top_->setWindowModality(Qt::ApplicationModal);
+    if (form_.centred())
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            top_->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QSize QtDesktop::Window::arrange() {
     // The client area at the form's size, grown where its controls need more room, up to the
     // screen; past that it scrolls.
     QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
-    const int around = (bar ? bar->sizeHint().height() : 0) + (status && !status->isHidden() ? status->sizeHint().height() : 0);
+    const int around = (menuBar_ ? menuBar_->sizeHint().height() : 0) +
+                       (status_ && !status_->isHidden() ? status_->sizeHint().height() : 0);
     QSize most = size;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         most = most.expandedTo(screen->availableGeometry().size() - QSize(0, kFrameAllowance));
@@ -281,34 +304,26 @@ void QtDesktop::Window::build() {
         form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
         QSize(most.width(), most.height() - around));
     size = QSize(fit.client.width(), fit.client.height() + around);
-    if (fit.content != fit.client) {
-        auto* scroll = new QScrollArea(top_.get());
-        scroll->setFrameShape(QFrame::NoFrame);
-        client->setFixedSize(fit.content);
-        scroll->setWidget(client);
-        column->addWidget(scroll, 1);
-    } else {
-        column->addWidget(client, 1);
+    if (fit.content != fit.client && !scroll_) {
+        scroll_ = new QScrollArea(top_.get());
+        scroll_->setFrameShape(QFrame::NoFrame);
+        column_->replaceWidget(client_, scroll_);
+        scroll_->setWidget(client_);
     }
-    if (status) column->addWidget(status);
+    if (scroll_) client_->setFixedSize(fit.content);
     if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
         // The background picture stretched over the whole client area.
-        QPalette palette = client->palette();
+        QPalette palette = client_->palette();
         palette.setBrush(QPalette::Window,
                          QBrush(p.scaled(fit.content, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-        client->setPalette(palette);
-        client->setAutoFillBackground(true);
+        client_->setPalette(palette);
+        client_->setAutoFillBackground(true);
     }
-
     if (form_.fixedBorder())
         top_->setFixedSize(size);
     else
         top_->resize(size);
-
-    if (modal_) top_->setWindowModality(Qt::ApplicationModal);
-    if (form_.centred())
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            top_->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    return size;
 }
 
 QMenuBar* QtDesktop::Window::buildMenus() {
@@ -402,6 +417,7 @@ void QtDesktop::Window::mirrorFocus() {
     Control* c = form_.activeControl();
     QWidget* w = c ? widgetOf(*c) : nullptr;
     if (!w) return;
+    if (scroll_) scroll_->ensureWidgetVisible(w);
     mirroring([&] {
         w->setFocus(Qt::OtherFocusReason);
         // Qt drops a box's selection when it loses the focus; the form keeps it.
@@ -417,6 +433,8 @@ void QtDesktop::Window::controlChanged(Control& c, Prop p) {
         return;
     }
     if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
+    // A control the toolkit places that comes or goes moves the others.
+    if (p == Prop::Visible && !c.geometry().placed() && c.kind() != Kind::StatusBar) arrange();
 }
 
 void QtDesktop::Window::formClosed(Form&) {

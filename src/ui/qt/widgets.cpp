@@ -586,23 +586,24 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
     auto holds = [](QSize need, QSize room) { return need.width() <= room.width() && need.height() <= room.height(); };
     Fit fit{client, client};
     if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
-        // The window grows: taller at its width, or wider at its height, whichever adds less;
-        // failing both, as little taller as lets it be wide enough; failing that, it scrolls.
+        // The window grows: of the heights up to the screen's, the one at which the controls
+        // fit in the least area; failing all, it scrolls.
         constexpr int step = 8;
-        std::optional<QSize> taller, wider;
-        for (int h = client.height() + step; h <= most.height() && !taller; h += step)
-            if (holds(flow.pack(h, false), {client.width(), h})) taller = QSize(client.width(), h);
-        if (need.height() <= client.height() && need.width() <= most.width())
-            wider = QSize(need.width(), client.height());
-        auto area = [](const std::optional<QSize>& s) { return s ? s->width() * s->height() : INT_MAX; };
-        if (taller || wider) {
-            fit.client = fit.content = area(taller) <= area(wider) ? *taller : *wider;
+        std::optional<QSize> best;
+        for (int h = client.height(); h <= most.height(); h += step) {
+            const QSize n = flow.pack(h, false);
+            if (n.height() > h || n.width() > most.width()) continue;
+            const QSize s(std::max(client.width(), n.width()), h);
+            if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+        }
+        if (best) {
+            fit.client = fit.content = *best;
         } else {
             // The least height at which the controls are no wider than the screen: the window
-            // takes it up to the screen's height, and scrolls down over the rest.
+            // takes the screen's height and scrolls down over the rest.
             const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
             const int width = most.width() - bar;
-            int h = client.height();
+            int h = most.height();
             QSize n = flow.pack(h, false);
             while (!holds(n, {width, h}) && h < 8 * most.height()) n = flow.pack(h += step, false);
             fit.content = QSize(std::max(client.width() - bar, n.width()), std::max(h, n.height()));
