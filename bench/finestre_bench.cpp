@@ -4,8 +4,6 @@
 // browse the employees. Each should stay well under 50 ms.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +15,7 @@
 #include "app/registro.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "radice_bench.h"
 #include "recordfiles/modulo.h"
 #include "ui/input.h"
 #include "ui/qt/qt_desktop.h"
@@ -34,7 +33,7 @@ public:
 };
 
 struct World {
-    World() : root(MakeRoot()), files(root), m(desktop, {files, programs, clock, random}) {
+    World() : root(radice.path()), files(root), m(desktop, {files, programs, clock, random}) {
         registraFinestre(m.finestre);
         scrivi("c:\\disco.ute", "D:        ");
         scrivi("D:\\vrel\\dcu.dat", "$7      ");
@@ -67,15 +66,6 @@ struct World {
             if (!box.buttons().isEmpty()) box.buttons().front()->click();
         });
     }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    static std::filesystem::path MakeRoot() {
-        std::string templ = (std::filesystem::temp_directory_path() / "cu770-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data())) std::abort();
-        return templ;
-    }
     void scrivi(const std::string& winPath, const std::string& bytes) {
         files.makeFolders(winPath.substr(0, winPath.rfind('\\')));
         std::unique_ptr<platform::TextOutput> out;
@@ -83,6 +73,7 @@ struct World {
         out->write(bytes);
         out->close();
     }
+    RadiceTemporanea radice;
     std::filesystem::path root;
     platform::FileSystem files;
     NoPrograms programs;

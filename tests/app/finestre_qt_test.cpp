@@ -19,6 +19,7 @@
 #include "app/registro.h"
 #include "controllo_finestre.h"
 #include "qt_driver.h"
+#include "schermo.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -40,8 +41,8 @@ std::string record(int lunghezza, std::initializer_list<std::pair<int, std::stri
 
 // A data root as a user's after some work: drive D:, CU 7 current, its frontispiece and archive
 // table, three employees, one self-employed payee, the municipality, intermediary and ATECO tables.
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Archivi : Schermo {
+    Archivi() {
         registraFinestre(m.finestre);
         scrivi("c:\\disco.ute", "D:        ");
         scrivi("D:\\vrel\\dcu.dat", "$7      ");
@@ -68,20 +69,6 @@ struct Schermo {
         m.elenco[2] = "8 BIANCHI SRL";
         m.elenco[3] = "9 VERDI SNC";
     }
-    void scrivi(const std::string& winPath, const std::string& bytes) {
-        files.makeFolders(winPath.substr(0, winPath.rfind('\\')));
-        std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(winPath, out);
-        out->write(bytes);
-        out->close();
-    }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 // Closes whatever window the walk meets: unloads it, or hides it where it refuses.
@@ -91,7 +78,7 @@ void chiudi(ui::Form& f) {
 }
 
 TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
-    Schermo s;
+    Archivi s;
     const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
     std::vector<std::string> scatole;
     // Boxes are answered with their first button, as a user going on would.

@@ -17,6 +17,7 @@
 #include "app/registro.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "schermo.h"
 #include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -26,24 +27,13 @@ using namespace testing_support;
 
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 
-// A data root with the Qt desktop in place of the scripted one.
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+// A data root with the Qt desktop in place of the scripted one, drive D: in c:\disco.ute.
+struct SchermoD : Schermo {
+    SchermoD() {
         registraFinestre(m.finestre);
-        files.makeFolders("c:\\");
         files.makeFolders(dati);
-        std::unique_ptr<platform::TextOutput> out;
-        files.openOutput("c:\\disco.ute", out);
-        out->write("D:        ");
-        out->close();
+        scrivi("c:\\disco.ute", "D:        ");
     }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 std::vector<std::string> voci(QMenu* menu) {
@@ -53,7 +43,7 @@ std::vector<std::string> voci(QMenu* menu) {
 }
 
 TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
-    Schermo s;
+    SchermoD s;
     frmMain w(s.m);
     s.desktop.show(w);
     QWidget* finestra = s.desktop.windowOf(w);
@@ -89,7 +79,7 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
 }
 
 TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
-    Schermo s;
+    SchermoD s;
     QtScriptRunner runner(s.desktop);
     frmMain w(s.m);
     s.desktop.show(w);

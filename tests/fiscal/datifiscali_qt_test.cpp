@@ -14,6 +14,7 @@
 #include "fiscal/datifiscali2.h"
 #include "fiscal/fiscarr.h"
 #include "qt_driver.h"
+#include "schermo.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -24,8 +25,8 @@ const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 
 // A data root with the Qt desktop in place of the scripted one: CU 7 with 120 employee records,
 // of which record 100 holds an income.
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Fiscale : Schermo {
+    Fiscale() {
         scrivi("c:\\disco.ute", "D:        ");
         scrivi(dati + "\\FCU7.020", "$" + std::string(1199, ' ') + "$3120 50  100 ");
         std::string dcu(100 * 6000, ' ');
@@ -40,14 +41,6 @@ struct Schermo {
         m.denominazione = "ROSSI SPA";
         m.recFiscale = 100;
     }
-    void scrivi(const std::string& winPath, const std::string& bytes) {
-        const auto ultimo = winPath.rfind('\\');
-        files.makeFolders(winPath.substr(0, ultimo));
-        std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(winPath, out);
-        out->write(bytes);
-        out->close();
-    }
     std::string testo(const ui::Control& c) const {
         auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(c));
         return e ? e->text().toStdString() : "(no line edit)";
@@ -61,17 +54,10 @@ struct Schermo {
         if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
             immagine.save(QString::fromStdString(std::string(dir) + "/" + nome + ".png"));
     }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 TEST(DatifiscaliQt, PageOneFiltersRealKeysAndShowsTheWholeRecordNumber) {
-    Schermo s;
+    Fiscale s;
     datifiscali1 w(s.m);
     s.desktop.show(w);
     QtDriver d(s.desktop, w);
@@ -93,7 +79,7 @@ TEST(DatifiscaliQt, PageOneFiltersRealKeysAndShowsTheWholeRecordNumber) {
 }
 
 TEST(DatifiscaliQt, PageTwoAndAThirdPageOnTheScreen) {
-    Schermo s;
+    Fiscale s;
     datifiscali2 w(s.m);
     s.desktop.show(w);
     QtDriver d(s.desktop, w);

@@ -13,6 +13,7 @@
 #include "frontispiece/bascu.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "schermo.h"
 #include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -20,8 +21,8 @@ namespace {
 
 using namespace testing_support;
 
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Pagine : Schermo {
+    Pagine() {
         m.finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
         files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
         files.makeFolders("d:\\vrel\\tabcom");
@@ -29,20 +30,6 @@ struct Schermo {
         scrivi("d:\\vrel\\dcu.dat", "$7");
         scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO").replace(200, 1, "X"));
     }
-    void scrivi(const std::string& percorso, const std::string& testo) {
-        std::unique_ptr<platform::TextOutput> out;
-        files.makeFolders(percorso.substr(0, percorso.rfind('\\')));
-        files.openOutput(percorso, out);
-        out->write(testo);
-        out->close();
-    }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 // Lets the desktop delete the windows of the pages that were closed.
@@ -52,7 +39,7 @@ void assesta() {
 }
 
 TEST(PagineQt, ThePagesHandOverToOneAnother) {
-    Schermo s;
+    Pagine s;
     QtScriptRunner runner(s.desktop);
     frmMain principale(s.m);
     s.desktop.show(principale);

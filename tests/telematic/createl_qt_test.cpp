@@ -13,6 +13,7 @@
 #include "fornitura_fixture.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "schermo.h"
 #include "telematic/createl.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -27,8 +28,8 @@ const std::string reportCreato =
 
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Telematico : Schermo {
+    Telematico() {
         m.anno = "2020";
         m.finestre.registra("createl", [](Modulo& mod) { return std::make_unique<createl>(mod); });
         scrivi("c:\\disco.ute", "D:        ");
@@ -39,25 +40,10 @@ struct Schermo {
         scrivi(dati + "\\FCU1.020", f.s + "$11   0   0   ");
         scrivi(dati + "\\DCU1.020", "");
     }
-    void scrivi(const std::string& percorso, const std::string& testo) {
-        const auto slash = percorso.rfind('\\');
-        files.makeFolders(percorso.substr(0, slash));
-        std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(percorso, out);
-        out->write(testo);
-        out->close();
-    }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 TEST(CreatelQt, TheWindowAndAScreenshot) {
-    Schermo s;
+    Telematico s;
     createl w(s.m);
     s.desktop.show(w);
     ASSERT_NE(s.desktop.windowOf(w), nullptr);
@@ -71,7 +57,7 @@ TEST(CreatelQt, TheWindowAndAScreenshot) {
 }
 
 TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
-    Schermo s;
+    Telematico s;
     QtScriptRunner runner(s.desktop);
     int riaperta = 0;
     runner.onModal("createl", [](ui::Driver& d) {

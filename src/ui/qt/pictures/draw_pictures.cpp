@@ -150,21 +150,23 @@ bool sfondo(const QString& folder) {
     return img.save(folder + "/sfondo.png", "PNG");
 }
 
-// An emblem of a few letters on a rounded tile: the main window's two images and the heading of
-// the telematic windows.
-bool emblema(const QString& folder, const char* name, const QString& text, const QColor& tile, QSize size) {
+// An emblem of a few letters on a pale rounded tile, quiet on the window's background: the main
+// window's two images and the heading of the telematic windows.
+bool emblema(const QString& folder, const char* name, const QString& text, const QColor& ink, QSize size) {
     QImage img(size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pen(tile.darker(140), 2));
+    QColor tile = ink.lighter(190);
+    tile.setAlpha(150);
+    p.setPen(pen(ink.lighter(140), 1.5));
     p.setBrush(tile);
     p.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 10, 10);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     f.setPixelSize(size.height() * 2 / 5);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(ink);
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     p.end();
     return img.save(folder + "/" + name + ".png", "PNG");
@@ -192,8 +194,8 @@ int main(int argc, char** argv) {
     ok &= icon(folder, "elimina", cestino);
     ok &= icon(folder, "cancella", cestino);
     ok &= sfondo(folder);
-    ok &= emblema(folder, "logo", QStringLiteral("CU"), QColor(0x3b, 0x7d, 0xc4), QSize(120, 120));
-    ok &= emblema(folder, "marchio", QStringLiteral("770"), QColor(0x5a, 0x8f, 0x5e), QSize(120, 120));
-    ok &= emblema(folder, "intestazione", QStringLiteral("CU 2021"), QColor(0x3b, 0x7d, 0xc4), QSize(240, 60));
+    ok &= emblema(folder, "logo", QStringLiteral("CU"), QColor(0x4a, 0x6f, 0x9c), QSize(96, 96));
+    ok &= emblema(folder, "marchio", QStringLiteral("770"), QColor(0x5a, 0x80, 0x5e), QSize(96, 96));
+    ok &= emblema(folder, "intestazione", QStringLiteral("CU 2021"), QColor(0x4a, 0x6f, 0x9c), QSize(200, 50));
     return ok ? 0 : 1;
 }
