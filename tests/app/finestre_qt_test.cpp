@@ -9,9 +9,12 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWidget>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,7 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
         const auto buttons = box.buttons();
         if (!buttons.isEmpty()) buttons.front()->click();
     });
+    std::ostringstream misure;
     int mostrate = 0;
     for (const std::string& nome : s.m.finestre.nomi()) {
         if (senzaFinestra.count(nome)) continue;
@@ -97,7 +101,13 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
             if (&f == form.get() && !visto) {
                 visto = true;
                 for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
-                if (cartellaFoto) s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
+                if (cartellaFoto) {
+                    s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
+                    // Beside the pictures, each window's own size and the size it was shown at.
+                    const QSize shown = s.desktop.windowOf(f)->size();
+                    misure << nome << ' ' << f.width() / 15 << 'x' << f.height() / 15 << ' ' << shown.width() << 'x'
+                           << shown.height() << '\n';
+                }
             }
             chiudi(f);  // this window, or one it opened on its way
         });
@@ -114,6 +124,7 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     }
     s.desktop.setShownHook({});
     EXPECT_GE(mostrate, 20);
+    if (cartellaFoto) std::ofstream(std::string(cartellaFoto) + "/misure.txt") << misure.str();
 }
 
 }  // namespace

@@ -324,7 +324,8 @@ private:
     struct Piece {
         QWidget* widget;
         QSize size;
-        const Frame* frame;  // a frame, whose size comes from its contents
+        const Frame* frame;      // a frame, whose size comes from its contents
+        bool stretches = false;  // a list, which takes the room left in its column
     };
     struct Line {
         QWidget* label = nullptr;
@@ -445,7 +446,8 @@ const Flow::Block& Flow::block(const Frame* container) {
         const Control& c = *own[i];
         QWidget* w = widgetOf_(c);
         const Piece piece{w, c.kind() == Kind::Frame ? QSize() : sizeOf(c, *w),
-                          c.kind() == Kind::Frame ? static_cast<const Frame*>(&c) : nullptr};
+                          c.kind() == Kind::Frame ? static_cast<const Frame*>(&c) : nullptr,
+                          c.kind() == Kind::ListBox};
         if (i >= lastLine) {
             b.buttons.push_back(piece);
             b.buttonHeight = std::max(b.buttonHeight, piece.size.height());
@@ -543,25 +545,52 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
                 labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
             y0 += h + kGap;
         }
-        int y = top, columnWidth = 0;
-        std::size_t k = i;
-        for (; k < b.lines.size(); ++k) {
-            const Line& l = b.lines[k];
-            const int h = height(l, innerLimit), w = width(l, labelWidth, innerLimit);
-            for (bool moved = true; moved;) {  // below whatever the window placed there
-                moved = false;
-                for (const QRect& r : b.placed)
-                    if (r.intersects(QRect(x, y, w, h))) {
-                        y = r.bottom() + 1 + kGap;
-                        moved = true;
-                    }
+        // Places the column's lines from line i on; a list gets `stretch` more height and the
+        // column's width. Returns where the column ends.
+        struct Column {
+            std::size_t end;
+            int bottom, width;
+        };
+        auto column = [&](bool place, int stretch, int listWidth) {
+            int y = top, columnWidth = 0;
+            std::size_t k = i;
+            bool stretched = false;
+            for (; k < b.lines.size(); ++k) {
+                const Line& l = b.lines[k];
+                int h = height(l, innerLimit), w = width(l, labelWidth, innerLimit);
+                const bool list = !stretched && l.pieces.size() == 1 && l.pieces[0].stretches;
+                if (list) {
+                    stretched = true;
+                    h += stretch;
+                    w = std::max(w, listWidth);
+                }
+                for (bool moved = true; moved;) {  // below whatever the window placed there
+                    moved = false;
+                    for (const QRect& r : b.placed)
+                        if (r.intersects(QRect(x, y, w, h))) {
+                            y = r.bottom() + 1 + kGap;
+                            moved = true;
+                        }
+                }
+                if (y + h > lineLimit && k > i) break;
+                if (place && list)
+                    l.pieces[0].widget->setGeometry(x, y, w, h);
+                else if (place)
+                    placeLine(l, {x, y}, labelWidth, innerLimit);
+                columnWidth = std::max(columnWidth, w);
+                y += h + kGap;
             }
-            if (y + h > lineLimit && k > i) break;
-            if (apply) placeLine(l, {x, y}, labelWidth, innerLimit);
-            columnWidth = std::max(columnWidth, w);
-            lowest = std::max(lowest, y + h);
-            y += h + kGap;
+            return Column{k, y - kGap, columnWidth};
+        };
+        Column c = column(false, 0, 0);
+        if (apply) {
+            // A list in the form takes the room its column leaves below it, and the column's width.
+            const int spare = bottom > 0 ? std::max(0, lineLimit - c.bottom) : 0;
+            c = column(true, spare, c.width);
         }
+        const int columnWidth = c.width;
+        lowest = std::max(lowest, c.bottom);
+        const std::size_t k = c.end;
         right = std::max(right, x + columnWidth);
         x += columnWidth + kColumnGap;
         i = k;
