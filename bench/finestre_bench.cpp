@@ -4,6 +4,7 @@
 // browse the employees. Each should stay well under 50 ms.
 
 #include <benchmark/benchmark.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>

@@ -38,7 +38,8 @@ const std::set<std::string> senzaFinestra = {};
 std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
     std::string r(static_cast<std::size_t>(lunghezza), ' ');
     r[0] = '$';
-    for (const auto& [posizione, testo] : pezzi) r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
+    for (const auto& [posizione, testo] : pezzi)
+        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
     return r;
 }
 
@@ -49,7 +50,8 @@ struct Archivi : Schermo {
         registraFinestre(m.finestre);
         scrivi("c:\\disco.ute", "D:        ");
         scrivi("D:\\vrel\\dcu.dat", "$7      ");
-        const std::string frontespizio = record(1200, {{2, "0"}, {3, "S"}, {4, "01234567890"}, {21, "ROSSI SPA"}});
+        const std::string frontespizio =
+            record(1200, {{2, "0"}, {3, "S"}, {4, "01234567890"}, {21, "ROSSI SPA"}});
         scrivi(dati + "FCU7.020", frontespizio + "$3120 50  100 " + std::string(1186, ' '));
         std::string dipendenti;
         for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
@@ -57,9 +59,11 @@ struct Archivi : Schermo {
         scrivi(dati + "DCU7.020", dipendenti);
         scrivi(dati + "ACU7.020", record(800, {{2, "GLLLGU70A01F205X"}, {18, "GALLI"}, {42, "LUIGI"}}));
         scrivi(dati + "RCU7.020", "");
-        scrivi("D:\\vrel\\tabcom\\comici.dat", record(164, {{2, "H501"}, {6, "ROMA"}, {51, "RM"}, {53, "00100"}}));
+        scrivi("D:\\vrel\\tabcom\\comici.dat",
+               record(164, {{2, "H501"}, {6, "ROMA"}, {51, "RM"}, {53, "00100"}}));
         scrivi("D:\\vrel\\tabcom\\SOGGETO", record(500, {{2, "12345678901"}, {18, "STUDIO CONTABILE"}}));
-        scrivi("D:\\vrel\\vr770\\2020\\ateco.dat", record(80, {{2, "011100"}, {8, "COLTIVAZIONE DI CEREALI"}}));
+        scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
+               record(80, {{2, "011100"}, {8, "COLTIVAZIONE DI CEREALI"}}));
         m.disco = "D:";
         m.anno = "2020";
         m.estensione = ".020";
@@ -105,8 +109,8 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
                     s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
                     // Beside the pictures, each window's own size and the size it was shown at.
                     const QSize shown = s.desktop.windowOf(f)->size();
-                    misure << nome << ' ' << f.width() / 15 << 'x' << f.height() / 15 << ' ' << shown.width() << 'x'
-                           << shown.height() << '\n';
+                    misure << nome << ' ' << f.width() / 15 << 'x' << f.height() / 15 << ' ' << shown.width()
+                           << 'x' << shown.height() << '\n';
                 }
             }
             chiudi(f);  // this window, or one it opened on its way

@@ -489,22 +489,24 @@ QSize Flow::frameSize(const Frame* frame, int limit) {
     QWidget* w = widgetOf_(*frame);
     const QSize inner = pack(frame, limit, 0, false);
     const int title = frameTitle(*w);
-    const QSize size(std::max(inner.width(), w->fontMetrics().horizontalAdvance(
-                                                 static_cast<QGroupBox*>(w)->title()) + 24),
-                     std::max(inner.height(), title + 2 * kMargin));
+    const QSize size(
+        std::max(inner.width(), w->fontMetrics().horizontalAdvance(static_cast<QGroupBox*>(w)->title()) + 24),
+        std::max(inner.height(), title + 2 * kMargin));
     return frameSizes_[key] = size;
 }
 
 int Flow::height(const Line& l, int limit) {
     int h = l.labelSize.height();
-    for (const Piece& p : l.pieces) h = std::max(h, p.frame ? frameSize(p.frame, limit).height() : p.size.height());
+    for (const Piece& p : l.pieces)
+        h = std::max(h, p.frame ? frameSize(p.frame, limit).height() : p.size.height());
     return h;
 }
 
 int Flow::width(const Line& l, int labelWidth, int limit) {
     if (l.pieces.empty()) return l.labelSize.width();
     int x = l.sort == Sort::Alone && !l.label ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0);
-    for (const Piece& p : l.pieces) x += (p.frame ? frameSize(p.frame, limit).width() : p.size.width()) + kGap;
+    for (const Piece& p : l.pieces)
+        x += (p.frame ? frameSize(p.frame, limit).width() : p.size.width()) + kGap;
     return x - kGap;
 }
 
@@ -596,7 +598,8 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
         i = k;
     }
 
-    const int buttonY = bottom > 0 ? bottom - kMargin - b.buttonHeight : (b.lines.empty() ? top : lowest + kGap);
+    const int buttonY =
+        bottom > 0 ? bottom - kMargin - b.buttonHeight : (b.lines.empty() ? top : lowest + kGap);
     int buttonX = kMargin;
     for (const Piece& p : b.buttons) {
         if (apply) p.widget->setGeometry(buttonX, buttonY, p.size.width(), b.buttonHeight);
@@ -609,10 +612,13 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
 
 }  // namespace
 
-Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client, QSize most) {
+Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
+           QSize most) {
     most = most.expandedTo(client);
     Flow flow(form, widgetOf, client.width());
-    auto holds = [](QSize need, QSize room) { return need.width() <= room.width() && need.height() <= room.height(); };
+    auto holds = [](QSize need, QSize room) {
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
     Fit fit{client, client};
     if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
         // The window grows: of the heights up to the screen's, the one at which the controls

@@ -49,6 +49,7 @@ struct Fit {
     QSize client;   // the client area's size
     QSize content;  // the size of what it shows: larger than client when it scrolls
 };
-Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client, QSize most);
+Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
+           QSize most);
 
 }  // namespace ui::qt::detail

@@ -23,7 +23,8 @@ QRect inFinestra(const QWidget& w) {
 }
 
 bool haPicture(const std::string& nome) {
-    return QFile::exists(QStringLiteral(":/pictures/") + QString::fromStdString(nome) + QStringLiteral(".png"));
+    return QFile::exists(QStringLiteral(":/pictures/") + QString::fromStdString(nome) +
+                         QStringLiteral(".png"));
 }
 
 // The width a line edit leaves its text, as the style draws it.
@@ -41,7 +42,8 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
     std::vector<std::string> d;
     const QWidget* finestra = desktop.windowOf(f);
     if (!finestra) return {"no window"};
-    if (!f.picture().empty() && !haPicture(f.picture())) d.push_back("background picture " + f.picture() + " missing");
+    if (!f.picture().empty() && !haPicture(f.picture()))
+        d.push_back("background picture " + f.picture() + " missing");
 
     struct Visto {
         const ui::Control* c;
@@ -59,7 +61,8 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         }
         if (!w->isVisibleTo(w->window()) || w->size().isEmpty()) {
             if (c.kind() == ui::Kind::Image && c.visible())
-                if (const auto& im = static_cast<const ui::Image&>(c); !im.picture().empty() && !haPicture(im.picture()))
+                if (const auto& im = static_cast<const ui::Image&>(c);
+                    !im.picture().empty() && !haPicture(im.picture()))
                     d.push_back(c.path() + ": picture " + im.picture() + " missing");
             continue;
         }
@@ -73,15 +76,18 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const auto& box = static_cast<const ui::TextBox&>(c);
             int serve = fm.horizontalAdvance(e->text());
-            if (box.maxLength() > 0) serve = std::max(serve, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
+            if (box.maxLength() > 0)
+                serve = std::max(serve, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
             if (serve > spazioTesto(*e) || fm.height() > e->height())
                 d.push_back(nome + ": box too small for its text (" + std::to_string(serve) + " > " +
                             std::to_string(spazioTesto(*e)) + ")");
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             const auto& cb = static_cast<const ui::CommandButton&>(c);
-            if (!cb.picture().empty() && !haPicture(cb.picture())) d.push_back(nome + ": picture " + cb.picture() + " missing");
+            if (!cb.picture().empty() && !haPicture(cb.picture()))
+                d.push_back(nome + ": picture " + cb.picture() + " missing");
             if (!cb.picture().empty() && cb.caption().empty()) {
-                if (b->icon().isNull() || !b->text().isEmpty()) d.push_back(nome + ": picture button without its picture");
+                if (b->icon().isNull() || !b->text().isEmpty())
+                    d.push_back(nome + ": picture button without its picture");
                 if (b->toolTip().toStdString() != platform::cp1252::toUtf8(c.toolTip()))
                     d.push_back(nome + ": tooltip changed");
             } else if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height() + 4) {
@@ -122,7 +128,8 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         QRect r = inFinestra(*desktop.widgetOf(*c));
         if (c->kind() == ui::Kind::TextBox)
             if (const ui::Label* l = static_cast<const ui::TextBox*>(c)->label())
-                if (const QWidget* lw = desktop.widgetOf(*l); lw && lw->isVisibleTo(lw->window())) r |= inFinestra(*lw);
+                if (const QWidget* lw = desktop.widgetOf(*l); lw && lw->isVisibleTo(lw->window()))
+                    r |= inFinestra(*lw);
         return r;
     };
     int indietro = 0;

@@ -65,7 +65,8 @@ protected:
         for (const std::string& d : difetti(desktop, form)) ADD_FAILURE() << d;
         if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
             desktop.screenshot(form, std::string(dir) + "/" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+                                         testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                         ".png");
     }
     ui::qt::QtDesktop desktop;
     testing_support::QtScriptRunner runner{desktop};

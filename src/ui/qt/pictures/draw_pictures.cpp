@@ -1,7 +1,8 @@
 // Draws the pictures the windows name (button pictures, backgrounds, the main window's two
 // images) into PNG files of the given folder. The PNG files are kept beside this program and
 // bundled with the desktop through Qt's resource system; run it again after changing a drawing:
-//   ninja -C build draw_pictures && QT_QPA_PLATFORM=offscreen build/src/ui/qt/draw_pictures src/ui/qt/pictures
+//   ninja -C build draw_pictures && QT_QPA_PLATFORM=offscreen build/src/ui/qt/draw_pictures
+//   src/ui/qt/pictures
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int kIcon = 48;  // drawn at twice the size a button shows, for sharp scaling
 
-const QColor kInk(0x2e, 0x4a, 0x6b);      // dark slate blue: outlines
-const QColor kBlue(0x3b, 0x7d, 0xc4);     // navigation
-const QColor kGreen(0x2f, 0x9e, 0x44);    // confirm
-const QColor kRed(0xc6, 0x3b, 0x3b);      // cancel, delete
+const QColor kInk(0x2e, 0x4a, 0x6b);    // dark slate blue: outlines
+const QColor kBlue(0x3b, 0x7d, 0xc4);   // navigation
+const QColor kGreen(0x2f, 0x9e, 0x44);  // confirm
+const QColor kRed(0xc6, 0x3b, 0x3b);    // cancel, delete
 const QColor kPaper(0xf7, 0xf9, 0xfc);
 
 QPen pen(const QColor& c, double w) {
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     ok &= sfondo(folder);
     ok &= emblema(folder, "logo", QStringLiteral("CU"), QColor(0x4a, 0x6f, 0x9c), QSize(96, 96));
     ok &= emblema(folder, "marchio", QStringLiteral("770"), QColor(0x5a, 0x80, 0x5e), QSize(96, 96));
-    ok &= emblema(folder, "intestazione", QStringLiteral("CU 2021"), QColor(0x4a, 0x6f, 0x9c), QSize(200, 50));
+    ok &=
+        emblema(folder, "intestazione", QStringLiteral("CU 2021"), QColor(0x4a, 0x6f, 0x9c), QSize(200, 50));
     return ok ? 0 : 1;
 }
