@@ -134,7 +134,7 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
     };
     int indietro = 0;
     std::string passi;
-    for (std::size_t i = 0; i + 1 < giro.size() + 1 && giro.size() > 1; ++i) {
+    for (std::size_t i = 0; giro.size() > 1 && i < giro.size(); ++i) {
         const ui::Control* da = giro[i];
         const ui::Control* a = giro[(i + 1) % giro.size()];
         const QRect rd = rettangolo(da), ra = rettangolo(a);

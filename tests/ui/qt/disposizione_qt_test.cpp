@@ -8,8 +8,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "controllo_finestre.h"
 #include "qt_driver.h"
@@ -121,6 +123,39 @@ TEST_F(DisposizioneTest, ABoxThatComesIntoViewTakesAPlaceOfItsOwn) {
         senzaDifetti(f);
         f.nascosto->setVisible(false);
         senzaDifetti(f);
+    });
+}
+
+// A window that places its controls badly, as the windows did before the toolkit laid them out:
+// the check finds each fault a user would see.
+class Guasta : public ui::Form {
+public:
+    Guasta() : Form("guasta", "Guasta", 6000, 3000) {  // 400 x 200 pixels
+        label("fuori_l", "Capienza").setGeometry({300, 300, 1500, 300});
+        textBox("fuori", "", 4).setGeometry({6300, 300, 900, 300});  // at x = 420
+        label("sopra", "Primo").setGeometry({300, 900, 1500, 300});
+        label("sotto", "Secondo").setGeometry({900, 900, 1500, 300});
+        label("stretta", "Denominazione del sostituto").setGeometry({300, 1500, 600, 240});
+        textBox("corta", "", 20).setGeometry({2400, 1500, 450, 300});
+        pictureButton("ignoto", "nessuna", "Pagina avanti").setGeometry({4500, 1500, 540, 540});
+        setPicture("tappezzeria");
+    }
+};
+
+TEST_F(DisposizioneTest, TheCheckFindsWhatAUserWouldFindWrong) {
+    Guasta f;
+    mostra(f, [&] {
+        const std::vector<std::string> trovati = difetti(desktop, f);
+        auto trovato = [&](const std::string& inizio) {
+            return std::any_of(trovati.begin(), trovati.end(),
+                               [&](const std::string& d) { return d.rfind(inizio, 0) == 0; });
+        };
+        for (const char* atteso : {"fuori lies outside its container", "sopra overlaps sotto", "stretta: label cut",
+                                   "corta: box too small", "ignoto: picture nessuna missing",
+                                   "ignoto: picture button without its picture",
+                                   "background picture tappezzeria missing"})
+            EXPECT_TRUE(trovato(atteso)) << atteso;
+        EXPECT_EQ(trovati.size(), 7u);
     });
 }
 
