@@ -610,11 +610,141 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     return {right + kMargin, used + kMargin};
 }
 
+// The controls a window placed itself keep their arrangement, but one too narrow for its text at
+// this screen's fonts (a box for its maximum length, a label that cannot wrap in its height, a
+// caption) is widened, and whatever stands to its right on the same row moves right with its
+// column, so that columns stay aligned: the distinct left edges of a container are its columns,
+// and a column moves at least as far as the one before it. A frame's contents are spread first, and
+// the frame grows to hold them; a shape grows to hold what stood on it. Returns the width the
+// container's placed controls now need (0: none placed).
+class Spread {
+public:
+    Spread(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf)
+        : form_(form), widgetOf_(widgetOf) {}
+    int container(const Frame* frame);
+
+private:
+    static constexpr int kGap = 4;
+    // The width control c needs for its text, at least its own.
+    int need(const Control& c, QWidget& w);
+    const Form& form_;
+    const std::function<QWidget*(const Control&)>& widgetOf_;
+    std::map<const Frame*, int> frameNeeds_;
+};
+
+int Spread::need(const Control& c, QWidget& w) {
+    const QFontMetrics fm = w.fontMetrics();
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            const auto& box = static_cast<const TextBox&>(c);
+            int text = fm.horizontalAdvance(static_cast<QLineEdit&>(w).text());
+            if (box.maxLength() > 0)
+                text = std::max(text, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
+            return std::max(w.width(), lineEditWidth(w, text));
+        }
+        case Kind::Label: {
+            auto& l = static_cast<QLabel&>(w);
+            const int line = fm.horizontalAdvance(l.text()) + 2 * l.margin() + 2;
+            if (line <= w.width()) return w.width();
+            l.setWordWrap(true);  // over further lines, where its height holds them
+            if (l.heightForWidth(w.width()) <= w.height()) return w.width();
+            l.setWordWrap(false);
+            return line;
+        }
+        case Kind::CommandButton:
+            if (static_cast<const CommandButton&>(c).caption().empty()) return w.width();
+            return std::max(w.width(), w.sizeHint().width());
+        case Kind::CheckBox:
+        case Kind::ComboBox:
+            return std::max(w.width(), w.sizeHint().width());
+        case Kind::Frame:
+            return std::max(w.width(), frameNeeds_[static_cast<const Frame*>(&c)]);
+        default:
+            return w.width();
+    }
+}
+
+int Spread::container(const Frame* frame) {
+    struct Item {
+        const Control* c;
+        QWidget* w;
+        QRect r;  // where the window placed it
+        int need;
+    };
+    std::vector<Item> items;
+    for (const auto& c : form_.controls()) {
+        if (c->container() != frame || !c->geometry().placed() || c->kind() == Kind::Menu ||
+            c->kind() == Kind::StatusBar)
+            continue;
+        if (QWidget* w = widgetOf_(*c)) {
+            if (c->kind() == Kind::Frame)
+                frameNeeds_[static_cast<const Frame*>(c.get())] =
+                    container(static_cast<const Frame*>(c.get()));
+            items.push_back({c.get(), w, w->geometry(), 0});
+        }
+    }
+    if (items.empty()) return 0;
+    for (Item& it : items) it.need = need(*it.c, *it.w);
+
+    // Columns by left edge, and how far each moves.
+    std::vector<int> lefts;
+    for (const Item& it : items) lefts.push_back(it.r.left());
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    auto column = [&](int left) {
+        return static_cast<std::size_t>(std::lower_bound(lefts.begin(), lefts.end(), left) - lefts.begin());
+    };
+    std::vector<int> shift(lefts.size(), 0);
+    for (std::size_t j = 0; j < lefts.size(); ++j) {
+        if (j > 0) shift[j] = shift[j - 1];
+        for (const Item& b : items) {
+            if (b.r.left() != lefts[j]) continue;
+            for (const Item& a : items) {
+                // a stands wholly left of b on the same row: b keeps clear of a's new right edge.
+                const bool sameRow = a.r.top() <= b.r.bottom() && b.r.top() <= a.r.bottom();
+                if (!sameRow || a.r.right() >= b.r.left()) continue;
+                const int gap = std::min(b.r.left() - a.r.right() - 1, kGap);
+                const int aRight = a.r.left() + shift[column(a.r.left())] + a.need;
+                shift[j] = std::max(shift[j], aRight + gap - b.r.left());
+            }
+        }
+    }
+    int right = 0, originalRight = 0;
+    for (Item& it : items) {
+        const QRect r(it.r.left() + shift[column(it.r.left())], it.r.top(), it.need, it.r.height());
+        if (r != it.r) it.w->setGeometry(r);
+        originalRight = std::max(originalRight, it.r.right() + 1);
+    }
+    // A shape grows to hold whatever stood on it.
+    for (Item& s : items) {
+        if (s.c->kind() != Kind::Shape) continue;
+        QRect r = s.w->geometry();
+        for (const Item& o : items)
+            if (&o != &s && s.r.contains(o.r)) r |= o.w->geometry();
+        s.w->setGeometry(r);
+    }
+    for (const Item& it : items) right = std::max(right, it.w->geometry().right() + 1);
+    // The margin a frame left on the right of its contents stays.
+    const int margin = frame ? std::max(0, widgetOf_(*frame)->width() - originalRight) : 0;
+    return right + margin;
+}
+
 }  // namespace
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most) {
     most = most.expandedTo(client);
+    // What the window placed itself first: the margin it left on the right stays.
+    {
+        Spread spread(form, widgetOf);
+        int original = 0;
+        for (const auto& c : form.controls())
+            if (!c->container() && c->geometry().placed() && c->kind() != Kind::Menu &&
+                c->kind() != Kind::StatusBar)
+                if (const QWidget* w = widgetOf(*c)) original = std::max(original, w->geometry().right() + 1);
+        if (const int right = spread.container(nullptr); right > 0)
+            client.setWidth(std::max(client.width(), right + std::max(0, client.width() - original)));
+    }
     Flow flow(form, widgetOf, client.width());
     auto holds = [](QSize need, QSize room) {
         return need.width() <= room.width() && need.height() <= room.height();
@@ -645,6 +775,8 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             fit.client = QSize(std::min(most.width(), fit.content.width() + bar), most.height());
         }
     }
+    // Controls the window placed itself may need more than the screen: the client area scrolls.
+    fit.client = fit.client.boundedTo(most);
     flow.pack(fit.content.height(), true);
     return fit;
 }

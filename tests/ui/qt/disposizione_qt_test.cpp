@@ -126,8 +126,9 @@ TEST_F(DisposizioneTest, ABoxThatComesIntoViewTakesAPlaceOfItsOwn) {
     });
 }
 
-// A window that places its controls badly, as the windows did before the toolkit laid them out:
-// the check finds each fault a user would see.
+// A window that places its controls badly, as the windows did before the toolkit mended them: a
+// box beyond the window's edge, a label and a box too narrow for their texts, two labels over one
+// another, a picture the application lacks.
 class Guasta : public ui::Form {
 public:
     Guasta() : Form("guasta", "Guasta", 6000, 3000) {  // 400 x 200 pixels
@@ -135,27 +136,94 @@ public:
         textBox("fuori", "", 4).setGeometry({6300, 300, 900, 300});  // at x = 420
         label("sopra", "Primo").setGeometry({300, 900, 1500, 300});
         label("sotto", "Secondo").setGeometry({900, 900, 1500, 300});
-        label("stretta", "Denominazione del sostituto").setGeometry({300, 1500, 600, 240});
+        label("stretta", "Denominazione del sostituto").setGeometry({300, 1500, 600, 300});
         textBox("corta", "", 20).setGeometry({2400, 1500, 450, 300});
         pictureButton("ignoto", "nessuna", "Pagina avanti").setGeometry({4500, 1500, 540, 540});
         setPicture("tappezzeria");
     }
 };
 
-TEST_F(DisposizioneTest, TheCheckFindsWhatAUserWouldFindWrong) {
+// The faults found, sorted, each cut to its first words.
+std::vector<std::string> inizi(std::vector<std::string> trovati) {
+    for (std::string& d : trovati) d = d.substr(0, d.find(" ("));
+    std::sort(trovati.begin(), trovati.end());
+    return trovati;
+}
+
+TEST_F(DisposizioneTest, TheToolkitWidensWhatTheWindowPlacedTooNarrowAndTheCheckFindsTheRest) {
     Guasta f;
     mostra(f, [&] {
-        const std::vector<std::string> trovati = difetti(desktop, f);
-        auto trovato = [&](const std::string& inizio) {
-            return std::any_of(trovati.begin(), trovati.end(),
-                               [&](const std::string& d) { return d.rfind(inizio, 0) == 0; });
+        // Mended: the window widens for its box; the label and the box take the room their texts
+        // need, and what stands to their right moves along.
+        EXPECT_GT(desktop.windowOf(f)->width(), 400);
+        const QWidget* corta = desktop.widgetOf(*f.find("corta"));
+        EXPECT_GE(corta->width(), corta->fontMetrics().horizontalAdvance(QString(20, u'0')));
+        EXPECT_GT(corta->x(), desktop.widgetOf(*f.find("stretta"))->geometry().right());
+        EXPECT_GT(desktop.widgetOf(*f.find("ignoto"))->x(), corta->geometry().right());
+        // Not for the toolkit to mend: two labels the window put over one another, pictures the
+        // application does not have.
+        EXPECT_EQ(inizi(difetti(desktop, f)),
+                  (std::vector<std::string>{"background picture tappezzeria missing",
+                                            "ignoto: picture button without its picture",
+                                            "ignoto: picture nessuna missing", "sopra overlaps sotto"}));
+        // The check finds, as well, what a toolkit that did not mend would leave.
+        QWidget* fuori = desktop.widgetOf(*f.find("fuori"));
+        fuori->move(fuori->parentWidget()->width() - 10, fuori->y());
+        desktop.widgetOf(*f.find("corta"))->resize(30, corta->height());
+        desktop.widgetOf(*f.find("stretta"))->resize(40, 16);
+        EXPECT_EQ(inizi(difetti(desktop, f)),
+                  (std::vector<std::string>{
+                      "background picture tappezzeria missing", "corta: box too small for its text",
+                      "fuori lies outside its container", "ignoto: picture button without its picture",
+                      "ignoto: picture nessuna missing", "sopra overlaps sotto", "stretta: label cut"}));
+    });
+}
+
+// A page laid out by the window in three columns of label and box, its boxes in a fixed-pitch font
+// measured for another screen: the columns widen and move right together, the window grows.
+class Colonne : public ui::Form {
+public:
+    struct Riga {
+        const char* etichetta;
+        int lunghezza, sinistra, cima, larghezza;
+    };
+    Colonne() : Form("colonne", "Colonne", 15240, 6630) {
+        static constexpr Riga righe[] = {
+            {"Tipo dichiarazione", 1, 2160, 360, 375},
+            {"Eventi eccezionali", 2, 7080, 360, 2895},
+            {"Eventi eccez. quadri ST\\SV", 2, 12480, 360, 2535},
+            {"Cognome\\ Denominazione", 24, 2160, 1080, 2895},
+            {"Nome", 24, 7080, 1080, 2895},
+            {"Codice fiscale", 16, 12480, 1080, 2535},
+            {"Telefono", 12, 2160, 2520, 2895},
+            {"Posta elettronica", 35, 7080, 2520, 2895},
+            {"Codice fiscale sostituto op.str.", 16, 12480, 3960, 2535},
         };
-        for (const char* atteso : {"fuori lies outside its container", "sopra overlaps sotto", "stretta: label cut",
-                                   "corta: box too small", "ignoto: picture nessuna missing",
-                                   "ignoto: picture button without its picture",
-                                   "background picture tappezzeria missing"})
-            EXPECT_TRUE(trovato(atteso)) << atteso;
-        EXPECT_EQ(trovati.size(), 7u);
+        int i = 0;
+        for (const Riga& r : righe) {
+            const int etichetta = r.sinistra == 2160 ? 240 : r.sinistra == 7080 ? 5520 : 10560;
+            auto& box = textBox(Tx, ++i, r.etichetta, r.lunghezza);
+            box.label()->setGeometry({etichetta, r.cima, r.sinistra - etichetta - 60, 390});
+            box.setGeometry({r.sinistra, r.cima, r.larghezza, 390});
+            box.setFont({"Consolas", 11.25, false});
+        }
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, AWindowLaidOutByItsOwnPlacesWidensItsColumnsTogether) {
+    Colonne f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        EXPECT_GT(desktop.windowOf(f)->width(), 1016) << "grown";
+        // Each column still lines up: the boxes of one column share their left edge, and the
+        // labels stay on the left of their boxes, on the same row.
+        for (int i : {1, 2, 3}) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(desktop.widgetOf(f.Tx(i))->x(), desktop.widgetOf(f.Tx(i + 3))->x());
+            EXPECT_LT(desktop.widgetOf(*f.Tx(i).label())->geometry().right(), desktop.widgetOf(f.Tx(i))->x());
+        }
     });
 }
 
