@@ -107,11 +107,17 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         }
     }
 
-    // No two controls over one another, unless one holds the other (a frame and what is in it).
+    // No two controls over one another, unless one holds the other (a frame and what is in it) or
+    // is the backdrop the other stands on (a shape or an image wholly under it).
+    auto backdrop = [](const Visto& under, const Visto& over) {
+        return (under.c->kind() == ui::Kind::Shape || under.c->kind() == ui::Kind::Image) &&
+               under.r.contains(over.r);
+    };
     for (std::size_t i = 0; i < visti.size(); ++i)
         for (std::size_t j = i + 1; j < visti.size(); ++j) {
             const Visto &a = visti[i], &b = visti[j];
-            if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w)) continue;
+            if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w) || backdrop(a, b) || backdrop(b, a))
+                continue;
             if (a.r.intersects(b.r)) d.push_back(a.c->path() + " overlaps " + b.c->path());
         }
 

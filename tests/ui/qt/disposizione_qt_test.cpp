@@ -207,6 +207,11 @@ public:
             box.setGeometry({r.sinistra, r.cima, r.larghezza, 390});
             box.setFont({"Consolas", 11.25, false});
         }
+        // Small picture buttons on a grey backdrop at the bottom right.
+        shape("Shape1").setGeometry({12480, 5040, 2535, 975});
+        pictureButton("indietro", "indietro", "Pagina 1").setGeometry({12600, 5040, 555, 555});
+        pictureButton("conferma", "conferma", "Memorizza il record modificato")
+            .setGeometry({13200, 5040, 555, 555});
         statusBarControl("StatusBar1");
     }
     ui::TextBoxArray Tx{"Tx"};
@@ -224,6 +229,11 @@ TEST_F(DisposizioneTest, AWindowLaidOutByItsOwnPlacesWidensItsColumnsTogether) {
             EXPECT_EQ(desktop.widgetOf(f.Tx(i))->x(), desktop.widgetOf(f.Tx(i + 3))->x());
             EXPECT_LT(desktop.widgetOf(*f.Tx(i).label())->geometry().right(), desktop.widgetOf(f.Tx(i))->x());
         }
+        // The buttons moved with their column and still stand on their backdrop.
+        const QRect sfondo = desktop.widgetOf(*f.find("Shape1"))->geometry();
+        EXPECT_TRUE(sfondo.contains(desktop.widgetOf(*f.find("indietro"))->geometry()));
+        EXPECT_TRUE(sfondo.contains(desktop.widgetOf(*f.find("conferma"))->geometry()));
+        EXPECT_GE(sfondo.left(), desktop.widgetOf(f.Tx(3))->x() - 2);
     });
 }
 
