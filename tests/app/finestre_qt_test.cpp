@@ -43,15 +43,16 @@ std::string record(int lunghezza, std::initializer_list<std::pair<int, std::stri
     return r;
 }
 
-// A data root as a user's after some work: drive D:, CU 7 current, its frontispiece and archive
-// table, three employees, one self-employed payee, the municipality, intermediary and ATECO tables.
+// A data root as a user's after some work: drive D:, CU 7 current, its frontispiece (quadro CT
+// presented) and archive table, three employees, one self-employed payee, the municipality, intermediary and
+// ATECO tables.
 struct Archivi : Schermo {
     Archivi() {
         registraFinestre(m.finestre);
         scrivi("c:\\disco.ute", "D:        ");
         scrivi("D:\\vrel\\dcu.dat", "$7      ");
         const std::string frontespizio =
-            record(1200, {{2, "0"}, {3, "S"}, {4, "01234567890"}, {21, "ROSSI SPA"}});
+            record(1200, {{2, "0"}, {3, "S"}, {4, "01234567890"}, {21, "ROSSI SPA"}, {201, "X"}});
         scrivi(dati + "FCU7.020", frontespizio + "$3120 50  100 " + std::string(1186, ' '));
         std::string dipendenti;
         for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
@@ -88,11 +89,15 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     Archivi s;
     const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
     std::vector<std::string> scatole;
-    // Boxes are answered with their first button, as a user going on would.
+    // Boxes are answered with their first button, as a user going on would; a window that keeps
+    // asking is answered with Esc from the twentieth box on, so that the walk always ends.
     s.desktop.setMessageBoxHook([&](QMessageBox& box) {
         scatole.push_back(box.text().toStdString());
         const auto buttons = box.buttons();
-        if (!buttons.isEmpty()) buttons.front()->click();
+        if (scatole.size() >= 20 && box.escapeButton())
+            box.escapeButton()->click();
+        else if (!buttons.isEmpty())
+            buttons.front()->click();
     });
     std::ostringstream misure;
     int mostrate = 0;
@@ -119,6 +124,7 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
         s.desktop.showModal(*form);
         if (form->loaded()) chiudi(*form);
         EXPECT_TRUE(visto) << nome << " was not shown; boxes: " << scatole.size();
+        EXPECT_LT(scatole.size(), 20u) << nome << " keeps asking";
         mostrate += visto;
         // Put the shared state back for the next window.
         s.m.codcu = "7";
