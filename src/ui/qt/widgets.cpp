@@ -364,6 +364,7 @@ private:
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
+    std::map<const QWidget*, const QWidget*> besideOf_;  // a control laid out beside another -> that one
 };
 
 // A box's width for a text of textWidth pixels, as the style draws a line edit (frame and margins).
@@ -425,7 +426,7 @@ QSize Flow::sizeOf(const Control& c, QWidget& w) const {
 const Flow::Block& Flow::block(const Frame* container) {
     if (auto it = blocks_.find(container); it != blocks_.end()) return it->second;
     Block b;
-    std::vector<const Control*> own;
+    std::vector<const Control*> own, besides;
     for (const auto& c : form_.controls()) {
         if (c->container() != container || !c->visible()) continue;
         if (c->kind() == Kind::Menu || c->kind() == Kind::StatusBar) continue;
@@ -435,7 +436,11 @@ const Flow::Block& Flow::block(const Frame* container) {
             b.placed.push_back(w->geometry());
             continue;
         }
-        if (!ownedLabels_.count(c.get())) own.push_back(c.get());
+        if (c->beside() && c->beside()->container() == container && c->beside()->visible() &&
+            !c->beside()->geometry().placed())
+            besides.push_back(c.get());
+        else if (!ownedLabels_.count(c.get()))
+            own.push_back(c.get());
     }
     // The buttons declared after every other control make the button row.
     std::size_t lastLine = own.size();
@@ -479,6 +484,26 @@ const Flow::Block& Flow::block(const Frame* container) {
         }
         line.pieces.push_back(piece);
         b.lines.push_back(std::move(line));
+    }
+    // The controls that stand beside another go on its line, right after it (after what stands
+    // beside it already).
+    for (const Control* c : besides) {
+        QWidget* anchor = widgetOf_(*c->beside());
+        QWidget* w = widgetOf_(*c);
+        const Piece piece{w, sizeOf(*c, *w), nullptr};
+        bool put = false;
+        for (Line& l : b.lines)
+            for (std::size_t k = 0; k < l.pieces.size() && !put; ++k)
+                if (l.pieces[k].widget == anchor) {
+                    std::size_t at = k + 1;
+                    while (at < l.pieces.size() && besideOf_.count(l.pieces[at].widget) &&
+                           besideOf_[l.pieces[at].widget] == anchor)
+                        ++at;
+                    l.pieces.insert(l.pieces.begin() + static_cast<std::ptrdiff_t>(at), piece);
+                    besideOf_[w] = anchor;
+                    put = true;
+                }
+        if (!put) b.lines.push_back({nullptr, {}, Sort::Boxes, {piece}});
     }
     return blocks_[container] = std::move(b);
 }

@@ -237,4 +237,34 @@ TEST_F(DisposizioneTest, AWindowLaidOutByItsOwnPlacesWidensItsColumnsTogether) {
     });
 }
 
+// Searches declared last, as the tab order wants them, yet shown beside their boxes.
+class Ricerche : public ui::Form {
+public:
+    Ricerche() : Form("ricerche", "Ricerche", 9000, 4000) {
+        for (int i = 1; i <= 4; ++i) textBox(Tx, i, "Comune " + std::to_string(i), 24);
+        pictureButton("conferma", "conferma", "Memorizza il record modificato");
+        cerca = &pictureButton("cerca", "cerca", "Pagina avanti");
+        data = &pictureButton("data", "data", "Inserisce data odierna");
+        cerca->setBeside(&Tx(2));
+        data->setBeside(&Tx(2));
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::CommandButton* cerca;
+    ui::CommandButton* data;
+};
+
+TEST_F(DisposizioneTest, AControlBesideAnotherStandsOnItsLineAndKeepsItsTabOrder) {
+    Ricerche f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QRect box = desktop.widgetOf(f.Tx(2))->geometry();
+        const QRect cerca = desktop.widgetOf(*f.cerca)->geometry();
+        const QRect data = desktop.widgetOf(*f.data)->geometry();
+        EXPECT_GT(cerca.left(), box.right());
+        EXPECT_GT(data.left(), cerca.right()) << "in the order they were declared";
+        for (const QRect& r : {cerca, data}) EXPECT_TRUE(r.top() < box.bottom() && box.top() < r.bottom());
+        EXPECT_EQ(f.nextInTabOrder(f.find("conferma"), true), f.cerca);
+    });
+}
+
 }  // namespace
