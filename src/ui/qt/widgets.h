@@ -1,6 +1,6 @@
 #pragma once
 // Private to the Qt desktop: one widget per control kind, the mirroring of a control's properties
-// onto its widget, and the layout of the controls a window does not place itself. Texts cross from
+// onto its widget, and the layout of a window's controls. Texts cross from
 // Windows-1252 to Unicode here and in qt_desktop.cpp, nowhere else.
 
 #include <QFont>
@@ -42,9 +42,11 @@ void mirror(const Control& c, QWidget& w, Prop p);
 // Mirrors every property (a freshly built widget).
 void mirrorAll(const Control& c, QWidget& w);
 
-// Lays out the controls without a place of their own in a client area of the size asked (see Flow
-// in widgets.cpp). Where they need more room the client area grows, to at most `most`; past that
-// the controls keep the room they need (content) and the client area scrolls over them.
+// Lays out a form's controls in a client area of the size asked: those the window placed itself
+// widen where their texts need it, their columns moving right together (Spread in widgets.cpp);
+// the others flow in columns around them (Flow). Where the controls need more room the client
+// area grows, to at most `most`; past that the controls keep the room they need (content) and the
+// client area scrolls over them.
 struct Fit {
     QSize client;   // the client area's size
     QSize content;  // the size of what it shows: larger than client when it scrolls
