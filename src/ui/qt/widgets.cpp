@@ -305,7 +305,8 @@ namespace {
 // same way; a frame, list, check box or image on a line of its own. Lines run down a column and
 // continue in the next column to the right when the height is used up, labels of a column in one
 // column of their own so that the boxes line up; a line never covers a control the window placed
-// itself. The buttons declared last sit in one row along the container's bottom.
+// itself. A control set beside another goes on that one's line, right after it; a list takes the
+// room its column leaves. The buttons declared last sit in one row along the container's bottom.
 class Flow {
 public:
     Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width)
