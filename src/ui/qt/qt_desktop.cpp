@@ -221,6 +221,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     QScrollArea* scroll_ = nullptr;  // when the client area is larger than the screen allows
+    bool listening_ = false;         // the widgets report to the form (after build)
     QWidget* status_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
@@ -309,6 +310,16 @@ QSize QtDesktop::Window::arrange() {
         scroll_->setFrameShape(QFrame::NoFrame);
         column_->replaceWidget(client_, scroll_);
         scroll_->setWidget(client_);
+        if (listening_) {
+            // A window already on the screen: the scroll area, too, leaves keys and focus to the form.
+            QList<QWidget*> parts = scroll_->findChildren<QWidget*>();
+            parts.append(scroll_);
+            for (QWidget* w : parts)
+                if (!owners_.count(w) && w != client_) {
+                    w->installEventFilter(this);
+                    w->setFocusPolicy(Qt::NoFocus);
+                }
+        }
     }
     if (scroll_) client_->setFixedSize(fit.content);
     if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
@@ -380,6 +391,7 @@ void QtDesktop::Window::listen() {
     // Every widget of the window, down to a list's viewport and a combo's edit field, reports to
     // the form; the focus moves only when the form moves it. A combo's drop-down list is a window
     // of its own and works by itself: the choice comes back through activated.
+    listening_ = true;
     top_->installEventFilter(this);
     for (QWidget* w : top_->findChildren<QWidget*>()) {
         if (w->window() != top_.get()) continue;

@@ -267,4 +267,37 @@ TEST_F(DisposizioneTest, AControlBesideAnotherStandsOnItsLineAndKeepsItsTabOrder
     });
 }
 
+// A section of many boxes that comes into view once the window is on the screen.
+class Sezione : public ui::Form {
+public:
+    Sezione() : Form("sezione", "Sezione", 9000, 4000) {
+        for (int i = 1; i <= 3; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+        riquadro = &beginFrame("Frame1", "Altri dati");
+        for (int i = 4; i <= 150; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+        endFrame();
+        riquadro->setVisible(false);
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::Frame* riquadro;
+};
+
+TEST_F(DisposizioneTest, ASectionShownLaterMakesTheWindowScrollAndTheKeysStillReachTheForm) {
+    Sezione f;
+    runner.onModal("sezione", [&](ui::Driver& d) {
+        EXPECT_EQ(desktop.windowOf(f)->findChild<QScrollArea*>(), nullptr);
+        f.riquadro->setVisible(true);
+        auto* scroll = desktop.windowOf(f)->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->focusPolicy(), Qt::NoFocus);
+        senzaDifetti(f);
+        d.focus(f.Tx(150));
+        d.type("42");
+        EXPECT_EQ(f.Tx(150).text(), "42");
+        d.closeBox();
+    });
+    desktop.showModal(f);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+}
+
 }  // namespace
