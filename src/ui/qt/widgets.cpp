@@ -467,7 +467,11 @@ const Flow::Block& Flow::block(const Frame* container) {
             b.lines.push_back({w, labelSize(*w), Sort::Boxes, {}});
             continue;
         }
-        if (boxLike && !label && !b.lines.empty() && b.lines.back().sort == Sort::Boxes) {
+        // A button with a caption is an action of its own and starts a line; a picture button
+        // belongs with the box before it.
+        const bool captioned =
+            c.kind() == Kind::CommandButton && !static_cast<const CommandButton&>(c).caption().empty();
+        if (boxLike && !label && !captioned && !b.lines.empty() && b.lines.back().sort == Sort::Boxes) {
             // Joins the line before, unless that would make it wider than the window.
             Line& line = b.lines.back();
             int used = line.labelSize.width() + kGap;
