@@ -322,11 +322,9 @@ QSize QtDesktop::Window::arrange() {
         }
     }
     if (scroll_) client_->setFixedSize(fit.content);
-    if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
-        // The background picture stretched over the whole client area.
+    if (const QPixmap p = detail::background(form_.picture(), fit.content); !p.isNull()) {
         QPalette palette = client_->palette();
-        palette.setBrush(QPalette::Window,
-                         QBrush(p.scaled(fit.content, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        palette.setBrush(QPalette::Window, QBrush(p));
         client_->setPalette(palette);
         client_->setAutoFillBackground(true);
     }

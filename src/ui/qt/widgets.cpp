@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -47,6 +48,18 @@ QPixmap picture(const std::string& name) {
     for (const QString& path : {base, base + QStringLiteral(".png"), base + QStringLiteral(".bmp")})
         if (QFile::exists(path)) return QPixmap(path);
     return {};
+}
+
+QPixmap background(const std::string& name, QSize size) {
+    const QString key =
+        QStringLiteral("cu770-background:%1:%2x%3").arg(toQt(name)).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled)) return scaled;
+    const QPixmap p = picture(name);
+    if (p.isNull()) return {};
+    scaled = p.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, scaled);
+    return scaled;
 }
 
 // The stand-in for a proportional family the system lacks (Tahoma, above all): a sans as narrow as

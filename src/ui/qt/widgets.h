@@ -27,6 +27,9 @@ QString literal(std::string_view bytes);
 // A picture by the name a window gives it ("conferma", a background), from the application's
 // resources (":/pictures/<name>.png"); null when there is none.
 QPixmap picture(const std::string& name);
+// A background picture stretched over an area of that size; null when there is none. Kept once
+// made, since windows open again and again at the same size.
+QPixmap background(const std::string& name, QSize size);
 
 // Pixels of a length in twips (15 twips are one pixel at 96 dpi).
 int pixels(int twips);
