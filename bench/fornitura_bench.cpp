@@ -36,6 +36,7 @@
 
 #include "platform/files.h"
 #include "platform/services.h"
+#include "radice_bench.h"
 #include "recordfiles/modulo.h"
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
@@ -70,16 +71,7 @@ public:
 
 // A data root in a temporary folder with the host's services, the desktop and the shared module.
 struct Banco {
-    Banco() : root(creaCartella()), files(root), programs(files), m(desktop, {files, programs, clock, random}) {}
-    ~Banco() {
-        std::error_code e;
-        std::filesystem::remove_all(root, e);
-    }
-    static std::filesystem::path creaCartella() {
-        std::string t = (std::filesystem::temp_directory_path() / "cu770-bench-XXXXXX").string();
-        if (!mkdtemp(t.data())) throw std::runtime_error("no temporary folder");
-        return t;
-    }
+    Banco() : root(radice.path()), files(root), programs(files), m(desktop, {files, programs, clock, random}) {}
     std::filesystem::path host(const std::string& winPath) const {
         std::filesystem::path p;
         files.map(winPath, p);
@@ -92,6 +84,7 @@ struct Banco {
         std::ofstream(p, std::ios::binary) << bytes;
     }
 
+    RadiceTemporanea radice;
     std::filesystem::path root;
     platform::FileSystem files;
     platform::HostPrograms programs;

@@ -26,23 +26,16 @@
 #include "pdf/core/Marlpen.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "radice_bench.h"
 
 namespace {
 
 struct World {
-    World() : root(MakeRoot()), files(root), programs(files) {
+    World() : root(radice.path()), files(root), programs(files) {
         std::filesystem::create_directories(root / "c");
     }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    static std::filesystem::path MakeRoot() {
-        std::string templ = (std::filesystem::temp_directory_path() / "cu770-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data())) std::abort();
-        return templ;
-    }
     platform::Services host() { return {files, programs, clock, random}; }
+    RadiceTemporanea radice;
     std::filesystem::path root;
     platform::FileSystem files;
     platform::HostPrograms programs;

@@ -32,6 +32,16 @@
 #include "sections/asfiscale.h"
 #include "sections/paginaVuota.h"
 #include "einvoice/confel.h"
+#include "shell/frmMain.h"
+#include "shell/scrol2.h"
+#include "shell/standard.h"
+#include "shell/Selezionaditta.h"
+#include "payees/anagrafica2.h"
+#include "fiscal/datifiscali2.h"
+#include "fiscal/datifiscali3.h"
+#include "fiscal/fiscarr.h"
+#include "frontispiece/inter.h"
+#include "frontispiece/quact.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -67,4 +77,17 @@ void registraFinestre(Finestre& finestre) {
     for (const DescrizionePaginaVuota* d : pagineVuote())
         finestre.registra(d->nome, [d](Modulo& m) { return std::make_unique<paginaVuota>(m, *d); });
     finestre.registra("confel", [](Modulo& m) { return std::make_unique<einvoice::confel>(m); });
+    // Windows that other windows open themselves (the second and third pages) or that no menu of
+    // this build opens: registered so that the list of windows is whole. No menu entry or button
+    // names them.
+    finestre.registra("frmMain", [](Modulo& m) { return std::make_unique<frmMain>(m); });
+    finestre.registra("scrol2", [](Modulo& m) { return std::make_unique<scrol2>(m); });
+    finestre.registra("standard", [](Modulo& m) { return std::make_unique<standard>(m); });
+    finestre.registra("Selezionaditta", [](Modulo& m) { return std::make_unique<Selezionaditta>(m); });
+    finestre.registra("anagrafica2", [](Modulo& m) { return std::make_unique<anagrafica2>(m); });
+    finestre.registra("datifiscali2", [](Modulo& m) { return std::make_unique<datifiscali2>(m); });
+    finestre.registra("datifiscali3", [](Modulo& m) { return std::make_unique<datifiscali3>(m); });
+    finestre.registra("fiscarr", [](Modulo& m) { return std::make_unique<fiscarr>(m); });
+    finestre.registra("inter", [](Modulo& m) { return std::make_unique<inter>(m); });
+    finestre.registra("quact", [](Modulo& m) { return std::make_unique<quact>(m); });
 }

@@ -93,6 +93,7 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     textBox(Tx, 24, "Procedura");
     auto& Command4 = pictureButton("Command4", "avanti", "Pagina avanti");
     textBox(Tx, boxDitta, "Codice Ditta");
+    Command4.setBeside(&Tx(boxDitta));  // the import of the company whose code the box holds
     textBox(Tx, 1, "Tipo comunicazione");
     tipocom = &comboBox("tipocom");
     textBox(Tx, 2, "Tipo ditta");
@@ -128,6 +129,7 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     textBox(Tx, 16, "Quadro CT");
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
     textBox(Tx, 26, "Data Consegna CU");
+    Command5.setBeside(&Tx(26));  // today's date into this box
     textBox(Tx, 46, "Eventi eccezionali");
     textBox(Tx, 45, "Cod.fiscale Operazioni Straordinarie");
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");

@@ -79,6 +79,7 @@ inter::inter(Modulo& m) : Form("inter", "Dati dell'Intermediario", 12000, 7800),
     textBox(Tx, 23, "Firma");
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
     textBox(Tx, 22, "Data impegno");
+    Command5.setBeside(&Tx(22));  // today's date into this box
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     auto& avanti = pictureButton("avanti", "avanti", "Pagina avanti");

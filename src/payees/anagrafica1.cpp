@@ -88,6 +88,10 @@ anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente
     auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
     auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
     StatusBar1 = &statusBarControl("StatusBar1");
+    // The searches stand beside their boxes, though they come last in the tab order.
+    Command4.setBeside(&Tx(6));
+    Command2.setBeside(&Tx(17));
+    Command3.setBeside(&Tx(18));
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });

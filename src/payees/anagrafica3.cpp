@@ -86,6 +86,9 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");
     auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
     auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
+    Command4.setBeside(&Tx(6));
+    Command2.setBeside(&Tx(11));
+    Command3.setBeside(&Tx(14));
     StatusBar1 = &statusBarControl("StatusBar1");
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });

@@ -44,6 +44,7 @@ anagrafica4::anagrafica4(Modulo& m)
     textBox(Tx, 17, "Codice Fiscale estero");
     auto& Command2 = pictureButton("Command2", "cerca", "Cerca");
     textBox(Tx, 18, "Localit\xE0 di residenza estera");
+    Command2.setBeside(&Tx(18));
     textBox(Tx, 21, "Codice Stato estero");
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     auto& esci = pictureButton("esci", "esci", "Esci");

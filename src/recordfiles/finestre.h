@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/form.h"
 
@@ -17,6 +18,12 @@ public:
 
     void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
     bool esiste(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
+    // The names of every window registered, in alphabetical order.
+    std::vector<std::string> nomi() const {
+        std::vector<std::string> n;
+        for (const auto& [nome, fabbrica] : fabbriche_) n.push_back(nome);
+        return n;
+    }
     // A new window of that name, or nullptr when the system has none.
     std::unique_ptr<ui::Form> crea(const std::string& nome, Modulo& m) const {
         auto it = fabbriche_.find(nome);

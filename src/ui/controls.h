@@ -61,6 +61,10 @@ public:
     void setFont(Font f);
     Frame* container() const { return container_; }
     void setContainer(Frame* frame) { container_ = frame; }
+    // Laid out right after that control, on its line (a search button beside its box), wherever
+    // it stands in the declaration order, which stays its tab order.
+    Control* beside() const { return beside_; }
+    void setBeside(Control* c) { beside_ = c; }
 
     // Whether the user (Tab, a click) or SetFocus can put the focus here.
     virtual bool focusable() const { return false; }
@@ -96,6 +100,7 @@ private:
     Geometry geometry_;
     Font font_;
     Frame* container_ = nullptr;
+    Control* beside_ = nullptr;
 };
 
 class Label : public Control {

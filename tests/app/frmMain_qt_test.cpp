@@ -17,8 +17,8 @@
 #include "app/registro.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
-#include "shell/frmMain.h"
 #include "schermo.h"
+#include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {

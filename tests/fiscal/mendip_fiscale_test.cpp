@@ -21,7 +21,9 @@ TEST(MendipFiscale, DatiFiscali1IsEnabledAndOpensTheFirstPageOnTheChosenCU) {
     mendip w(a.m);
     ui::Driver& d = a.desktop.open(w);
     EXPECT_TRUE(d.at("Command3").enabled());
-    EXPECT_FALSE(a.m.finestre.esiste("datifiscali2")) << "opened by page 1, not by name";
+    // Page 2 is registered like every window, but only page 1 opens it: "Dati fiscali 2" starts
+    // the sibling program and opens no window (one shown without a script fails the test).
+    EXPECT_TRUE(a.m.finestre.esiste("datifiscali2"));
 
     a.desktop.onModal("scrol", cu_fixture::scegli(0));
     d.click("Command10");
@@ -35,6 +37,9 @@ TEST(MendipFiscale, DatiFiscali1IsEnabledAndOpensTheFirstPageOnTheChosenCU) {
     });
     d.click("Command3");
     EXPECT_TRUE(aperta);
+    d.click("Command19");
+    ASSERT_EQ(a.programs.started.size(), 1u);
+    EXPECT_EQ(a.programs.started[0].path, "D:\\vrel\\vr770\\2020\\cufiscali2");
     EXPECT_TRUE(w.loaded()) << "the menu stays open";
 }
 

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +33,9 @@ using detail::literal;
 using detail::toQt;
 
 namespace {
+
+// Room left on the screen for a window's title bar and frame when a window grows.
+constexpr int kFrameAllowance = 40;
 
 // Keys that reach KeyDown by their Windows code; any other key types its text, if it has one.
 struct KeyCode {
@@ -173,6 +177,8 @@ protected:
 
 private:
     void build();
+    // Lays the controls out and sizes the window for them; returns the window's size.
+    QSize arrange();
     QMenuBar* buildMenus();
     void addEntries(QMenu& menu, MenuItem& parent);
     void bind(MenuItem& m, QAction& a);
@@ -214,6 +220,12 @@ private:
     Form& form_;
     bool modal_;
     std::unique_ptr<QWidget> top_;
+    QVBoxLayout* column_ = nullptr;  // menu bar, client area (or its scroll area), status bar
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // when the client area is larger than the screen allows
+    bool listening_ = false;         // the widgets report to the form (after build)
+    QWidget* status_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
     std::map<const MenuItem*, QAction*> actions_;
@@ -256,13 +268,6 @@ void QtDesktop::Window::build() {
     QMenuBar* bar = form_.menus().empty() ? nullptr : buildMenus();
     if (bar) column->setMenuBar(bar);
     auto* client = new QWidget(top_.get());
-    column->addWidget(client, 1);
-    if (const QPixmap p = detail::picture(form_.picture()); !p.isNull()) {
-        QPalette palette = client->palette();
-        palette.setBrush(QPalette::Window, QBrush(p));
-        client->setPalette(palette);
-        client->setAutoFillBackground(true);
-    }
 
     // Controls in declaration order: a frame comes before the controls it contains.
     QWidget* status = nullptr;
@@ -271,25 +276,66 @@ void QtDesktop::Window::build() {
         const bool isStatus = c->kind() == Kind::StatusBar;
         QWidget* parent = isStatus ? top_.get() : c->container() ? widgets_.at(c->container()) : client;
         QWidget* w = detail::makeWidget(*c, parent);
-        if (isStatus) column->addWidget(status = w);
+        if (isStatus) status = w;
         widgets_[c.get()] = w;
         detail::mirrorAll(*c, *w);
     }
 
-    const QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
-    if (form_.fixedBorder())
-        top_->setFixedSize(size);
-    else
-        top_->resize(size);
-    const int clientHeight = size.height() - (bar ? bar->sizeHint().height() : 0) -
-                             (status && !status->isHidden() ? status->sizeHint().height() : 0);
-    detail::layOut(
-        form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), clientHeight));
+    column_ = column;
+    menuBar_ = bar;
+    client_ = client;
+    status_ = status;
+    column->addWidget(client, 1);
+    if (status) column->addWidget(status);
+    const QSize size = arrange();
 
     if (modal_) top_->setWindowModality(Qt::ApplicationModal);
     if (form_.centred())
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             top_->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QSize QtDesktop::Window::arrange() {
+    // The client area at the form's size, grown where its controls need more room, up to the
+    // screen; past that it scrolls.
+    QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
+    const int around = (menuBar_ ? menuBar_->sizeHint().height() : 0) +
+                       (status_ && !status_->isHidden() ? status_->sizeHint().height() : 0);
+    QSize most = size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        most = most.expandedTo(screen->availableGeometry().size() - QSize(0, kFrameAllowance));
+    const detail::Fit fit = detail::layOut(
+        form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
+        QSize(most.width(), most.height() - around));
+    size = QSize(fit.client.width(), fit.client.height() + around);
+    if (fit.content != fit.client && !scroll_) {
+        scroll_ = new QScrollArea(top_.get());
+        scroll_->setFrameShape(QFrame::NoFrame);
+        column_->replaceWidget(client_, scroll_);
+        scroll_->setWidget(client_);
+        if (listening_) {
+            // A window already on the screen: the scroll area, too, leaves keys and focus to the form.
+            QList<QWidget*> parts = scroll_->findChildren<QWidget*>();
+            parts.append(scroll_);
+            for (QWidget* w : parts)
+                if (!owners_.count(w) && w != client_) {
+                    w->installEventFilter(this);
+                    w->setFocusPolicy(Qt::NoFocus);
+                }
+        }
+    }
+    if (scroll_) client_->setFixedSize(fit.content);
+    if (const QPixmap p = detail::background(form_.picture(), fit.content); !p.isNull()) {
+        QPalette palette = client_->palette();
+        palette.setBrush(QPalette::Window, QBrush(p));
+        client_->setPalette(palette);
+        client_->setAutoFillBackground(true);
+    }
+    if (form_.fixedBorder())
+        top_->setFixedSize(size);
+    else
+        top_->resize(size);
+    return size;
 }
 
 QMenuBar* QtDesktop::Window::buildMenus() {
@@ -346,6 +392,7 @@ void QtDesktop::Window::listen() {
     // Every widget of the window, down to a list's viewport and a combo's edit field, reports to
     // the form; the focus moves only when the form moves it. A combo's drop-down list is a window
     // of its own and works by itself: the choice comes back through activated.
+    listening_ = true;
     top_->installEventFilter(this);
     for (QWidget* w : top_->findChildren<QWidget*>()) {
         if (w->window() != top_.get()) continue;
@@ -383,6 +430,7 @@ void QtDesktop::Window::mirrorFocus() {
     Control* c = form_.activeControl();
     QWidget* w = c ? widgetOf(*c) : nullptr;
     if (!w) return;
+    if (scroll_) scroll_->ensureWidgetVisible(w);
     mirroring([&] {
         w->setFocus(Qt::OtherFocusReason);
         // Qt drops a box's selection when it loses the focus; the form keeps it.
@@ -398,6 +446,8 @@ void QtDesktop::Window::controlChanged(Control& c, Prop p) {
         return;
     }
     if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
+    // A control the toolkit places that comes or goes moves the others.
+    if (p == Prop::Visible && !c.geometry().placed() && c.kind() != Kind::StatusBar) arrange();
 }
 
 void QtDesktop::Window::formClosed(Form&) {

@@ -1,5 +1,6 @@
 #include "ui/qt/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -8,11 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -45,6 +50,22 @@ QPixmap picture(const std::string& name) {
     return {};
 }
 
+QPixmap background(const std::string& name, QSize size) {
+    const QString key =
+        QStringLiteral("cu770-background:%1:%2x%3").arg(toQt(name)).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled)) return scaled;
+    const QPixmap p = picture(name);
+    if (p.isNull()) return {};
+    scaled = p.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, scaled);
+    return scaled;
+}
+
+// The stand-in for a proportional family the system lacks (Tahoma, above all): a sans as narrow as
+// the windows' own fonts, so that captions measured for them still fit.
+constexpr const char* kNarrowSans = "DejaVu Sans Condensed";
+
 QFont fontOf(const Font& own, const Font& formFont) {
     const QString family = toQt(own.name.empty() ? formFont.name : own.name);
     const double size = own.size > 0 ? own.size : formFont.size;
@@ -56,6 +77,8 @@ QFont fontOf(const Font& own, const Font& formFont) {
         f.setFamily(family);
     else if (fixed)
         f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    else if (QFontDatabase::hasFamily(kNarrowSans))
+        f.setFamily(kNarrowSans);
     if (fixed) {
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
@@ -68,28 +91,13 @@ QFont fontOf(const Font& own, const Font& formFont) {
 
 namespace {
 
-// Picture buttons whose picture the style has a standard icon for; others show their tooltip.
-struct StandardIcon {
-    std::string_view picture;
-    QStyle::StandardPixmap icon;
-};
-constexpr StandardIcon kStandardIcons[] = {
-    {"conferma", QStyle::SP_DialogOkButton}, {"annulla", QStyle::SP_DialogCancelButton},
-    {"esci", QStyle::SP_DialogCloseButton},  {"avanti", QStyle::SP_ArrowForward},
-    {"indietro", QStyle::SP_ArrowBack},      {"cerca", QStyle::SP_FileDialogContentsView},
-    {"salva", QStyle::SP_DialogSaveButton},  {"aiuto", QStyle::SP_DialogHelpButton},
-};
-
-QIcon iconOf(const std::string& name, const QWidget& w) {
-    if (name.empty()) return {};
-    if (QPixmap p = picture(name); !p.isNull()) return QIcon(p);
-    for (const auto& s : kStandardIcons)
-        if (s.picture == name) return w.style()->standardIcon(s.icon, nullptr, &w);
-    return {};
+QIcon iconOf(const std::string& name) {
+    const QPixmap p = picture(name);
+    return p.isNull() ? QIcon() : QIcon(p);
 }
 
 void mirrorButton(const CommandButton& b, QPushButton& w) {
-    const QIcon icon = iconOf(b.picture(), w);
+    const QIcon icon = iconOf(b.picture());
     w.setIcon(icon);
     if (!b.caption().empty())
         w.setText(literal(b.caption()));
@@ -137,9 +145,14 @@ void mirrorText(const TextBox& box, QLineEdit& w, Prop p) {
 
 void mirrorPicture(const Image& image, QLabel& w) {
     const QPixmap p = picture(image.picture());
+    // An image the application has no picture for shows nothing (and the layout gives it no room).
     w.setPixmap(p);
-    // An image the application has no picture for is an empty framed area.
-    w.setFrameShape(p.isNull() ? QFrame::Box : QFrame::NoFrame);
+    w.setFrameShape(QFrame::NoFrame);
+}
+
+// A label the window placed whose caption is wider than its place runs on over further lines.
+void wrapPlacedLabel(QLabel& w) {
+    w.setWordWrap(w.fontMetrics().horizontalAdvance(w.text()) > w.contentsRect().width());
 }
 
 }  // namespace
@@ -170,13 +183,15 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
         case Kind::CommandButton: {
             auto* w = new QPushButton(parent);
             w->setAutoDefault(false);
-            w->setIconSize(QSize(20, 20));
+            w->setIconSize(QSize(24, 24));
             return w;
         }
         case Kind::ComboBox: {
             auto* w = new QComboBox(parent);
             w->setEditable(static_cast<const ComboBox&>(c).style() == ComboBox::Style::DropDownCombo);
             w->setInsertPolicy(QComboBox::NoInsert);
+            // Sized for its lines from the start, so that the layout can give it the room they take.
+            w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             if (QLineEdit* e = w->lineEdit()) {
                 e->setContextMenuPolicy(Qt::NoContextMenu);
                 e->setAcceptDrops(false);
@@ -214,8 +229,10 @@ void mirror(const Control& c, QWidget& w, Prop p) {
             w.setVisible(c.visible());
             return;
         case Prop::Geometry:
-            if (const Geometry& g = c.geometry(); g.placed())
+            if (const Geometry& g = c.geometry(); g.placed()) {
                 w.setGeometry(pixels(g.left), pixels(g.top), pixels(g.width), pixels(g.height));
+                if (c.kind() == Kind::Label) wrapPlacedLabel(static_cast<QLabel&>(w));
+            }
             return;
         case Prop::Font: {
             const Font& f = c.font();
@@ -231,8 +248,10 @@ void mirror(const Control& c, QWidget& w, Prop p) {
     }
     switch (c.kind()) {
         case Kind::Label:
-            if (p == Prop::Caption)
+            if (p == Prop::Caption) {
                 static_cast<QLabel&>(w).setText(toQt(static_cast<const Label&>(c).caption()));
+                if (c.geometry().placed()) wrapPlacedLabel(static_cast<QLabel&>(w));
+            }
             return;
         case Kind::TextBox:
             mirrorText(static_cast<const TextBox&>(c), static_cast<QLineEdit&>(w), p);
@@ -292,26 +311,47 @@ void mirrorAll(const Control& c, QWidget& w) {
 
 namespace {
 
-// The flow of unplaced controls in one container: rows top to bottom, a new column when the
-// height is used up; buttons gathered in one row at the bottom.
+// The flow of the controls a window does not place itself, container by container (the form, a
+// frame). A container's controls make lines, in declaration order: a box or combo with its label,
+// followed by the unlabelled boxes, combos and picture buttons declared right after it (a code and
+// its description, a box and its search button); a label on its own, with what follows it in the
+// same way; a frame, list, check box or image on a line of its own. Lines run down a column and
+// continue in the next column to the right when the height is used up, labels of a column in one
+// column of their own so that the boxes line up; a line never covers a control the window placed
+// itself. A control set beside another goes on that one's line, right after it; a list takes the
+// room its column leaves. The buttons declared last sit in one row along the container's bottom.
 class Flow {
 public:
-    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int height)
-        : form_(form), widgetOf_(widgetOf), height_(height) {
+    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width)
+        : form_(form), widgetOf_(widgetOf), width_(width) {
         for (const auto& c : form.controls())
             if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
     }
 
-    // Places the controls of container (nullptr: the form) from y = top; with bottom > 0 the
-    // buttons sit on that line's row, otherwise below the others. Returns the size used.
-    QSize place(const Frame* container, int top, int bottom);
+    // Lays out the controls of the form in a client area of the given height: the size the
+    // controls take (the button row at the bottom included); with apply, the widgets are placed.
+    QSize pack(int height, bool apply) { return pack(nullptr, height - kMargin, height, apply); }
 
 private:
-    static constexpr int kMargin = 8, kGap = 6, kMaxWidth = 360, kButtonWidth = 80;
-    struct Row {
-        QWidget* label;
+    static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kMaxLabel = 480, kButtonWidth = 80;
+    enum class Sort { Boxes, Alone };
+    struct Piece {
         QWidget* widget;
         QSize size;
+        const Frame* frame;      // a frame, whose size comes from its contents
+        bool stretches = false;  // a list, which takes the room left in its column
+    };
+    struct Line {
+        QWidget* label = nullptr;
+        QSize labelSize;
+        Sort sort = Sort::Boxes;
+        std::vector<Piece> pieces;
+    };
+    struct Block {
+        std::vector<Line> lines;
+        std::vector<Piece> buttons;
+        int buttonHeight = 0;
+        std::vector<QRect> placed;  // what the window placed itself, in pixels
     };
 
     static const Label* labelOf(const Control& c) {
@@ -319,121 +359,469 @@ private:
         if (c.kind() == Kind::ComboBox) return static_cast<const ComboBox&>(c).label();
         return nullptr;
     }
-    QSize sizeOf(const Control& c, QWidget& w);
+    const Block& block(const Frame* container);
+    QSize sizeOf(const Control& c, QWidget& w) const;
+    QSize labelSize(QWidget& label) const;
+    // The size of a frame laid out with its contents no lower than limit.
+    QSize frameSize(const Frame* frame, int limit);
+    int height(const Line& l, int limit);
+    int width(const Line& l, int labelWidth, int limit);
+    void placeLine(const Line& l, QPoint at, int labelWidth, int limit);
+    // Places container's lines in columns from y = top down to limit, the buttons at bottom (0:
+    // below the lines). Returns the size used, margins included.
+    QSize pack(const Frame* container, int limit, int bottom, bool apply);
+    static int frameTitle(const QWidget& frame) { return frame.fontMetrics().height() + 6; }
 
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
-    int height_;
+    int width_;                             // the width a line of boxes should not pass
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
+    std::map<const Frame*, Block> blocks_;
+    std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
+    std::map<const QWidget*, const QWidget*> besideOf_;  // a control laid out beside another -> that one
 };
 
-QSize Flow::sizeOf(const Control& c, QWidget& w) {
+// A box's width for a text of textWidth pixels, as the style draws a line edit (frame and margins).
+int lineEditWidth(const QWidget& w, int textWidth) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&w);
+    opt.lineWidth = w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &w);
+    const QSize inner(textWidth + 2 * 2 + 2, w.fontMetrics().height());  // the edit's own margins, the caret
+    return w.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, inner, &w).width();
+}
+
+QSize Flow::labelSize(QWidget& label) const {
+    auto& l = static_cast<QLabel&>(label);
+    const QSize hint = l.sizeHint();
+    if (hint.width() <= kMaxLabel) return hint;
+    l.setWordWrap(true);
+    return {kMaxLabel, l.heightForWidth(kMaxLabel)};
+}
+
+QSize Flow::sizeOf(const Control& c, QWidget& w) const {
     const QFontMetrics fm = w.fontMetrics();
     const QSize hint = w.sizeHint();
     switch (c.kind()) {
         case Kind::TextBox: {
-            // As wide as its maximum length in digits.
-            const int chars = std::max(static_cast<const TextBox&>(c).maxLength(), 0);
-            const int width = fm.horizontalAdvance(QString(chars > 0 ? chars : 20, u'0')) + 12;
-            return {std::clamp(width, 40, kMaxWidth), hint.height()};
+            // Room for its maximum length in digits, and for the text it holds now.
+            const auto& box = static_cast<const TextBox&>(c);
+            const int chars = box.maxLength() > 0 ? box.maxLength() : 20;
+            const int text = std::max(fm.horizontalAdvance(QString(chars, u'0')),
+                                      fm.horizontalAdvance(static_cast<QLineEdit&>(w).text()));
+            return {std::max(lineEditWidth(w, text), 24), hint.height()};
         }
         case Kind::ComboBox:
-            return {std::clamp(hint.width(), 80, kMaxWidth), hint.height()};
+            return {std::max(hint.width(), 60), hint.height()};
         case Kind::ListBox: {
             int widest = 0;
             for (const auto& item : static_cast<const ListBox&>(c).items())
                 widest = std::max(widest, fm.horizontalAdvance(toQt(item)));
-            return {std::clamp(widest + 40, 160, 480), fm.lineSpacing() * 8 + 6};
-        }
-        case Kind::Frame: {
-            const int title = fm.height() + 4;
-            const QSize inner = place(static_cast<const Frame*>(&c), title, 0);
-            return {std::max(inner.width(), fm.horizontalAdvance(w.property("title").toString()) + 24),
-                    std::max(inner.height(), title + 2 * kMargin)};
+            return {std::clamp(widest + 40, 160, 720), fm.lineSpacing() * 8 + 6};
         }
         case Kind::Label:
-            if (hint.width() > 480) {
-                static_cast<QLabel&>(w).setWordWrap(true);
-                return {480, w.heightForWidth(480)};
-            }
-            return hint;
+            return labelSize(w);
+        case Kind::CommandButton: {
+            const auto& b = static_cast<const CommandButton&>(c);
+            if (b.caption().empty()) return {std::max(hint.width(), hint.height()), hint.height()};
+            return {std::max(hint.width(), kButtonWidth), hint.height()};
+        }
         case Kind::Shape:
             return {60, 20};
-        case Kind::Image:
-            return {64, 64};
+        case Kind::Image: {
+            // As large as its picture; an image without one takes no room.
+            const QPixmap pixmap = static_cast<QLabel&>(w).pixmap();
+            return pixmap.isNull() ? QSize() : pixmap.size() / pixmap.devicePixelRatio();
+        }
         default:
             return hint;
     }
 }
 
-QSize Flow::place(const Frame* container, int top, int bottom) {
-    std::vector<Row> rows;
-    std::vector<QWidget*> buttons;
-    int labelWidth = 0;
+const Flow::Block& Flow::block(const Frame* container) {
+    if (auto it = blocks_.find(container); it != blocks_.end()) return it->second;
+    Block b;
+    std::vector<const Control*> own, besides;
     for (const auto& c : form_.controls()) {
-        if (c->container() != container || c->geometry().placed() || ownedLabels_.count(c.get())) continue;
+        if (c->container() != container || !c->visible()) continue;
         if (c->kind() == Kind::Menu || c->kind() == Kind::StatusBar) continue;
         QWidget* w = widgetOf_(*c);
         if (!w) continue;
-        if (c->kind() == Kind::CommandButton) {
-            buttons.push_back(w);
+        if (c->geometry().placed()) {
+            b.placed.push_back(w->geometry());
             continue;
         }
-        QWidget* label = nullptr;
-        if (const Label* l = labelOf(*c); l && !l->geometry().placed() && (label = widgetOf_(*l)))
-            labelWidth = std::max(labelWidth, label->sizeHint().width());
-        rows.push_back({label, w, sizeOf(*c, *w)});
+        if (c->beside() && c->beside()->container() == container && c->beside()->visible() &&
+            !c->beside()->geometry().placed())
+            besides.push_back(c.get());
+        else if (!ownedLabels_.count(c.get()))
+            own.push_back(c.get());
     }
+    // The buttons declared after every other control make the button row.
+    std::size_t lastLine = own.size();
+    while (lastLine > 0 && own[lastLine - 1]->kind() == Kind::CommandButton) --lastLine;
 
-    int buttonHeight = 0;
-    for (QWidget* b : buttons) buttonHeight = std::max(buttonHeight, b->sizeHint().height());
-    const int buttonRow = buttons.empty() ? 0 : buttonHeight + kGap;
-    // Rows continue in a further column below this line.
-    const int limit = (bottom > 0 ? bottom : height_ - kMargin) - kMargin - buttonRow;
+    const int room = width_ - 2 * kMargin;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const Control& c = *own[i];
+        QWidget* w = widgetOf_(c);
+        const Piece piece{w, c.kind() == Kind::Frame ? QSize() : sizeOf(c, *w),
+                          c.kind() == Kind::Frame ? static_cast<const Frame*>(&c) : nullptr,
+                          c.kind() == Kind::ListBox};
+        if (i >= lastLine) {
+            b.buttons.push_back(piece);
+            b.buttonHeight = std::max(b.buttonHeight, piece.size.height());
+            continue;
+        }
+        const Label* own = labelOf(c);
+        QWidget* label = own && own->visible() && !own->geometry().placed() ? widgetOf_(*own) : nullptr;
+        const bool boxLike =
+            c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox || c.kind() == Kind::CommandButton;
+        if (c.kind() == Kind::Label) {
+            b.lines.push_back({w, labelSize(*w), Sort::Boxes, {}});
+            continue;
+        }
+        // A button with a caption is an action of its own and starts a line; a picture button
+        // belongs with the box before it.
+        const bool captioned =
+            c.kind() == Kind::CommandButton && !static_cast<const CommandButton&>(c).caption().empty();
+        if (boxLike && !label && !captioned && !b.lines.empty() && b.lines.back().sort == Sort::Boxes) {
+            // Joins the line before, unless that would make it wider than the window.
+            Line& line = b.lines.back();
+            int used = line.labelSize.width() + kGap;
+            for (const Piece& p : line.pieces) used += p.size.width() + kGap;
+            if (used + piece.size.width() <= room || line.pieces.empty()) {
+                line.pieces.push_back(piece);
+                continue;
+            }
+        }
+        Line line;
+        line.sort = boxLike ? Sort::Boxes : Sort::Alone;
+        if (label) {
+            line.label = label;
+            line.labelSize = labelSize(*label);
+        }
+        line.pieces.push_back(piece);
+        b.lines.push_back(std::move(line));
+    }
+    // The controls that stand beside another go on its line, right after it (after what stands
+    // beside it already).
+    for (const Control* c : besides) {
+        QWidget* anchor = widgetOf_(*c->beside());
+        QWidget* w = widgetOf_(*c);
+        const Piece piece{w, sizeOf(*c, *w), nullptr};
+        bool put = false;
+        for (Line& l : b.lines)
+            for (std::size_t k = 0; k < l.pieces.size() && !put; ++k)
+                if (l.pieces[k].widget == anchor) {
+                    std::size_t at = k + 1;
+                    while (at < l.pieces.size() && besideOf_.count(l.pieces[at].widget) &&
+                           besideOf_[l.pieces[at].widget] == anchor)
+                        ++at;
+                    l.pieces.insert(l.pieces.begin() + static_cast<std::ptrdiff_t>(at), piece);
+                    besideOf_[w] = anchor;
+                    put = true;
+                }
+        if (!put) b.lines.push_back({nullptr, {}, Sort::Boxes, {piece}});
+    }
+    return blocks_[container] = std::move(b);
+}
 
-    const int firstY = top + kMargin;
-    int x = kMargin, y = firstY, columnWidth = 0, right = kMargin, lowest = firstY;
-    for (const Row& r : rows) {
-        const int labelHeight = r.label ? r.label->sizeHint().height() : 0;
-        const int h = std::max(r.size.height(), labelHeight);
-        if (y + h > limit && y > firstY) {
-            x += columnWidth + 2 * kGap;
-            y = firstY;
-            columnWidth = 0;
+QSize Flow::frameSize(const Frame* frame, int limit) {
+    const auto key = std::make_pair(frame, limit);
+    if (auto it = frameSizes_.find(key); it != frameSizes_.end()) return it->second;
+    QWidget* w = widgetOf_(*frame);
+    const QSize inner = pack(frame, limit, 0, false);
+    const int title = frameTitle(*w);
+    const QSize size(
+        std::max(inner.width(), w->fontMetrics().horizontalAdvance(static_cast<QGroupBox*>(w)->title()) + 24),
+        std::max(inner.height(), title + 2 * kMargin));
+    return frameSizes_[key] = size;
+}
+
+int Flow::height(const Line& l, int limit) {
+    int h = l.labelSize.height();
+    for (const Piece& p : l.pieces)
+        h = std::max(h, p.frame ? frameSize(p.frame, limit).height() : p.size.height());
+    return h;
+}
+
+int Flow::width(const Line& l, int labelWidth, int limit) {
+    if (l.pieces.empty()) return l.labelSize.width();
+    int x = l.sort == Sort::Alone && !l.label ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0);
+    for (const Piece& p : l.pieces)
+        x += (p.frame ? frameSize(p.frame, limit).width() : p.size.width()) + kGap;
+    return x - kGap;
+}
+
+void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
+    const int h = height(l, limit);
+    if (l.label) {
+        const int lw = l.pieces.empty() ? l.labelSize.width() : labelWidth;
+        l.label->setGeometry(at.x(), at.y() + (h - l.labelSize.height()) / 2, lw, l.labelSize.height());
+    }
+    if (l.pieces.empty()) return;
+    int x = at.x() + (l.sort == Sort::Alone && !l.label ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0));
+    for (const Piece& p : l.pieces) {
+        const QSize size = p.frame ? frameSize(p.frame, limit) : p.size;
+        p.widget->setGeometry(x, at.y() + (h - size.height()) / 2, size.width(), size.height());
+        if (p.frame) pack(p.frame, limit, 0, true);
+        x += size.width() + kGap;
+    }
+}
+
+QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
+    const Block& b = block(container);
+    const int top = (container ? frameTitle(*widgetOf_(*container)) : 0) + kMargin;
+    const int buttonRow = b.buttons.empty() ? 0 : b.buttonHeight + kGap;
+    const int lineLimit = (bottom > 0 ? bottom - kMargin : limit) - buttonRow;
+    // A frame's contents break into columns no lower than the frame may reach.
+    const int innerLimit = lineLimit - top;
+
+    int x = kMargin, right = kMargin, lowest = top;
+    std::size_t i = 0;
+    while (i < b.lines.size()) {
+        // The lines this column would take without the placed controls: their labels' width.
+        int labelWidth = 0;
+        int y0 = top;
+        for (std::size_t j = i; j < b.lines.size(); ++j) {
+            const int h = height(b.lines[j], innerLimit);
+            if (y0 + h > lineLimit && j > i) break;
+            if (b.lines[j].label && !b.lines[j].pieces.empty())
+                labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
+            y0 += h + kGap;
         }
-        int boxX = x;
-        if (r.label) {
-            r.label->setGeometry(x, y + (h - labelHeight) / 2, labelWidth, labelHeight);
-            boxX += labelWidth + kGap;
+        // Places the column's lines from line i on; a list gets `stretch` more height and the
+        // column's width. Returns where the column ends.
+        struct Column {
+            std::size_t end;
+            int bottom, width;
+        };
+        auto column = [&](bool place, int stretch, int listWidth) {
+            int y = top, columnWidth = 0;
+            std::size_t k = i;
+            bool stretched = false;
+            for (; k < b.lines.size(); ++k) {
+                const Line& l = b.lines[k];
+                int h = height(l, innerLimit), w = width(l, labelWidth, innerLimit);
+                const bool list = !stretched && l.pieces.size() == 1 && l.pieces[0].stretches;
+                if (list) {
+                    stretched = true;
+                    h += stretch;
+                    w = std::max(w, listWidth);
+                }
+                for (bool moved = true; moved;) {  // below whatever the window placed there
+                    moved = false;
+                    for (const QRect& r : b.placed)
+                        if (r.intersects(QRect(x, y, w, h))) {
+                            y = r.bottom() + 1 + kGap;
+                            moved = true;
+                        }
+                }
+                if (y + h > lineLimit && k > i) break;
+                if (place && list)
+                    l.pieces[0].widget->setGeometry(x, y, w, h);
+                else if (place)
+                    placeLine(l, {x, y}, labelWidth, innerLimit);
+                columnWidth = std::max(columnWidth, w);
+                y += h + kGap;
+            }
+            return Column{k, y - kGap, columnWidth};
+        };
+        Column c = column(false, 0, 0);
+        if (apply) {
+            // A list in the form takes the room its column leaves below it, and the column's width.
+            const int spare = bottom > 0 ? std::max(0, lineLimit - c.bottom) : 0;
+            c = column(true, spare, c.width);
         }
-        r.widget->setGeometry(boxX, y + (h - r.size.height()) / 2, r.size.width(), r.size.height());
-        columnWidth = std::max(columnWidth, boxX - x + r.size.width());
+        const int columnWidth = c.width;
+        lowest = std::max(lowest, c.bottom);
+        const std::size_t k = c.end;
         right = std::max(right, x + columnWidth);
-        lowest = std::max(lowest, y + h);
-        y += h + kGap;
+        x += columnWidth + kColumnGap;
+        i = k;
     }
 
     const int buttonY =
-        bottom > 0 ? bottom - kMargin - buttonHeight : (rows.empty() ? firstY : lowest + kGap);
+        bottom > 0 ? bottom - kMargin - b.buttonHeight : (b.lines.empty() ? top : lowest + kGap);
     int buttonX = kMargin;
-    for (QWidget* b : buttons) {
-        const int width = std::max(b->sizeHint().width(), kButtonWidth);
-        b->setGeometry(buttonX, buttonY, width, buttonHeight);
-        buttonX += width + kGap;
+    for (const Piece& p : b.buttons) {
+        if (apply) p.widget->setGeometry(buttonX, buttonY, p.size.width(), b.buttonHeight);
+        buttonX += p.size.width() + kGap;
     }
-    if (!buttons.empty()) {
-        right = std::max(right, buttonX - kGap);
-        lowest = std::max(lowest, buttonY + buttonHeight);
+    if (!b.buttons.empty()) right = std::max(right, buttonX - kGap);
+    const int used = b.buttons.empty() ? lowest : std::max(lowest + kGap, buttonY) + b.buttonHeight;
+    return {right + kMargin, used + kMargin};
+}
+
+// The controls a window placed itself keep their arrangement, but one too narrow for its text at
+// this screen's fonts (a box for its maximum length, a label that cannot wrap in its height, a
+// caption) is widened, and whatever stands to its right on the same row moves right with its
+// column, so that columns stay aligned: the distinct left edges of a container are its columns,
+// and a column moves at least as far as the one before it. A frame's contents are spread first, and
+// the frame grows to hold them; a shape grows to hold what stood on it. Returns the width the
+// container's placed controls now need (0: none placed).
+class Spread {
+public:
+    Spread(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf)
+        : form_(form), widgetOf_(widgetOf) {}
+    int container(const Frame* frame);
+
+private:
+    static constexpr int kGap = 4;
+    // The width control c needs for its text, at least its own.
+    int need(const Control& c, QWidget& w);
+    const Form& form_;
+    const std::function<QWidget*(const Control&)>& widgetOf_;
+    std::map<const Frame*, int> frameNeeds_;
+};
+
+int Spread::need(const Control& c, QWidget& w) {
+    const QFontMetrics fm = w.fontMetrics();
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            const auto& box = static_cast<const TextBox&>(c);
+            int text = fm.horizontalAdvance(static_cast<QLineEdit&>(w).text());
+            if (box.maxLength() > 0)
+                text = std::max(text, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
+            return std::max(w.width(), lineEditWidth(w, text));
+        }
+        case Kind::Label: {
+            auto& l = static_cast<QLabel&>(w);
+            const int line = fm.horizontalAdvance(l.text()) + 2 * l.margin() + 2;
+            if (line <= w.width()) return w.width();
+            l.setWordWrap(true);  // over further lines, where its height holds them
+            if (l.heightForWidth(w.width()) <= w.height()) return w.width();
+            l.setWordWrap(false);
+            return line;
+        }
+        case Kind::CommandButton:
+            if (static_cast<const CommandButton&>(c).caption().empty()) return w.width();
+            return std::max(w.width(), w.sizeHint().width());
+        case Kind::CheckBox:
+        case Kind::ComboBox:
+            return std::max(w.width(), w.sizeHint().width());
+        case Kind::Frame:
+            return std::max(w.width(), frameNeeds_[static_cast<const Frame*>(&c)]);
+        default:
+            return w.width();
     }
-    return {right + kMargin, lowest + kMargin};
+}
+
+int Spread::container(const Frame* frame) {
+    struct Item {
+        const Control* c;
+        QWidget* w;
+        QRect r;  // where the window placed it
+        int need;
+    };
+    std::vector<Item> items;
+    for (const auto& c : form_.controls()) {
+        if (c->container() != frame || !c->geometry().placed() || c->kind() == Kind::Menu ||
+            c->kind() == Kind::StatusBar)
+            continue;
+        if (QWidget* w = widgetOf_(*c)) {
+            if (c->kind() == Kind::Frame)
+                frameNeeds_[static_cast<const Frame*>(c.get())] =
+                    container(static_cast<const Frame*>(c.get()));
+            items.push_back({c.get(), w, w->geometry(), 0});
+        }
+    }
+    if (items.empty()) return 0;
+    for (Item& it : items) it.need = need(*it.c, *it.w);
+
+    // Columns by left edge, and how far each moves.
+    std::vector<int> lefts;
+    for (const Item& it : items) lefts.push_back(it.r.left());
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    auto column = [&](int left) {
+        return static_cast<std::size_t>(std::lower_bound(lefts.begin(), lefts.end(), left) - lefts.begin());
+    };
+    std::vector<int> shift(lefts.size(), 0);
+    for (std::size_t j = 0; j < lefts.size(); ++j) {
+        if (j > 0) shift[j] = shift[j - 1];
+        for (const Item& b : items) {
+            if (b.r.left() != lefts[j]) continue;
+            for (const Item& a : items) {
+                // a stands wholly left of b on the same row: b keeps clear of a's new right edge.
+                const bool sameRow = a.r.top() <= b.r.bottom() && b.r.top() <= a.r.bottom();
+                if (!sameRow || a.r.right() >= b.r.left()) continue;
+                const int gap = std::min(b.r.left() - a.r.right() - 1, kGap);
+                const int aRight = a.r.left() + shift[column(a.r.left())] + a.need;
+                shift[j] = std::max(shift[j], aRight + gap - b.r.left());
+            }
+        }
+    }
+    int right = 0, originalRight = 0;
+    for (Item& it : items) {
+        const QRect r(it.r.left() + shift[column(it.r.left())], it.r.top(), it.need, it.r.height());
+        if (r != it.r) it.w->setGeometry(r);
+        originalRight = std::max(originalRight, it.r.right() + 1);
+    }
+    // A shape grows to hold whatever stood on it.
+    for (Item& s : items) {
+        if (s.c->kind() != Kind::Shape) continue;
+        QRect r = s.w->geometry();
+        for (const Item& o : items)
+            if (&o != &s && s.r.contains(o.r)) r |= o.w->geometry();
+        s.w->setGeometry(r);
+    }
+    for (const Item& it : items) right = std::max(right, it.w->geometry().right() + 1);
+    // The margin a frame left on the right of its contents stays.
+    const int margin = frame ? std::max(0, widgetOf_(*frame)->width() - originalRight) : 0;
+    return right + margin;
 }
 
 }  // namespace
 
-void layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize clientSize) {
-    Flow flow(form, widgetOf, clientSize.height());
-    // A frame's contents are placed when its row comes up, and the frame takes their size.
-    flow.place(nullptr, 0, clientSize.height());
+Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
+           QSize most) {
+    most = most.expandedTo(client);
+    // What the window placed itself first: the margin it left on the right stays.
+    {
+        Spread spread(form, widgetOf);
+        int original = 0;
+        for (const auto& c : form.controls())
+            if (!c->container() && c->geometry().placed() && c->kind() != Kind::Menu &&
+                c->kind() != Kind::StatusBar)
+                if (const QWidget* w = widgetOf(*c)) original = std::max(original, w->geometry().right() + 1);
+        if (const int right = spread.container(nullptr); right > 0)
+            client.setWidth(std::max(client.width(), right + std::max(0, client.width() - original)));
+    }
+    Flow flow(form, widgetOf, client.width());
+    auto holds = [](QSize need, QSize room) {
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
+    Fit fit{client, client};
+    if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
+        // The window grows: of the heights up to the screen's, the one at which the controls
+        // fit in the least area; failing all, it scrolls.
+        constexpr int step = 8;
+        std::optional<QSize> best;
+        for (int h = client.height(); h <= most.height(); h += step) {
+            const QSize n = flow.pack(h, false);
+            if (n.height() > h || n.width() > most.width()) continue;
+            const QSize s(std::max(client.width(), n.width()), h);
+            if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+        }
+        if (best) {
+            fit.client = fit.content = *best;
+        } else {
+            // The least height at which the controls are no wider than the screen: the window
+            // takes the screen's height and scrolls down over the rest.
+            const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+            const int width = most.width() - bar;
+            int h = most.height();
+            QSize n = flow.pack(h, false);
+            while (!holds(n, {width, h}) && h < 8 * most.height()) n = flow.pack(h += step, false);
+            fit.content = QSize(std::max(client.width() - bar, n.width()), std::max(h, n.height()));
+            fit.client = QSize(std::min(most.width(), fit.content.width() + bar), most.height());
+        }
+    }
+    // Controls the window placed itself may need more than the screen: the client area scrolls.
+    fit.client = fit.client.boundedTo(most);
+    flow.pack(fit.content.height(), true);
+    return fit;
 }
 
 }  // namespace ui::qt::detail

@@ -1,6 +1,6 @@
 #pragma once
 // Private to the Qt desktop: one widget per control kind, the mirroring of a control's properties
-// onto its widget, and the layout of the controls a window does not place itself. Texts cross from
+// onto its widget, and the layout of a window's controls. Texts cross from
 // Windows-1252 to Unicode here and in qt_desktop.cpp, nowhere else.
 
 #include <QFont>
@@ -27,6 +27,9 @@ QString literal(std::string_view bytes);
 // A picture by the name a window gives it ("conferma", a background), from the application's
 // resources (":/pictures/<name>.png"); null when there is none.
 QPixmap picture(const std::string& name);
+// A background picture stretched over an area of that size; null when there is none. Kept once
+// made, since windows open again and again at the same size.
+QPixmap background(const std::string& name, QSize size);
 
 // Pixels of a length in twips (15 twips are one pixel at 96 dpi).
 int pixels(int twips);
@@ -42,9 +45,16 @@ void mirror(const Control& c, QWidget& w, Prop p);
 // Mirrors every property (a freshly built widget).
 void mirrorAll(const Control& c, QWidget& w);
 
-// Lays out, inside the client area of clientSize, the controls without a place of their own: a box
-// and its label on one row, buttons in a row at the bottom of their container, the other controls
-// in reading order, continuing in a further column when the window's height is full.
-void layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize clientSize);
+// Lays out a form's controls in a client area of the size asked: those the window placed itself
+// widen where their texts need it, their columns moving right together (Spread in widgets.cpp);
+// the others flow in columns around them (Flow). Where the controls need more room the client
+// area grows, to at most `most`; past that the controls keep the room they need (content) and the
+// client area scrolls over them.
+struct Fit {
+    QSize client;   // the client area's size
+    QSize content;  // the size of what it shows: larger than client when it scrolls
+};
+Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
+           QSize most);
 
 }  // namespace ui::qt::detail

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest/QTest>
@@ -26,6 +27,21 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 void QtApplication::SetUp() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!screen_.isEmpty() && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        // The offscreen platform reads its screens from a configuration file.
+        config_ = std::make_unique<QTemporaryDir>();
+        const QString path = config_->filePath(QStringLiteral("screens.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                      "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                      "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                           .arg(screen_.width())
+                           .arg(screen_.height())
+                           .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    }
     app_ = std::make_unique<QApplication>(argc_, argv_);
     standardHandler = qInstallMessageHandler(quietOffscreen);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSize>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "ui/driver.h"
@@ -16,6 +18,9 @@ namespace testing_support {
 // file registers it: testing::AddGlobalTestEnvironment(new testing_support::QtApplication).
 class QtApplication : public ::testing::Environment {
 public:
+    QtApplication() = default;
+    // On the offscreen platform, a screen of that size in place of the platform's own small one.
+    explicit QtApplication(QSize screen) : screen_(screen) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -23,6 +28,8 @@ private:
     int argc_ = 1;
     char name_[16] = "cu770_test";
     char* argv_[2] = {name_, nullptr};
+    QSize screen_;
+    std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<QApplication> app_;
 };
 

@@ -195,14 +195,19 @@ TEST_F(QtDesktopTest, AScreenshotIsAPngOfTheFormsPixelSize) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("scheda.png"));
+    QSize window;
     play(f, [&](ui::Driver& d) {
+        window = desktop.windowOf(f)->size();
         EXPECT_TRUE(desktop.screenshot(f, path.toStdString()));
         d.closeBox();
     });
     EXPECT_GT(QFileInfo(path).size(), 0);
     const QImage image(path, "PNG");
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(400, 300));
+    // The form's size, grown where its controls need more room.
+    EXPECT_EQ(image.size(), window);
+    EXPECT_GE(image.width(), 400);
+    EXPECT_GE(image.height(), 300);
     // Widgets drawn, not a blank area: the top-left pixel's colour is not everywhere.
     bool drawn = false;
     for (int y = 0; y < image.height() && !drawn; y += 3)
@@ -438,6 +443,7 @@ public:
         aperta = &comboBox("Combo1", "Aperta");
         chiusa = &comboBox("Combo2", "Chiusa", ui::ComboBox::Style::DropDownList);
         logo = &image("logo", "logo");
+        ignota = &image("ignota", "nessuna");
         tinta = &shape("Shape1");
         tinta->setFillColour(0x336699);
         conferma = &pictureButton("conferma", "conferma", "Conferma");
@@ -447,6 +453,7 @@ public:
     ui::ComboBox* aperta;
     ui::ComboBox* chiusa;
     ui::Image* logo;
+    ui::Image* ignota;
     ui::Shape* tinta;
     ui::CommandButton* conferma;
     ui::CommandButton* stampa;
@@ -467,12 +474,16 @@ TEST_F(QtDesktopTest, TheWindowTakesTheFormsSizeCaptionFontsAndPictures) {
         EXPECT_EQ(courier.pointSize(), 12);
         EXPECT_TRUE(widget<QComboBox>(*f.aperta)->isEditable());
         EXPECT_FALSE(widget<QComboBox>(*f.chiusa)->isEditable());
-        // No picture called "logo" in the application: an empty framed area.
+        // "logo" is one of the application's own pictures; an image whose picture the application
+        // lacks shows nothing, not an empty frame, and takes no room.
         auto* logo = widget<QLabel>(*f.logo);
-        EXPECT_EQ(logo->frameShape(), QFrame::Box);
-        EXPECT_TRUE(logo->pixmap().isNull());
+        EXPECT_FALSE(logo->pixmap().isNull());
+        auto* ignota = widget<QLabel>(*f.ignota);
+        EXPECT_EQ(ignota->frameShape(), QFrame::NoFrame);
+        EXPECT_TRUE(ignota->pixmap().isNull());
+        EXPECT_TRUE(ignota->geometry().isEmpty());
         EXPECT_EQ(desktop.widgetOf(*f.tinta)->palette().color(QPalette::Window), QColor(0x33, 0x66, 0x99));
-        // "conferma" has a standard icon; "stampa" has none and shows its tooltip.
+        // "conferma" is a picture of the application; "stampa" is none and shows its tooltip.
         auto* conferma = widget<QPushButton>(*f.conferma);
         EXPECT_FALSE(conferma->icon().isNull());
         EXPECT_EQ(conferma->toolTip(), QStringLiteral("Conferma"));

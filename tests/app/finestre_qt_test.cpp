@@ -1,0 +1,147 @@
+// Every window of the system on the real screen (Qt's offscreen platform), over one data root
+// with a CU and its records: each is shown as a user sees it, and its controls must lie inside the
+// client area, never over one another, with every caption, label and box text fitting at the
+// control's font and every picture found among the application's own. The walk takes the windows
+// from the registry, so that a window added to it is checked without a word here. With
+// CU770_SCREENSHOTS=DIR it keeps one PNG per window, for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QWidget>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ambiente.h"
+#include "app/registro.h"
+#include "controllo_finestre.h"
+#include "qt_driver.h"
+#include "schermo.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
+
+// Windows that never show a screen of their own: none so far. A window listed here gives its
+// reason; every other registered window must show.
+const std::set<std::string> senzaFinestra = {};
+
+std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
+    std::string r(static_cast<std::size_t>(lunghezza), ' ');
+    r[0] = '$';
+    for (const auto& [posizione, testo] : pezzi)
+        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
+    return r;
+}
+
+// A data root as a user's after some work: drive D:, CU 7 current, its frontispiece (quadro CT
+// presented) and archive table, three employees, one self-employed payee, the municipality, intermediary and
+// ATECO tables.
+struct Archivi : Schermo {
+    Archivi() {
+        registraFinestre(m.finestre);
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi("D:\\vrel\\dcu.dat", "$7      ");
+        const std::string frontespizio =
+            record(1200, {{2, "0"}, {3, "S"}, {4, "01234567890"}, {21, "ROSSI SPA"}, {201, "X"}});
+        scrivi(dati + "FCU7.020", frontespizio + "$3120 50  100 " + std::string(1186, ' '));
+        std::string dipendenti;
+        for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
+            dipendenti += record(6000, {{2, "RSSMRA80A01H501U"}, {18, nome}, {42, "MARIO"}, {234, "1500"}});
+        scrivi(dati + "DCU7.020", dipendenti);
+        scrivi(dati + "ACU7.020", record(800, {{2, "GLLLGU70A01F205X"}, {18, "GALLI"}, {42, "LUIGI"}}));
+        scrivi(dati + "RCU7.020", "");
+        scrivi("D:\\vrel\\tabcom\\comici.dat",
+               record(164, {{2, "H501"}, {6, "ROMA"}, {51, "RM"}, {53, "00100"}}));
+        scrivi("D:\\vrel\\tabcom\\SOGGETO", record(500, {{2, "12345678901"}, {18, "STUDIO CONTABILE"}}));
+        scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
+               record(80, {{2, "011100"}, {8, "COLTIVAZIONE DI CEREALI"}}));
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
+        m.codcu = "7";
+        m.denominazione = "ROSSI SPA";
+        m.recAnagrafica = 2;
+        m.recFiscale = 2;
+        m.nelenco = 3;
+        m.elenco[1] = "7 ROSSI SPA";
+        m.elenco[2] = "8 BIANCHI SRL";
+        m.elenco[3] = "9 VERDI SNC";
+    }
+};
+
+// Closes whatever window the walk meets: unloads it, or hides it where it refuses.
+void chiudi(ui::Form& f) {
+    f.Unload();
+    if (f.loaded()) f.Hide();
+}
+
+TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
+    Archivi s;
+    const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
+    std::vector<std::string> scatole;
+    // Boxes are answered with their first button, as a user going on would; a window that keeps
+    // asking is answered with Esc from the twentieth box on, so that the walk always ends.
+    s.desktop.setMessageBoxHook([&](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        const auto buttons = box.buttons();
+        if (scatole.size() >= 20 && box.escapeButton())
+            box.escapeButton()->click();
+        else if (!buttons.isEmpty())
+            buttons.front()->click();
+    });
+    std::ostringstream misure;
+    int mostrate = 0;
+    for (const std::string& nome : s.m.finestre.nomi()) {
+        if (senzaFinestra.count(nome)) continue;
+        SCOPED_TRACE(nome);
+        std::unique_ptr<ui::Form> form = s.m.finestre.crea(nome, s.m);
+        bool visto = false;
+        s.desktop.setShownHook([&](ui::Form& f) {
+            if (&f == form.get() && !visto) {
+                visto = true;
+                for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
+                if (cartellaFoto) {
+                    s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
+                    // Beside the pictures, each window's own size and the size it was shown at.
+                    const QSize shown = s.desktop.windowOf(f)->size();
+                    misure << nome << ' ' << f.width() / 15 << 'x' << f.height() / 15 << ' ' << shown.width()
+                           << 'x' << shown.height() << '\n';
+                }
+            }
+            chiudi(f);  // this window, or one it opened on its way
+        });
+        scatole.clear();
+        s.desktop.showModal(*form);
+        if (form->loaded()) chiudi(*form);
+        EXPECT_TRUE(visto) << nome << " was not shown; boxes: " << scatole.size();
+        EXPECT_LT(scatole.size(), 20u) << nome << " keeps asking";
+        mostrate += visto;
+        // Put the shared state back for the next window.
+        s.m.codcu = "7";
+        s.m.denominazione = "ROSSI SPA";
+        s.m.recAnagrafica = 2;
+        s.m.recFiscale = 2;
+    }
+    s.desktop.setShownHook({});
+    EXPECT_GE(mostrate, 20);
+    if (cartellaFoto) std::ofstream(std::string(cartellaFoto) + "/misure.txt") << misure.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // An office screen of 1366 x 768: a window grows no larger than that.
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication(QSize(1366, 768)));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,156 @@
+#include "controllo_finestre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "platform/cp1252.h"
+
+namespace testing_support {
+
+namespace {
+
+// A control's rectangle in its window's coordinates.
+QRect inFinestra(const QWidget& w) {
+    return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+}
+
+bool haPicture(const std::string& nome) {
+    return QFile::exists(QStringLiteral(":/pictures/") + QString::fromStdString(nome) +
+                         QStringLiteral(".png"));
+}
+
+// The width a line edit leaves its text, as the style draws it.
+int spazioTesto(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.rect = e.rect();
+    opt.lineWidth = e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e);
+    return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - 4;
+}
+
+}  // namespace
+
+std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& f) {
+    std::vector<std::string> d;
+    const QWidget* finestra = desktop.windowOf(f);
+    if (!finestra) return {"no window"};
+    if (!f.picture().empty() && !haPicture(f.picture()))
+        d.push_back("background picture " + f.picture() + " missing");
+
+    struct Visto {
+        const ui::Control* c;
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Visto> visti;
+    for (const auto& cp : f.controls()) {
+        const ui::Control& c = *cp;
+        if (c.kind() == ui::Kind::Menu) continue;
+        QWidget* w = desktop.widgetOf(c);
+        if (!w) {
+            d.push_back(c.path() + ": no widget");
+            continue;
+        }
+        if (!w->isVisibleTo(w->window()) || w->size().isEmpty()) {
+            if (c.kind() == ui::Kind::Image && c.visible())
+                if (const auto& im = static_cast<const ui::Image&>(c);
+                    !im.picture().empty() && !haPicture(im.picture()))
+                    d.push_back(c.path() + ": picture " + im.picture() + " missing");
+            continue;
+        }
+        const std::string nome = c.path();
+        // Inside what holds it: the client area (or what it scrolls), a frame.
+        if (const QWidget* p = w->parentWidget(); !p->rect().contains(w->geometry()))
+            d.push_back(nome + " lies outside its container");
+        if (c.kind() != ui::Kind::StatusBar) visti.push_back({&c, w, inFinestra(*w)});
+
+        const QFontMetrics fm(w->font());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const auto& box = static_cast<const ui::TextBox&>(c);
+            int serve = fm.horizontalAdvance(e->text());
+            if (box.maxLength() > 0)
+                serve = std::max(serve, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
+            if (serve > spazioTesto(*e) || fm.height() > e->height())
+                d.push_back(nome + ": box too small for its text (" + std::to_string(serve) + " > " +
+                            std::to_string(spazioTesto(*e)) + ")");
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const auto& cb = static_cast<const ui::CommandButton&>(c);
+            if (!cb.picture().empty() && !haPicture(cb.picture()))
+                d.push_back(nome + ": picture " + cb.picture() + " missing");
+            if (!cb.picture().empty() && cb.caption().empty()) {
+                if (b->icon().isNull() || !b->text().isEmpty())
+                    d.push_back(nome + ": picture button without its picture");
+                if (b->toolTip().toStdString() != platform::cp1252::toUtf8(c.toolTip()))
+                    d.push_back(nome + ": tooltip changed");
+            } else if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height() + 4) {
+                d.push_back(nome + ": caption cut");
+            }
+        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            if (k->sizeHint().width() > k->width()) d.push_back(nome + ": caption cut");
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (fm.horizontalAdvance(g->title()) + 12 > g->width()) d.push_back(nome + ": frame caption cut");
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            if (cb->sizeHint().width() > cb->width()) d.push_back(nome + ": combo too narrow for its lines");
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && c.kind() == ui::Kind::Label) {
+            const bool cut = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+                                           : fm.horizontalAdvance(l->text()) > l->contentsRect().width() ||
+                                                 fm.height() > l->height();
+            if (cut) d.push_back(nome + ": label cut (\"" + l->text().toStdString() + "\")");
+        }
+    }
+
+    // No two controls over one another, unless one holds the other (a frame and what is in it) or
+    // is the backdrop the other stands on (a shape or an image wholly under it).
+    auto backdrop = [](const Visto& under, const Visto& over) {
+        return (under.c->kind() == ui::Kind::Shape || under.c->kind() == ui::Kind::Image) &&
+               under.r.contains(over.r);
+    };
+    for (std::size_t i = 0; i < visti.size(); ++i)
+        for (std::size_t j = i + 1; j < visti.size(); ++j) {
+            const Visto &a = visti[i], &b = visti[j];
+            if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w) || backdrop(a, b) || backdrop(b, a))
+                continue;
+            if (a.r.intersects(b.r)) d.push_back(a.c->path() + " overlaps " + b.c->path());
+        }
+
+    // The tab order reads like the form: down a column, then on to the next one to the right;
+    // only the step that wraps back to the start goes back up and to the left.
+    std::vector<const ui::Control*> giro;
+    const ui::Control* primo = f.nextInTabOrder(nullptr, true);
+    for (const ui::Control* c = primo; c;) {
+        giro.push_back(c);
+        c = f.nextInTabOrder(const_cast<ui::Control*>(c), true);
+        if (c == primo || giro.size() > f.controls().size()) break;
+    }
+    auto rettangolo = [&](const ui::Control* c) {
+        QRect r = inFinestra(*desktop.widgetOf(*c));
+        if (c->kind() == ui::Kind::TextBox)
+            if (const ui::Label* l = static_cast<const ui::TextBox*>(c)->label())
+                if (const QWidget* lw = desktop.widgetOf(*l); lw && lw->isVisibleTo(lw->window()))
+                    r |= inFinestra(*lw);
+        return r;
+    };
+    int indietro = 0;
+    std::string passi;
+    for (std::size_t i = 0; giro.size() > 1 && i < giro.size(); ++i) {
+        const ui::Control* da = giro[i];
+        const ui::Control* a = giro[(i + 1) % giro.size()];
+        const QRect rd = rettangolo(da), ra = rettangolo(a);
+        if (ra.top() < rd.top() - 4 && ra.left() < rd.right()) {
+            ++indietro;
+            passi += " " + da->path() + "->" + a->path();
+        }
+    }
+    if (indietro > 1) d.push_back("the tab order goes back up and to the left" + passi);
+    return d;
+}
+
+}  // namespace testing_support

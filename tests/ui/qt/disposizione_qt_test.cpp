@@ -1,0 +1,303 @@
+// The toolkit's layout of windows with many boxes, on an office screen of 1366 x 768: columns,
+// frames, a window that grows up to the screen and one that scrolls past it, a control that comes
+// into view later, and controls the window placed itself. Each window is judged as every window of
+// the system is (controllo_finestre.h): inside, apart, legible, in reading order.
+
+#include <gtest/gtest.h>
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "controllo_finestre.h"
+#include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+using testing_support::difetti;
+
+[[maybe_unused]] testing::Environment* const qtApplication =
+    testing::AddGlobalTestEnvironment(new testing_support::QtApplication(QSize(1366, 768)));
+
+// A data window of `frames` frames of `boxes` labelled boxes each (lengths from 1 to 25), a label
+// the window placed itself at the top right, a heading, and the buttons along the bottom.
+class Molti : public ui::Form {
+public:
+    Molti(int frames, int boxes, int widthTwips = 9000, int heightTwips = 6000)
+        : Form("molti", "Molti campi", widthTwips, heightTwips) {
+        label("posto", "Posto dato").setGeometry({widthTwips - 2400, 120, 2000, 300});
+        label("titolo", "Dati del sostituto e del rappresentante");
+        int n = 0;
+        for (int f = 1; f <= frames; ++f) {
+            beginFrame("Frame" + std::to_string(f), "Sezione " + std::to_string(f));
+            for (int b = 1; b <= boxes; ++b, ++n)
+                textBox(Tx, n, "Campo numero " + std::to_string(n), 1 + (n * 7) % 25);
+            endFrame();
+        }
+        nascosto = &textBox("nascosto", "", 12);
+        nascosto->setVisible(false);
+        pictureButton("conferma", "conferma", "Memorizza il record modificato");
+        pictureButton("esci", "esci", "Esci").Click = [this] { Unload(); };
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::TextBox* nascosto;
+};
+
+class DisposizioneTest : public testing::Test {
+protected:
+    // Shows the form modally and runs check on it, then closes it.
+    template <class F>
+    void mostra(ui::Form& form, F check) {
+        runner.onModal(form.name(), [&](ui::Driver& d) {
+            check();
+            d.closeBox();
+        });
+        desktop.showModal(form);
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+    }
+    // No fault; with CU770_SCREENSHOTS=DIR the window is kept as a PNG named after the test.
+    void senzaDifetti(const ui::Form& form) {
+        for (const std::string& d : difetti(desktop, form)) ADD_FAILURE() << d;
+        if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
+            desktop.screenshot(form, std::string(dir) + "/" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                         ".png");
+    }
+    ui::qt::QtDesktop desktop;
+    testing_support::QtScriptRunner runner{desktop};
+};
+
+TEST_F(DisposizioneTest, AWindowThatHoldsItsControlsKeepsItsSize) {
+    Molti f(1, 6);
+    mostra(f, [&] {
+        EXPECT_EQ(desktop.windowOf(f)->size(), QSize(600, 400));
+        EXPECT_EQ(desktop.windowOf(f)->findChild<QScrollArea*>(), nullptr);
+        senzaDifetti(f);
+    });
+}
+
+TEST_F(DisposizioneTest, ManyBoxesInFramesGrowTheWindowNoFurtherThanTheScreen) {
+    Molti f(3, 10);
+    mostra(f, [&] {
+        const QSize size = desktop.windowOf(f)->size();
+        EXPECT_TRUE(size.width() > 600 || size.height() > 400) << "grown";
+        EXPECT_LE(size.width(), 1366);
+        EXPECT_LE(size.height(), 768);
+        EXPECT_EQ(desktop.windowOf(f)->findChild<QScrollArea*>(), nullptr);
+        senzaDifetti(f);
+        // Several columns: the last frame stands to the right of the first.
+        EXPECT_GT(desktop.widgetOf(*f.find("Frame3"))->x(), desktop.widgetOf(*f.find("Frame1"))->x());
+    });
+}
+
+TEST_F(DisposizioneTest, MoreThanTheScreenHoldsScrollsAndTheFocusBringsABoxIntoView) {
+    Molti f(4, 40);
+    mostra(f, [&] {
+        const QSize size = desktop.windowOf(f)->size();
+        EXPECT_LE(size.width(), 1366);
+        EXPECT_LE(size.height(), 768);
+        auto* scroll = desktop.windowOf(f)->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "it scrolls down, not across";
+        senzaDifetti(f);
+        ui::TextBox& ultimo = f.Tx(159);
+        ultimo.SetFocus();
+        const QWidget* box = desktop.widgetOf(ultimo);
+        const QRect inView(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inView));
+    });
+}
+
+TEST_F(DisposizioneTest, ABoxThatComesIntoViewTakesAPlaceOfItsOwn) {
+    Molti f(2, 8);
+    mostra(f, [&] {
+        f.nascosto->setVisible(true);
+        EXPECT_TRUE(desktop.widgetOf(*f.nascosto)->isVisible());
+        senzaDifetti(f);
+        f.nascosto->setVisible(false);
+        senzaDifetti(f);
+    });
+}
+
+// A window that places its controls badly, as the windows did before the toolkit mended them: a
+// box beyond the window's edge, a label and a box too narrow for their texts, two labels over one
+// another, a picture the application lacks.
+class Guasta : public ui::Form {
+public:
+    Guasta() : Form("guasta", "Guasta", 6000, 3000) {  // 400 x 200 pixels
+        label("fuori_l", "Capienza").setGeometry({300, 300, 1500, 300});
+        textBox("fuori", "", 4).setGeometry({6300, 300, 900, 300});  // at x = 420
+        label("sopra", "Primo").setGeometry({300, 900, 1500, 300});
+        label("sotto", "Secondo").setGeometry({900, 900, 1500, 300});
+        label("stretta", "Denominazione del sostituto").setGeometry({300, 1500, 600, 300});
+        textBox("corta", "", 20).setGeometry({2400, 1500, 450, 300});
+        pictureButton("ignoto", "nessuna", "Pagina avanti").setGeometry({4500, 1500, 540, 540});
+        setPicture("tappezzeria");
+    }
+};
+
+// The faults found, sorted, each cut to its first words.
+std::vector<std::string> inizi(std::vector<std::string> trovati) {
+    for (std::string& d : trovati) d = d.substr(0, d.find(" ("));
+    std::sort(trovati.begin(), trovati.end());
+    return trovati;
+}
+
+TEST_F(DisposizioneTest, TheToolkitWidensWhatTheWindowPlacedTooNarrowAndTheCheckFindsTheRest) {
+    Guasta f;
+    mostra(f, [&] {
+        // Mended: the window widens for its box; the label and the box take the room their texts
+        // need, and what stands to their right moves along.
+        EXPECT_GT(desktop.windowOf(f)->width(), 400);
+        const QWidget* corta = desktop.widgetOf(*f.find("corta"));
+        EXPECT_GE(corta->width(), corta->fontMetrics().horizontalAdvance(QString(20, u'0')));
+        EXPECT_GT(corta->x(), desktop.widgetOf(*f.find("stretta"))->geometry().right());
+        EXPECT_GT(desktop.widgetOf(*f.find("ignoto"))->x(), corta->geometry().right());
+        // Not for the toolkit to mend: two labels the window put over one another, pictures the
+        // application does not have.
+        EXPECT_EQ(inizi(difetti(desktop, f)),
+                  (std::vector<std::string>{"background picture tappezzeria missing",
+                                            "ignoto: picture button without its picture",
+                                            "ignoto: picture nessuna missing", "sopra overlaps sotto"}));
+        // The check finds, as well, what a toolkit that did not mend would leave.
+        QWidget* fuori = desktop.widgetOf(*f.find("fuori"));
+        fuori->move(fuori->parentWidget()->width() - 10, fuori->y());
+        desktop.widgetOf(*f.find("corta"))->resize(30, corta->height());
+        desktop.widgetOf(*f.find("stretta"))->resize(40, 16);
+        EXPECT_EQ(inizi(difetti(desktop, f)),
+                  (std::vector<std::string>{
+                      "background picture tappezzeria missing", "corta: box too small for its text",
+                      "fuori lies outside its container", "ignoto: picture button without its picture",
+                      "ignoto: picture nessuna missing", "sopra overlaps sotto", "stretta: label cut"}));
+    });
+}
+
+// A page laid out by the window in three columns of label and box, its boxes in a fixed-pitch font
+// measured for another screen: the columns widen and move right together, the window grows.
+class Colonne : public ui::Form {
+public:
+    struct Riga {
+        const char* etichetta;
+        int lunghezza, sinistra, cima, larghezza;
+    };
+    Colonne() : Form("colonne", "Colonne", 15240, 6630) {
+        static constexpr Riga righe[] = {
+            {"Tipo dichiarazione", 1, 2160, 360, 375},
+            {"Eventi eccezionali", 2, 7080, 360, 2895},
+            {"Eventi eccez. quadri ST\\SV", 2, 12480, 360, 2535},
+            {"Cognome\\ Denominazione", 24, 2160, 1080, 2895},
+            {"Nome", 24, 7080, 1080, 2895},
+            {"Codice fiscale", 16, 12480, 1080, 2535},
+            {"Telefono", 12, 2160, 2520, 2895},
+            {"Posta elettronica", 35, 7080, 2520, 2895},
+            {"Codice fiscale sostituto op.str.", 16, 12480, 3960, 2535},
+        };
+        int i = 0;
+        for (const Riga& r : righe) {
+            const int etichetta = r.sinistra == 2160 ? 240 : r.sinistra == 7080 ? 5520 : 10560;
+            auto& box = textBox(Tx, ++i, r.etichetta, r.lunghezza);
+            box.label()->setGeometry({etichetta, r.cima, r.sinistra - etichetta - 60, 390});
+            box.setGeometry({r.sinistra, r.cima, r.larghezza, 390});
+            box.setFont({"Consolas", 11.25, false});
+        }
+        // Small picture buttons on a grey backdrop at the bottom right.
+        shape("Shape1").setGeometry({12480, 5040, 2535, 975});
+        pictureButton("indietro", "indietro", "Pagina 1").setGeometry({12600, 5040, 555, 555});
+        pictureButton("conferma", "conferma", "Memorizza il record modificato")
+            .setGeometry({13200, 5040, 555, 555});
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, AWindowLaidOutByItsOwnPlacesWidensItsColumnsTogether) {
+    Colonne f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        EXPECT_GT(desktop.windowOf(f)->width(), 1016) << "grown";
+        // Each column still lines up: the boxes of one column share their left edge, and the
+        // labels stay on the left of their boxes, on the same row.
+        for (int i : {1, 2, 3}) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(desktop.widgetOf(f.Tx(i))->x(), desktop.widgetOf(f.Tx(i + 3))->x());
+            EXPECT_LT(desktop.widgetOf(*f.Tx(i).label())->geometry().right(), desktop.widgetOf(f.Tx(i))->x());
+        }
+        // The buttons moved with their column and still stand on their backdrop.
+        const QRect sfondo = desktop.widgetOf(*f.find("Shape1"))->geometry();
+        EXPECT_TRUE(sfondo.contains(desktop.widgetOf(*f.find("indietro"))->geometry()));
+        EXPECT_TRUE(sfondo.contains(desktop.widgetOf(*f.find("conferma"))->geometry()));
+        EXPECT_GE(sfondo.left(), desktop.widgetOf(f.Tx(3))->x() - 2);
+    });
+}
+
+// Searches declared last, as the tab order wants them, yet shown beside their boxes.
+class Ricerche : public ui::Form {
+public:
+    Ricerche() : Form("ricerche", "Ricerche", 9000, 4000) {
+        for (int i = 1; i <= 4; ++i) textBox(Tx, i, "Comune " + std::to_string(i), 24);
+        pictureButton("conferma", "conferma", "Memorizza il record modificato");
+        cerca = &pictureButton("cerca", "cerca", "Pagina avanti");
+        data = &pictureButton("data", "data", "Inserisce data odierna");
+        cerca->setBeside(&Tx(2));
+        data->setBeside(&Tx(2));
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::CommandButton* cerca;
+    ui::CommandButton* data;
+};
+
+TEST_F(DisposizioneTest, AControlBesideAnotherStandsOnItsLineAndKeepsItsTabOrder) {
+    Ricerche f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QRect box = desktop.widgetOf(f.Tx(2))->geometry();
+        const QRect cerca = desktop.widgetOf(*f.cerca)->geometry();
+        const QRect data = desktop.widgetOf(*f.data)->geometry();
+        EXPECT_GT(cerca.left(), box.right());
+        EXPECT_GT(data.left(), cerca.right()) << "in the order they were declared";
+        for (const QRect& r : {cerca, data}) EXPECT_TRUE(r.top() < box.bottom() && box.top() < r.bottom());
+        EXPECT_EQ(f.nextInTabOrder(f.find("conferma"), true), f.cerca);
+    });
+}
+
+// A section of many boxes that comes into view once the window is on the screen.
+class Sezione : public ui::Form {
+public:
+    Sezione() : Form("sezione", "Sezione", 9000, 4000) {
+        for (int i = 1; i <= 3; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+        riquadro = &beginFrame("Frame1", "Altri dati");
+        for (int i = 4; i <= 150; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+        endFrame();
+        riquadro->setVisible(false);
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::Frame* riquadro;
+};
+
+TEST_F(DisposizioneTest, ASectionShownLaterMakesTheWindowScrollAndTheKeysStillReachTheForm) {
+    Sezione f;
+    runner.onModal("sezione", [&](ui::Driver& d) {
+        EXPECT_EQ(desktop.windowOf(f)->findChild<QScrollArea*>(), nullptr);
+        f.riquadro->setVisible(true);
+        auto* scroll = desktop.windowOf(f)->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->focusPolicy(), Qt::NoFocus);
+        senzaDifetti(f);
+        d.focus(f.Tx(150));
+        d.type("42");
+        EXPECT_EQ(f.Tx(150).text(), "42");
+        d.closeBox();
+    });
+    desktop.showModal(f);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+}
+
+}  // namespace
