@@ -188,15 +188,19 @@ void Marlpen::CloseObj() {
 }
 
 void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::string_view filter,
-                          int length1, [[maybe_unused]] int kind) {
-    // The stream filters of the stream's kind, and the encryption of a protected document under the
-    // key of object `number`, apply here to streams of two bytes or more; neither is part of the
-    // writer yet, so every stream goes out as given. A shorter stream (an empty template, say) is
-    // written as it is, still as a complete stream object: its caller has begun the object already.
-    std::string f(filter);
+                          int length1, int kind, std::string_view decodeParms) {
+    // The stream filters of the stream's kind apply to streams of two bytes or more (EncodeStream);
+    // the encryption of a protected document, under the key of object `number`, is not part of the
+    // writer yet. A shorter stream (an empty template, say) is written as it is, still as a complete
+    // stream object: its caller has begun the object already.
+    int added = 0;
+    std::string f = EncodeStream(data, filter, kind, added);
     if (!f.empty() && f != "none") {
         if (f.find(' ') != std::string::npos) f = "[" + f + "]";
         WriteLine("/Filter " + f);
+        // The caller's parameters belong to the caller's filters, which stand last.
+        if (!decodeParms.empty() && !filter.empty() && filter != "none")
+            WriteLine("/DecodeParms " + AlignedDecodeParms(decodeParms, added));
     }
     if (length1 > 0) WriteLine("/Length1 " + std::to_string(length1));
     WriteLine("/Length " + std::to_string(data.size()) + " >>\rstream");
@@ -205,6 +209,13 @@ void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::s
 }
 
 void Marlpen::WriteStream(std::string_view head, std::string_view body) {
+    if (TextFiltered() && head.size() + body.size() >= 2) {
+        // The filters take the content in one piece: joined once, into room kept for it.
+        m_JoinedStream.assign(head);
+        m_JoinedStream.append(body);
+        WriteStream(m_JoinedStream);
+        return;
+    }
     // A text stream with neither filter nor Length1, as WriteStream(data) writes it.
     char line[48];
     char* end = pdf::Put(line, "/Length ");
