@@ -28,8 +28,9 @@ public:
     int OpenObj(int n = 0) { return pdf_.OpenObj(n); }
     void CloseObj() { pdf_.CloseObj(); }
     void WriteLine(const std::string& text) { pdf_.WriteLine(text); }
-    void WriteStream(std::string& data, const std::string& filter = "", int length1 = 0) {
-        pdf_.WriteStream(data, 0, filter, length1);
+    void WriteStream(std::string& data, const std::string& filter = "", int length1 = 0, int kind = 0,
+                     const std::string& decodeParms = "") {
+        pdf_.WriteStream(data, 0, filter, length1, kind, decodeParms);
     }
     int WriteJavaScript(const std::string& script) { return pdf_.WriteJavaScript(script); }
     void RequireVersion(int step) { pdf_.RequireVersion(step); }
@@ -113,5 +114,7 @@ std::map<std::string, std::string> PdfInfo(const std::string& hostPath,
 std::vector<std::string> QpdfPageObjects(const std::string& hostPath);
 // The raw bytes of stream object n, as qpdf reads them.
 std::string QpdfStreamData(const std::string& hostPath, int n);
+// The bytes of stream object n with every filter undone, as qpdf decodes them.
+std::string QpdfFilteredStreamData(const std::string& hostPath, int n);
 
 }  // namespace pdf_test
