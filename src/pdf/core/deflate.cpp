@@ -99,6 +99,11 @@ int MatchLength(const unsigned char* a, const unsigned char* b, int limit) {
     return len;
 }
 
+// The three bytes at b, as a number.
+std::uint32_t Three(const unsigned char* b) {
+    return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16;
+}
+
 // The run-length coding of a sequence of code lengths (RFC 1951, 3.2.7): code 16 repeats the
 // previous length 3 to 6 times, 17 and 18 give 3 to 10 and 11 to 138 zeros. The sequence is cut
 // into runs of equal lengths, each at most its maximum: 138 for zeros, 6 for a run that goes on
@@ -203,10 +208,25 @@ bool Deflater::BuildHuffmanCodes(Code* codes, const std::uint32_t* frequencies, 
         used = 2;
     }
 
-    // Merge the two lightest groups until one is left. One scan in ascending order picks them: a
-    // weight not above the lightest makes its symbol the lightest (the one before becomes the
-    // second), a weight above it but not above the second makes it the second. Every symbol of
-    // the two groups goes one bit deeper; the lightest's symbol carries the joined group on.
+    // Merge the two lightest groups until one is left. The two are those that one scan in
+    // ascending order would pick (a weight not above the lightest makes its symbol the lightest,
+    // the one before becoming the second; a weight above it but not above the second makes it
+    // the second): the lightest weight, of equal ones the highest symbol, and then the same among
+    // the rest. A heap ordered so gives them without the scan. Every symbol of the two groups goes
+    // one bit deeper; the lightest's symbol carries the joined group on.
+    struct Group {
+        std::uint64_t weight;
+        int symbol;
+    };
+    const auto lighter = [](const Group& a, const Group& b) {
+        return a.weight != b.weight ? a.weight > b.weight : a.symbol < b.symbol;  // for a min-heap
+    };
+    std::array<Group, symbols> heap{};
+    for (int k = 0; k < used; ++k) {
+        const int s = active[static_cast<std::size_t>(k)];
+        heap[static_cast<std::size_t>(k)] = {weight[static_cast<std::size_t>(s)], s};
+    }
+    std::make_heap(heap.begin(), heap.begin() + used, lighter);
     std::array<int, symbols> depth{};
     std::array<int, symbols> next{};  // the groups as lists: the next symbol, -1 at the end
     std::array<int, symbols> tail{};
@@ -215,26 +235,16 @@ bool Deflater::BuildHuffmanCodes(Code* codes, const std::uint32_t* frequencies, 
         tail[static_cast<std::size_t>(s)] = s;
     }
     for (int groups = used; groups > 1; --groups) {
-        int first = -1, second = -1, secondAt = -1;
-        for (int k = 0; k < groups; ++k) {
-            const int s = active[static_cast<std::size_t>(k)];
-            const std::uint64_t w = weight[static_cast<std::size_t>(s)];
-            if (first < 0 || w <= weight[static_cast<std::size_t>(first)]) {
-                second = first;
-                first = s;
-            } else if (second < 0 || w <= weight[static_cast<std::size_t>(second)]) {
-                second = s;
-            }
-        }
-        for (int k = 0; k < groups; ++k)
-            if (active[static_cast<std::size_t>(k)] == second) secondAt = k;
-        weight[static_cast<std::size_t>(first)] += weight[static_cast<std::size_t>(second)];
-        weight[static_cast<std::size_t>(second)] = 0;
-        std::copy(active.begin() + secondAt + 1, active.begin() + groups, active.begin() + secondAt);
-        for (int s = first; s >= 0; s = next[static_cast<std::size_t>(s)]) ++depth[static_cast<std::size_t>(s)];
-        for (int s = second; s >= 0; s = next[static_cast<std::size_t>(s)]) ++depth[static_cast<std::size_t>(s)];
-        next[static_cast<std::size_t>(tail[static_cast<std::size_t>(first)])] = second;
-        tail[static_cast<std::size_t>(first)] = tail[static_cast<std::size_t>(second)];
+        std::pop_heap(heap.begin(), heap.begin() + groups, lighter);
+        const Group first = heap[static_cast<std::size_t>(groups - 1)];
+        std::pop_heap(heap.begin(), heap.begin() + groups - 1, lighter);
+        const Group second = heap[static_cast<std::size_t>(groups - 2)];
+        for (int s = first.symbol; s >= 0; s = next[static_cast<std::size_t>(s)]) ++depth[static_cast<std::size_t>(s)];
+        for (int s = second.symbol; s >= 0; s = next[static_cast<std::size_t>(s)]) ++depth[static_cast<std::size_t>(s)];
+        next[static_cast<std::size_t>(tail[static_cast<std::size_t>(first.symbol)])] = second.symbol;
+        tail[static_cast<std::size_t>(first.symbol)] = tail[static_cast<std::size_t>(second.symbol)];
+        heap[static_cast<std::size_t>(groups - 2)] = {first.weight + second.weight, first.symbol};
+        std::push_heap(heap.begin(), heap.begin() + groups - 1, lighter);
     }
 
     // Limit the depth (ISO/IEC 10918-1, K.3): while the deepest level M is beyond maxLength, two
@@ -309,7 +319,10 @@ std::uint32_t Deflater::hash(const unsigned char* b, std::int32_t p) const {
 
 void Deflater::insert(const unsigned char* b, std::int32_t p) {
     std::int32_t& h = head_[hash(b, p)];
-    prev_[static_cast<std::size_t>(p & (window - 1))] = h;
+    // The link is the distance back to the older position, 0 for none, and at most 65,535: one
+    // further back is beyond every search anyway.
+    const std::int32_t back = h < 0 ? 0 : std::min<std::int32_t>(p - h, 65535);
+    prev_[static_cast<std::size_t>(p & (window - 1))] = static_cast<std::uint16_t>(back);
     h = p;
 }
 
@@ -323,15 +336,19 @@ void Deflater::begin(const unsigned char* b, std::int32_t p, Search& s) const {
 // reaches is less than a window back, so its link has not been overwritten yet.
 void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int stopLength, int capacity,
                     Search& s) const {
-    s.length = 2;
     const int limit = std::min(maxMatch, n - p);
+    const std::uint32_t three = Three(b + p);
     while (s.seen < capacity && s.cursor >= 0) {
         const std::int32_t q = s.cursor;
         if (p - q > maxDistance) break;  // and every older one: the cursor stays
-        const int len = MatchLength(b + q, b + p, limit);
-        s.cursor = prev_[static_cast<std::size_t>(q & (window - 1))];
-        if (len < 3) continue;
+        const std::int32_t back = prev_[static_cast<std::size_t>(q & (window - 1))];
+        s.cursor = back == 0 ? -1 : q - back;
+        if (Three(b + q) != three) continue;  // another three bytes of the same hash
         ++s.seen;
+        // Only a longer match counts: one that differs at the byte after the longest so far is
+        // not.
+        if (s.length > 2 && (s.length >= limit || b[q + s.length] != b[p + s.length])) continue;
+        const int len = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
         if (len > s.length) {
             s.length = len;
             s.position = q;
@@ -357,20 +374,21 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
         Search s;
         begin(b, p, s);
         find(b, n, p, level.firstStopLength, level.chainCapacity, s);
-        int len = s.length;
-        std::int32_t at = s.position;
-        if (len >= 3 && len < level.continueBelow) {
-            // On with the candidates not seen yet; of two equal lengths the nearer stays.
+        if (s.length >= 3 && s.length < level.continueBelow) {
+            // On with the candidates not seen yet, up to ContinueBelow. Only a longer match
+            // replaces the one found (of two equal lengths the nearer stays), so the search goes on
+            // from that length: where it stops and what it keeps are the same as from none.
             find(b, n, p, level.continueBelow, level.chainCapacity, s);
-            if (s.length > len) {
-                len = s.length;
-                at = s.position;
-            }
         }
+        int len = s.length;
+        const std::int32_t at = s.position;
         if (len >= 3 && len < level.lookAheadBelow) {
+            // The next position's match only decides whether this one gives way: the search
+            // there ends at the first match longer than this one.
             Search ahead;
             begin(b, p + 1, ahead);
-            find(b, n, p + 1, level.lookAheadBelow, level.chainCapacity, ahead);
+            ahead.length = len;
+            find(b, n, p + 1, len + 1, level.chainCapacity, ahead);
             if (ahead.length > len) {
                 insert(b, p);
                 literal(p);

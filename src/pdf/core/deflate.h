@@ -80,7 +80,7 @@ private:
 
     int hashBits_ = 0;
     std::vector<std::int32_t> head_;  // by hash of three bytes: the newest position, -1 = none
-    std::vector<std::int32_t> prev_;  // by position modulo the window: the next older of its hash
+    std::vector<std::uint16_t> prev_;  // by position modulo the window: back to the next older of its hash
     // The tokens: a literal run is its length (bit 31 clear), a match is bit 31, the length - 3
     // in bits 16 to 23 and the distance in bits 0 to 15.
     std::vector<std::uint32_t> tokens_;
