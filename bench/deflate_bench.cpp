@@ -18,23 +18,10 @@
 #include <random>
 #include <string>
 
+#include "content_like.h"
 #include "pdf/core/deflate.h"
 
 namespace {
-
-std::string ContentLike(std::size_t size) {
-    std::mt19937 g(11);
-    const char* words[] = {"BT ",    "/F1 12 Tf ", "72 712 Td ",        "(Certificazione Unica) Tj ",
-                           "ET\n",   "0 0 1 rg ",  "q 1 0 0 1 0 0 cm ", "Q\n",
-                           "re f\n", "0.5 w "};
-    std::string s;
-    while (s.size() < size) {
-        s += words[g() % 10];
-        if (g() % 5 == 0) s += std::to_string(g() % 100000) + " ";
-    }
-    s.resize(size);
-    return s;
-}
 
 // Every font of fonts-dejavu-core in name order, as one run of bytes.
 std::string Fonts() {
@@ -93,8 +80,8 @@ std::string Zlib(const std::string& in, int level) {
 }
 
 void Label(benchmark::State& state, const std::string& in, int level) {
-    state.SetLabel(std::string(kindNames[state.range(0)]) + " " + std::to_string(in.size() >> 10) + " KB, level " +
-                   std::to_string(level));
+    state.SetLabel(std::string(kindNames[state.range(0)]) + " " + std::to_string(in.size() >> 10) +
+                   " KB, level " + std::to_string(level));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
 }
 

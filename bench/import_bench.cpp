@@ -1,6 +1,7 @@
 // A print as the CU prints make them: a document of N pages, each importing page 1 of the same
 // model and drawing 100 field values over it in bold CourierNew (and, to tell the import's share
-// apart, the same document without the texts). Reported per size: the time, the
+// apart, the same document without the texts; and the same document with its text streams
+// deflated, SetCompression 514). Reported per size: the time, the
 // file's size, the peak memory of the process that wrote it, and the time that a plain buffered
 // write of the same bytes takes, with the ratio of the two. The plain write hands the file's lines
 // one at a time to a buffered stream (as the writer hands on its lines); the bulk write, for
@@ -74,7 +75,7 @@ double Since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-Report Print(World& w, int pages, int texts) {
+Report Print(World& w, int pages, int texts, int compression) {
     const char* const values[] = {"RSSMRA80A01H501U", "ROSSI MARIO", "MILANO", "01/01/2020",  "12.345,67",
                                   "1.234,00",         "X",           "2020",   "00123456789", "VIA ROMA 1"};
     Report r;
@@ -82,6 +83,7 @@ Report Print(World& w, int pages, int texts) {
     {
         Marlpen pdf(w.host());
         pdf.SetScale(3);
+        pdf.SetCompression(compression, 0, 0);
         pdf.BeginDoc("c:\\stampa.pdf");
         pdf.SetFont("CourierNew", 10, 1);
         pdf.SetColorText("Black");
@@ -136,6 +138,7 @@ Report Print(World& w, int pages, int texts) {
 void BM_Print(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const int texts = static_cast<int>(state.range(1));
+    const int compression = static_cast<int>(state.range(2));
     Report r;
     for (auto _ : state) {
         int ends[2];
@@ -147,7 +150,7 @@ void BM_Print(benchmark::State& state) {
             {
                 World w;
                 WriteModel(w);
-                mine = Print(w, pages, texts);
+                mine = Print(w, pages, texts, compression);
             }
             if (write(ends[1], &mine, sizeof mine) != static_cast<ssize_t>(sizeof mine)) _exit(1);
             _exit(0);
@@ -168,12 +171,15 @@ void BM_Print(benchmark::State& state) {
     state.counters["x_bulk"] = r.seconds / r.bulkSeconds;
 }
 
-// Pages and texts a page; without texts the document is the imports alone.
+// Pages, texts a page and the compression of text streams; without texts the document is the
+// imports alone.
 BENCHMARK(BM_Print)
-    ->Args({1000, 100})
-    ->Args({10000, 100})
-    ->Args({10000, 0})
-    ->ArgNames({"pages", "texts"})
+    ->Args({1000, 100, 0})
+    ->Args({10000, 100, 0})
+    ->Args({10000, 0, 0})
+    ->Args({1000, 100, 514})
+    ->Args({10000, 100, 514})
+    ->ArgNames({"pages", "texts", "compression"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

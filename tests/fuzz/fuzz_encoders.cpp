@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         deflater.encode(in, out, level);
         back.assign(size + 1, '\0');
         uLongf length = static_cast<uLongf>(back.size());
-        if (uncompress(reinterpret_cast<Bytef*>(back.data()), &length, reinterpret_cast<const Bytef*>(out.data()),
-                       static_cast<uLong>(out.size())) != Z_OK)
+        if (uncompress(reinterpret_cast<Bytef*>(back.data()), &length,
+                       reinterpret_cast<const Bytef*>(out.data()), static_cast<uLong>(out.size())) != Z_OK)
             std::abort();
         back.resize(length);
         Same(back, in);

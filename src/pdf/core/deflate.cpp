@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 
+#include "pdf/core/deflate_format.h"
 #include "pdf/core/filter_flate.h"
 
 namespace pdf {
@@ -18,19 +19,11 @@ constexpr int maxMatch = 258;
 constexpr std::int32_t maxDistance = 32767;
 constexpr std::size_t storedBlock = 65535;
 
-// RFC 1951, 3.2.5: lengths 3 to 258 for symbols 257 to 285, distances 1 to 32768 for 0 to 29.
-constexpr std::uint16_t lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::uint8_t lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                          2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::uint16_t distanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                            33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                            1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::uint8_t distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                            6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-// The order in which a dynamic header sends the lengths of the code-length code.
-constexpr std::uint8_t codeLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                              11, 4,  12, 3, 13, 2, 14, 1, 15};
+using deflate_format::codeLengthOrder;
+using deflate_format::distanceBase;
+using deflate_format::distanceExtra;
+using deflate_format::lengthBase;
+using deflate_format::lengthExtra;
 
 // The length code of each match length (the highest whose base is not above it), 0 to 28.
 constexpr std::array<std::uint8_t, maxMatch + 1> lengthCodes = [] {
@@ -239,8 +232,10 @@ bool Deflater::BuildHuffmanCodes(Code* codes, const std::uint32_t* frequencies, 
         const Group first = heap[static_cast<std::size_t>(groups - 1)];
         std::pop_heap(heap.begin(), heap.begin() + groups - 1, lighter);
         const Group second = heap[static_cast<std::size_t>(groups - 2)];
-        for (int s = first.symbol; s >= 0; s = next[static_cast<std::size_t>(s)]) ++depth[static_cast<std::size_t>(s)];
-        for (int s = second.symbol; s >= 0; s = next[static_cast<std::size_t>(s)]) ++depth[static_cast<std::size_t>(s)];
+        for (int s = first.symbol; s >= 0; s = next[static_cast<std::size_t>(s)])
+            ++depth[static_cast<std::size_t>(s)];
+        for (int s = second.symbol; s >= 0; s = next[static_cast<std::size_t>(s)])
+            ++depth[static_cast<std::size_t>(s)];
         next[static_cast<std::size_t>(tail[static_cast<std::size_t>(first.symbol)])] = second.symbol;
         tail[static_cast<std::size_t>(first.symbol)] = tail[static_cast<std::size_t>(second.symbol)];
         heap[static_cast<std::size_t>(groups - 2)] = {first.weight + second.weight, first.symbol};
@@ -286,7 +281,8 @@ bool Deflater::BuildHuffmanCodes(Code* codes, const std::uint32_t* frequencies, 
             depth[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = length;
         }
     }
-    for (int s = 0; s <= last; ++s) codes[s].length = static_cast<std::uint8_t>(depth[static_cast<std::size_t>(s)]);
+    for (int s = 0; s <= last; ++s)
+        codes[s].length = static_cast<std::uint8_t>(depth[static_cast<std::size_t>(s)]);
     AssignCanonicalCodes(codes, last);
     return true;
 }
@@ -437,10 +433,12 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
     std::uint64_t fixedBits = 0;
     for (int s = 0; s < 288; ++s) {
         const std::uint64_t f = literalFrequencies_[static_cast<std::size_t>(s)];
-        fixedBits += f * static_cast<std::uint64_t>(FixedLength(s) + (s >= 257 && s <= 285 ? lengthExtra[s - 257] : 0));
+        fixedBits += f * static_cast<std::uint64_t>(FixedLength(s) +
+                                                    (s >= 257 && s <= 285 ? lengthExtra[s - 257] : 0));
     }
     for (int s = 0; s < 30; ++s)
-        fixedBits += distanceFrequencies_[static_cast<std::size_t>(s)] * static_cast<std::uint64_t>(5 + distanceExtra[s]);
+        fixedBits += distanceFrequencies_[static_cast<std::size_t>(s)] *
+                     static_cast<std::uint64_t>(5 + distanceExtra[s]);
     const std::uint64_t fixed = (fixedBits + 3) / 8 + 1;
 
     std::array<Code, 288> literalCodes{};
@@ -458,12 +456,16 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
                                                (s >= 257 && s <= 285 ? lengthExtra[s - 257] : 0));
         for (int s = 0; s < 30; ++s)
             bits += distanceFrequencies_[static_cast<std::size_t>(s)] *
-                    static_cast<std::uint64_t>(distanceCodes[static_cast<std::size_t>(s)].length + distanceExtra[s]);
+                    static_cast<std::uint64_t>(distanceCodes[static_cast<std::size_t>(s)].length +
+                                               distanceExtra[s]);
         lastLiteral = 287;
         while (literalCodes[static_cast<std::size_t>(lastLiteral)].length == 0) --lastLiteral;
         lastDistance = 29;
-        while (lastDistance > 0 && distanceCodes[static_cast<std::size_t>(lastDistance)].length == 0) --lastDistance;
-        const auto count = [&](int symbol, int, int) { ++codeLengthFrequencies[static_cast<std::size_t>(symbol)]; };
+        while (lastDistance > 0 && distanceCodes[static_cast<std::size_t>(lastDistance)].length == 0)
+            --lastDistance;
+        const auto count = [&](int symbol, int, int) {
+            ++codeLengthFrequencies[static_cast<std::size_t>(symbol)];
+        };
         WalkCodeLengths(literalCodes.data(), lastLiteral, count);
         WalkCodeLengths(distanceCodes.data(), lastDistance, count);
         BuildHuffmanCodes(codeLengthCodes.data(), codeLengthFrequencies.data(), 18, 7);
@@ -513,7 +515,8 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
         } while (from < in.size());
     } else {
         if (block == Block::Fixed) {
-            for (int s = 0; s < 288; ++s) literalCodes[static_cast<std::size_t>(s)].length = static_cast<std::uint8_t>(FixedLength(s));
+            for (int s = 0; s < 288; ++s)
+                literalCodes[static_cast<std::size_t>(s)].length = static_cast<std::uint8_t>(FixedLength(s));
             AssignCanonicalCodes(literalCodes.data(), 287);
             for (Code& c : distanceCodes) c.length = 5;
             AssignCanonicalCodes(distanceCodes.data(), 29);
@@ -543,7 +546,8 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
             const auto distance = static_cast<std::int32_t>(t & 0xFFFF);
             const int lc = lengthCodes[static_cast<std::size_t>(len)];
             sink.code(literalCodes[static_cast<std::size_t>(257 + lc)]);
-            if (lengthExtra[lc] > 0) sink.put(static_cast<std::uint32_t>(len - lengthBase[lc]), lengthExtra[lc]);
+            if (lengthExtra[lc] > 0)
+                sink.put(static_cast<std::uint32_t>(len - lengthBase[lc]), lengthExtra[lc]);
             const int dc = DistanceCode(distance);
             sink.code(distanceCodes[static_cast<std::size_t>(dc)]);
             if (distanceExtra[dc] > 0)

@@ -64,10 +64,10 @@ public:
 private:
     // Where a search stands among the candidates of one position.
     struct Search {
-        int length = 2;            // the longest match found; 2: none
-        std::int32_t position = 0; // where it starts
-        std::int32_t cursor = -1;  // the next position to look at, -1: none
-        int seen = 0;              // candidates looked at so far
+        int length = 2;             // the longest match found; 2: none
+        std::int32_t position = 0;  // where it starts
+        std::int32_t cursor = -1;   // the next position to look at, -1: none
+        int seen = 0;               // candidates looked at so far
     };
     void parse(const unsigned char* b, std::int32_t n, const Level& level);
     void begin(const unsigned char* b, std::int32_t p, Search& s) const;
@@ -79,7 +79,7 @@ private:
     static constexpr std::int32_t window = 32768;  // the ring of older positions
 
     int hashBits_ = 0;
-    std::vector<std::int32_t> head_;  // by hash of three bytes: the newest position, -1 = none
+    std::vector<std::int32_t> head_;   // by hash of three bytes: the newest position, -1 = none
     std::vector<std::uint16_t> prev_;  // by position modulo the window: back to the next older of its hash
     // The tokens: a literal run is its length (bit 31 clear), a match is bit 31, the length - 3
     // in bits 16 to 23 and the distance in bits 0 to 15.

@@ -42,9 +42,11 @@ std::string Marlpen::EncodeStream(std::string& data, std::string_view filter, in
         // Only raw data: data the caller encoded itself keeps its own filter.
         if (bits & 1) apply("/RunLengthDecode ", pdf::RunLengthEncode);
         if (bits & 2)
-            apply("/FlateDecode ", [&](std::string_view in, std::string& out) { m_Deflater.encode(in, out, level); });
+            apply("/FlateDecode ",
+                  [&](std::string_view in, std::string& out) { m_Deflater.encode(in, out, level); });
         if ((bits & 4) && !m_PDFa)  // PDF/A does not allow LZW
-            apply("/LZWDecode ", [&](std::string_view in, std::string& out) { pdf::LzwEncode(in, out, level); });
+            apply("/LZWDecode ",
+                  [&](std::string_view in, std::string& out) { pdf::LzwEncode(in, out, level); });
         added = 0;  // these stand in front of nothing of the caller's
     }
     if (f != "none") {

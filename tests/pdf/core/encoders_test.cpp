@@ -285,8 +285,7 @@ TEST(Deflate, TheSmallestStreams) {
         // No match: the fixed codes (4 bytes) beat a stored block (7).
         {"41 42", Bytes({0x41, 0x42}), Bytes({0x78, 0x5E, 0x73, 0x74, 0x02, 0x00, 0x00, 0xC6, 0x00, 0x84})},
         // One literal and a match of 9 at distance 1, fixed codes.
-        {"ten 41", std::string(10, 'A'),
-         Bytes({0x78, 0x5E, 0x73, 0x84, 0x03, 0x00, 0x0E, 0x01, 0x02, 0x8B})},
+        {"ten 41", std::string(10, 'A'), Bytes({0x78, 0x5E, 0x73, 0x84, 0x03, 0x00, 0x0E, 0x01, 0x02, 0x8B})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,8 +338,9 @@ TEST(Deflate, ZlibInflatesEveryOutputAndChecksItsAdler32) {
             const uLong adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(in.data()),
                                         static_cast<uInt>(in.size()));
             const std::string tail = z.substr(z.size() - 4);
-            EXPECT_EQ(Hex(tail), Hex(Bytes({static_cast<int>(adler >> 24 & 0xFF), static_cast<int>(adler >> 16 & 0xFF),
-                                            static_cast<int>(adler >> 8 & 0xFF), static_cast<int>(adler & 0xFF)})));
+            EXPECT_EQ(Hex(tail),
+                      Hex(Bytes({static_cast<int>(adler >> 24 & 0xFF), static_cast<int>(adler >> 16 & 0xFF),
+                                 static_cast<int>(adler >> 8 & 0xFF), static_cast<int>(adler & 0xFF)})));
         }
     }
 }
@@ -377,7 +377,8 @@ TEST(Deflate, SkewedFrequenciesKeepCodesWithinFifteenBits) {
 TEST(Deflate, CanonicalCodesOfTheFixedLengths) {
     // RFC 1951, 3.2.6: literal 0 is 00110000, 144 is 110010000, 256 is 0000000, 280 is 11000000.
     std::array<pdf::Deflater::Code, 288> codes{};
-    for (int s = 0; s < 288; ++s) codes[static_cast<std::size_t>(s)].length = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+    for (int s = 0; s < 288; ++s)
+        codes[static_cast<std::size_t>(s)].length = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
     pdf::Deflater::AssignCanonicalCodes(codes.data(), 287);
     const auto reversed = [](unsigned code, int bits) {
         unsigned r = 0;

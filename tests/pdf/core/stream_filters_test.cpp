@@ -17,7 +17,8 @@ using StreamFiltersTest = PdfTest;
 std::string Sample(unsigned seed) {
     std::mt19937 g(seed);
     std::string s;
-    for (int k = 0; k < 60; ++k) s += "BT /F1 10 Tf " + std::to_string(g() % 500) + " 700 Td (CU 2021) Tj ET\r";
+    for (int k = 0; k < 60; ++k)
+        s += "BT /F1 10 Tf " + std::to_string(g() % 500) + " 700 Td (CU 2021) Tj ET\r";
     s.append(300, 'x');
     for (int k = 0; k < 500; ++k) s += static_cast<char>(g());
     return s;
@@ -57,7 +58,8 @@ TEST_F(StreamFiltersTest, EveryCombinationOfEveryKindReadsBackAsItWasGiven) {
         for (int bits = 0; bits < 32; ++bits) {
             const int mine = bits | (bits % 7) << 8 | 0xE0;  // bits 32, 64, 128 mean nothing
             const int others = 31 | 2 << 8;
-            pdf.SetCompression(kind == 0 ? mine : others, kind == 1 ? mine : others, kind == 2 ? mine : others);
+            pdf.SetCompression(kind == 0 ? mine : others, kind == 1 ? mine : others,
+                               kind == 2 ? mine : others);
             std::string data = Sample(static_cast<unsigned>(kind * 32 + bits));
             const int n = w.OpenObj();
             w.WriteLine("<<");
@@ -178,7 +180,9 @@ TEST_F(StreamFiltersTest, ParametersOfTheCallersFilterStandBehindNullsForTheFilt
     for (const Case& c : cases) {
         pdf.SetCompression(0, c.imageFilters, 0);
         objects.push_back(w.OpenObj());
-        w.WriteLine("<< /Type /XObject /Subtype /Image /Width 3 /Height 2 /ColorSpace /DeviceGray /BitsPerComponent 8");
+        w.WriteLine(
+            "<< /Type /XObject /Subtype /Image /Width 3 /Height 2 /ColorSpace /DeviceGray /BitsPerComponent "
+            "8");
         std::string data = c.filter.find(' ') == std::string::npos ? flate : runLength;
         w.WriteStream(data, c.filter, 0, 1, c.parms);
         w.CloseObj();
@@ -189,7 +193,8 @@ TEST_F(StreamFiltersTest, ParametersOfTheCallersFilterStandBehindNullsForTheFilt
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].name);
         const std::string object = ObjectText(file, objects[k]);
-        EXPECT_NE(object.find("\n" + cases[k].filterLine + "\n" + cases[k].parmsLine + "\n"), std::string::npos)
+        EXPECT_NE(object.find("\n" + cases[k].filterLine + "\n" + cases[k].parmsLine + "\n"),
+                  std::string::npos)
             << object.substr(0, 300);
         EXPECT_EQ(QpdfFilteredStreamData(path, objects[k]), std::string("\x01\x02\x03\x02\x03\x04", 6));
     }
@@ -224,7 +229,8 @@ void Print(Marlpen& pdf, int compression) {
     for (int p = 0; p < 2; ++p) {
         pdf.BeginPage();
         pdf.SetFont("CourierNew", 10, 1);
-        for (int i = 0; i < 40; ++i) pdf.DrawText(30, 40.0f + static_cast<float>(i) * 12, "RSSMRA80A01H501U 12.345,67");
+        for (int i = 0; i < 40; ++i)
+            pdf.DrawText(30, 40.0f + static_cast<float>(i) * 12, "RSSMRA80A01H501U 12.345,67");
     }
     pdf.EndDoc();
 }
@@ -234,7 +240,10 @@ TEST_F(StreamFiltersTest, PageContentGoesThroughTheSameChainAndMetadataStaysPlai
     // source is 8 draws and a document takes 2, so the fourth document has the first's names.
     std::string plainContent[2];
     for (int round = 0; round < 4; ++round) {
-        const int compression = round == 0 ? 0 : round == 1 ? 514 : round == 2 ? 2 | 8 | 5 << 8 : 1 | 4 | 16 | 2 << 8;
+        const int compression = round == 0   ? 0
+                                : round == 1 ? 514
+                                : round == 2 ? 2 | 8 | 5 << 8
+                                             : 1 | 4 | 16 | 2 << 8;
         SCOPED_TRACE(compression);
         Marlpen& pdf = writer();
         if (round == 2) a.random.next(), a.random.next();  // round 2 ends the cycle at 8 draws
@@ -244,7 +253,8 @@ TEST_F(StreamFiltersTest, PageContentGoesThroughTheSameChainAndMetadataStaysPlai
         const std::vector<std::string> pages = QpdfPageObjects(path);
         ASSERT_EQ(pages.size(), 2u);
         for (int p = 0; p < 2; ++p) {
-            const int content = ReferenceAfter(ObjectText(file, std::stoi(pages[static_cast<std::size_t>(p)])), "/Contents");
+            const int content =
+                ReferenceAfter(ObjectText(file, std::stoi(pages[static_cast<std::size_t>(p)])), "/Contents");
             const std::string data = QpdfFilteredStreamData(path, content);
             if (round == 0) {
                 plainContent[p] = data;
@@ -257,7 +267,8 @@ TEST_F(StreamFiltersTest, PageContentGoesThroughTheSameChainAndMetadataStaysPlai
                 EXPECT_NE(data.find("(RSSMRA80A01H501U 12.345,67) Tj"), std::string::npos);
             }
         }
-        const int metadata = ReferenceAfter(ObjectText(file, ReferenceAfter(TrailerText(file), "/Root")), "/Metadata");
+        const int metadata =
+            ReferenceAfter(ObjectText(file, ReferenceAfter(TrailerText(file), "/Root")), "/Metadata");
         ASSERT_GT(metadata, 0);
         EXPECT_EQ(FilterLine(ObjectText(file, metadata)), "");
     }
@@ -285,7 +296,8 @@ TEST_F(StreamFiltersTest, AnImportedPageKeepsTheFiltersOfItsSource) {
     const std::size_t form = file.find("/Subtype /Form");
     ASSERT_NE(form, std::string::npos);
     const std::size_t end = file.find("stream", form);
-    EXPECT_NE(file.substr(form, end - form).find("/Filter [/FlateDecode"), std::string::npos) << file.substr(form, end - form);
+    EXPECT_NE(file.substr(form, end - form).find("/Filter [/FlateDecode"), std::string::npos)
+        << file.substr(form, end - form);
     EXPECT_EQ(file.substr(form, end - form).find("ASCII"), std::string::npos);
     EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
 }
