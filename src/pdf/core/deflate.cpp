@@ -92,10 +92,15 @@ int MatchLength(const unsigned char* a, const unsigned char* b, int limit) {
     return len;
 }
 
-// The three bytes at b, as a number.
+// The three bytes at b as the first three of a word, the fourth zero.
 std::uint32_t Three(const unsigned char* b) {
-    return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16;
+    std::uint32_t v = 0;
+    std::memcpy(&v, b, 3);
+    return v;
 }
+
+// The mask that keeps the first three bytes of a word.
+constexpr std::uint32_t firstThree = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
 
 // The run-length coding of a sequence of code lengths (RFC 1951, 3.2.7): code 16 repeats the
 // previous length 3 to 6 times, 17 and 18 give 3 to 10 and 11 to 138 zeros. The sequence is cut
@@ -339,7 +344,11 @@ void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int 
         if (p - q > maxDistance) break;  // and every older one: the cursor stays
         const std::int32_t back = prev_[static_cast<std::size_t>(q & (window - 1))];
         s.cursor = back == 0 ? -1 : q - back;
-        if (Three(b + q) != three) continue;  // another three bytes of the same hash
+        // Another three bytes of the same hash? (Four bytes read: q is at least one before p,
+        // so q + 3 is within the input.)
+        std::uint32_t four;
+        std::memcpy(&four, b + q, 4);
+        if ((four & firstThree) != three) continue;
         ++s.seen;
         // Only a longer match counts: one that differs at the byte after the longest so far is
         // not.
