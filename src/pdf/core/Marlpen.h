@@ -31,6 +31,7 @@
 
 #include "pdf/core/appender.h"
 #include "pdf/core/deflate.h"
+#include "pdf/core/rc4.h"
 #include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
 #include "pdf/graphics/StateRecord.h"
@@ -146,6 +147,16 @@ struct MarlpenState {
     std::int32_t m_TextFilters = 0, m_ImageFilters = 0, m_FileFilters = 0;
     std::uint8_t m_TextFilterLevel = 0, m_ImageFilterLevel = 0, m_FileFilterLevel = 0;
 
+    // ---- Protection (protection.cpp): the standard security handler, revisions 2 and 3.
+    bool m_Protected = false;
+    std::string m_FileKey;               // 5 bytes (revision 2) or 16 (revision 3)
+    std::string m_OValue, m_UValue;      // the 32 bytes of the O and U entries
+    std::int16_t m_Permissions = 0;      // the P entry
+    std::uint8_t m_ObjectKeyLength = 0;  // 10 (revision 2) or 16 (revision 3)
+    mutable pdf::Rc4 m_Rc4;              // with the schedule of the last key
+    // A string or a stream went out in clear: protection could no longer cover the document.
+    mutable bool m_ClearWritten = false;
+
     // ---- PDF reader and page import (pdf/core/import.cpp)
     std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
     int m_ImportFileCount = 0;                         // entries in use
@@ -216,6 +227,16 @@ public:
     // level (Flate 0 to 5, LZW 0 to 3 for codes of 9 to 12 bits; a higher level counts as the
     // highest).
     void SetCompression(std::int32_t ForText, std::int32_t ForImage, std::int32_t ForEmbeddedFile);
+
+    // ---- Protection
+    // Encrypts every string and stream written from now on (RC4 under a key of each object) and
+    // makes EndDoc write the encryption dictionary: Mode is the sum of the permissions granted
+    // (4 print, 8 modify, 16 copy, 32 annotate; with 4096, which chooses 128-bit keys and PDF 1.4,
+    // also 256 fill forms, 512 extract for accessibility, 1024 assemble, 2048 print at high
+    // quality). An empty or blank owner password is the user password; passwords count by their
+    // first 32 bytes and are not kept. Refused (error 5, nothing changed) once a string or stream
+    // has been written in clear, or when the document is protected already.
+    void SetProtection(std::int32_t Mode, std::string OwnerPwd, std::string UserPwd);
 
     // ---- Close
     // Ends the open page (or adds one empty page to a document without pages), writes the
@@ -310,10 +331,19 @@ private:
     // building a line in place appends CR and the line to it.
     std::string* ContentBuffer();
 
+    // ---- Protection (protection.cpp)
+    // The RC4 key of object Number (0: the current object).
+    std::string ObjectKey(int Number) const;
+    // data encrypted in place under the key of object Number (0: the current object) when the
+    // document is protected; else noted as gone out in clear.
+    void EncryptForObject(std::string& data, int Number) const;
+    // The encryption dictionary as an object of its own; its number, 0 when unprotected.
+    int WriteEncryptionDictionary();
+
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
     std::string ResourceText() const;
     void WriteCatalogLines(int outputIntent, int metadata);
-    void WriteXrefAndTrailer(int catalog, int info);
+    void WriteXrefAndTrailer(int catalog, int info, int encryption);
     void RewriteHeader();
     std::string BuildXmpMetadata() const;
     int WriteMetadata();

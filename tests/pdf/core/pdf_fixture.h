@@ -40,6 +40,7 @@ public:
     }
     static std::string EscapeText(const std::string& t) { return Marlpen::EscapeText(t); }
     std::string LiteralString(const std::string& t) const { return pdf_.LiteralString(t); }
+    std::string ObjectKey(int n) const { return pdf_.ObjectKey(n); }
     static std::string ReplaceText(const std::string& text, const std::string& find, const std::string& by,
                                    int start = 1, int count = 2147483647) {
         return Marlpen::ReplaceText(text, find, by, start, count);
