@@ -187,8 +187,8 @@ void Marlpen::CloseObj() {
     WriteLine("endobj");
 }
 
-void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::string_view filter,
-                          int length1, int kind, std::string_view decodeParms) {
+void Marlpen::WriteStream(std::string& data, int number, std::string_view filter, int length1, int kind,
+                          std::string_view decodeParms) {
     // The stream filters of the stream's kind apply to streams of two bytes or more (EncodeStream);
     // a shorter stream (an empty template, say) is written as it is, still as a complete stream
     // object: its caller has begun the object already. A protected document then encrypts every
