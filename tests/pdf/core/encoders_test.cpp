@@ -11,19 +11,13 @@
 #include "pdf/core/filter_ascii.h"
 #include "pdf/core/filter_lzw.h"
 #include "pdf/core/filter_runlength.h"
+#include "pdf_fixture.h"
 
 namespace {
 
 std::string Bytes(std::initializer_list<int> b) {
     std::string s;
     for (int v : b) s += static_cast<char>(v);
-    return s;
-}
-
-std::string Random(std::size_t n, unsigned seed) {
-    std::mt19937 g(seed);
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(g());
     return s;
 }
 
@@ -55,12 +49,13 @@ std::vector<std::pair<std::string, std::string>> Inputs() {
         {"empty", ""},
         {"one byte", "x"},
         {"two bytes", "AB"},
-        {"random 1 KB", Random(1000, 1)},
-        {"random 200 KB", Random(200000, 2)},
+        {"random 1 KB", pdf_test::RandomBytes(1000, 1)},
+        {"random 200 KB", pdf_test::RandomBytes(200000, 2)},
         {"text 100 KB", Text(100000, 3)},
         {"runs 100 KB", Runs(100000, 4)},
         {"one byte 70,000 times", std::string(70000, 'q')},
-        {"text 1 MB with random stretches", Text(600000, 5) + Random(100000, 6) + Text(300000, 7)},
+        {"text 1 MB with random stretches",
+         Text(600000, 5) + pdf_test::RandomBytes(100000, 6) + Text(300000, 7)},
     };
 }
 
@@ -224,7 +219,7 @@ TEST(LzwEncode, AFullTableIsClearedWithACodeOfTheWidestWidth) {
 
 TEST(LzwEncode, CodesNeverPassTheLevelsWidth) {
     // A level above 3 counts as 3: codes never pass 12 bits.
-    const std::string data = Text(300000, 8) + Random(20000, 9);
+    const std::string data = Text(300000, 8) + pdf_test::RandomBytes(20000, 9);
     for (int level = 0; level <= 15; ++level) {
         SCOPED_TRACE(level);
         std::string out, back, problem;
@@ -294,7 +289,7 @@ TEST(Deflate, TheSmallestStreams) {
 }
 
 TEST(Deflate, IncompressibleDataIsStoredInBlocksOf65535) {
-    const std::string in = Random(70000, 10);
+    const std::string in = pdf_test::RandomBytes(70000, 10);
     for (int level : {0, 5}) {
         const std::string z = Deflate(in, level);
         ASSERT_EQ(z.size(), 2 + 5 + 65535 + 5 + 4465 + 4u);
@@ -313,7 +308,7 @@ TEST(Deflate, TheBlockIsChosenByItsSize) {
         int blockType;
     };
     const Case cases[] = {
-        {"random bytes: stored", Random(5000, 11), 0},
+        {"random bytes: stored", pdf_test::RandomBytes(5000, 11), 0},
         {"a short text: fixed codes", "BT /F1 10 Tf 72 712 Td (ROSSI) Tj ET", 1},
         {"a long text: codes of its own", Text(50000, 12), 2},
         {"runs of few symbols: codes of its own", Runs(50000, 13), 2},

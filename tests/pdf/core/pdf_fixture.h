@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,14 @@ protected:
 private:
     std::vector<std::unique_ptr<Marlpen>> pdf_;
 };
+
+// n bytes of a seeded pseudo-random source: data no encoder can shrink.
+inline std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 g(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(g());
+    return s;
+}
 
 // ---- The written file, read without the writer's help
 

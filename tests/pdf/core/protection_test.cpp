@@ -22,13 +22,6 @@ std::string Hex(std::string_view s) {
     return out;
 }
 
-std::string Random(std::size_t n, unsigned seed) {
-    std::mt19937 g(seed);
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(g());
-    return s;
-}
-
 using ProtectionTest = PdfTest;
 
 TEST(Md5, TheTestSuiteOfRfc1321) {
@@ -54,7 +47,7 @@ TEST_F(ProtectionTest, Md5AgreesWithPythonOnRandomDataOfEveryLengthAroundABlock)
     std::vector<std::string> expected;
     int k = 0;
     for (std::size_t n : {1u, 55u, 56u, 57u, 63u, 64u, 65u, 119u, 120u, 128u, 1000u, 100000u}) {
-        const std::string data = Random(n, static_cast<unsigned>(n));
+        const std::string data = RandomBytes(n, static_cast<unsigned>(n));
         const std::string name = "c:\\md5-" + std::to_string(k++);
         a.scrivi(name, data);
         argv.push_back(hostPath(name));
@@ -100,8 +93,8 @@ TEST_F(ProtectionTest, Rc4AgreesWithPythonsArc4ForKeysOfFiveTenAndSixteenBytes) 
     pdf::Rc4 rc4;
     int k = 0;
     for (std::size_t keyLength : {5u, 10u, 16u, 5u}) {
-        const std::string key = Random(keyLength, 100 + static_cast<unsigned>(k)),
-                          data = Random(3000, 200 + static_cast<unsigned>(k));
+        const std::string key = RandomBytes(keyLength, 100 + static_cast<unsigned>(k)),
+                          data = RandomBytes(3000, 200 + static_cast<unsigned>(k));
         a.scrivi("c:\\key-" + std::to_string(k), key);
         a.scrivi("c:\\data-" + std::to_string(k), data);
         argv.push_back(hostPath("c:\\key-" + std::to_string(k)));
