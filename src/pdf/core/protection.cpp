@@ -1,6 +1,8 @@
 // Protection with the standard security handler: revision 2 (RC4, 40-bit keys) and revision 3
 // (RC4, 128-bit keys), the O and U entries, the file key and the key of each object.
 
+#include <algorithm>
+
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/md5.h"
 
@@ -35,7 +37,7 @@ void Marlpen::SetProtection(std::int32_t Mode, std::string OwnerPwd, std::string
         return;
     }
     if (OwnerPwd.find_first_not_of(' ') == std::string::npos) OwnerPwd = UserPwd;
-    const std::string user = Padded(UserPwd), owner = Padded(OwnerPwd);
+    std::string user = Padded(UserPwd), owner = Padded(OwnerPwd);
     std::string ownerKey, pBytes(4, '\xFF');
     if (Mode & 4096) {
         m_ObjectKeyLength = 16;
@@ -70,8 +72,8 @@ void Marlpen::SetProtection(std::int32_t Mode, std::string OwnerPwd, std::string
     }
     m_Protected = true;
     // The passwords and the owner key go with this call: only O, U, P and the file key stay.
-    std::fill(OwnerPwd.begin(), OwnerPwd.end(), '\0');
-    std::fill(UserPwd.begin(), UserPwd.end(), '\0');
+    for (std::string* secret : {&OwnerPwd, &UserPwd, &owner, &user, &ownerKey})
+        std::fill(secret->begin(), secret->end(), '\0');
 }
 
 std::string Marlpen::ObjectKey(int Number) const {
