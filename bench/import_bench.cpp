@@ -1,10 +1,11 @@
 // A print as the CU prints make them: a document of N pages, each importing page 1 of the same
 // model and drawing 100 field values over it in bold CourierNew (and, to tell the import's share
-// apart, the same document without the texts). Reported per size: the time, the
-// file's size, the peak memory of the process that wrote it, and the time that a plain buffered
-// write of the same bytes takes, with the ratio of the two. The plain write hands the file's lines
-// one at a time to a buffered stream (as the writer hands on its lines); the bulk write, for
-// scale, hands the whole file to stdio in 64 KB pieces.
+// apart, the same document without the texts; the same document with its text streams deflated,
+// SetCompression 514; and the same document protected, SetProtection 4096 + 4). Reported per size:
+// the time, the file's size, the peak memory of the process that wrote it, and the time that a
+// plain buffered write of the same bytes takes, with the ratio of the two. The plain write hands
+// the file's lines one at a time to a buffered stream (as the writer hands on its lines); the bulk
+// write, for scale, hands the whole file to stdio in 64 KB pieces.
 //
 // Each run is a child process of its own, so that its peak memory is its own: the peak of 1,000
 // pages against that of 10,000 shows how memory grows with the page count.
@@ -66,7 +67,7 @@ struct Report {
 
 using misure::Since;
 
-Report Print(World& w, int pages, int texts) {
+Report Print(World& w, int pages, int texts, int compression, int protection) {
     const char* const values[] = {"RSSMRA80A01H501U", "ROSSI MARIO", "MILANO", "01/01/2020",  "12.345,67",
                                   "1.234,00",         "X",           "2020",   "00123456789", "VIA ROMA 1"};
     Report r;
@@ -74,7 +75,9 @@ Report Print(World& w, int pages, int texts) {
     {
         Marlpen pdf(w.host());
         pdf.SetScale(3);
+        pdf.SetCompression(compression, 0, 0);
         pdf.BeginDoc("c:\\stampa.pdf");
+        if (protection >= 0) pdf.SetProtection(protection, "padrone", "utente");
         pdf.SetFont("CourierNew", 10, 1);
         pdf.SetColorText("Black");
         for (int p = 0; p < pages; ++p) {
@@ -113,13 +116,15 @@ Report Print(World& w, int pages, int texts) {
 void BM_Print(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const int texts = static_cast<int>(state.range(1));
+    const int compression = static_cast<int>(state.range(2));
+    const int protection = static_cast<int>(state.range(3));
     Report r;
     for (auto _ : state) {
         const bool ok = misure::InAChild(
-            [pages, texts] {
+            [pages, texts, compression, protection] {
                 World w;
                 WriteModel(w);
-                return Print(w, pages, texts);
+                return Print(w, pages, texts, compression, protection);
             },
             r);
         if (!ok) state.SkipWithError("the child failed");
@@ -134,12 +139,16 @@ void BM_Print(benchmark::State& state) {
     state.counters["x_bulk"] = r.seconds / r.bulkSeconds;
 }
 
-// Pages and texts a page; without texts the document is the imports alone.
+// Pages, texts a page, the compression of text streams and the protection Mode (-1 none);
+// without texts the document is the imports alone.
 BENCHMARK(BM_Print)
-    ->Args({1000, 100})
-    ->Args({10000, 100})
-    ->Args({10000, 0})
-    ->ArgNames({"pages", "texts"})
+    ->Args({1000, 100, 0, -1})
+    ->Args({10000, 100, 0, -1})
+    ->Args({10000, 0, 0, -1})
+    ->Args({1000, 100, 514, -1})
+    ->Args({10000, 100, 514, -1})
+    ->Args({10000, 100, 0, 4096 + 4})
+    ->ArgNames({"pages", "texts", "compression", "protection"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

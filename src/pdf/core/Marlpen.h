@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "pdf/core/appender.h"
+#include "pdf/core/deflate.h"
+#include "pdf/core/rc4.h"
 #include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
 #include "pdf/graphics/StateRecord.h"
@@ -155,6 +157,21 @@ struct MarlpenState {
     // without the closing ">>".
     std::string m_TilingAlias, m_TilingHeader;
 
+    // ---- Stream filters (stream_filters.cpp): the filter bits and the level of each kind of
+    // stream (text and every other stream, images, embedded files and font programs).
+    std::int32_t m_TextFilters = 0, m_ImageFilters = 0, m_FileFilters = 0;
+    std::uint8_t m_TextFilterLevel = 0, m_ImageFilterLevel = 0, m_FileFilterLevel = 0;
+
+    // ---- Protection (protection.cpp): the standard security handler, revisions 2 and 3.
+    bool m_Protected = false;
+    std::string m_FileKey;               // 5 bytes (revision 2) or 16 (revision 3)
+    std::string m_OValue, m_UValue;      // the 32 bytes of the O and U entries
+    std::int16_t m_Permissions = 0;      // the P entry
+    std::uint8_t m_ObjectKeyLength = 0;  // 10 (revision 2) or 16 (revision 3)
+    mutable pdf::Rc4 m_Rc4;              // with the schedule of the last key
+    // A string or a stream went out in clear: protection could no longer cover the document.
+    mutable bool m_ClearWritten = false;
+
     // ---- PDF reader and page import (pdf/core/import.cpp)
     std::vector<pdf::ImportFileRecord> m_ImportFiles;  // the import cache, from 1; entry 0 stays empty
     int m_ImportFileCount = 0;                         // entries in use
@@ -228,6 +245,24 @@ public:
     int GetPage() const { return m_CurrentPage; }
     int GetPages() const { return m_PageCount; }
 
+    // ---- Stream filters (none of them needs an open document)
+    // The filters of every stream written from now on, for text and every other stream, for
+    // images, and for embedded files and font programs: each the sum of 1 RunLength, 2 Flate,
+    // 4 LZW (never in PDF/A), 8 ASCII85 and 16 ASCIIHex, applied in that order, plus 256 times a
+    // level (Flate 0 to 5, LZW 0 to 3 for codes of 9 to 12 bits; a higher level counts as the
+    // highest).
+    void SetCompression(std::int32_t ForText, std::int32_t ForImage, std::int32_t ForEmbeddedFile);
+
+    // ---- Protection
+    // Encrypts every string and stream written from now on (RC4 under a key of each object) and
+    // makes EndDoc write the encryption dictionary: Mode is the sum of the permissions granted
+    // (4 print, 8 modify, 16 copy, 32 annotate; with 4096, which chooses 128-bit keys and PDF 1.4,
+    // also 256 fill forms, 512 extract for accessibility, 1024 assemble, 2048 print at high
+    // quality). An empty or blank owner password is the user password; passwords count by their
+    // first 32 bytes and are not kept. Refused (error 5, nothing changed) once a string or stream
+    // has been written in clear, or when the document is protected already.
+    void SetProtection(std::int32_t Mode, std::string OwnerPwd, std::string UserPwd);
+
     // ---- Close
     // Ends the open page (or adds one empty page to a document without pages), writes the
     // document-level objects, the cross-reference table and the trailer, and closes the file.
@@ -243,13 +278,23 @@ private:
     // Ends a stream object whose "N 0 obj" and "<<" (and own entries) the caller has written:
     // /Filter, /Length1, /Length, the data, "endstream". filter: "" for raw data, "none" for data
     // that takes no filter, or the filters of data the caller encoded. kind: 1 image, 2 embedded
-    // file or font program, else text. number 0 is the current object.
+    // file or font program, else text. number 0 is the current object. decodeParms: the
+    // parameters of the caller's filters, written aligned with the filters in front of them.
+    // data holds the bytes as written afterwards.
     void WriteStream(std::string& data, int number = 0, std::string_view filter = {}, int length1 = 0,
-                     int kind = 0);
+                     int kind = 0, std::string_view decodeParms = {});
     // WriteStream of the text head + body, without joining the two: a page's content goes out
     // behind its opening lines without being copied.
     void WriteStream(std::string_view head, std::string_view body);
     int WriteJavaScript(const std::string& script);
+    // The filters of the stream's kind applied to data of two bytes or more, in place; returns the
+    // /Filter names in reading order, each with a blank after it, in front of the caller's
+    // filter (or that filter as given), and counts the names put in front of it in added.
+    std::string EncodeStream(std::string& data, std::string_view filter, int kind, int& added);
+    // The caller's DecodeParms behind a null for each filter put in front of the caller's.
+    static std::string AlignedDecodeParms(std::string_view decodeParms, int added);
+    // True when text streams are filtered: a page's content is then joined before it is written.
+    bool TextFiltered() const { return (m_TextFilters & 31) != 0; }
     void StoreError(std::string_view method, std::string_view detail, int number,
                     std::string_view description);
     // True while a document is open; else records error 52 for method and returns false.
@@ -311,10 +356,19 @@ private:
     // building a line in place appends CR and the line to it.
     std::string* ContentBuffer();
 
+    // ---- Protection (protection.cpp)
+    // The RC4 key of object Number (0: the current object).
+    std::string ObjectKey(int Number) const;
+    // data encrypted in place under the key of object Number (0: the current object) when the
+    // document is protected; else noted as gone out in clear.
+    void EncryptForObject(std::string& data, int Number) const;
+    // The encryption dictionary as an object of its own; its number, 0 when unprotected.
+    int WriteEncryptionDictionary();
+
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
     std::string ResourceText() const;
     void WriteCatalogLines(int outputIntent, int metadata);
-    void WriteXrefAndTrailer(int catalog, int info);
+    void WriteXrefAndTrailer(int catalog, int info, int encryption);
     bool RewriteHeader();
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
@@ -360,6 +414,11 @@ private:
 
     platform::Services m_Host;
     pdf::OutputFile m_File;  // open from a successful BeginDoc to EndDoc
+    // The encoders' working memory, kept from one stream to the next (never reset by Abort: it
+    // holds no state of the document).
+    pdf::Deflater m_Deflater;
+    std::string m_FilterOutput;  // each encoder's output, swapped with the stream's bytes
+    std::string m_JoinedStream;  // a page's content joined for its filters
 
     // ---- Text and fonts (pdf/text)
 public:

@@ -21,6 +21,7 @@ void Marlpen::EndDoc() {
 
     // The outline, the named destinations, the encryption dictionary, the document scripts and the
     // optional-content groups go here, before the metadata, when the document holds them.
+    const int encryption = WriteEncryptionDictionary();
     const int metadata = WriteMetadata();
 
     // Object 3: the resources of tiling patterns, which may not name patterns themselves. Object 2:
@@ -90,7 +91,7 @@ void Marlpen::EndDoc() {
               text(m_Keywords) + CR + ">>");
     CloseObj();
 
-    WriteXrefAndTrailer(catalog, info);
+    WriteXrefAndTrailer(catalog, info, encryption);
 
     // The length of the file as it stands: every byte, or after a failed write those written.
     const platform::FileError e = m_File.close();
@@ -165,7 +166,7 @@ void Marlpen::WriteCatalogLines(int outputIntent, int metadata) {
     WriteLine(">>");
 }
 
-void Marlpen::WriteXrefAndTrailer(int catalog, int info) {
+void Marlpen::WriteXrefAndTrailer(int catalog, int info, int encryption) {
     // One subsection from object 0; each entry is 20 bytes: ten digits of offset, the generation,
     // the kind, CR and the line feed of WriteLine.
     const std::int64_t xref = m_File.offset();
@@ -193,6 +194,7 @@ void Marlpen::WriteXrefAndTrailer(int catalog, int info) {
               " 0 R /Root " + std::to_string(catalog) + " 0 R");
     const std::string id = HexText(m_FileId);
     WriteLine("/ID [<" + id + "><" + id + ">] ");
+    if (encryption != 0) WriteLine("/Encrypt " + std::to_string(encryption) + " 0 R ");
     WriteLine(">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF");
 }
 

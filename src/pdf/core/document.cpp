@@ -214,16 +214,21 @@ void Marlpen::CloseObj() {
     WriteLine("endobj");
 }
 
-void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::string_view filter,
-                          int length1, [[maybe_unused]] int kind) {
-    // The stream filters of the stream's kind, and the encryption of a protected document under the
-    // key of object `number`, apply here to streams of two bytes or more; neither is part of the
-    // writer yet, so every stream goes out as given. A shorter stream (an empty template, say) is
-    // written as it is, still as a complete stream object: its caller has begun the object already.
-    std::string f(filter);
+void Marlpen::WriteStream(std::string& data, int number, std::string_view filter, int length1, int kind,
+                          std::string_view decodeParms) {
+    // The stream filters of the stream's kind apply to streams of two bytes or more (EncodeStream);
+    // a shorter stream (an empty template, say) is written as it is, still as a complete stream
+    // object: its caller has begun the object already. A protected document then encrypts every
+    // stream, short ones too (a reader decrypts them all), under the key of object `number`.
+    int added = 0;
+    std::string f = EncodeStream(data, filter, kind, added);
+    EncryptForObject(data, number);
     if (!f.empty() && f != "none") {
         if (f.find(' ') != std::string::npos) f = "[" + f + "]";
         WriteLine("/Filter " + f);
+        // The caller's parameters belong to the caller's filters, which stand last.
+        if (!decodeParms.empty() && !filter.empty() && filter != "none")
+            WriteLine("/DecodeParms " + AlignedDecodeParms(decodeParms, added));
     }
     if (length1 > 0) WriteLine("/Length1 " + std::to_string(length1));
     WriteLine("/Length " + std::to_string(data.size()) + " >>\rstream");
@@ -232,7 +237,16 @@ void Marlpen::WriteStream(std::string& data, [[maybe_unused]] int number, std::s
 }
 
 void Marlpen::WriteStream(std::string_view head, std::string_view body) {
+    if ((TextFiltered() || m_Protected) && head.size() + body.size() >= 1) {
+        // The filters and the encryption take the content in one piece (one keystream): joined
+        // once, into room kept for it.
+        m_JoinedStream.assign(head);
+        m_JoinedStream.append(body);
+        WriteStream(m_JoinedStream);
+        return;
+    }
     // A text stream with neither filter nor Length1, as WriteStream(data) writes it.
+    if (!head.empty() || !body.empty()) m_ClearWritten = true;
     char line[48];
     char* end = pdf::Put(line, "/Length ");
     end = std::to_chars(end, line + sizeof line, head.size() + body.size()).ptr;
@@ -305,6 +319,9 @@ char* Marlpen::PutEscaped(char* at, std::string_view text) {
 
 std::string Marlpen::LiteralString(std::string_view text) const {
     // A protected document encrypts the text here, under the key of the object being written,
-    // before the escapes.
-    return "(" + EscapeText(text) + ")";
+    // before the escapes, so that the encrypted bytes survive in the file as they are.
+    if (text.empty()) return "()";
+    std::string bytes(text);
+    EncryptForObject(bytes, 0);
+    return "(" + EscapeText(bytes) + ")";
 }

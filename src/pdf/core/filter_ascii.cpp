@@ -93,4 +93,50 @@ bool Ascii85Decode(std::string_view in, std::string& out, std::string& problem) 
     return true;
 }
 
+void AsciiHexEncode(std::string_view in, std::string& out) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out.resize(2 * in.size());
+    char* at = out.data();
+    for (const char c : in) {
+        const auto b = static_cast<unsigned char>(c);
+        *at++ = digits[b >> 4];
+        *at++ = digits[b & 15];
+    }
+}
+
+void Ascii85Encode(std::string_view in, std::string& out) {
+    out.resize((in.size() + 3) / 4 * 5 + 2);
+    char* const start = out.data();
+    char* at = start;
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t whole = in.size() / 4 * 4;
+    const auto digitsOf = [](std::uint32_t value, char* five) {
+        for (int k = 4; k >= 0; --k) {
+            five[k] = static_cast<char>('!' + value % 85);
+            value /= 85;
+        }
+    };
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const std::uint32_t value = std::uint32_t{p[i]} << 24 | std::uint32_t{p[i + 1]} << 16 |
+                                    std::uint32_t{p[i + 2]} << 8 | p[i + 3];
+        if (value == 0) {
+            *at++ = 'z';
+        } else {
+            digitsOf(value, at);
+            at += 5;
+        }
+    }
+    if (const std::size_t rest = in.size() - whole; rest > 0) {
+        // Padded with zero bytes; the first rest + 1 digits are enough for a reader to restore it.
+        std::uint32_t value = 0;
+        for (std::size_t k = 0; k < 4; ++k) value = value << 8 | (k < rest ? p[whole + k] : 0u);
+        char five[5];
+        digitsOf(value, five);
+        for (std::size_t k = 0; k <= rest; ++k) *at++ = five[k];
+    }
+    *at++ = '~';
+    *at++ = '>';
+    out.resize(static_cast<std::size_t>(at - start));
+}
+
 }  // namespace pdf

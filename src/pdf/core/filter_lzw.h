@@ -14,4 +14,10 @@ namespace pdf {
 bool LzwDecode(std::string_view in, std::string& out, std::string& problem, bool earlyChange = true,
                std::size_t limit = static_cast<std::size_t>(-1) / 4);
 
+// Encodes in into out for a reader with EarlyChange 1, codes of at most 9 + level bits (level 0
+// to 3; a higher level counts as 3, since codes never pass 12 bits). The data begins with a clear
+// code and ends with the end code; when the last code of the widest width has been assigned, a
+// clear code starts the table afresh.
+void LzwEncode(std::string_view in, std::string& out, int level);
+
 }  // namespace pdf

@@ -3,6 +3,7 @@
 // gives the symbol of every code that short at once, and a link to a subtable for the longer ones.
 
 #include "pdf/core/inflate.h"
+#include "pdf/core/deflate_format.h"
 
 #include <algorithm>
 #include <bit>
@@ -54,19 +55,11 @@ constexpr std::uint32_t ValueOf(Entry e) {
 }
 constexpr Entry invalidEntry = MakeEntry(invalid, 0, 0, 0);
 
-// RFC 1951, 3.2.5: lengths 3 to 258 for symbols 257 to 285, distances 1 to 32768 for 0 to 29.
-constexpr std::uint16_t lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::uint8_t lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                          2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::uint16_t distanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                            33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                            1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::uint8_t distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                            6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-// The order in which a dynamic header sends the lengths of the code-length code.
-constexpr std::uint8_t codeLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                              11, 4,  12, 3, 13, 2, 14, 1, 15};
+using deflate_format::codeLengthOrder;
+using deflate_format::distanceBase;
+using deflate_format::distanceExtra;
+using deflate_format::lengthBase;
+using deflate_format::lengthExtra;
 
 Entry LiteralSymbol(int s) {
     if (s < 256) return MakeEntry(literal, static_cast<std::uint32_t>(s), 0, 0);

@@ -1,6 +1,7 @@
 // String utilities of the class: replacement, and hexadecimal text to bytes and back.
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/filter_ascii.h"
 
 namespace {
 
@@ -53,13 +54,7 @@ std::string Marlpen::DecodeHexText(std::string_view text) {
 }
 
 std::string Marlpen::HexText(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string text;
-    text.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
+    pdf::AsciiHexEncode(bytes, text);
     return text;
 }

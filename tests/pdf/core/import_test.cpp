@@ -54,9 +54,12 @@ protected:
         WriteFixture(a, modelPath, bytes(modelPath));  // the same bytes, for the fuzz seeds
     }
     // A document of one page of the model's size with page 1 of the model drawn on it.
-    Marlpen& importOnto(float width = 200, float height = 100, int page = 1) {
+    // protection: the Mode of a SetProtection right after BeginDoc (owner "padrone", user ""),
+    // -1 for none.
+    Marlpen& importOnto(float width = 200, float height = 100, int page = 1, int protection = -1) {
         Marlpen& pdf = writer();
         pdf.BeginDoc(outPath);
+        if (protection >= 0) pdf.SetProtection(protection, "padrone", "");
         pdf.SetPaperSize(255, width, height);
         pdf.BeginPage();
         pdf.ImportPage(modelPath, page);
@@ -625,18 +628,25 @@ TEST_F(ImportTest, FormDictionaryAndEmptyContent) {
 }
 
 TEST_F(ImportTest, StringsOfCopiedObjectsReadBackAsTheyWere) {
-    // The string has parentheses, a backslash and a line end. Once the output can be protected,
-    // the same check runs with protection on, where qpdf decrypts what the writer encrypted.
+    // The string has parentheses, a backslash and a line end; in a protected document (both
+    // revisions) the copies are encrypted like the document's own strings, and qpdf decrypts them.
     PdfBuilder b = Model();
     b.add("<< /Font << /F1 6 0 R >> /XObject << /Fm1 7 0 R >> /Properties << /P1 10 0 R >> >>", 5);
     b.add("<< /Type /OCG /Name (Livello \\(1\\) \\\\ a\\nb) >>", 10);
     model(b.classic(modelTrailer));
-    Marlpen& pdf = importOnto();
-    EXPECT_EQ(pdf.ErrNumber(), 0);
-    const ProgramResult r =
-        RunProgram({"qpdf", "--qdf", "--object-streams=disable", "--decrypt", hostPath(outPath), "-"});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("/Name (Livello \\(1\\) \\\\ a\\nb)"), std::string::npos);
+    for (int protection : {-1, 0, 4096 + 4}) {
+        SCOPED_TRACE(protection);
+        Marlpen& pdf = importOnto(200, 100, 1, protection);
+        EXPECT_EQ(pdf.ErrNumber(), 0);
+        const ProgramResult r =
+            RunProgram({"qpdf", "--qdf", "--object-streams=disable", "--decrypt", hostPath(outPath), "-"});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("/Name (Livello \\(1\\) \\\\ a\\nb)"), std::string::npos);
+        if (protection >= 0) {
+            EXPECT_EQ(bytes(outPath).find("Livello"), std::string::npos);  // not in clear
+            expectLooksLikeModel();
+        }
+    }
 }
 
 TEST_F(ImportTest, UnreadablePageLeavesNothingButTheError) {

@@ -56,13 +56,6 @@ std::string ContentLike(std::size_t size, unsigned seed) {
     return s;
 }
 
-std::string Random(std::size_t size, unsigned seed) {
-    std::mt19937 g(seed);
-    std::string s(size, '\0');
-    for (char& c : s) c = static_cast<char>(g());
-    return s;
-}
-
 int FirstBlockType(const std::string& raw) {
     return raw.empty() ? -1 : (static_cast<unsigned char>(raw[0]) >> 1) & 3;
 }
@@ -91,7 +84,7 @@ TEST(Inflate, DecodesWhatZlibWritesInEveryKindOfBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string data = c.random ? Random(c.size, 7) : ContentLike(c.size, 11);
+        const std::string data = c.random ? pdf_test::RandomBytes(c.size, 7) : ContentLike(c.size, 11);
         const std::string raw = pdf_test::DeflateRaw(data, c.level, c.fixed);
         if (c.blockType >= 0) {
             EXPECT_EQ(FirstBlockType(raw), c.blockType);
@@ -257,7 +250,7 @@ TEST(Inflate, AgreesWithZlibOnDamagedData) {
     std::mt19937 g(2021);
     const std::string sources[] = {pdf_test::DeflateRaw(ContentLike(3000, 1), 9),
                                    pdf_test::DeflateRaw(ContentLike(3000, 2), 6, true),
-                                   pdf_test::DeflateRaw(Random(500, 3), 0)};
+                                   pdf_test::DeflateRaw(pdf_test::RandomBytes(500, 3), 0)};
     int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string data = sources[round % 3];

@@ -121,4 +121,11 @@ std::string QpdfStreamData(const std::string& hostPath, int n) {
     return r.output;
 }
 
+std::string QpdfFilteredStreamData(const std::string& hostPath, int n) {
+    const ProgramResult r = RunProgram({"qpdf", "--show-object=" + std::to_string(n), "--filtered-stream-data",
+                                        "--decode-level=specialized", hostPath});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
+}
+
 }  // namespace pdf_test

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     int OpenObj(int n = 0) { return pdf_.OpenObj(n); }
     void CloseObj() { pdf_.CloseObj(); }
     void WriteLine(const std::string& text) { pdf_.WriteLine(text); }
-    void WriteStream(std::string& data, const std::string& filter = "", int length1 = 0) {
-        pdf_.WriteStream(data, 0, filter, length1);
+    void WriteStream(std::string& data, const std::string& filter = "", int length1 = 0, int kind = 0,
+                     const std::string& decodeParms = "") {
+        pdf_.WriteStream(data, 0, filter, length1, kind, decodeParms);
     }
     int WriteJavaScript(const std::string& script) { return pdf_.WriteJavaScript(script); }
     void RequireVersion(int step) { pdf_.RequireVersion(step); }
@@ -39,6 +41,7 @@ public:
     }
     static std::string EscapeText(const std::string& t) { return Marlpen::EscapeText(t); }
     std::string LiteralString(const std::string& t) const { return pdf_.LiteralString(t); }
+    std::string ObjectKey(int n) const { return pdf_.ObjectKey(n); }
     static std::string ReplaceText(const std::string& text, const std::string& find, const std::string& by,
                                    int start = 1, int count = 2147483647) {
         return Marlpen::ReplaceText(text, find, by, start, count);
@@ -82,6 +85,14 @@ private:
     std::vector<std::unique_ptr<Marlpen>> pdf_;
 };
 
+// n bytes of a seeded pseudo-random source: data no encoder can shrink.
+inline std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 g(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(g());
+    return s;
+}
+
 // ---- The written file, read without the writer's help
 
 // The offsets of the cross-reference table: entry n of object n (entry 0 the free head), plus
@@ -113,5 +124,7 @@ std::map<std::string, std::string> PdfInfo(const std::string& hostPath,
 std::vector<std::string> QpdfPageObjects(const std::string& hostPath);
 // The raw bytes of stream object n, as qpdf reads them.
 std::string QpdfStreamData(const std::string& hostPath, int n);
+// The bytes of stream object n with every filter undone, as qpdf decodes them.
+std::string QpdfFilteredStreamData(const std::string& hostPath, int n);
 
 }  // namespace pdf_test

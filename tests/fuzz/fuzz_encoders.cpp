@@ -1,0 +1,59 @@
+// The stream encoders on arbitrary bytes: each encoder at each of its levels, and the output back
+// through an independent reader (zlib for Flate, and our FlateDecode too) or, for the other
+// filters, the reader's decoders; the bytes that come back must be the input. One Deflater serves
+// every run, as one document serves every stream, so that what a stream leaves behind is tried
+// on the next.
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "pdf/core/deflate.h"
+#include "pdf/core/filter_ascii.h"
+#include "pdf/core/filter_flate.h"
+#include "pdf/core/filter_lzw.h"
+#include "pdf/core/filter_runlength.h"
+
+namespace {
+
+void Same(const std::string& back, std::string_view in) {
+    if (back.size() != in.size() || back.compare(0, back.size(), in.data(), in.size()) != 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view in(reinterpret_cast<const char*>(data), size);
+    static pdf::Deflater deflater;
+    std::string out, back, problem;
+
+    for (int level = 0; level <= 5; ++level) {
+        deflater.encode(in, out, level);
+        back.assign(size + 1, '\0');
+        uLongf length = static_cast<uLongf>(back.size());
+        if (uncompress(reinterpret_cast<Bytef*>(back.data()), &length,
+                       reinterpret_cast<const Bytef*>(out.data()), static_cast<uLong>(out.size())) != Z_OK)
+            std::abort();
+        back.resize(length);
+        Same(back, in);
+        if (!pdf::FlateDecode(out, back, problem)) std::abort();
+        Same(back, in);
+    }
+    for (int level = 0; level <= 3; ++level) {
+        pdf::LzwEncode(in, out, level);
+        if (!pdf::LzwDecode(out, back, problem)) std::abort();
+        Same(back, in);
+    }
+    pdf::RunLengthEncode(in, out);
+    if (!pdf::RunLengthDecode(out, back, problem)) std::abort();
+    Same(back, in);
+    pdf::Ascii85Encode(in, out);
+    if (!pdf::Ascii85Decode(out, back, problem)) std::abort();
+    Same(back, in);
+    pdf::AsciiHexEncode(in, out);
+    if (!pdf::AsciiHexDecode(out, back, problem)) std::abort();
+    Same(back, in);
+    return 0;
+}
