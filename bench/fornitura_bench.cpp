@@ -66,6 +66,7 @@ public:
         return ui::mb::OK;
     }
     bool printForm(ui::Form&, ui::PrintSetup) override { return false; }  // nobody at the printer
+    void beep() override {}
     std::vector<std::string> boxes;
 };
 

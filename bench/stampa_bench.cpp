@@ -49,6 +49,8 @@ struct Utente : ui::Desktop {
         ++boxes;
         return 1;
     }
+    void beep() override {}
+    bool printForm(ui::Form&, ui::PrintSetup) override { return false; }  // nobody at the printer
     int boxes = 0;
 };
 
