@@ -24,6 +24,7 @@
 #include "prints/cu/stlau.h"
 #include "prints/cu/stordn.h"
 #include "prints/cu/stsint.h"
+#include "prints/m770/laser770.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -48,4 +49,5 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("stlau", [](Modulo& m) { return std::make_unique<stlau>(m); });
     finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
     finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
+    finestre.registra("laser770", [](Modulo& m) { return std::make_unique<laser770>(m); });
 }

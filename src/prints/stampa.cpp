@@ -59,6 +59,14 @@ void formattaIn(std::string& out, std::string_view valore, const Formato& f) {
             if (!c.empty()) out.push_back(c.front());
             return;
         }
+        case Regola::parte:
+            out.assign(parte(valore, static_cast<std::size_t>(f.a), static_cast<std::size_t>(f.b)));
+            return;
+        case Regola::cifra: {
+            const std::string_view c = parte(valore, static_cast<std::size_t>(f.a), 1);
+            out.assign(1, !c.empty() && c.front() >= '1' && c.front() <= '9' ? c.front() : ' ');
+            return;
+        }
         case Regola::unisci:
         case Regola::comeSta:
             break;
@@ -91,9 +99,17 @@ std::string_view Valori::di(const Sorgente& s) const {
 }
 
 bool vale(const Condizione& c, const Valori& v) {
+    if (c.conPositivo && !(val(v.di(c.positivo)) > 0)) return false;
+    const std::string_view t = c.testo ? std::string_view(c.testo) : std::string_view();
     switch (c.quando) {
         case Quando::valUguale:
             return val(v.di(c.su)) == c.valore;
+        case Quando::valMaggiore:
+            return val(v.di(c.su)) > c.valore;
+        case Quando::uguale:
+            return v.di(c.su) == t;
+        case Quando::maiuscoloUguale:
+            return maiuscolo(v.di(c.su)) == t;
         case Quando::sempre:
             break;
     }
@@ -158,9 +174,14 @@ void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
     d.SetFont(famiglia, p.corpo, grassetto, 0);
     d.SetColorText("Black");
     corpo_ = p.corpo;
-    for (const Riga& r : p.righe)
-        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : p.corpo, testo_);
+    corpoPagina_ = p.corpo;
+    righe(p.righe, v);
     if (chiudi) d.EndPage();
+}
+
+void Documento::righe(std::span<const Riga> righe, const Valori& v) {
+    for (const Riga& r : righe)
+        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : corpoPagina_, testo_);
 }
 
 void Documento::testo(float x, float y, float corpo, const std::string& t) {
