@@ -6,22 +6,9 @@
 
 #include "m770/quadroSX770.h"
 #include "m770/recordVersamento.h"
+#include "tessera.h"
 
 namespace {
-
-// The fields are numbered from 1 in order and tile the record from position 2 to `fine`.
-void contigui(std::span<const Campo> campi, int ultimo, int fine) {
-    int atteso = 2, numero = 1;
-    for (const Campo& c : campi) {
-        SCOPED_TRACE(c.numero);
-        EXPECT_EQ(c.numero, numero++);
-        EXPECT_EQ(c.posizione, atteso);
-        EXPECT_GT(c.larghezza, 0);
-        atteso = c.posizione + c.larghezza;
-    }
-    EXPECT_EQ(numero, ultimo + 1);
-    EXPECT_EQ(atteso, fine + 1);
-}
 
 struct Caso {
     int numero, posizione, larghezza;
@@ -36,7 +23,8 @@ void campi(std::span<const Campo> tabella, std::span<const Caso> casi) {
 }
 
 TEST(RecordVersamento, EighteenFieldsFromTwoTo127) {
-    contigui(campiVersamento, 18, 127);
+    testing_support::tessera(campiVersamento, 128);
+    EXPECT_EQ(std::size(campiVersamento), 18u);
     const Caso casi[] = {{3, 8, 12},  {4, 20, 12},  {9, 80, 12},  {11, 93, 1},
                          {12, 94, 2}, {13, 96, 10}, {16, 111, 8}, {18, 127, 1}};
     campi(campiVersamento, casi);
@@ -44,7 +32,8 @@ TEST(RecordVersamento, EighteenFieldsFromTwoTo127) {
 }
 
 TEST(QuadroSX770, SeventySixFieldsFromTwoTo831) {
-    contigui(campiQuadroSX, 76, 831);
+    testing_support::tessera(campiQuadroSX, 832);
+    EXPECT_EQ(std::size(campiQuadroSX), 76u);
     const Caso casi[] = {{1, 2, 12},   {17, 194, 12}, {18, 206, 2},  {21, 210, 6},
                          {22, 216, 1}, {23, 217, 12}, {34, 349, 12}, {35, 361, 1},
                          {37, 363, 1}, {38, 364, 12}, {46, 460, 12}, {76, 820, 12}};
