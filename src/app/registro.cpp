@@ -25,6 +25,7 @@
 #include "prints/cu/stordn.h"
 #include "prints/cu/stsint.h"
 #include "prints/m770/laser770.h"
+#include "prints/m770/vqsx.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -50,4 +51,6 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
     finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
     finestre.registra("laser770", [](Modulo& m) { return std::make_unique<laser770>(m); });
+    // No menu, button or routine opens it.
+    finestre.registra("vqsx", [](Modulo& m) { return std::make_unique<vqsx>(m); });
 }

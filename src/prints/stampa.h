@@ -34,8 +34,9 @@ namespace stampa {
 // ---- The formatting rules
 
 // spaziaCaratteri n: characters 1 to n of the value, each followed by one blank (a position past the
-// end of the value gives the blank alone), so that each character falls into one box of the model.
-std::string spaziaCaratteri(std::string_view valore, int n);
+// end of the value gives the blank alone), so that each character falls into one box of the model;
+// with `blanchi`, that many blanks after each character.
+std::string spaziaCaratteri(std::string_view valore, int n, int blanchi = 1);
 // dataStampa a b: a ggmmaaaa date as day, a blanks, month, b blanks, year; a part past the end of a
 // shorter value is empty, the blanks are always there.
 std::string dataStampa(std::string_view valore, int a, int b);
@@ -46,13 +47,14 @@ std::string strVal(std::string_view valore);
 enum class Regola : unsigned char { comeSta, spazia, data, strVal, carattere, unisci, parte, cifra };
 struct Formato {
     Regola regola = Regola::comeSta;
-    // spazia: the number of characters; data: the two runs of blanks; carattere and cifra: the
+    // spazia: the number of characters and the blanks after each (0: one); data: the two runs of
+    // blanks; carattere and cifra: the
     // position (from 1); unisci: the number of the second field, in the same array as the first;
     // parte: the first position (from 1) and the number of characters.
     int a = 0, b = 0;
 };
 inline constexpr Formato comeSta{};
-constexpr Formato spazia(int n) { return {Regola::spazia, n, 0}; }
+constexpr Formato spazia(int n, int blanchi = 1) { return {Regola::spazia, n, blanchi}; }
 constexpr Formato data(int a, int b) { return {Regola::data, a, b}; }
 inline constexpr Formato numero{Regola::strVal, 0, 0};
 // The single character at position n (nothing past the end of the value).
@@ -187,6 +189,10 @@ public:
     Documento(const Documento&) = delete;
     Documento& operator=(const Documento&) = delete;
 
+    // The folder of the model pages of the next runs, when it is not `cartellaModelli` (a print of
+    // another year's models).
+    void modelliIn(std::string cartella) { cartella_ = std::move(cartella); }
+
     // Creates the document in filePdf and sets it up as every print does: page view 0, CourierNew
     // 8 bold, centimetres, A4 portrait, no margins with the content clipped to the sheet, no viewer
     // preference. False when the file cannot be created: the box has said so, and the run prints
@@ -214,11 +220,13 @@ private:
         bool presente = false;
     };
     const Modello& modello(const char* nome);
+    std::string cartella() const;
     void box(const std::string& testo, int icona);
 
     Modulo& m_;
     std::unique_ptr<Marlpen> pdf_;
     std::string file_;
+    std::string cartella_;  // the models' folder; empty: cartellaModelli
     float corpoPagina_ = 0;                                // the size of the open page's table
     std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for

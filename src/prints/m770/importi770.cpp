@@ -42,22 +42,26 @@ bool soloNumero(std::string_view testo) {
 
 }  // namespace
 
+std::string testoImporto(double arrotondato) {
+    const double assoluto = std::fabs(arrotondato);
+    // Ten integer digits and more no longer fit with the point and the cents.
+    if (!(assoluto < 1e9)) return {};
+    const double intero = std::floor(assoluto);
+    const auto centesimi = static_cast<long long>(std::floor((assoluto - intero) * 100 + 0.499));
+    std::string testo = (arrotondato < 0 ? "-" : "") + std::to_string(static_cast<long long>(intero)) + "." +
+                        (centesimi < 10 ? "0" : "") + std::to_string(centesimi);
+    if (testo.size() > larghezzaImporto) return {};
+    return testo;
+}
+
 Importo formattaImporto(Modulo& m, std::string_view campo) {
     m.importo = val(campo);
     arrotonda(m);
-    const double valore = m.importo;
     const std::string comeSta(campo);
-
     std::string testo;
-    if (valore != 0) {
-        const double assoluto = std::fabs(valore);
-        // Ten integer digits and more no longer fit with the point and the cents.
-        if (!(assoluto < 1e9)) return {comeSta, comeSta};
-        const double intero = std::floor(assoluto);
-        const auto centesimi = static_cast<long long>(std::floor((assoluto - intero) * 100 + 0.499));
-        testo = (valore < 0 ? "-" : "") + std::to_string(static_cast<long long>(intero)) + "." +
-                (centesimi < 10 ? "0" : "") + std::to_string(centesimi);
-        if (testo.size() > larghezzaImporto) return {comeSta, comeSta};
+    if (m.importo != 0) {
+        testo = testoImporto(m.importo);
+        if (testo.empty()) return {comeSta, comeSta};
     }
     std::string stampato = std::string(larghezzaImporto - testo.size(), ' ') + testo;
     if (!soloNumero(campo)) return {std::move(stampato), comeSta};

@@ -21,3 +21,8 @@ struct Importo {
 // number (a comma: "12,50" prints as 12.00 and stays "12,50"), and an amount whose text would not
 // fit in 12 characters (1,000,000,000 or more), which is printed and kept as stored.
 Importo formattaImporto(Modulo& m, std::string_view campo);
+
+// The text of an amount already rounded to cents: "-" before a negative one, the integer digits, a
+// point and the two digits of the cents ("1234.50", "-0.07", "0.00"); empty when it would take more
+// than 12 characters.
+std::string testoImporto(double arrotondato);
