@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "prints/stampa.h"
 #include "recordfiles/modulo.h"

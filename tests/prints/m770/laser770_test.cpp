@@ -233,6 +233,18 @@ TEST_F(RCUTest, AnRCUOfNoCapacityGivesTheThreeHeadersAndStaysAsItWas) {
     EXPECT_EQ(a.leggi(rcu), prima);
 }
 
+TEST_F(RCUTest, SlotsPastTheCapacityAreNeitherRowsNorRewritten) {
+    const std::string prima = a.leggi(rcu);
+    a.scrivi(fcu, agente() + tabellaRCU("5") + record3({}));
+    stampaSolo({2});
+    EXPECT_EQ(modelliPagine(), (std::vector<std::string>{"st0121", "st0221", "sv0121"}));
+    const auto st = giudici::testiPagina(pdf(), 1);
+    EXPECT_EQ(std::count(st.begin(), st.end(), "5"), 4) << "rows 1 to 5, row 5 with a blank first box";
+    EXPECT_EQ(giudici::testiPagina(pdf(), 2).size(), 2u) << "the section-2 row lies past the capacity";
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(slotRCU(n)[126], 'X') << n;
+    EXPECT_EQ(a.leggi(rcu).substr(5 * 300), prima.substr(5 * 300));
+}
+
 TEST_F(RCUTest, AnOutputFileThatCannotBeWrittenPrintsNothingAndLeavesTheRCU) {
     const std::string prima = a.leggi(rcu);
     a.cartella(uscita);  // a folder in the way, as a file the viewer holds open
