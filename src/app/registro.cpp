@@ -42,6 +42,8 @@
 #include "fiscal/fiscarr.h"
 #include "frontispiece/inter.h"
 #include "frontispiece/quact.h"
+#include "prints/m770/laser770.h"
+#include "prints/m770/vqsx.h"
 
 void registraFinestre(Finestre& finestre) {
     finestre.registra("scrol", [](Modulo& m) { return std::make_unique<scrol>(m); });
@@ -90,4 +92,7 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("fiscarr", [](Modulo& m) { return std::make_unique<fiscarr>(m); });
     finestre.registra("inter", [](Modulo& m) { return std::make_unique<inter>(m); });
     finestre.registra("quact", [](Modulo& m) { return std::make_unique<quact>(m); });
+    finestre.registra("laser770", [](Modulo& m) { return std::make_unique<laser770>(m); });
+    // No menu, button or routine opens it.
+    finestre.registra("vqsx", [](Modulo& m) { return std::make_unique<vqsx>(m); });
 }

@@ -19,12 +19,13 @@ std::string_view parte(std::string_view valore, std::size_t da, std::size_t n) {
 
 }  // namespace
 
-std::string spaziaCaratteri(std::string_view valore, int n) {
+std::string spaziaCaratteri(std::string_view valore, int n, int blanchi) {
     std::string t;
-    t.reserve(static_cast<std::size_t>(2 * (n > 0 ? n : 0)));
+    const auto dopo = static_cast<std::size_t>(blanchi > 0 ? blanchi : 1);
+    t.reserve((1 + dopo) * static_cast<std::size_t>(n > 0 ? n : 0));
     for (int i = 0; i < n; ++i) {
         if (static_cast<std::size_t>(i) < valore.size()) t += valore[static_cast<std::size_t>(i)];
-        t += ' ';
+        t.append(dopo, ' ');
     }
     return t;
 }
@@ -45,7 +46,7 @@ std::string strVal(std::string_view valore) {
 void formattaIn(std::string& out, std::string_view valore, const Formato& f) {
     switch (f.regola) {
         case Regola::spazia:
-            out = spaziaCaratteri(valore, f.a);
+            out = spaziaCaratteri(valore, f.a, f.b);
             return;
         case Regola::data:
             out = dataStampa(valore, f.a, f.b);
@@ -57,6 +58,14 @@ void formattaIn(std::string& out, std::string_view valore, const Formato& f) {
             const std::string_view c = parte(valore, static_cast<std::size_t>(f.a), 1);
             out.clear();
             if (!c.empty()) out.push_back(c.front());
+            return;
+        }
+        case Regola::parte:
+            out.assign(parte(valore, static_cast<std::size_t>(f.a), static_cast<std::size_t>(f.b)));
+            return;
+        case Regola::cifra: {
+            const std::string_view c = parte(valore, static_cast<std::size_t>(f.a), 1);
+            out.assign(1, !c.empty() && c.front() >= '1' && c.front() <= '9' ? c.front() : ' ');
             return;
         }
         case Regola::unisci:
@@ -91,9 +100,17 @@ std::string_view Valori::di(const Sorgente& s) const {
 }
 
 bool vale(const Condizione& c, const Valori& v) {
+    if (c.conPositivo && !(val(v.di(c.positivo)) > 0)) return false;
+    const std::string_view t = c.testo ? std::string_view(c.testo) : std::string_view();
     switch (c.quando) {
         case Quando::valUguale:
             return val(v.di(c.su)) == c.valore;
+        case Quando::valMaggiore:
+            return val(v.di(c.su)) > c.valore;
+        case Quando::uguale:
+            return v.di(c.su) == t;
+        case Quando::maiuscoloUguale:
+            return maiuscolo(v.di(c.su)) == t;
         case Quando::sempre:
             break;
     }
@@ -142,7 +159,7 @@ const Documento::Modello& Documento::modello(const char* nome) {
     auto it = modelli_.find(std::string_view(nome));
     if (it != modelli_.end()) return it->second;
     const std::string file = std::string(nome) + ".pdf";
-    Modello m{m_.cartellaModelli() + file, false};
+    Modello m{cartella() + file, false};
     m.presente = pdf_->GetInfo(m.percorso) >= 1;
     if (!m.presente) mancanti_.push_back(file);
     return modelli_.emplace(nome, std::move(m)).first->second;
@@ -158,9 +175,14 @@ void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
     d.SetFont(famiglia, p.corpo, grassetto, 0);
     d.SetColorText("Black");
     corpo_ = p.corpo;
-    for (const Riga& r : p.righe)
-        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : p.corpo, testo_);
+    corpoPagina_ = p.corpo;
+    righe(p.righe, v);
     if (chiudi) d.EndPage();
+}
+
+void Documento::righe(std::span<const Riga> righe, const Valori& v) {
+    for (const Riga& r : righe)
+        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : corpoPagina_, testo_);
 }
 
 void Documento::testo(float x, float y, float corpo, const std::string& t) {
@@ -184,11 +206,15 @@ bool Documento::termina() {
         box(testoFileNonScritto(file_), ui::mb::Critical);
     } else {
         if (!mancanti_.empty())
-            box(testoModelliMancanti(m_.cartellaModelli(), mancanti_), ui::mb::Exclamation);
+            box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
         if (!pdf_->OpenDoc()) box(testoVisualizzatore(file_), ui::mb::Exclamation);
     }
     pdf_.reset();
     return completo;
+}
+
+std::string Documento::cartella() const {
+    return cartella_.empty() ? m_.cartellaModelli() : cartella_;
 }
 
 void Documento::box(const std::string& testo, int icona) {

@@ -34,8 +34,9 @@ namespace stampa {
 // ---- The formatting rules
 
 // spaziaCaratteri n: characters 1 to n of the value, each followed by one blank (a position past the
-// end of the value gives the blank alone), so that each character falls into one box of the model.
-std::string spaziaCaratteri(std::string_view valore, int n);
+// end of the value gives the blank alone), so that each character falls into one box of the model;
+// with `blanchi`, that many blanks after each character.
+std::string spaziaCaratteri(std::string_view valore, int n, int blanchi = 1);
 // dataStampa a b: a ggmmaaaa date as day, a blanks, month, b blanks, year; a part past the end of a
 // shorter value is empty, the blanks are always there.
 std::string dataStampa(std::string_view valore, int a, int b);
@@ -43,21 +44,28 @@ std::string dataStampa(std::string_view valore, int a, int b);
 // " 0", "0012" gives " 12".
 std::string strVal(std::string_view valore);
 
-enum class Regola : unsigned char { comeSta, spazia, data, strVal, carattere, unisci };
+enum class Regola : unsigned char { comeSta, spazia, data, strVal, carattere, unisci, parte, cifra };
 struct Formato {
     Regola regola = Regola::comeSta;
-    // spazia: the number of characters; data: the two runs of blanks; carattere: the position
-    // (from 1); unisci: the number of the second field, in the same array as the first.
+    // spazia: the number of characters and the blanks after each (0: one); data: the two runs of
+    // blanks; carattere and cifra: the
+    // position (from 1); unisci: the number of the second field, in the same array as the first;
+    // parte: the first position (from 1) and the number of characters.
     int a = 0, b = 0;
 };
 inline constexpr Formato comeSta{};
-constexpr Formato spazia(int n) { return {Regola::spazia, n, 0}; }
+constexpr Formato spazia(int n, int blanchi = 1) { return {Regola::spazia, n, blanchi}; }
 constexpr Formato data(int a, int b) { return {Regola::data, a, b}; }
 inline constexpr Formato numero{Regola::strVal, 0, 0};
 // The single character at position n (nothing past the end of the value).
 constexpr Formato carattere(int n) { return {Regola::carattere, n, 0}; }
 // The value, one blank, and the field `secondo` of the same array as stored.
 constexpr Formato unisci(int secondo) { return {Regola::unisci, secondo, 0}; }
+// Characters da to da+n-1 of the value, as far as it reaches.
+constexpr Formato parte(int da, int n) { return {Regola::parte, da, n}; }
+// The character at position n when it is a digit 1 to 9, one blank otherwise (a box that takes
+// only a significant digit).
+constexpr Formato cifra(int n) { return {Regola::cifra, n, 0}; }
 
 // The text of a value by a rule (unisci joins the value with nothing: see testoRiga).
 std::string formatta(std::string_view valore, const Formato& f);
@@ -89,14 +97,31 @@ struct Valori {
 
 // ---- When a row is drawn
 
-enum class Quando : unsigned char { sempre, valUguale };
+enum class Quando : unsigned char { sempre, valUguale, valMaggiore, uguale, maiuscoloUguale };
 struct Condizione {
     Quando quando = Quando::sempre;
     Sorgente su{};
     double valore = 0;
+    const char* testo = nullptr;  // the text of uguale and maiuscoloUguale
+    // And, when set, the numeric value of this source above 0 as well (a mark that stands only
+    // beside a date that was drawn).
+    bool conPositivo = false;
+    Sorgente positivo{};
 };
 // Only when the numeric value of the source is exactly v.
 constexpr Condizione seVal(Sorgente s, double v) { return {Quando::valUguale, s, v}; }
+// Only when the numeric value of the source is above v.
+constexpr Condizione seValOltre(Sorgente s, double v) { return {Quando::valMaggiore, s, v}; }
+// Only when the source is exactly the text t, letter case included.
+constexpr Condizione seUguale(Sorgente s, const char* t) { return {Quando::uguale, s, 0, t}; }
+// Only when the source in capitals is exactly the text t.
+constexpr Condizione seMaiuscolo(Sorgente s, const char* t) { return {Quando::maiuscoloUguale, s, 0, t}; }
+// The condition c, and the numeric value of `s` above 0.
+constexpr Condizione ePositivo(Condizione c, Sorgente s) {
+    c.conPositivo = true;
+    c.positivo = s;
+    return c;
+}
 
 bool vale(const Condizione& c, const Valori& v);
 
@@ -115,6 +140,14 @@ struct Pagina {
     float corpo;          // the page's font size
     std::span<const Riga> righe;
 };
+
+// A ggmmaaaa date in three boxes on one baseline: day, month and year each at its own x, drawn
+// when the condition holds.
+constexpr std::array<Riga, 3> dataInTre(float y, float xGiorno, float xMese, float xAnno, Sorgente s,
+                                        Condizione se = {}) {
+    return {Riga{y, xGiorno, 0, s, parte(1, 2), se}, Riga{y, xMese, 0, s, parte(3, 2), se},
+            Riga{y, xAnno, 0, s, parte(5, 4), se}};
+}
 
 // A page table built piece by piece at compile time, for tables with runs of rows: rows and tables
 // appended in order, and runs of consecutive fields at evenly spaced boxes.
@@ -156,6 +189,10 @@ public:
     Documento(const Documento&) = delete;
     Documento& operator=(const Documento&) = delete;
 
+    // The folder of the model pages of the next runs, when it is not `cartellaModelli` (a print of
+    // another year's models).
+    void modelliIn(std::string cartella) { cartella_ = std::move(cartella); }
+
     // Creates the document in filePdf and sets it up as every print does: page view 0, CourierNew
     // 8 bold, centimetres, A4 portrait, no margins with the content clipped to the sheet, no viewer
     // preference. False when the file cannot be created: the box has said so, and the run prints
@@ -164,6 +201,8 @@ public:
     // Appends a page over its model and draws the rows of its table in order. A page left open
     // (chiudi false) is closed by the next page or by `termina`.
     void pagina(const Pagina& p, const Valori& v, bool chiudi = true);
+    // More rows on the open page, in order, at the size of the page unless a row has its own.
+    void righe(std::span<const Riga> righe, const Valori& v);
     // One more text on the open page, left-aligned at x on the baseline y, at `corpo` points.
     void testo(float x, float y, float corpo, const std::string& t);
     // Ends the open page, if any.
@@ -181,11 +220,14 @@ private:
         bool presente = false;
     };
     const Modello& modello(const char* nome);
+    std::string cartella() const;
     void box(const std::string& testo, int icona);
 
     Modulo& m_;
     std::unique_ptr<Marlpen> pdf_;
     std::string file_;
+    std::string cartella_;  // the models' folder; empty: cartellaModelli
+    float corpoPagina_ = 0;                                // the size of the open page's table
     std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
     std::string testo_;                  // the text of the row being drawn

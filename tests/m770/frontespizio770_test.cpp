@@ -7,20 +7,13 @@
 
 #include "m770/archivio770.h"
 #include "m770/recordAteco.h"
+#include "tessera.h"
 
 namespace {
 
 TEST(Frontespizio770, FieldsFiftyToOneHundredEightTileRecordThreeFromTwoTo441) {
-    int atteso = 2, numero = 50;
-    for (const Campo& c : campiFrontespizio770) {
-        SCOPED_TRACE(c.numero);
-        EXPECT_EQ(c.numero, numero++);
-        EXPECT_EQ(c.posizione, atteso);
-        EXPECT_GT(c.larghezza, 0);
-        atteso = c.posizione + c.larghezza;
-    }
-    EXPECT_EQ(numero, 109);
-    EXPECT_EQ(atteso, 442);
+    testing_support::tessera(campiFrontespizio770, 442, 50);
+    EXPECT_EQ(std::size(campiFrontespizio770), 59u);
 
     struct Caso {
         int numero, posizione, larghezza;

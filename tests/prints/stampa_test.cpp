@@ -42,6 +42,17 @@ TEST(Formati, EachRuleGivesTheTextOfTheExamples) {
         {"0.5", numero, " .5"},
         {"abc", numero, " 0"},
         {"1 2", numero, " 12"},  // blanks anywhere are skipped
+        {"15032020", parte(1, 2), "15"},
+        {"15032020", parte(3, 2), "03"},
+        {"15032020", parte(5, 4), "2020"},
+        {"1503", parte(5, 4), ""},
+        {"5ABCDEFGHIJK", parte(2, 11), "ABCDEFGHIJK"},
+        {"5ABC", cifra(1), "5"},
+        {"9", cifra(1), "9"},
+        {"0ABC", cifra(1), " "},
+        {" 5", cifra(1), " "},
+        {"A", cifra(1), " "},
+        {"", cifra(1), " "},
         {"1500.5      ", comeSta, "1500.5      "},
         {" X", comeSta, " X"},
     };
@@ -79,6 +90,55 @@ TEST(Formati, AMarkIsDrawnOnlyForItsCodeAndRowsReadTheirArray) {
     EXPECT_EQ(t, " 12");
     ASSERT_TRUE(testoRiga({1, 1, 0, stampa::campo(1000)}, v, t));
     EXPECT_EQ(t, "");
+}
+
+TEST(Formati, MarksCompareTextsAsTheirConditionsSay) {
+    std::vector<std::string> campi(201), campo(1001), campo2(1001);
+    const Valori v{campi, campo, campo2};
+    struct Caso {
+        Condizione se;
+        const char* valore;  // campi(1)
+        const char* data;    // campi(2)
+        bool disegnato;
+    };
+    const Condizione maschio = ePositivo(seUguale(stampa::campi(1), "M"), stampa::campi(2));
+    const Caso casi[] = {
+        {seMaiuscolo(stampa::campi(1), "C"), "c", "", true},
+        {seMaiuscolo(stampa::campi(1), "C"), "C", "", true},
+        {seMaiuscolo(stampa::campi(1), "C"), "N", "", false},
+        {seMaiuscolo(stampa::campi(1), "C"), " ", "", false},
+        {seMaiuscolo(stampa::campi(1), "C"), "C ", "", false},
+        {seValOltre(stampa::campi(1), 0), "01", "", true},
+        {seValOltre(stampa::campi(1), 0), "00", "", false},
+        {seValOltre(stampa::campi(1), 0), "  ", "", false},
+        {seValOltre(stampa::campi(1), 0), "-1", "", false},
+        {maschio, "M", "15031970", true},
+        {maschio, "m", "15031970", false},
+        {maschio, "M", "00000000", false},
+        {maschio, "M", "        ", false},
+        {maschio, "F", "15031970", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.valore) + "/" + c.data);
+        campi[1] = c.valore;
+        campi[2] = c.data;
+        EXPECT_EQ(vale(c.se, v), c.disegnato);
+    }
+    // A date in three boxes: day, month and year at their x, under one condition.
+    campi[2] = "31122020";
+    const auto tre = dataInTre(4.7f, 6.8f, 7.6f, 8.3f, stampa::campi(2), seValOltre(stampa::campi(2), 0));
+    const char* pezzi[] = {"31", "12", "2020"};
+    const float x[] = {6.8f, 7.6f, 8.3f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::string t;
+        ASSERT_TRUE(testoRiga(tre[i], v, t));
+        EXPECT_EQ(t, pezzi[i]);
+        EXPECT_EQ(tre[i].x, x[i]);
+        EXPECT_EQ(tre[i].y, 4.7f);
+    }
+    campi[2] = "00000000";
+    std::string t;
+    EXPECT_FALSE(testoRiga(tre[0], v, t));
 }
 
 }  // namespace

@@ -5,23 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "frontispiece/frontespizioCU.h"
+#include "tessera.h"
 
 namespace {
 
-// Walks a table: the fields follow one another without gaps or overlaps from position 2 to `fine`,
-// numbered 1, 2, 3 ...
-template <class Tabella>
-void tessera(const Tabella& campi, int fine) {
-    int prossima = 2, numero = 1;
-    for (const Campo& c : campi) {
-        SCOPED_TRACE(c.numero);
-        EXPECT_EQ(c.numero, numero++);
-        EXPECT_EQ(c.posizione, prossima);
-        EXPECT_GT(c.larghezza, 0);
-        prossima = c.posizione + c.larghezza;
-    }
-    EXPECT_EQ(prossima, fine);
-}
+using testing_support::tessera;
 
 TEST(TabellaArchivi, FieldsTileTheFourteenCharacters) {
     tessera(campiTabellaArchivi, 15);

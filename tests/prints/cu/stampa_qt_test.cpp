@@ -3,50 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 
-#include "ambiente.h"
-#include "app/registro.h"
-#include "qt_driver.h"
-#include "ui/qt/qt_desktop.h"
+#include "../schermo_qt.h"
 
 namespace {
 
 using namespace testing_support;
-
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
-        registraFinestre(m.finestre);
-        m.anno = "2020";
-        scrivi("c:\\disco.ute", "D:        ");
-        scrivi("D:\\vrel\\dcu.dat", "$7");
-        std::string fcu(1200, ' ');
-        fcu.replace(0, 1, "$");
-        fcu.replace(20, 5, "ROSSI");
-        fcu.replace(236, 8, "28022021");
-        scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU7.020", fcu + "$3" + "25  " + "12  " + "0   ");
-    }
-    void scrivi(const std::string& winPath, const std::string& bytes) {
-        std::filesystem::path p;
-        files.map(winPath, p);
-        std::filesystem::create_directories(p.parent_path());
-        std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(winPath, out);
-        out->write(bytes);
-        out->close();
-    }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
-};
+using schermo_qt::Schermo;
 
 TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
     struct Caso {
@@ -79,12 +44,7 @@ TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
         } else {
             EXPECT_EQ(w->find("Tx", 4), nullptr);
         }
-        const std::string png = (s.root.path() / (std::string(c.nome) + ".png")).string();
-        ASSERT_TRUE(s.desktop.screenshot(*w, png));
-        QImage foto(QString::fromStdString(png));
-        EXPECT_EQ(foto.size(), finestra->size());
-        if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
-            foto.save(QString::fromStdString(std::string(dir) + "/" + c.nome + ".png"));
+        s.fotografa(*w, c.nome);
         w->Unload();
     }
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The amounts of the Modello 770 schedules ST, SV and SX: one shaping for all three, on the
+// shared cent rounding `arrotonda`.
+
+#include <string>
+#include <string_view>
+
+#include "recordfiles/modulo.h"
+
+// An amount field as the schedules print it, and the text the withholding-payment row keeps when
+// it goes back into its file.
+struct Importo {
+    std::string stampato;    // 12 characters
+    std::string registrato;  // 12 characters
+};
+
+// formattaImporto: the numeric value of the field, rounded to cents with `arrotonda` (through
+// `importo`), as integer digits, a point and two decimals, right-aligned in 12 characters, with
+// "-" before a negative amount; 12 blanks for zero. No thousands separator. The row keeps that
+// same text, except where printing would change the amount: a field whose text goes on past its
+// number (a comma: "12,50" prints as 12.00 and stays "12,50"), and an amount whose text would not
+// fit in 12 characters (1,000,000,000 or more), which is printed and kept as stored.
+Importo formattaImporto(Modulo& m, std::string_view campo);
+
+// The text of an amount already rounded to cents: "-" before a negative one, the integer digits, a
+// point and the two digits of the cents ("1234.50", "-0.07", "0.00"); empty when it would take more
+// than 12 characters.
+std::string testoImporto(double arrotondato);

@@ -1,0 +1,111 @@
+#include "prints/m770/laser770.h"
+
+#include "m770/frontespizio770.h"
+#include "prints/m770/sezioni770.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
+#include "recordfiles/testo.h"
+#include "shell/tabellaArchivi.h"
+
+namespace {
+
+constexpr int larghezza = 7845, altezza = 8595;  // twips
+constexpr int campoCapacitaRCU = 4;              // characters 11 to 14 of the archive table
+
+}  // namespace
+
+void predefinitiStampa770(Campi770& campi) {
+    const std::size_t lunghezza = trim(campi[3]).size();
+    if (lunghezza == 11 && val(campi[55]) == 0) poniCampo770(campi, 55, "1");
+    if (lunghezza == 11 && val(campi[57]) == 0) poniCampo770(campi, 57, "6");
+    if (lunghezza == 16) {
+        poniCampo770(campi, 55, "");
+        poniCampo770(campi, 56, "");
+        poniCampo770(campi, 57, "");
+    }
+}
+
+laser770::laser770(Modulo& m) : Form("laser770", "Form1", larghezza, altezza), m_(m), documentoPdf(m) {
+    setFixedBorder(true);
+    setCentred(true);
+    setFont({"Tahoma", 12, false});
+
+    image("Image2", "logo").setGeometry({-120, 0, 2460, 2430});
+    image("Image1", "intestazione").setGeometry({2400, 720, 5280, 1350});
+    auto& anno = label("Label1", "2021");
+    anno.setFont({"Tahoma", 36, true});
+    anno.setGeometry({240, 2280, 2055, 1215});
+    auto& titolo = label("Label6", "Stampa");
+    titolo.setFont({"Tahoma", 21.75, false});
+    titolo.setGeometry({3480, 3120, 2055, 615});
+
+    beginFrame("Frame1", "").setGeometry({1920, 3960, 5055, 3255});
+    struct Scelta {
+        const char* etichetta;
+        const char* testo;
+        ui::Geometry posto, casella;
+    };
+    const Scelta scelte[] = {
+        {"Label2", "Frontespizio", {1200, 720, 1755, 405}, {4080, 600, 285, 675}},
+        {"Label3", "Quadri ST/SV", {1200, 1560, 1755, 525}, {4080, 1440, 405, 555}},
+        {"Label5", "Quadro SX", {1200, 2400, 1755, 525}, {4080, 2280, 285, 555}},
+    };
+    for (int i = 1; i <= 3; ++i) {
+        const Scelta& s = scelte[i - 1];
+        auto& l = label(s.etichetta, s.testo);
+        l.setFont({"Tahoma", 14.25, false});
+        l.setGeometry(s.posto);
+        element(Check, checkBox("Check", "", i)).setGeometry(s.casella);
+    }
+    endFrame();
+
+    auto& stampa = pictureButton("Command1", "stampa", "");
+    stampa.setGeometry({3360, 7560, 855, 855});
+    auto& esci = pictureButton("Esci", "esci", "Torna al Menu' principale");
+    esci.setGeometry({4800, 7560, 855, 855});
+
+    stampa.Click = [this] { Command1_Click(); };
+    esci.Click = [this] { Unload(); };
+}
+
+void laser770::onLoad() {
+    for (int i = 1; i <= 3; ++i) Check(i).setValue(1);
+    m_.anno = "2020";
+    estensioneDaAnno(m_);
+    // The data drive, the current CU, channel 1 on its FCU file.
+    const std::string fcu = apriFrontespizio770(m_);
+    percorsoStampa = m_.disco + "\\vrel\\vr770\\" + m_.anno + "\\770out.pdf";
+
+    const bool letto = scomponiFrontespizio770(m_, fcu, campi);
+    // The loader leaves record 3 as read in the channel's buffer (emptied before the read).
+    const std::string& record3 = m_.bufrec[canale770];
+    if (letto && !record3.empty() && record3.front() == '$') predefinitiStampa770(campi);
+
+    // The RCU capacity, characters 11 to 14 of the archive table; a record 2 that cannot be read
+    // gives no capacity, never what the buffer held of record 3.
+    m_.canale = canale770;
+    m_.numrec = recordTabellaArchivi;
+    m_.bufrec[canale770].clear();
+    if (!fcu.empty()) leggiRecord(m_);
+    std::vector<std::string> tabella(campoCapacitaRCU + 1);
+    campiDaTabellaArchivi(m_.bufrec[canale770], tabella);
+    capacitaRCU = val(tabella[campoCapacitaRCU]);
+    chiudiCanale(m_, canale770);
+    m_.canale = canale770;
+    m_.recFiscale = 1;
+}
+
+void laser770::Command1_Click() {
+    // A file that cannot be created stops the print before any section: no page is drawn and no
+    // row of the RCU file is rewritten or marked for a print that reached no file.
+    if (documentoPdf.apri(percorsoStampa)) {
+        Stampa770 s{m_, documentoPdf, campi, capacitaRCU};
+        if (Check(1).value() == 1) stampaFrontespizio770(s);
+        if (Check(2).value() == 1) stampaVersamenti770(s);
+        chiudiCanale(m_, canaleRCU);
+        if (Check(3).value() == 1) stampaQuadroSX770(s);
+        chiudiCanale(m_, canaleQuadroSX);
+        documentoPdf.termina();
+    }
+    Unload();
+}

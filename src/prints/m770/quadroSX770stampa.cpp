@@ -1,0 +1,54 @@
+// The quadro SX of the Modello 770 print.
+
+#include <algorithm>
+
+#include "m770/quadroSX770.h"
+#include "prints/m770/importi770.h"
+#include "prints/m770/pagine770.h"
+#include "prints/m770/sezioni770.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/record.h"
+
+namespace {
+
+bool codiceSX(int numero) {
+    return std::find(std::begin(codiciQuadroSX), std::end(codiciQuadroSX), numero) !=
+           std::end(codiciQuadroSX);
+}
+
+// scomponiSX: record 4 into campo(1..76), the amounts as printed and the codes as stored. A record
+// that is missing, not in use or could not be read (`letto` false) gives blanks at every width,
+// never what `campo` or the channel held before.
+void scomponiSX(Modulo& m, bool letto) {
+    const std::string& r = m.bufrec[canaleQuadroSX];
+    if (!letto || r.empty() || r.front() != '$') {
+        for (const Campo& c : campiQuadroSX)
+            m.campo[static_cast<std::size_t>(c.numero)].assign(static_cast<std::size_t>(c.larghezza), ' ');
+        return;
+    }
+    scomponi(r, campiQuadroSX, m.campo, lunghezzaQuadroSX);
+    for (const Campo& c : campiQuadroSX) {
+        if (codiceSX(c.numero)) continue;
+        std::string& campo = m.campo[static_cast<std::size_t>(c.numero)];
+        campo = formattaImporto(m, campo).stampato;
+    }
+}
+
+}  // namespace
+
+std::string fileFCUQuadroSX(const Modulo& m) {
+    return m.disco + "\\vrel\\vr770\\2020\\DATI\\FCU" + m.codcu + m.estensione;
+}
+
+void stampaQuadroSX770(Stampa770& s) {
+    Modulo& m = s.m;
+    impostaCanale(m, canaleQuadroSX, fileFCUQuadroSX(m), lunghezzaQuadroSX);
+    apriArchivio(m);
+    m.numrec = recordQuadroSX;
+    m.bufrec[canaleQuadroSX].clear();
+    const bool letto = leggiRecord(m);
+    scomponiSX(m, letto);
+    const stampa::Valori v = s.valori();
+    s.documento.pagina(stampa770::quadroSX1, v);
+    s.documento.pagina(stampa770::quadroSX2, v);
+}

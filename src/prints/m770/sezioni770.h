@@ -1,0 +1,45 @@
+#pragma once
+// The three sections of the Modello 770 print, run by `laser770` in this order on its open
+// document: the frontispiece (three pages over the window's `campi`), the withholding-payment
+// schedules ST and SV (the rows of the CU's RCU file, which the section marks as it prints them),
+// the quadro SX (record 4 of the CU's FCU file). Each section starts its own pages and reads its
+// own records; the window closes channels 2 and 4 after them.
+
+#include <string>
+
+#include "m770/archivio770.h"
+#include "prints/stampa.h"
+#include "recordfiles/modulo.h"
+
+inline constexpr int canaleRCU = 2;
+inline constexpr int canaleQuadroSX = 4;
+
+// What the window hands its sections.
+struct Stampa770 {
+    Modulo& m;
+    stampa::Documento& documento;
+    const Campi770& campi;
+    double capacitaRCU;  // the slots of the RCU file the schedules look at, 1 to this
+
+    stampa::Valori valori() const { return {campi, m.campo, m.campo2}; }
+};
+
+// The RCU file of the current CU, and its FCU file as the SX section reaches it: both in the 2020
+// folder whatever the tax year.
+std::string fileRCU770(const Modulo& m);
+std::string fileFCUQuadroSX(const Modulo& m);
+
+// fr0121, fr0221 and fr0321.
+void stampaFrontespizio770(Stampa770& s);
+
+// The pages of section codes 1 (st0121), 2 (ST0221) and 3 (sv0121), twelve rows a page and at
+// least one page each. First every slot of the RCU file from 1 to the capacity that the file
+// holds whole is written back with its print mark cleared and its amounts in printed form (a slot
+// not in use comes back as "$" and blanks); then each row printed is written back with "X" in its
+// mark. A slot past the end of the file is neither a row nor written, and a slot whose read fails
+// is skipped.
+void stampaVersamenti770(Stampa770& s);
+
+// sx0121 and sx0221 from record 4 of the FCU file; a record missing, not in use or unreadable
+// gives blank fields. The record is never written.
+void stampaQuadroSX770(Stampa770& s);

@@ -1,0 +1,188 @@
+// The withholding-payment schedules ST and SV of the Modello 770 print.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "m770/recordVersamento.h"
+#include "prints/m770/importi770.h"
+#include "prints/m770/pagine770.h"
+#include "prints/m770/sezioni770.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/record.h"
+#include "recordfiles/testo.h"
+
+namespace {
+
+using stampa770::ModelloVersamenti;
+
+constexpr char riempimento = '\0';  // after the last field of a row the print writes
+
+class Versamenti {
+public:
+    explicit Versamenti(Stampa770& s) : s_(s), m_(s.m) {}
+
+    void sezione(const ModelloVersamenti& modello, bool prima) {
+        if (prima) {
+            ++numeroModulo_;
+        } else {
+            chiudiCanale(m_, canaleRCU);
+            numeroModulo_ = 1;
+            m_.numrec = 0;
+        }
+        iniziaPagina(modello);
+        apriRCU();
+        if (prima) preparaVersamenti();
+        const int codice = modello.codice - '0';
+        for (;;) {
+            if (!prossimaRiga(modello.codice)) break;
+            stampaRiga(modello, modello.superiore1, modello.inferiore1);
+            rigaModulo_ = 1;
+            bool finite = false;
+            for (int i = 1; i < stampa770::righePerPagina; ++i) {
+                finite = !prossimaRiga(modello.codice);
+                if (finite) break;
+                ++rigaModulo_;
+                // Computed in double precision, drawn at the single-precision value.
+                stampaRiga(modello,
+                           static_cast<float>(modello.superiorePasso + stampa770::passoRighe * rigaModulo_),
+                           static_cast<float>(modello.inferiorePasso + stampa770::passoRighe * rigaModulo_));
+            }
+            if (finite) break;
+            s_.documento.chiudiPagina();
+            if (righeDaStampare_[static_cast<std::size_t>(codice)] <= 0) return;
+            ++numeroModulo_;
+            iniziaPagina(modello);
+        }
+        s_.documento.chiudiPagina();
+    }
+
+private:
+    void apriRCU() {
+        impostaCanale(m_, canaleRCU, fileRCU770(m_), lunghezzaVersamento);
+        apriArchivio(m_);
+        // Only the slots the file holds whole are rows: the print never extends the file that the
+        // suite's program keeps.
+        const auto& f = m_.file[canaleRCU];
+        slotTenuti_ = f ? f->length() / lunghezzaVersamento : 0;
+    }
+
+    // Whether slot n is one to look at: within the capacity and held by the file.
+    bool slotValido(long long n) const { return n <= s_.capacitaRCU && n <= slotTenuti_; }
+
+    // Reads the slot of `numrec` and unpacks it; false when the read failed (the record layer has
+    // shown its box): the buffer was emptied first, so no earlier slot is taken for it.
+    bool leggiSlot() {
+        m_.canale = canaleRCU;
+        m_.bufrec[canaleRCU].clear();
+        if (!leggiRecord(m_)) return false;
+        scomponiRCU();
+        return true;
+    }
+
+    // scomponiRCU: the slot into campo(1..18), the amounts as printed; `registro_` the same fields
+    // as the slot goes back into the file. A slot not in use gives blanks at every width.
+    void scomponiRCU() {
+        const std::string& r = m_.bufrec[canaleRCU];
+        if (r.empty() || r.front() != '$') {
+            for (const Campo& c : campiVersamento)
+                m_.campo[static_cast<std::size_t>(c.numero)].assign(static_cast<std::size_t>(c.larghezza),
+                                                                    ' ');
+        } else {
+            scomponi(r, campiVersamento, m_.campo, lunghezzaVersamento);
+        }
+        for (const Campo& c : campiVersamento)
+            registro_[static_cast<std::size_t>(c.numero)] = m_.campo[static_cast<std::size_t>(c.numero)];
+        for (int k : importiVersamento) {
+            const auto i = static_cast<std::size_t>(k);
+            Importo importo = formattaImporto(m_, m_.campo[i]);
+            m_.campo[i] = std::move(importo.stampato);
+            registro_[i] = std::move(importo.registrato);
+        }
+    }
+
+    // componiRCU: the slot of `numrec` written back whole in one write, with the mark given.
+    void componiRCU(const char* marca) {
+        registro_[campoMarcaVersamento] = marca;
+        m_.canale = canaleRCU;
+        m_.bufscr[canaleRCU] = componi(campiVersamento, registro_, lunghezzaVersamento, riempimento);
+        scriviRecord(m_);
+    }
+
+    // preparaVersamenti: every slot rewritten with a blank mark, and the rows of each code counted.
+    void preparaVersamenti() {
+        std::array<int, 4> contatori{};
+        for (m_.numrec = 1; slotValido(m_.numrec); ++m_.numrec) {
+            if (!leggiSlot()) continue;
+            const std::string& sezione = m_.campo[campoSezioneVersamento];
+            if (sezione == "1" || sezione == "2" || sezione == "3")
+                ++contatori[static_cast<std::size_t>(sezione[0] - '0')];
+            m_.campo[campoMarcaVersamento] = " ";
+            componiRCU(" ");
+        }
+        righeDaStampare_ = contatori;
+        m_.numrec = 0;
+    }
+
+    // prossimaRiga: the next slot of the code not yet printed, into campo; false when the slots run out.
+    bool prossimaRiga(char codice) {
+        const std::string atteso(1, codice);
+        for (;;) {
+            m_.canale = canaleRCU;
+            ++m_.numrec;
+            if (!slotValido(m_.numrec)) return false;
+            if (!leggiSlot()) continue;
+            if (maiuscolo(m_.campo[campoMarcaVersamento]) == "X") continue;
+            if (m_.campo[campoSezioneVersamento] == atteso) return true;
+        }
+    }
+
+    void iniziaPagina(const ModelloVersamenti& modello) {
+        rigaModulo_ = 0;
+        const stampa::Valori v = s_.valori();
+        s_.documento.pagina(modello.pagina, v, false);
+        s_.documento.righe(modello.primaDelNumero, v);
+        s_.documento.testo(modello.xNumero, modello.yNumero, modello.corpoNumero,
+                           std::to_string(numeroModulo_));
+        s_.documento.righe(modello.dopoIlNumero, v);
+    }
+
+    // The texts of the row in `campo` on the two baselines, then the row marked in its slot.
+    void stampaRiga(const ModelloVersamenti& modello, float superiore, float inferiore) {
+        const stampa::Valori v = s_.valori();
+        for (const stampa770::ColonnaVersamenti& c : stampa770::colonneVersamenti) {
+            const float x = c.x[modello.colonna];
+            if (x < 0) continue;
+            const stampa::Riga r{c.linea == stampa770::Linea::superiore ? superiore : inferiore, x,
+                                 stampa770::corpoRighe, c.da, c.formato};
+            s_.documento.righe({&r, 1}, v);
+        }
+        m_.campo[campoMarcaVersamento] = "X";
+        componiRCU("X");
+        int& restano = righeDaStampare_[static_cast<std::size_t>(modello.codice - '0')];
+        if (restano > 0) --restano;
+    }
+
+    Stampa770& s_;
+    Modulo& m_;
+    int numeroModulo_ = 0;
+    int rigaModulo_ = 0;
+    std::array<int, 4> righeDaStampare_{};  // by section code 1 to 3
+    std::vector<std::string> registro_ = std::vector<std::string>(campoMarcaVersamento + 1);
+    long long slotTenuti_ = 0;
+};
+
+}  // namespace
+
+std::string fileRCU770(const Modulo& m) {
+    return m.disco + "\\vrel\\vr770\\2020\\DATI\\RCU" + m.codcu + m.estensione;
+}
+
+void stampaVersamenti770(Stampa770& s) {
+    Versamenti v(s);
+    bool prima = true;
+    for (const ModelloVersamenti& modello : stampa770::modelliVersamenti) {
+        v.sezione(modello, prima);
+        prima = false;
+    }
+}
