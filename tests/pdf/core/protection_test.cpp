@@ -79,6 +79,26 @@ TEST(Rc4, ThePublishedExamples) {
     }
 }
 
+// RFC 6229's keystreams (the encryption of zeros), bytes 0 to 31, for its 40-bit and 128-bit keys.
+TEST(Rc4, TheKeystreamsOfRfc6229) {
+    struct Case {
+        std::string key;
+        const char* keystream;
+    };
+    const Case cases[] = {
+        {std::string("\x01\x02\x03\x04\x05", 5),
+         "b2396305f03dc027ccc3524a0a1118a86982944f18fc82d589c403a47a0d0919"},
+        {std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10", 16),
+         "9ac7cc9a609d1ef7b2932899cde41b975248c4959014126a6e8a84f11d1a9e1c"},
+    };
+    pdf::Rc4 rc4;
+    for (const Case& c : cases) {
+        std::string data(32, '\0');
+        rc4.apply(c.key, data);
+        EXPECT_EQ(Hex(data), c.keystream) << c.key.size() * 8 << "-bit key";
+    }
+}
+
 TEST_F(ProtectionTest, Rc4AgreesWithPythonsArc4ForKeysOfFiveTenAndSixteenBytes) {
     const std::string script =
         "import sys\n"
