@@ -177,13 +177,14 @@ TEST_F(ImpegnoTest, BothWindowsShowTheCommitmentAndTheIntermediary) {
     const std::string vuoto(21, ' ');
     const Caso casi[] = {
         {"7 ", "1", "15032021", nullptr, bianchi, contribuente, "15/03/2021"},
+        // Unreadable, after a read of intermediary 7 on the same channel: blank, not that name.
+        {"-1", "2", "31122020",
+         "Errore di lettura tipo  63 nel file binario D:\\vrel\\tabcom\\SOGGETO al record  -1", vuoto,
+         trasmittente, "31/12/2020", 2},  // the record layer's box for its positioning and its read
         {"07", "2", "        ", nullptr, bianchi, trasmittente, "  /  /    "},
         {"0 ", " ", "15032021", avvisoIntermediario.c_str(), primo, contribuente, "15/03/2021"},
         {"  ", "A", "1503", avvisoIntermediario.c_str(), primo, contribuente, "15/03/    "},
         {"50", "0", "31122020", nullptr, vuoto, contribuente, "31/12/2020"},  // past the table's end
-        {"-1", "2", "31122020",
-         "Errore di lettura tipo  63 nel file binario D:\\vrel\\tabcom\\SOGGETO al record  -1", vuoto,
-         trasmittente, "31/12/2020", 2},  // the record layer's box for its positioning and its read
     };
     for (const Caso& c : casi) {
         for (const char* finestra : {"ImpeCU", "Impe77"}) {
