@@ -21,6 +21,7 @@
 #include "m770/rap770.h"
 #include "m770/REDAZ.h"
 #include "m770/credbo.h"
+#include "prints/cu/ImpeCU.h"
 #include "prints/cu/stlau.h"
 #include "prints/cu/stordn.h"
 #include "prints/cu/stsint.h"
@@ -42,6 +43,7 @@
 #include "fiscal/fiscarr.h"
 #include "frontispiece/inter.h"
 #include "frontispiece/quact.h"
+#include "prints/m770/Impe77.h"
 #include "prints/m770/laser770.h"
 #include "prints/m770/vqsx.h"
 
@@ -68,6 +70,7 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("stlau", [](Modulo& m) { return std::make_unique<stlau>(m); });
     finestre.registra("stordn", [](Modulo& m) { return std::make_unique<stordn>(m); });
     finestre.registra("stsint", [](Modulo& m) { return std::make_unique<stsint>(m); });
+    finestre.registra("ImpeCU", [](Modulo& m) { return std::make_unique<ImpeCU>(m); });
     // The employee sections that no menu of this build opens.
     finestre.registra("datiprev", [](Modulo& m) { return std::make_unique<datiprev>(m); });
     finestre.registra("datiprevco", [](Modulo& m) { return std::make_unique<datiprevco>(m); });
@@ -93,6 +96,7 @@ void registraFinestre(Finestre& finestre) {
     finestre.registra("inter", [](Modulo& m) { return std::make_unique<inter>(m); });
     finestre.registra("quact", [](Modulo& m) { return std::make_unique<quact>(m); });
     finestre.registra("laser770", [](Modulo& m) { return std::make_unique<laser770>(m); });
+    finestre.registra("Impe77", [](Modulo& m) { return std::make_unique<Impe77>(m); });
     // No menu, button or routine opens it.
     finestre.registra("vqsx", [](Modulo& m) { return std::make_unique<vqsx>(m); });
 }

@@ -62,10 +62,13 @@ inline constexpr Campo campiFrontespizio[] = {
 };
 
 // The field of that number.
-constexpr const Campo& campoFrontespizio(int numero) { return campiFrontespizio[numero - 1]; }
+constexpr const Campo& campoFrontespizio(int numero) {
+    return campiFrontespizio[numero - 1];
+}
 
 // The field groups the windows and writers speak of.
-inline constexpr int datiSostituto[] = {1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 17, 24, 25, 26, 27, 28, 29, 30, 31, 32, 44, 45, 46};
+inline constexpr int datiSostituto[] = {1,  2,  3,  4,  5,  6,  7,  8,  14, 15, 17, 24,
+                                        25, 26, 27, 28, 29, 30, 31, 32, 44, 45, 46};
 inline constexpr int datiRappresentante[] = {9, 10, 11, 12, 13};
 inline constexpr int datiIntermediario[] = {18, 19, 20, 21, 22, 23, 39, 41};
 inline constexpr int datiQuadroCT[] = {16, 33, 34, 35, 36, 37, 38};
@@ -78,6 +81,15 @@ inline constexpr char riempimento770 = '\0';
 // Takes fields 1 to 48 of record 1 into campo, each exactly as stored (blanks and NULs stay).
 inline void campiDaFrontespizio(std::string_view record, std::vector<std::string>& campo) {
     scomponi(record, campiFrontespizio, campo, lunghezzaFrontespizio);
+}
+
+// Fields 1 to 46 of record 1 into campo, as a pick of "Cerca CU" takes them: field 46 one character
+// wide although the record gives it two; fields 47 and 48 are not taken.
+inline constexpr int ultimoCampoCUCorrente = 46;
+inline void campiCUCorrenteDaFrontespizio(std::string_view record, std::vector<std::string>& campo) {
+    scomponi(record, std::span<const Campo>(campiFrontespizio).first(ultimoCampoCUCorrente), campo,
+             lunghezzaFrontespizio);
+    campo[ultimoCampoCUCorrente].resize(1);
 }
 
 // Record 1 from campo 1 to 48: "$", the fields at their widths, filler up to 1,200 characters.

@@ -2,12 +2,12 @@
 
 #include "recordfiles/archivi.h"
 
-void leggiDisco(Modulo& m) {
-    impostaCanale(m, 10, "c:\\disco.ute", 10);
+void leggiDisco(Modulo& m, int canale) {
+    impostaCanale(m, canale, "c:\\disco.ute", 10);
     apriArchivio(m);
     m.numrec = 1;
-    m.disco = leggiRecord(m) ? m.bufrec[10].substr(0, 2) : std::string();
-    chiudiCanale(m, 10);
+    m.disco = leggiRecord(m) ? m.bufrec[static_cast<std::size_t>(canale)].substr(0, 2) : std::string();
+    chiudiCanale(m, canale);
 }
 
 // A year shorter than two characters gives "." alone, as characters 2 to 4 of it are none.

@@ -5,6 +5,7 @@
 
 #include "recordfiles/modulo.h"
 
-// A file that cannot be read leaves `disco` empty (never the text channel 10 held before).
-void leggiDisco(Modulo& m);
+// A file that cannot be read leaves `disco` empty (never the text the channel held before). The
+// commitment letters read it on channel 5, every other window on channel 10.
+void leggiDisco(Modulo& m, int canale = 10);
 void estensioneDaAnno(Modulo& m);

@@ -34,10 +34,6 @@ const char* testoCancello(Cancello c) {
                                         : "Devi prima selezionare la CU su cui lavorare";
 }
 
-// The fields of record 1 a menu pick takes: 1 to 46 of the frontispiece, 46 one character wide
-// although the record gives it two; 47 and 48 are not taken.
-constexpr int ultimoCampoMenu = 46;
-
 }  // namespace
 
 menuSezione::menuSezione(Modulo& m, const DescrizioneMenu& d)
@@ -110,9 +106,7 @@ void menuSezione::Command10_Click() {
 }
 
 void menuSezione::scomponiFrontespizio() {
-    const auto campi = std::span<const Campo>(campiFrontespizio).first(ultimoCampoMenu);
-    scomponi(m_.bufrec[1], campi, m_.campo, lunghezzaFrontespizio);
-    m_.campo[ultimoCampoMenu].resize(1);
+    campiCUCorrenteDaFrontespizio(m_.bufrec[1], m_.campo);
     Tx(2).setText(m_.campo[5] + " " + m_.campo[6]);
     fonteDati_ = m_.campo[24];
     m_.denominazione = trim(m_.campo[5]) + " " + trim(m_.campo[6]);

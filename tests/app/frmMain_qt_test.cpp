@@ -61,11 +61,10 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text().toStdString(), "Certificazione Unica");
     EXPECT_EQ(menus[1]->text().toStdString(), "Modello 770");
-    // Entries whose windows the system has are enabled; the others are shown disabled.
+    // Every entry has its window and is enabled.
     const auto cu = voci(menus[0]->menu());
     EXPECT_EQ(cu, (std::vector<std::string>{"Creazione archivi", "Tabella archivi", "Frontespizio",
-                                            "Lavoro dipendente", "Lavoro autonomo",
-                                            "Impegno Trasmissione  (off)",  // the commitment print is to come
+                                            "Lavoro dipendente", "Lavoro autonomo", "Impegno Trasmissione ",
                                             "Elimina Certificazione", "Esci"}));
     EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"Gestione Dichiarazione"}));
 

@@ -1,0 +1,103 @@
+#include "prints/impegno.h"
+
+#include <cmath>
+
+#include "frontispiece/recordSoggetto.h"
+#include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
+#include "shell/tastiera.h"
+#include "ui/keys.h"
+
+namespace impegno {
+
+namespace {
+
+constexpr int primoBox = 1, ultimoBox = 7;
+const ui::Font fontTitoli{"Tahoma", 12, false};
+const ui::Font fontBox{"Consolas", 11.25, false};
+
+}  // namespace
+
+std::string testoTipoImpegno(std::string_view tipo) {
+    return val(tipo) == 2 ? "Predisposta dal sogg. trasmittente" : "Predisposta dal contribuente";
+}
+
+std::string dataImpegno(std::string_view ggmmaaaa) {
+    const std::string d = pad(ggmmaaaa, 8);
+    return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
+}
+
+std::string nomeIntermediario(Modulo& m, std::string_view campo18) {
+    // The record number as a whole-number variable takes the value, the nearest whole number.
+    const double v = val(campo18);
+    long long numero = v > -1e9 && v < 1e9 ? static_cast<long long>(std::nearbyint(v)) : 0;
+    if (numero == 0) {
+        m.desktop.msgBox("Contrllare Dati intermediario", ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+        numero = 1;
+    }
+    impostaCanale(m, canaleSoggetti, fileSoggetti(m), lunghezzaSoggetto);
+    apriArchivio(m);
+    m.numrec = numero;
+    m.bufrec[canaleSoggetti].clear();
+    const std::string record = leggiRecord(m) ? m.bufrec[canaleSoggetti] : std::string();
+    chiudiCanale(m, canaleSoggetti);
+    return trim(campoSoggetto(record, Soggetto::cognome)) + " " + campoSoggetto(record, Soggetto::nome);
+}
+
+finestraImpegno::finestraImpegno(Modulo& m, const char* nome, int larghezza, int altezza,
+                                 std::span<const stampa::Riga> righe, bool selezionaEntrando)
+    : Form(nome, "Impegno alla presentazione telematica", larghezza, altezza),
+      m_(m),
+      righe_(righe),
+      selezionaEntrando_(selezionaEntrando),
+      documentoPdf(m) {
+    setFixedBorder(true);
+    setFont(fontTitoli);
+}
+
+ui::Frame& finestraImpegno::cornice(const char* nome, const char* titolo, ui::Geometry g) {
+    ui::Frame& f = beginFrame(nome, titolo);
+    f.setGeometry(g);
+    f.setFont(fontTitoli);
+    return f;
+}
+
+ui::TextBox& finestraImpegno::casella(int i, const char* etichetta, ui::Geometry posto, ui::Geometry box) {
+    ui::TextBox& b = textBox(Tx, i, etichetta ? etichetta : "");
+    b.setGeometry(box);
+    b.setFont(fontBox);
+    b.setLocked(true);
+    if (ui::Label* l = b.label()) {
+        l->setGeometry(posto);
+        l->setFont(fontTitoli);
+    }
+    return b;
+}
+
+void finestraImpegno::bottoni(ui::Geometry stampa, ui::Geometry esci) {
+    auto& c1 = pictureButton("Command1", "stampa", "");
+    c1.setGeometry(stampa);
+    auto& e = pictureButton("esci", "esci", "");
+    e.setGeometry(esci);
+    c1.Click = [this] { stampaImpegno(); };
+    e.Click = [this] { Unload(); };
+    Tx.onKeyDown([this](int i, int& k, int) { Tx_KeyDown(i, k); });
+    if (selezionaEntrando_) Tx.onGotFocus([this](int i) { entraNelBox(Tx(i)); });
+}
+
+void finestraImpegno::stampaImpegno() {
+    std::vector<std::string> testi(ultimoBox + 1);
+    for (int i = primoBox; i <= ultimoBox; ++i) testi[static_cast<std::size_t>(i)] = Tx(i).text();
+    if (documentoPdf.apri(filePdf_)) {
+        documentoPdf.pagina({"impegno", 10, righe_}, {testi, m_.campo, m_.campo2});
+        documentoPdf.termina();
+    }
+    Unload();
+}
+
+void finestraImpegno::Tx_KeyDown(int i, int keyCode) {
+    if (escChiude(m_, *this, keyCode)) return;
+    muoviTraBox(Tx, i, keyCode);
+}
+
+}  // namespace impegno
