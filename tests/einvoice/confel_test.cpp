@@ -804,6 +804,12 @@ TEST_F(FatturaTest, TheChecksRefuseInOrderAndWriteNothing) {
         for (int i = 0; i <= 94; ++i) EXPECT_EQ(box(i), caselle[i]) << "Tx(" << i << ")";
     }
     EXPECT_FALSE(a.esiste(archivioFatture));
+    // An invoice of a year before the working year passes the first check.
+    f.data = "2019-12-31";
+    seleziona(f);
+    completa();
+    a.desktop.expect("Documento correttamente importato, protocollo n. 1", "rp2020");
+    d->click("Command1");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
