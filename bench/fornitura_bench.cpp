@@ -66,6 +66,8 @@ public:
         return ui::mb::OK;
     }
     bool printForm(ui::Form&, ui::PrintSetup) override { return false; }  // nobody at the printer
+    // Nobody chooses a file: the dialog is cancelled.
+    std::optional<ui::ChosenFile> chooseFile(std::string_view) override { return std::nullopt; }
     void beep() override {}
     std::vector<std::string> boxes;
 };

@@ -51,6 +51,8 @@ struct Utente : ui::Desktop {
     }
     void beep() override {}
     bool printForm(ui::Form&, ui::PrintSetup) override { return false; }  // nobody at the printer
+    // Nobody chooses a file: the dialog is cancelled.
+    std::optional<ui::ChosenFile> chooseFile(std::string_view) override { return std::nullopt; }
     int boxes = 0;
 };
 

@@ -18,9 +18,12 @@ inline constexpr int canaleDitteContabilita = 1;
 inline constexpr int canaleSottoconti = 7, lunghezzaSottoconto = 500;
 inline constexpr int canaleCausali = 6, lunghezzaCausale = 100;
 inline constexpr int canaleCodiciIva = 8, lunghezzaCodiciIva = 600;
+inline constexpr int canaleFattureImportate = 9, lunghezzaFatturaImportata = 600;
 
-// The record numbers the scans read: sub-accounts 1 to 8000, causali 1 to 99.
+// The record numbers the scans read: sub-accounts 1 to 8000 (customers and suppliers among the
+// first 6000), causali 1 to 99.
 inline constexpr int ultimoSottoconto = 8000;
+inline constexpr int ultimoClienteFornitore = 6000;
 inline constexpr int ultimaCausale = 99;
 
 // The working-year file: disco & "\WVREL\" & its name; record 1 begins with the year.
@@ -40,6 +43,11 @@ inline std::string fileSottoconti(const Modulo& m, const std::string& n, int pia
                                   const std::string& estensioneContabilita) {
     return cartellaContabilita(m) + n + "\\" + radiceSottoconti + n +
            (pianoContiComune == 0 ? estensioneContabilita : "");
+}
+// The archive of the invoices company n has imported, one per working year.
+inline std::string fileFattureImportate(const Modulo& m, const std::string& n,
+                                        const std::string& estensioneContabilita) {
+    return cartellaContabilita(m) + n + "\\" + radiceFattureImportate + n + estensioneContabilita;
 }
 inline std::string fileCausali(const Modulo& m) {
     return cartellaContabilita(m) + "causa";

@@ -1,12 +1,16 @@
 #include "einvoice/confel.h"
 
+#include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "einvoice/archiviContabilita.h"
+#include "einvoice/recordFatturaImportata.h"
+#include "einvoice/righeFattura.h"
 #include "einvoice/tabelleFattura.h"
 #include "frontispiece/prelevaDatiDitta.h"
 #include "frontispiece/prodottiGemelli.h"
+#include "platform/cp1252.h"
 #include "platform/text.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
@@ -19,12 +23,15 @@ namespace einvoice {
 namespace {
 
 constexpr std::string_view captionLabel4 = "DALVI  Importa Fatture Elettroniche";
+constexpr std::string_view nessunaAzienda =
+    "Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona Azienda";
 constexpr int ultimaDittaContabilita = 499;
 // Entering boxes 1 to 63 trims them; the others keep their blanks.
 constexpr int primoBoxRifilato = 1, ultimoBoxRifilato = 63;
 
 // Places in twips. Every control of the window is placed: a row is 300 twips high.
 constexpr int altezzaRiga = 300;
+constexpr int spazioEtichetta = 30;
 
 // A box of the window: its index in Tx, the caption of its label, its maximum length (0: none),
 // and where it stands in its frame: left edge and top of the label, the label's and the box's
@@ -135,6 +142,85 @@ void elencaTabella(Modulo& m, std::span<const std::string_view> righe) {
     for (std::string_view r : righe) m.elenco[static_cast<std::size_t>(++m.nelenco)] = std::string(r);
 }
 
+// The columns of the summary grid, by role.
+constexpr const ColonnaGriglia& colonnaIva = grigliaRiepilogo[0];
+constexpr const ColonnaGriglia& colonnaNatura = grigliaRiepilogo[1];
+constexpr const ColonnaGriglia& colonnaImponibile = grigliaRiepilogo[2];
+constexpr const ColonnaGriglia& colonnaImposta = grigliaRiepilogo[3];
+int casella(const ColonnaGriglia& colonna, int riga) {
+    return colonna.caselle[static_cast<std::size_t>(riga - 1)];
+}
+
+// The classification of an invoice by the company's part in it and by its document type: the
+// kind of document shown, the register (0 sales, 1 purchases) and the causale proposed.
+struct Classe {
+    bool venditore;
+    bool notaCredito;
+    const char* documento;
+    int tipoRegistro;
+    const char* causale;
+};
+constexpr Classe classi[] = {
+    {true, false, "Fattura Emessa", 0, "1"},
+    {true, true, "Ns.Nota Credito", 0, "2"},
+    {false, false, "Fattura Acquisti", 1, "3"},
+    {false, true, "Vs.Nota Credito", 1, "4"},
+};
+constexpr std::string_view tipoNotaCredito = "TD04";
+
+// The operation type proposed for each register: its code and description boxes and texts.
+struct OperazioneProposta {
+    int codice, descrizione;
+    const char* valore;
+    const char* testo;
+};
+constexpr OperazioneProposta operazioniProposte[] = {
+    {85, 86, "0", "Normale operazione di vendita"},
+    {87, 88, "3", "Acquisti per la rivendita/prod.beni e servizi"},
+};
+
+// The last box that a reading and its preparation fill, and that a posting empties.
+constexpr int ultimoBoxFattura = 89;
+// The ventilation boxes: an empty one is posted, and shown, as 0.
+constexpr int primaVentilazione = 90, ultimaVentilazione = 94;
+
+constexpr std::string_view titoloDialogoFattura = "Seleziona il file da aprire";
+
+// The cancellation of the file dialog, reported as the dialog's failure.
+EsitoLettura dialogoAnnullato() {
+    return {32755, "E' stato scelto Annulla", "CommonDialog1"};
+}
+
+// The Italian description of a failure to open the invoice file.
+std::string descrizioneErroreFile(int numero) {
+    switch (numero) {
+        case platform::err::fileNotFound:
+            return "File non trovato";
+        case platform::err::permissionDenied:
+            return "Autorizzazione negata";
+        case platform::err::pathFileAccess:
+            return "Errore di accesso al percorso/file";
+        case platform::err::pathNotFound:
+            return "Impossibile trovare il percorso";
+        case platform::err::badFileName:
+            return "Nome di file non valido";
+        default:
+            return "Errore di I/O della periferica";
+    }
+}
+
+// A refusal of two lines.
+std::string righe(std::string_view prima, std::string_view seconda) {
+    return std::string(prima) + "\r\n" + std::string(seconda);
+}
+
+// The day of the posting: month, day and year of two, two and four digits joined by hyphens.
+std::string dataImportazione(const platform::DateTime& d) {
+    char testo[48];
+    std::snprintf(testo, sizeof testo, "%02d-%02d-%04d", d.month, d.day, d.year);
+    return testo;
+}
+
 }  // namespace
 
 confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960, 11205), m_(m) {
@@ -152,7 +238,8 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     auto caselle = [this, metti](std::span<const Casella> elenco) {
         for (const Casella& c : elenco) {
             ui::TextBox& b = textBox(Tx, c.indice, c.etichetta, c.lunghezza);
-            if (b.label()) metti(*b.label(), c.x, c.y, c.larghezzaEtichetta);
+            // The label ends a little before its box, so that no rounding to pixels puts one over the other.
+            if (b.label()) metti(*b.label(), c.x, c.y, c.larghezzaEtichetta - spazioEtichetta);
             metti(b, c.x + c.larghezzaEtichetta, c.y, c.larghezzaBox);
         }
     };
@@ -167,7 +254,7 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     Label4->setFont({"Arial", 15.75, true});
     metti(*Label4, 120, 40, 15700, 450);
     auto& Command4 = button("Command4", "Seleziona Azienda");
-    metti(Command4, 120, 600, 2200, 330);
+    metti(Command4, 120, 560, 2200, 400);
     Text3 = &box("Text3", "Esercizio", 120, 1000, 1700, 700);
     Text6 = &box("Text6", "Unita' ", 2650, 1000, 900, 500);
     Text8 = &box("Text8", "Archivio ", 120, 1350, 1700, 500);
@@ -175,7 +262,7 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     Text2 = &box("Text2", "Partita Iva", 120, 1700, 1700, 1500);
     Text4 = &box("Text4", "Codice Fiscale", 120, 2050, 1700, 2000);
     auto& Command2 = button("Command2", "Seleziona la Fattura Elettronica");
-    metti(Command2, 120, 2450, 4300, 330);
+    metti(Command2, 120, 2420, 4300, 400);
     Text5 = &box("Text5", "", 120, 2850, 0, 4300);
     caselle(registrazioneAlta);
     auto& Command15 = bottone("Command15", "Causali", 3250, 3650);
@@ -253,12 +340,10 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     endFrame();
     StatusBar1 = &statusBarControl("StatusBar1");
 
-    // Reading the invoice and posting it come with the next steps of the import.
-    Command2.setEnabled(false);
-    Command1.setEnabled(false);
-
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Command4.Click = [this] { selezionaAzienda(); };
+    Command2.Click = [this] { selezionaFattura(); };
+    Command1.Click = [this] { importaInContabilita(); };
     Command3.Click = [this] { Unload(); };
     Command15.Click = [this] { scegliCausale(); };
     auto operazioni = [this](std::span<const std::string_view> tabella, int codice, int descrizione) {
@@ -323,8 +408,8 @@ bool confel::scegli() {
     return m_.esito == 0;
 }
 
-void confel::avverti(const std::string& testo) {
-    m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Exclamation, "");
+void confel::avverti(const std::string& testo, int icona) {
+    m_.desktop.msgBox(testo, ui::mb::OKOnly, icona, "");
 }
 
 bool confel::aziendaScelta() const {
@@ -376,25 +461,28 @@ void confel::selezionaAzienda() {
     aggiornaLabel4();
 }
 
+bool confel::archivioSottoconti(const std::string& conseguenza) {
+    if (pianoContiComune != 0 && pianoContiComune != 1) {
+        avverti("Il piano dei conti dell'azienda " + codiceAzienda + " ha una forma sconosciuta (" +
+                std::to_string(pianoContiComune) + "): " + conseguenza);
+        return false;
+    }
+    m_.nomefile = fileSottoconti(m_, codiceAzienda, pianoContiComune, estensioneContabilita);
+    if (!m_.host.files.isFile(m_.nomefile)) {
+        avverti("Manca l'archivio dei sottoconti " + m_.nomefile + ": " + conseguenza);
+        return false;
+    }
+    return true;
+}
+
 // The general-ledger accounts of the company's chart (kind 0; customers and suppliers are not
 // offered), records 1 to 8000, into the row's counter-account and description boxes.
 void confel::scegliSottoconto(int riga) {
     if (!aziendaScelta()) {
-        avverti(
-            "Non e' stata selezionata alcuna Azienda di contabilita'!\r\nPremere il pulsante Seleziona "
-            "Azienda");
+        avverti(std::string(nessunaAzienda));
         return;
     }
-    if (pianoContiComune != 0 && pianoContiComune != 1) {
-        avverti("Il piano dei conti dell'azienda " + codiceAzienda + " ha una forma sconosciuta (" +
-                std::to_string(pianoContiComune) + "): nessun sottoconto letto");
-        return;
-    }
-    m_.nomefile = fileSottoconti(m_, codiceAzienda, pianoContiComune, estensioneContabilita);
-    if (!m_.host.files.isFile(m_.nomefile)) {
-        avverti("Manca l'archivio dei sottoconti " + m_.nomefile + ": nessun sottoconto da scegliere");
-        return;
-    }
+    if (!archivioSottoconti("nessun sottoconto da scegliere")) return;
     impostaCanale(m_, canaleSottoconti, m_.nomefile, lunghezzaSottoconto);
     apriArchivio(m_);
     m_.nelenco = 0;
@@ -473,6 +561,312 @@ void confel::Command19_Click() {
     m_.denominazione = azienda;
     Unload();
     avviaProgramma(m_, programmaElencoFattureImportate, {azienda});
+}
+
+// "Seleziona la Fattura Elettronica": the file is chosen and read, then the registration is
+// prepared: the withholding as a summary row, the total, the exempt rows described by their
+// natura, the document number and date, the classification with its defaults and the
+// counterpart. A reading that fails leaves no invoice in the window.
+void confel::selezionaFattura() {
+    if (!aziendaScelta()) {
+        avverti(std::string(nessunaAzienda));
+        return;
+    }
+    const auto scelto = m_.desktop.chooseFile(titoloDialogoFattura);
+    if (!scelto) {
+        mostraGuasto(dialogoAnnullato());
+        Tx(71).setText(std::string(mid(Tx(30).text(), 1, 45)));
+        chiudiCanale(m_, canaleSottoconti);
+        return;
+    }
+    fileFattura = scelto->path.string();
+    Text5->setText(scelto->name);
+    if (!leggiFattura()) {
+        dimenticaFattura(0);
+        return;
+    }
+
+    // The withholding goes, as a negative taxable amount, into the first row that sums to 0.
+    if (val(Tx(21).text()) != 0) {
+        for (int r = 1; r <= righeGriglia; ++r) {
+            const int imponibile = casella(colonnaImponibile, r);
+            if (val(Tx(imponibile).text()) + val(Tx(casella(colonnaImposta, r)).text()) != 0) continue;
+            Tx(imponibile).setText("-" + Tx(21).text());
+            Tx(righeRiepilogo[r - 1].descrizione).setText("Ritenuta Irpef");
+            break;
+        }
+    }
+    double totale = 0;
+    for (int r = 1; r <= righeGriglia; ++r) {
+        totale += val(Tx(casella(colonnaImponibile, r)).text());
+        totale += val(Tx(casella(colonnaImposta, r)).text());
+    }
+    Tx(83).setText(testoNumero(totale));
+    // An exempt row ("0.00") loses its rate and is described by its natura.
+    for (int r = 1; r <= righeGriglia; ++r) {
+        ui::TextBox& iva = Tx(casella(colonnaIva, r));
+        if (iva.text() != "0.00") continue;
+        iva.setText("");
+        boxNatura = casella(colonnaNatura, r);
+        decodificaNatura();
+        Tx(righeRiepilogo[r - 1].descrizione).setText(descrizioneNatura);
+    }
+    Tx(82).setText(Tx(20).text());
+    const std::string data = Tx(19).text();
+    Tx(69).setText(std::string(mid(data, 1, 2)) + std::string(mid(data, 4, 2)) +
+                   std::string(mid(data, 9, 2)));
+
+    // A sale when the company is the seller (also when it is the buyer too), a purchase when it is
+    // only the buyer; neither keeps the classification as it was.
+    const bool venditore = Text2->text() == Tx(1).text() || Text4->text() == Tx(2).text();
+    const bool compratore = Text2->text() == Tx(9).text() || Text4->text() == Tx(16).text();
+    if (venditore || compratore) {
+        const bool notaCredito = Tx(17).text() == tipoNotaCredito;
+        for (const Classe& c : classi) {
+            if (c.venditore != venditore || c.notaCredito != notaCredito) continue;
+            Tx(66).setText(c.documento);
+            tipoRegistro = c.tipoRegistro;
+            Tx(67).setText(c.causale);
+        }
+    }
+    const OperazioneProposta& o = operazioniProposte[tipoRegistro == 1 ? 1 : 0];
+    Tx(o.codice).setText(o.valore);
+    Tx(o.descrizione).setText(o.testo);
+
+    cercaControparte();
+    Tx(71).setText(std::string(mid(Tx(30).text(), 1, 45)));
+    chiudiCanale(m_, canaleSottoconti);
+    fatturaLetta_ = true;
+}
+
+// Reads the chosen file into the invoice boxes; a failure is shown in its three boxes.
+bool confel::leggiFattura() {
+    std::string contenuto;
+    std::uint64_t dimensione = 0;
+    EsitoLettura esito;
+    if (const platform::FileError e =
+            platform::readChosenFile(fileFattura, dimensioneMassimaFattura, contenuto, dimensione)) {
+        esito = {e.number,
+                 "Impossibile aprire il file " + Text5->text() + ": " + descrizioneErroreFile(e.number),
+                 "leggiFattura"};
+    } else if (dimensione > dimensioneMassimaFattura) {
+        esito = fatturaTroppoGrande(dimensione);
+    } else {
+        const LetturaFattura l = einvoice::leggiFattura(contenuto);
+        esito = l.esito;
+        // Detail lines past the fifth feed nothing of the posting: they are said, and the invoice
+        // is read. Summary rows past the fifth would be lost from the VAT registration: the
+        // reading fails.
+        const bool soloDettagli = esito.numero == guasto::righeScartate && l.riepiloghiScartati == 0;
+        if (esito.riuscita() || soloDettagli) {
+            for (int i = 0; i < caselleLettura; ++i) Tx(i).setText(l.Tx(i));
+            suffissoFattura_ = l.suffissoLabel4;
+            aggiornaLabel4();
+        }
+        if (soloDettagli) {
+            mostraGuasto(esito);
+            Tx(0).setText(std::string(marcaElettronica));
+            return true;
+        }
+    }
+    if (esito.riuscita()) return true;
+    mostraGuasto(esito);
+    return false;
+}
+
+void confel::mostraGuasto(const EsitoLettura& guasto) {
+    for (const std::string& riga :
+         {"errore numero: " + std::to_string(guasto.numero), "descrizione: " + guasto.descrizione,
+          "sorgente dell'errore: " + guasto.sorgente})
+        m_.desktop.msgBox(riga, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+}
+
+void confel::dimenticaFattura(int primoBox) {
+    for (int i = primoBox; i <= ultimoBoxFattura; ++i) Tx(i).setText("");
+    Text5->setText("");
+    fileFattura.clear();
+    suffissoFattura_.clear();
+    aggiornaLabel4();
+    fatturaLetta_ = false;
+}
+
+// The description of the natura in Tx(boxNatura), found afresh for every row: a subdivided code
+// (N2.1) is described as its parent (N2); any other code has none.
+void confel::decodificaNatura() {
+    const std::string codice = Tx(boxNatura).text();
+    descrizioneNatura.clear();
+    for (const CodiceDescritto& n : tabNaturaIva) {
+        if (codice == n.codice || codice.starts_with(std::string(n.codice) + "."))
+            descrizioneNatura = std::string(n.descrizione);
+    }
+}
+
+// The other party among the company's customers (for a sale) or suppliers (for a purchase), by its
+// VAT number, in sub-accounts 1 to 6000. A missing archive is said and never created.
+void confel::cercaControparte() {
+    auto nessuna = [this] {
+        Tx(84).setText("Codice inesistente");
+        Tx(70).setText("");
+    };
+    if (!archivioSottoconti("cliente o fornitore non cercato")) {
+        nessuna();
+        return;
+    }
+    impostaCanale(m_, canaleSottoconti, m_.nomefile, lunghezzaSottoconto);
+    apriArchivio(m_);
+    const bool acquisto = tipoRegistro == 1;
+    const std::string chiave = Tx(acquisto ? 1 : 9).text();
+    // Kind 1 is a customer, 2 a supplier.
+    const int tipoCercato = acquisto ? 2 : 1;
+    for (int n = 1; n <= ultimoClienteFornitore; ++n) {
+        const std::string& record = leggi(m_, canaleSottoconti, n);
+        if (record.empty()) break;  // past the end of the archive
+        if (campoSottoconto(record, Sottoconto::inUso) != "$") continue;
+        if (static_cast<unsigned char>(campoSottoconto(record, Sottoconto::tipo)[0]) != tipoCercato) continue;
+        if (campoSottoconto(record, Sottoconto::partitaIva) != chiave) continue;
+        Tx(84).setText(campoSottoconto(record, Sottoconto::nome));
+        Tx(72).setText(campoSottoconto(record, Sottoconto::contropartita));
+        Tx(70).setText(std::to_string(n));
+        return;
+    }
+    nessuna();
+}
+
+// The checks of the posting, in order; the first that fails is shown and ends the posting.
+bool confel::controllaImportazione() {
+    auto rifiuta = [this](std::string_view prima, std::string_view seconda, int icona) {
+        avverti(righe(prima, seconda), icona);
+        return false;
+    };
+    if (val(Text3->text()) < val(mid(Tx(19).text(), 7, 4)))
+        return rifiuta("La fattura selezionata ha una data incompatibile con l'esercizio !",
+                       "Controlla ed eventualmente cambia l'anno di gestione nel Menu' Zenfaro",
+                       ui::mb::Critical);
+    if (!aziendaScelta()) {
+        avverti(std::string(nessunaAzienda));
+        return false;
+    }
+    if (!fatturaLetta_)
+        return rifiuta("Non e' stata letta alcuna Fattura Elettronica!",
+                       "Premere il pulsante Seleziona la Fattura Elettronica", ui::mb::Exclamation);
+    constexpr std::string_view premiTipologia = "Premere il pulsante apposito e seleziona la tipologia";
+    if (tipoRegistro == 0 && Tx(85).text().empty())
+        return rifiuta("Non e' stata specificata la tipologia di Operazione di Vendita!", premiTipologia,
+                       ui::mb::Exclamation);
+    if (tipoRegistro == 1 && Tx(87).text().empty())
+        return rifiuta("Non e' stata specificata la tipologia di Operazione di Acquisto!", premiTipologia,
+                       ui::mb::Exclamation);
+    if (val(Tx(67).text()) == 0)
+        return rifiuta("Occorre specificare la causale della registrazione contabile!",
+                       "Premere il pulsante apposito e seleziona", ui::mb::Exclamation);
+    for (int r = 1; r <= righeGriglia; ++r) {
+        ui::TextBox& iva = Tx(casella(colonnaIva, r));
+        iva.setText(trim(iva.text()));
+    }
+    auto imponibile = [this](int r) { return val(Tx(casella(colonnaImponibile, r)).text()) != 0; };
+    for (int r = 1; r <= righeGriglia; ++r) {
+        if (imponibile(r) && val(Tx(righeRiepilogo[r - 1].sottoconto).text()) == 0)
+            return rifiuta("Non e' stato specificato il sottoconto della " + std::to_string(r) +
+                               "^ contropartita contabile in presenza di operazioni imponibili!",
+                           "Premere il pulsante apposito e selezionare il sottoconto", ui::mb::Exclamation);
+    }
+    for (int r = 1; r <= righeGriglia; ++r) {
+        if (imponibile(r) && val(Tx(casella(colonnaIva, r)).text()) == 0)
+            return rifiuta("Non e' stato specificato il " + std::to_string(r) +
+                               "^ codice Iva in presenza di operazioni imponibili!",
+                           "Premere il pulsante apposito e selezionare il codice", ui::mb::Exclamation);
+    }
+    if (Text2->text() != Tx(1).text() && Text2->text() != Tx(9).text())
+        return rifiuta("La fattura selezionata non e' di competenza dell'Azienda selezionata!",
+                       "Selezionare altro File Fattura o altra Azienda", ui::mb::Critical);
+    return true;
+}
+
+// "Importa": after the checks, the record is built whole; then the company's archive is opened
+// (created when missing), the file name is looked for among all its records in use, and the
+// record goes to the first free one, its protocol number. The record is marked in use only once
+// all of it is written, so that a failed write leaves no record half written; a failure of the
+// archive stops the posting and leaves the window as it was.
+void confel::importaInContabilita() {
+    if (!controllaImportazione()) return;
+    auto testo = [this](int i) {
+        const std::string& t = Tx(i).text();
+        return i >= primaVentilazione && i <= ultimaVentilazione && t.empty() ? std::string("0") : t;
+    };
+    const FatturaComposta f =
+        componiFatturaImportata({testo, tipoRegistro, Text5->text(), dataImportazione(m_.host.clock.now())});
+    if (f.rifiutato) {
+        const CampoFattura& c = *f.rifiutato;
+        avverti(righe("Il valore \"" + f.valoreRifiutato + "\" di " + std::string(c.testo) + " (Tx(" +
+                          std::to_string(c.box) + ")) non entra nei " + std::to_string(c.larghezza) +
+                          " caratteri del campo " + std::to_string(c.numero) + " della registrazione!",
+                      "Correggere il valore: il documento non e' stato importato"),
+                ui::mb::Critical);
+        return;
+    }
+
+    const std::string archivio = fileFattureImportate(m_, codiceAzienda, estensioneContabilita);
+    auto nonImportato = [this, &archivio] {
+        chiudiCanale(m_, canaleFattureImportate);
+        avverti(righe("Impossibile registrare nell'archivio " + archivio + "!",
+                      "Il documento non e' stato importato"),
+                ui::mb::Critical);
+    };
+    impostaCanale(m_, canaleFattureImportate, archivio, lunghezzaFatturaImportata);
+    if (!m_.host.files.isFile(archivio)) creaArchivio(m_);
+    if (m_.host.files.isFile(archivio)) apriArchivio(m_);
+    const auto& file = m_.file[canaleFattureImportate];
+    if (!file) return nonImportato();
+
+    // Every record in use is compared, without regard to case; the first free one is the protocol.
+    const std::string chiave =
+        platform::cp1252::upper(f.campo[static_cast<std::size_t>(chiaveNomeFile.numero)]);
+    const long long records = (file->length() + lunghezzaFatturaImportata - 1) / lunghezzaFatturaImportata;
+    long long protocollo = 0;
+    for (long long n = 1; n <= records; ++n) {
+        m_.canale = canaleFattureImportate;
+        m_.numrec = n;
+        if (!leggiRecord(m_)) return nonImportato();
+        const std::string& record = m_.bufrec[canaleFattureImportate];
+        if (record.empty() || record.front() != '$') {
+            if (protocollo == 0) protocollo = n;
+            continue;
+        }
+        if (platform::cp1252::upper(pad(mid(record, static_cast<std::size_t>(chiaveNomeFile.posizione),
+                                            static_cast<std::size_t>(chiaveNomeFile.larghezza)),
+                                        chiaveNomeFile.larghezza)) != chiave)
+            continue;
+        m_.campo[static_cast<std::size_t>(chiaveNomeFile.numero)] =
+            f.campo[static_cast<std::size_t>(chiaveNomeFile.numero)];
+        chiudiCanale(m_, canaleFattureImportate);
+        avverti(righe("Il documento e' gia stato importato !! protocollo n." +
+                          testoNumero(static_cast<double>(n)) + " ",
+                      "Selezionare altro File Fattura Elettronica"),
+                ui::mb::Critical);
+        return;
+    }
+    if (protocollo == 0) protocollo = records + 1;
+
+    m_.canale = canaleFattureImportate;
+    m_.numrec = protocollo;
+    m_.bufscr[canaleFattureImportate] = " " + f.record.substr(1);
+    bool scritto = scriviRecord(m_);
+    if (scritto) {
+        m_.bufscr[canaleFattureImportate] = f.record.substr(0, 1);
+        scritto = scriviRecord(m_);
+    }
+    if (!scritto) return nonImportato();
+    m_.bufscr[canaleFattureImportate] = f.record;
+    for (int n = 1; n <= campiFatturaImportata; ++n)
+        m_.campo[static_cast<std::size_t>(n)] = f.campo[static_cast<std::size_t>(n)];
+    for (const auto& [box, riempito] : f.caselleRiempite) Tx(box).setText(riempito);
+    for (int i = primaVentilazione; i <= ultimaVentilazione; ++i) Tx(i).setText(testo(i));
+
+    m_.desktop.msgBox(
+        "Documento correttamente importato, protocollo n." + testoNumero(static_cast<double>(protocollo)),
+        ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    chiudiCanale(m_, canaleFattureImportate);
+    dimenticaFattura(1);
 }
 
 }  // namespace einvoice

@@ -183,6 +183,8 @@ void Lettore::leggiDettaglio() {
     }
 
     const int riepiloghiScartati = righeRiepilogo > righeGriglia ? righeRiepilogo - righeGriglia : 0;
+    l_.dettagliScartati = dettagliScartati;
+    l_.riepiloghiScartati = riepiloghiScartati;
     if (dettagliScartati == 0 && riepiloghiScartati == 0) return;
     std::string quali;
     auto conta = [&](int n, const char* una, const char* tante) {
@@ -192,10 +194,11 @@ void Lettore::leggiDettaglio() {
     };
     conta(dettagliScartati, " riga di dettaglio", " righe di dettaglio");
     conta(riepiloghiScartati, " riga di riepilogo", " righe di riepilogo");
-    throw Guasto{
-        guasto::righeScartate,
-        "Non lette " + quali + " oltre le prime 5: registrando la fattura si perderebbero i loro dati Iva",
-        qui};
+    throw Guasto{guasto::righeScartate,
+                 "Non lette " + quali + " oltre le prime 5: " +
+                     (riepiloghiScartati > 0 ? "registrando la fattura si perderebbero i loro dati Iva"
+                                             : "non sono mostrate, ma la fattura si puo' registrare"),
+                 qui};
 }
 
 }  // namespace einvoice

@@ -12,11 +12,6 @@ namespace einvoice {
 
 namespace {
 
-// Characters `inizio` (1-based) to inizio + n - 1 of the text, as many as it holds.
-std::string_view mid(std::string_view s, std::size_t inizio, std::size_t n) {
-    return inizio > s.size() ? std::string_view() : s.substr(inizio - 1, n);
-}
-
 std::string_view descrizioneDi(std::span<const CodiceDescritto> tabella, std::string_view codice,
                                bool& trovato) {
     for (const auto& c : tabella)
@@ -201,15 +196,20 @@ void Lettore::cercaTag() {
     }
 }
 
+EsitoLettura fatturaTroppoGrande(std::uint64_t dimensione) {
+    return {guasto::troppoGrande,
+            "Il file della fattura \xE8 di " + std::to_string(dimensione) +
+                " byte: una fattura elettronica non pu\xF2 superare 5 MB (" +
+                std::to_string(dimensioneMassimaFattura) + " byte)",
+            "leggiFattura"};
+}
+
 LetturaFattura leggiFattura(std::string_view contenuto) {
     LetturaFattura l;
     try {
         if (contenuto.size() > dimensioneMassimaFattura) {
-            throw Guasto{guasto::troppoGrande,
-                         "Il file della fattura \xE8 di " + std::to_string(contenuto.size()) +
-                             " byte: una fattura elettronica non pu\xF2 superare 5 MB (" +
-                             std::to_string(dimensioneMassimaFattura) + " byte)",
-                         "leggiFattura"};
+            l.esito = fatturaTroppoGrande(contenuto.size());
+            return l;
         }
         const std::size_t radice = aperturaRadice(contenuto);
         if (radice == std::string_view::npos) {
@@ -258,7 +258,7 @@ LetturaFattura leggiFattura(std::string_view contenuto) {
         l.suffissoLabel4 = " N." + l.Tx(20) + " Del " + l.Tx(19);
         x.svuotaCampi();
         x.leggiDettaglio();
-        l.Tx(0) = "ELE";
+        l.Tx(0) = marcaElettronica;
     } catch (const Guasto& g) {
         l.esito = {g.numero, g.descrizione, g.sorgente};
     }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,12 +52,22 @@ struct LetturaFattura {
     // " N." and the number, " Del " and the date, for the heading of the window.
     std::string suffissoLabel4;
     EsitoLettura esito;
+    // The detail lines above 5 and the summary rows after the fifth that the grids could not hold
+    // (the outcome is then guasto::righeScartate).
+    int dettagliScartati = 0;
+    int riepiloghiScartati = 0;
 };
+
+// The mark of an invoice read from its electronic file, in Tx(0).
+inline constexpr std::string_view marcaElettronica = "ELE";
 
 // Reads one invoice from the bytes of its file. Texts come out in Windows-1252: the file's UTF-8
 // and its character references are decoded, "?" standing for a character the code page lacks.
 // A failure ends the reading: the boxes written so far keep their text, the others stay empty,
 // and Tx(0) gets its "ELE" mark only when the reading succeeded.
 LetturaFattura leggiFattura(std::string_view contenuto);
+
+// The outcome of a file of `dimensione` bytes, larger than an invoice can be (guasto::troppoGrande).
+EsitoLettura fatturaTroppoGrande(std::uint64_t dimensione);
 
 }  // namespace einvoice

@@ -9,6 +9,11 @@
 
 namespace einvoice {
 
+// Characters `inizio` (1-based) to inizio + n - 1 of the text, as many as it holds.
+inline std::string_view mid(std::string_view s, std::size_t inizio, std::size_t n) {
+    return inizio > s.size() ? std::string_view() : s.substr(inizio - 1, n);
+}
+
 // A value is cut at this many characters.
 inline constexpr std::size_t lunghezzaMassimaValore = 79;
 

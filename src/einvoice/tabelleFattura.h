@@ -48,6 +48,14 @@ inline constexpr CodiceDescritto tabRegimiFiscali[] = {
     {"RF19", "Regime forfettario (art.1, c.54-89, L. 190/2014"},
 };
 
+// tabNaturaIva: the descriptions of the natura codes of VAT-exempt summary rows, by exact code.
+inline constexpr CodiceDescritto tabNaturaIva[] = {
+    {"N1", "Escluse Art.15"},
+    {"N2", "Non soggette"},
+    {"N3", "Non Imponibili"},
+    {"N4", "Esesenti"},
+};
+
 // The rows of both grids.
 inline constexpr int righeGriglia = 5;
 

@@ -358,11 +358,15 @@ FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextO
     return {};
 }
 
-FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) const {
+namespace {
+
+// Reads a regular file whole, when it is no longer than maxBytes. The file is opened without
+// waiting (a pipe or a device must not hold the reading up), then refused unless it is a regular
+// file.
+FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& bytes, std::uint64_t& size) {
     bytes.clear();
-    fs::path host;
-    if (FileError e = map(winPath, host)) return e;
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    size = 0;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT && folderExists(host.parent_path()))
@@ -375,6 +379,8 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
         result = hostFailure(errno, "fstat", host);
     } else if (!S_ISREG(st.st_mode)) {
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
+    } else if (size = static_cast<std::uint64_t>(st.st_size); size > maxBytes) {
+        // Too long to be read: the caller says so with the length.
     } else {
         char buffer[65536];
         for (;;) {
@@ -386,11 +392,32 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
                 break;
             }
             if (r == 0) break;
+            // A file that grows while it is read stops at the limit.
+            if (bytes.size() + static_cast<std::size_t>(r) > maxBytes) {
+                size = bytes.size() + static_cast<std::size_t>(r);
+                bytes.clear();
+                break;
+            }
             bytes.append(buffer, static_cast<std::size_t>(r));
         }
     }
     ::close(fd);
     return result;
+}
+
+}  // namespace
+
+FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) const {
+    bytes.clear();
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    std::uint64_t size = 0;
+    return readRegular(host, bytes.max_size(), bytes, size);
+}
+
+FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxBytes, std::string& bytes,
+                         std::uint64_t& size) {
+    return readRegular(hostPath, maxBytes, bytes, size);
 }
 
 bool FileSystem::exists(std::string_view winPath) const {

@@ -74,6 +74,13 @@ private:
     std::int64_t written_ = 0;
 };
 
+// A file the user chose in a file dialog, anywhere on the host, read once and whole: it is only
+// opened for reading, never written, and its path comes from the dialog alone. Regular files only
+// (75 otherwise, 53 when missing). A file longer than maxBytes is not read: bytes stays empty, and
+// size gives its length in every case it could be learnt.
+FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxBytes, std::string& bytes,
+                         std::uint64_t& size);
+
 class FileSystem {
 public:
     // root: the data root; currentDrive: the drive of paths without one (c:); programFolder: the

@@ -2,7 +2,9 @@
 // The one door to the screen. Windows show one another and ask questions through it; the Qt
 // desktop (ui/qt) is the real screen, the scripted desktop (tests/support) plays a test's script.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,13 @@ namespace ui {
 struct PrintSetup {
     bool landscape = false;
     double fontSize = 0;  // points; 0: the printer's own
+};
+
+// The file chosen in a file-open dialog: where it lies on the host, and its name alone as the
+// system's texts write it (Windows-1252).
+struct ChosenFile {
+    std::filesystem::path path;
+    std::string name;
 };
 
 class Desktop {
@@ -38,6 +47,10 @@ public:
     // while it prints, back to portrait afterwards. A cancelled dialog prints nothing. Returns
     // whether the window was printed.
     virtual bool printForm(Form& form, PrintSetup setup) = 0;
+    // A file-open dialog with the title, no file-type filter and no folder of its own; any file of
+    // the machine may be chosen. Nothing when the user cancels. The process's current folder never
+    // changes.
+    virtual std::optional<ChosenFile> chooseFile(std::string_view title) = 0;
 
     // A loaded form by name, or nullptr.
     Form* loadedForm(std::string_view name) const;

@@ -69,6 +69,26 @@ TEST(ConfelQt, ThePrintIsOneLandscapePage) {
     w.Unload();
 }
 
+// The file dialog gives the host path as chosen and the bare name in Windows-1252; Annulla gives
+// nothing.
+TEST(ConfelQt, TheFileDialogGivesThePathAndTheNameOfTheFileChosen) {
+    Schermo s;
+    const std::filesystem::path scelto = s.root.path() / "altrove" / "fattura \xC3\xA8 01.xml";
+    QString titolo;
+    QString risposta = QString::fromStdString(scelto.string());
+    s.desktop.setFileDialogHook([&](const QString& t) {
+        titolo = t;
+        return risposta;
+    });
+    const auto f = s.desktop.chooseFile("Seleziona il file da aprire");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(titolo, QString("Seleziona il file da aprire"));
+    EXPECT_EQ(f->path, scelto);
+    EXPECT_EQ(f->name, "fattura \xE8 01.xml");
+    risposta.clear();
+    EXPECT_FALSE(s.desktop.chooseFile("Seleziona il file da aprire"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

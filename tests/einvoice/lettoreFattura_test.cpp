@@ -175,6 +175,8 @@ TEST(LeggiFattura, GridsByLineNumberAndByOrderAndTheRowsLeftOutAreSaid) {
         "Non lette 2 righe di dettaglio e 2 righe di riepilogo oltre le prime 5: registrando la fattura si "
         "perderebbero i loro dati Iva");
     EXPECT_EQ(l.esito.sorgente, "leggiDettaglio");
+    EXPECT_EQ(l.dettagliScartati, 2);
+    EXPECT_EQ(l.riepiloghiScartati, 2);
     EXPECT_EQ(l.Tx(0), "");  // only a reading that succeeded marks the document
     EXPECT_EQ(l.suffissoLabel4, " N.2020/999 Del 31/12/2020");
 }

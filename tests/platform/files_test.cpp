@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -342,6 +343,42 @@ TEST_F(FilesTest, ReadAllTellsAMissingFileFromAMissingFolder) {
         EXPECT_EQ(files.readAll(c.win, bytes).number, c.number);
         EXPECT_EQ(bytes, c.bytes);
     }
+}
+
+// A file chosen in a dialog lies anywhere on the host: read whole and only read, regular files
+// only, a file past the limit not read at all, and a pipe never waited for.
+TEST_F(FilesTest, AChosenFileIsReadOnlyWhenRegularAndWithinTheLimit) {
+    const auto fattura = root.file("altrove/fattura.xml", "0123456789", 0444);
+    const auto fifo = root / "altrove/tubo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        std::size_t limit;
+        int number;
+        const char* bytes;
+        std::uint64_t size;
+    };
+    const Case cases[] = {
+        {fattura, 10, err::none, "0123456789", 10},
+        {fattura, 9, err::none, "", 10},
+        {root / "altrove/manca.xml", 10, err::fileNotFound, "", 0},
+        {root / "manca/fattura.xml", 10, err::pathNotFound, "", 0},
+        {root / "altrove", 10, err::pathFileAccess, "", 0},
+        {fifo, 10, err::pathFileAccess, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string() + " " + std::to_string(c.limit));
+        std::string bytes = "old";
+        std::uint64_t size = 99;
+        EXPECT_EQ(readChosenFile(c.path, c.limit, bytes, size).number, c.number);
+        EXPECT_EQ(bytes, c.bytes);
+        if (c.number == err::none) {
+            EXPECT_EQ(size, c.size);
+        }
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(fattura.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u) << "the chosen file is left as it was";
 }
 
 TEST_F(FilesTest, TellsFilesFromFoldersAndTheirLength) {

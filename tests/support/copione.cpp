@@ -41,6 +41,17 @@ std::optional<bool> Copione::replyToPrint(const std::string& formName) {
     return confirm;
 }
 
+std::optional<std::filesystem::path> Copione::replyToFileDialog(const std::string& title) {
+    fileDialogs_.push_back(title);
+    if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog " << title;
+        return std::nullopt;
+    }
+    auto file = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
+    return file;
+}
+
 std::size_t Copione::pendingScripts() const {
     std::size_t n = 0;
     for (const auto& [name, queue] : scripts_) n += queue.size();

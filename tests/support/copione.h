@@ -4,6 +4,7 @@
 // of every box and window shown.
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,14 @@ public:
     void recordPrint(Stampa s) { prints_.push_back(std::move(s)); }
     const std::vector<Stampa>& prints() const { return prints_; }
 
+    // The answer to the next file-open dialog: the host file chosen, or nothing (Annulla).
+    void answerFileDialog(std::optional<std::filesystem::path> file) { fileAnswers_.push_back(std::move(file)); }
+    // The answer the test gave for a file dialog just shown, with that title; Annulla when it was not
+    // expected (the test then fails).
+    std::optional<std::filesystem::path> replyToFileDialog(const std::string& title);
+    // The titles of the file dialogs shown, in order.
+    const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
+
     // The next script for a window shown modally, if the test gave one.
     std::optional<ui::Script> scriptFor(const std::string& formName);
     // The answer the test gave for a box just shown, its text and title checked; none when the box
@@ -62,7 +71,7 @@ public:
     const std::vector<Box>& boxes() const { return boxes_; }
     const std::vector<std::string>& shown() const { return shown_; }
     // Expectations not used up: a test ends with none left.
-    std::size_t pendingAnswers() const { return answers_.size(); }
+    std::size_t pendingAnswers() const { return answers_.size() + fileAnswers_.size(); }
     std::size_t pendingScripts() const;
 
 private:
@@ -75,6 +84,8 @@ private:
     std::vector<Box> boxes_;
     std::deque<bool> printAnswers_;
     std::vector<Stampa> prints_;
+    std::deque<std::optional<std::filesystem::path>> fileAnswers_;
+    std::vector<std::string> fileDialogs_;
     std::vector<std::string> shown_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp1252.h"
 #include "ui/input.h"
 
 namespace testing_support {
@@ -130,6 +131,12 @@ bool ScriptedDesktop::printForm(ui::Form& form, ui::PrintSetup setup) {
     const bool printed = replyToPrint(form.name()).value_or(false);
     recordPrint({form.name(), setup.landscape, setup.fontSize, printed});
     return printed;
+}
+
+std::optional<ui::ChosenFile> ScriptedDesktop::chooseFile(std::string_view title) {
+    auto file = replyToFileDialog(std::string(title));
+    if (!file) return std::nullopt;
+    return ui::ChosenFile{*file, platform::cp1252::fromUtf8(file->filename().string())};
 }
 
 }  // namespace testing_support

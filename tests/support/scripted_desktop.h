@@ -35,6 +35,8 @@ public:
     int beeps = 0;
     // The printer dialog takes the test's answer; every print asked is recorded.
     bool printForm(ui::Form& form, ui::PrintSetup setup) override;
+    // The file dialog takes the test's answer; its name is the file's own, in Windows-1252.
+    std::optional<ui::ChosenFile> chooseFile(std::string_view title) override;
 
 private:
     class Observer;

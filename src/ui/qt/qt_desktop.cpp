@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -763,6 +766,23 @@ bool QtDesktop::printForm(Form& form, PrintSetup setup) {
     painter.setWindow(image.rect());
     painter.drawPixmap(0, 0, image);
     return painter.end();
+}
+
+std::optional<ChosenFile> QtDesktop::chooseFile(std::string_view title) {
+    QString chosen;
+    if (fileHook_) {
+        chosen = fileHook_(toQt(title));
+    } else {
+        // No filter and no starting folder; the dialog never changes the process's current folder.
+        const Window* over = newest();
+        chosen = QFileDialog::getOpenFileName(over ? over->top() : nullptr, toQt(title));
+        activateNewest();
+    }
+    if (chosen.isEmpty()) return std::nullopt;
+    const QByteArray host = QFile::encodeName(chosen);
+    return ChosenFile{
+        std::filesystem::path(std::string(host.constData(), static_cast<std::size_t>(host.size()))),
+        fromQt(QFileInfo(chosen).fileName())};
 }
 
 bool QtDesktop::screenshot(const Form& form, const std::string& pngPath) const {

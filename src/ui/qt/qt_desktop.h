@@ -19,6 +19,7 @@ class QAction;
 class QObject;
 class QMessageBox;
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace ui::qt {
@@ -38,6 +39,8 @@ public:
     // The system's printer dialog, then the window's image scaled to the page. The printer's font
     // size does not change an image, so it has no effect here.
     bool printForm(Form& form, PrintSetup setup) override;
+    // The system's file-open dialog over the newest window, all files shown.
+    std::optional<ChosenFile> chooseFile(std::string_view title) override;
 
     // Shows the main form modelessly and runs the application until no form is loaded; returns
     // the application's exit code.
@@ -58,6 +61,9 @@ public:
     // Called in place of the printer dialog, with the printer set up: it may change the printer
     // (print to a file) and says whether to print.
     void setPrintDialogHook(std::function<bool(QPrinter&)> hook) { printHook_ = std::move(hook); }
+    // Called in place of the file dialog with its title: the path of the file chosen, or an empty
+    // text for Annulla.
+    void setFileDialogHook(std::function<QString(const QString&)> hook) { fileHook_ = std::move(hook); }
 
 private:
     class Window;
@@ -79,6 +85,7 @@ private:
     std::function<void(Form&)> shownHook_;
     std::function<void(QMessageBox&)> boxHook_;
     std::function<bool(QPrinter&)> printHook_;
+    std::function<QString(const QString&)> fileHook_;
     std::unique_ptr<QObject> anchor_;  // context of the desktop's own timers: they die with it
     bool running_ = false;
     bool closing_ = false;
