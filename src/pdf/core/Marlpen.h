@@ -501,6 +501,13 @@ private:
     bool FontSelected(std::string_view method);
     int WriteFontObject(const std::string& name, std::string fontFile, int length1,
                         const std::string& descriptor);
+    // The inside of a text box whose top-left corner is x, Y, in user units: the box less the
+    // paddings of SetBoxStyle. Width 0 becomes the width up to the right margin (given back in
+    // Width); Height 0 counts down to the bottom margin.
+    struct InnerBox {
+        float left = 0, width = 0, top = 0, height = 0;
+    };
+    InnerBox TextBoxInside(float x, float Y, float& Width, float Height) const;
     // The resource name of a new font: the name as a PDF name, with a number behind it when a font
     // of the document already has that resource name.
     std::string FontResourceName(const std::string& full) const;

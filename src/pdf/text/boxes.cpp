@@ -36,16 +36,24 @@ std::string PrepareBoxText(std::string_view text, bool justified) {
 
 }  // namespace
 
+Marlpen::InnerBox Marlpen::TextBoxInside(float x, float Y, float& Width, float Height) const {
+    const float u = m_UnitFactor;
+    if (Width == 0) Width = GetPageWidth(true) - x;
+    InnerBox inner;
+    inner.left = x + m_BoxPaddingLeft / u;
+    inner.width = Width - (m_BoxPaddingRight + m_BoxPaddingLeft) / u;
+    inner.top = Y + m_BoxPaddingTop / u;
+    inner.height =
+        (Height != 0 ? Height : GetPageHeight(true) - Y) - (m_BoxPaddingBottom + m_BoxPaddingTop) / u;
+    return inner;
+}
+
 std::string Marlpen::DrawTextBox(float x, float Y, float Width, float Height, const std::string& Text,
                                  std::int32_t Align, std::int32_t Options) {
     if (!FontSelected("DrawTextBox")) return Text;
     const float u = m_UnitFactor;
-    if (Width == 0) Width = GetPageWidth(true) - x;
-    const float left = x + m_BoxPaddingLeft / u;
-    const float W = Width - (m_BoxPaddingRight + m_BoxPaddingLeft) / u;
-    const float top = Y + m_BoxPaddingTop / u;
-    const float H =
-        (Height != 0 ? Height : GetPageHeight(true) - Y) - (m_BoxPaddingBottom + m_BoxPaddingTop) / u;
+    const InnerBox inner = TextBoxInside(x, Y, Width, Height);
+    const float left = inner.left, W = inner.width, top = inner.top, H = inner.height;
     const float indent = m_BoxIndentation / u;
     const float L = GetTextHeight() * u * m_LineSpacing;  // points
     const float b = MeasureText(" ", m_FontIndex, m_FontSize);

@@ -76,12 +76,9 @@ void Marlpen::DrawTextRich(float x, float Y, float Width, float Height, const st
     if (!FontSelected("DrawTextRich")) return;
     const float u = m_UnitFactor;
     const float indentation = m_BoxIndentation / u;
-    if (Width == 0) Width = GetPageWidth(true) - x;
-    const float innerLeft = x + m_BoxPaddingLeft / u;
-    const float innerWidth = Width - (m_BoxPaddingRight + m_BoxPaddingLeft) / u;
-    const float innerTop = Y + m_BoxPaddingTop / u;
-    const float innerHeight =
-        (Height != 0 ? Height : GetPageHeight(true) - Y) - (m_BoxPaddingBottom + m_BoxPaddingTop) / u;
+    const InnerBox inner = TextBoxInside(x, Y, Width, Height);
+    const float innerLeft = inner.left, innerWidth = inner.width, innerTop = inner.top;
+    const float innerHeight = inner.height;
     if (Text.find_first_not_of(' ') == std::string::npos) return;
 
     // The base style: the font and colours in force at the call. Every word of it gets a
