@@ -69,6 +69,8 @@ def fonts(folder):
     build(folder + "/sample.ttf", "Sample Sans Bold", upm=2048, weight=700, italic=-12.5, advance_a=1229)
     build(folder + "/plain.ttf", "Plain Face", weight=500, fixed=True)
     build(folder + "/symbol.ttf", "Pictures", symbol=True)
+    # A name with the delimiters and the escape character of PDF names, and a letter above 127.
+    build(folder + "/odd.ttf", "Odd (Name) #1 \u00e9")
     # No units per em.
     font = TTFont(folder + "/plain.ttf")
     font["head"].unitsPerEm = 0

@@ -52,6 +52,7 @@ protected:
 };
 
 TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
+    pdf.SetCompression(0, 0, 2);  // font programs Flate-encoded
     EXPECT_EQ(pdf.AddFont("c:\\fonts\\DejaVuSans.ttf", "DejaVu"), "DejaVu");
     EXPECT_EQ(w.state().m_FontIndex, 0);  // selecting it is SetFont's
     pdf.SetFont("DejaVu", 14);
@@ -80,13 +81,30 @@ TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
     const std::string font = ObjectWith("/Subtype /TrueType");
     EXPECT_EQ(WidthsOf(font), expected);
 
-    // The font program is the file itself, its length as /Length1.
+    // The font program is the file itself under the filters of embedded files, its length as
+    // /Length1.
     const std::string descriptor = ObjectWith("/Type /FontDescriptor");
     const int program = ReferenceAfter(descriptor, "/FontFile2");
     ASSERT_GT(program, 0);
     const std::string original = HostFile(dejaVu);
-    EXPECT_EQ(NumberAfter(ObjectText(file(), program), "/Length1"), static_cast<long>(original.size()));
+    const std::string stream = ObjectText(file(), program);
+    EXPECT_EQ(NumberAfter(stream, "/Length1"), static_cast<long>(original.size()));
+    EXPECT_NE(stream.find("/FlateDecode"), std::string::npos);
     EXPECT_TRUE(QpdfFilteredStreamData(path(), program) == original);
+}
+
+// The font's own name may hold any byte: /BaseFont and /FontName write it as a PDF name.
+TEST_F(TrueTypeTest, TheFontsNameIsWrittenAsAPdfName) {
+    const std::string alias = pdf.AddFont("c:\\fonts\\odd.ttf");
+    EXPECT_EQ(alias, "Odd(Name)#1\xE9");
+    pdf.SetFont(alias, 10);
+    pdf.DrawText(10, 10, "Aa");
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    const std::string f = file();
+    EXPECT_NE(f.find("/BaseFont /Odd#28Name#29#231#E9 "), std::string::npos);
+    EXPECT_NE(f.find("/FontName /Odd#28Name#29#231#E9 "), std::string::npos);
+    EXPECT_NE(f.find("/Name /" + w.state().m_NameTag + "Odd#28Name#29#231#E9 "), std::string::npos);
 }
 
 TEST_F(TrueTypeTest, DescriptorsOfTheBuiltFonts) {
