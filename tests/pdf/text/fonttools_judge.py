@@ -71,6 +71,12 @@ def fonts(folder):
     build(folder + "/symbol.ttf", "Pictures", symbol=True)
     # A name with the delimiters and the escape character of PDF names, and a letter above 127.
     build(folder + "/odd.ttf", "Odd (Name) #1 \u00e9")
+    # Units so small that a width in thousandths of an em passes 32767.
+    build(folder + "/wide.ttf", "Wide", upm=16)
+    # No full name.
+    font = TTFont(folder + "/plain.ttf")
+    font["name"].names = [record for record in font["name"].names if record.nameID != 4]
+    font.save(folder + "/noname.ttf")
     # No units per em.
     font = TTFont(folder + "/plain.ttf")
     font["head"].unitsPerEm = 0

@@ -171,16 +171,18 @@ TEST_F(TrueTypeTest, FontsThatCannotBeReadAddNothing) {
     struct Case {
         const char* file;
         int error;
+        const char* alias = "X";
     };
     const Case cases[] = {
         {"c:\\fonts\\none.ttf", 53}, {"c:\\fonts\\noem.ttf", 11},  {"c:\\fonts\\nopost.ttf", 9},
         {"c:\\fonts\\cut.ttf", 9},   {"c:\\fonts\\header.ttf", 9}, {"c:\\fonts\\half.ttf", 9},
-        {"c:\\fonts\\empty.ttf", 9}, {"c:\\..\\plain.ttf", 64},
+        {"c:\\fonts\\empty.ttf", 9}, {"c:\\fonts\\wide.ttf", 6},   {"c:\\fonts\\noname.ttf", 5, ""},
+        {"c:\\..\\plain.ttf", 64},
     };
     const int objects = w.state().m_ObjectCount;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(pdf.AddFont(c.file, "X"), "");
+        EXPECT_EQ(pdf.AddFont(c.file, c.alias), "");
         EXPECT_EQ(pdf.ErrNumber(), c.error);
         EXPECT_EQ(pdf.ErrSource(), "Marlpen.AddFont");
         EXPECT_NE(pdf.ErrDescription().find(std::string(" - ") + c.file), std::string::npos);
@@ -188,6 +190,9 @@ TEST_F(TrueTypeTest, FontsThatCannotBeReadAddNothing) {
         EXPECT_EQ(w.state().m_ObjectCount, objects);
     }
     EXPECT_EQ(pdf.ErrDescription(), "Bad file name - c:\\..\\plain.ttf");
+    // A font without a name of its own is added under the alias it is given.
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\noname.ttf", "Named"), "Named");
+    EXPECT_EQ(w.font(1).BaseFont, "");
 
     Marlpen& closed = writer();
     MarlpenTextAccess c(closed);
