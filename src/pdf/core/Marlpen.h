@@ -11,8 +11,8 @@
 // pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
 // own files. Its state is MarlpenState below, so that Abort returns an object to exactly the state
 // of a new one; a member added for a later concern goes there with its default. The few members
-// that outlive Abort (the box style of the text boxes but its border, the open tables) are
-// members of Marlpen itself.
+// that outlive Abort (the box style of the text boxes but its border, the open tables, the style
+// tags of rich text) are members of Marlpen itself.
 //
 // All text is Windows-1252 bytes in std::string and is written to the file byte for byte; binary
 // data (streams, the colour profile) travels in the same strings. Lengths given by callers are in
@@ -42,6 +42,7 @@
 #include "pdf/graphics/images/ImageRecord.h"
 #include "pdf/metrics/codepages.h"
 #include "pdf/text/FontRecord.h"
+#include "pdf/text/TextTagRecord.h"
 #include "platform/services.h"
 
 // A rectangle in points, page space with y upwards: (X1, Y1) and (X2, Y2) are two opposite corners.
@@ -459,6 +460,40 @@ public:
     void SetTextHorizontalScaling(float Percent);
     void SetTextMode(std::int32_t Mode);
 
+    // ---- Rich text, text boxes and circular text (pdf/text/rich.cpp, boxes.cpp)
+    // Defines or redefines the style tag <TagName> ... </TagName> of rich text: a family (with its
+    // charset; empty keeps the enclosing one), a size (0 keeps it), style bits added to the
+    // enclosing style (-1 keeps it), a text colour and a background colour (empty keeps them). An
+    // empty name forgets every tag; at most 255 names. Tags outlive Abort.
+    void SetTextTag(const std::string& TagName, const std::string& FontFamily = "", float FontSize = 0,
+                    std::int32_t FontStyle = -1, std::int32_t Encoding = 0, const std::string& FontColor = "",
+                    const std::string& BackColor = "");
+    // Sets a text with style tags into the box whose top-left corner is x, Y (Width 0: up to the
+    // right margin; Height 0: as high as the text), with the box style of SetBoxStyle. Align: 2
+    // right, 4 centred, 0x40 justified, else left; 0x20 middle, 0x10 bottom, else top. Options 1
+    // draws no frame, any other value is DrawRect's paint options. A CR (or CR LF) starts a
+    // paragraph; a leading NUL continues one (no indentation). Lines that do not fit are dropped.
+    void DrawTextRich(float x, float Y, float Width, float Height, const std::string& Text,
+                      std::int32_t Align = 1, std::int32_t Options = 1);
+    // Sets paragraphs of text in the current font into a box (as DrawTextRich, without tags; Align
+    // as EmitText takes it, plus 0x20 middle and 0x10 bottom) and returns what did not fit: a NUL
+    // and the rest of a cut paragraph, then the later paragraphs joined by CR LF; "" when all fit.
+    std::string DrawTextBox(float x, float Y, float Width, float Height, const std::string& Text,
+                            std::int32_t Align = 1, std::int32_t Options = 1);
+    // Writes a text along the circle of centre x, Y and radius Ray, clockwise from StartAngle
+    // (degrees, 0 at the right of the centre); Align 2 ends it there, 4 centres it there.
+    void DrawTextCircular(float x, float Y, float Ray, const std::string& Text, float StartAngle = 0,
+                          std::int32_t Align = 1);
+
+    // ---- TrueType fonts (pdf/text/truetype.cpp)
+    // Adds the font of a TrueType file to the document under an alias (blanks left out; empty: the
+    // font's full name without blanks), by which SetFont selects it, and writes its objects with the
+    // whole file embedded. Its widths are those of the Western code page: Embedded and Encoding are
+    // not consulted. Returns the alias; "" when the file cannot be read or is no font whose tables
+    // can be read whole, with the error recorded and nothing added.
+    std::string AddFont(const std::string& TTFFile, const std::string& FontAlias = "", bool Embedded = true,
+                        std::int32_t Encoding = 0);
+
 private:
     friend class MarlpenTextAccess;  // white-box tests of text, fonts and colours
     void EmitText(float x, float Y, float Width, std::string_view Text, float Indent, std::int32_t Align,
@@ -474,6 +509,16 @@ private:
     bool FontSelected(std::string_view method);
     int WriteFontObject(const std::string& name, std::string fontFile, int length1,
                         const std::string& descriptor);
+    // The inside of a text box whose top-left corner is x, Y, in user units: the box less the
+    // paddings of SetBoxStyle. Width 0 becomes the width up to the right margin (given back in
+    // Width); Height 0 counts down to the bottom margin.
+    struct InnerBox {
+        float left = 0, width = 0, top = 0, height = 0;
+    };
+    InnerBox TextBoxInside(float x, float Y, float& Width, float Height) const;
+    // The resource name of a new font: the name as a PDF name, with a number behind it when a font
+    // of the document already has that resource name.
+    std::string FontResourceName(const std::string& full) const;
     // The metric loaders fill the newest entry of the font table.
     void LoadCourierWidths(std::int32_t Style);
     void LoadSymbolWidths();
@@ -766,6 +811,9 @@ private:
     // The open tables, innermost at m_TableCount; they too outlive Abort.
     std::vector<TableRecord> m_Tables;
     int m_TableCount = 0;
+    // The style tags of rich text, from 1 to m_TextTagCount (entry 0 unused); they outlive Abort.
+    std::vector<TextTagRecord> m_TextTags;
+    int m_TextTagCount = 0;
 
     // ---- PDF reader and page import (pdf/core/import.cpp)
 public:

@@ -95,13 +95,7 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     // "Symbol-238") takes a number behind it.
     std::string full = lookup;
     if (Encoding != 0) full += "-" + std::to_string(Encoding);
-    std::string name = NameText(full);
-    auto registered = [this](const std::string& n) {
-        for (int i = 1; i <= m_FontCount; ++i)
-            if (m_Fonts[static_cast<std::size_t>(i)].Name == n) return true;
-        return false;
-    };
-    for (int k = m_FontCount + 1; registered(name); ++k) name = NameText(full) + "_" + std::to_string(k);
+    const std::string name = FontResourceName(full);
 
     ++m_FontCount;
     GrowTable(m_Fonts, m_FontCount);
@@ -129,13 +123,26 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     m_FontIndex = m_FontCount;
 }
 
+std::string Marlpen::FontResourceName(const std::string& full) const {
+    auto registered = [this](const std::string& n) {
+        for (int i = 1; i <= m_FontCount; ++i)
+            if (m_Fonts[static_cast<std::size_t>(i)].Name == n) return true;
+        return false;
+    };
+    std::string name = NameText(full);
+    for (int k = m_FontCount + 1; registered(name); ++k) name = NameText(full) + "_" + std::to_string(k);
+    return name;
+}
+
 int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int length1,
                              const std::string& descriptor) {
     const FontRecord& r = m_Fonts[static_cast<std::size_t>(m_FontCount)];
     const int n = OpenObj(0);
     m_FontResources += "/" + m_NameTag + name + " " + std::to_string(n) + " 0 R ";
+    // A TrueType font's own name may hold any byte: it is written as a PDF name.
+    const std::string baseFont = NameText(r.BaseFont);
     WriteLine("<< /Type /Font /Subtype /" + std::string(r.TrueType ? "TrueType" : "Type1") + " /Name /" +
-              m_NameTag + name + " /BaseFont /" + r.BaseFont + " /FirstChar 32 /LastChar 255");
+              m_NameTag + name + " /BaseFont /" + baseFont + " /FirstChar 32 /LastChar 255");
     // Symbol and ZapfDingbats keep their built-in encodings.
     const std::string base = platform::cp1252::upper(r.BaseFont);
     if (base != "SYMBOL" && base != "ZAPFDINGBATS") {
@@ -161,7 +168,7 @@ int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int 
     WriteLine(widths);
     CloseObj();
     const int d = OpenObj(0);
-    WriteLine("<< /Type /FontDescriptor /FontName /" + r.BaseFont + " " + descriptor + " ");
+    WriteLine("<< /Type /FontDescriptor /FontName /" + baseFont + " " + descriptor + " ");
     if (length1 == 0) {
         WriteLine(" >>");
         CloseObj();

@@ -8,48 +8,6 @@
 namespace pdf_test {
 namespace {
 
-struct ListedFont {
-    std::string name, type, encoding, embedded;
-};
-
-// pdffonts' table: name, type (one or more words), encoding, emb, sub, uni, object, generation.
-std::vector<ListedFont> PdfFonts(const std::string& hostPath) {
-    const auto r = RunProgram({"pdffonts", hostPath});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    std::vector<ListedFont> fonts;
-    std::istringstream lines(r.output);
-    std::string line;
-    bool body = false;
-    while (std::getline(lines, line)) {
-        if (line.rfind("---", 0) == 0) {
-            body = true;
-            continue;
-        }
-        if (!body || line.empty()) continue;
-        std::vector<std::string> words;
-        std::istringstream in(line);
-        for (std::string word; in >> word;) words.push_back(word);
-        if (words.size() < 8) {
-            ADD_FAILURE() << "unexpected pdffonts line: " << line;
-            continue;
-        }
-        const std::size_t n = words.size();
-        ListedFont f;
-        f.name = words[0];
-        for (std::size_t i = 1; i < n - 6; ++i) f.type += (i > 1 ? " " : "") + words[i];
-        f.encoding = words[n - 6];
-        f.embedded = words[n - 5];
-        fonts.push_back(f);
-    }
-    return fonts;
-}
-
-std::string PdfToText(const std::string& hostPath) {
-    const auto r = RunProgram({"pdftotext", "-enc", "UTF-8", hostPath, "-"});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    return r.output;
-}
-
 using JudgesTest = TextTest;
 
 TEST_F(JudgesTest, PdfFontsListsTheStandardFontsAsNamed) {
@@ -68,9 +26,11 @@ TEST_F(JudgesTest, PdfFontsListsTheStandardFontsAsNamed) {
     const std::vector<ListedFont> fonts = PdfFonts(path());
     ASSERT_EQ(fonts.size(), 5u);
     const ListedFont expected[] = {
-        {"CourierNew,Bold", "Type 1", "WinAnsi", "no"},      {"Arial", "Type 1", "Custom", "no"},
-        {"TimesNewRoman,Italic", "Type 1", "WinAnsi", "no"}, {"Symbol", "Type 1", "Symbol", "no"},
-        {"ZapfDingbats", "Type 1", "ZapfDingbats", "no"},
+        {"CourierNew,Bold", "Type 1", "WinAnsi", "no", "no"},
+        {"Arial", "Type 1", "Custom", "no", "no"},
+        {"TimesNewRoman,Italic", "Type 1", "WinAnsi", "no", "no"},
+        {"Symbol", "Type 1", "Symbol", "no", "no"},
+        {"ZapfDingbats", "Type 1", "ZapfDingbats", "no", "no"},
     };
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(expected[i].name);

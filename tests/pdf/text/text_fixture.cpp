@@ -1,5 +1,7 @@
 #include "text_fixture.h"
 
+#include <sstream>
+
 namespace pdf_test {
 
 std::vector<std::string> TextTest::Lines() {
@@ -16,6 +18,64 @@ std::vector<std::string> TextTest::Lines() {
     }
     read_ = buffer.size();
     return lines;
+}
+
+std::vector<double> Numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> numbers;
+    for (std::string word; in >> word;) {
+        char* end = nullptr;
+        const double v = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() && *end == '\0') numbers.push_back(v);
+    }
+    return numbers;
+}
+
+std::vector<std::string> Ending(const std::vector<std::string>& lines, const std::string& tail) {
+    std::vector<std::string> r;
+    for (const std::string& l : lines)
+        if (l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0)
+            r.push_back(l);
+    return r;
+}
+
+// pdffonts' table: name, type (one or more words), encoding, emb, sub, uni, object, generation.
+std::vector<ListedFont> PdfFonts(const std::string& hostPath) {
+    const auto r = RunProgram({"pdffonts", hostPath});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::vector<ListedFont> fonts;
+    std::istringstream lines(r.output);
+    std::string line;
+    bool body = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("---", 0) == 0) {
+            body = true;
+            continue;
+        }
+        if (!body || line.empty()) continue;
+        std::vector<std::string> words;
+        std::istringstream in(line);
+        for (std::string word; in >> word;) words.push_back(word);
+        if (words.size() < 8) {
+            ADD_FAILURE() << "unexpected pdffonts line: " << line;
+            continue;
+        }
+        const std::size_t n = words.size();
+        ListedFont f;
+        f.name = words[0];
+        for (std::size_t i = 1; i < n - 6; ++i) f.type += (i > 1 ? " " : "") + words[i];
+        f.encoding = words[n - 6];
+        f.embedded = words[n - 5];
+        f.subset = words[n - 4];
+        fonts.push_back(f);
+    }
+    return fonts;
+}
+
+std::string PdfToText(const std::string& hostPath) {
+    const auto r = RunProgram({"pdftotext", "-enc", "UTF-8", hostPath, "-"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
 }
 
 }  // namespace pdf_test

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of text, fonts and the drawing state share: white-box access to those private
-// procedures of the writer, a writer with an open document and page, and the content lines it
-// adds, read back one by one.
+// procedures of the writer, a writer with an open document and page, the content lines it adds,
+// read back one by one, and poppler's views of the fonts and text of the file.
 
 #include <string>
 #include <vector>
@@ -80,5 +80,21 @@ protected:
 private:
     std::size_t read_ = 0;
 };
+
+// The numbers among the words of a content line, in order ("10 20.5 6 -11.33 re" gives 10, 20.5,
+// 6 and -11.33).
+std::vector<double> Numbers(const std::string& line);
+// The lines that end with tail.
+std::vector<std::string> Ending(const std::vector<std::string>& lines, const std::string& tail);
+
+// One font as pdffonts lists it.
+struct ListedFont {
+    std::string name, type, encoding, embedded;
+    std::string subset;  // "yes" or "no"
+};
+// pdffonts' table of the fonts of a file.
+std::vector<ListedFont> PdfFonts(const std::string& hostPath);
+// The text pdftotext extracts, in UTF-8.
+std::string PdfToText(const std::string& hostPath);
 
 }  // namespace pdf_test

@@ -1,0 +1,346 @@
+// TrueType fonts. AddFont reads a font file through the platform layer, takes from its tables what
+// the font dictionary and the font descriptor need (the scale of its units, its heights, weight,
+// slant and pitch, the widths of the 256 codes of the Western code page through its Unicode
+// character map, the box of those glyphs and its full name), adds it to the font table under an
+// alias, and writes its objects at once with the whole file embedded as its font program.
+//
+// Every number comes through the bounds-checked reader: a font whose tables cannot be read whole
+// (an offset or a glyph outside the file, a table missing, no units per em, a value too large for
+// the PDF's integers) is refused as a whole, and nothing of it is added or written.
+
+#include <cmath>
+
+#include "pdf/core/Marlpen.h"
+#include "pdf/core/byte_reader.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+// The largest Unicode value a code page's byte can stand for (U+2122, the trade mark sign): the
+// character map is read up to it.
+constexpr int lastUnicode = 8482;
+
+// What a font is refused for: an error number and its description.
+struct Refusal {
+    int number = 0;
+    std::string description;
+};
+
+// The values of a font file that its record and descriptor need, in thousandths of an em.
+struct FontMetrics {
+    std::string baseName;  // the full name without blanks
+    std::array<std::int16_t, 256> widths{};
+    std::int16_t ascent = 0, descent = 0;
+    std::int16_t avgWidth = 0, maxWidth = 0, missingWidth = 0;
+    std::int16_t box[4] = {0, 0, 0, 0};  // xMin, yMin, xMax, yMax
+    int weight = 0;
+    double italicAngle = 0;  // degrees, two decimals
+    bool fixedPitch = false;
+    bool symbolic = false;
+};
+
+// Reads the tables of a TrueType file. Each read goes through the reader, whose first failure stays
+// recorded; the reading stops at the first step after which a failure shows.
+class FontFileReader {
+public:
+    explicit FontFileReader(std::string_view file) : r_(file) {}
+
+    bool Read(FontMetrics& m, Refusal& why) {
+        if (!Directory(why) || !Scale(why) || !Metrics(m, why) || !CharacterMap(m, why) || !Widths(m, why) ||
+            !Name(m, why))
+            return false;
+        return true;
+    }
+
+private:
+    bool Failed(Refusal& why) {
+        if (!r_.Failed()) return false;
+        why = {r_.Error(), std::string(pdf::ByteReader::Description(r_.Error()))};
+        return true;
+    }
+    // A value in font units scaled to thousandths of an em, rounded half to even; false (the
+    // overflow) when a 16-bit integer cannot hold it.
+    bool Scaled(float value, std::int16_t& out, Refusal& why) const {
+        const float v = std::nearbyint(value * s_);
+        if (!(v >= -32768 && v <= 32767)) {
+            why = {6, "Overflow"};
+            return false;
+        }
+        out = static_cast<std::int16_t>(v);
+        return true;
+    }
+    std::int32_t U16(std::int64_t at) { return r_.ReadBigEndian(at, 2, true); }
+    std::int32_t S16(std::int64_t at) { return r_.ReadBigEndian(at, 2, false); }
+
+    // The offsets of the tables the font is read from; a later entry of a tag replaces an earlier.
+    // Every table must lie whole in the file, which is embedded as it is.
+    bool Directory(Refusal& why) {
+        const int count = U16(4);
+        for (int i = 0; i < count && !r_.Failed(); ++i) {
+            const std::int64_t entry = 12 + 16 * static_cast<std::int64_t>(i);
+            std::string_view tag = r_.Bytes(entry, 4);
+            while (!tag.empty() && tag.front() == ' ') tag.remove_prefix(1);
+            while (!tag.empty() && tag.back() == ' ') tag.remove_suffix(1);
+            const std::int64_t offset = r_.ReadBigEndian(entry + 8, 4, true);
+            const std::int64_t length = r_.ReadBigEndian(entry + 12, 4, true);
+            if (r_.Failed()) break;
+            if (!r_.Has(offset, length)) {
+                why = {9, "Subscript out of range: a table runs past the end of the font file"};
+                return false;
+            }
+            for (Table& t : tables_)
+                if (tag == t.tag) t.offset = offset;
+        }
+        if (Failed(why)) return false;
+        for (const Table& t : tables_) {
+            if (t.offset < 0) {
+                why = {9, "Subscript out of range: the font has no " + std::string(t.tag) + " table"};
+                return false;
+            }
+        }
+        return true;
+    }
+    std::int64_t At(std::string_view tag) const {
+        for (const Table& t : tables_)
+            if (t.tag == tag) return t.offset;
+        return 0;
+    }
+
+    bool Scale(Refusal& why) {
+        const int unitsPerEm = U16(At("head") + 18);
+        if (Failed(why)) return false;
+        if (unitsPerEm == 0) {
+            why = {11, "Division by zero: the font has no units per em"};
+            return false;
+        }
+        s_ = 1000.0f / static_cast<float>(unitsPerEm);
+        longLoca_ = S16(At("head") + 50) != 0;
+        numberOfHMetrics_ = U16(At("hhea") + 34);
+        if (Failed(why)) return false;
+        if (numberOfHMetrics_ == 0) {
+            why = {9, "Subscript out of range: the font has no horizontal metrics"};
+            return false;
+        }
+        return true;
+    }
+
+    bool Metrics(FontMetrics& m, Refusal& why) {
+        const std::int64_t os2 = At("OS/2"), post = At("post");
+        const int avgWidth = S16(os2 + 2);
+        m.weight = U16(os2 + 4);
+        const int winAscent = U16(os2 + 74);
+        const int winDescent = U16(os2 + 76);
+        const int maxWidth = U16(At("hhea") + 10);
+        const int missingWidth = U16(At("hmtx"));
+        // A 16.16 fixed-point number.
+        const std::int32_t angle = r_.ReadBigEndian(post + 4, 4, false);
+        m.fixedPitch = r_.Bytes(post + 12, 4) != std::string_view("\0\0\0\0", 4);
+        if (Failed(why)) return false;
+        m.italicAngle = std::nearbyint(angle / 65536.0 * 100) / 100;
+        return Scaled(static_cast<float>(avgWidth), m.avgWidth, why) &&
+               Scaled(static_cast<float>(winAscent), m.ascent, why) &&
+               Scaled(-static_cast<float>(winDescent), m.descent, why) &&
+               Scaled(static_cast<float>(maxWidth), m.maxWidth, why) &&
+               Scaled(static_cast<float>(missingWidth), m.missingWidth, why);
+    }
+
+    // The glyph of each Unicode value up to lastUnicode, from the first Windows subtable of format
+    // 4 (a font without one maps everything to glyph 0).
+    bool CharacterMap(FontMetrics& m, Refusal& why) {
+        const std::int64_t cmap = At("cmap");
+        const int records = U16(cmap + 2);
+        for (int j = 0; j < records && !r_.Failed(); ++j) {
+            const std::int64_t record = cmap + 4 + 8 * static_cast<std::int64_t>(j);
+            if (U16(record) != 3) continue;
+            m.symbolic = U16(record + 2) == 0;
+            const std::int64_t subtable = cmap + r_.ReadBigEndian(record + 4, 4, true);
+            if (r_.Failed()) break;
+            if (U16(subtable) == 4) {
+                Format4(subtable);
+                break;
+            }
+        }
+        return !Failed(why);
+    }
+    // The standard's mapping: a value belongs to the first segment whose end is at or above it, and
+    // is mapped when it is also at or above that segment's start. Each value is settled by one
+    // segment only, so the walk is linear in the segments and the values, whatever the order.
+    void Format4(std::int64_t subtable) {
+        const int segCount = U16(subtable + 6) / 2;
+        const std::int64_t ends = subtable + 14;
+        const std::int64_t starts = ends + 2 * static_cast<std::int64_t>(segCount) + 2;
+        const std::int64_t deltas = starts + 2 * static_cast<std::int64_t>(segCount);
+        const std::int64_t rangeOffsets = deltas + 2 * static_cast<std::int64_t>(segCount);
+        int next = 0;  // the lowest value no segment has settled
+        for (int i = 0; i < segCount && next <= lastUnicode && !r_.Failed(); ++i) {
+            const int end = U16(ends + 2 * i);
+            const int start = U16(starts + 2 * i);
+            const int delta = U16(deltas + 2 * i);
+            const std::int64_t rangeAt = rangeOffsets + 2 * i;
+            const int rangeOffset = U16(rangeAt);
+            for (int c = std::max(start, next); c <= std::min(end, lastUnicode) && !r_.Failed(); ++c) {
+                int g = 0;
+                if (rangeOffset == 0) {
+                    g = (c + delta) & 0xFFFF;
+                } else {
+                    g = U16(rangeAt + rangeOffset + 2 * static_cast<std::int64_t>(c - start));
+                    if (g != 0) g = (g + delta) & 0xFFFF;
+                }
+                glyphs_[static_cast<std::size_t>(c)] = g;
+            }
+            if (end + 1 > next) next = end + 1;
+        }
+    }
+
+    // The widths of the Western code page's bytes, and the box of their glyphs.
+    bool Widths(FontMetrics& m, Refusal& why) {
+        const auto& codes = pdf::metrics::CodePageUnicode(1252);
+        const std::int64_t hmtx = At("hmtx"), loca = At("loca"), glyf = At("glyf");
+        int box[4] = {0, 0, 0, 0};
+        for (std::size_t c = 0; c < 256; ++c) {
+            if (codes[c] < 0) {
+                m.widths[c] = m.missingWidth;
+                continue;
+            }
+            const int g = codes[c] <= lastUnicode ? glyphs_[static_cast<std::size_t>(codes[c])] : 0;
+            // Glyphs past the last full metric share its advance.
+            const int metric = std::min(g, numberOfHMetrics_ - 1);
+            const int advance = U16(hmtx + 4 * static_cast<std::int64_t>(metric));
+            std::int64_t from = 0, to = 0;
+            if (longLoca_) {
+                from = r_.ReadBigEndian(loca + 4 * static_cast<std::int64_t>(g), 4, true);
+                to = r_.ReadBigEndian(loca + 4 * static_cast<std::int64_t>(g) + 4, 4, true);
+            } else {
+                from = 2 * static_cast<std::int64_t>(U16(loca + 2 * static_cast<std::int64_t>(g)));
+                to = 2 * static_cast<std::int64_t>(U16(loca + 2 * static_cast<std::int64_t>(g) + 2));
+            }
+            // A glyph without an outline (a blank) has no header; a composite one (fewer than no
+            // contours) leaves the box as it is.
+            if (to != from && S16(glyf + from) >= 0) {
+                box[0] = std::min(box[0], S16(glyf + from + 2));
+                box[1] = std::min(box[1], S16(glyf + from + 4));
+                box[2] = std::max(box[2], S16(glyf + from + 6));
+                box[3] = std::max(box[3], S16(glyf + from + 8));
+            }
+            if (Failed(why) || !Scaled(static_cast<float>(advance), m.widths[c], why)) return false;
+        }
+        for (int i = 0; i < 4; ++i)
+            if (!Scaled(static_cast<float>(box[i]), m.box[i], why)) return false;
+        return true;
+    }
+
+    // The full name (name ID 4) of the Windows records of the font's kind, the English one when
+    // there is one after the first.
+    bool Name(FontMetrics& m, Refusal& why) {
+        const std::int64_t name = At("name");
+        const int count = U16(name + 2);
+        const std::int64_t storage = name + U16(name + 4);
+        const int encoding = m.symbolic ? 0 : 1;
+        std::int64_t chosen = -1;
+        for (int i = 0; i < count && !r_.Failed(); ++i) {
+            const std::int64_t record = name + 6 + 12 * static_cast<std::int64_t>(i);
+            if (U16(record) != 3 || U16(record + 2) != encoding || U16(record + 6) != 4) continue;
+            const int language = U16(record + 4);
+            if (chosen < 0) {
+                chosen = record;
+            } else if (language == 1033 || language == 2057 || language == 3081 || language == 4105 ||
+                       language == 5129 || language == 6153) {
+                chosen = record;
+                break;
+            }
+        }
+        if (chosen >= 0) {
+            // UTF-16 big-endian, each character as its Windows-1252 byte (characters the code page
+            // has not are left out), without blanks.
+            const std::string_view text = r_.Bytes(storage + U16(chosen + 10), U16(chosen + 8));
+            for (std::size_t k = 0; k + 1 < text.size(); k += 2) {
+                const auto unit = static_cast<char32_t>(static_cast<unsigned char>(text[k]) << 8 |
+                                                        static_cast<unsigned char>(text[k + 1]));
+                const int b = unit < 128 ? static_cast<int>(unit) : platform::cp1252::fromUnicode(unit);
+                if (b > 0 && b != ' ') m.baseName += static_cast<char>(b);
+            }
+        }
+        return !Failed(why);
+    }
+
+    struct Table {
+        std::string_view tag;
+        std::int64_t offset = -1;
+    };
+    pdf::ByteReader r_;
+    std::array<Table, 9> tables_ = {
+        {{"OS/2"}, {"head"}, {"hhea"}, {"hmtx"}, {"glyf"}, {"loca"}, {"post"}, {"name"}, {"cmap"}}};
+    float s_ = 1;  // thousandths of an em per font unit
+    bool longLoca_ = false;
+    int numberOfHMetrics_ = 0;
+    std::array<int, lastUnicode + 1> glyphs_{};
+};
+
+// An integer as the descriptor writes it.
+std::string Integer(int v) {
+    return std::to_string(v);
+}
+
+}  // namespace
+
+std::string Marlpen::AddFont(const std::string& TTFFile, const std::string& FontAlias, bool Embedded,
+                             std::int32_t Encoding) {
+    // Every font is embedded whole and written in the Western code page, whatever was asked.
+    (void)Embedded;
+    (void)Encoding;
+    std::string file;
+    if (const platform::FileError e = m_Host.files.readAll(TTFFile, file)) {
+        StoreError("AddFont", TTFFile, e.number, e.description);
+        return {};
+    }
+    FontMetrics m;
+    Refusal why;
+    if (!FontFileReader(file).Read(m, why)) {
+        StoreError("AddFont", TTFFile, why.number, why.description);
+        return {};
+    }
+    // The alias selects the font through SetFont, which leaves blanks out of a family: so does the
+    // alias. Without one, the font's own name; a font that has neither cannot be selected.
+    std::string alias;
+    for (char c : FontAlias.empty() ? m.baseName : FontAlias)
+        if (c != ' ') alias += c;
+    if (alias.empty()) {
+        StoreError("AddFont", TTFFile, 5, "Invalid procedure call or argument: the font has no name");
+        return {};
+    }
+    const int height = m.ascent - m.descent;
+    if (height > 32767 || file.size() > 2147483647u) {
+        StoreError("AddFont", TTFFile, 6, "Overflow");
+        return {};
+    }
+    if (!DocumentOpen("AddFont")) return {};
+
+    const std::string name = FontResourceName(alias);
+    ++m_FontCount;
+    GrowTable(m_Fonts, m_FontCount);
+    FontRecord& r = m_Fonts[static_cast<std::size_t>(m_FontCount)];
+    r = FontRecord{};
+    r.Key = platform::cp1252::upper(alias);
+    r.TrueType = true;
+    const bool bold = m.weight > 500, italic = m.italicAngle != 0;
+    r.BaseFont = m.baseName;
+    if (bold || italic) r.BaseFont += std::string(",") + (bold ? "Bold" : "") + (italic ? "Italic" : "");
+    r.Widths = m.widths;
+    r.Height = static_cast<std::int16_t>(height);
+    r.Descent = m.descent;
+    r.Name = name;
+
+    const int flags = (italic ? 64 : 0) + (m.fixedPitch ? 1 : 0) + (m.symbolic ? 4 : 32);
+    const std::string descriptor =
+        "/Flags " + Integer(flags) + " /FontBBox [" + Integer(m.box[0]) + " " + Integer(m.box[1]) + " " +
+        Integer(m.box[2]) + " " + Integer(m.box[3]) + "]" + " /MissingWidth " + Integer(m.missingWidth) +
+        " /StemV " + Integer(bold ? 120 : 70) + " /ItalicAngle " +
+        FormatNumber(static_cast<float>(m.italicAngle)) + " /CapHeight " + Integer(m.ascent) + " /XHeight " +
+        Integer(static_cast<int>(std::nearbyint(m.ascent / 2.0))) + " /Ascent " + Integer(m.ascent) +
+        " /Descent " + Integer(m.descent) + " /MaxWidth " + Integer(m.maxWidth) + " /AvgWidth " +
+        Integer(m.avgWidth);
+    const int length1 = static_cast<int>(file.size());
+    WriteFontObject(name, std::move(file), length1, descriptor);
+    CheckOutput("AddFont");
+    return alias;
+}

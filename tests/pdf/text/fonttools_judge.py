@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""fontTools as the judge of the TrueType fonts the PDF writer embeds.
+
+  fonttools_judge.py fonts DIR    writes the small fonts of the tests into DIR
+  fonttools_judge.py widths FONT  prints the widths of the codes 32 to 255 of Windows-1252 in FONT,
+                                  in thousandths of an em (halves to even), one line, blank-separated:
+                                  the advance of the glyph the (3, 1) character map gives each code's
+                                  character, glyph 0 for a character it does not map and for a code
+                                  the code page leaves undefined
+"""
+
+import sys
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont
+
+
+def rectangle(x0, y0, x1, y1):
+    pen = TTGlyphPen(None)
+    pen.moveTo((x0, y0))
+    pen.lineTo((x0, y1))
+    pen.lineTo((x1, y1))
+    pen.lineTo((x1, y0))
+    pen.closePath()
+    return pen.glyph()
+
+
+def empty():
+    return TTGlyphPen(None).glyph()
+
+
+def build(path, full_name, upm=1000, weight=400, italic=0.0, fixed=False, symbol=False, advance_a=600):
+    """A font of five glyphs: .notdef, space, A, a and agrave, with boxes of their own."""
+    fb = FontBuilder(upm, isTTF=True)
+    order = [".notdef", "space", "A", "a", "agrave"]
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap({0x20: "space", 0x41: "A", 0x61: "a", 0xE0: "agrave"})
+    fb.setupGlyf({
+        ".notdef": rectangle(50, 0, 450, 700),
+        "space": empty(),
+        "A": rectangle(-30, -10, 620, 710),
+        "a": rectangle(20, -120, 480, 500),
+        "agrave": rectangle(20, 0, 480, 760),
+    })
+    fb.setupHorizontalMetrics({".notdef": (500, 50), "space": (250, 0), "A": (advance_a, -30),
+                               "a": (510, 20), "agrave": (511, 20)})
+    fb.setupHorizontalHeader(ascent=800, descent=-200)
+    family, _, style = full_name.partition(" Bold")
+    fb.setupNameTable({"familyName": family, "styleName": "Bold" if style or "Bold" in full_name else "Regular",
+                       "fullName": full_name, "psName": full_name.replace(" ", "")})
+    fb.setupOS2(usWeightClass=weight, usWinAscent=900, usWinDescent=215, xAvgCharWidth=480,
+                sTypoAscender=800, sTypoDescender=-200)
+    fb.setupPost(italicAngle=italic, isFixedPitch=1 if fixed else 0)
+    if symbol:
+        # One Windows subtable of encoding 0, and the names under encoding 0 too.
+        cmap = fb.font["cmap"]
+        windows = [t for t in cmap.tables if t.platformID == 3][0]
+        windows.platEncID = 0
+        windows.cmap = {0x41: "A"}
+        cmap.tables = [windows]
+        for record in fb.font["name"].names:
+            if record.platformID == 3:
+                record.platEncID = 0
+    fb.save(path)
+
+
+def fonts(folder):
+    build(folder + "/sample.ttf", "Sample Sans Bold", upm=2048, weight=700, italic=-12.5, advance_a=1229)
+    build(folder + "/plain.ttf", "Plain Face", weight=500, fixed=True)
+    build(folder + "/symbol.ttf", "Pictures", symbol=True)
+    # A name with the delimiters and the escape character of PDF names, and a letter above 127.
+    build(folder + "/odd.ttf", "Odd (Name) #1 \u00e9")
+    # Units so small that a width in thousandths of an em passes 32767.
+    build(folder + "/wide.ttf", "Wide", upm=16)
+    # No full name.
+    font = TTFont(folder + "/plain.ttf")
+    font["name"].names = [record for record in font["name"].names if record.nameID != 4]
+    font.save(folder + "/noname.ttf")
+    # No units per em.
+    font = TTFont(folder + "/plain.ttf")
+    font["head"].unitsPerEm = 0
+    font.save(folder + "/noem.ttf")
+    # No post table.
+    font = TTFont(folder + "/plain.ttf")
+    del font["post"]
+    font.save(folder + "/nopost.ttf")
+    # Cut one byte before the end of the table that ends last.
+    data = open(folder + "/plain.ttf", "rb").read()
+    font = TTFont(folder + "/plain.ttf")
+    end = max(font.reader.tables[tag].offset + font.reader.tables[tag].length for tag in font.reader.tables)
+    open(folder + "/cut.ttf", "wb").write(data[:end - 1])
+
+
+def widths(path):
+    font = TTFont(path)
+    upm = font["head"].unitsPerEm
+    cmap = font["cmap"].getcmap(3, 1).cmap
+    notdef = font.getGlyphOrder()[0]
+    out = []
+    for code in range(32, 256):
+        try:
+            glyph = cmap.get(ord(bytes([code]).decode("cp1252")), notdef)
+        except UnicodeDecodeError:
+            glyph = notdef
+        out.append(str(round(font["hmtx"][glyph][0] * 1000 / upm)))
+    print(" ".join(out))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "fonts":
+        fonts(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == "widths":
+        widths(sys.argv[2])
+    else:
+        sys.exit(__doc__)

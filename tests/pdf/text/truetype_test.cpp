@@ -1,0 +1,226 @@
+// TrueType fonts: a DejaVu face from the system embedded and judged by pdffonts, pdftotext, qpdf
+// and fontTools, and small fonts made with fontTools' font builder for the edges (a symbol font,
+// a bold slanted one of 2048 units, one without a name of its own given, fonts that cannot be read).
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "text_fixture.h"
+
+namespace pdf_test {
+namespace {
+
+// The Debian interpreter, where python3-fonttools is installed.
+const char* const python = "/usr/bin/python3";
+const char* const dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::string HostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The numbers of the /Widths array of a font object.
+std::vector<int> WidthsOf(const std::string& object) {
+    std::vector<int> widths;
+    const std::size_t from = object.find("/Widths [");
+    if (from == std::string::npos) return widths;
+    std::istringstream in(object.substr(from + 9, object.find(']', from) - from - 9));
+    for (int v; in >> v;) widths.push_back(v);
+    return widths;
+}
+
+class TrueTypeTest : public TextTest {
+protected:
+    // The test fonts in c:\fonts: DejaVu Sans, and the small fonts fontTools builds.
+    void SetUp() override {
+        a.cartella("c:\\fonts");
+        a.scrivi("c:\\fonts\\DejaVuSans.ttf", HostFile(dejaVu));
+        const ProgramResult r = RunProgram({python, CU770_FONTTOOLS_JUDGE, "fonts", hostPath("c:\\fonts")});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    // The object that holds text, from its "n 0 obj" line.
+    std::string ObjectWith(const std::string& text) {
+        const std::string f = file();
+        const std::size_t at = f.find(text);
+        if (at == std::string::npos) return {};
+        const std::size_t start = f.rfind(" 0 obj\n", at);
+        const std::size_t line = f.rfind('\n', start - 1);
+        return ObjectText(f, std::stoi(f.substr(line + 1, start - line - 1)));
+    }
+};
+
+TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
+    pdf.SetCompression(0, 0, 2);  // font programs Flate-encoded
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\DejaVuSans.ttf", "DejaVu"), "DejaVu");
+    EXPECT_EQ(w.state().m_FontIndex, 0);  // selecting it is SetFont's
+    pdf.SetFont("DejaVu", 14);
+    EXPECT_EQ(w.state().m_FontIndex, 1);
+    pdf.DrawText(50, 50, "\xE0\xE8\xE9\xEC\xF2\xF9");
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+
+    const std::vector<ListedFont> fonts = PdfFonts(path());
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0].name, "DejaVuSans");
+    EXPECT_EQ(fonts[0].type, "TrueType");
+    EXPECT_EQ(fonts[0].encoding, "WinAnsi");
+    EXPECT_EQ(fonts[0].embedded, "yes");
+    EXPECT_EQ(fonts[0].subset, "no");
+    std::string text = PdfToText(path());
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\f')) text.pop_back();
+    EXPECT_EQ(text, "àèéìòù");
+
+    const ProgramResult judged = RunProgram({python, CU770_FONTTOOLS_JUDGE, "widths", dejaVu});
+    ASSERT_EQ(judged.exitCode, 0) << judged.output;
+    std::vector<int> expected;
+    std::istringstream in(judged.output);
+    for (int v; in >> v;) expected.push_back(v);
+    ASSERT_EQ(expected.size(), 224u);
+    const std::string font = ObjectWith("/Subtype /TrueType");
+    EXPECT_EQ(WidthsOf(font), expected);
+
+    // The font program is the file itself under the filters of embedded files, its length as
+    // /Length1.
+    const std::string descriptor = ObjectWith("/Type /FontDescriptor");
+    const int program = ReferenceAfter(descriptor, "/FontFile2");
+    ASSERT_GT(program, 0);
+    const std::string original = HostFile(dejaVu);
+    const std::string stream = ObjectText(file(), program);
+    EXPECT_EQ(NumberAfter(stream, "/Length1"), static_cast<long>(original.size()));
+    EXPECT_NE(stream.find("/FlateDecode"), std::string::npos);
+    EXPECT_TRUE(QpdfFilteredStreamData(path(), program) == original);
+}
+
+// The font's own name may hold any byte: /BaseFont and /FontName write it as a PDF name.
+TEST_F(TrueTypeTest, TheFontsNameIsWrittenAsAPdfName) {
+    const std::string alias = pdf.AddFont("c:\\fonts\\odd.ttf");
+    EXPECT_EQ(alias, "Odd(Name)#1\xE9");
+    pdf.SetFont(alias, 10);
+    pdf.DrawText(10, 10, "Aa");
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    const std::string f = file();
+    EXPECT_NE(f.find("/BaseFont /Odd#28Name#29#231#E9 "), std::string::npos);
+    EXPECT_NE(f.find("/FontName /Odd#28Name#29#231#E9 "), std::string::npos);
+    EXPECT_NE(f.find("/Name /" + w.state().m_NameTag + "Odd#28Name#29#231#E9 "), std::string::npos);
+}
+
+TEST_F(TrueTypeTest, DescriptorsOfTheBuiltFonts) {
+    struct Case {
+        const char* file;
+        const char* alias;
+        const char* added;     // the alias AddFont returns
+        const char* baseFont;  // in /BaseFont and /FontName
+        const char* descriptor;
+        int widthA, widthSmallA, widthBlank, missing;
+    };
+    const Case cases[] = {
+        // 2048 units, weight 700, slanted -12.5 degrees; no alias: the full name without blanks.
+        {"sample.ttf", "", "SampleSansBold", "SampleSansBold,BoldItalic",
+         "/Flags 96 /FontBBox [-15 -59 303 371] /MissingWidth 244 /StemV 120 /ItalicAngle -12.5 "
+         "/CapHeight 439 /XHeight 220 /Ascent 439 /Descent -105 /MaxWidth 600 /AvgWidth 234",
+         600, 249, 122, 244},
+        // Weight 500 is not bold; fixed pitch; the alias loses its blanks, as SetFont's families do.
+        {"plain.ttf", "My Face", "MyFace", "PlainFace",
+         "/Flags 33 /FontBBox [-30 -120 620 760] /MissingWidth 500 /StemV 70 /ItalicAngle 0 "
+         "/CapHeight 900 /XHeight 450 /Ascent 900 /Descent -215 /MaxWidth 600 /AvgWidth 480",
+         600, 510, 250, 500},
+        // A symbol font: one (3, 0) subtable mapping A alone; everything else takes glyph 0.
+        {"symbol.ttf", "Pics", "Pics", "Pictures",
+         "/Flags 4 /FontBBox [-30 -10 620 710] /MissingWidth 500 /StemV 70 /ItalicAngle 0 "
+         "/CapHeight 900 /XHeight 450 /Ascent 900 /Descent -215 /MaxWidth 600 /AvgWidth 480",
+         600, 500, 500, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(pdf.AddFont(std::string("c:\\fonts\\") + c.file, c.alias, false, 238), c.added);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        const FontRecord& r = w.font(w.state().m_FontCount);
+        EXPECT_EQ(r.BaseFont, c.baseFont);
+        EXPECT_EQ(r.Encoding, 0);  // whatever was asked
+        EXPECT_EQ(r.Widths['A'], c.widthA);
+        EXPECT_EQ(r.Widths['a'], c.widthSmallA);
+        EXPECT_EQ(r.Widths[' '], c.widthBlank);
+        EXPECT_EQ(r.Widths[129], c.missing);  // undefined in the code page
+        pdf.SetFont(c.added, 10);
+        EXPECT_EQ(w.state().m_FontIndex, w.state().m_FontCount);
+        pdf.DrawText(10, 10, "Aa");
+    }
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string descriptor = ObjectWith(std::string("/FontName /") + c.baseFont + " ");
+        EXPECT_NE(descriptor.find(std::string("/FontName /") + c.baseFont + " " + c.descriptor + " \n"),
+                  std::string::npos)
+            << descriptor;
+        const std::string font = ObjectWith(std::string("/BaseFont /") + c.baseFont + " ");
+        EXPECT_EQ(font.find("/Differences"), std::string::npos);
+    }
+}
+
+// A font that cannot be read whole is refused: the error is recorded, nothing is added, nothing
+// is written.
+TEST_F(TrueTypeTest, FontsThatCannotBeReadAddNothing) {
+    const std::string plain = bytes("c:\\fonts\\plain.ttf");
+    a.scrivi("c:\\fonts\\header.ttf", plain.substr(0, 11));
+    a.scrivi("c:\\fonts\\half.ttf", plain.substr(0, plain.size() / 2));
+    a.scrivi("c:\\fonts\\empty.ttf", "");
+    struct Case {
+        const char* file;
+        int error;
+        const char* alias = "X";
+    };
+    const Case cases[] = {
+        {"c:\\fonts\\none.ttf", 53}, {"c:\\fonts\\noem.ttf", 11},  {"c:\\fonts\\nopost.ttf", 9},
+        {"c:\\fonts\\cut.ttf", 9},   {"c:\\fonts\\header.ttf", 9}, {"c:\\fonts\\half.ttf", 9},
+        {"c:\\fonts\\empty.ttf", 9}, {"c:\\fonts\\wide.ttf", 6},   {"c:\\fonts\\noname.ttf", 5, ""},
+        {"c:\\..\\plain.ttf", 64},
+    };
+    const int objects = w.state().m_ObjectCount;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(pdf.AddFont(c.file, c.alias), "");
+        EXPECT_EQ(pdf.ErrNumber(), c.error);
+        EXPECT_EQ(pdf.ErrSource(), "Marlpen.AddFont");
+        EXPECT_NE(pdf.ErrDescription().find(std::string(" - ") + c.file), std::string::npos);
+        EXPECT_EQ(w.state().m_FontCount, 0);
+        EXPECT_EQ(w.state().m_ObjectCount, objects);
+    }
+    EXPECT_EQ(pdf.ErrDescription(), "Bad file name - c:\\..\\plain.ttf");
+    // A font without a name of its own is added under the alias it is given.
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\noname.ttf", "Named"), "Named");
+    EXPECT_EQ(w.font(1).BaseFont, "");
+
+    Marlpen& closed = writer();
+    MarlpenTextAccess c(closed);
+    EXPECT_EQ(closed.AddFont("c:\\fonts\\plain.ttf", "X"), "");
+    EXPECT_EQ(closed.ErrNumber(), 52);
+    EXPECT_EQ(c.state().m_FontCount, 0);
+}
+
+// The same alias twice: two fonts, each object under a resource name of its own; SetFont selects
+// the first.
+TEST_F(TrueTypeTest, AnAliasAddedTwiceGetsASecondResourceName) {
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\plain.ttf", "Face"), "Face");
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\sample.ttf", "face"), "face");
+    EXPECT_EQ(w.font(1).Name, "Face");
+    EXPECT_EQ(w.font(2).Name, "face");
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\sample.ttf", "Face"), "Face");
+    EXPECT_EQ(w.font(3).Name, "Face_3");
+    pdf.SetFont("FACE", 10);
+    EXPECT_EQ(w.state().m_FontIndex, 1);
+    EXPECT_EQ(w.state().m_FontName, "Face");
+    pdf.DrawText(10, 10, "Aa");
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(PdfFonts(path()).size(), 3u);
+    const std::string resources = ObjectText(file(), 2);
+    for (const char* name : {"Face ", "face ", "Face_3 "})
+        EXPECT_NE(resources.find("/" + w.state().m_NameTag + name), std::string::npos) << name;
+}
+
+}  // namespace
+}  // namespace pdf_test
