@@ -31,11 +31,12 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/core/TemplateRecord.h"
 #include "pdf/core/appender.h"
 #include "pdf/core/deflate.h"
-#include "pdf/core/rc4.h"
 #include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
+#include "pdf/core/rc4.h"
 #include "pdf/graphics/StateRecord.h"
 #include "pdf/graphics/TableRecord.h"
 #include "pdf/metrics/codepages.h"
@@ -54,6 +55,13 @@ struct PageRecord {
     bool HasPlaceholders = false;  // Annots holds "##" template placeholders still to be resolved
     std::string OverlayContents;   // " 0 R " references of content streams added by page overlays
     std::string Annots;            // annotation and widget references, each number + " 0 R "
+};
+
+// A file embedded in the document: its key in the catalog's /EmbeddedFiles name tree (plain text,
+// made a string when the catalog is written) and its file specification's object.
+struct EmbeddedFileEntry {
+    std::string Key;
+    int Object = 0;
 };
 
 // The document state of a Marlpen object, with the defaults of a new object (Abort assigns a fresh
@@ -108,6 +116,16 @@ struct MarlpenState {
     std::string m_ObjectBuffer;
     bool m_InTiling = false;  // a tiling pattern is being recorded into m_TilingBuffer
     std::string m_TilingBuffer;
+
+    // ---- Templates and page overlays (templates.cpp)
+    std::vector<TemplateRecord> m_Templates;  // in the order they were begun, from 1
+    int m_TemplateCount = 0;
+    std::vector<DrawnTemplateName> m_DrawnTemplates;  // aliases drawn that no template bears yet
+    bool m_InOverlay = false;     // the open page is an overlay on an ended page (m_PageOpen too)
+    int m_PageBeforeOverlay = 0;  // the position of the last page begun, back after the overlay
+
+    // ---- Annotations and attachments (annotations.cpp)
+    std::vector<EmbeddedFileEntry> m_EmbeddedFiles;
 
     // Text state that every new page starts afresh.
     float m_CharSpacing = 0, m_WordSpacing = 0;
@@ -268,6 +286,45 @@ public:
     // document-level objects, the cross-reference table and the trailer, and closes the file.
     void EndDoc();
 
+    // ---- Templates and page overlays (templates.cpp)
+    // Records the drawing up to EndObject as a template named Alias (templates do not nest: a
+    // second call while one records is ignored). Options places it on pages by itself: 1 the
+    // first page, 2 even pages, 4 odd pages (7 every page), 8 never on the first page; with 16 it
+    // is drawn over a page's content when the page ends, without it under the content when the
+    // page begins. 0: drawn only by DrawObject.
+    void BeginObject(const std::string& Alias, std::int32_t Options = 0);
+    // Writes the template being recorded; nothing when none is.
+    void EndObject();
+    // Draws the first template of that alias (letter case counts) on the current content, also
+    // one recorded later; an alias no template ever bears is drawn as an empty form, and EndDoc
+    // records the error.
+    void DrawObject(const std::string& Alias);
+    // Opens the ended page at position PageNumber again for drawing over it (error 9 and nothing
+    // opened when no page has ended there), after ending what is open; EndOnPage adds what was
+    // drawn as one more content stream of that page.
+    void BeginOnPage(int PageNumber);
+    void EndOnPage();
+
+    // ---- Annotations and attachments (annotations.cpp)
+    // Positions and sizes in the current unit from the top-left corner of the page.
+    // A free-text note in the current font, line colour (its text) and fill colour (its
+    // background): TextAlign 2 right, 4 centred; Border 0 solid, 1 dashed (DashOn, DashOff in
+    // points), 2 bevelled, 3 inset, 4 underlined; Flag the annotation flags.
+    void DrawNote(const std::string& Text, float x, float Y, float Width, float Height,
+                  std::int32_t TextAlign = 0, std::int32_t Border = 0, float DashOn = 0, float DashOff = 0,
+                  std::int32_t Flag = 0);
+    // PlaceHolder 0 to 6 a text note with an icon (Note, Comment, Help, Insert, Key, Paragraph,
+    // NewParagraph), other values below 512 but 256 to 269 one without; 256 to 269 a stamp
+    // (Approved ... TopSecret) over the rectangle; 512 and above the file attachment of Content,
+    // "path" or "path|description" (512 PushPin, 513 Graph, 514 Paperclip, 515 Tag). An attachment
+    // whose file cannot be read records the error and writes nothing.
+    void DrawPlaceHolder(const std::string& Content, std::int32_t PlaceHolder, float x, float Y,
+                         float Width = 0, float Height = 0, std::int32_t Flag = 0);
+    // Embeds a file in the document under Filename (empty: the path's last part). False, with
+    // nothing written, in PDF/A and for a file that cannot be read (the error recorded).
+    bool AddAttach(const std::string& FilePath, const std::string& Filename = "",
+                   const std::string& Description = "");
+
 private:
     friend class MarlpenAccess;  // white-box tests of the private procedures
 
@@ -373,6 +430,35 @@ private:
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();
+
+    // ---- Templates and overlays (templates.cpp)
+    // The template entry of the first template of an alias, 0 when none.
+    int FindTemplate(std::string_view Alias) const;
+    // True when a form XObject of the document has, or will have, that resource name.
+    bool TemplateNameTaken(std::string_view name) const;
+    std::string NewTemplateName(std::string_view Alias) const;
+    void WriteTemplateForm(const std::string& name, std::string& content);
+    void DrawOnPageTemplates(bool AtEnd);
+    // The placeholders of the ended pages for the template `name` (all of them when empty)
+    // replaced by the annotations of the written template of their name, or by nothing.
+    void ResolvePlaceholders(std::string_view name);
+    // At the close: a template still recording is written, drawn aliases without a template get an
+    // empty form, and no placeholder is left.
+    void FinishTemplates();
+
+    // ---- Annotations and attachments (annotations.cpp)
+    static std::string FileNameOf(const std::string& path);
+    // left top right bottom of a rectangle from its top-left corner, page space in points.
+    std::string AnnotationRect(float x, float Y, float Width, float Height) const;
+    static std::string UsableColor(const std::string& color, bool none);
+    // The whole file at path; false, with the error recorded for method, when it cannot be read.
+    bool ReadAttachment(std::string_view method, const std::string& path, std::string& bytes);
+    // Writes an annotation object: the dictionary so far, then /T, /Contents, /DA, and a file
+    // embedded right after it (embedded not null) or the action of Path; lists it on the page.
+    void WriteAnnotation(std::string dictionary, const std::string& Contents, const std::string& Title,
+                         const std::string& Appearance, const std::string& Path, std::string* embedded);
+    // The /EmbeddedFiles name tree's entries, for the catalog.
+    std::string EmbeddedFilesNames() const;
 
     // ---- String utilities (strings.cpp)
     // Text with at most Count occurrences of Find, searched left to right without overlap from

@@ -15,9 +15,12 @@ constexpr char CR = '\r';
 
 void Marlpen::EndDoc() {
     if (!DocumentOpen("EndDoc")) return;
-    EndTiling();  // a pattern still being recorded is finished, so that what was drawn in it stays
+    // A template or a pattern still being recorded is finished, so that what was drawn in it stays.
+    EndObject();
+    EndTiling();
     if (m_PageCount < 1) BeginPage();  // a document has at least one page, if an empty one
-    if (m_PageOpen) EndPage();
+    if (m_PageOpen) EndPage();         // or the open overlay
+    FinishTemplates();
 
     // The outline, the named destinations, the encryption dictionary, the document scripts and the
     // optional-content groups go here, before the metadata, when the document holds them.
@@ -117,9 +120,15 @@ std::string Marlpen::ResourceText() const {
 }
 
 void Marlpen::WriteCatalogLines(int outputIntent, int metadata) {
+    // The texts of the catalog (the file names) become
+    // strings here, under the catalog's key in a protected document.
     WriteLine(std::string("<< /Type /Catalog") + CR + "/Pages 1 0 R");
     if (outputIntent != 0) WriteLine("/OutputIntents [" + std::to_string(outputIntent) + " 0 R]");
     WriteLine("/Metadata " + std::to_string(metadata) + " 0 R");
+    // The one name dictionary of the document; each tree is an entry of it.
+    std::string names;
+    if (!m_EmbeddedFiles.empty()) names += "/EmbeddedFiles << /Names [ " + EmbeddedFilesNames() + " ] >>";
+    if (!names.empty()) WriteLine("/Names <<" + names + " >>");
 
     // How the viewer shows the document, from the viewer flag word.
     const std::int32_t layout = m_ViewerPreferences & static_cast<std::int32_t>(0xFFFFE000u);

@@ -32,7 +32,7 @@ int Marlpen::BeginPage() {
 
 int Marlpen::BeginPage(int& PageNumber) {
     if (!DocumentOpen("BeginPage")) return 0;
-    if (m_PageOpen) EndPage();
+    if (m_PageOpen) EndPage();  // an open overlay is ended as an overlay
 
     ++m_PageCount;
     // A position before the first or past the one after the last page appends the page: positions
@@ -53,6 +53,7 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_JsPageClose.clear();
     m_PageBuffer.clear();
     m_PageOpen = true;
+    if (m_TemplateCount > 0) DrawOnPageTemplates(false);
 
     // Each page starts with the document's view and a fresh text state; colours, font, line width
     // and the unit carry over from the page before.
@@ -69,6 +70,11 @@ int Marlpen::BeginPage(int& PageNumber) {
 void Marlpen::EndPage() {
     if (!DocumentOpen("EndPage")) return;
     if (!m_PageOpen) return;
+    if (m_InOverlay) {
+        EndOnPage();  // an overlay open on an ended page is ended as an overlay, never as a page
+        return;
+    }
+    if (m_TemplateCount > 0) DrawOnPageTemplates(true);
     m_PageOpen = false;
 
     // Flip the y axis so that content runs from the top-left corner of the margin box downwards,
