@@ -11,8 +11,8 @@
 // pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
 // own files. Its state is MarlpenState below, so that Abort returns an object to exactly the state
 // of a new one; a member added for a later concern goes there with its default. The few members
-// that outlive Abort (the box style of the text boxes but its border, the open tables) are
-// members of Marlpen itself.
+// that outlive Abort (the box style of the text boxes but its border, the open tables, the
+// transition of pages to come) are members of Marlpen itself.
 //
 // All text is Windows-1252 bytes in std::string and is written to the file byte for byte; binary
 // data (streams, the colour profile) travels in the same strings. Lengths given by callers are in
@@ -27,10 +27,12 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pdf/core/LayerRecord.h"
 #include "pdf/core/TemplateRecord.h"
 #include "pdf/core/appender.h"
 #include "pdf/core/deflate.h"
@@ -62,6 +64,14 @@ struct PageRecord {
 struct EmbeddedFileEntry {
     std::string Key;
     int Object = 0;
+};
+
+// The label of the pages from one page on: " /S " and the numbering style, the prefix (plain text,
+// made a string when the catalog is written) and the first number, -1 when not given.
+struct PageLabelRecord {
+    std::string Style;
+    std::string Prefix;
+    std::int16_t FirstValue = -1;
 };
 
 // The document state of a Marlpen object, with the defaults of a new object (Abort assigns a fresh
@@ -126,6 +136,15 @@ struct MarlpenState {
 
     // ---- Annotations and attachments (annotations.cpp)
     std::vector<EmbeddedFileEntry> m_EmbeddedFiles;
+
+    // ---- Layers, page labels and the open page's transition (layers.cpp, page_labels.cpp)
+    std::vector<LayerRecord> m_Layers;  // from 1
+    int m_LayerCount = 0;
+    std::vector<LayerGroupRecord> m_LayerGroups;  // from 1
+    int m_LayerGroupCount = 0;
+    std::map<int, PageLabelRecord> m_PageLabels;  // by page index from 0
+    std::string m_PageTransition;                 // the open page's transition dictionary; "" for none
+    float m_PageShowTime = 0;                     // its display time in seconds
 
     // Text state that every new page starts afresh.
     float m_CharSpacing = 0, m_WordSpacing = 0;
@@ -325,6 +344,27 @@ public:
     bool AddAttach(const std::string& FilePath, const std::string& Filename = "",
                    const std::string& Description = "");
 
+    // ---- Layers (layers.cpp); nothing in PDF/A
+    // Marks the content up to EndLayer as belonging to a layer, found again by its name in any
+    // letter case (a layer keeps its first values); Parent nests it in the viewer's layer panel.
+    void BeginLayer(const std::string& Layer, bool StartState = true, bool ShowInList = true,
+                    const std::string& Parent = "");
+    void EndLayer();
+    // Content visible by the layers named in Layers (separated by ","): Visibility 0 any on,
+    // 1 any off, 2 all on, 3 all off.
+    void BeginConditionalLayer(const std::string& Layers, std::int16_t Visibility = 0);
+    void EndConditionalLayer();
+
+    // ---- Page labels and transitions (page_labels.cpp)
+    // From the open page (or the next one) on: PageLabel 1 decimal, 2 and 3 upper and lower
+    // roman, 4 and 5 upper and lower letters (any other value does nothing), a prefix, and the
+    // first number (-1: not given).
+    void SetLabel(std::int32_t PageLabel, const std::string& LabelPrefix = "", std::int16_t FirstValue = -1);
+    // The transition of the open page, or of every page begun later: 0 none, 1 to 17 split, wipe,
+    // box, blinds, dissolve, glitter, replace (other codes are ignored); ShowTime the page's
+    // display time and TransTime the effect's, in seconds.
+    void SetPageTransition(std::int32_t Transition, float ShowTime = 0, float TransTime = 1);
+
 private:
     friend class MarlpenAccess;  // white-box tests of the private procedures
 
@@ -423,8 +463,15 @@ private:
     int WriteEncryptionDictionary();
 
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
-    std::string ResourceText() const;
-    void WriteCatalogLines(int outputIntent, int metadata);
+    // The optional content EndDoc wrote: the /Properties entries of the resources and what the
+    // catalog's /OCProperties lists.
+    struct OptionalContent {
+        bool present = false;
+        std::string properties, groups, on, off, order;
+        int printGroup = 0, screenGroup = 0;
+    };
+    std::string ResourceText(const std::string& properties) const;
+    void WriteCatalogLines(int outputIntent, int metadata, const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
     bool RewriteHeader();
     std::string BuildXmpMetadata() const;
@@ -459,6 +506,13 @@ private:
                          const std::string& Appearance, const std::string& Path, std::string* embedded);
     // The /EmbeddedFiles name tree's entries, for the catalog.
     std::string EmbeddedFilesNames() const;
+
+    // ---- Layers, page labels (layers.cpp, page_labels.cpp)
+    std::string BuildLayerOrder(const std::string& Parent, std::vector<bool>& placed,
+                                std::vector<int>* direct);
+    OptionalContent WriteOptionalContent();
+    std::string OptionalContentLine(const OptionalContent& oc) const;
+    std::string PageLabelsNums() const;
 
     // ---- String utilities (strings.cpp)
     // Text with at most Count occurrences of Find, searched left to right without overlap from
@@ -778,6 +832,10 @@ private:
     // The open tables, innermost at m_TableCount; they too outlive Abort.
     std::vector<TableRecord> m_Tables;
     int m_TableCount = 0;
+    // The transition dictionary and display time of the pages begun from now on: a setting of the
+    // caller's that outlives Abort.
+    std::string m_DefaultTransition;
+    float m_DefaultShowTime = 0;
 
     // ---- PDF reader and page import (pdf/core/import.cpp)
 public:

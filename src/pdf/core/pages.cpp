@@ -58,6 +58,8 @@ int Marlpen::BeginPage(int& PageNumber) {
     // Each page starts with the document's view and a fresh text state; colours, font, line width
     // and the unit carry over from the page before.
     m_PageRotation = m_DefaultRotation;
+    m_PageTransition = m_DefaultTransition;
+    m_PageShowTime = m_DefaultShowTime;
     m_CharSpacing = 0;
     m_WordSpacing = 0;
     m_HorizontalScaling = 100;
@@ -140,6 +142,12 @@ void Marlpen::EndPage() {
     attributes += "/BleedBox ";
     attributes += box;
     attributes += "/Resources 2 0 R";
+    if (!m_PageTransition.empty()) {
+        attributes += CR;
+        attributes += "/Dur ";
+        AppendNumber(attributes, m_PageShowTime);
+        attributes += " /Trans " + m_PageTransition;
+    }
     if (openScript != 0 || closeScript != 0) {
         attributes += "\n/AA <<";
         if (openScript != 0)

@@ -343,5 +343,18 @@ TEST_F(TemplatesTest, AnOverlayWhereNoPageHasEndedOpensNothing) {
     EXPECT_EQ(file().find("% lost"), std::string::npos);
 }
 
+TEST_F(TemplatesTest, LabelsAfterAnOverlayCountFromTheLastPageBegun) {
+    pdf.BeginPage();
+    pdf.BeginPage();
+    pdf.BeginOnPage(1);
+    pdf.EndOnPage();
+    pdf.SetLabel(1, "Allegato ");  // for the page begun next, the third
+    pdf.BeginPage();
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(QpdfJsonQuery(path(), "print(root['/PageLabels']['/Nums'])\n"),
+              "[2, {'/P': 'u:Allegato ', '/S': '/D'}]\n");
+}
+
 }  // namespace
 }  // namespace pdf_test
