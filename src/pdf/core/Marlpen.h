@@ -452,6 +452,9 @@ private:
     // The buffer AddContentLine appends to, or nullptr while nothing is being recorded: a caller
     // building a line in place appends CR and the line to it.
     std::string* ContentBuffer();
+    // The text state every page and overlay starts with: no spacing, 100 percent scaling, the
+    // current point at 0, 0, single line spacing.
+    void ResetTextState();
 
     // ---- Protection (protection.cpp)
     // The RC4 key of object Number (0: the current object).

@@ -60,13 +60,17 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_PageRotation = m_DefaultRotation;
     m_PageTransition = m_DefaultTransition;
     m_PageShowTime = m_DefaultShowTime;
+    ResetTextState();
+    return m_CurrentPage;
+}
+
+void Marlpen::ResetTextState() {
     m_CharSpacing = 0;
     m_WordSpacing = 0;
     m_HorizontalScaling = 100;
     m_CurrentX = 0;
     m_CurrentY = 0;
     m_LineSpacing = 1;
-    return m_CurrentPage;
 }
 
 void Marlpen::EndPage() {

@@ -232,12 +232,7 @@ void Marlpen::BeginOnPage(int PageNumber) {
     SetColorFill("Black");
     SetColorLine("Black");
     SetColorText("Black");
-    m_CharSpacing = 0;
-    m_WordSpacing = 0;
-    m_HorizontalScaling = 100;
-    m_CurrentX = 0;
-    m_CurrentY = 0;
-    m_LineSpacing = 1;
+    ResetTextState();
     m_PageAnnots.clear();
 }
 

@@ -28,25 +28,6 @@ protected:
     MarlpenAccess w;
 };
 
-// The darkest grey of the rectangle left, top, width, height (pixels at 72 dpi) of page 1.
-int Darkest(const std::string& path, int left, int top, int width, int height) {
-    const ProgramResult r = RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", "1", "-l", "1", path}, false);
-    int w = 0, h = 0, max = 0, used = 0;
-    if (std::sscanf(r.output.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3) {
-        ADD_FAILURE() << "pdftoppm gave no picture";
-        return -1;
-    }
-    int darkest = 255;
-    for (int y = top; y < top + height && y < h; ++y)
-        for (int x = left; x < left + width && x < w; ++x)
-            darkest =
-                std::min(darkest, static_cast<int>(static_cast<unsigned char>(
-                                      r.output[static_cast<std::size_t>(used) + 1 +
-                                               static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                               static_cast<std::size_t>(x)])));
-    return darkest;
-}
-
 TEST_F(LayersTest, ALayerIsFoundAgainInAnyLetterCase) {
     pdf.BeginPage();
     pdf.BeginLayer("Note", true, true);
@@ -177,9 +158,9 @@ TEST_F(LayersTest, AViewerHidesTheLayersThatStartHidden) {
     pdf.EndLayer();
     pdf.EndDoc();
     ASSERT_TRUE(QpdfCheck(path()));
-    EXPECT_LT(Darkest(path(), 20, 20, 30, 30), 50);
-    EXPECT_EQ(Darkest(path(), 110, 20, 30, 30), 255);
-    EXPECT_EQ(Darkest(path(), 210, 20, 30, 30), 255);
+    EXPECT_LT(Darkest(path(), 1, 20, 20, 30, 30), 50);
+    EXPECT_EQ(Darkest(path(), 1, 110, 20, 30, 30), 255);
+    EXPECT_EQ(Darkest(path(), 1, 210, 20, 30, 30), 255);
 }
 
 TEST_F(LayersTest, PdfaHasNoLayers) {

@@ -58,28 +58,6 @@ std::string PageText(const std::string& path, int p) {
     return RunProgram({"pdftotext", "-f", page, "-l", page, path, "-"}).output;
 }
 
-// The darkest grey of the rectangle left, top, width, height (pixels at 72 dpi, from the page's
-// top-left corner) on page p as pdftoppm paints it: 0 black, 255 white.
-int Darkest(const std::string& path, int p, int left, int top, int width, int height) {
-    const std::string page = std::to_string(p);
-    const ProgramResult r =
-        RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", page, "-l", page, path}, false);
-    EXPECT_EQ(r.exitCode, 0);
-    int w = 0, h = 0, max = 0, used = 0;
-    if (std::sscanf(r.output.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3) {
-        ADD_FAILURE() << "pdftoppm gave no picture";
-        return -1;
-    }
-    const std::string pixels = r.output.substr(static_cast<std::size_t>(used) + 1);
-    int darkest = 255;
-    for (int y = top; y < top + height && y < h; ++y)
-        for (int x = left; x < left + width && x < w; ++x)
-            darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(
-                                            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                                   static_cast<std::size_t>(x)])));
-    return darkest;
-}
-
 TEST_F(TemplatesTest, AFooterOnEveryPageOverItsContent) {
     pdf.BeginObject("Footer", 7 + 16);
     pdf.SetColorFill("Black");
