@@ -243,5 +243,26 @@ TEST_F(LayersTest, TheDefaultTransitionOutlivesAbort) {
     EXPECT_NE(file().find("/Dur 6 /Trans << /Type /Trans /D 2 /S /Blinds /Dm /H >> >>"), std::string::npos);
 }
 
+TEST_F(LayersTest, TheCatalogsTextsAreEncryptedUnderItsKey) {
+    // Label prefixes and the layer order's title become strings in the catalog, so a protected
+    // document encrypts them with the catalog's key and a reader decrypts them with it.
+    pdf.SetDocProperty("Titolo riservato");
+    pdf.SetProtection(4096 + 4, "padrone", "utente");
+    pdf.BeginPage();
+    pdf.SetLabel(1, "Prefisso riservato-");
+    pdf.BeginLayer("Livello riservato", true, true);
+    pdf.EndLayer();
+    pdf.EndDoc();
+    EXPECT_EQ(RunProgram({"qpdf", "--check", "--password=utente", path()}).exitCode, 0);
+    const std::string decrypted = hostPath("c:\chiaro.pdf");
+    ASSERT_EQ(RunProgram({"qpdf", "--decrypt", "--password=utente", path(), decrypted}).exitCode, 0);
+    EXPECT_EQ(QpdfJsonQuery(decrypted,
+                            "oc = root['/OCProperties']['/D']\n"
+                            "print(text(root['/PageLabels']['/Nums'][1]['/P']), text(oc['/Order'][0]),\n"
+                            "      text(obj(oc['/ON'][0])['/Name']))\n"),
+              "Prefisso riservato- Titolo riservato Livello riservato\n");
+    EXPECT_EQ(file().find("riservato"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pdf_test
