@@ -693,6 +693,16 @@ private:
     std::vector<TableRecord> m_Tables;
     int m_TableCount = 0;
 
+    // ---- EPS/AI and WMF converters (pdf/graphics/images/eps.cpp, wmf.cpp): the drawing of such
+    // a file as content operators, its top-left corner at DestX, DestY (user units), ImgWidth x
+    // ImgHeight in size (0 for a size the file's box or window gives). Failures are recorded under
+    // "DrawImage" with the file name.
+    friend class MarlpenConverterAccess;  // white-box tests of the converters
+    void DrawEpsFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight);
+    void DrawWmfFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight);
+    // A colour component 0 to 255 as the fraction that a colour operator takes.
+    std::string ByteFraction(std::uint8_t value) const;
+
     // ---- PDF reader and page import (pdf/core/import.cpp)
 public:
     // Reads an existing PDF file into the import cache, once per file, and makes it the current

@@ -1,0 +1,37 @@
+#pragma once
+// What the tests of the raster loaders share: pictures as plain RGB rows, top row first, from
+// Pillow's decode of a fixture, from a raster our decoders made, or from an image object of a
+// written PDF as pdfimages extracts it; and fixtures made by Pillow's and ImageMagick's writers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pdf/graphics/images/raster.h"
+
+namespace pdf_test {
+
+struct Rgb {
+    int width = 0, height = 0;
+    std::string rgb;  // 3 bytes a pixel, rows top first
+    bool operator==(const Rgb&) const = default;
+};
+
+// Runs a Python program with Pillow (the system's interpreter, where the Debian package puts it)
+// with the arguments; fails the test when it does not exit 0. Returns what it printed.
+std::string Python(const std::string& program, const std::vector<std::string>& args = {});
+// Pillow's decode of frame `frame` (from 1) of a file, as RGB.
+Rgb PillowDecode(const std::string& hostPath, int frame = 1);
+// A raster of our decoders, its palette applied, turned top row first.
+Rgb Expand(const pdf::images::Raster& raster);
+// The image objects of a PDF file as `pdfimages -png` writes them, in the order of pdfimages -list.
+std::vector<Rgb> PdfImages(const std::string& hostPdf);
+// The picture turned upside down.
+Rgb Flipped(const Rgb& picture);
+// Fails with the first differing pixel when two pictures differ.
+::testing::AssertionResult SamePixels(const Rgb& ours, const Rgb& theirs);
+// ImageMagick's convert with the arguments; fails the test when it does not exit 0.
+void Convert(const std::vector<std::string>& args);
+
+}  // namespace pdf_test
