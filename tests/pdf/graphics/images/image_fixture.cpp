@@ -1,5 +1,8 @@
 #include "image_fixture.h"
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +118,31 @@ void Convert(const std::vector<std::string>& args) {
     argv.insert(argv.end(), args.begin(), args.end());
     const ProgramResult r = RunProgram(argv);
     EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+const std::string& RasterFixtures::Folder() {
+    static const std::string folder = [] {
+        std::string templ = (std::filesystem::temp_directory_path() / "cu770-rasters-XXXXXX").string();
+        if (!mkdtemp(templ.data())) ADD_FAILURE() << "no folder for the raster fixtures";
+        Python("exec(open(__import__('sys').argv[2]).read())", {templ, CU770_RASTER_FIXTURES});
+        // What Pillow cannot write: 4-bit and core-header bitmaps, 8-bit run-length coding.
+        Convert({templ + "/colours16.png", "-type", "Palette", "BMP3:" + templ + "/bits4.bmp"});
+        Convert({templ + "/colours16.png", "BMP2:" + templ + "/core4.bmp"});
+        Convert({templ + "/colours200.png", "BMP2:" + templ + "/core8.bmp"});
+        Convert({templ + "/colours200.png", "-compress", "RLE", "BMP3:" + templ + "/rle8.bmp"});
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Folder(), ec);
+        });
+        return templ;
+    }();
+    return folder;
+}
+
+std::string RasterFixtures::Bytes(const std::string& name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    EXPECT_TRUE(in) << "no fixture " << name;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace pdf_test

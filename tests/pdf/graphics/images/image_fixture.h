@@ -34,4 +34,13 @@ Rgb Flipped(const Rgb& picture);
 // ImageMagick's convert with the arguments; fails the test when it does not exit 0.
 void Convert(const std::vector<std::string>& args);
 
+// The raster fixtures, made once for the test program in a folder of their own by fixtures.py
+// (Pillow) and ImageMagick: Path("bits24.bmp"), Bytes("rle.tga").
+class RasterFixtures {
+public:
+    static const std::string& Folder();
+    static std::string Path(const std::string& name) { return Folder() + "/" + name; }
+    static std::string Bytes(const std::string& name);
+};
+
 }  // namespace pdf_test
