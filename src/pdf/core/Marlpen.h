@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "pdf/core/output.h"
 #include "pdf/graphics/StateRecord.h"
 #include "pdf/graphics/TableRecord.h"
+#include "pdf/graphics/images/ImageRecord.h"
 #include "pdf/metrics/codepages.h"
 #include "pdf/text/FontRecord.h"
 #include "platform/services.h"
@@ -120,7 +122,13 @@ struct MarlpenState {
     std::string m_XObjectResources;
     std::string m_ExtGStateResources;
     std::string m_PatternResources;
+
+    // The image table (pdf/graphics/images): entries 1 to m_ImageCount, never removed or
+    // reordered; an entry's index n names its object "/" + m_NameTag + "IMG_" + n.
+    std::vector<ImageRecord> m_Images;
     int m_ImageCount = 0;
+    // The first entry of each key and frame, for the lookup of DrawImage.
+    std::map<std::pair<std::string, std::int16_t>, int> m_ImageIndex;
 
     // Outline entries; the first is the root, so the outline shows only from the second on.
     int m_BookmarkCount = 1;
@@ -599,6 +607,72 @@ public:
                      float YStep, std::int32_t Style = 0);
     void EndTiling();
 
+    // ---- Images (pdf/graphics/images, image_patterns.cpp)
+    // Draws an image file (found without regard to letter case) or an alias of AddImage or
+    // AddImagePattern with its top-left corner at DestX, DestY, ImgWidth x ImgHeight user units:
+    // both 0 draw one pixel a point, one of them 0 keeps the image's proportions. The last four
+    // characters of the upper-cased name choose the loader (".JPG", ".PNG"); each name and frame is
+    // loaded and written once per document, and drawn again by reference. A name that no loader
+    // takes, or an image that could not be loaded (the error recorded), draws nothing.
+    void DrawImage(const std::string& Filename, float DestX, float DestY, float ImgWidth = 0, float ImgHeight = 0,
+                   std::int16_t FrameNumber = 1, const std::string& ColorMask = "");
+    // Loads the bytes of an image file at once and keeps it under the upper-cased Alias, whose last
+    // four characters choose the loader. Returns Alias when a loader took it, else "" (nothing
+    // loaded); whether the load succeeded shows in ErrNumber only.
+    std::string AddImage(const std::string& Alias, const std::string& ImgSample, std::int16_t FrameNumber = 1,
+                         const std::string& ColorMask = "");
+    // An image of raw samples, rows from the top, each row on a byte boundary: without a palette
+    // three 8-bit components a pixel; with a palette of RGB triples an index of 1 bit (2 entries),
+    // 4 bits (16 entries) or 8 bits (any other number) a pixel. ColorMask, an RGB colour in any
+    // form SetColorFill takes, is made transparent. Kept under the upper-cased Alias for DrawImage;
+    // returns Alias. Samples short of the size (or a size below 1 pixel) are refused (error 5).
+    std::string AddImagePattern(const std::string& Alias, std::int32_t ImgWidth, std::int32_t ImgHeight,
+                                const std::string& ImgSample, const std::string& ImgPalette,
+                                const std::string& ColorMask = "");
+
+private:
+    friend class MarlpenImageAccess;  // white-box tests of the image table
+    // Writes an image XObject and, for an indexed image, its palette object right after it (the
+    // image's number + 1); returns the image's number. Kind: 0 JPEG, 1 TGA, 2 image pattern, 3 GIF,
+    // 4 BMP, 5 PNG with a palette, 6 PNG without. Data: the stream bytes as stored (raw samples,
+    // or data coded as Filter names: "/DCTDecode " or "/FlateDecode", the latter with PNG
+    // predictors of Bits and Width). Palette: RGB triples, of which no more entries are written
+    // than the index bits reach. ColorSpace: without slash, "" for DeviceRGB; kinds 1 to 5 are
+    // always over DeviceRGB. Mask: the numbers of a colour-key mask, each followed by a blank.
+    int WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
+                         std::int32_t Height, int Bits, std::string_view Name, std::string_view ColorSpace,
+                         std::string_view Filter, std::string_view Mask);
+    // What a raster loader calls once it has the image of the newest table entry (m_ImageCount):
+    // writes the object through WriteImageObject (the arguments as there) under the entry's name,
+    // fills the entry's size, row order (Kind, 0 for PNG's 5 and 6), frame and object, and lists
+    // the object in the XObject resources. Returns the object number. The entry's Key is the
+    // caller's (DrawImage or AddImage) business.
+    int StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
+                   std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
+                   std::string_view Mask, std::int16_t Frame = 1);
+    // Records a loader's failure: method "DrawImage", the file name (empty for AddImage) as detail.
+    void ImageError(const std::string& Filename, int number, std::string_view description = {});
+    // A new empty entry at the end of the table; returns its index.
+    int NewImageEntry();
+    // The first entry of key and frame, 0 when there is none.
+    int FindImage(const std::string& key, std::int16_t frame) const;
+    // The entry's key and frame become findable (unless an earlier entry has them).
+    void IndexImage(int index);
+    // The frame an image of the extension tail is looked up and kept under: formats of one picture
+    // have the one frame 1, whatever the caller asked.
+    static std::int16_t ImageFrame(std::string_view tail, std::int16_t FrameNumber);
+    // Hands the image's bytes to the raster loader of the extension tail (the last four characters
+    // of the upper-cased name); with Data null, DrawImage's case, the bytes are those of the file
+    // Filename. False when no loader takes the extension.
+    bool LoadRaster(std::string_view tail, const std::string& Filename, const std::string* Data,
+                    std::int16_t Frame, const std::string& ColorMask);
+    // The placement of entry b; nothing for an entry without object.
+    void PlaceImage(int b, float DestX, float DestY, float ImgWidth, float ImgHeight);
+    // The raster loaders: Filename is the detail of their errors, Data the file's bytes.
+    void LoadJpeg(const std::string& Filename, const std::string& Data);
+    void LoadPng(const std::string& Filename, const std::string& Data);
+
+public:
     // ---- Tables (pdf/graphics/tables.cpp)
     // Opens a grid at x, Y with the columns' widths and the rows' height, saving the drawing
     // state; cells name rows and columns from 1, and rows below the last are made on demand.

@@ -35,7 +35,7 @@ TEST(ByteReader, ReadsBothOrdersWithTheirFailures) {
         {std::string("\x00\x12\x34", 3), 1, 2, true, 0x1234, 0, 0x3412, 0},
         {"\x80", 0, 1, true, 128, 0, 128, 0},
         {"\x80", 0, 1, false, -128, 0, -128, 0},
-        {"\x01\x02\x03", 0, 3, true, 0, 0, 0, 0},  // sizes other than 1, 2 and 4 read nothing
+        {"\x01\x02\x03", 0, 3, true, 0, 0, 0, 0},                  // sizes other than 1, 2 and 4 read nothing
         {"\x01\x02\x03", 2, 2, true, 0, subscript, 0, subscript},  // runs past the end
         {"\x01\x02\x03", 3, 1, true, 0, subscript, 0, subscript},
         {"\x01\x02\x03", -1, 1, true, 0, subscript, 0, subscript},
@@ -70,7 +70,10 @@ TEST(ByteReader, KeepsTheFirstFailureAndGoesOnReading) {
 }
 
 TEST(ByteReader, CursorStepsPastWhatItReads) {
-    const std::string data("\x89PNG\x00\x00\x00\x0D" "IHDR\x01\x02", 14);
+    const std::string data(
+        "\x89PNG\x00\x00\x00\x0D"
+        "IHDR\x01\x02",
+        14);
     ByteReader r(data);
     EXPECT_EQ(r.NextByte(), 0x89);
     EXPECT_EQ(r.NextBytes(3), "PNG");

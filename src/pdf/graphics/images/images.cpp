@@ -1,0 +1,212 @@
+// The image table, the placement of images and the image objects. DrawImage looks the upper-cased
+// name and frame up in the table; on the first use it adds an entry and hands the file's bytes to
+// the loader of its extension, which writes the image object through StoreImage. Every use then
+// writes one placement that names the object; an entry for which no object was written draws
+// nothing, now and later, without loading again. AddImage fills an entry from bytes in memory.
+
+#include <cmath>
+#include <functional>
+
+#include "pdf/core/Marlpen.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+constexpr int invalidFileFormat = 321;
+
+// The last four characters of a name, where the loaders' extensions stand.
+std::string_view Tail(std::string_view key) {
+    return key.substr(key.size() < 4 ? 0 : key.size() - 4);
+}
+
+}  // namespace
+
+// ---- The table
+
+int Marlpen::NewImageEntry() {
+    ++m_ImageCount;
+    GrowTable(m_Images, m_ImageCount);
+    m_Images[static_cast<std::size_t>(m_ImageCount)] = ImageRecord{};
+    return m_ImageCount;
+}
+
+int Marlpen::FindImage(const std::string& key, std::int16_t frame) const {
+    const auto found = m_ImageIndex.find({key, frame});
+    return found == m_ImageIndex.end() ? 0 : found->second;
+}
+
+void Marlpen::IndexImage(int index) {
+    const ImageRecord& e = m_Images[static_cast<std::size_t>(index)];
+    m_ImageIndex.try_emplace({e.Key, e.Frame}, index);
+}
+
+std::int16_t Marlpen::ImageFrame(std::string_view tail, std::int16_t FrameNumber) {
+    return tail == ".GIF" ? FrameNumber : std::int16_t{1};
+}
+
+void Marlpen::ImageError(const std::string& Filename, int number, std::string_view description) {
+    if (number == invalidFileFormat && description.empty()) description = "Invalid file format";
+    StoreError("DrawImage", Filename, number, description);
+}
+
+bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, const std::string* Data,
+                         std::int16_t Frame, const std::string& ColorMask) {
+    static_cast<void>(Frame);
+    static_cast<void>(ColorMask);
+    std::function<void(const std::string&)> load;
+    if (tail == ".JPG")
+        load = [&](const std::string& bytes) { LoadJpeg(Filename, bytes); };
+    else if (tail == ".PNG")
+        load = [&](const std::string& bytes) { LoadPng(Filename, bytes); };
+    if (!load) return false;
+    if (Data) {
+        load(*Data);
+        return true;
+    }
+    // The platform finds the file whatever the letter case of its name.
+    std::string bytes;
+    if (const platform::FileError e = m_Host.files.readAll(Filename, bytes))
+        ImageError(Filename, e.number, e.description);
+    else
+        load(bytes);
+    return true;
+}
+
+// ---- Registering and drawing
+
+std::string Marlpen::AddImage(const std::string& Alias, const std::string& ImgSample,
+                              std::int16_t FrameNumber, const std::string& ColorMask) {
+    if (!DocumentOpen("AddImage")) return {};
+    const int index = NewImageEntry();
+    const std::string key = platform::cp1252::upper(Alias);
+    const std::string_view tail = Tail(key);
+    const std::int16_t frame = ImageFrame(tail, FrameNumber);
+    // The frame comes first, so that an alias whose bytes were refused is found all the same and
+    // draws nothing, instead of being looked for as a file.
+    m_Images[static_cast<std::size_t>(index)].Frame = frame;
+    if (!LoadRaster(tail, {}, &ImgSample, frame, ColorMask)) return {};  // the entry stays empty
+    m_Images[static_cast<std::size_t>(index)].Key = key;
+    IndexImage(index);
+    return Alias;
+}
+
+void Marlpen::DrawImage(const std::string& Filename, float DestX, float DestY, float ImgWidth,
+                        float ImgHeight, std::int16_t FrameNumber, const std::string& ColorMask) {
+    if (!DocumentOpen("DrawImage")) return;
+    const std::string key = platform::cp1252::upper(Filename);
+    const std::string_view tail = Tail(key);
+    const std::int16_t frame = ImageFrame(tail, FrameNumber);
+    int b = FindImage(key, frame);
+    if (b == 0) {
+        b = NewImageEntry();
+        ImageRecord& e = m_Images[static_cast<std::size_t>(b)];
+        e.Key = key;
+        e.Frame = frame;
+        LoadRaster(tail, key, nullptr, frame, ColorMask);
+        IndexImage(b);
+    }
+    PlaceImage(b, DestX, DestY, ImgWidth, ImgHeight);
+}
+
+void Marlpen::PlaceImage(int b, float DestX, float DestY, float ImgWidth, float ImgHeight) {
+    const ImageRecord& e = m_Images[static_cast<std::size_t>(b)];
+    // Without its object there is nothing to name: no placement, and no size to take a ratio of.
+    if (e.Object == 0) return;
+    SetXY(DestX, DestY);
+    const double f = m_UnitFactor;
+    if (ImgWidth == 0 && ImgHeight == 0) {
+        ImgWidth = static_cast<float>(e.Width / f);
+        ImgHeight = static_cast<float>(e.Height / f);
+    } else if (ImgWidth == 0) {
+        ImgWidth = static_cast<float>(static_cast<double>(ImgHeight) * e.Width / e.Height);
+    } else if (ImgHeight == 0) {
+        ImgHeight = static_cast<float>(static_cast<double>(ImgWidth) * e.Height / e.Width);
+    }
+    const float top = m_PageHeight - m_CurrentY;
+    SetLastRect(m_CurrentX, top, m_CurrentX + ImgWidth * m_UnitFactor, top - ImgHeight * m_UnitFactor);
+
+    // The page runs downwards: rows stored from the top are placed with a negative height from the
+    // image's bottom edge.
+    const bool topFirst = e.Kind == 0 || e.Kind == 2;
+    std::string line = "q ";
+    AppendCoord(line, ImgWidth);
+    line += " 0 0 ";
+    AppendCoord(line, topFirst ? -ImgHeight : ImgHeight);
+    line += ' ';
+    AppendPoint(line, DestX, topFirst ? DestY + ImgHeight : DestY);
+    line += " cm /";
+    line += m_NameTag;
+    line += "IMG_";
+    line += std::to_string(b);
+    line += " Do Q";
+    AddContentLine(line);
+}
+
+// ---- Image objects
+
+int Marlpen::WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette,
+                              std::int32_t Width, std::int32_t Height, int Bits, std::string_view Name,
+                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask) {
+    const std::string cs = Kind >= 1 && Kind <= 5 ? std::string("DeviceRGB") : std::string(ColorSpace);
+    const bool flate = Filter == "/FlateDecode";
+    // An indexed image: PNG's palette kind, or an image pattern, GIF or BMP of 8 bits or fewer.
+    const bool indexed = flate ? Kind == 5 : Kind >= 2 && Kind <= 5 && Bits <= 8;
+    // The highest index is the palette's last whole entry, as far as the index bits reach; a
+    // palette too short for one entry is taken as one black entry.
+    std::string palette;
+    int highest = 0;
+    if (indexed) {
+        const std::int64_t entries = static_cast<std::int64_t>(Palette.size() / 3);
+        const std::int64_t reach = std::int64_t{1} << (Bits < 1 ? 1 : Bits);
+        highest = static_cast<int>(std::max<std::int64_t>(1, std::min(entries, reach)) - 1);
+        palette.assign(Palette.substr(0, static_cast<std::size_t>(highest + 1) * 3));
+        palette.resize(static_cast<std::size_t>(highest + 1) * 3, '\0');
+    }
+
+    const int n = OpenObj(0);
+    std::string line = "<< /Type /XObject /Subtype /Image /Name ";
+    line += Name;
+    line += " /Width " + std::to_string(Width) + " /Height " + std::to_string(Height);
+    WriteLine(line);
+    if (!Mask.empty()) WriteLine("/Mask [" + std::string(Mask) + "]");
+    const std::string indexedSpace =
+        "[/Indexed /" + cs + " " + std::to_string(highest) + " " + std::to_string(n + 1) + " 0 R]";
+    std::string decodeParms;
+    if (flate) {
+        WriteLine("/BitsPerComponent " + std::to_string(Bits) + " /ColorSpace " +
+                  (indexed ? indexedSpace : "/" + cs));
+        decodeParms = "<</Predictor 15 /Colors ";
+        decodeParms += ColorSpace == "DeviceRGB" ? '3' : '1';
+        decodeParms +=
+            " /BitsPerComponent " + std::to_string(Bits) + " /Columns " + std::to_string(Width) + ">>";
+    } else if (Kind == 0 || Kind == 1 || Bits == 24) {
+        WriteLine("/BitsPerComponent 8 /ColorSpace /" + cs);
+    } else if (indexed) {
+        WriteLine("/BitsPerComponent " + std::to_string(Bits) + " /ColorSpace " + indexedSpace);
+    }
+    WriteStream(Data, 0, Filter, 0, 1, decodeParms);
+    CloseObj();
+    if (indexed) {
+        OpenObj(0);
+        WriteLine("<<");
+        WriteStream(palette, 0, {}, 0, 1);
+        CloseObj();
+    }
+    return n;
+}
+
+int Marlpen::StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
+                        std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
+                        std::string_view Mask, std::int16_t Frame) {
+    const std::string name = "/" + m_NameTag + "IMG_" + std::to_string(m_ImageCount);
+    const int n =
+        WriteImageObject(Kind, std::move(Data), Palette, Width, Height, Bits, name, ColorSpace, Filter, Mask);
+    ImageRecord& e = m_Images[static_cast<std::size_t>(m_ImageCount)];
+    e.Height = Height;
+    e.Width = Width;
+    e.Kind = Kind >= 5 ? 0 : Kind;
+    e.Frame = Frame;
+    e.Object = n;
+    m_XObjectResources += name + " " + std::to_string(n) + " 0 R ";
+    return n;
+}

@@ -1,0 +1,119 @@
+// The PNG loader: checks the signature and the header, walks the chunks for the palette, the
+// transparency and the image data, and stores the joined IDAT data unchanged as a Flate stream with
+// PNG predictors, which the reader undoes row by row. Nothing is decompressed here. Files the PDF
+// predictors cannot carry as they are (16 bits, an alpha channel, interlacing) are refused.
+
+#include "pdf/core/Marlpen.h"
+#include "pdf/core/byte_reader.h"
+
+namespace {
+
+constexpr int fileNotFound = 53;
+constexpr int invalidFileFormat = 321;
+
+constexpr std::string_view signature("\x89PNG\r\n\x1A\n", 8);
+
+// The bit depths PNG allows for a colour type that the loader takes.
+bool DepthAllowed(int colourType, int depth) {
+    if (colourType == 2) return depth == 8;
+    return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+}
+
+}  // namespace
+
+void Marlpen::LoadPng(const std::string& Filename, const std::string& Data) {
+    if (Data.size() < 2) {
+        ImageError(Filename, fileNotFound);
+        return;
+    }
+    pdf::ByteReader r(Data);
+    if (r.Bytes(0, 8) != signature || r.Bytes(12, 4) != "IHDR" || !r.Has(0, 33)) {
+        ImageError(Filename, invalidFileFormat, "Invalid file format: no PNG signature and header");
+        return;
+    }
+    const std::int32_t width = r.ReadBigEndian(16, 4);
+    const std::int32_t height = r.ReadBigEndian(20, 4);
+    if (r.Failed()) {
+        ImageError(Filename, r.Error(), pdf::ByteReader::Description(r.Error()));
+        return;
+    }
+    const int depth = r.Byte(24);
+    const int colourType = r.Byte(25);
+    const char* space = colourType == 0   ? "DeviceGray"
+                        : colourType == 2 ? "DeviceRGB"
+                        : colourType == 3 ? "Indexed"
+                                          : nullptr;
+    if (!space) {
+        // 4 and 6 hold an alpha sample beside each pixel, which a PDF image cannot carry in line.
+        ImageError(Filename, invalidFileFormat,
+                   "Invalid file format: a PNG colour type other than 0, 2 or 3");
+        return;
+    }
+    if (!DepthAllowed(colourType, depth)) {
+        ImageError(Filename, invalidFileFormat,
+                   "Invalid file format: a PNG bit depth other than 1, 2, 4 or 8");
+        return;
+    }
+    if (r.Byte(26) + r.Byte(27) + r.Byte(28) != 0) {
+        ImageError(Filename, invalidFileFormat, "Invalid file format: an interlaced PNG or unknown methods");
+        return;
+    }
+    if (width == 0 || height == 0) {
+        ImageError(Filename, invalidFileFormat, "Invalid file format: an image without pixels");
+        return;
+    }
+
+    // The chunks: a length, a type, the data and a check value that is not verified. The walk
+    // ends at IEND, at the end of the data, or at a chunk that runs past it.
+    std::string palette, stream, mask;
+    bool hasPalette = false;
+    int walkError = 0;
+    std::int64_t p = 33;
+    while (p < r.Size()) {
+        const std::int64_t length = r.ReadBigEndian(p, 4);
+        const std::string_view type = r.Bytes(p + 4, 4);
+        const std::string_view data = r.Bytes(p + 8, length);
+        if (r.Failed()) {
+            walkError = r.Error();
+            break;
+        }
+        if (type == "IEND") break;
+        if (type == "PLTE" && colourType == 3) {
+            // A palette beside RGB or grey samples is only a suggestion for small screens.
+            palette.assign(data);
+            hasPalette = true;
+        } else if (type == "tRNS") {
+            if (colourType == 3) {
+                // The first fully transparent entry; partly transparent ones count as opaque.
+                const std::size_t k = data.find('\0');
+                if (k != std::string_view::npos) mask = std::to_string(k) + " " + std::to_string(k) + " ";
+            } else {
+                // One 2-byte sample value for each colour: the key is its low byte, from and to.
+                const std::size_t colours = colourType == 2 ? 3 : 1;
+                if (data.size() >= 2 * colours) {
+                    mask.clear();
+                    for (std::size_t k = 0; k < colours; ++k) {
+                        const std::string v = std::to_string(static_cast<unsigned char>(data[2 * k + 1]));
+                        mask += v + " " + v + " ";
+                    }
+                }
+            }
+        } else if (type == "IDAT") {
+            stream.append(data);
+        }
+        p += 12 + length;
+    }
+    if (walkError != 0) ImageError(Filename, walkError, pdf::ByteReader::Description(walkError));
+    if (stream.empty()) {
+        if (walkError == 0)
+            ImageError(Filename, invalidFileFormat, "Invalid file format: a PNG without image data");
+        return;
+    }
+    if (colourType == 3 && (!hasPalette || palette.empty() || palette.size() % 3 != 0)) {
+        ImageError(Filename, invalidFileFormat,
+                   "Invalid file format: a PNG palette image without its palette");
+        return;
+    }
+    StoreImage(hasPalette ? 5 : 6, std::move(stream), palette, width, height, depth, space, "/FlateDecode",
+               mask);
+}

@@ -1,0 +1,162 @@
+// The image table and the placement: each name and frame is one image object however often it is
+// drawn, the placement line puts the picture in its box, and an image that could not be loaded
+// draws nothing, then and later.
+
+#include <fstream>
+#include <iterator>
+
+#include "images_fixture.h"
+
+namespace pdf_test {
+namespace {
+
+using ImageTableTest = ImageTest;
+
+TEST_F(ImageTableTest, NaturalSizeDrawsOnePixelAPointWithTheTopRowAtTheTop) {
+    MakeFixtures({"photo.jpg"});
+    pdf.DrawImage(Fixture("photo.jpg"), 10, 20);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"q 100 0 0 -50 10 70 cm /T+IMG_1 Do Q"});
+    EXPECT_EQ(pdf.GetX(), 10);
+    EXPECT_EQ(pdf.GetY(), 20);
+    const Rect r = w.state().m_LastRect;
+    EXPECT_EQ(std::vector<float>({r.X1, r.Y1, r.X2, r.Y2}), std::vector<float>({10, 822, 110, 772}));
+}
+
+TEST_F(ImageTableTest, GivenSizesAndTheImagesProportions) {
+    MakeFixtures({"photo.jpg"});  // 100 x 50 pixels
+    struct Case {
+        int scale;
+        float width, height;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 5, 0, "q 5 0 0 -2.5 0 2.5 cm /T+IMG_1 Do Q"},
+        {0, 0, 10, "q 20 0 0 -10 0 10 cm /T+IMG_1 Do Q"},
+        {0, 30, 7, "q 30 0 0 -7 0 7 cm /T+IMG_1 Do Q"},
+        // In inches a pixel is still a point: 100 / 72 inches wide.
+        {1, 0, 0, "q 100 0 0 -50 0 50 cm /T+IMG_1 Do Q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        pdf.SetScale(c.scale);
+        pdf.DrawImage(Fixture("photo.jpg"), 0, 0, c.width, c.height);
+        EXPECT_EQ(Lines(), std::vector<std::string>{c.line});
+    }
+    EXPECT_EQ(images.imageCount(), 1);
+}
+
+TEST_F(ImageTableTest, OneObjectForAFileDrawnTwiceWhateverTheCaseOrFrame) {
+    MakeFixtures({"photo.jpg"});
+    pdf.DrawImage("c:\\img\\photo.jpg", 10, 20);
+    pdf.DrawImage("C:\\IMG\\PHOTO.JPG", 200, 20, 50);
+    pdf.DrawImage("c:\\img\\Photo.Jpg", 300, 20, 50, 0, 2);  // one picture: frame 2 is frame 1
+    EXPECT_EQ(images.imageCount(), 1);
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    pdf.EndDoc();
+    const std::vector<ListedImage> list = PdfImagesList(path());
+    ASSERT_EQ(list.size(), 3u);
+    for (const ListedImage& i : list) EXPECT_EQ(i.object, list[0].object);
+}
+
+TEST_F(ImageTableTest, AnAliasDrawsItsBytesFromMemoryAndTheFirstOfTwoWins) {
+    MakeFixtures({"rgb.png", "grey.png"});
+    // No file of the alias's name exists: the bytes are the only source.
+    EXPECT_EQ(pdf.AddImage("logo.png", FixtureBytes("rgb.png")), "logo.png");
+    EXPECT_EQ(pdf.AddImage("LOGO.png", FixtureBytes("grey.png")), "LOGO.png");
+    pdf.DrawImage("Logo.PNG", 0, 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"q 20 0 0 -10 0 10 cm /T+IMG_1 Do Q"});
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_EQ(images.imageCount(), 2);
+    pdf.EndDoc();
+    const std::vector<ListedImage> list = PdfImagesList(path());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].color, "rgb");
+}
+
+TEST_F(ImageTableTest, AFailedLoadDrawsNothingAndIsNotLoadedAgain) {
+    pdf.DrawImage("c:\\img\\missing.png", 10, 10, 20, 0);  // one size: no ratio of a 0 x 0 image
+    EXPECT_EQ(pdf.ErrNumber(), 53);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
+    EXPECT_EQ(pdf.ErrDescription(), "File not found - C:\\IMG\\MISSING.PNG");
+    EXPECT_TRUE(Lines().empty());
+    // The file appears: the entry of the failed load stands, nothing is read or drawn.
+    MakeFixtures({"rgb.png"});
+    std::filesystem::rename(hostPath(Fixture("rgb.png")), hostPath("c:\\img") + "/missing.png");
+    pdf.DrawImage("c:\\img\\missing.png", 10, 10, 20, 0);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(images.imageCount(), 1);
+    EXPECT_EQ(images.image(1).Object, 0);
+    // An alias whose bytes were refused is found as well, and never looked for as a file.
+    EXPECT_EQ(pdf.AddImage("c:\\img\\missing.jpg", "not a picture"), "c:\\img\\missing.jpg");
+    EXPECT_EQ(pdf.ErrNumber(), 321);
+    pdf.DrawImage("c:\\img\\missing.jpg", 0, 0);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(images.imageCount(), 2);
+}
+
+TEST_F(ImageTableTest, OnlyTheLastFourCharactersNameTheFormat) {
+    MakeFixtures({"photo.jpg"});
+    std::filesystem::copy_file(hostPath(Fixture("photo.jpg")), hostPath("c:\\img") + "/photo.jpeg");
+    pdf.DrawImage(Fixture("photo.jpeg"), 0, 0);
+    EXPECT_EQ(pdf.AddImage("photo.jpeg", FixtureBytes("photo.jpg")), "");
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(pdf.ErrNumber(), 0);
+    EXPECT_EQ(w.state().m_XObjectResources, "");
+    pdf.EndDoc();
+    EXPECT_TRUE(PdfImagesList(path()).empty());
+}
+
+TEST_F(ImageTableTest, EveryEntryPointNeedsAnOpenDocument) {
+    MakeFixtures({"photo.jpg"});
+    Marlpen& closed = writer();
+    closed.DrawImage(Fixture("photo.jpg"), 0, 0);
+    EXPECT_EQ(closed.ErrNumber(), 52);
+    EXPECT_EQ(closed.AddImage("a.jpg", FixtureBytes("photo.jpg")), "");
+    EXPECT_EQ(closed.ErrSource(), "Marlpen.AddImage");
+    closed.AddImagePattern("p", 1, 1, "abc", "");
+    EXPECT_EQ(closed.ErrSource(), "Marlpen.AddImagePattern");
+}
+
+TEST_F(ImageTableTest, ImageObjectLinesOfAJpeg) {
+    const std::string data = "\xFF\xD8 JPEG data";
+    const int n =
+        images.WriteImageObject(0, data, "", 640, 480, 24, "/T+IMG_1", "DeviceRGB", "/DCTDecode ", "");
+    pdf.EndDoc();
+    EXPECT_EQ(Object(n),
+              std::to_string(n) +
+                  " 0 obj\n<< /Type /XObject /Subtype /Image /Name /T+IMG_1 /Width 640 /Height 480\n"
+                  "/BitsPerComponent 8 /ColorSpace /DeviceRGB\n/Filter [/DCTDecode ]\n/Length 12 >>\r"
+                  "stream\n" +
+                  data + "\nendstream\nendobj\n");
+}
+
+TEST_F(ImageTableTest, TheImageCompressionCodesRawSamplesAndOnlyAsciiCodesCodedData) {
+    MakeFixtures({"photo.jpg", "pal4.png"});
+    pdf.SetCompression(0, 2 + 8, 0);  // Flate, then ASCII85
+    pdf.DrawImage(Fixture("photo.jpg"), 0, 0);
+    pdf.DrawImage(Fixture("pal4.png"), 0, 100);
+    const std::string samples(300, '\x7F');
+    pdf.AddImagePattern("grey.raw", 10, 10, samples, "");
+    pdf.DrawImage("grey.raw", 0, 200);
+    pdf.EndDoc();
+    const std::string jpeg = Object(images.image(1).Object);
+    EXPECT_NE(jpeg.find("/Filter [/ASCII85Decode /DCTDecode ]"), std::string::npos) << jpeg;
+    const std::vector<std::string> kept = PdfImagesFiles(path(), "-j");  // DCT data as it is
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].substr(kept[0].size() - 4), ".jpg");
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), FixtureBytes("photo.jpg"));
+    const std::string png = Object(images.image(2).Object);
+    EXPECT_NE(png.find("/Filter [/ASCII85Decode /FlateDecode]\n/DecodeParms [null <</Predictor 15 /Colors 1 "
+                       "/BitsPerComponent 4 /Columns 13>>]"),
+              std::string::npos)
+        << png;
+    const std::string raw = Object(images.image(3).Object);
+    EXPECT_NE(raw.find("/Filter [/ASCII85Decode /FlateDecode ]"), std::string::npos) << raw;
+    const std::vector<std::string> extracted = PdfImagesPng(path());
+    ASSERT_EQ(extracted.size(), 3u);
+    EXPECT_EQ(PillowSame(extracted[1], hostPath(Fixture("pal4.png"))), "same");
+}
+
+}  // namespace
+}  // namespace pdf_test

@@ -1,0 +1,146 @@
+// The PNG loader: the compressed rows go into the document as the file holds them, under PNG
+// predictors, and a reader decodes them to Pillow's pixels; palettes and transparency keys follow
+// the colour type; files the loader cannot carry are refused with their error, writing nothing.
+
+#include "images_fixture.h"
+
+namespace pdf_test {
+namespace {
+
+using PngTest = ImageTest;
+
+TEST_F(PngTest, AReaderDecodesPillowsPixelsFromEveryKindOfFile) {
+    struct Case {
+        const char* name;
+        const char* color;  // as pdfimages names it
+        int bits;
+    };
+    const Case cases[] = {
+        {"rgb.png", "rgb", 8},
+        {"rgb2idat.png", "rgb", 8},
+        {"grey.png", "gray", 8},
+        {"grey1.png", "gray", 1},
+        {"pal1.png", "index", 1},
+        {"pal2.png", "index", 2},
+        {"pal4.png", "index", 4},
+        {"pal8.png", "index", 8},
+        {"greykey.png", "gray", 8},
+        {"rgbkey.png", "rgb", 8},
+        {"palkey.png", "index", 2},
+        {"rgbplte.png", "rgb", 8},  // a suggested palette beside RGB samples leaves them RGB
+    };
+    MakeFixtures({"rgb.png", "rgb2idat.png", "grey.png", "grey1.png", "pal1.png", "pal2.png", "pal4.png",
+                  "pal8.png", "greykey.png", "rgbkey.png", "palkey.png", "rgbplte.png"});
+    // One below the other, 50 points apart.
+    for (std::size_t k = 0; k < std::size(cases); ++k) pdf.DrawImage(Fixture(cases[k].name), 0, 50.0f * k);
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    pdf.EndDoc();
+    const std::vector<ListedImage> list = PdfImagesList(path());
+    const std::vector<std::string> extracted = PdfImagesPng(path());
+    ASSERT_EQ(list.size(), std::size(cases));
+    ASSERT_EQ(extracted.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(list[k].color, c.color);
+        EXPECT_EQ(list[k].bits, c.bits);
+        const std::string source = hostPath(Fixture(c.name));
+        if (list[k].color == "index" && c.bits == 1)
+            EXPECT_EQ(PaintedSame(path(), source, 0, 50 * static_cast<int>(k)), "same");
+        else
+            EXPECT_EQ(PillowSame(extracted[k], source), "same");
+    }
+}
+
+TEST_F(PngTest, PredictorsPaletteAndMasks) {
+    MakeFixtures({"rgb2idat.png", "pal4.png", "palkey.png", "palhalf.png", "greykey.png", "rgbkey.png"});
+    for (const char* name :
+         {"rgb2idat.png", "pal4.png", "palkey.png", "palhalf.png", "greykey.png", "rgbkey.png"})
+        pdf.DrawImage(Fixture(name), 0, 0);
+    EXPECT_EQ(images.imageCount(), 6);
+    pdf.EndDoc();
+    const std::string rgb = Object(images.image(1).Object);
+    EXPECT_NE(
+        rgb.find("/BitsPerComponent 8 /ColorSpace /DeviceRGB\n/Filter /FlateDecode\n"
+                 "/DecodeParms <</Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 60>>\n/Length 140 >>"),
+        std::string::npos)
+        << rgb;
+    const int pal = images.image(2).Object;
+    EXPECT_NE(Object(pal).find("/BitsPerComponent 4 /ColorSpace [/Indexed /DeviceRGB 15 " +
+                               std::to_string(pal + 1) +
+                               " 0 R]\n/Filter /FlateDecode\n/DecodeParms <</Predictor 15 /Colors 1 "
+                               "/BitsPerComponent 4 /Columns 13>>"),
+              std::string::npos)
+        << Object(pal);
+    EXPECT_EQ(QpdfStreamData(path(), pal + 1).size(), 48u);
+    struct Mask {
+        int image;
+        const char* line;  // "" for none
+    };
+    for (const Mask& m : {Mask{3, "/Mask [1 1 ]"}, Mask{4, ""}, Mask{5, "/Mask [64 64 ]"},
+                          Mask{6, "/Mask [255 255 0 0 0 0 ]"}}) {
+        const std::string object = Object(images.image(m.image).Object);
+        if (*m.line)
+            EXPECT_NE(object.find(std::string("\n") + m.line + "\n"), std::string::npos) << object;
+        else
+            EXPECT_EQ(object.find("/Mask"), std::string::npos) << object;
+    }
+}
+
+// A PNG of the chunks given after the signature and an 8-bit RGB header of 20 x 10 pixels.
+std::string Png(const std::string& ihdrTail, const std::string& chunks) {
+    return std::string("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x00\x14\x00\x00\x00\x0A", 24) +
+           ihdrTail + std::string(4, '\0') + chunks;
+}
+
+TEST_F(PngTest, FilesTheLoaderCannotCarryAreRefusedAndWriteNothing) {
+    MakeFixtures({"grey16.png", "rgba.png", "greyalpha.png", "interlaced.png", "pal4.png"});
+    const std::string rgbHeader("\x08\x02\x00\x00\x00", 5);
+    const std::string iend("\x00\x00\x00\x00IEND", 8);
+    std::string noPalette = FixtureBytes("pal4.png");
+    const std::size_t plte = noPalette.find("PLTE");
+    ASSERT_NE(plte, std::string::npos);
+    noPalette.erase(plte - 4, 12 + 48);
+    struct Case {
+        const char* what;
+        std::string data;
+        int error;
+    };
+    const Case cases[] = {
+        {"empty", "", 53},
+        {"one byte", "\x89", 53},
+        {"no signature", "GIF89a" + std::string(40, '\0'), 321},
+        {"16 bits", FixtureBytes("grey16.png"), 321},
+        {"RGB and alpha", FixtureBytes("rgba.png"), 321},
+        {"grey and alpha", FixtureBytes("greyalpha.png"), 321},
+        {"interlaced", FixtureBytes("interlaced.png"), 321},
+        {"a bit depth RGB does not have", Png(std::string("\x04\x02\x00\x00\x00", 5), iend), 321},
+        {"no image data", Png(rgbHeader, iend), 321},
+        {"a palette image without its palette", noPalette, 321},
+        {"a chunk that runs past the data", Png(rgbHeader, std::string("\x00\x00\x10\x00IDAT", 8) + "abc"),
+         9},
+        {"a chunk longer than a length can be", Png(rgbHeader, std::string("\xFF\xFF\xFF\xFFIDAT", 8)), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pdf.AddImage("x.png", c.data), "x.png");
+        EXPECT_EQ(pdf.ErrNumber(), c.error) << pdf.ErrDescription();
+        EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
+    }
+    pdf.DrawImage("x.png", 0, 0);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(w.state().m_XObjectResources, "");
+}
+
+TEST_F(PngTest, AChunkCutShortAfterTheImageDataEndsTheWalkWithTheImageWritten) {
+    MakeFixtures({"cut.png", "rgb.png"});
+    pdf.DrawImage(Fixture("cut.png"), 0, 0);
+    EXPECT_EQ(pdf.ErrNumber(), 9);
+    pdf.EndDoc();
+    const std::vector<std::string> extracted = PdfImagesPng(path());
+    ASSERT_EQ(extracted.size(), 1u);
+    EXPECT_EQ(PillowSame(extracted[0], hostPath(Fixture("rgb.png"))), "same");
+}
+
+}  // namespace
+}  // namespace pdf_test
