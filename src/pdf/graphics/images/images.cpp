@@ -1,4 +1,5 @@
-// The image table, the placement of images and the image objects. DrawImage looks the upper-cased
+// The image table, the placement of images and the image objects. DrawImage hands EPS, AI and WMF
+// files to their converters (eps.cpp, wmf.cpp); for any other file it looks the upper-cased
 // name and frame up in the table; on the first use it adds an entry and hands the file's bytes to
 // the loader of its extension, which writes the image object through StoreImage. Every use then
 // writes one placement that names the object; an entry for which no object was written draws
@@ -51,13 +52,17 @@ void Marlpen::ImageError(const std::string& Filename, int number, std::string_vi
 
 bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, const std::string* Data,
                          std::int16_t Frame, const std::string& ColorMask) {
-    static_cast<void>(Frame);
-    static_cast<void>(ColorMask);
     std::function<void(const std::string&)> load;
     if (tail == ".JPG")
         load = [&](const std::string& bytes) { LoadJpeg(Filename, bytes); };
     else if (tail == ".PNG")
         load = [&](const std::string& bytes) { LoadPng(Filename, bytes); };
+    else if (tail == ".BMP")
+        load = [&](const std::string& bytes) { LoadBmp(Filename, ColorMask, bytes); };
+    else if (tail == ".TGA")
+        load = [&](const std::string& bytes) { LoadTga(Filename, bytes); };
+    else if (tail == ".GIF")
+        load = [&](const std::string& bytes) { LoadGif(Filename, bytes, Frame); };
     if (!load) return false;
     if (Data) {
         load(*Data);
@@ -95,6 +100,15 @@ void Marlpen::DrawImage(const std::string& Filename, float DestX, float DestY, f
     if (!DocumentOpen("DrawImage")) return;
     const std::string key = platform::cp1252::upper(Filename);
     const std::string_view tail = Tail(key);
+    // Line art and metafiles become drawing operators of their own, with no table entry.
+    if (tail == ".EPS" || tail.substr(1) == ".AI") {
+        DrawEpsFile(Filename, DestX, DestY, ImgWidth, ImgHeight);
+        return;
+    }
+    if (tail == ".WMF") {
+        DrawWmfFile(Filename, DestX, DestY, ImgWidth, ImgHeight);
+        return;
+    }
     const std::int16_t frame = ImageFrame(tail, FrameNumber);
     int b = FindImage(key, frame);
     if (b == 0) {

@@ -2,7 +2,7 @@
 // the operators it copies, translates or drops, line ends of every system, damaged boxes, and the
 // drawing as ghostscript paints the same file.
 
-#include "converter_fixture.h"
+#include "graphics_fixture.h"
 #include "image_fixture.h"
 #include "run_program.h"
 
@@ -10,7 +10,7 @@ namespace pdf_test {
 namespace {
 
 using Lines_ = std::vector<std::string>;
-using EpsTest = ConverterTest;
+using EpsTest = GraphicsTest;
 
 // The lines of a file joined by an end of line.
 std::string Join(const Lines_& lines, const std::string& end) {
@@ -52,7 +52,7 @@ TEST_F(EpsTest, BoxPlacesTheBodyAndEveryLineEndReadsAlike) {
     for (const std::string end : {"\r", "\n", "\r\n"}) {
         SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
         a.scrivi("c:\\art.eps", Join(body, end));
-        c.DrawEpsFile("c:\\art.eps", 10, 20);
+        pdf.DrawImage("c:\\art.eps", 10, 20);
         Lines_ expected = {"q", "0.278 0 0 0.278 10 20 cm", "1 0 0 -1 0 100 cm"};
         expected.insert(expected.end(), expectedBody.begin(), expectedBody.end());
         expected.push_back("Q");
@@ -77,14 +77,14 @@ TEST_F(EpsTest, SizesFollowTheBoxAndTheUnit) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.placement);
         pdf.SetScale(k.scale);
-        c.DrawEpsFile("c:\\art.eps", 10, 20, k.width, k.height);
+        pdf.DrawImage("c:\\art.eps", 10, 20, k.width, k.height);
         EXPECT_EQ(Lines(), (Lines_{"q", k.placement, "1 0 0 -1 0 100 cm", "Q"}));
     }
 }
 
 TEST_F(EpsTest, TheBoxOriginMovesTheDrawing) {
     a.scrivi("c:\\art.ai", "%%BoundingBox: -10 20 190 120\r%%EndSetup\r%%PageTrailer\r");
-    c.DrawEpsFile("c:\\art.ai", 0, 0, 200, 100);
+    pdf.DrawImage("c:\\art.ai", 0, 0, 200, 100);
     EXPECT_EQ(Lines(), (Lines_{"q", "1 0 0 1 0 0 cm", "1 0 0 -1 10 120 cm", "Q"}));
 }
 
@@ -112,14 +112,14 @@ TEST_F(EpsTest, TheWindowRunsFromTheStartMarkerToTheEndMarker) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         a.scrivi("c:\\w.eps", Join(k.file, "\n"));
-        c.DrawEpsFile("c:\\w.eps", 0, 0);
+        pdf.DrawImage("c:\\w.eps", 0, 0);
         EXPECT_EQ(Lines(), k.drawn);  // no box: no placement and no q
     }
 }
 
 TEST_F(EpsTest, EveryBoxNestsItsOwnPlacement) {
     a.scrivi("c:\\two.eps", "%%BoundingBox: 0 0 72 72\n%%BoundingBox: 0 0 144 72\n%%EndProlog\n%%PageTrailer\n");
-    c.DrawEpsFile("c:\\two.eps", 0, 0);
+    pdf.DrawImage("c:\\two.eps", 0, 0);
     EXPECT_EQ(Lines(), (Lines_{"q", "0.278 0 0 0.278 0 0 cm", "1 0 0 -1 0 72 cm", "q",
                                "0.278 0 0 0.278 0 0 cm", "1 0 0 -1 0 72 cm", "Q", "Q"}));
 }
@@ -144,7 +144,7 @@ TEST_F(EpsTest, ABoxThatCannotBeReadOrIsEmptyDrawsABalancedPairOnly) {
         w.state().m_NameTag = "T+";
         pdf.BeginPage();
         Lines();
-        c.DrawEpsFile("c:\\bad.eps", 0, 0, 100, 50);
+        pdf.DrawImage("c:\\bad.eps", 0, 0, 100, 50);
         EXPECT_EQ(pdf.ErrNumber(), k.error) << pdf.ErrDescription();
         const Lines_ lines = Lines();
         if (k.error != 0) {
@@ -157,8 +157,19 @@ TEST_F(EpsTest, ABoxThatCannotBeReadOrIsEmptyDrawsABalancedPairOnly) {
     }
 }
 
+TEST_F(EpsTest, NeitherTheCurrentPointNorTheImageTableChange) {
+    a.scrivi("c:\\art.ai", "%%BoundingBox: 0 0 200 100\r%%EndProlog\r1 1 m\r%%PageTrailer\r");
+    pdf.SetXY(3, 4);
+    pdf.DrawImage("c:\\art.ai", 50, 60);
+    pdf.DrawImage("C:\\ART.AI", 50, 60);  // drawn again in full: no entry to find it by
+    EXPECT_EQ(Lines().size(), 10u);
+    EXPECT_EQ(pdf.GetX(), 3);
+    EXPECT_EQ(pdf.GetY(), 4);
+    EXPECT_EQ(w.state().m_ImageCount, 0);
+}
+
 TEST_F(EpsTest, AMissingFileWritesNothingAndRecordsFileNotFound) {
-    c.DrawEpsFile("c:\\none.eps", 0, 0);
+    pdf.DrawImage("c:\\none.eps", 0, 0);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(pdf.ErrNumber(), 53);
     EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
@@ -200,7 +211,7 @@ TEST_F(EpsTest, GhostscriptPaintsTheFileAsPopplerPaintsOurPage) {
         "/f { fill } def /S { stroke } def /G { setgray } def /w { setlinewidth } def\n";
     a.scrivi("c:\\art.eps", eps);
     a.scrivi("c:\\gs.eps", eps.substr(0, eps.find("%%EndProlog")) + prolog + eps.substr(eps.find("%%EndProlog")));
-    c.DrawEpsFile("c:\\art.eps", 0, 0, 200, 100);
+    pdf.DrawImage("c:\\art.eps", 0, 0, 200, 100);
     pdf.EndDoc();
     ASSERT_TRUE(QpdfCheck(path()));
     const Picture ours = Paint(path());

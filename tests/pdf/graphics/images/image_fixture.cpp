@@ -68,21 +68,6 @@ Rgb Expand(const pdf::images::Raster& raster) {
     return p;
 }
 
-std::vector<Rgb> PdfImages(const std::string& hostPdf) {
-    const std::string prefix = hostPdf + ".img";
-    const ProgramResult r = RunProgram({"pdfimages", "-png", hostPdf, prefix});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    std::vector<Rgb> images;
-    for (int i = 0;; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "-%03d.png", i);
-        const std::string file = prefix + name;
-        if (!std::filesystem::exists(file)) break;
-        images.push_back(ParseDecode(Python(decodeProgram, {file, "1"})));
-    }
-    return images;
-}
-
 Rgb Flipped(const Rgb& picture) {
     Rgb f = picture;
     const std::size_t row = 3 * static_cast<std::size_t>(picture.width);

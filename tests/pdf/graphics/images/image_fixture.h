@@ -1,7 +1,7 @@
 #pragma once
-// What the tests of the raster loaders share: pictures as plain RGB rows, top row first, from
-// Pillow's decode of a fixture, from a raster our decoders made, or from an image object of a
-// written PDF as pdfimages extracts it; and fixtures made by Pillow's and ImageMagick's writers.
+// What the tests of the raster decoders and loaders share: pictures as plain RGB rows, top row
+// first, from Pillow's decode of a file or from a raster our decoders made; and the fixtures that
+// Pillow's and ImageMagick's writers make.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,6 @@ std::string Python(const std::string& program, const std::vector<std::string>& a
 Rgb PillowDecode(const std::string& hostPath, int frame = 1);
 // A raster of our decoders, its palette applied, turned top row first.
 Rgb Expand(const pdf::images::Raster& raster);
-// The image objects of a PDF file as `pdfimages -png` writes them, in the order of pdfimages -list.
-std::vector<Rgb> PdfImages(const std::string& hostPdf);
 // The picture turned upside down.
 Rgb Flipped(const Rgb& picture);
 // Fails with the first differing pixel when two pictures differ.

@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <utility>
 
-#include "converter_fixture.h"
+#include "graphics_fixture.h"
 
 namespace pdf_test {
 namespace {
 
 using Lines_ = std::vector<std::string>;
-using WmfTest = ConverterTest;
+using WmfTest = GraphicsTest;
 
 // A metafile: the placeable header when asked, the 18-byte header, then the records.
 class Metafile {
@@ -72,7 +72,7 @@ TEST_F(WmfTest, PlaceableTriangleWithPenAndBrush) {
     m.Origin(0, 0).Extent(1000, 500).Pen(0, 20, 255, 0, 0).Brush(0, 0, 0, 255).FillMode(1);
     m.Select(0).Select(1).Points(0x0324, {0, 0, 10, 0, 10, 10}).Eof();
     a.scrivi("c:\\art.wmf", m.bytes());
-    c.DrawWmfFile("c:\\art.wmf", 5, 7, 100, 0);
+    pdf.DrawImage("c:\\art.wmf", 5, 7, 100, 0);
     EXPECT_EQ(Lines(), Joined({{"q", "0.1 0 0 0.1 5 7 cm", "1 0 0 1 0 0 cm", "[ ] 0 d", "1 0 0 RG", "72 w",
                                 "0 0 1 rg"},
                                triangle,
@@ -84,7 +84,7 @@ TEST_F(WmfTest, WithoutThePlaceableKeyTheRecordsBeginAtEighteen) {
     Metafile m(false);
     m.Origin(-100, 50).Extent(720, 360).Select(0).Eof();
     a.scrivi("c:\\plain.wmf", m.bytes());
-    c.DrawWmfFile("c:\\plain.wmf", 0, 0);
+    pdf.DrawImage("c:\\plain.wmf", 0, 0);
     // Natural size: 20/72 of a point for each logical unit; the origin of 65436 reads -100.
     EXPECT_EQ(Lines(), (Lines_{"q", "0.278 0 0 0.278 0 0 cm", "1 0 0 1 100 -50 cm", "Q"}));
     EXPECT_EQ(pdf.ErrNumber(), 9);  // select of an object the table does not hold
@@ -112,7 +112,7 @@ TEST_F(WmfTest, PenStylesAndNullObjectsChooseTheOperators) {
         m.Pen(k.pen, 1, 0, 128, 255).Brush(k.brush, 255, 255, 255).Select(0).Select(1);
         m.Points(0x0324, {0, 0, 10, 0, 10, 10}).Points(0x0325, {1, 2, 3, 4}).Eof();
         a.scrivi("c:\\p.wmf", m.bytes());
-        c.DrawWmfFile("c:\\p.wmf", 0, 0);
+        pdf.DrawImage("c:\\p.wmf", 0, 0);
         // No window: drawn in the page's own space; the brush's colour even for the null brush.
         EXPECT_EQ(Lines(), Joined({{"q"}, k.selected, {"1 1 1 rg"}, triangle, {k.paint},
                                    {"3 4 m", "3 4 l", "1 2 l", "S", "Q"}}));
@@ -124,7 +124,7 @@ TEST_F(WmfTest, ANewObjectTakesTheLowestDeletedNumber) {
     m.Pen(0, 20, 1, 2, 3).Brush(0, 255, 0, 0).Delete(0).Brush(0, 0, 255, 0);
     m.Select(0).Select(1).Select(2).Eof();
     a.scrivi("c:\\reuse.wmf", m.bytes());
-    c.DrawWmfFile("c:\\reuse.wmf", 0, 0);
+    pdf.DrawImage("c:\\reuse.wmf", 0, 0);
     // Object 0 is now the green brush; 1 is still the red one; 2 was never made.
     EXPECT_EQ(Lines(), (Lines_{"q", "0 1 0 rg", "1 0 0 rg", "Q"}));
     EXPECT_EQ(pdf.ErrNumber(), 9);
@@ -134,7 +134,7 @@ TEST_F(WmfTest, OtherObjectsKeepTheNumberingAndOtherRecordsAreSkipped) {
     Metafile m;
     m.Record(0x02FB, {1, 2, 3}).Pen(0, 20, 0, 0, 0).Record(0x0418, {1, 2, 3, 4}).Select(1).Select(0).Eof();
     a.scrivi("c:\\font.wmf", m.bytes());
-    c.DrawWmfFile("c:\\font.wmf", 0, 0);
+    pdf.DrawImage("c:\\font.wmf", 0, 0);
     EXPECT_EQ(Lines(), (Lines_{"q", "[ ] 0 d", "0 0 0 RG", "72 w", "Q"}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(WmfTest, TheWindowCountsOnlyBeforeDrawingBegins) {
     Metafile m;
     m.Origin(0, 0).Extent(100, 100).Select(0).Extent(200, 50).Origin(5, 5).Points(0x0325, {1, 1, 2, 2}).Eof();
     a.scrivi("c:\\late.wmf", m.bytes());
-    c.DrawWmfFile("c:\\late.wmf", 0, 0, 50, 50);
+    pdf.DrawImage("c:\\late.wmf", 0, 0, 50, 50);
     EXPECT_EQ(Lines(), (Lines_{"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 1 0 0 cm", "2 2 m", "2 2 l", "1 1 l", "S", "Q"}));
 }
 
@@ -150,7 +150,7 @@ TEST_F(WmfTest, PolyPolygonPaintsItsPolygonsOnce) {
     Metafile m;
     m.Brush(0, 0, 0, 0).Select(0).Record(0x0538, {2, 3, 2, 0, 0, 10, 0, 10, 10, 20, 20, 30, 30}).Eof();
     a.scrivi("c:\\pp.wmf", m.bytes());
-    c.DrawWmfFile("c:\\pp.wmf", 0, 0);
+    pdf.DrawImage("c:\\pp.wmf", 0, 0);
     EXPECT_EQ(Lines(), Joined({{"q", "0 0 0 rg"}, triangle, {"30 30 m", "30 30 l", "20 20 l", "b", "Q"}}));
 }
 
@@ -160,7 +160,7 @@ TEST_F(WmfTest, AWindowOfNoExtentDrawsOnlyTheStatePair) {
         Metafile m;
         m.Origin(0, 0).Extent(x, y).Brush(0, 0, 0, 0).Select(0).Points(0x0324, {0, 0, 10, 0, 10, 10}).Eof();
         a.scrivi("c:\\flat.wmf", m.bytes());
-        c.DrawWmfFile("c:\\flat.wmf", 0, 0, 100, 0);
+        pdf.DrawImage("c:\\flat.wmf", 0, 0, 100, 0);
         EXPECT_EQ(Lines(), (Lines_{"q", "Q"}));
         EXPECT_NE(pdf.ErrNumber(), 0);
         EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
@@ -192,7 +192,7 @@ TEST_F(WmfTest, DamagedWalksEndAndCloseTheState) {
         pdf.BeginPage();
         Lines();
         a.scrivi("c:\\bad.wmf", k.bytes);
-        c.DrawWmfFile("c:\\bad.wmf", 0, 0);
+        pdf.DrawImage("c:\\bad.wmf", 0, 0);
         EXPECT_EQ(Lines(), Joined({{"q"}, k.drawn, {"Q"}}));
         EXPECT_EQ(pdf.ErrNumber(), k.error) << pdf.ErrDescription();
     }
@@ -202,7 +202,7 @@ TEST_F(WmfTest, AMissingOrOneByteFileWritesNothing) {
     a.scrivi("c:\\one.wmf", "x");
     for (const char* name : {"c:\\none.wmf", "c:\\one.wmf"}) {
         SCOPED_TRACE(name);
-        c.DrawWmfFile(name, 0, 0);
+        pdf.DrawImage(name, 0, 0);
         EXPECT_TRUE(Lines().empty());
         EXPECT_EQ(pdf.ErrNumber(), 53);
         EXPECT_EQ(pdf.ErrDescription(), std::string("File not found - ") + name);
