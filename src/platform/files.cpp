@@ -376,6 +376,9 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
     } else if (!S_ISREG(st.st_mode)) {
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
     } else {
+        // Room for the whole file at once: growing as it comes would hold the old copy beside the
+        // new one on every step, up to twice the file.
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t r = ::read(fd, buffer, sizeof buffer);

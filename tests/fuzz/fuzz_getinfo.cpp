@@ -3,9 +3,6 @@
 // and the document it writes must still close. The file lives in a data root of its own, on a
 // memory file system when the host has one.
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,43 +10,15 @@
 #include <string>
 
 #include "pdf/core/Marlpen.h"
-#include "platform/files.h"
-#include "platform/services.h"
-
-namespace {
-
-struct World {
-    World() : root(MakeRoot()), files(root), programs(files) {
-        std::filesystem::create_directories(root / "c");
-    }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    static std::filesystem::path MakeRoot() {
-        std::string templ =
-            (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                                 : std::filesystem::temp_directory_path().string()) +
-            "/cu770-fuzz-XXXXXX";
-        if (!mkdtemp(templ.data())) std::abort();
-        return templ;
-    }
-    std::filesystem::path root;
-    platform::FileSystem files;
-    platform::HostPrograms programs;
-    platform::HostClock clock;
-    platform::HostRandom random;
-};
-
-}  // namespace
+#include "fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static World world;
+    static FuzzWorld world;
     {
         std::ofstream out(world.root / "c" / "in.pdf", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const platform::Services host{world.files, world.programs, world.clock, world.random};
+    const platform::Services host = world.host();
     Marlpen pdf(host);
     std::string title, subject, author;
     bool encrypted = false, pdfa = false;

@@ -654,7 +654,8 @@ private:
     int StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                    std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
                    std::string_view Mask, std::int16_t Frame = 1);
-    // Records a loader's failure: method "DrawImage", the file name (empty for AddImage) as detail.
+    // Records a loader's or converter's failure: method "DrawImage", the file name (empty for
+    // AddImage) as detail, the run-time text of the number when no description is given.
     void ImageError(const std::string& Filename, int number, std::string_view description = {});
     // A new empty entry at the end of the table; returns its index.
     int NewImageEntry();
@@ -678,7 +679,9 @@ private:
     // BMP, TGA and GIF are decoded (pdf/graphics/images/raster.h) and stored as raw samples, rows
     // bottom row first. ColorMask: a colour in any form SetColorFill takes, made transparent (an
     // RGB colour; any other form masks black). Frame: the GIF frame, from 1.
-    void LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data);
+    // owned: Data itself when the loader may take its bytes over (a file read for it), else null.
+    void LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data,
+                 std::string* owned = nullptr);
     void LoadTga(const std::string& Filename, const std::string& Data);
     void LoadGif(const std::string& Filename, const std::string& Data, std::int16_t Frame);
     // Stores a decoded raster as the newest entry's image of row order Kind (1, 3 or 4), or records

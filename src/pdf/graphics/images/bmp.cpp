@@ -82,7 +82,7 @@ int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::i
 
 }  // namespace
 
-int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out) {
+int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned) {
     if (data.size() < 2) return fileNotFoundError;
     if (data[0] != 'B' || data[1] != 'M') return fileNotFoundError;  // no bitmap
     ByteReader r(data);
@@ -152,7 +152,7 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out) {
     // into a buffer of one byte a pixel position.
     std::string decoded;
     std::string_view stored;
-    std::int64_t stride = storedRow;
+    const std::int64_t stride = storedRow;
     if (compression == 0) {
         // The last row need not carry its padding.
         const std::int64_t needed = storedRow * (height - 1) + (width * bits + 7) / 8;
@@ -173,37 +173,55 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out) {
             decoded.resize(static_cast<std::size_t>(storedRow * height));
         }
         stored = decoded;
-        stride = storedRow;
     }
 
-    // The samples, bottom row first whatever order the file keeps.
-    out.samples.assign(static_cast<std::size_t>(rowBytes * height), '\0');
-    for (std::int64_t y = 0; y < height; ++y) {
-        const unsigned char* in =
-            reinterpret_cast<const unsigned char*>(stored.data()) + (topDown ? height - 1 - y : y) * stride;
-        char* row = out.samples.data() + y * rowBytes;
+    // The samples, bottom row first whatever order the file keeps. The rows are converted in the
+    // stored order, each written no later than it is read, so that where the stored bytes are the
+    // decoder's own (decoded run-length data, or file bytes handed over) the samples take their
+    // place; 16-bit pixels, which grow, go to a buffer of their own.
+    std::string* buffer = nullptr;
+    if (compression != 0)
+        buffer = &decoded;
+    else if (owned && bits != 16 && owned->data() == data.data() && owned->size() == data.size())
+        buffer = owned;
+    if (!buffer) out.samples.assign(static_cast<std::size_t>(rowBytes * height), '\0');
+    const unsigned char* first = reinterpret_cast<const unsigned char*>(stored.data());
+    unsigned char* to = reinterpret_cast<unsigned char*>(buffer ? buffer->data() : out.samples.data());
+    for (std::int64_t i = 0; i < height; ++i) {
+        const unsigned char* in = first + i * stride;
+        unsigned char* row = to + i * rowBytes;
         switch (bits) {
             case 1: case 4: case 8:
-                std::memcpy(row, in, static_cast<std::size_t>(rowBytes));
+                std::memmove(row, in, static_cast<std::size_t>(rowBytes));
                 break;
             case 16:  // 5 bits each of red, green and blue, the top bit unused
                 for (std::int64_t x = 0; x < width; ++x) {
                     const unsigned v = in[2 * x] | in[2 * x + 1] << 8;
-                    row[3 * x] = static_cast<char>((v >> 10 & 31) << 3);
-                    row[3 * x + 1] = static_cast<char>((v >> 5 & 31) << 3);
-                    row[3 * x + 2] = static_cast<char>((v & 31) << 3);
+                    row[3 * x] = static_cast<unsigned char>((v >> 10 & 31) << 3);
+                    row[3 * x + 1] = static_cast<unsigned char>((v >> 5 & 31) << 3);
+                    row[3 * x + 2] = static_cast<unsigned char>((v & 31) << 3);
                 }
                 break;
             default: {  // blue, green, red and, for 32 bits, a byte not used
                 const std::int64_t step = bits / 8;
                 for (std::int64_t x = 0; x < width; ++x) {
-                    row[3 * x] = static_cast<char>(in[step * x + 2]);
-                    row[3 * x + 1] = static_cast<char>(in[step * x + 1]);
-                    row[3 * x + 2] = static_cast<char>(in[step * x]);
+                    const unsigned char blue = in[step * x], green = in[step * x + 1], red = in[step * x + 2];
+                    row[3 * x] = red;
+                    row[3 * x + 1] = green;
+                    row[3 * x + 2] = blue;
                 }
                 break;
             }
         }
+    }
+    if (buffer) {
+        buffer->resize(static_cast<std::size_t>(rowBytes * height));
+        out.samples = std::move(*buffer);
+    }
+    if (topDown) {
+        char* rows = out.samples.data();
+        for (std::int64_t y = 0; y < height / 2; ++y)
+            std::swap_ranges(rows + y * rowBytes, rows + (y + 1) * rowBytes, rows + (height - 1 - y) * rowBytes);
     }
     return 0;
 }

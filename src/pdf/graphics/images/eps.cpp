@@ -87,9 +87,7 @@ std::string_view LastOperator(std::string_view line) {
 }  // namespace
 
 void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight) {
-    const auto fail = [&](int number, std::string_view description = {}) {
-        StoreError("DrawImage", Filename, number, description.empty() ? ErrorDescription(number) : description);
-    };
+    const auto fail = [&](int number, std::string_view description = {}) { ImageError(Filename, number, description); };
     std::filesystem::path host;
     if (!m_Host.files.isFile(Filename)) {
         fail(platform::err::fileNotFound);

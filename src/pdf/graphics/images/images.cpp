@@ -9,11 +9,10 @@
 #include <functional>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/graphics/images/errors.h"
 #include "platform/cp1252.h"
 
 namespace {
-
-constexpr int invalidFileFormat = 321;
 
 // The last four characters of a name, where the loaders' extensions stand.
 std::string_view Tail(std::string_view key) {
@@ -46,26 +45,28 @@ std::int16_t Marlpen::ImageFrame(std::string_view tail, std::int16_t FrameNumber
 }
 
 void Marlpen::ImageError(const std::string& Filename, int number, std::string_view description) {
-    if (number == invalidFileFormat && description.empty()) description = "Invalid file format";
+    if (description.empty()) description = pdf::images::ErrorDescription(number);
     StoreError("DrawImage", Filename, number, description);
 }
 
 bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, const std::string* Data,
                          std::int16_t Frame, const std::string& ColorMask) {
-    std::function<void(const std::string&)> load;
+    // owned: the file's bytes, read here, which a loader may take over for its image; null for
+    // the caller's bytes.
+    std::function<void(const std::string&, std::string* owned)> load;
     if (tail == ".JPG")
-        load = [&](const std::string& bytes) { LoadJpeg(Filename, bytes); };
+        load = [&](const std::string& bytes, std::string*) { LoadJpeg(Filename, bytes); };
     else if (tail == ".PNG")
-        load = [&](const std::string& bytes) { LoadPng(Filename, bytes); };
+        load = [&](const std::string& bytes, std::string*) { LoadPng(Filename, bytes); };
     else if (tail == ".BMP")
-        load = [&](const std::string& bytes) { LoadBmp(Filename, ColorMask, bytes); };
+        load = [&](const std::string& bytes, std::string* owned) { LoadBmp(Filename, ColorMask, bytes, owned); };
     else if (tail == ".TGA")
-        load = [&](const std::string& bytes) { LoadTga(Filename, bytes); };
+        load = [&](const std::string& bytes, std::string*) { LoadTga(Filename, bytes); };
     else if (tail == ".GIF")
-        load = [&](const std::string& bytes) { LoadGif(Filename, bytes, Frame); };
+        load = [&](const std::string& bytes, std::string*) { LoadGif(Filename, bytes, Frame); };
     if (!load) return false;
     if (Data) {
-        load(*Data);
+        load(*Data, nullptr);
         return true;
     }
     // The platform finds the file whatever the letter case of its name.
@@ -73,7 +74,7 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
     if (const platform::FileError e = m_Host.files.readAll(Filename, bytes))
         ImageError(Filename, e.number, e.description);
     else
-        load(bytes);
+        load(bytes, &bytes);
     return true;
 }
 

@@ -53,7 +53,9 @@ inline std::string MaskText(std::initializer_list<int> values) {
 struct MaskColor {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
-int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out);
+// owned: the string that holds data, when the decoder may take its bytes over for the samples
+// (uncompressed rows are then turned into samples where they lie); null to leave data alone.
+int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned = nullptr);
 int DecodeTga(std::string_view data, Raster& out);
 // Frame `frame` (from 1) of a GIF.
 int DecodeGif(std::string_view data, int frame, Raster& out);

@@ -12,14 +12,15 @@
 void Marlpen::StoreRaster(const std::string& Filename, int error, std::uint8_t Kind, pdf::images::Raster& raster,
                           std::int16_t Frame) {
     if (error != 0) {
-        ImageError(Filename, error, pdf::images::ErrorDescription(error));
+        ImageError(Filename, error);
         return;
     }
     StoreImage(Kind, std::move(raster.samples), raster.palette, raster.width, raster.height, raster.bits, {}, {},
                raster.mask, Frame);
 }
 
-void Marlpen::LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data) {
+void Marlpen::LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data,
+                      std::string* owned) {
     // The mask colour: the red, green and blue of an RGB colour, rounded to whole steps of 255
     // (halves to even); black for a colour of any other form.
     pdf::images::MaskColor mask;
@@ -35,7 +36,7 @@ void Marlpen::LoadBmp(const std::string& Filename, const std::string& ColorMask,
         }
     }
     pdf::images::Raster raster;
-    const int e = pdf::images::DecodeBmp(Data, ColorMask.empty() ? nullptr : &mask, raster);
+    const int e = pdf::images::DecodeBmp(Data, ColorMask.empty() ? nullptr : &mask, raster, owned);
     StoreRaster(Filename, e, 4, raster);
 }
 

@@ -64,9 +64,7 @@ constexpr int maxObjects = 32767;
 std::string Marlpen::ByteFraction(std::uint8_t value) const { return FormatNumber(value / 255.0f); }
 
 void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight) {
-    const auto fail = [&](int number, std::string_view description = {}) {
-        StoreError("DrawImage", Filename, number, description.empty() ? ErrorDescription(number) : description);
-    };
+    const auto fail = [&](int number, std::string_view description = {}) { ImageError(Filename, number, description); };
     std::string bytes;
     if (!m_Host.files.isFile(Filename)) {
         fail(platform::err::fileNotFound);

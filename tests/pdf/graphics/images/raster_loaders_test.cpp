@@ -88,7 +88,9 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
             // Stored bottom row first: pdfimages gives the rows as stored.
             EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), theirs));
         }
-        if (k.frame == 1) EXPECT_EQ(PaintedSame(d.path, RasterFixtures::Path(k.file), 0, 0), "same");
+        if (k.frame == 1) {
+            EXPECT_EQ(PaintedSame(d.path, RasterFixtures::Path(k.file), 0, 0), "same");
+        }
     }
 }
 

@@ -39,15 +39,6 @@ std::string Bytes(std::initializer_list<int> values) {
     return s;
 }
 
-// The indexes of an 8-bit raster, top row first.
-std::vector<int> Indexes(const Raster& r) {
-    std::vector<int> v;
-    const std::size_t row = static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.bits) / 8;
-    for (int y = r.height - 1; y >= 0; --y)
-        for (std::size_t x = 0; x < row; ++x) v.push_back(static_cast<unsigned char>(r.samples[y * row + x]));
-    return v;
-}
-
 TEST(BmpDecoder, EveryWriterKindDecodesAsPillowDecodesIt) {
     struct Case {
         const char* file;
@@ -75,6 +66,35 @@ TEST(BmpDecoder, TopDownRowsComeOutBottomRowFirst) {
     ASSERT_EQ(pdf::images::DecodeBmp(Bitmap(2, -2, 24, 0, 0, top + bottom), nullptr, down), 0);
     EXPECT_EQ(up.samples, Bytes({9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4}));
     EXPECT_EQ(down.samples, up.samples);
+}
+
+TEST(BmpDecoder, BytesHandedOverBecomeTheSamplesAlike) {
+    // Every uncompressed kind, both row orders: the samples made where the file's bytes lie are
+    // those made beside them.
+    for (const char* file : {"bits1.bmp", "bits4.bmp", "palette8.bmp", "bits24.bmp", "bits32.bmp", "core4.bmp"}) {
+        for (bool topDown : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (topDown ? " top-down" : ""));
+            std::string bytes = RasterFixtures::Bytes(file);
+            if (topDown) {  // the same rows stored the other way round, under a negative height
+                Raster plain;
+                ASSERT_EQ(pdf::images::DecodeBmp(bytes, nullptr, plain), 0);
+                if (bytes[14] == 12) continue;  // a core header has no signed height
+                const std::int32_t height = plain.height;
+                const std::int64_t offset = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+                const std::size_t row = (bytes.size() - static_cast<std::size_t>(offset)) / static_cast<std::size_t>(height);
+                std::string rows;
+                for (std::int32_t y = height - 1; y >= 0; --y) rows += bytes.substr(offset + y * row, row);
+                bytes = bytes.substr(0, static_cast<std::size_t>(offset)) + rows;
+                bytes.replace(22, 4, LE({{-height, 4}}));
+            }
+            Raster beside, handed;
+            ASSERT_EQ(pdf::images::DecodeBmp(bytes, nullptr, beside), 0);
+            std::string owned = bytes;
+            ASSERT_EQ(pdf::images::DecodeBmp(owned, nullptr, handed, &owned), 0);
+            EXPECT_EQ(handed.samples, beside.samples);
+            EXPECT_TRUE(SamePixels(Expand(beside), PillowDecode(RasterFixtures::Path(file))));
+        }
+    }
 }
 
 TEST(BmpDecoder, SixteenBitPixelsTakeFiveBitsEach) {
