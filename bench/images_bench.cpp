@@ -43,7 +43,9 @@ void Le(std::string& out, std::uint32_t v, int n) {
 }
 
 // A picture with runs and detail: bands of 16 pixels, a gradient and a little noise.
-std::uint8_t Index(int x, int y) { return static_cast<std::uint8_t>((x / 16 + y / 16) % 256); }
+std::uint8_t Index(int x, int y) {
+    return static_cast<std::uint8_t>((x / 16 + y / 16) % 256);
+}
 std::array<std::uint8_t, 3> Colour(int x, int y, std::uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
     const std::uint8_t n = (seed >> 24) % 4 == 0 ? static_cast<std::uint8_t>(seed >> 16 & 7) : 0;
@@ -116,7 +118,9 @@ std::string TgaRle() {
         for (int x = 0; x < width; ++x) row.push_back(Colour(x, y, seed));
         for (int x = 0; x < width;) {
             int n = 1;
-            while (x + n < width && n < 128 && row[static_cast<std::size_t>(x + n)] == row[static_cast<std::size_t>(x)]) ++n;
+            while (x + n < width && n < 128 &&
+                   row[static_cast<std::size_t>(x + n)] == row[static_cast<std::size_t>(x)])
+                ++n;
             if (n > 1) {  // a run packet
                 t += static_cast<char>(127 + n);
                 const auto& c = row[static_cast<std::size_t>(x)];
@@ -126,7 +130,8 @@ std::string TgaRle() {
             }
             int raw = 1;  // a raw packet up to the next run
             while (x + raw < width && raw < 128 &&
-                   !(x + raw + 1 < width && row[static_cast<std::size_t>(x + raw)] == row[static_cast<std::size_t>(x + raw + 1)]))
+                   !(x + raw + 1 < width &&
+                     row[static_cast<std::size_t>(x + raw)] == row[static_cast<std::size_t>(x + raw + 1)]))
                 ++raw;
             t += static_cast<char>(raw - 1);
             for (int k = 0; k < raw; ++k) {

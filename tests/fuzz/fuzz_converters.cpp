@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "pdf/core/Marlpen.h"
 #include "fuzz_world.h"
+#include "pdf/core/Marlpen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzWorld world;

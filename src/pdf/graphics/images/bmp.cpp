@@ -32,7 +32,9 @@ int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::i
     const std::int64_t end = static_cast<std::int64_t>(data.size());
     const std::int64_t total = stride * rows;
     std::int64_t p = 0;  // the write position
-    const auto byte = [&](std::int64_t k) { return static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)]); };
+    const auto byte = [&](std::int64_t k) {
+        return static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)]);
+    };
     // The value of pixel i of a run or of absolute data starting at byte k.
     const auto put = [&](std::uint8_t v) {
         if (p >= total) return false;
@@ -68,8 +70,8 @@ int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::i
                 const std::int64_t count = nibbles ? (b + 1) / 2 : b;
                 if (count > end - at) return subscriptError;
                 for (int i = 0; i < b; ++i) {
-                    const std::uint8_t v = nibbles ? (i % 2 == 0 ? byte(at + i / 2) >> 4 : byte(at + i / 2) & 15)
-                                                   : byte(at + i);
+                    const std::uint8_t v =
+                        nibbles ? (i % 2 == 0 ? byte(at + i / 2) >> 4 : byte(at + i / 2) & 15) : byte(at + i);
                     if (!put(v)) return subscriptError;
                 }
                 at += count + count % 2;
@@ -141,7 +143,8 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
             rgb[1] = e[1];
             rgb[2] = e[0];
             if (mask && static_cast<std::uint8_t>(rgb[0]) == mask->red &&
-                static_cast<std::uint8_t>(rgb[1]) == mask->green && static_cast<std::uint8_t>(rgb[2]) == mask->blue)
+                static_cast<std::uint8_t>(rgb[1]) == mask->green &&
+                static_cast<std::uint8_t>(rgb[2]) == mask->blue)
                 out.mask = MaskText({static_cast<int>(i), static_cast<int>(i)});  // the highest index wins
         }
     } else if (mask) {
@@ -168,8 +171,9 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
         if (int e = DecodeRunLength(data, offset, nibbles, positions, height, decoded)) return e;
         if (nibbles) {  // two positions a byte, the first in the high half
             for (std::int64_t j = 0; j < storedRow * height; ++j)
-                decoded[static_cast<std::size_t>(j)] = static_cast<char>(
-                    (decoded[static_cast<std::size_t>(2 * j)] & 15) << 4 | (decoded[static_cast<std::size_t>(2 * j + 1)] & 15));
+                decoded[static_cast<std::size_t>(j)] =
+                    static_cast<char>((decoded[static_cast<std::size_t>(2 * j)] & 15) << 4 |
+                                      (decoded[static_cast<std::size_t>(2 * j + 1)] & 15));
             decoded.resize(static_cast<std::size_t>(storedRow * height));
         }
         stored = decoded;
@@ -191,7 +195,9 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
         const unsigned char* in = first + i * stride;
         unsigned char* row = to + i * rowBytes;
         switch (bits) {
-            case 1: case 4: case 8:
+            case 1:
+            case 4:
+            case 8:
                 std::memmove(row, in, static_cast<std::size_t>(rowBytes));
                 break;
             case 16:  // 5 bits each of red, green and blue, the top bit unused
@@ -221,7 +227,8 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
     if (topDown) {
         char* rows = out.samples.data();
         for (std::int64_t y = 0; y < height / 2; ++y)
-            std::swap_ranges(rows + y * rowBytes, rows + (y + 1) * rowBytes, rows + (height - 1 - y) * rowBytes);
+            std::swap_ranges(rows + y * rowBytes, rows + (y + 1) * rowBytes,
+                             rows + (height - 1 - y) * rowBytes);
     }
     return 0;
 }

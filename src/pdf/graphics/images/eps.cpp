@@ -72,7 +72,9 @@ private:
     bool failed_ = false;
 };
 
-bool StartsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
 
 // The operator a body line ends with: its last character when it is one character long or a blank
 // stands before that character, else its last two when a blank stands before them; empty for any
@@ -86,8 +88,11 @@ std::string_view LastOperator(std::string_view line) {
 
 }  // namespace
 
-void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight) {
-    const auto fail = [&](int number, std::string_view description = {}) { ImageError(Filename, number, description); };
+void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY, float ImgWidth,
+                          float ImgHeight) {
+    const auto fail = [&](int number, std::string_view description = {}) {
+        ImageError(Filename, number, description);
+    };
     std::filesystem::path host;
     if (!m_Host.files.isFile(Filename)) {
         fail(platform::err::fileNotFound);
@@ -134,7 +139,8 @@ void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY,
                         failed = number;
                     }
                 };
-                const std::vector<std::string> fields = SplitText(trim(std::string_view(line).substr(14)), " ");
+                const std::vector<std::string> fields =
+                    SplitText(trim(std::string_view(line).substr(14)), " ");
                 for (std::size_t i = 0; i < 4 && failed == 0; ++i)
                     step(i < fields.size() ? ToSingle(val(fields[i]), box[i]) : subscriptError);
                 float boxWidth = 0, boxHeight = 0;
@@ -159,8 +165,8 @@ void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY,
                 ++opened;
                 if (failed != 0) continue;
                 placed = true;
-                AddContentLine(FormatNumber(scaleX) + " 0 0 " + FormatNumber(scaleY) + " " + FormatCoord(DestX) +
-                               " " + FormatCoord(DestY) + " cm");
+                AddContentLine(FormatNumber(scaleX) + " 0 0 " + FormatNumber(scaleY) + " " +
+                               FormatCoord(DestX) + " " + FormatCoord(DestY) + " cm");
                 AddContentLine("1 0 0 -1 " + FormatNumber(-box[0]) + " " + FormatNumber(boxHeight + box[1]) +
                                " cm");
             } else if (StartsWith(line, "%%EndSetup")) {
@@ -200,27 +206,48 @@ void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY,
             const std::string_view op = LastOperator(line);
             if (op.size() == 1) {
                 switch (op[0]) {
-                    case 'm': case 'l': case 'c': case 'v': case 'y': case 'n': case 'k': case 'K':
-                    case 'g': case 'G': case 'w': case 'J': case 'j': case 'M': case 'd':
+                    case 'm':
+                    case 'l':
+                    case 'c':
+                    case 'v':
+                    case 'y':
+                    case 'n':
+                    case 'k':
+                    case 'K':
+                    case 'g':
+                    case 'G':
+                    case 'w':
+                    case 'J':
+                    case 'j':
+                    case 'M':
+                    case 'd':
                         AddContentLine(line);
                         painted = false;
                         pending = true;
                         break;
-                    case 's': case 'S':
+                    case 's':
+                    case 'S':
                         if (!painted) AddContentLine(line);
                         break;
-                    case 'L': case 'C': case 'V': case 'Y': case 'N':
+                    case 'L':
+                    case 'C':
+                    case 'V':
+                    case 'Y':
+                    case 'N':
                         // Illustrator's smooth-point forms are the plain PDF operators.
-                        for (char& ch : line) ch = static_cast<char>(platform::cp1252::toLower(static_cast<unsigned char>(ch)));
+                        for (char& ch : line)
+                            ch = static_cast<char>(platform::cp1252::toLower(static_cast<unsigned char>(ch)));
                         AddContentLine(line);
                         pending = true;
                         break;
-                    case 'f': case 'F':
+                    case 'f':
+                    case 'F':
                         if (!painted && pending) AddContentLine("f*");
                         painted = true;
                         pending = false;
                         break;
-                    case 'b': case 'B':
+                    case 'b':
+                    case 'B':
                         if (!painted && pending) AddContentLine(std::string(op) + "*");
                         painted = true;
                         pending = false;
@@ -235,7 +262,8 @@ void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY,
                 AddContentLine(line + pdfOperator);
             }
         }
-        if (lines.failed()) fail(in.error() ? in.error().number : platform::err::deviceIo, in.error().description);
+        if (lines.failed())
+            fail(in.error() ? in.error().number : platform::err::deviceIo, in.error().description);
     }
     close();
 }

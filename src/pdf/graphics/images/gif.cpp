@@ -21,7 +21,9 @@ constexpr int extensionIntroducer = 0x21, imageSeparator = 0x2C, trailer = 0x3B;
 constexpr int graphicControlLabel = 0xF9;
 
 // The bits per index of a colour table of 2^n entries: 1, 2, 4 or 8.
-int DepthOf(int n) { return n <= 2 ? n : n <= 4 ? 4 : 8; }
+int DepthOf(int n) {
+    return n <= 2 ? n : n <= 4 ? 4 : 8;
+}
 
 // Places the indexes of one frame on the canvas, rows in the order the frame stores them (its
 // four interlace passes, when interlaced), pixels outside the canvas dropped.
@@ -29,7 +31,12 @@ class Placement : public pdf::GifIndexSink {
 public:
     Placement(Raster& canvas, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
               bool interlaced)
-        : canvas_(canvas), left_(left), top_(top), width_(width), height_(height), depth_(canvas.bits),
+        : canvas_(canvas),
+          left_(left),
+          top_(top),
+          width_(width),
+          height_(height),
+          depth_(canvas.bits),
           rowBytes_((canvas.width * static_cast<std::int64_t>(canvas.bits) + 7) / 8) {
         if (interlaced) {
             // Rows 0, 8, 16, ..., then 4, 12, ..., then 2, 6, ..., then 1, 3, 5, ...
@@ -66,7 +73,8 @@ private:
         if (s_ >= height_) return;
         const std::int64_t y = top_ + (rows_.empty() ? s_ : rows_[static_cast<std::size_t>(s_)]);
         if (y < canvas_.height)
-            row_ = reinterpret_cast<unsigned char*>(canvas_.samples.data()) + (canvas_.height - 1 - y) * rowBytes_;
+            row_ = reinterpret_cast<unsigned char*>(canvas_.samples.data()) +
+                   (canvas_.height - 1 - y) * rowBytes_;
     }
     Raster& canvas_;
     std::int64_t left_, top_, width_, height_;
@@ -160,7 +168,8 @@ int DecodeGif(std::string_view data, int frame, Raster& out) {
         out.palette = table.palette;
         out.samples.assign(static_cast<std::size_t>(RasterBytes(width, height, table.depth)), '\0');
         // A transparent index beyond the table belongs to no pixel.
-        if (frameTransparent >= 0 && frameTransparent < (1 << table.depth)) out.mask = MaskText({frameTransparent, frameTransparent});
+        if (frameTransparent >= 0 && frameTransparent < (1 << table.depth))
+            out.mask = MaskText({frameTransparent, frameTransparent});
         if (w > 0 && h > 0) {
             Placement placement(out, left, top, w, h, (frameFlags & 0x40) != 0);
             DecodeGifLzw(gathered, m, placement);

@@ -45,7 +45,9 @@ void DecodeGifLzw(std::string_view data, int m, GifIndexSink& sink) {
 
     // The length and first index of a code's sequence (a single index below the clear code).
     const auto lengthOf = [&](int code) { return code < clear ? 1 : static_cast<int>(length[code]); };
-    const auto firstOf = [&](int code) { return code < clear ? static_cast<std::uint8_t>(code) : initial[code]; };
+    const auto firstOf = [&](int code) {
+        return code < clear ? static_cast<std::uint8_t>(code) : initial[code];
+    };
 
     // Slot `slot` becomes the sequence of code p (none: empty) followed by the index f (none: no
     // index).

@@ -9,14 +9,14 @@
 #include "pdf/graphics/images/errors.h"
 #include "platform/text.h"
 
-void Marlpen::StoreRaster(const std::string& Filename, int error, std::uint8_t Kind, pdf::images::Raster& raster,
-                          std::int16_t Frame) {
+void Marlpen::StoreRaster(const std::string& Filename, int error, std::uint8_t Kind,
+                          pdf::images::Raster& raster, std::int16_t Frame) {
     if (error != 0) {
         ImageError(Filename, error);
         return;
     }
-    StoreImage(Kind, std::move(raster.samples), raster.palette, raster.width, raster.height, raster.bits, {}, {},
-               raster.mask, Frame);
+    StoreImage(Kind, std::move(raster.samples), raster.palette, raster.width, raster.height, raster.bits, {},
+               {}, raster.mask, Frame);
 }
 
 void Marlpen::LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data,
@@ -32,7 +32,8 @@ void Marlpen::LoadBmp(const std::string& Filename, const std::string& ColorMask,
             const std::vector<std::string> parts = SplitText(color.substr(1), " ");
             std::uint8_t* channel[] = {&mask.red, &mask.green, &mask.blue};
             for (std::size_t i = 0; i < 3 && i < parts.size(); ++i)
-                *channel[i] = static_cast<std::uint8_t>(std::clamp(std::nearbyint(val(parts[i]) * 255), 0.0, 255.0));
+                *channel[i] =
+                    static_cast<std::uint8_t>(std::clamp(std::nearbyint(val(parts[i]) * 255), 0.0, 255.0));
         }
     }
     pdf::images::Raster raster;

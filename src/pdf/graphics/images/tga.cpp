@@ -71,7 +71,7 @@ int DecodeTga(std::string_view data, Raster& out) {
             const int h = bytes[pos++];
             const std::int64_t count = (h & 127) + 1;
             if (count > pixels - i) return subscriptError;  // a packet past the image's end
-            if (h >= 128) {  // one value repeated
+            if (h >= 128) {                                 // one value repeated
                 if (bytesPerPixel > end - pos) return subscriptError;
                 for (std::int64_t k = 0; k < count; ++k) take(pos, i + k);
                 pos += bytesPerPixel;
@@ -97,12 +97,14 @@ int DecodeTga(std::string_view data, Raster& out) {
     const std::int64_t row = 3 * width;
     if (descriptor & topToBottom) {
         for (std::int64_t y = 0; y < height / 2; ++y)
-            std::swap_ranges(rgb.begin() + y * row, rgb.begin() + (y + 1) * row, rgb.begin() + (height - 1 - y) * row);
+            std::swap_ranges(rgb.begin() + y * row, rgb.begin() + (y + 1) * row,
+                             rgb.begin() + (height - 1 - y) * row);
     }
     if (descriptor & rightToLeft) {
         for (std::int64_t y = 0; y < height; ++y) {
             char* line = rgb.data() + y * row;
-            for (std::int64_t x = 0; x < width / 2; ++x) std::swap_ranges(line + 3 * x, line + 3 * x + 3, line + 3 * (width - 1 - x));
+            for (std::int64_t x = 0; x < width / 2; ++x)
+                std::swap_ranges(line + 3 * x, line + 3 * x + 3, line + 3 * (width - 1 - x));
         }
     }
     out.samples = std::move(rgb);

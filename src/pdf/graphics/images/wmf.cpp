@@ -36,7 +36,14 @@ enum : std::int32_t {
 // regions): they only take their number in the object table.
 bool CreatesOtherObject(std::int32_t function) {
     switch (function) {
-        case 0x00F7: case 0x0142: case 0x01F9: case 0x02FB: case 0x06FF: case 0x00F8: case 0x02FD: case 0x06FE:
+        case 0x00F7:
+        case 0x0142:
+        case 0x01F9:
+        case 0x02FB:
+        case 0x06FF:
+        case 0x00F8:
+        case 0x02FD:
+        case 0x06FE:
             return true;
         default:
             return false;
@@ -61,10 +68,15 @@ constexpr int maxObjects = 32767;
 
 }  // namespace
 
-std::string Marlpen::ByteFraction(std::uint8_t value) const { return FormatNumber(value / 255.0f); }
+std::string Marlpen::ByteFraction(std::uint8_t value) const {
+    return FormatNumber(value / 255.0f);
+}
 
-void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight) {
-    const auto fail = [&](int number, std::string_view description = {}) { ImageError(Filename, number, description); };
+void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY, float ImgWidth,
+                          float ImgHeight) {
+    const auto fail = [&](int number, std::string_view description = {}) {
+        ImageError(Filename, number, description);
+    };
     std::string bytes;
     if (!m_Host.files.isFile(Filename)) {
         fail(platform::err::fileNotFound);
@@ -193,14 +205,14 @@ void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY,
                 placement.clear();
             } else {
                 refused = false;
-                placement = FormatNumber(scaleX) + " 0 0 " + FormatNumber(scaleY) + " " + FormatCoord(DestX) + " " +
-                            FormatCoord(DestY) + " cm\r1 0 0 1 " + FormatNumber(-orgX) + " " + FormatNumber(-orgY) +
-                            " cm";
+                placement = FormatNumber(scaleX) + " 0 0 " + FormatNumber(scaleY) + " " + FormatCoord(DestX) +
+                            " " + FormatCoord(DestY) + " cm\r1 0 0 1 " + FormatNumber(-orgX) + " " +
+                            FormatNumber(-orgY) + " cm";
             }
             orgSeen = extSeen = false;
         }
-        const bool draws = function == metaSelectObject || function == metaPolygon || function == metaPolyline ||
-                           function == metaPolyPolygon;
+        const bool draws = function == metaSelectObject || function == metaPolygon ||
+                           function == metaPolyline || function == metaPolyPolygon;
         if (draws && !started) {
             if (!placement.empty() && !refused) AddContentLine(placement);
             started = true;
@@ -227,8 +239,10 @@ void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY,
                     if (read(param + 2, 2, true, width)) {
                         // Twentieths of a point at the metafile's 1440 units an inch, in user units.
                         float w = 0;
-                        if (int e = Divide(width * 72.0, 20.0 * m_UnitFactor, w)) fail(e);
-                        else o->Width = w;
+                        if (int e = Divide(width * 72.0, 20.0 * m_UnitFactor, w))
+                            fail(e);
+                        else
+                            o->Width = w;
                     }
                     byteAt(param + 6, o->Red);
                     byteAt(param + 7, o->Green);
@@ -257,18 +271,31 @@ void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY,
                 if (!o || refused) break;
                 if (o->Kind == 'B') {
                     noFill = o->Style == 1;  // the null brush
-                    AddContentLine(ByteFraction(o->Red) + " " + ByteFraction(o->Green) + " " + ByteFraction(o->Blue) +
-                                   " rg");
+                    AddContentLine(ByteFraction(o->Red) + " " + ByteFraction(o->Green) + " " +
+                                   ByteFraction(o->Blue) + " rg");
                 } else if (o->Kind == 'P') {
                     noStroke = false;
                     switch (o->Style) {
-                        case 0: AddContentLine("[ ] 0 d"); break;
-                        case 1: AddContentLine("[3 1] 0 d"); break;
-                        case 2: AddContentLine("[0.5 0.5] 0 d"); break;
-                        case 3: AddContentLine("[2 1 0.5 1] 0 d"); break;
-                        case 4: AddContentLine("[2 1 0.5 1 0.5 1] 0 d"); break;
-                        case 5: noStroke = true; break;  // the null pen
-                        default: break;
+                        case 0:
+                            AddContentLine("[ ] 0 d");
+                            break;
+                        case 1:
+                            AddContentLine("[3 1] 0 d");
+                            break;
+                        case 2:
+                            AddContentLine("[0.5 0.5] 0 d");
+                            break;
+                        case 3:
+                            AddContentLine("[2 1 0.5 1] 0 d");
+                            break;
+                        case 4:
+                            AddContentLine("[2 1 0.5 1 0.5 1] 0 d");
+                            break;
+                        case 5:
+                            noStroke = true;
+                            break;  // the null pen
+                        default:
+                            break;
                     }
                     if (!noStroke) {
                         AddContentLine(ByteFraction(o->Red) + " " + ByteFraction(o->Green) + " " +
@@ -288,8 +315,10 @@ void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY,
                 }
                 if (first == 0) break;
                 path(param + 2, first);
-                if (function == metaPolyline) AddContentLine("S");
-                else paintPolygon();
+                if (function == metaPolyline)
+                    AddContentLine("S");
+                else
+                    paintPolygon();
                 break;
             }
             case metaPolyPolygon: {
@@ -298,7 +327,8 @@ void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY,
                 bool whole = at <= recordEnd;
                 std::vector<std::int32_t> counts(whole ? static_cast<std::size_t>(first) : 0);
                 for (std::int32_t i = 0; whole && i < first; ++i) {
-                    whole = read(param + 2 + 2 * static_cast<std::int64_t>(i), 2, true, counts[static_cast<std::size_t>(i)]);
+                    whole = read(param + 2 + 2 * static_cast<std::int64_t>(i), 2, true,
+                                 counts[static_cast<std::size_t>(i)]);
                     at += 4 * static_cast<std::int64_t>(counts[static_cast<std::size_t>(i)]);
                     whole = whole && at <= recordEnd;
                 }

@@ -98,9 +98,7 @@ TEST_F(EpsTest, TheWindowRunsFromTheStartMarkerToTheEndMarker) {
         {"setup wins over prolog",
          {"1 1 m", "%%EndProlog", "2 2 m", "%%EndSetup", "3 3 m", "%%PageTrailer", "4 4 m"},
          {"3 3 m"}},
-        {"no start marker: from the first line",
-         {"1 1 m", "2 2 m", "showpage", "3 3 m"},
-         {"1 1 m", "2 2 m"}},
+        {"no start marker: from the first line", {"1 1 m", "2 2 m", "showpage", "3 3 m"}, {"1 1 m", "2 2 m"}},
         {"the trailer wins over a later showpage",
          {"%%EndProlog", "1 1 m", "%%PageTrailer", "2 2 m", "showpage", "3 3 m"},
          {"1 1 m"}},
@@ -118,7 +116,8 @@ TEST_F(EpsTest, TheWindowRunsFromTheStartMarkerToTheEndMarker) {
 }
 
 TEST_F(EpsTest, EveryBoxNestsItsOwnPlacement) {
-    a.scrivi("c:\\two.eps", "%%BoundingBox: 0 0 72 72\n%%BoundingBox: 0 0 144 72\n%%EndProlog\n%%PageTrailer\n");
+    a.scrivi("c:\\two.eps",
+             "%%BoundingBox: 0 0 72 72\n%%BoundingBox: 0 0 144 72\n%%EndProlog\n%%PageTrailer\n");
     pdf.DrawImage("c:\\two.eps", 0, 0);
     EXPECT_EQ(Lines(), (Lines_{"q", "0.278 0 0 0.278 0 0 cm", "1 0 0 -1 0 72 cm", "q",
                                "0.278 0 0 0.278 0 0 cm", "1 0 0 -1 0 72 cm", "Q", "Q"}));
@@ -132,8 +131,7 @@ TEST_F(EpsTest, ABoxThatCannotBeReadOrIsEmptyDrawsABalancedPairOnly) {
     const Case cases[] = {
         {"%%BoundingBox: (atend)", 9},        // the box comes at the end: three fields missing
         {"%%BoundingBox: 0 0  200 100", 11},  // fields 0, 0, "", 200: no width
-        {"%%BoundingBox: 10 10 10 50", 11},
-        {"%%BoundingBox: 0 0 1e39 100", 6},  // beyond a single
+        {"%%BoundingBox: 10 10 10 50", 11},  {"%%BoundingBox: 0 0 1e39 100", 6},  // beyond a single
         {"%%BoundingBox: 0 0 200 100 ", 0},  // a trailing blank is trimmed
     };
     for (const Case& k : cases) {
@@ -152,7 +150,8 @@ TEST_F(EpsTest, ABoxThatCannotBeReadOrIsEmptyDrawsABalancedPairOnly) {
             EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
             EXPECT_EQ(pdf.ErrDescription().substr(pdf.ErrDescription().size() - 13), " - c:\\bad.eps");
         } else {
-            EXPECT_EQ(lines, (Lines_{"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 -1 0 100 cm", "1 1 m", "2 2 l", "S", "Q"}));
+            EXPECT_EQ(lines,
+                      (Lines_{"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 -1 0 100 cm", "1 1 m", "2 2 l", "S", "Q"}));
         }
     }
 }
@@ -210,7 +209,8 @@ TEST_F(EpsTest, GhostscriptPaintsTheFileAsPopplerPaintsOurPage) {
         "/Xa { setrgbcolor } def /XR { setgray } def /m { moveto } def /l { lineto } def "
         "/f { fill } def /S { stroke } def /G { setgray } def /w { setlinewidth } def\n";
     a.scrivi("c:\\art.eps", eps);
-    a.scrivi("c:\\gs.eps", eps.substr(0, eps.find("%%EndProlog")) + prolog + eps.substr(eps.find("%%EndProlog")));
+    a.scrivi("c:\\gs.eps",
+             eps.substr(0, eps.find("%%EndProlog")) + prolog + eps.substr(eps.find("%%EndProlog")));
     pdf.DrawImage("c:\\art.eps", 0, 0, 200, 100);
     pdf.EndDoc();
     ASSERT_TRUE(QpdfCheck(path()));
@@ -235,7 +235,7 @@ TEST_F(EpsTest, GhostscriptPaintsTheFileAsPopplerPaintsOurPage) {
             if (!Near(ours.at(x, y), gs, 60)) ++differing;
         }
     }
-    EXPECT_GT(coloured, 5000);        // the drawing is there at all
+    EXPECT_GT(coloured, 5000);             // the drawing is there at all
     EXPECT_LT(differing, 200 * 100 / 50);  // edges only
 }
 

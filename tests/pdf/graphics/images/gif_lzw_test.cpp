@@ -14,7 +14,9 @@ namespace {
 
 struct Collect : pdf::GifIndexSink {
     std::vector<int> indexes;
-    void Take(const std::uint8_t* run, std::size_t n) override { indexes.insert(indexes.end(), run, run + n); }
+    void Take(const std::uint8_t* run, std::size_t n) override {
+        indexes.insert(indexes.end(), run, run + n);
+    }
 };
 
 // Codes of the given widths packed from the least significant bit of each byte.

@@ -52,7 +52,8 @@ Rgb Expand(const pdf::images::Raster& raster) {
     Rgb p;
     p.width = raster.width;
     p.height = raster.height;
-    const std::size_t row = (static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.bits) + 7) / 8;
+    const std::size_t row =
+        (static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.bits) + 7) / 8;
     for (int y = raster.height - 1; y >= 0; --y) {
         const unsigned char* in = reinterpret_cast<const unsigned char*>(raster.samples.data()) + y * row;
         for (int x = 0; x < raster.width; ++x) {
@@ -61,7 +62,8 @@ Rgb Expand(const pdf::images::Raster& raster) {
                 continue;
             }
             const int perByte = 8 / raster.bits;
-            const int index = in[x / perByte] >> (8 - raster.bits * (x % perByte + 1)) & ((1 << raster.bits) - 1);
+            const int index =
+                in[x / perByte] >> (8 - raster.bits * (x % perByte + 1)) & ((1 << raster.bits) - 1);
             p.rgb.append(raster.palette, 3 * static_cast<std::size_t>(index), 3);
         }
     }

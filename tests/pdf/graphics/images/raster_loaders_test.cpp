@@ -14,7 +14,8 @@ std::string SolidBitmap(int width, int height, int blue, int green, int red) {
     const int row = (3 * width + 3) / 4 * 4;
     std::string pixels;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
+        for (int x = 0; x < width; ++x)
+            pixels += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
         pixels.append(static_cast<std::size_t>(row - 3 * width), '\0');
     }
     std::string file = "BM";
@@ -64,14 +65,14 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         bool extracted;  // pdfimages writes a 1-bit indexed image as bare indexes: judged painted only
     };
     const Case cases[] = {
-        {"bits1.bmp", 1, "index", 1, false},   {"bits4.bmp", 1, "index", 4, true},
-        {"bits8.bmp", 1, "index", 8, true},    {"rle8.bmp", 1, "index", 8, true},
-        {"core4.bmp", 1, "index", 4, true},    {"bits24.bmp", 1, "rgb", 8, true},
-        {"bits32.bmp", 1, "rgb", 8, true},     {"plain.tga", 1, "rgb", 8, true},
-        {"rle.tga", 1, "rgb", 8, true},        {"toprle.tga", 1, "rgb", 8, true},
-        {"colours4.gif", 1, "index", 2, true}, {"colours16.gif", 1, "index", 4, true},
+        {"bits1.bmp", 1, "index", 1, false},     {"bits4.bmp", 1, "index", 4, true},
+        {"bits8.bmp", 1, "index", 8, true},      {"rle8.bmp", 1, "index", 8, true},
+        {"core4.bmp", 1, "index", 4, true},      {"bits24.bmp", 1, "rgb", 8, true},
+        {"bits32.bmp", 1, "rgb", 8, true},       {"plain.tga", 1, "rgb", 8, true},
+        {"rle.tga", 1, "rgb", 8, true},          {"toprle.tga", 1, "rgb", 8, true},
+        {"colours4.gif", 1, "index", 2, true},   {"colours16.gif", 1, "index", 4, true},
         {"colours256.gif", 1, "index", 8, true}, {"interlaced.gif", 1, "index", 4, true},
-        {"frames.gif", 2, "index", 8, true},   {"noise.gif", 1, "index", 8, true},
+        {"frames.gif", 2, "index", 8, true},     {"noise.gif", 1, "index", 8, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
@@ -125,8 +126,10 @@ TEST_F(RasterLoaderTest, AliasesDrawBytesFromMemoryAndEveryGifFrameIsAnEntry) {
     pdf.EndDoc();
     const std::vector<std::string> png = PdfImagesPng(path());
     ASSERT_EQ(png.size(), 4u);
-    EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), PillowDecode(RasterFixtures::Path("frames.gif"), 2)));
-    EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[2])), PillowDecode(RasterFixtures::Path("frames.gif"), 1)));
+    EXPECT_TRUE(
+        SamePixels(Flipped(PillowDecode(png[0])), PillowDecode(RasterFixtures::Path("frames.gif"), 2)));
+    EXPECT_TRUE(
+        SamePixels(Flipped(PillowDecode(png[2])), PillowDecode(RasterFixtures::Path("frames.gif"), 1)));
 }
 
 TEST_F(RasterLoaderTest, ColourKeyMasksOfEachFormat) {
@@ -160,7 +163,8 @@ TEST_F(RasterLoaderTest, ColourKeyMasksOfEachFormat) {
         SCOPED_TRACE(cases[i].alias);
         const std::string object = Object(images.image(static_cast<int>(i) + 1).Object);
         const std::size_t at = object.find("/Mask");
-        EXPECT_EQ(at == std::string::npos ? "" : object.substr(at, object.find('\n', at) - at), cases[i].mask);
+        EXPECT_EQ(at == std::string::npos ? "" : object.substr(at, object.find('\n', at) - at),
+                  cases[i].mask);
     }
 }
 
@@ -212,7 +216,8 @@ TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
         {"notabitmap.bmp", "GIF89a" + std::string(60, '\0'), 53, "File not found - C:\\IMG\\NOTABITMAP.BMP"},
         {"bitfields.bmp", bitfields, 321, "Invalid file format - C:\\IMG\\BITFIELDS.BMP"},
         {"forged.bmp", forged, 7, "Out of memory - C:\\IMG\\FORGED.BMP"},
-        {"cut.bmp", SolidBitmap(30, 30, 0, 0, 0).substr(0, 500), 9, "Subscript out of range - C:\\IMG\\CUT.BMP"},
+        {"cut.bmp", SolidBitmap(30, 30, 0, 0, 0).substr(0, 500), 9,
+         "Subscript out of range - C:\\IMG\\CUT.BMP"},
         {"mapped.tga", tgaMapped, 321, "Invalid file format - C:\\IMG\\MAPPED.TGA"},
         {"cut.gif", gif.substr(0, gif.size() / 2), 9, "Subscript out of range - C:\\IMG\\CUT.GIF"},
         {"png.gif", RasterFixtures::Bytes("plain.tga"), 321, "Invalid file format - C:\\IMG\\PNG.GIF"},

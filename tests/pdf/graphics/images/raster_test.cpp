@@ -27,9 +27,21 @@ std::string Bitmap(std::int64_t width, std::int64_t height, int bits, int compre
     std::string table;
     for (int i = 0; i < colours; ++i) table += LE({{i, 1}, {2 * i, 1}, {3 * i, 1}, {0, 1}});
     const std::int64_t offset = 14 + 40 + static_cast<std::int64_t>(table.size());
-    return "BM" + LE({{offset + static_cast<std::int64_t>(pixels.size()), 4}, {0, 4}, {offset, 4}, {40, 4},
-                      {width, 4}, {height, 4}, {1, 2}, {bits, 2}, {compression, 4}, {0, 4}, {0, 4}, {0, 4},
-                      {colours, 4}, {0, 4}}) +
+    return "BM" +
+           LE({{offset + static_cast<std::int64_t>(pixels.size()), 4},
+               {0, 4},
+               {offset, 4},
+               {40, 4},
+               {width, 4},
+               {height, 4},
+               {1, 2},
+               {bits, 2},
+               {compression, 4},
+               {0, 4},
+               {0, 4},
+               {0, 4},
+               {colours, 4},
+               {0, 4}}) +
            table + pixels;
 }
 
@@ -44,9 +56,9 @@ TEST(BmpDecoder, EveryWriterKindDecodesAsPillowDecodesIt) {
         const char* file;
         int bits;  // of the raster
     };
-    const Case cases[] = {{"bits1.bmp", 1},  {"bits4.bmp", 4},  {"bits8.bmp", 8},  {"palette8.bmp", 8},
-                          {"rle8.bmp", 8},   {"core4.bmp", 4},  {"core8.bmp", 8},  {"bits24.bmp", 24},
-                          {"bits32.bmp", 24}};
+    const Case cases[] = {{"bits1.bmp", 1},    {"bits4.bmp", 4},   {"bits8.bmp", 8},
+                          {"palette8.bmp", 8}, {"rle8.bmp", 8},    {"core4.bmp", 4},
+                          {"core8.bmp", 8},    {"bits24.bmp", 24}, {"bits32.bmp", 24}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
         Raster r;
@@ -71,7 +83,8 @@ TEST(BmpDecoder, TopDownRowsComeOutBottomRowFirst) {
 TEST(BmpDecoder, BytesHandedOverBecomeTheSamplesAlike) {
     // Every uncompressed kind, both row orders: the samples made where the file's bytes lie are
     // those made beside them.
-    for (const char* file : {"bits1.bmp", "bits4.bmp", "palette8.bmp", "bits24.bmp", "bits32.bmp", "core4.bmp"}) {
+    for (const char* file :
+         {"bits1.bmp", "bits4.bmp", "palette8.bmp", "bits24.bmp", "bits32.bmp", "core4.bmp"}) {
         for (bool topDown : {false, true}) {
             SCOPED_TRACE(std::string(file) + (topDown ? " top-down" : ""));
             std::string bytes = RasterFixtures::Bytes(file);
@@ -80,8 +93,10 @@ TEST(BmpDecoder, BytesHandedOverBecomeTheSamplesAlike) {
                 ASSERT_EQ(pdf::images::DecodeBmp(bytes, nullptr, plain), 0);
                 if (bytes[14] == 12) continue;  // a core header has no signed height
                 const std::int32_t height = plain.height;
-                const std::int64_t offset = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
-                const std::size_t row = (bytes.size() - static_cast<std::size_t>(offset)) / static_cast<std::size_t>(height);
+                const std::int64_t offset =
+                    static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+                const std::size_t row =
+                    (bytes.size() - static_cast<std::size_t>(offset)) / static_cast<std::size_t>(height);
                 std::string rows;
                 for (std::int32_t y = height - 1; y >= 0; --y) rows += bytes.substr(offset + y * row, row);
                 bytes = bytes.substr(0, static_cast<std::size_t>(offset)) + rows;
@@ -100,9 +115,10 @@ TEST(BmpDecoder, BytesHandedOverBecomeTheSamplesAlike) {
 TEST(BmpDecoder, SixteenBitPixelsTakeFiveBitsEach) {
     // 7FFF and FFFF (the top bit unused), 001F, and 7C00 + 03E0.
     Raster r;
-    ASSERT_EQ(pdf::images::DecodeBmp(Bitmap(4, 1, 16, 0, 0, LE({{0x7FFF, 2}, {0xFFFF, 2}, {0x001F, 2}, {0x7FE0, 2}})),
-                                     nullptr, r),
-              0);
+    ASSERT_EQ(
+        pdf::images::DecodeBmp(
+            Bitmap(4, 1, 16, 0, 0, LE({{0x7FFF, 2}, {0xFFFF, 2}, {0x001F, 2}, {0x7FE0, 2}})), nullptr, r),
+        0);
     EXPECT_EQ(r.samples, Bytes({248, 248, 248, 248, 248, 248, 0, 0, 248, 248, 248, 0}));
 }
 
@@ -115,26 +131,46 @@ TEST(BmpDecoder, RunLengthCodesFillTheRows) {
     };
     const Case cases[] = {
         {"8: a run", 4, 1, 8, 1, Bytes({3, 5, 0, 1}), {5, 5, 5, 0}},
-        {"8: absolute data and its pad byte", 4, 1, 8, 1, Bytes({0, 3, 1, 2, 3, 0, 1, 9, 0, 1}), {1, 2, 3, 9}},
+        {"8: absolute data and its pad byte",
+         4,
+         1,
+         8,
+         1,
+         Bytes({0, 3, 1, 2, 3, 0, 1, 9, 0, 1}),
+         {1, 2, 3, 9}},
         {"8: end of line", 4, 2, 8, 1, Bytes({1, 7, 0, 0, 2, 8, 0, 1}), {8, 8, 0, 0, 7, 0, 0, 0}},
         // Right 2 and up 1: the run lands on the top row's third pixel.
         {"8: delta", 4, 2, 8, 1, Bytes({1, 6, 0, 2, 1, 1, 1, 4, 0, 1}), {0, 0, 4, 0, 6, 0, 0, 0}},
-        {"8: end of bitmap on the first row", 4, 2, 8, 1, Bytes({2, 3, 0, 1, 4, 4}), {0, 0, 0, 0, 3, 3, 0, 0}},
+        {"8: end of bitmap on the first row",
+         4,
+         2,
+         8,
+         1,
+         Bytes({2, 3, 0, 1, 4, 4}),
+         {0, 0, 0, 0, 3, 3, 0, 0}},
         {"4: a run of halves", 6, 1, 4, 2, Bytes({5, 0x12, 0, 1}), {0x12, 0x12, 0x10}},
         {"4: absolute data without pad", 6, 1, 4, 2, Bytes({0, 3, 0x12, 0x30, 0, 1}), {0x12, 0x30, 0}},
-        {"4: absolute data with pad", 6, 1, 4, 2, Bytes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1}), {0x12, 0x34, 0x50}},
+        {"4: absolute data with pad",
+         6,
+         1,
+         4,
+         2,
+         Bytes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1}),
+         {0x12, 0x34, 0x50}},
         {"4: delta", 8, 2, 4, 2, Bytes({0, 2, 3, 1, 2, 0x77, 0, 1}), {0, 0x07, 0x70, 0, 0, 0, 0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Raster r;
-        ASSERT_EQ(pdf::images::DecodeBmp(Bitmap(k.width, k.height, k.bits, k.compression, 1 << k.bits, k.data),
-                                         nullptr, r),
+        ASSERT_EQ(pdf::images::DecodeBmp(
+                      Bitmap(k.width, k.height, k.bits, k.compression, 1 << k.bits, k.data), nullptr, r),
                   0);
         std::vector<int> got;
-        const std::size_t row = (static_cast<std::size_t>(k.width) * static_cast<std::size_t>(k.bits) + 7) / 8;
+        const std::size_t row =
+            (static_cast<std::size_t>(k.width) * static_cast<std::size_t>(k.bits) + 7) / 8;
         for (int y = k.height - 1; y >= 0; --y)
-            for (std::size_t x = 0; x < row; ++x) got.push_back(static_cast<unsigned char>(r.samples[y * row + x]));
+            for (std::size_t x = 0; x < row; ++x)
+                got.push_back(static_cast<unsigned char>(r.samples[y * row + x]));
         EXPECT_EQ(got, k.indexes);
     }
 }
@@ -203,10 +239,20 @@ TEST(TgaDecoder, PlainAndRunLengthFilesOfBothOriginsDecodeUpright) {
 
 // An 18-byte TGA header: id length, colour-map type, type, map length and entry bits, size, depth,
 // descriptor.
-std::string Targa(int idLength, int mapType, int type, int mapLength, int mapBits, int width, int height, int depth,
-                  int descriptor) {
-    return LE({{idLength, 1}, {mapType, 1}, {type, 1}, {0, 2}, {mapLength, 2}, {mapBits, 1}, {0, 2}, {0, 2},
-               {width, 2}, {height, 2}, {depth, 1}, {descriptor, 1}});
+std::string Targa(int idLength, int mapType, int type, int mapLength, int mapBits, int width, int height,
+                  int depth, int descriptor) {
+    return LE({{idLength, 1},
+               {mapType, 1},
+               {type, 1},
+               {0, 2},
+               {mapLength, 2},
+               {mapBits, 1},
+               {0, 2},
+               {0, 2},
+               {width, 2},
+               {height, 2},
+               {depth, 1},
+               {descriptor, 1}});
 }
 
 TEST(TgaDecoder, IdFieldAndColourMapAreSkippedAndTheCornerIsHonoured) {
@@ -217,15 +263,20 @@ TEST(TgaDecoder, IdFieldAndColourMapAreSkippedAndTheCornerIsHonoured) {
         std::string samples;  // bottom row first
     };
     const Case cases[] = {
-        {"bottom-left", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0) + pixels, Bytes({3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10})},
+        {"bottom-left", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0) + pixels,
+         Bytes({3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10})},
         {"an id of 5 bytes", Targa(5, 0, 2, 0, 0, 2, 2, 24, 0) + "12345" + pixels,
          Bytes({3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10})},
-        {"a colour map of 3 entries of 24 bits", Targa(0, 1, 2, 3, 24, 2, 2, 24, 0) + std::string(9, 'x') + pixels,
+        {"a colour map of 3 entries of 24 bits",
+         Targa(0, 1, 2, 3, 24, 2, 2, 24, 0) + std::string(9, 'x') + pixels,
          Bytes({3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10})},
-        {"top-left", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0x20) + pixels, Bytes({9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4})},
-        {"bottom-right", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0x10) + pixels, Bytes({6, 5, 4, 3, 2, 1, 12, 11, 10, 9, 8, 7})},
+        {"top-left", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0x20) + pixels,
+         Bytes({9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4})},
+        {"bottom-right", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0x10) + pixels,
+         Bytes({6, 5, 4, 3, 2, 1, 12, 11, 10, 9, 8, 7})},
         // Run packets: 0x81 two of one value, 0x01 two raw values.
-        {"run-length packets across rows", Targa(0, 0, 10, 0, 0, 2, 2, 24, 0) + Bytes({0x82, 1, 2, 3, 0, 4, 5, 6}),
+        {"run-length packets across rows",
+         Targa(0, 0, 10, 0, 0, 2, 2, 24, 0) + Bytes({0x82, 1, 2, 3, 0, 4, 5, 6}),
          Bytes({3, 2, 1, 3, 2, 1, 3, 2, 1, 6, 5, 4})},
     };
     for (const Case& k : cases) {
@@ -286,8 +337,9 @@ TEST(TgaDecoder, UnsupportedForgedAndTruncatedFilesGiveNoRaster) {
 TEST(GifDecoder, TablesOfEverySizeGiveTheirDepthAndPillowsPixels) {
     // Bits per index of a table of 2^n entries, n = 1 to 8.
     const int depth[] = {0, 1, 2, 4, 4, 8, 8, 8, 8};
-    for (const char* file : {"colours2.gif", "colours4.gif", "colours8.gif", "colours16.gif", "colours32.gif",
-                             "colours64.gif", "colours128.gif", "colours256.gif", "interlaced.gif", "noise.gif"}) {
+    for (const char* file :
+         {"colours2.gif", "colours4.gif", "colours8.gif", "colours16.gif", "colours32.gif", "colours64.gif",
+          "colours128.gif", "colours256.gif", "interlaced.gif", "noise.gif"}) {
         SCOPED_TRACE(file);
         const std::string gif = RasterFixtures::Bytes(file);
         const int n = (gif.at(10) & 7) + 1;  // the size of the global table Pillow wrote
@@ -333,7 +385,8 @@ std::string Gif2(const std::string& blocks, int screenWidth, int screenHeight) {
 }
 // An image descriptor at left, top of w x h with the flags, and its LZW data as one sub-block.
 std::string Frame(int left, int top, int w, int h, int flags, int m, const std::string& data) {
-    return "," + LE({{left, 2}, {top, 2}, {w, 2}, {h, 2}, {flags, 1}, {m, 1}, {static_cast<int>(data.size()), 1}}) +
+    return "," +
+           LE({{left, 2}, {top, 2}, {w, 2}, {h, 2}, {flags, 1}, {m, 1}, {static_cast<int>(data.size()), 1}}) +
            data + std::string(1, '\0');
 }
 // The codes of m = 2 packed: clear, the literal indexes, end; each at the width the decoder
@@ -368,8 +421,8 @@ TEST(GifDecoder, AFrameSmallerThanTheScreenLandsAtItsPlace) {
 
 TEST(GifDecoder, ATwoColourRowOfTenPixelsTakesTwoBytes) {
     Raster r;
-    ASSERT_EQ(pdf::images::DecodeGif(Gif2(Frame(0, 0, 10, 1, 0, 2, Literals({1, 0, 0, 0, 0, 0, 0, 1, 1, 0})), 10, 1),
-                                     1, r),
+    ASSERT_EQ(pdf::images::DecodeGif(
+                  Gif2(Frame(0, 0, 10, 1, 0, 2, Literals({1, 0, 0, 0, 0, 0, 0, 1, 1, 0})), 10, 1), 1, r),
               0);
     EXPECT_EQ(r.bits, 1);
     EXPECT_EQ(r.palette, Bytes({0, 0, 0, 255, 255, 255}));
@@ -378,7 +431,8 @@ TEST(GifDecoder, ATwoColourRowOfTenPixelsTakesTwoBytes) {
 
 TEST(GifDecoder, ExtensionsOfEveryLabelArePassedOverWhole) {
     // An extension of an unknown label whose sub-block holds a 0x2C, a comment, stray zero bytes.
-    const std::string blocks = Bytes({0x21, 0x99, 3, ',', 1, 2, 0}) + Bytes({0x21, 0xFE, 2, 'h', 'i', 0, 0, 0}) +
+    const std::string blocks = Bytes({0x21, 0x99, 3, ',', 1, 2, 0}) +
+                               Bytes({0x21, 0xFE, 2, 'h', 'i', 0, 0, 0}) +
                                Frame(0, 0, 3, 1, 0, 2, Literals({3, 2, 1}));
     Raster r;
     ASSERT_EQ(pdf::images::DecodeGif(Gif(blocks), 1, r), 0);

@@ -73,10 +73,11 @@ TEST_F(WmfTest, PlaceableTriangleWithPenAndBrush) {
     m.Select(0).Select(1).Points(0x0324, {0, 0, 10, 0, 10, 10}).Eof();
     a.scrivi("c:\\art.wmf", m.bytes());
     pdf.DrawImage("c:\\art.wmf", 5, 7, 100, 0);
-    EXPECT_EQ(Lines(), Joined({{"q", "0.1 0 0 0.1 5 7 cm", "1 0 0 1 0 0 cm", "[ ] 0 d", "1 0 0 RG", "72 w",
-                                "0 0 1 rg"},
-                               triangle,
-                               {"b*", "Q"}}));
+    EXPECT_EQ(
+        Lines(),
+        Joined({{"q", "0.1 0 0 0.1 5 7 cm", "1 0 0 1 0 0 cm", "[ ] 0 d", "1 0 0 RG", "72 w", "0 0 1 rg"},
+                triangle,
+                {"b*", "Q"}}));
     EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
 }
 
@@ -114,7 +115,11 @@ TEST_F(WmfTest, PenStylesAndNullObjectsChooseTheOperators) {
         a.scrivi("c:\\p.wmf", m.bytes());
         pdf.DrawImage("c:\\p.wmf", 0, 0);
         // No window: drawn in the page's own space; the brush's colour even for the null brush.
-        EXPECT_EQ(Lines(), Joined({{"q"}, k.selected, {"1 1 1 rg"}, triangle, {k.paint},
+        EXPECT_EQ(Lines(), Joined({{"q"},
+                                   k.selected,
+                                   {"1 1 1 rg"},
+                                   triangle,
+                                   {k.paint},
                                    {"3 4 m", "3 4 l", "1 2 l", "S", "Q"}}));
     }
 }
@@ -143,7 +148,8 @@ TEST_F(WmfTest, TheWindowCountsOnlyBeforeDrawingBegins) {
     m.Origin(0, 0).Extent(100, 100).Select(0).Extent(200, 50).Origin(5, 5).Points(0x0325, {1, 1, 2, 2}).Eof();
     a.scrivi("c:\\late.wmf", m.bytes());
     pdf.DrawImage("c:\\late.wmf", 0, 0, 50, 50);
-    EXPECT_EQ(Lines(), (Lines_{"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 1 0 0 cm", "2 2 m", "2 2 l", "1 1 l", "S", "Q"}));
+    EXPECT_EQ(Lines(),
+              (Lines_{"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 1 0 0 cm", "2 2 m", "2 2 l", "1 1 l", "S", "Q"}));
 }
 
 TEST_F(WmfTest, PolyPolygonPaintsItsPolygonsOnce) {
@@ -177,11 +183,18 @@ TEST_F(WmfTest, DamagedWalksEndAndCloseTheState) {
     const std::string head = Metafile().Brush(0, 0, 0, 0).Select(0).bytes();
     const Case cases[] = {
         {"a record of size 0", Metafile(head).Raw(0, 0x0325, {2, 1, 1, 2, 2}).bytes(), {"0 0 0 rg"}, 321},
-        {"a record running past the data", Metafile(head).Raw(90, 0x0325, {2, 1, 1, 2, 2}).bytes(), {"0 0 0 rg"}, 9},
-        {"more points than the record holds", Metafile(head).Record(0x0325, {9, 1, 1, 2, 2}).Eof().bytes(),
-         {"0 0 0 rg"}, 9},
-        {"no end record", Metafile(head).Record(0x0325, {2, 1, 1, 2, 2}).bytes(),
-         {"0 0 0 rg", "2 2 m", "2 2 l", "1 1 l", "S"}, 0},
+        {"a record running past the data",
+         Metafile(head).Raw(90, 0x0325, {2, 1, 1, 2, 2}).bytes(),
+         {"0 0 0 rg"},
+         9},
+        {"more points than the record holds",
+         Metafile(head).Record(0x0325, {9, 1, 1, 2, 2}).Eof().bytes(),
+         {"0 0 0 rg"},
+         9},
+        {"no end record",
+         Metafile(head).Record(0x0325, {2, 1, 1, 2, 2}).bytes(),
+         {"0 0 0 rg", "2 2 m", "2 2 l", "1 1 l", "S"},
+         0},
         {"an empty file", "", {}, 9},
     };
     for (const Case& k : cases) {
