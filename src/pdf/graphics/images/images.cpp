@@ -126,7 +126,7 @@ void Marlpen::DrawImage(const std::string& Filename, float DestX, float DestY, f
 void Marlpen::PlaceImage(int b, float DestX, float DestY, float ImgWidth, float ImgHeight) {
     const ImageRecord& e = m_Images[static_cast<std::size_t>(b)];
     // Without its object there is nothing to name: no placement, and no size to take a ratio of.
-    if (e.Object == 0) return;
+    if (e.Object == 0 || e.Width < 1 || e.Height < 1) return;
     SetXY(DestX, DestY);
     const double f = m_UnitFactor;
     if (ImgWidth == 0 && ImgHeight == 0) {
