@@ -102,7 +102,7 @@ void Marlpen::DrawImage(const std::string& Filename, float DestX, float DestY, f
     const std::string key = platform::cp1252::upper(Filename);
     const std::string_view tail = Tail(key);
     // Line art and metafiles become drawing operators of their own, with no table entry.
-    if (tail == ".EPS" || tail.substr(1) == ".AI") {
+    if (tail == ".EPS" || std::string_view(key).ends_with(".AI")) {
         DrawEpsFile(Filename, DestX, DestY, ImgWidth, ImgHeight);
         return;
     }
