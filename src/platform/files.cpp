@@ -382,6 +382,9 @@ FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& b
     } else if (size = static_cast<std::uint64_t>(st.st_size); size > maxBytes) {
         // Too long to be read: the caller says so with the length.
     } else {
+        // Room for the whole file at once: growing as it comes would hold the old copy beside the
+        // new one on every step, up to twice the file.
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t r = ::read(fd, buffer, sizeof buffer);

@@ -1,18 +1,17 @@
-// The image loaders on arbitrary bytes: AddImage under ".JPG" and under ".PNG", each in a
-// document of its own, then the alias drawn and the document closed. No loader may read outside
-// its bytes, hang or crash, and a load that writes no image object must have recorded why. The
-// documents go to a data root of their own, on a memory file system when the host has one.
-
-#include <stdlib.h>
-#include <unistd.h>
+// The image loaders on arbitrary bytes: AddImage under ".JPG", ".PNG", ".BMP", ".TGA" and ".GIF"
+// (a GIF's frame, and a BMP's colour mask, chosen by the first byte), each in a document of its
+// own, then the alias drawn and the document closed. No loader may read outside its bytes, hang,
+// crash or allocate past its ceiling, and a load that writes no image object must have recorded
+// why. The bytes are drawn once more as a BMP file. The documents go to a data root of their own, on a
+// memory file system when the host has one.
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "pdf/core/Marlpen.h"
-#include "platform/files.h"
-#include "platform/services.h"
+#include "fuzz_world.h"
 
 // The fuzz target's view of the image table.
 class MarlpenImageAccess {
@@ -24,48 +23,33 @@ private:
     Marlpen& pdf_;
 };
 
-namespace {
-
-struct World {
-    World() : root(MakeRoot()), files(root), programs(files) {
-        std::filesystem::create_directories(root / "c");
-    }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    static std::filesystem::path MakeRoot() {
-        std::string templ =
-            (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                                 : std::filesystem::temp_directory_path().string()) +
-            "/cu770-fuzz-XXXXXX";
-        if (!mkdtemp(templ.data())) std::abort();
-        return templ;
-    }
-    std::filesystem::path root;
-    platform::FileSystem files;
-    platform::HostPrograms programs;
-    platform::HostClock clock;
-    platform::HostRandom random;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static World world;
-    const platform::Services host{world.files, world.programs, world.clock, world.random};
+    static fuzz::World world;
+    const platform::Services host = world.Host();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const char* alias : {"in.JPG", "in.PNG"}) {
+    const std::int16_t frame = static_cast<std::int16_t>(size > 0 ? (data[0] >> 1 & 3) + 1 : 1);
+    const char* mask = size > 0 && (data[0] & 8) ? "Red" : "";
+    for (const char* alias : {"in.JPG", "in.PNG", "in.BMP", "in.TGA", "in.GIF"}) {
         Marlpen pdf(host);
         // Every other input goes through the image filters as well.
         if (size > 0 && (data[0] & 1)) pdf.SetCompression(0, 2 + 8, 0);
         if (pdf.BeginDoc("c:\\out.pdf").empty()) std::abort();
         pdf.BeginPage();
-        if (pdf.AddImage(alias, bytes) != alias) std::abort();
+        if (pdf.AddImage(alias, bytes, frame, mask) != alias) std::abort();
         const bool written = MarlpenImageAccess(pdf).object(1) != 0;
         if (!written && pdf.ErrNumber() == 0) std::abort();  // a refusal that says nothing
-        pdf.DrawImage(alias, 10, 10, 100, 0);
-        pdf.DrawImage(alias, 10, 200);
+        pdf.DrawImage(alias, 10, 10, 100, 0, frame);
+        pdf.DrawImage(alias, 10, 200, 0, 0, frame);
+        pdf.EndDoc();
+        if (!pdf.DocumentComplete()) std::abort();
+    }
+    // A bitmap read from a file, whose bytes the loader takes over for its samples.
+    {
+        std::ofstream(world.root / "c" / "in.bmp", std::ios::binary | std::ios::trunc) << bytes;
+        Marlpen pdf(host);
+        if (pdf.BeginDoc("c:\\out.pdf").empty()) std::abort();
+        pdf.BeginPage();
+        pdf.DrawImage("c:\\in.bmp", 10, 10, 0, 0, 1, mask);
         pdf.EndDoc();
         if (!pdf.DocumentComplete()) std::abort();
     }

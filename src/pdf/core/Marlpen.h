@@ -42,6 +42,7 @@
 #include "pdf/graphics/StateRecord.h"
 #include "pdf/graphics/TableRecord.h"
 #include "pdf/graphics/images/ImageRecord.h"
+#include "pdf/graphics/images/raster.h"
 #include "pdf/metrics/codepages.h"
 #include "pdf/text/FontRecord.h"
 #include "pdf/text/TextTagRecord.h"
@@ -798,9 +799,12 @@ public:
     // Draws an image file (found without regard to letter case) or an alias of AddImage or
     // AddImagePattern with its top-left corner at DestX, DestY, ImgWidth x ImgHeight user units:
     // both 0 draw one pixel a point, one of them 0 keeps the image's proportions. The last four
-    // characters of the upper-cased name choose the loader (".JPG", ".PNG"); each name and frame is
-    // loaded and written once per document, and drawn again by reference. A name that no loader
-    // takes, or an image that could not be loaded (the error recorded), draws nothing.
+    // characters of the upper-cased name choose the loader (".JPG", ".PNG", ".BMP", ".TGA",
+    // ".GIF", whose FrameNumber counts from 1; ColorMask reaches the BMP loader only); each name
+    // and frame is loaded and written once per document, and drawn again by reference. A name that
+    // no loader takes, or an image that could not be loaded (the error recorded), draws nothing.
+    // ".EPS" and ".AI" line art and ".WMF" metafiles are drawn as drawing operators instead, every
+    // time, with the size their box or window gives for a size of 0.
     void DrawImage(const std::string& Filename, float DestX, float DestY, float ImgWidth = 0, float ImgHeight = 0,
                    std::int16_t FrameNumber = 1, const std::string& ColorMask = "");
     // Loads the bytes of an image file at once and keeps it under the upper-cased Alias, whose last
@@ -837,7 +841,8 @@ private:
     int StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                    std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
                    std::string_view Mask, std::int16_t Frame = 1);
-    // Records a loader's failure: method "DrawImage", the file name (empty for AddImage) as detail.
+    // Records a loader's or converter's failure: method "DrawImage", the file name (empty for
+    // AddImage) as detail, the run-time text of the number when no description is given.
     void ImageError(const std::string& Filename, int number, std::string_view description = {});
     // A new empty entry at the end of the table; returns its index.
     int NewImageEntry();
@@ -858,6 +863,18 @@ private:
     // The raster loaders: Filename is the detail of their errors, Data the file's bytes.
     void LoadJpeg(const std::string& Filename, const std::string& Data);
     void LoadPng(const std::string& Filename, const std::string& Data);
+    // BMP, TGA and GIF are decoded (pdf/graphics/images/raster.h) and stored as raw samples, rows
+    // bottom row first. ColorMask: a colour in any form SetColorFill takes, made transparent (an
+    // RGB colour; any other form masks black). Frame: the GIF frame, from 1.
+    // owned: Data itself when the loader may take its bytes over (a file read for it), else null.
+    void LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data,
+                 std::string* owned = nullptr);
+    void LoadTga(const std::string& Filename, const std::string& Data);
+    void LoadGif(const std::string& Filename, const std::string& Data, std::int16_t Frame);
+    // Stores a decoded raster as the newest entry's image of row order Kind (1, 3 or 4), or records
+    // the decoder's error (nothing written).
+    void StoreRaster(const std::string& Filename, int error, std::uint8_t Kind, pdf::images::Raster& raster,
+                     std::int16_t Frame = 1);
 
 public:
     // ---- Tables (pdf/graphics/tables.cpp)
@@ -960,6 +977,15 @@ private:
     // caller's that outlives Abort.
     std::string m_DefaultTransition;
     float m_DefaultShowTime = 0;
+
+    // ---- EPS/AI and WMF converters (pdf/graphics/images/eps.cpp, wmf.cpp): the drawing of such
+    // a file as content operators, its top-left corner at DestX, DestY (user units), ImgWidth x
+    // ImgHeight in size (0 for a size the file's box or window gives). Failures are recorded under
+    // "DrawImage" with the file name.
+    void DrawEpsFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight);
+    void DrawWmfFile(const std::string& Filename, float DestX, float DestY, float ImgWidth, float ImgHeight);
+    // A colour component 0 to 255 as the fraction that a colour operator takes.
+    std::string ByteFraction(std::uint8_t value) const;
 
     // ---- PDF reader and page import (pdf/core/import.cpp)
 public:

@@ -1,4 +1,5 @@
-// The image table, the placement of images and the image objects. DrawImage looks the upper-cased
+// The image table, the placement of images and the image objects. DrawImage hands EPS, AI and WMF
+// files to their converters (eps.cpp, wmf.cpp); for any other file it looks the upper-cased
 // name and frame up in the table; on the first use it adds an entry and hands the file's bytes to
 // the loader of its extension, which writes the image object through StoreImage. Every use then
 // writes one placement that names the object; an entry for which no object was written draws
@@ -8,11 +9,10 @@
 #include <functional>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/graphics/images/errors.h"
 #include "platform/cp1252.h"
 
 namespace {
-
-constexpr int invalidFileFormat = 321;
 
 // The last four characters of a name, where the loaders' extensions stand.
 std::string_view Tail(std::string_view key) {
@@ -45,22 +45,28 @@ std::int16_t Marlpen::ImageFrame(std::string_view tail, std::int16_t FrameNumber
 }
 
 void Marlpen::ImageError(const std::string& Filename, int number, std::string_view description) {
-    if (number == invalidFileFormat && description.empty()) description = "Invalid file format";
+    if (description.empty()) description = pdf::images::ErrorDescription(number);
     StoreError("DrawImage", Filename, number, description);
 }
 
 bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, const std::string* Data,
                          std::int16_t Frame, const std::string& ColorMask) {
-    static_cast<void>(Frame);
-    static_cast<void>(ColorMask);
-    std::function<void(const std::string&)> load;
+    // owned: the file's bytes, read here, which a loader may take over for its image; null for
+    // the caller's bytes.
+    std::function<void(const std::string&, std::string* owned)> load;
     if (tail == ".JPG")
-        load = [&](const std::string& bytes) { LoadJpeg(Filename, bytes); };
+        load = [&](const std::string& bytes, std::string*) { LoadJpeg(Filename, bytes); };
     else if (tail == ".PNG")
-        load = [&](const std::string& bytes) { LoadPng(Filename, bytes); };
+        load = [&](const std::string& bytes, std::string*) { LoadPng(Filename, bytes); };
+    else if (tail == ".BMP")
+        load = [&](const std::string& bytes, std::string* owned) { LoadBmp(Filename, ColorMask, bytes, owned); };
+    else if (tail == ".TGA")
+        load = [&](const std::string& bytes, std::string*) { LoadTga(Filename, bytes); };
+    else if (tail == ".GIF")
+        load = [&](const std::string& bytes, std::string*) { LoadGif(Filename, bytes, Frame); };
     if (!load) return false;
     if (Data) {
-        load(*Data);
+        load(*Data, nullptr);
         return true;
     }
     // The platform finds the file whatever the letter case of its name.
@@ -68,7 +74,7 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
     if (const platform::FileError e = m_Host.files.readAll(Filename, bytes))
         ImageError(Filename, e.number, e.description);
     else
-        load(bytes);
+        load(bytes, &bytes);
     return true;
 }
 
@@ -95,6 +101,15 @@ void Marlpen::DrawImage(const std::string& Filename, float DestX, float DestY, f
     if (!DocumentOpen("DrawImage")) return;
     const std::string key = platform::cp1252::upper(Filename);
     const std::string_view tail = Tail(key);
+    // Line art and metafiles become drawing operators of their own, with no table entry.
+    if (tail == ".EPS" || std::string_view(key).ends_with(".AI")) {
+        DrawEpsFile(Filename, DestX, DestY, ImgWidth, ImgHeight);
+        return;
+    }
+    if (tail == ".WMF") {
+        DrawWmfFile(Filename, DestX, DestY, ImgWidth, ImgHeight);
+        return;
+    }
     const std::int16_t frame = ImageFrame(tail, FrameNumber);
     int b = FindImage(key, frame);
     if (b == 0) {

@@ -1,0 +1,289 @@
+// Raster files of 4000 x 3000 pixels drawn into a document: a 24-bit BMP, an 8-bit run-length BMP,
+// a run-length TGA and a GIF (and the 24-bit BMP once more with the image streams deflated).
+// Reported per file: the time of DrawImage and EndDoc, the file's size, the decoded raster's size
+// and the peak memory that the drawing added to its process, with the ratio of the two (the aim:
+// at most twice the raster). Each file is made in a child process and drawn in another, so that
+// each peak is the drawing's own.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "misure.h"
+#include "pdf/core/Marlpen.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "radice_bench.h"
+
+namespace {
+
+constexpr int width = 4000, height = 3000;
+
+struct World {
+    explicit World(std::filesystem::path r) : root(std::move(r)), files(root), programs(files) {
+        std::filesystem::create_directories(root / "c");
+    }
+    platform::Services host() { return {files, programs, clock, random}; }
+    std::filesystem::path root;
+    platform::FileSystem files;
+    platform::HostPrograms programs;
+    platform::HostClock clock;
+    platform::HostRandom random;
+};
+
+void Le(std::string& out, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+// A picture with runs and detail: bands of 16 pixels, a gradient and a little noise.
+std::uint8_t Index(int x, int y) {
+    return static_cast<std::uint8_t>((x / 16 + y / 16) % 256);
+}
+std::array<std::uint8_t, 3> Colour(int x, int y, std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::uint8_t n = (seed >> 24) % 4 == 0 ? static_cast<std::uint8_t>(seed >> 16 & 7) : 0;
+    return {static_cast<std::uint8_t>(x * 255 / width + n), static_cast<std::uint8_t>(y * 255 / height),
+            static_cast<std::uint8_t>(Index(x, y) + n)};
+}
+
+std::string BitmapHeader(int bits, int compression, std::uint32_t pixelBytes, int colours) {
+    std::string h = "BM";
+    const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(colours);
+    Le(h, offset + pixelBytes, 4);
+    Le(h, 0, 4);
+    Le(h, offset, 4);
+    Le(h, 40, 4);
+    Le(h, width, 4);
+    Le(h, height, 4);
+    Le(h, 1, 2);
+    Le(h, static_cast<std::uint32_t>(bits), 2);
+    Le(h, static_cast<std::uint32_t>(compression), 4);
+    Le(h, pixelBytes, 4);
+    for (int i = 0; i < 4; ++i) Le(h, 0, 4);
+    for (int i = 0; i < colours; ++i) Le(h, static_cast<std::uint32_t>(i * 0x010203) & 0xFFFFFF, 4);
+    return h;
+}
+
+std::string Bmp24() {
+    std::string pixels;
+    pixels.reserve(static_cast<std::size_t>(3 * width * height));
+    std::uint32_t seed = 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto c = Colour(x, height - 1 - y, seed);
+            pixels += {static_cast<char>(c[2]), static_cast<char>(c[1]), static_cast<char>(c[0])};
+        }
+    return BitmapHeader(24, 0, static_cast<std::uint32_t>(pixels.size()), 0) + pixels;
+}
+
+std::string BmpRle8() {
+    std::string data;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width;) {
+            const std::uint8_t v = Index(x, y);
+            int n = 1;
+            while (x + n < width && n < 255 && Index(x + n, y) == v) ++n;
+            data += static_cast<char>(n);
+            data += static_cast<char>(v);
+            x += n;
+        }
+        data += std::string("\0\0", 2);
+    }
+    data += std::string("\0\1", 2);
+    return BitmapHeader(8, 1, static_cast<std::uint32_t>(data.size()), 256) + data;
+}
+
+std::string TgaRle() {
+    std::string t;
+    Le(t, 0, 1);
+    Le(t, 0, 1);
+    Le(t, 10, 1);
+    Le(t, 0, 4);
+    Le(t, 0, 1);
+    Le(t, 0, 4);
+    Le(t, width, 2);
+    Le(t, height, 2);
+    Le(t, 24, 1);
+    Le(t, 0, 1);
+    std::uint32_t seed = 1;
+    for (int y = height - 1; y >= 0; --y) {
+        std::vector<std::array<std::uint8_t, 3>> row;
+        for (int x = 0; x < width; ++x) row.push_back(Colour(x, y, seed));
+        for (int x = 0; x < width;) {
+            int n = 1;
+            while (x + n < width && n < 128 &&
+                   row[static_cast<std::size_t>(x + n)] == row[static_cast<std::size_t>(x)])
+                ++n;
+            if (n > 1) {  // a run packet
+                t += static_cast<char>(127 + n);
+                const auto& c = row[static_cast<std::size_t>(x)];
+                t += {static_cast<char>(c[2]), static_cast<char>(c[1]), static_cast<char>(c[0])};
+                x += n;
+                continue;
+            }
+            int raw = 1;  // a raw packet up to the next run
+            while (x + raw < width && raw < 128 &&
+                   !(x + raw + 1 < width &&
+                     row[static_cast<std::size_t>(x + raw)] == row[static_cast<std::size_t>(x + raw + 1)]))
+                ++raw;
+            t += static_cast<char>(raw - 1);
+            for (int k = 0; k < raw; ++k) {
+                const auto& c = row[static_cast<std::size_t>(x + k)];
+                t += {static_cast<char>(c[2]), static_cast<char>(c[1]), static_cast<char>(c[0])};
+            }
+            x += raw;
+        }
+    }
+    return t;
+}
+
+// A plain GIF LZW encoder with a direct table of (code, index) -> code, clearing when full.
+std::string Gif() {
+    std::string g = "GIF89a";
+    Le(g, width, 2);
+    Le(g, height, 2);
+    Le(g, 0xF7, 1);  // a global table of 256 entries
+    Le(g, 0, 2);
+    for (int i = 0; i < 256; ++i) Le(g, static_cast<std::uint32_t>(i * 0x030507) & 0xFFFFFF, 3);
+    g += ',';
+    Le(g, 0, 4);
+    Le(g, width, 2);
+    Le(g, height, 2);
+    Le(g, 0, 1);
+    Le(g, 8, 1);  // the minimum code size
+    std::string codes;
+    std::uint32_t bits = 0;
+    int held = 0, codeWidth = 9, next = 258;
+    const auto put = [&](int code) {
+        bits |= static_cast<std::uint32_t>(code) << held;
+        held += codeWidth;
+        for (; held >= 8; held -= 8, bits >>= 8) codes += static_cast<char>(bits & 0xFF);
+    };
+    std::vector<std::int16_t> table(4096 * 256, -1);
+    put(256);
+    int current = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int k = Index(x, y);
+            if (current < 0) {
+                current = k;
+                continue;
+            }
+            std::int16_t& slot = table[static_cast<std::size_t>(current) * 256 + static_cast<std::size_t>(k)];
+            if (slot >= 0) {
+                current = slot;
+                continue;
+            }
+            put(current);
+            slot = static_cast<std::int16_t>(next++);
+            if (next > (1 << codeWidth) && codeWidth < 12) ++codeWidth;
+            if (next == 4096) {
+                put(256);
+                std::fill(table.begin(), table.end(), std::int16_t{-1});
+                codeWidth = 9;
+                next = 258;
+            }
+            current = k;
+        }
+    put(current);
+    put(257);
+    if (held > 0) codes += static_cast<char>(bits & 0xFF);
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+        const std::size_t n = std::min<std::size_t>(255, codes.size() - at);
+        g += static_cast<char>(n);
+        g.append(codes, at, n);
+    }
+    g += '\0';
+    g += ';';
+    return g;
+}
+
+struct Report {
+    double seconds = 0;
+    long long fileBytes = 0, documentBytes = 0;
+    long peakKb = 0, baseKb = 0;
+    int error = 0;
+};
+
+long PeakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_DrawImage(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const int compression = static_cast<int>(state.range(1));
+    const char* const names[] = {"c:\\photo24.bmp", "c:\\bands8.bmp", "c:\\photo.tga", "c:\\bands.gif"};
+    const double rasterBytes = kind == 0 || kind == 2 ? 3.0 * width * height : 1.0 * width * height;
+    RadiceTemporanea radice;
+    const std::string name = names[kind];
+    Report made;
+    const bool written = misure::InAChild(
+        [&] {
+            World w(radice.path());
+            std::string bytes = kind == 0 ? Bmp24() : kind == 1 ? BmpRle8() : kind == 2 ? TgaRle() : Gif();
+            Report r;
+            r.fileBytes = static_cast<long long>(bytes.size());
+            std::filesystem::path host;
+            w.files.map(name, host);
+            std::ofstream(host, std::ios::binary) << bytes;
+            return r;
+        },
+        made);
+    if (!written) state.SkipWithError("the file could not be made");
+    Report r;
+    for (auto _ : state) {
+        const bool ok = misure::InAChild(
+            [&] {
+                World w(radice.path());
+                Report mine;
+                mine.baseKb = PeakKb();
+                const auto t = std::chrono::steady_clock::now();
+                {
+                    Marlpen pdf(w.host());
+                    pdf.SetCompression(0, compression, 0);
+                    pdf.BeginDoc("c:\\images.pdf");
+                    pdf.BeginPage();
+                    pdf.DrawImage(name, 0, 0, 500, 0);
+                    mine.error = pdf.ErrNumber();
+                    pdf.EndDoc();
+                    mine.documentBytes = pdf.FileSize();
+                }
+                mine.seconds = misure::Since(t);
+                mine.peakKb = PeakKb();
+                return mine;
+            },
+            r);
+        if (!ok) state.SkipWithError("the child failed");
+        state.SetIterationTime(r.seconds);
+    }
+    if (r.error != 0) state.SkipWithError(("the writer recorded error " + std::to_string(r.error)).c_str());
+    state.counters["file_MB"] = static_cast<double>(made.fileBytes) / 1e6;
+    state.counters["pdf_MB"] = static_cast<double>(r.documentBytes) / 1e6;
+    state.counters["raster_MB"] = rasterBytes / 1e6;
+    state.counters["added_MB"] = static_cast<double>(r.peakKb - r.baseKb) * 1024 / 1e6;
+    state.counters["x_raster"] = static_cast<double>(r.peakKb - r.baseKb) * 1024 / rasterBytes;
+}
+
+// The file (0 a 24-bit BMP, 1 an 8-bit run-length BMP, 2 a run-length TGA, 3 a GIF) and the
+// image streams' compression (SetCompression's ForImage).
+BENCHMARK(BM_DrawImage)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({0, 2})
+    ->ArgNames({"file", "compression"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

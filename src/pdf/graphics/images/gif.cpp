@@ -1,0 +1,185 @@
+// The GIF decoder: one frame of a GIF87a or GIF89a file, chosen by its number, decoded into an
+// indexed raster the size of the logical screen, with the colour table the frame uses as palette
+// and the transparent index of its graphic control extension as colour-key mask.
+//
+// The blocks are walked to the trailer: extensions (each a label and sub-blocks), image
+// descriptors with their colour tables and data sub-blocks, and stray bytes, which are passed
+// over. Only the chosen frame's data are gathered and decoded.
+
+#include <array>
+#include <vector>
+
+#include "pdf/core/byte_reader.h"
+#include "pdf/graphics/images/errors.h"
+#include "pdf/graphics/images/gif_lzw.h"
+#include "pdf/graphics/images/raster.h"
+
+namespace pdf::images {
+namespace {
+
+constexpr int extensionIntroducer = 0x21, imageSeparator = 0x2C, trailer = 0x3B;
+constexpr int graphicControlLabel = 0xF9;
+
+// The bits per index of a colour table of 2^n entries: 1, 2, 4 or 8.
+int DepthOf(int n) {
+    return n <= 2 ? n : n <= 4 ? 4 : 8;
+}
+
+// Places the indexes of one frame on the canvas, rows in the order the frame stores them (its
+// four interlace passes, when interlaced), pixels outside the canvas dropped.
+class Placement : public pdf::GifIndexSink {
+public:
+    Placement(Raster& canvas, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+              bool interlaced)
+        : canvas_(canvas),
+          left_(left),
+          top_(top),
+          width_(width),
+          height_(height),
+          depth_(canvas.bits),
+          rowBytes_((canvas.width * static_cast<std::int64_t>(canvas.bits) + 7) / 8) {
+        if (interlaced) {
+            // Rows 0, 8, 16, ..., then 4, 12, ..., then 2, 6, ..., then 1, 3, 5, ...
+            static constexpr int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass)
+                for (std::int64_t y = start[pass]; y < height; y += step[pass]) rows_.push_back(y);
+        }
+        SetRow();
+    }
+    void Take(const std::uint8_t* indexes, std::size_t count) override {
+        const unsigned keep = (1u << depth_) - 1;  // an index beyond the table spills into no neighbour
+        for (std::size_t i = 0; i < count; ++i) {
+            if (s_ >= height_) return;  // past the frame's last pixel
+            const std::int64_t x = left_ + c_;
+            if (row_ != nullptr && x < canvas_.width) {
+                const unsigned v = indexes[i] & keep;
+                const int perByte = 8 / depth_;
+                const int shift = 8 - depth_ * (static_cast<int>(x % perByte) + 1);
+                unsigned char& b = row_[x / perByte];
+                b = static_cast<unsigned char>((b & ~(keep << shift)) | v << shift);
+            }
+            if (++c_ >= width_) {
+                c_ = 0;
+                ++s_;
+                SetRow();
+            }
+        }
+    }
+
+private:
+    // The canvas row of stored row s_, bottom row first; nullptr outside the canvas.
+    void SetRow() {
+        row_ = nullptr;
+        if (s_ >= height_) return;
+        const std::int64_t y = top_ + (rows_.empty() ? s_ : rows_[static_cast<std::size_t>(s_)]);
+        if (y < canvas_.height)
+            row_ = reinterpret_cast<unsigned char*>(canvas_.samples.data()) +
+                   (canvas_.height - 1 - y) * rowBytes_;
+    }
+    Raster& canvas_;
+    std::int64_t left_, top_, width_, height_;
+    int depth_;
+    std::int64_t rowBytes_;
+    std::vector<std::int64_t> rows_;  // frame row of each stored row, when interlaced
+    std::int64_t c_ = 0, s_ = 0;      // column and stored row of the next index
+    unsigned char* row_ = nullptr;
+};
+
+}  // namespace
+
+int DecodeGif(std::string_view data, int frame, Raster& out) {
+    if (data.size() == 1) return fileNotFoundError;
+    if (data.size() < 6) return subscriptError;
+    if (data.substr(0, 6) != "GIF87a" && data.substr(0, 6) != "GIF89a") return invalidFormatError;
+    ByteReader r(data);
+    r.Seek(6);
+    const std::int64_t width = r.NextLittleEndian(2);
+    const std::int64_t height = r.NextLittleEndian(2);
+    const int flags = r.NextByte();
+    r.Skip(2);  // the background index and the aspect ratio play no part
+    if (r.Failed()) return r.Error();
+    if (width == 0 || height == 0) return invalidFormatError;
+
+    // A colour table of 2^n entries, as a palette of 2^depth entries (the rest black).
+    struct Table {
+        int depth = 0;  // 0: none
+        std::string palette;
+    };
+    const auto readTable = [&](int n, Table& t) {
+        t.depth = DepthOf(n);
+        t.palette.assign(3u << t.depth, '\0');
+        const std::string_view bytes = r.NextBytes(3 * (std::int64_t{1} << n));
+        bytes.copy(t.palette.data(), bytes.size());
+    };
+    Table global;
+    if (flags & 0x80) readTable((flags & 7) + 1, global);
+    if (r.Failed()) return r.Error();
+
+    int frames = 0;
+    int transparent = -1;  // of the graphic control extension before the next image
+    bool decoded = false;
+    std::string gathered;
+    while (!r.AtEnd()) {
+        const int block = r.NextByte();
+        if (block == trailer) break;
+        if (block == extensionIntroducer) {
+            const int label = r.NextByte();
+            // Every extension is sub-blocks up to an empty one; the graphic control extension's
+            // first holds the transparency flag (bit 0 of its packed byte) and index (its fourth).
+            for (bool firstBlock = true;; firstBlock = false) {
+                const int length = r.NextByte();
+                if (r.Failed() || length == 0) break;
+                const std::string_view sub = r.NextBytes(length);
+                if (label == graphicControlLabel && firstBlock && sub.size() >= 4)
+                    transparent = (sub[0] & 1) ? static_cast<unsigned char>(sub[3]) : -1;
+            }
+            if (r.Failed()) break;
+            continue;
+        }
+        if (block != imageSeparator) continue;  // a stray byte
+
+        const std::int64_t left = r.NextLittleEndian(2), top = r.NextLittleEndian(2);
+        const std::int64_t w = r.NextLittleEndian(2), h = r.NextLittleEndian(2);
+        const int frameFlags = r.NextByte();
+        ++frames;
+        const bool chosen = frames == frame;
+        Table local;
+        if (frameFlags & 0x80) readTable((frameFlags & 7) + 1, local);
+        const int m = r.NextByte();
+        // The data sub-blocks, gathered for the chosen frame only.
+        for (;;) {
+            const int length = r.NextByte();
+            if (r.Failed() || length == 0) break;
+            const std::string_view sub = r.NextBytes(length);
+            if (chosen) gathered.append(sub);
+        }
+        if (r.Failed()) return subscriptError;  // the data end inside the frame
+        const int frameTransparent = transparent;
+        transparent = -1;
+        if (!chosen) continue;
+
+        const Table& table = (frameFlags & 0x80) ? local : global;
+        if (table.depth == 0) return invalidFormatError;  // no colour table at all
+        if (m < 1 || m > 8) return invalidFormatError;
+        if (RasterBytes(width, height, table.depth) < 0) return outOfMemoryError;
+        out.width = static_cast<std::int32_t>(width);
+        out.height = static_cast<std::int32_t>(height);
+        out.bits = table.depth;
+        out.palette = table.palette;
+        out.samples.assign(static_cast<std::size_t>(RasterBytes(width, height, table.depth)), '\0');
+        // A transparent index beyond the table belongs to no pixel.
+        if (frameTransparent >= 0 && frameTransparent < (1 << table.depth))
+            out.mask = MaskText({frameTransparent, frameTransparent});
+        if (w > 0 && h > 0) {
+            Placement placement(out, left, top, w, h, (frameFlags & 0x40) != 0);
+            DecodeGifLzw(gathered, m, placement);
+        }
+        decoded = true;
+        // The frames after it are of no interest: the walk to the trailer stops here.
+        break;
+    }
+    if (!decoded) return subscriptError;  // no such frame
+    return 0;
+}
+
+}  // namespace pdf::images

@@ -1,0 +1,63 @@
+#pragma once
+// A raster decoded from a BMP, TGA or GIF file, ready to become an image object: its samples with
+// the rows bottom row first (the order all three loaders hand to the placement), and for an
+// indexed image its palette. The decoders share one ceiling on what they may allocate for it.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace pdf::images {
+
+// The most bytes a decoded raster may take. Every decoder checks the size a header gives against
+// it (and against the bytes present) before it allocates anything, so that a forged header of
+// 32767 x 32767 pixels allocates nothing; 64 MiB hold a 4000 x 3000 RGB photograph and more.
+inline constexpr std::int64_t maxRasterBytes = 64 * 1024 * 1024;
+
+struct Raster {
+    std::int32_t width = 0, height = 0;
+    // Bits per index of an indexed image (1, 2, 4 or 8), or 24 for 8-bit RGB samples.
+    int bits = 0;
+    // The rows without padding, bottom row first: ceil(width x bits / 8) bytes a row (indexed,
+    // the leftmost pixel in the highest bits) or 3 x width (red, green, blue).
+    std::string samples;
+    // RGB triples, 3 x 2^bits bytes for an indexed image, empty otherwise.
+    std::string palette;
+    // The colour-key mask as the image object's /Mask array holds it ("5 5 ", "255 255 0 0 0 0 "),
+    // empty for none.
+    std::string mask;
+};
+
+// The bytes of a raster's rows when it fits under the ceiling, else -1.
+inline std::int64_t RasterBytes(std::int64_t width, std::int64_t height, int bits) {
+    if (width <= 0 || height <= 0) return -1;
+    const std::int64_t row = (width * bits + 7) / 8;
+    if (row > maxRasterBytes || height > maxRasterBytes / row) return -1;
+    return row * height;
+}
+
+// A colour-key mask text: each number followed by one blank.
+inline std::string MaskText(std::initializer_list<int> values) {
+    std::string text;
+    for (int v : values) text += std::to_string(v) + " ";
+    return text;
+}
+
+// The decoders of the three formats. Each gives 0 with the raster filled, or the number of the
+// error that stops the load (53 no data, 9 data that ends early or runs past its image, 6 a
+// header field too large, 7 a raster beyond the ceiling, 321 a file of another format or of a
+// kind not decoded), with the raster left incomplete: no image is to be made of it then.
+
+// A colour to be left transparent, red, green and blue.
+struct MaskColor {
+    std::uint8_t red = 0, green = 0, blue = 0;
+};
+// owned: the string that holds data, when the decoder may take its bytes over for the samples
+// (uncompressed rows are then turned into samples where they lie); null to leave data alone.
+int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned = nullptr);
+int DecodeTga(std::string_view data, Raster& out);
+// Frame `frame` (from 1) of a GIF.
+int DecodeGif(std::string_view data, int frame, Raster& out);
+
+}  // namespace pdf::images

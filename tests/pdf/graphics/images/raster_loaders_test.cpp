@@ -1,0 +1,247 @@
+// The BMP, TGA and GIF loaders behind DrawImage and AddImage: the image objects they write, judged
+// by pdfimages (the samples, turned over where the rows are stored bottom row first, equal to
+// Pillow's decode of the file), by pdftoppm (the page shows each picture upright) and by qpdf; the
+// placement of bottom-up rows, the colour-key masks, frames, and files that give no image.
+
+#include "image_fixture.h"
+#include "images_fixture.h"
+
+namespace pdf_test {
+namespace {
+
+// A bitmap of width x height 24-bit pixels, all of the colour blue, green, red.
+std::string SolidBitmap(int width, int height, int blue, int green, int red) {
+    const int row = (3 * width + 3) / 4 * 4;
+    std::string pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
+        pixels.append(static_cast<std::size_t>(row - 3 * width), '\0');
+    }
+    std::string file = "BM";
+    const auto le = [&](std::int64_t v, int n) {
+        for (int i = 0; i < n; ++i) file += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    le(54 + static_cast<std::int64_t>(pixels.size()), 4);
+    le(0, 4);
+    le(54, 4);
+    le(40, 4);
+    le(width, 4);
+    le(height, 4);
+    le(1, 2);
+    le(24, 2);
+    for (int i = 0; i < 6; ++i) le(0, 4);
+    return file + pixels;
+}
+
+class RasterLoaderTest : public ImageTest {
+protected:
+    struct Alone {
+        std::string path;  // of the document on the host
+        int error = 0;     // ErrNumber after the drawing
+    };
+    // Draws a fixture alone at the top-left corner, one pixel a point, in a document of its own,
+    // which qpdf checks.
+    Alone DrawAlone(const std::string& name, int frame = 1) {
+        Marlpen& doc = writer();
+        doc.BeginDoc("c:\\" + name + ".pdf");
+        doc.BeginPage();
+        a.scrivi("c:\\" + name, RasterFixtures::Bytes(name));
+        doc.DrawImage("c:\\" + name, 0, 0, 0, 0, static_cast<std::int16_t>(frame));
+        Alone drawn{hostPath("c:\\" + name + ".pdf"), doc.ErrNumber()};
+        doc.EndDoc();
+        EXPECT_TRUE(QpdfCheck(drawn.path));
+        return drawn;
+    }
+    void Write(const std::string& name, const std::string& bytes) { a.scrivi(name, bytes); }
+};
+
+TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) {
+    struct Case {
+        const char* file;
+        int frame;
+        const char* color;  // as pdfimages -list names the colour space
+        int bits;
+        bool extracted;  // pdfimages writes a 1-bit indexed image as bare indexes: judged painted only
+    };
+    const Case cases[] = {
+        {"bits1.bmp", 1, "index", 1, false},     {"bits4.bmp", 1, "index", 4, true},
+        {"bits8.bmp", 1, "index", 8, true},      {"rle8.bmp", 1, "index", 8, true},
+        {"core4.bmp", 1, "index", 4, true},      {"bits24.bmp", 1, "rgb", 8, true},
+        {"bits32.bmp", 1, "rgb", 8, true},       {"plain.tga", 1, "rgb", 8, true},
+        {"rle.tga", 1, "rgb", 8, true},          {"toprle.tga", 1, "rgb", 8, true},
+        {"colours4.gif", 1, "index", 2, true},   {"colours16.gif", 1, "index", 4, true},
+        {"colours256.gif", 1, "index", 8, true}, {"interlaced.gif", 1, "index", 4, true},
+        {"frames.gif", 2, "index", 8, true},     {"noise.gif", 1, "index", 8, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        const Alone d = DrawAlone(k.file, k.frame);
+        ASSERT_EQ(d.error, 0);
+        const std::vector<ListedImage> list = PdfImagesList(d.path);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].color, k.color);
+        EXPECT_EQ(list[0].bits, k.bits);
+        const Rgb theirs = PillowDecode(RasterFixtures::Path(k.file), k.frame);
+        if (k.extracted) {
+            const std::vector<std::string> png = PdfImagesPng(d.path);
+            ASSERT_EQ(png.size(), 1u);
+            // Stored bottom row first: pdfimages gives the rows as stored.
+            EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), theirs));
+        }
+        if (k.frame == 1) {
+            EXPECT_EQ(PaintedSame(d.path, RasterFixtures::Path(k.file), 0, 0), "same");
+        }
+    }
+}
+
+TEST_F(RasterLoaderTest, BottomUpRowsArePlacedWithAPositiveHeight) {
+    Write("c:\\img\\wide.bmp", SolidBitmap(100, 50, 0, 0, 255));
+    pdf.DrawImage("c:\\img\\wide.bmp", 10, 20);
+    pdf.DrawImage("C:\\IMG\\WIDE.BMP", 10, 100, 50, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"q 100 0 0 50 10 20 cm /T+IMG_1 Do Q",
+                                                 "q 50 0 0 25 10 100 cm /T+IMG_1 Do Q"}));
+    EXPECT_EQ(images.imageCount(), 1);
+    EXPECT_EQ(images.image(1).Kind, 4);
+    EXPECT_EQ(images.image(1).Width, 100);
+    EXPECT_EQ(images.image(1).Height, 50);
+}
+
+TEST_F(RasterLoaderTest, AliasesDrawBytesFromMemoryAndEveryGifFrameIsAnEntry) {
+    const std::string frames = RasterFixtures::Bytes("frames.gif");
+    EXPECT_EQ(pdf.AddImage("anim.gif", frames, 2), "anim.gif");
+    EXPECT_EQ(pdf.AddImage("pic.tga", RasterFixtures::Bytes("plain.tga")), "pic.tga");
+    pdf.DrawImage("ANIM.GIF", 0, 0, 0, 0, 2);  // the alias
+    pdf.DrawImage("Pic.Tga", 0, 100);
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_EQ(images.imageCount(), 2);
+    EXPECT_EQ(images.image(1).Frame, 2);
+    EXPECT_EQ(images.image(1).Kind, 3);
+    EXPECT_EQ(images.image(2).Kind, 1);
+    // Frame 1 of a file is an entry of its own beside frame 2.
+    Write("c:\\img\\anim.gif", frames);
+    pdf.DrawImage("c:\\img\\anim.gif", 0, 200, 0, 0, 1);
+    pdf.DrawImage("c:\\img\\anim.gif", 0, 300, 0, 0, 2);
+    EXPECT_EQ(images.imageCount(), 4);
+    pdf.EndDoc();
+    const std::vector<std::string> png = PdfImagesPng(path());
+    ASSERT_EQ(png.size(), 4u);
+    EXPECT_TRUE(
+        SamePixels(Flipped(PillowDecode(png[0])), PillowDecode(RasterFixtures::Path("frames.gif"), 2)));
+    EXPECT_TRUE(
+        SamePixels(Flipped(PillowDecode(png[2])), PillowDecode(RasterFixtures::Path("frames.gif"), 1)));
+}
+
+TEST_F(RasterLoaderTest, ColourKeyMasksOfEachFormat) {
+    std::string palette8 = RasterFixtures::Bytes("palette8.bmp");
+    // Entries 3 and 7 of its table (blue, green, red, reserved) made pure red.
+    for (int entry : {3, 7}) palette8.replace(54 + 4 * entry, 3, std::string("\0\0\xFF", 3));
+    struct Case {
+        const char* alias;
+        std::string bytes;
+        const char* colorMask;
+        const char* mask;  // the /Mask line of the image object, "" for none
+    };
+    const Case cases[] = {
+        {"white.bmp", SolidBitmap(2, 2, 1, 2, 3), "#FFFFFF", "/Mask [255 255 255 255 255 255 ]"},
+        {"red.bmp", SolidBitmap(2, 2, 1, 2, 3), "Red", "/Mask [255 255 0 0 0 0 ]"},
+        {"grey.bmp", SolidBitmap(2, 2, 1, 2, 3), "%50", "/Mask [0 0 0 0 0 0 ]"},
+        {"cmyk.bmp", SolidBitmap(2, 2, 1, 2, 3), "@0;0;0;100", "/Mask [0 0 0 0 0 0 ]"},
+        {"palette.bmp", palette8, "Red", "/Mask [7 7 ]"},
+        {"none.bmp", RasterFixtures::Bytes("palette8.bmp"), "Blue", ""},
+        {"unmasked.bmp", SolidBitmap(2, 2, 1, 2, 3), "", ""},
+        {"gif.gif", RasterFixtures::Bytes("transparent.gif"), "Red", "/Mask [3 3 ]"},  // no ColorMask for GIF
+        {"gif2.gif", RasterFixtures::Bytes("colours16.gif"), "", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.alias);
+        pdf.AddImage(k.alias, k.bytes, 1, k.colorMask);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    }
+    pdf.EndDoc();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].alias);
+        const std::string object = Object(images.image(static_cast<int>(i) + 1).Object);
+        const std::size_t at = object.find("/Mask");
+        EXPECT_EQ(at == std::string::npos ? "" : object.substr(at, object.find('\n', at) - at),
+                  cases[i].mask);
+    }
+}
+
+TEST_F(RasterLoaderTest, TheTransparentIndexLeavesThePageShowing) {
+    // A GIF of indexes 0 to 3 in columns, index 3 transparent, drawn over a black rectangle.
+    pdf.SetColorFill("Black");
+    pdf.DrawRect(0, 0, 200, 200, 5);
+    Write("c:\\img\\t.gif", RasterFixtures::Bytes("transparent.gif"));
+    pdf.DrawImage("c:\\img\\t.gif", 0, 0, 0, 0);
+    pdf.EndDoc();
+    // What the page must show: the GIF's colours, black where its index is 3.
+    const std::string expected = hostPath("c:\\img\\expected.png");
+    EXPECT_EQ(Python("from PIL import Image\n"
+                     "import sys\n"
+                     "gif = Image.open(sys.argv[1])\n"
+                     "rgb = gif.convert('RGB')\n"
+                     "hidden = 0\n"
+                     "for y in range(gif.height):\n"
+                     "    for x in range(gif.width):\n"
+                     "        if gif.getpixel((x, y)) == 3:\n"
+                     "            rgb.putpixel((x, y), (0, 0, 0))\n"
+                     "            hidden += 1\n"
+                     "rgb.save(sys.argv[2])\n"
+                     "print(hidden > 10)",
+                     {RasterFixtures::Path("transparent.gif"), expected}),
+              "True\n");
+    EXPECT_EQ(PaintedSame(path(), expected, 0, 0), "same");
+}
+
+TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
+    std::string bitfields = SolidBitmap(2, 2, 0, 0, 0);
+    bitfields[30] = 3;
+    std::string forged = SolidBitmap(2, 2, 0, 0, 0);
+    forged.replace(18, 8, std::string("\xFF\x7F\0\0\xFF\x7F\0\0", 8));  // 32767 x 32767
+    std::string tgaMapped = RasterFixtures::Bytes("plain.tga");
+    tgaMapped[2] = 1;
+    const std::string gif = RasterFixtures::Bytes("colours16.gif");
+    struct Case {
+        const char* file;
+        std::string bytes;  // written to the data root, unless "missing"
+        int error;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"missing.bmp", "missing", 53, "File not found - C:\\IMG\\MISSING.BMP"},
+        {"missing.tga", "missing", 53, "File not found - C:\\IMG\\MISSING.TGA"},
+        {"missing.gif", "missing", 53, "File not found - C:\\IMG\\MISSING.GIF"},
+        {"short.bmp", "B", 53, "File not found - C:\\IMG\\SHORT.BMP"},
+        {"notabitmap.bmp", "GIF89a" + std::string(60, '\0'), 53, "File not found - C:\\IMG\\NOTABITMAP.BMP"},
+        {"bitfields.bmp", bitfields, 321, "Invalid file format - C:\\IMG\\BITFIELDS.BMP"},
+        {"forged.bmp", forged, 7, "Out of memory - C:\\IMG\\FORGED.BMP"},
+        {"cut.bmp", SolidBitmap(30, 30, 0, 0, 0).substr(0, 500), 9,
+         "Subscript out of range - C:\\IMG\\CUT.BMP"},
+        {"mapped.tga", tgaMapped, 321, "Invalid file format - C:\\IMG\\MAPPED.TGA"},
+        {"cut.gif", gif.substr(0, gif.size() / 2), 9, "Subscript out of range - C:\\IMG\\CUT.GIF"},
+        {"png.gif", RasterFixtures::Bytes("plain.tga"), 321, "Invalid file format - C:\\IMG\\PNG.GIF"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        const std::string name = "c:\\img\\" + std::string(k.file);
+        if (k.bytes != "missing") Write(name, k.bytes);
+        const int before = images.imageCount();
+        pdf.DrawImage(name, 10, 10, 20, 0);
+        pdf.DrawImage(name, 10, 10);
+        EXPECT_EQ(pdf.ErrNumber(), k.error);
+        EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
+        EXPECT_EQ(pdf.ErrDescription(), k.description);
+        EXPECT_TRUE(Lines().empty());  // no placement of an image that is not there
+        EXPECT_EQ(images.imageCount(), before + 1);
+        EXPECT_EQ(images.image(images.imageCount()).Object, 0);
+    }
+    // From AddImage the error names no file.
+    pdf.AddImage("forged.bmp", forged);
+    EXPECT_EQ(pdf.ErrDescription(), "Out of memory");
+    pdf.EndDoc();
+    EXPECT_TRUE(PdfImagesList(path()).empty());
+}
+
+}  // namespace
+}  // namespace pdf_test
