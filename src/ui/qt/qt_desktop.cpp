@@ -313,6 +313,9 @@ QSize QtDesktop::Window::arrange() {
         scroll_->setFrameShape(QFrame::NoFrame);
         column_->replaceWidget(client_, scroll_);
         scroll_->setWidget(client_);
+        // At once, on a window already shown: the layout would show it only at the next turn of
+        // the event loop, and the window would show nothing till then.
+        scroll_->show();
         if (listening_) {
             // A window already on the screen: the scroll area, too, leaves keys and focus to the form.
             QList<QWidget*> parts = scroll_->findChildren<QWidget*>();
@@ -446,8 +449,10 @@ void QtDesktop::Window::controlChanged(Control& c, Prop p) {
         return;
     }
     if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
-    // A control the toolkit places that comes or goes moves the others.
-    if (p == Prop::Visible && !c.geometry().placed() && c.kind() != Kind::StatusBar) arrange();
+    // A control the toolkit places that comes or goes moves the others; one the window placed
+    // that comes into view takes its room (hidden, it took none).
+    if (p == Prop::Visible && (!c.geometry().placed() || c.visible()) && c.kind() != Kind::StatusBar)
+        arrange();
 }
 
 void QtDesktop::Window::formClosed(Form&) {

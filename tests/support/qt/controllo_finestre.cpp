@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -36,12 +38,48 @@ int spazioTesto(const QLineEdit& e) {
     return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - 4;
 }
 
+// Room a grown window may leave beyond what it shows: about a line's height.
+constexpr int kBordo = 24;
+
 }  // namespace
 
-std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& f) {
+std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const ui::Form& f, QSize vista) {
     std::vector<std::string> d;
+    const QSize dichiarata(f.width() / 15, f.height() / 15);
+    auto testo = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
+    if (vista.width() < dichiarata.width() || vista.height() < dichiarata.height())
+        d.push_back("window " + testo(vista) + " smaller than its size " + testo(dichiarata));
+    // Grown, but never beyond the screen (a form may itself be larger than a small screen).
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QSize s = schermo->availableGeometry().size();
+        if ((vista.width() > dichiarata.width() && vista.width() > s.width()) ||
+            (vista.height() > dichiarata.height() && vista.height() > s.height()))
+            d.push_back("window " + testo(vista) + " grown beyond the screen " + testo(s));
+    }
+    // How far what the window shows reaches: its controls' right and bottom edges, the status bar
+    // (which runs along the bottom whatever the width) counting only downward.
+    int destra = 0, fondo = 0;
+    for (const auto& c : f.controls()) {
+        if (c->kind() == ui::Kind::Menu) continue;
+        const QWidget* w = desktop.widgetOf(*c);
+        if (!w || !w->isVisibleTo(w->window()) || w->size().isEmpty()) continue;
+        const QRect r = inFinestra(*w);
+        if (c->kind() != ui::Kind::StatusBar) destra = std::max(destra, r.right() + 1);
+        fondo = std::max(fondo, r.bottom() + 1);
+    }
+    if (vista.width() > dichiarata.width() && destra < vista.width() - kBordo)
+        d.push_back("window " + testo(vista) + " wider than its size " + testo(dichiarata) +
+                    " and than its controls need (" + std::to_string(destra) + ")");
+    if (vista.height() > dichiarata.height() && fondo < vista.height() - kBordo)
+        d.push_back("window " + testo(vista) + " higher than its size " + testo(dichiarata) +
+                    " and than its controls need (" + std::to_string(fondo) + ")");
+    return d;
+}
+
+std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& f) {
     const QWidget* finestra = desktop.windowOf(f);
     if (!finestra) return {"no window"};
+    std::vector<std::string> d = difettiDiMisura(desktop, f, finestra->size());
     if (!f.picture().empty() && !haPicture(f.picture()))
         d.push_back("background picture " + f.picture() + " missing");
 
@@ -100,7 +138,11 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             if (cb->sizeHint().width() > cb->width()) d.push_back(nome + ": combo too narrow for its lines");
         } else if (auto* l = qobject_cast<QLabel*>(w); l && c.kind() == ui::Kind::Label) {
-            const bool cut = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+            // A wrapped label still cuts a word wider than itself.
+            bool parola = false;
+            for (const QString& p : l->text().split(u' ', Qt::SkipEmptyParts))
+                parola = parola || fm.horizontalAdvance(p) > l->contentsRect().width();
+            const bool cut = l->wordWrap() ? parola || l->heightForWidth(l->width()) > l->height()
                                            : fm.horizontalAdvance(l->text()) > l->contentsRect().width() ||
                                                  fm.height() > l->height();
             if (cut) d.push_back(nome + ": label cut (\"" + l->text().toStdString() + "\")");
