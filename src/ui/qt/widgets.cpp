@@ -695,6 +695,8 @@ private:
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
     int clientHeight_;
+    // How much wider than itself a frame must be for its contents (a sliver cut off its edge
+    // takes as much off its contents' need).
     std::map<const Frame*, int> frameNeeds_;
 };
 
@@ -724,7 +726,7 @@ int Spread::need(const Control& c, QWidget& w) {
         case Kind::ComboBox:
             return std::max(w.width(), w.sizeHint().width());
         case Kind::Frame:
-            return std::max(w.width(), frameNeeds_[static_cast<const Frame*>(&c)]);
+            return w.width() + std::max(0, frameNeeds_[static_cast<const Frame*>(&c)]);
         default:
             return w.width();
     }
@@ -868,7 +870,7 @@ int Spread::container(const Frame* frame) {
         if (QWidget* w = widgetOf_(*c)) {
             if (c->kind() == Kind::Frame)
                 frameNeeds_[static_cast<const Frame*>(c.get())] =
-                    container(static_cast<const Frame*>(c.get()));
+                    container(static_cast<const Frame*>(c.get())) - w->width();
             items.push_back({c.get(), w, w->geometry(), 0});
         }
     }

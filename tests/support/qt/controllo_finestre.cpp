@@ -45,7 +45,7 @@ constexpr int kBordo = 24;
 
 std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const ui::Form& f, QSize vista) {
     std::vector<std::string> d;
-    const QSize dichiarata(f.width() / 15, f.height() / 15);
+    const QSize dichiarata((f.width() + 7) / 15, (f.height() + 7) / 15);  // to the nearest pixel
     auto testo = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
     if (vista.width() < dichiarata.width() || vista.height() < dichiarata.height())
         d.push_back("window " + testo(vista) + " smaller than its size " + testo(dichiarata));
