@@ -932,16 +932,25 @@ int Spread::container(const Frame* frame) {
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most) {
     most = most.expandedTo(client);
-    // What the window placed itself first: the margin it left on the right stays.
+    // What the window placed itself first: the margin it left on the right stays, and a band (a
+    // shape or frame reaching the right edge) still reaches it when the window grows.
     {
         Spread spread(form, widgetOf, client.height());
         int original = 0;
+        std::vector<QWidget*> bands;
         for (const auto& c : form.controls())
             if (!c->container() && c->visible() && c->geometry().placed() && c->kind() != Kind::Menu &&
                 c->kind() != Kind::StatusBar)
-                if (const QWidget* w = widgetOf(*c)) original = std::max(original, w->geometry().right() + 1);
+                if (QWidget* w = widgetOf(*c)) {
+                    original = std::max(original, w->geometry().right() + 1);
+                    if ((c->kind() == Kind::Shape || c->kind() == Kind::Frame) &&
+                        w->geometry().right() + 1 >= client.width())
+                        bands.push_back(w);
+                }
         if (const int right = spread.container(nullptr); right > 0)
             client.setWidth(std::max(client.width(), right + std::max(0, client.width() - original)));
+        for (QWidget* w : bands)
+            if (w->geometry().right() + 1 < client.width()) w->resize(client.width() - w->x(), w->height());
     }
     Flow flow(form, widgetOf, client.width());
     auto holds = [](QSize need, QSize room) {
