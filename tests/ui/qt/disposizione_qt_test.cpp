@@ -228,6 +228,27 @@ TEST_F(DisposizioneTest, ControlsSetEdgeToEdgeShareTheEdgeAndGrowWhereTheRoomIsF
     });
 }
 
+// A band across the top of a window that must grow for a box too narrow for its length.
+class Fascia : public ui::Form {
+public:
+    Fascia() : Form("fascia", "Fascia", 6000, 1500) {
+        shape("banda").setGeometry({0, 0, 6000, 450});
+        textBox(Tx, 1, "", 60).setGeometry({120, 600, 3000, 390});
+        label("piede", "Nota").setGeometry({3240, 600, 600, 390});
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, ABandAcrossTheWindowReachesItsEdgeWhenItGrows) {
+    Fascia f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QWidget* finestra = desktop.windowOf(f);
+        EXPECT_GT(finestra->width(), 400) << "grown for the box";
+        EXPECT_EQ(desktop.widgetOf(*f.find("banda"))->geometry().right() + 1, finestra->width());
+    });
+}
+
 // A page laid out by the window in three columns of label and box, its boxes in a fixed-pitch font
 // measured for another screen: the columns widen and move right together, the window grows.
 class Colonne : public ui::Form {
