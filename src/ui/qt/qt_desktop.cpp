@@ -296,14 +296,14 @@ void QtDesktop::Window::build() {
 }
 
 QSize QtDesktop::Window::arrange() {
-    // The client area at the form's size, grown where its controls need more room, up to the
-    // screen; past that it scrolls.
+    // The client area at the form's size, grown where its controls need more room, never larger
+    // than the screen; past that it scrolls (a form larger than the screen, too).
     QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
     const int around = (menuBar_ ? menuBar_->sizeHint().height() : 0) +
                        (status_ && !status_->isHidden() ? status_->sizeHint().height() : 0);
     QSize most = size;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        most = most.expandedTo(screen->availableGeometry().size() - QSize(0, kFrameAllowance));
+        most = screen->availableGeometry().size() - QSize(0, kFrameAllowance);
     const detail::Fit fit = detail::layOut(
         form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
         QSize(most.width(), most.height() - around));

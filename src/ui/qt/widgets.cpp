@@ -931,9 +931,9 @@ int Spread::container(const Frame* frame) {
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most) {
-    most = most.expandedTo(client);
     // What the window placed itself first: the margin it left on the right stays, and a band (a
     // shape or frame reaching the right edge) still reaches it when the window grows.
+    QSize placed;  // how far the controls the window placed reach
     {
         Spread spread(form, widgetOf, client.height());
         int original = 0;
@@ -951,11 +951,21 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             client.setWidth(std::max(client.width(), right + std::max(0, client.width() - original)));
         for (QWidget* w : bands)
             if (w->geometry().right() + 1 < client.width()) w->resize(client.width() - w->x(), w->height());
+        for (const auto& c : form.controls())
+            if (!c->container() && c->visible() && c->geometry().placed() && c->kind() != Kind::Menu &&
+                c->kind() != Kind::StatusBar)
+                if (const QWidget* w = widgetOf(*c))
+                    placed = placed.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
     }
     Flow flow(form, widgetOf, client.width());
     auto holds = [](QSize need, QSize room) {
         return need.width() <= room.width() && need.height() <= room.height();
     };
+    // A form larger than the screen whose controls all fit in the screen's room takes that room
+    // (a list shortens) rather than scroll.
+    if (const QSize room = client.boundedTo(most); room != client && holds(placed, room) &&
+                                                   holds(flow.pack(room.height(), false), room))
+        client = room;
     Fit fit{client, client};
     if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
         // The window grows: of the heights up to the screen's, the one at which the controls
@@ -982,8 +992,16 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             fit.client = QSize(std::min(most.width(), fit.content.width() + bar), most.height());
         }
     }
-    // Controls the window placed itself may need more than the screen: the client area scrolls.
-    fit.client = fit.client.boundedTo(most);
+    // Controls the window placed itself may need more than the screen, and so may a form's own
+    // size: the client area scrolls, with room for the scroll bar where the screen has it.
+    if (!holds(fit.client, most)) {
+        const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        fit.client = fit.client.boundedTo(most);
+        if (fit.content.height() > fit.client.height())
+            fit.client.setWidth(std::min(most.width(), fit.content.width() + bar));
+        if (fit.content.width() > fit.client.width())
+            fit.client.setHeight(std::min(most.height(), fit.content.height() + bar));
+    }
     flow.pack(fit.content.height(), true);
     return fit;
 }

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <climits>
 
 #include "platform/cp1252.h"
 
@@ -40,6 +42,8 @@ int spazioTesto(const QLineEdit& e) {
 
 // Room a grown window may leave beyond what it shows: about a line's height.
 constexpr int kBordo = 24;
+// Room a window as high as the screen leaves for its title bar and frame, at most.
+constexpr int kBarraTitolo = 48;
 
 }  // namespace
 
@@ -47,15 +51,15 @@ std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const
     std::vector<std::string> d;
     const QSize dichiarata((f.width() + 7) / 15, (f.height() + 7) / 15);  // to the nearest pixel
     auto testo = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
-    if (vista.width() < dichiarata.width() || vista.height() < dichiarata.height())
+    // Never beyond the screen; smaller than its size only where that is larger than the screen,
+    // which the window then fills (leaving room for its title bar), scrolling over the rest.
+    QSize schermo(INT_MAX, INT_MAX);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) schermo = s->availableGeometry().size();
+    if (vista.width() > schermo.width() || vista.height() > schermo.height())
+        d.push_back("window " + testo(vista) + " beyond the screen " + testo(schermo));
+    if ((vista.width() < dichiarata.width() && vista.width() < schermo.width()) ||
+        (vista.height() < dichiarata.height() && vista.height() < schermo.height() - kBarraTitolo))
         d.push_back("window " + testo(vista) + " smaller than its size " + testo(dichiarata));
-    // Grown, but never beyond the screen (a form may itself be larger than a small screen).
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QSize s = schermo->availableGeometry().size();
-        if ((vista.width() > dichiarata.width() && vista.width() > s.width()) ||
-            (vista.height() > dichiarata.height() && vista.height() > s.height()))
-            d.push_back("window " + testo(vista) + " grown beyond the screen " + testo(s));
-    }
     // How far what the window shows reaches: its controls' right and bottom edges, the status bar
     // (which runs along the bottom whatever the width) counting only downward.
     int destra = 0, fondo = 0;
@@ -67,6 +71,11 @@ std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const
         if (c->kind() != ui::Kind::StatusBar) destra = std::max(destra, r.right() + 1);
         fondo = std::max(fondo, r.bottom() + 1);
     }
+    // A window that scrolls down shows its scroll bar along its right edge.
+    if (const QWidget* finestra = desktop.windowOf(f))
+        if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget() &&
+                                                                  area->widget()->height() > area->height())
+            destra = std::max(destra, inFinestra(*area).right() + 1);
     if (vista.width() > dichiarata.width() && destra < vista.width() - kBordo)
         d.push_back("window " + testo(vista) + " wider than its size " + testo(dichiarata) +
                     " and than its controls need (" + std::to_string(destra) + ")");

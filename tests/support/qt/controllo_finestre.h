@@ -18,10 +18,10 @@ namespace testing_support {
 // them (see difettiDiMisura).
 std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& form);
 
-// The faults of the size of form's shown window, whose picture is `shown` pixels: a window is at
-// least the size its form gives (15 twips a pixel), and larger than that only where it grew to
-// hold its controls, never beyond the screen: in each direction it grew, what it shows reaches to
-// within a line's height of its edge.
+// The faults of the size of form's shown window, whose picture is `shown` pixels: a window is the
+// size its form gives (15 twips a pixel), never beyond the screen (a form larger than the screen
+// fills it and scrolls), and larger than its form only where it grew to hold its controls: in each
+// direction it grew, what it shows reaches to within a line's height of its edge.
 std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const ui::Form& form, QSize shown);
 
 }  // namespace testing_support

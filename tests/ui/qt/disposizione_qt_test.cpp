@@ -249,6 +249,28 @@ TEST_F(DisposizioneTest, ABandAcrossTheWindowReachesItsEdgeWhenItGrows) {
     });
 }
 
+// A pick list whose own size is higher than the office screen.
+class Alta : public ui::Form {
+public:
+    Alta() : Form("alta", "Alta", 9000, 13500) {
+        listBox("lista");
+        textBox(Tx, 1, "Elemento selezionato", 24);
+        textBox(Tx, 2, "Filtra per descrizione", 24);
+        pictureButton("conferma", "conferma", "Conferma");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, AFormHigherThanTheScreenTakesTheScreensRoomAndItsListShortens) {
+    Alta f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QWidget* finestra = desktop.windowOf(f);
+        EXPECT_LE(finestra->height(), 768 - 40);
+        EXPECT_EQ(finestra->findChild<QScrollArea*>(), nullptr) << "everything in view";
+    });
+}
+
 // A page laid out by the window in three columns of label and box, its boxes in a fixed-pitch font
 // measured for another screen: the columns widen and move right together, the window grows.
 class Colonne : public ui::Form {
