@@ -225,6 +225,10 @@ TEST_F(DisposizioneTest, ControlsSetEdgeToEdgeShareTheEdgeAndGrowWhereTheRoomIsF
         EXPECT_EQ(desktop.windowOf(f)->width(), 600);
         // The backdrop begins at its frame's top edge.
         EXPECT_EQ(desktop.widgetOf(*f.find("fascia"))->y(), 0);
+        // The hidden box comes into view: now it takes its room.
+        f.find("nascosto")->setVisible(true);
+        senzaDifetti(f);
+        EXPECT_GT(desktop.windowOf(f)->width(), 600);
     });
 }
 
