@@ -135,6 +135,8 @@ void BM_NextRecord(benchmark::State& state, const char* name, const char* next) 
         QApplication::processEvents();
         ++shown;
     }
+    // The record the page read last: past 1 when the moves really went through the file.
+    state.counters["ultimo"] = static_cast<double>(w.m.numrec);
     f->Unload();
     QApplication::processEvents();
 }
@@ -143,7 +145,12 @@ BENCHMARK_CAPTURE(BM_ShowWindow, anagrafica1, "anagrafica1")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_ShowWindow, datifiscali1, "datifiscali1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowWindow, bascu, "bascu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowWindow, createl, "createl")->Unit(benchmark::kMillisecond);
+// Windows that place their own controls, which the toolkit spreads where their texts need room.
+BENCHMARK_CAPTURE(BM_ShowWindow, REDAZ, "REDAZ")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowWindow, confel, "confel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowWindow, datibonus, "datibonus")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NextRecord, anagrafica1, "anagrafica1", "recos")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NextRecord, datibonus, "datibonus", "recos")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NextRecord, datifiscali1, "datifiscali1", "recs")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,10 +75,27 @@ REDAZ::REDAZ(Modulo& m)
     dichiaraBox(6);
     etichetta("Attestazione", 2520, 1200, 1400);
     dichiaraBox(7);
-    etichetta("Casi di non trasmissione ST/SV", 120, 1680, 1455);
+    etichetta("Casi di non trasmissione ST/SV", 120, 1680, 1455).setWordWrap(true);
     dichiaraBox(8);
-    etichetta("Situazioni particolari", 2520, 1800, 1185);
+    etichetta("Situazioni particolari", 2520, 1800, 1185).setWordWrap(true);
     dichiaraBox(9);
+    endFrame();
+
+    // The commitment under the drafting, then the right column: the tab order reads down each.
+    beginFrame("Frame5", "").setGeometry({4200, 3360, 4935, 3015});
+    etichetta("IMPEGNO ALLA PRESENTAZIONE", 480, 240, 4000);
+    etichetta("CodIce Fiscale", 120, 720, 1500);
+    dichiaraBox(22);
+    etichetta("Tipo", 120, 1200, 550);
+    dichiaraBox(23);
+    Combo4 = &comboBox("Combo4");
+    Combo4->setGeometry({1200, 1080, 3615, 390});
+    Combo4->setFont(fontCombo);
+    etichetta("Ricezione Avviso Telematico Autom.", 120, 1800, 4200);
+    dichiaraBox(24);
+    etichetta("Data dell'Impegno", 120, 2280, 2000);
+    auto& Command2 = posto(pictureButton("Command2", "data", "Pagina avanti"), 2160, 2280, 375, 375);
+    dichiaraBox(25);
     endFrame();
 
     beginFrame("Frame3", "").setGeometry({9120, 840, 5895, 2175});
@@ -102,22 +119,6 @@ REDAZ::REDAZ(Modulo& m)
         (*combo[riga])->setFont(fontCombo);
         dichiaraBox(17 + 2 * riga);
     }
-    endFrame();
-
-    beginFrame("Frame5", "").setGeometry({4200, 3360, 4935, 3015});
-    etichetta("IMPEGNO ALLA PRESENTAZIONE", 480, 240, 4000);
-    etichetta("CodIce Fiscale", 120, 720, 1500);
-    dichiaraBox(22);
-    etichetta("Tipo", 120, 1200, 550);
-    dichiaraBox(23);
-    Combo4 = &comboBox("Combo4");
-    Combo4->setGeometry({1200, 1080, 3615, 390});
-    Combo4->setFont(fontCombo);
-    etichetta("Ricezione Avviso Telematico Autom.", 120, 1800, 4200);
-    dichiaraBox(24);
-    etichetta("Data dell'Impegno", 120, 2280, 2000);
-    auto& Command2 = posto(pictureButton("Command2", "data", "Pagina avanti"), 2160, 2280, 375, 375);
-    dichiaraBox(25);
     endFrame();
 
     beginFrame("Frame6", "").setGeometry({0, 6240, 9135, 1695});

@@ -45,14 +45,16 @@ constexpr DescrizioneSezione descrizione{"annotazioni", "CU - Annotazioni supple
 }  // namespace
 
 annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
-    // The boxes first: the window opens with the focus in Tx(1).
-    dichiaraBoxes();
+    // The top row first, the record buttons at its right end, then the annotations: the window
+    // opens with the focus in Tx(1) and the tab order reads down the form.
+    dichiaraBoxes(3);
     // The employee, shown: the identity is entered in the master data.
     for (int i : {1, 2, 3}) Tx(i).setLocked(true);
     auto& pannello = shape("Shape1");
     pannello.setGeometry({11160, -120, 1695, 735});
     pannello.setFillColour(0xD4D0C8);
     dichiaraNavigazione("recp", {11280, 120, 495, 360}, "recos", {11880, 120, 495, 375});
+    dichiaraBoxes();
     for (auto [nome, y, titolo] :
          {std::tuple{"1", 840, "Annotazioni automatiche"}, std::tuple{"2", 2400, "Annotazioni libere"}}) {
         shape(std::string("Banda") + nome).setGeometry({0, y, 12450, 495});

@@ -73,10 +73,12 @@ datiprev::datiprev(Modulo& m) : sezioneDipendente(m, descrizione) {
     banda.setGeometry({0, 3120, 9660, 420});
     banda.setFillColour(0xDCE6F0);
     didascalia("Label2", "Sezione INAIL", {240, 3165, 3000, 330}, true);
+    // The page button stands in the INAIL row, after Tx(21) in the tab order.
+    dichiaraBoxes(21);
+    auto& pagina = pictureButton("Command2", "avanti", "Pagina avanti");  // no action
+    pagina.setGeometry({4680, 3735, 495, 360});
     dichiaraBoxes();
     Tx(0).setVisible(false);
     Tx(29).setVisible(false);
-    auto& pagina = pictureButton("Command2", "avanti", "Pagina avanti");  // no action
-    pagina.setGeometry({4680, 3735, 495, 360});
     dichiaraBarraStato();
 }

@@ -47,13 +47,15 @@ sezioneDipendente::sezioneDipendente(Modulo& m, const DescrizioneSezione& d)
     setFont(fontSezioni);
 }
 
-void sezioneDipendente::dichiaraBoxes() {
-    for (const BoxSezione& b : d_.boxes) {
+void sezioneDipendente::dichiaraBoxes(int fino) {
+    while (boxDichiarati_ < d_.boxes.size()) {
+        const BoxSezione& b = d_.boxes[boxDichiarati_++];
         ui::TextBox& box = textBox(Tx, b.indice, b.etichetta);
         box.setGeometry(b.posto);
         box.setFont(fontBoxSezioni);
         if (ui::Label* l = box.label()) l->setGeometry(b.postoEtichetta);
         if (d_.salva && b.campo > 0) box.setMaxLength(campoDipendente(b.campo, b.serie).larghezza);
+        if (b.indice == fino) return;
     }
 }
 

@@ -73,8 +73,10 @@ protected:
     sezioneDipendente(Modulo& m, const DescrizioneSezione& d);
 
     // Declaration helpers, in reading order. The boxes of the box map, in its order, each with its
-    // caption, in the fixed-pitch font of the section boxes.
-    void dichiaraBoxes();
+    // caption, in the fixed-pitch font of the section boxes: those not declared yet, up to the box
+    // of index `fino` (-1: to the end of the map), so that other controls can come between them in
+    // the tab order.
+    void dichiaraBoxes(int fino = -1);
     ui::Label& didascalia(const std::string& nome, const std::string& testo, ui::Geometry posto,
                           bool grassetto = false);
     // The band with the employee: the caption "Dipendente" and `lista`; with navigation, `reco`
@@ -122,6 +124,7 @@ private:
     void vaiAlRecord(int passo);
     void svuota();
 
+    std::size_t boxDichiarati_ = 0;  // of the box map
     long long capacitaDCU_ = 0;
     long long numeroLetto_ = 0;
     bool letto_ = false;

@@ -108,9 +108,14 @@ public:
     Label(Form& form, std::string name, int index, std::string caption);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string text);
+    // A label that wraps runs on over further lines, growing downward, where its width is too
+    // narrow for its caption; any other label grows to the right. Set before the window shows.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on) { wordWrap_ = on; }
 
 private:
     std::string caption_;
+    bool wordWrap_ = false;
 };
 
 class TextBox : public Control {

@@ -31,9 +31,11 @@ using namespace testing_support;
 
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
 
-// Windows that never show a screen of their own: none so far. A window listed here gives its
-// reason; every other registered window must show.
-const std::set<std::string> senzaFinestra = {};
+// Windows that never show a screen of their own, each with its reason: the walk opens them too
+// and checks that they stay hidden; every other registered window must show.
+const std::set<std::string> senzaFinestra = {
+    "vqsx",  // its loading runs the print of the previous year's quadro SX and unloads it
+};
 
 std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
     std::string r(static_cast<std::size_t>(lunghezza), ' ');
@@ -102,8 +104,8 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     std::ostringstream misure;
     int mostrate = 0;
     for (const std::string& nome : s.m.finestre.nomi()) {
-        if (senzaFinestra.count(nome)) continue;
         SCOPED_TRACE(nome);
+        const bool nascosta = senzaFinestra.count(nome) > 0;
         std::unique_ptr<ui::Form> form = s.m.finestre.crea(nome, s.m);
         bool visto = false;
         s.desktop.setShownHook([&](ui::Form& f) {
@@ -123,7 +125,10 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
         scatole.clear();
         s.desktop.showModal(*form);
         if (form->loaded()) chiudi(*form);
-        EXPECT_TRUE(visto) << nome << " was not shown; boxes: " << scatole.size();
+        if (nascosta)
+            EXPECT_FALSE(visto) << nome << " was shown";
+        else
+            EXPECT_TRUE(visto) << nome << " was not shown; boxes: " << scatole.size();
         EXPECT_LT(scatole.size(), 20u) << nome << " keeps asking";
         mostrate += visto;
         // Put the shared state back for the next window.

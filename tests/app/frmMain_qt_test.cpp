@@ -109,6 +109,7 @@ TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication);
+    // An office screen of 1366 x 768, which holds the window at its own size.
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication(QSize(1366, 768)));
     return RUN_ALL_TESTS();
 }

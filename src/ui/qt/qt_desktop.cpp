@@ -299,14 +299,14 @@ void QtDesktop::Window::build() {
 }
 
 QSize QtDesktop::Window::arrange() {
-    // The client area at the form's size, grown where its controls need more room, up to the
-    // screen; past that it scrolls.
+    // The client area at the form's size, grown where its controls need more room, never larger
+    // than the screen; past that it scrolls (a form larger than the screen, too).
     QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
     const int around = (menuBar_ ? menuBar_->sizeHint().height() : 0) +
                        (status_ && !status_->isHidden() ? status_->sizeHint().height() : 0);
     QSize most = size;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        most = most.expandedTo(screen->availableGeometry().size() - QSize(0, kFrameAllowance));
+        most = screen->availableGeometry().size() - QSize(0, kFrameAllowance);
     const detail::Fit fit = detail::layOut(
         form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
         QSize(most.width(), most.height() - around));
@@ -316,6 +316,9 @@ QSize QtDesktop::Window::arrange() {
         scroll_->setFrameShape(QFrame::NoFrame);
         column_->replaceWidget(client_, scroll_);
         scroll_->setWidget(client_);
+        // At once, on a window already shown: the layout would show it only at the next turn of
+        // the event loop, and the window would show nothing till then.
+        scroll_->show();
         if (listening_) {
             // A window already on the screen: the scroll area, too, leaves keys and focus to the form.
             QList<QWidget*> parts = scroll_->findChildren<QWidget*>();
@@ -449,8 +452,10 @@ void QtDesktop::Window::controlChanged(Control& c, Prop p) {
         return;
     }
     if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
-    // A control the toolkit places that comes or goes moves the others.
-    if (p == Prop::Visible && !c.geometry().placed() && c.kind() != Kind::StatusBar) arrange();
+    // A control the toolkit places that comes or goes moves the others; one the window placed
+    // that comes into view takes its room (hidden, it took none).
+    if (p == Prop::Visible && (!c.geometry().placed() || c.visible()) && c.kind() != Kind::StatusBar)
+        arrange();
 }
 
 void QtDesktop::Window::formClosed(Form&) {

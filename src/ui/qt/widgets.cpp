@@ -150,6 +150,14 @@ void mirrorPicture(const Image& image, QLabel& w) {
     w.setFrameShape(QFrame::NoFrame);
 }
 
+// Whether a label's text can run over lines of that width: each of its words fits it.
+bool wraps(const QLabel& l, int width) {
+    const QFontMetrics fm = l.fontMetrics();
+    for (const QString& word : l.text().split(u' ', Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) + 2 * l.margin() + 2 > width) return false;
+    return true;
+}
+
 // A label the window placed whose caption is wider than its place runs on over further lines.
 void wrapPlacedLabel(QLabel& w) {
     w.setWordWrap(w.fontMetrics().horizontalAdvance(w.text()) > w.contentsRect().width());
@@ -662,16 +670,33 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
 // container's placed controls now need (0: none placed).
 class Spread {
 public:
-    Spread(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf)
-        : form_(form), widgetOf_(widgetOf) {}
+    // clientHeight: the height of the client area, which a label of the form grows no lower than.
+    Spread(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int clientHeight)
+        : form_(form), widgetOf_(widgetOf), clientHeight_(clientHeight) {}
     int container(const Frame* frame);
 
 private:
     static constexpr int kGap = 4;
+    struct Item {
+        const Control* c;
+        QWidget* w;
+        QRect r;  // where the window placed it
+        int need;
+    };
     // The width control c needs for its text, at least its own.
     int need(const Control& c, QWidget& w);
+    void settle(std::vector<Item>& items);
+    void deepen(std::vector<Item>& items, int room);
+    static bool clear(const Item& it, const QRect& r, const std::vector<Item>& items, int room);
+    // Whether the controls a frame holds leave the band of its own rectangle free (frame
+    // coordinates); a frame that holds none, an image and a shape always do.
+    bool leavesFree(const Control& c, const QRect& band) const;
+    void moveContents(const Control& frame, QPoint by);
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
+    int clientHeight_;
+    // How much wider than itself a frame must be for its contents (a sliver cut off its edge
+    // takes as much off its contents' need).
     std::map<const Frame*, int> frameNeeds_;
 };
 
@@ -689,8 +714,8 @@ int Spread::need(const Control& c, QWidget& w) {
             auto& l = static_cast<QLabel&>(w);
             const int line = fm.horizontalAdvance(l.text()) + 2 * l.margin() + 2;
             if (line <= w.width()) return w.width();
-            l.setWordWrap(true);  // over further lines, where its height holds them
-            if (l.heightForWidth(w.width()) <= w.height()) return w.width();
+            l.setWordWrap(true);  // over further lines, where its height holds them (see deepen)
+            if (wraps(l, w.width()) && l.heightForWidth(w.width()) <= w.height()) return w.width();
             l.setWordWrap(false);
             return line;
         }
@@ -701,19 +726,142 @@ int Spread::need(const Control& c, QWidget& w) {
         case Kind::ComboBox:
             return std::max(w.width(), w.sizeHint().width());
         case Kind::Frame:
-            return std::max(w.width(), frameNeeds_[static_cast<const Frame*>(&c)]);
+            return w.width() + std::max(0, frameNeeds_[static_cast<const Frame*>(&c)]);
         default:
             return w.width();
     }
 }
 
-int Spread::container(const Frame* frame) {
-    struct Item {
-        const Control* c;
-        QWidget* w;
-        QRect r;  // where the window placed it
-        int need;
+bool Spread::leavesFree(const Control& c, const QRect& band) const {
+    if (c.kind() == Kind::Image || c.kind() == Kind::Shape) return true;
+    if (c.kind() != Kind::Frame) return false;
+    for (const auto& o : form_.controls())
+        if (o->container() == &c && o->kind() != Kind::Menu)
+            if (const QWidget* w = widgetOf_(*o); w && w->geometry().intersects(band)) return false;
+    return true;
+}
+
+void Spread::moveContents(const Control& frame, QPoint by) {
+    for (const auto& o : form_.controls())
+        if (o->container() == &frame && o->kind() != Kind::Menu)
+            if (QWidget* w = widgetOf_(*o)) w->move(w->pos() + by);
+}
+
+// Controls a window sets edge to edge often overlap by a sliver: a frame's top drawn under the
+// bottom of the one above (its border runs lower, below half a caption), a pixel of rounding
+// between two columns of frames. The sliver goes to one of the two where what it holds leaves it
+// free: the upper (left) one loses its bottom (right) edge, else the lower (right) one its top
+// (left) edge, its contents moving with that edge so that they stay where the window put them.
+// Real overlaps (a control over another, more than a sliver) are left as they are. A decoration
+// (shape, image) that starts before its container's edge shows only what lies inside, as it would
+// on Windows.
+void Spread::settle(std::vector<Item>& items) {
+    constexpr int kSliver = 16;  // pixels
+    auto trimmable = [](const Item& it) {
+        const Kind k = it.c->kind();
+        return k == Kind::Frame || k == Kind::Image || k == Kind::Shape;
     };
+    // A label on one line whose empty end covers another control ends where its text ends.
+    for (Item& a : items) {
+        if (a.c->kind() != Kind::Label || !a.c->visible()) continue;
+        auto& l = static_cast<QLabel&>(*a.w);
+        const int line = l.fontMetrics().horizontalAdvance(l.text()) + 2 * l.margin() + 2;
+        if (l.wordWrap() || line >= a.r.width()) continue;
+        for (const Item& b : items)
+            if (&b != &a && b.c->visible() && b.r.intersects(a.r) && !b.r.contains(a.r)) {
+                a.r.setWidth(line);
+                a.w->setGeometry(a.r);
+                break;
+            }
+    }
+    for (Item& it : items)
+        if ((it.c->kind() == Kind::Image || it.c->kind() == Kind::Shape) &&
+            (it.r.left() < 0 || it.r.top() < 0) && it.r.right() > 0 && it.r.bottom() > 0) {
+            it.r.setLeft(std::max(0, it.r.left()));
+            it.r.setTop(std::max(0, it.r.top()));
+            it.w->setGeometry(it.r);
+        }
+    for (Item& a : items)
+        for (Item& b : items) {
+            if (&a == &b || !a.c->visible() || !b.c->visible() || !a.r.intersects(b.r) || a.r.contains(b.r) ||
+                b.r.contains(a.r))
+                continue;
+            if (!trimmable(a) && !trimmable(b)) continue;
+            const QRect o = a.r & b.r;
+            const bool below = a.r.top() < b.r.top() && a.r.bottom() < b.r.bottom() &&
+                               o.height() <= kSliver && 2 * o.height() < std::min(a.r.height(), b.r.height());
+            const bool beside = a.r.left() < b.r.left() && a.r.right() < b.r.right() &&
+                                o.width() <= kSliver && 2 * o.width() < std::min(a.r.width(), b.r.width());
+            if (below && (!beside || o.height() <= o.width())) {
+                const int d = o.height();
+                if (leavesFree(*a.c, QRect(0, a.r.height() - d, a.r.width(), d))) {
+                    a.r.setBottom(a.r.bottom() - d);
+                    a.w->setGeometry(a.r);
+                } else if (leavesFree(*b.c, QRect(0, 0, b.r.width(), d))) {
+                    b.r.setTop(b.r.top() + d);
+                    b.w->setGeometry(b.r);
+                    moveContents(*b.c, {0, -d});
+                }
+            } else if (beside) {
+                const int d = o.width();
+                if (leavesFree(*a.c, QRect(a.r.width() - d, 0, d, a.r.height()))) {
+                    a.r.setRight(a.r.right() - d);
+                    a.w->setGeometry(a.r);
+                } else if (leavesFree(*b.c, QRect(0, 0, d, b.r.height()))) {
+                    b.r.setLeft(b.r.left() + d);
+                    b.w->setGeometry(b.r);
+                    moveContents(*b.c, {-d, 0});
+                }
+            }
+        }
+}
+
+// Whether a control may take rectangle r in its container (room: the container's height): it
+// covers nothing else there but a backdrop wholly under it.
+bool Spread::clear(const Item& it, const QRect& r, const std::vector<Item>& items, int room) {
+    if (r.top() < 0 || r.bottom() >= room) return false;
+    for (const Item& o : items)
+        if (&o != &it && o.c->visible() && o.r.intersects(r) &&
+            !((o.c->kind() == Kind::Shape || o.c->kind() == Kind::Image) && o.r.contains(r)))
+            return false;
+    return true;
+}
+
+// Controls too low for their text grow in height where nothing stands in the way: a label that
+// wraps, too narrow for its text on one line, runs over further lines, growing downward (one that
+// cannot is widened instead, see need); a button with a caption grows about its middle to the
+// height its caption needs.
+void Spread::deepen(std::vector<Item>& items, int room) {
+    for (Item& it : items) {
+        QRect grown = it.r;
+        if (it.c->kind() == Kind::CommandButton &&
+            !static_cast<const CommandButton&>(*it.c).caption().empty()) {
+            const int d = it.w->sizeHint().height() - it.r.height();
+            if (d <= 0) continue;
+            grown.adjust(0, -(d / 2), 0, d - d / 2);
+            if (clear(it, grown, items, room)) {
+                it.r = grown;
+                it.w->setGeometry(grown);
+            }
+            continue;
+        }
+        if (it.c->kind() != Kind::Label || !static_cast<const Label&>(*it.c).wordWrap()) continue;
+        auto& l = static_cast<QLabel&>(*it.w);
+        if (l.fontMetrics().horizontalAdvance(l.text()) + 2 * l.margin() + 2 <= it.r.width()) continue;
+        if (!wraps(l, it.r.width())) continue;
+        const bool wrapped = l.wordWrap();
+        l.setWordWrap(true);
+        grown.setHeight(l.heightForWidth(it.r.width()));
+        if (grown.height() > it.r.height() && clear(it, grown, items, room)) {
+            it.r = grown;
+            it.w->setGeometry(grown);
+        } else {
+            l.setWordWrap(wrapped);
+        }
+    }
+}
+
+int Spread::container(const Frame* frame) {
     std::vector<Item> items;
     for (const auto& c : form_.controls()) {
         if (c->container() != frame || !c->geometry().placed() || c->kind() == Kind::Menu ||
@@ -722,51 +870,58 @@ int Spread::container(const Frame* frame) {
         if (QWidget* w = widgetOf_(*c)) {
             if (c->kind() == Kind::Frame)
                 frameNeeds_[static_cast<const Frame*>(c.get())] =
-                    container(static_cast<const Frame*>(c.get()));
+                    container(static_cast<const Frame*>(c.get())) - w->width();
             items.push_back({c.get(), w, w->geometry(), 0});
         }
     }
     if (items.empty()) return 0;
+    settle(items);
+    deepen(items, frame ? widgetOf_(*frame)->height() : clientHeight_);
     for (Item& it : items) it.need = need(*it.c, *it.w);
 
-    // Columns by left edge, and how far each moves.
+    // Columns by left edge of the controls shown, and how far each moves. A hidden control moves
+    // with the column it stands in but pushes nothing and takes no room.
     std::vector<int> lefts;
-    for (const Item& it : items) lefts.push_back(it.r.left());
+    for (const Item& it : items)
+        if (it.c->visible()) lefts.push_back(it.r.left());
     std::sort(lefts.begin(), lefts.end());
     lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
-    auto column = [&](int left) {
-        return static_cast<std::size_t>(std::lower_bound(lefts.begin(), lefts.end(), left) - lefts.begin());
-    };
     std::vector<int> shift(lefts.size(), 0);
+    // The shift of the column a left edge stands in (the last one starting at or before it).
+    auto shiftAt = [&](int left) {
+        const auto at = std::upper_bound(lefts.begin(), lefts.end(), left) - lefts.begin();
+        return at == 0 ? 0 : shift[static_cast<std::size_t>(at - 1)];
+    };
     for (std::size_t j = 0; j < lefts.size(); ++j) {
         if (j > 0) shift[j] = shift[j - 1];
         for (const Item& b : items) {
-            if (b.r.left() != lefts[j]) continue;
+            if (b.r.left() != lefts[j] || !b.c->visible()) continue;
             for (const Item& a : items) {
                 // a stands wholly left of b on the same row: b keeps clear of a's new right edge.
                 const bool sameRow = a.r.top() <= b.r.bottom() && b.r.top() <= a.r.bottom();
-                if (!sameRow || a.r.right() >= b.r.left()) continue;
+                if (!a.c->visible() || !sameRow || a.r.right() >= b.r.left()) continue;
                 const int gap = std::min(b.r.left() - a.r.right() - 1, kGap);
-                const int aRight = a.r.left() + shift[column(a.r.left())] + a.need;
+                const int aRight = a.r.left() + shiftAt(a.r.left()) + a.need;
                 shift[j] = std::max(shift[j], aRight + gap - b.r.left());
             }
         }
     }
     int right = 0, originalRight = 0;
     for (Item& it : items) {
-        const QRect r(it.r.left() + shift[column(it.r.left())], it.r.top(), it.need, it.r.height());
+        const QRect r(it.r.left() + shiftAt(it.r.left()), it.r.top(), it.need, it.r.height());
         if (r != it.r) it.w->setGeometry(r);
-        originalRight = std::max(originalRight, it.r.right() + 1);
+        if (it.c->visible()) originalRight = std::max(originalRight, it.r.right() + 1);
     }
     // A shape grows to hold whatever stood on it.
     for (Item& s : items) {
         if (s.c->kind() != Kind::Shape) continue;
         QRect r = s.w->geometry();
         for (const Item& o : items)
-            if (&o != &s && s.r.contains(o.r)) r |= o.w->geometry();
+            if (&o != &s && o.c->visible() && s.r.contains(o.r)) r |= o.w->geometry();
         s.w->setGeometry(r);
     }
-    for (const Item& it : items) right = std::max(right, it.w->geometry().right() + 1);
+    for (const Item& it : items)
+        if (it.c->visible()) right = std::max(right, it.w->geometry().right() + 1);
     // The margin a frame left on the right of its contents stays.
     const int margin = frame ? std::max(0, widgetOf_(*frame)->width() - originalRight) : 0;
     return right + margin;
@@ -776,22 +931,41 @@ int Spread::container(const Frame* frame) {
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most) {
-    most = most.expandedTo(client);
-    // What the window placed itself first: the margin it left on the right stays.
+    // What the window placed itself first: the margin it left on the right stays, and a band (a
+    // shape or frame reaching the right edge) still reaches it when the window grows.
+    QSize placed;  // how far the controls the window placed reach
     {
-        Spread spread(form, widgetOf);
+        Spread spread(form, widgetOf, client.height());
         int original = 0;
+        std::vector<QWidget*> bands;
         for (const auto& c : form.controls())
-            if (!c->container() && c->geometry().placed() && c->kind() != Kind::Menu &&
+            if (!c->container() && c->visible() && c->geometry().placed() && c->kind() != Kind::Menu &&
                 c->kind() != Kind::StatusBar)
-                if (const QWidget* w = widgetOf(*c)) original = std::max(original, w->geometry().right() + 1);
+                if (QWidget* w = widgetOf(*c)) {
+                    original = std::max(original, w->geometry().right() + 1);
+                    if ((c->kind() == Kind::Shape || c->kind() == Kind::Frame) &&
+                        w->geometry().right() + 1 >= client.width())
+                        bands.push_back(w);
+                }
         if (const int right = spread.container(nullptr); right > 0)
             client.setWidth(std::max(client.width(), right + std::max(0, client.width() - original)));
+        for (QWidget* w : bands)
+            if (w->geometry().right() + 1 < client.width()) w->resize(client.width() - w->x(), w->height());
+        for (const auto& c : form.controls())
+            if (!c->container() && c->visible() && c->geometry().placed() && c->kind() != Kind::Menu &&
+                c->kind() != Kind::StatusBar)
+                if (const QWidget* w = widgetOf(*c))
+                    placed = placed.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
     }
     Flow flow(form, widgetOf, client.width());
     auto holds = [](QSize need, QSize room) {
         return need.width() <= room.width() && need.height() <= room.height();
     };
+    // A form larger than the screen whose controls all fit in the screen's room takes that room
+    // (a list shortens) rather than scroll.
+    if (const QSize room = client.boundedTo(most); room != client && holds(placed, room) &&
+                                                   holds(flow.pack(room.height(), false), room))
+        client = room;
     Fit fit{client, client};
     if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
         // The window grows: of the heights up to the screen's, the one at which the controls
@@ -818,8 +992,16 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             fit.client = QSize(std::min(most.width(), fit.content.width() + bar), most.height());
         }
     }
-    // Controls the window placed itself may need more than the screen: the client area scrolls.
-    fit.client = fit.client.boundedTo(most);
+    // Controls the window placed itself may need more than the screen, and so may a form's own
+    // size: the client area scrolls, with room for the scroll bar where the screen has it.
+    if (!holds(fit.client, most)) {
+        const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        fit.client = fit.client.boundedTo(most);
+        if (fit.content.height() > fit.client.height())
+            fit.client.setWidth(std::min(most.width(), fit.content.width() + bar));
+        if (fit.content.width() > fit.client.width())
+            fit.client.setHeight(std::min(most.height(), fit.content.height() + bar));
+    }
     flow.pack(fit.content.height(), true);
     return fit;
 }

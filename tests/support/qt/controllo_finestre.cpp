@@ -4,12 +4,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <climits>
 
 #include "platform/cp1252.h"
 
@@ -36,12 +40,55 @@ int spazioTesto(const QLineEdit& e) {
     return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - 4;
 }
 
+// Room a grown window may leave beyond what it shows: about a line's height.
+constexpr int kBordo = 24;
+// Room a window as high as the screen leaves for its title bar and frame, at most.
+constexpr int kBarraTitolo = 48;
+
 }  // namespace
 
-std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& f) {
+std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const ui::Form& f, QSize vista) {
     std::vector<std::string> d;
+    const QSize dichiarata((f.width() + 7) / 15, (f.height() + 7) / 15);  // to the nearest pixel
+    auto testo = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
+    // Never beyond the screen; smaller than its size only where that is larger than the screen,
+    // which the window then fills (leaving room for its title bar), scrolling over the rest.
+    QSize schermo(INT_MAX, INT_MAX);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) schermo = s->availableGeometry().size();
+    if (vista.width() > schermo.width() || vista.height() > schermo.height())
+        d.push_back("window " + testo(vista) + " beyond the screen " + testo(schermo));
+    if ((vista.width() < dichiarata.width() && vista.width() < schermo.width()) ||
+        (vista.height() < dichiarata.height() && vista.height() < schermo.height() - kBarraTitolo))
+        d.push_back("window " + testo(vista) + " smaller than its size " + testo(dichiarata));
+    // How far what the window shows reaches: its controls' right and bottom edges, the status bar
+    // (which runs along the bottom whatever the width) counting only downward.
+    int destra = 0, fondo = 0;
+    for (const auto& c : f.controls()) {
+        if (c->kind() == ui::Kind::Menu) continue;
+        const QWidget* w = desktop.widgetOf(*c);
+        if (!w || !w->isVisibleTo(w->window()) || w->size().isEmpty()) continue;
+        const QRect r = inFinestra(*w);
+        if (c->kind() != ui::Kind::StatusBar) destra = std::max(destra, r.right() + 1);
+        fondo = std::max(fondo, r.bottom() + 1);
+    }
+    // A window that scrolls down shows its scroll bar along its right edge.
+    if (const QWidget* finestra = desktop.windowOf(f))
+        if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget() &&
+                                                                  area->widget()->height() > area->height())
+            destra = std::max(destra, inFinestra(*area).right() + 1);
+    if (vista.width() > dichiarata.width() && destra < vista.width() - kBordo)
+        d.push_back("window " + testo(vista) + " wider than its size " + testo(dichiarata) +
+                    " and than its controls need (" + std::to_string(destra) + ")");
+    if (vista.height() > dichiarata.height() && fondo < vista.height() - kBordo)
+        d.push_back("window " + testo(vista) + " higher than its size " + testo(dichiarata) +
+                    " and than its controls need (" + std::to_string(fondo) + ")");
+    return d;
+}
+
+std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& f) {
     const QWidget* finestra = desktop.windowOf(f);
     if (!finestra) return {"no window"};
+    std::vector<std::string> d = difettiDiMisura(desktop, f, finestra->size());
     if (!f.picture().empty() && !haPicture(f.picture()))
         d.push_back("background picture " + f.picture() + " missing");
 
@@ -100,7 +147,11 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             if (cb->sizeHint().width() > cb->width()) d.push_back(nome + ": combo too narrow for its lines");
         } else if (auto* l = qobject_cast<QLabel*>(w); l && c.kind() == ui::Kind::Label) {
-            const bool cut = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+            // A wrapped label still cuts a word wider than itself.
+            bool parola = false;
+            for (const QString& p : l->text().split(u' ', Qt::SkipEmptyParts))
+                parola = parola || fm.horizontalAdvance(p) > l->contentsRect().width();
+            const bool cut = l->wordWrap() ? parola || l->heightForWidth(l->width()) > l->height()
                                            : fm.horizontalAdvance(l->text()) > l->contentsRect().width() ||
                                                  fm.height() > l->height();
             if (cut) d.push_back(nome + ": label cut (\"" + l->text().toStdString() + "\")");

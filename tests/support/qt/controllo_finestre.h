@@ -5,6 +5,7 @@
 // picture button without its picture, and a tab order that does not read like the form (down a
 // column, then the next). Used on every window of the system and on the toolkit's own forms.
 
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,14 @@
 
 namespace testing_support {
 
-// The faults of form's shown window, one line each; empty when there is none.
+// The faults of form's shown window, one line each; empty when there is none. Its size is among
+// them (see difettiDiMisura).
 std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::Form& form);
+
+// The faults of the size of form's shown window, whose picture is `shown` pixels: a window is the
+// size its form gives (15 twips a pixel), never beyond the screen (a form larger than the screen
+// fills it and scrolls), and larger than its form only where it grew to hold its controls: in each
+// direction it grew, what it shows reaches to within a line's height of its edge.
+std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const ui::Form& form, QSize shown);
 
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ambiente.h"
+#include "controllo_finestre.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace testing_support {
@@ -40,7 +41,10 @@ struct Schermo {
         const std::string png = (root.path() / (nome + ".png")).string();
         ASSERT_TRUE(desktop.screenshot(w, png));
         QImage immagine(QString::fromStdString(png));
-        EXPECT_EQ(immagine.size(), QSize(w.width() / 15, w.height() / 15));
+        ASSERT_FALSE(immagine.isNull());
+        // The window at its own size, or grown to hold its controls.
+        for (const std::string& d : difettiDiMisura(desktop, w, immagine.size()))
+            ADD_FAILURE() << nome << ": " << d;
         if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
             immagine.save(QString::fromStdString(std::string(dir) + "/" + nome + ".png"));
     }

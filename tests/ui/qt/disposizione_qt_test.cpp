@@ -179,6 +179,102 @@ TEST_F(DisposizioneTest, TheToolkitWidensWhatTheWindowPlacedTooNarrowAndTheCheck
     });
 }
 
+// Controls the window set edge to edge as Windows draws them: frames overlapping by a sliver (the
+// one below under the bottom of the one above, two columns by a pixel), a label whose empty end
+// lies under a box, a wrapped label too narrow for one line, a button too low for its caption, a
+// backdrop starting above its frame and a hidden box far to the right.
+class Accostati : public ui::Form {
+public:
+    Accostati() : Form("accostati", "Accostati", 9000, 4000) {
+        beginFrame("alto", "").setGeometry({0, 0, 9000, 975});
+        label("titolo", "REDAZIONE").setGeometry({120, 300, 3000, 300});
+        endFrame();
+        beginFrame("sinistra", "").setGeometry({0, 840, 4515, 2000});
+        label("casi", "Casi di non trasmissione ST/SV").setGeometry({120, 300, 1455, 300});
+        static_cast<ui::Label&>(*find("casi")).setWordWrap(true);
+        textBox(Tx, 1, "", 1).setGeometry({1920, 420, 375, 390});
+        label("quadri", "Quadri").setGeometry({120, 1300, 3000, 300});
+        textBox(Tx, 2, "", 1).setGeometry({1500, 1300, 375, 390});
+        endFrame();
+        beginFrame("destra", "").setGeometry({4500, 840, 4500, 2000});
+        shape("fascia").setGeometry({3000, -120, 1200, 600});
+        button("seleziona", "Seleziona Azienda").setGeometry({120, 600, 2200, 330});
+        endFrame();
+        textBox("nascosto", "", 16).setGeometry({8000, 3000, 2000, 390});
+        find("nascosto")->setVisible(false);
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, ControlsSetEdgeToEdgeShareTheEdgeAndGrowWhereTheRoomIsFree) {
+    Accostati f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        auto rect = [&](const char* nome) {
+            const QWidget* w = desktop.widgetOf(*f.find(nome));
+            return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        };
+        // The frames meet: the lower one begins below the upper one, the right one beside the left.
+        EXPECT_LT(rect("alto").bottom(), rect("sinistra").top());
+        EXPECT_LT(rect("sinistra").right(), rect("destra").left());
+        // The wrapped label keeps its width and runs down over two lines; the button is as high as
+        // its caption needs; nothing needed the window wider, the hidden box least of all.
+        EXPECT_EQ(rect("casi").width(), 97);
+        EXPECT_GT(rect("casi").height(), 2 * desktop.widgetOf(*f.find("casi"))->fontMetrics().height() - 1);
+        EXPECT_GE(rect("seleziona").height(), desktop.widgetOf(*f.find("seleziona"))->sizeHint().height());
+        EXPECT_EQ(desktop.windowOf(f)->width(), 600);
+        // The backdrop begins at its frame's top edge.
+        EXPECT_EQ(desktop.widgetOf(*f.find("fascia"))->y(), 0);
+        // The hidden box comes into view: now it takes its room.
+        f.find("nascosto")->setVisible(true);
+        senzaDifetti(f);
+        EXPECT_GT(desktop.windowOf(f)->width(), 600);
+    });
+}
+
+// A band across the top of a window that must grow for a box too narrow for its length.
+class Fascia : public ui::Form {
+public:
+    Fascia() : Form("fascia", "Fascia", 6000, 1500) {
+        shape("banda").setGeometry({0, 0, 6000, 450});
+        textBox(Tx, 1, "", 60).setGeometry({120, 600, 3000, 390});
+        label("piede", "Nota").setGeometry({3240, 600, 600, 390});
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, ABandAcrossTheWindowReachesItsEdgeWhenItGrows) {
+    Fascia f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QWidget* finestra = desktop.windowOf(f);
+        EXPECT_GT(finestra->width(), 400) << "grown for the box";
+        EXPECT_EQ(desktop.widgetOf(*f.find("banda"))->geometry().right() + 1, finestra->width());
+    });
+}
+
+// A pick list whose own size is higher than the office screen.
+class Alta : public ui::Form {
+public:
+    Alta() : Form("alta", "Alta", 9000, 13500) {
+        listBox("lista");
+        textBox(Tx, 1, "Elemento selezionato", 24);
+        textBox(Tx, 2, "Filtra per descrizione", 24);
+        pictureButton("conferma", "conferma", "Conferma");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, AFormHigherThanTheScreenTakesTheScreensRoomAndItsListShortens) {
+    Alta f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QWidget* finestra = desktop.windowOf(f);
+        EXPECT_LE(finestra->height(), 768 - 40);
+        EXPECT_EQ(finestra->findChild<QScrollArea*>(), nullptr) << "everything in view";
+    });
+}
+
 // A page laid out by the window in three columns of label and box, its boxes in a fixed-pitch font
 // measured for another screen: the columns widen and move right together, the window grows.
 class Colonne : public ui::Form {

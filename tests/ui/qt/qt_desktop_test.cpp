@@ -447,7 +447,7 @@ public:
         tinta = &shape("Shape1");
         tinta->setFillColour(0x336699);
         conferma = &pictureButton("conferma", "conferma", "Conferma");
-        stampa = &pictureButton("stampa", "stampa", "Stampa il modello");
+        stampa = &pictureButton("stampa", "timbro", "Stampa il modello");
     }
     ui::ListBox* lista;
     ui::ComboBox* aperta;
@@ -483,7 +483,7 @@ TEST_F(QtDesktopTest, TheWindowTakesTheFormsSizeCaptionFontsAndPictures) {
         EXPECT_TRUE(ignota->pixmap().isNull());
         EXPECT_TRUE(ignota->geometry().isEmpty());
         EXPECT_EQ(desktop.widgetOf(*f.tinta)->palette().color(QPalette::Window), QColor(0x33, 0x66, 0x99));
-        // "conferma" is a picture of the application; "stampa" is none and shows its tooltip.
+        // "conferma" is a picture of the application; "timbro" is none and shows its tooltip.
         auto* conferma = widget<QPushButton>(*f.conferma);
         EXPECT_FALSE(conferma->icon().isNull());
         EXPECT_EQ(conferma->toolTip(), QStringLiteral("Conferma"));

@@ -127,6 +127,37 @@ void cestino(QPainter& p) {
     for (double x : {19.0, 24.0, 29.0}) p.drawLine(QPointF(x, 19), QPointF(x, 38));
 }
 
+// A pocket calculator: computing the contributions due and paid.
+void calcola(QPainter& p) {
+    p.setPen(pen(kInk, 2));
+    p.setBrush(QColor(0xe9, 0xec, 0xf0));
+    p.drawRoundedRect(QRectF(10, 4, 28, 40), 3, 3);
+    p.setBrush(QColor(0xd9, 0xe8, 0xf7));
+    p.drawRect(QRectF(14, 8, 20, 9));
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            p.setBrush(r == 2 && c == 2 ? kGreen : kInk);
+            p.drawRect(QRectF(14 + c * 7.5, 21 + r * 7.5, 5, 5));
+        }
+}
+
+// A printer with a sheet coming out of it.
+void stampa(QPainter& p) {
+    p.setPen(pen(kInk, 2));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(14, 5, 20, 14));
+    p.setBrush(QColor(0xb8, 0xc4, 0xd2));
+    p.drawRoundedRect(QRectF(5, 17, 38, 17), 3, 3);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(13, 28, 22, 15));
+    p.setPen(pen(kInk, 1.5));
+    for (double y : {33.0, 37.5}) p.drawLine(QPointF(17, y), QPointF(31, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawEllipse(QPointF(37, 22), 2, 2);
+}
+
 using Drawing = std::function<void(QPainter&)>;
 
 bool icon(const QString& folder, const char* name, const Drawing& draw) {
@@ -194,6 +225,8 @@ int main(int argc, char** argv) {
     ok &= icon(folder, "esci", esci);
     ok &= icon(folder, "elimina", cestino);
     ok &= icon(folder, "cancella", cestino);
+    ok &= icon(folder, "calcola", calcola);
+    ok &= icon(folder, "stampa", stampa);
     ok &= sfondo(folder);
     ok &= emblema(folder, "logo", QStringLiteral("CU"), QColor(0x4a, 0x6f, 0x9c), QSize(96, 96));
     ok &= emblema(folder, "marchio", QStringLiteral("770"), QColor(0x5a, 0x80, 0x5e), QSize(96, 96));
