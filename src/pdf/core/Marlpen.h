@@ -31,11 +31,12 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/core/NavigationRecords.h"
 #include "pdf/core/appender.h"
 #include "pdf/core/deflate.h"
-#include "pdf/core/rc4.h"
 #include "pdf/core/import_cache.h"
 #include "pdf/core/output.h"
+#include "pdf/core/rc4.h"
 #include "pdf/graphics/StateRecord.h"
 #include "pdf/graphics/TableRecord.h"
 #include "pdf/metrics/codepages.h"
@@ -122,8 +123,21 @@ struct MarlpenState {
     std::string m_PatternResources;
     int m_ImageCount = 0;
 
-    // Outline entries; the first is the root, so the outline shows only from the second on.
-    int m_BookmarkCount = 1;
+    // ---- Outlines, named destinations, scripts and form fields (outlines.cpp, links.cpp, fields.cpp)
+    // Outline entries from 1; the first is the root (Abort adds it), so the outline shows only
+    // from the second on.
+    std::vector<BookmarkRecord> m_Bookmarks;
+    int m_BookmarkCount = 0;
+    std::vector<DestRecord> m_Dests;  // from 1
+    int m_DestCount = 0;
+    // The document's scripts: opened, will close, will save, saved, will print, printed, and the
+    // document-level script.
+    std::string m_JsDocOpen, m_JsWillClose, m_JsWillSave, m_JsDidSave, m_JsWillPrint, m_JsDidPrint;
+    std::string m_JsGlobal;
+    std::vector<FieldRecord> m_PageFields;  // the fields of the open page, from 1
+    int m_PageFieldCount = 0;
+    std::string m_FieldRefs;  // every widget of the document, each number + " 0 R "
+    std::string m_CalcOrder;  // the widgets with a calculate script, in the order they were written
 
     Rect m_LastRect;  // the last drawn item: the area of the next link
 
@@ -268,6 +282,26 @@ public:
     // document-level objects, the cross-reference table and the trailer, and closes the file.
     void EndDoc();
 
+    // ---- Outlines and named destinations (outlines.cpp)
+    // Positions in the current unit from the top-left corner of the page. A view of a page is
+    // TypeOfBookmark 0 the page's box, 1 from the left edge x, 2 from the top Y, 3 the rectangle
+    // x, Y, Width, Height, 4 the point x, Y at Zoom percent.
+    // Adds an outline entry on the current page: Level 1 directly below the root, -1 a child of
+    // the last entry, 0 its sibling, any other level at most one below the last entry's (a level
+    // that would have no parent is 1; a level from 255 on is refused). TypeOfBookmark 0 to 4 shows
+    // the page (Param1 to Param4 the x, Y, Width and Height of the view, Param3 also its zoom), 5
+    // runs LinkParam: "http:" or "mailto:" an address, "file:" another file, "script:" a script.
+    // Color an RGB colour of the caption, FontStyle 1 bold, 2 italic. Returns "@" and the entry's
+    // number, which LinkTo takes after "bookmark:", or "" when the entry was refused.
+    std::string AddBookmark(const std::string& Caption, std::int16_t Level = 0,
+                            std::int32_t TypeOfBookmark = 0, float Param1 = 0, float Param2 = 0,
+                            float Param3 = 0, float Param4 = 0, const std::string& LinkParam = "",
+                            const std::string& Color = "", std::int32_t FontStyle = 0);
+    // Names a view of the current page, which LinkTo reaches with "ref:" + RefName; x or Y 0 take
+    // the current point. A name defined again points at the later place.
+    void DefineRef(const std::string& RefName, std::int32_t TypeOfBookmark = 0, float x = 0, float Y = 0,
+                   float Width = 0, float Height = 0, float Zoom = 0);
+
 private:
     friend class MarlpenAccess;  // white-box tests of the private procedures
 
@@ -367,9 +401,24 @@ private:
 
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
     std::string ResourceText() const;
-    void WriteCatalogLines(int outputIntent, int metadata);
+    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
     bool RewriteHeader();
+
+    // ---- Outlines and named destinations (outlines.cpp)
+    // The view of a page of kind 0 to 4 ("/FitB", "/FitV x" ...): left and top in page space, the
+    // width and height in points, the zoom in percent. "" for another kind.
+    std::string ViewText(std::int32_t kind, float left, float top, float width, float height,
+                         float zoom) const;
+    // The object of an action of an outline entry or a link ("http:", "mailto:", "file:",
+    // "script:"): the entry that refers to it, "" for any other text (nothing written).
+    std::string BookmarkAction(const std::string& LinkParam);
+    // The outline tree; returns the outline dictionary's object, 0 without entries but the root.
+    int WriteOutlines();
+    // The named-destination dictionary; returns its object, 0 without destinations.
+    int WriteDests();
+    // The page object of page position `position`, bounded to the document's pages.
+    int PageObjectAt(int position) const;
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();

@@ -21,6 +21,8 @@ void Marlpen::EndDoc() {
 
     // The outline, the named destinations, the encryption dictionary, the document scripts and the
     // optional-content groups go here, before the metadata, when the document holds them.
+    const int outlines = WriteOutlines();
+    const int dests = WriteDests();
     const int encryption = WriteEncryptionDictionary();
     const int metadata = WriteMetadata();
 
@@ -76,7 +78,7 @@ void Marlpen::EndDoc() {
     const int outputIntent = m_PDFa ? WriteOutputIntent() : 0;
 
     const int catalog = OpenObj(0);
-    WriteCatalogLines(outputIntent, metadata);
+    WriteCatalogLines(outputIntent, metadata, outlines, dests);
     CloseObj();
 
     // The information dictionary: every key, empty values as (); the properties as PDF text
@@ -116,9 +118,11 @@ std::string Marlpen::ResourceText() const {
     return r;
 }
 
-void Marlpen::WriteCatalogLines(int outputIntent, int metadata) {
+void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests) {
     WriteLine(std::string("<< /Type /Catalog") + CR + "/Pages 1 0 R");
     if (outputIntent != 0) WriteLine("/OutputIntents [" + std::to_string(outputIntent) + " 0 R]");
+    if (outlines != 0) WriteLine("/Outlines " + std::to_string(outlines) + " 0 R");
+    if (dests != 0) WriteLine("/Dests " + std::to_string(dests) + " 0 R");
     WriteLine("/Metadata " + std::to_string(metadata) + " 0 R");
 
     // How the viewer shows the document, from the viewer flag word.

@@ -122,8 +122,31 @@ std::string QpdfStreamData(const std::string& hostPath, int n) {
 }
 
 std::string QpdfFilteredStreamData(const std::string& hostPath, int n) {
-    const ProgramResult r = RunProgram({"qpdf", "--show-object=" + std::to_string(n), "--filtered-stream-data",
-                                        "--decode-level=specialized", hostPath});
+    const ProgramResult r = RunProgram({"qpdf", "--show-object=" + std::to_string(n),
+                                        "--filtered-stream-data", "--decode-level=specialized", hostPath});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
+}
+
+std::string QpdfJsonQuery(const std::string& hostPath, const std::string& program,
+                          const std::vector<std::string>& args) {
+    static const std::string prelude =
+        "import json, subprocess, sys\n"
+        "doc = json.loads(subprocess.run(['qpdf', '--json', '--json-stream-data=none', sys.argv[1]],\n"
+        "                                capture_output=True).stdout)\n"
+        "objects = doc['qpdf'][1]\n"
+        "def obj(ref):\n"
+        "    v = objects['obj:' + ref]\n"
+        "    return v['value'] if 'value' in v else v['stream']['dict']\n"
+        "def text(s):\n"
+        "    if s.startswith('u:'): return s[2:]\n"
+        "    if s.startswith('b:'): return bytes.fromhex(s[2:]).decode('latin-1')\n"
+        "    return s\n"
+        "root = obj(objects['trailer']['value']['/Root'])\n"
+        "args = sys.argv[2:]\n";
+    std::vector<std::string> argv = {"python3", "-c", prelude + program, hostPath};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const ProgramResult r = RunProgram(argv);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return r.output;
 }

@@ -126,5 +126,11 @@ std::vector<std::string> QpdfPageObjects(const std::string& hostPath);
 std::string QpdfStreamData(const std::string& hostPath, int n);
 // The bytes of stream object n with every filter undone, as qpdf decodes them.
 std::string QpdfFilteredStreamData(const std::string& hostPath, int n);
+// What a Python program prints about the document as qpdf --json (version 2) reads it. The program
+// finds `doc` (the whole JSON), `obj(ref)` (the value, or a stream's dictionary, of an object
+// such as "5 0 R"), `text(s)` (a string value, "u:" text or "b:" hexadecimal bytes, as text), `root` (the
+// catalog) and the arguments after the file in `args`. Fails the test when the program fails.
+std::string QpdfJsonQuery(const std::string& hostPath, const std::string& program,
+                          const std::vector<std::string>& args = {});
 
 }  // namespace pdf_test
