@@ -12,6 +12,7 @@
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/import_copy.h"
+#include "pdf/core/pdf_name.h"
 #include "pdf/core/reader_pages.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::string DictionaryEntries(const pdf::Value& dictionary, const pdf::ValueWrit
     std::string out;
     for (std::size_t i = 0; i + 1 < dictionary.items.size(); i += 2) {
         out += ' ';
+        out += '/';
         out += pdf::NameText(dictionary.items[i].text);
         out += ' ';
         pdf::WriteValue(dictionary.items[i + 1], out, writer);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "pdf/core/pdf_name.h"
+
 namespace pdf {
 
 Value Value::Integer(std::int64_t v) {
@@ -71,40 +73,6 @@ void Value::remove(std::string_view key) {
     }
 }
 
-std::string NameText(std::string_view name) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out = "/";
-    for (char c : name) {
-        const auto b = static_cast<unsigned char>(c);
-        bool escape = b < '!' || b > '~';
-        switch (c) {
-            case '#':
-            case '(':
-            case ')':
-            case '<':
-            case '>':
-            case '[':
-            case ']':
-            case '{':
-            case '}':
-            case '/':
-            case '%':
-                escape = true;
-                break;
-            default:
-                break;
-        }
-        if (escape) {
-            out += '#';
-            out += hex[b >> 4];
-            out += hex[b & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string LiteralText(std::string_view bytes) {
     std::string out = "(";
     for (char c : bytes) {
@@ -153,6 +121,7 @@ void WriteValue(const Value& value, std::string& out, const ValueWriter& writer)
             out += writer.string ? writer.string(value.text) : LiteralText(value.text);
             break;
         case Value::Kind::Name:
+            out += '/';
             out += NameText(value.text);
             break;
         case Value::Kind::Array:
@@ -167,6 +136,7 @@ void WriteValue(const Value& value, std::string& out, const ValueWriter& writer)
             out += "<<";
             for (std::size_t i = 0; i + 1 < value.items.size(); i += 2) {
                 out += ' ';
+                out += '/';
                 out += NameText(value.items[i].text);
                 out += ' ';
                 WriteValue(value.items[i + 1], out, writer);

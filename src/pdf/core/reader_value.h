@@ -80,8 +80,6 @@ struct ValueWriter {
 void WriteValue(const Value& value, std::string& out, const ValueWriter& writer = {});
 std::string ValueText(const Value& value, const ValueWriter& writer = {});
 
-// A name with the "#xx" escapes a name needs: bytes outside "!" to "~", delimiters and "#".
-std::string NameText(std::string_view name);
 // A literal string: parentheses, backslashes and line ends escaped, every other byte as it is.
 std::string LiteralText(std::string_view bytes);
 

@@ -3,7 +3,7 @@
 // Also the check that every new pattern (gradient or tiling) gets a name of its own.
 
 #include "pdf/core/Marlpen.h"
-#include "pdf/core/reader_tokenizer.h"
+#include "pdf/core/pdf_name.h"
 #include "platform/cp1252.h"
 #include "platform/text.h"
 
@@ -11,20 +11,13 @@ namespace {
 
 constexpr char CR = '\r';
 
-// A byte that a PDF name holds as it stands: printable, no delimiter, no "#" (which would start
-// an escape).
-bool NameByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 33 && b <= 126 && !pdf::Tokenizer::IsDelimiter(b) && c != '#';
-}
-
 }  // namespace
 
 bool Marlpen::PatternAliasFree(std::string_view method, const std::string& name) {
     // The alias becomes a resource name, "/" + tag + alias, in the resources and in every colour
     // operator that selects it: it must be a name, and one name selects one pattern.
     bool free = !name.empty();
-    for (const char c : name) free = free && NameByte(c);
+    for (const char c : name) free = free && pdf::NameByte(c);
     if (free && (PatternDefined(name) || (m_InTiling && name == m_TilingAlias))) free = false;
     if (!free) StoreError(method, name, 5, "Invalid procedure call or argument");
     return free;
@@ -44,7 +37,8 @@ void Marlpen::AddGradient(const std::string& Alias, std::int32_t Style, const st
         const std::string given = *color;
         // The parser's own verdict: 13 for a colour it cannot read, 5 for a malformed one.
         if (const int e = ParseColor(*color, base); e != 0) {
-            StoreError("AddGradient", given, e, e == 13 ? "Type mismatch" : "Invalid procedure call or argument");
+            StoreError("AddGradient", given, e,
+                       e == 13 ? "Type mismatch" : "Invalid procedure call or argument");
             return;
         }
     }

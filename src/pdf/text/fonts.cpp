@@ -3,10 +3,10 @@
 // it the current font. A record is made at the first use of a font, and its font object goes to
 // the file at that moment; later uses only select it. The table also measures text.
 
-#include <cstdio>
 #include <cstring>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/pdf_name.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -24,25 +24,6 @@ constexpr Family families[] = {
     {"HELVETICA", "Arial"},     {"ARIAL", "Arial"},
     {"SYMBOL", "Symbol"},       {"ZAPFDINGBATS", "ZapfDingbats"},
 };
-
-// A text as the body of a PDF name: "#" and every byte that is not a regular character (outside
-// "!" to "~", or one of the delimiters) as "#" and two hexadecimal digits. The names SetFont makes
-// of its own families hold regular characters only and come out unchanged.
-std::string NameText(std::string_view text) {
-    static constexpr std::string_view delimiters = "()<>[]{}/%#";
-    std::string out;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x21 || b > 0x7E || delimiters.find(c) != std::string_view::npos) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "#%02X", b);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -95,13 +76,13 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     // "Symbol-238") takes a number behind it.
     std::string full = lookup;
     if (Encoding != 0) full += "-" + std::to_string(Encoding);
-    std::string name = NameText(full);
+    std::string name = pdf::NameText(full);
     auto registered = [this](const std::string& n) {
         for (int i = 1; i <= m_FontCount; ++i)
             if (m_Fonts[static_cast<std::size_t>(i)].Name == n) return true;
         return false;
     };
-    for (int k = m_FontCount + 1; registered(name); ++k) name = NameText(full) + "_" + std::to_string(k);
+    for (int k = m_FontCount + 1; registered(name); ++k) name = pdf::NameText(full) + "_" + std::to_string(k);
 
     ++m_FontCount;
     GrowTable(m_Fonts, m_FontCount);
@@ -228,12 +209,13 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
             std::memcpy(&b, &f, sizeof b);
             return b;
         };
-        const std::array<std::uint32_t, 5> state = {bitsOf(size), bitsOf(m_WordSpacing), bitsOf(m_CharSpacing),
-                                                    bitsOf(m_HorizontalScaling), bitsOf(m_UnitFactor)};
+        const std::array<std::uint32_t, 5> state = {bitsOf(size), bitsOf(m_WordSpacing),
+                                                    bitsOf(m_CharSpacing), bitsOf(m_HorizontalScaling),
+                                                    bitsOf(m_UnitFactor)};
         const auto length = static_cast<std::uint32_t>(text.size());
         if (m_MeasureCache.empty()) m_MeasureCache.resize(std::size_t{1} << measureCacheBits);
-        const std::uint32_t key = static_cast<std::uint32_t>(whole) ^ (static_cast<std::uint32_t>(blanks) << 20) ^
-                                  (length << 24);
+        const std::uint32_t key =
+            static_cast<std::uint32_t>(whole) ^ (static_cast<std::uint32_t>(blanks) << 20) ^ (length << 24);
         MeasuredWidth& slot = m_MeasureCache[(key * 2654435761u) >> (32 - measureCacheBits)];
         auto sameState = [&state](const std::array<std::uint32_t, 5>& kept) {
             return kept[0] == state[0] && kept[1] == state[1] && kept[2] == state[2] && kept[3] == state[3] &&

@@ -1,7 +1,8 @@
-// The string utilities: replacement, hexadecimal text to bytes and back.
+// The string utilities: replacement, hexadecimal text to bytes and back, texts as PDF names.
 
 #include <climits>
 
+#include "pdf/core/pdf_name.h"
 #include "pdf_fixture.h"
 
 namespace {
@@ -52,6 +53,25 @@ TEST(HexText, EachByteBecomesTwoUpperCaseDigits) {
     EXPECT_EQ(MarlpenAccess::HexText(std::string("\x0A\xFF", 2)), "0AFF");
     EXPECT_EQ(MarlpenAccess::HexText(std::string("\0 ~", 3)), "00207E");
     EXPECT_EQ(MarlpenAccess::HexText(""), "");
+}
+
+TEST(NameText, EveryByteThatIsNotRegularBecomesAnEscape) {
+    // A name holds "!" to "~" but the delimiters and "#"; every other byte is "#" and two
+    // upper-case hexadecimal digits.
+    const std::pair<std::string, std::string> cases[] = {
+        {"CourierNew,Bold", "CourierNew,Bold"},
+        {"Pie' di pagina", "Pie'#20di#20pagina"},
+        {"(a)<b>[c]{d}/e%f", "#28a#29#3Cb#3E#5Bc#5D#7Bd#7D#2Fe#25f"},
+        {"#1", "#231"},
+        {std::string("\x00\x7F\xE8\xFF", 4), "#00#7F#E8#FF"},
+        {"", ""},
+    };
+    for (const auto& [text, name] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(pdf::NameText(text), name);
+        // Every "#" starts an escape of two digits, so "##" never occurs in a name.
+        EXPECT_EQ(name.find("##"), std::string::npos);
+    }
 }
 
 }  // namespace
