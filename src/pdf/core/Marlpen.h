@@ -302,6 +302,13 @@ public:
     void DefineRef(const std::string& RefName, std::int32_t TypeOfBookmark = 0, float x = 0, float Y = 0,
                    float Width = 0, float Height = 0, float Zoom = 0);
 
+    // ---- Links, actions and scripts (links.cpp)
+    // Adds JavaScript to an event (nothing in PDF/A): 0 the open page opened, 1 closed (both
+    // written when the page ends), 2 the document opened, 3 will close, 4 will print, 5 will
+    // save, 6 printed, 7 saved, 8 the document-level script. ResetScript replaces what the event
+    // had; else Script is appended to it.
+    void OnDocEvent(std::int32_t EventType, const std::string& Script, bool ResetScript = false);
+
 private:
     friend class MarlpenAccess;  // white-box tests of the private procedures
 
@@ -401,7 +408,14 @@ private:
 
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
     std::string ResourceText() const;
-    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests);
+    // The objects of the document scripts EndDoc wrote, 0 for each that is not there; tree is
+    // the /JavaScript name tree of the document-level script.
+    struct DocumentScripts {
+        int open = 0, willClose = 0, willSave = 0, didSave = 0, willPrint = 0, didPrint = 0, tree = 0;
+    };
+    DocumentScripts WriteDocumentScripts();
+    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
+                           const DocumentScripts& scripts);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
     bool RewriteHeader();
 

@@ -24,6 +24,7 @@ void Marlpen::EndDoc() {
     const int outlines = WriteOutlines();
     const int dests = WriteDests();
     const int encryption = WriteEncryptionDictionary();
+    const DocumentScripts scripts = WriteDocumentScripts();
     const int metadata = WriteMetadata();
 
     // Object 3: the resources of tiling patterns, which may not name patterns themselves. Object 2:
@@ -78,7 +79,7 @@ void Marlpen::EndDoc() {
     const int outputIntent = m_PDFa ? WriteOutputIntent() : 0;
 
     const int catalog = OpenObj(0);
-    WriteCatalogLines(outputIntent, metadata, outlines, dests);
+    WriteCatalogLines(outputIntent, metadata, outlines, dests, scripts);
     CloseObj();
 
     // The information dictionary: every key, empty values as (); the properties as PDF text
@@ -118,12 +119,30 @@ std::string Marlpen::ResourceText() const {
     return r;
 }
 
-void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests) {
+void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
+                                const DocumentScripts& scripts) {
     WriteLine(std::string("<< /Type /Catalog") + CR + "/Pages 1 0 R");
     if (outputIntent != 0) WriteLine("/OutputIntents [" + std::to_string(outputIntent) + " 0 R]");
     if (outlines != 0) WriteLine("/Outlines " + std::to_string(outlines) + " 0 R");
     if (dests != 0) WriteLine("/Dests " + std::to_string(dests) + " 0 R");
     WriteLine("/Metadata " + std::to_string(metadata) + " 0 R");
+    // The one name dictionary of the document; each tree is an entry of it.
+    std::string names;
+    if (scripts.tree != 0) names += "/JavaScript " + std::to_string(scripts.tree) + " 0 R";
+    if (!names.empty()) WriteLine("/Names <<" + names + " >>");
+    if (scripts.open != 0)
+        WriteLine("/OpenAction << /S /JavaScript /JS " + std::to_string(scripts.open) + " 0 R >> ");
+    const std::pair<int, const char*> events[] = {{scripts.willClose, " /WC"},
+                                                  {scripts.willSave, " /WS"},
+                                                  {scripts.didSave, " /DS"},
+                                                  {scripts.willPrint, " /WP"},
+                                                  {scripts.didPrint, " /DP"}};
+    std::string actions;
+    for (const auto& [object, key] : events)
+        if (object != 0)
+            actions += std::string(key) + " << /Type /Action /S /JavaScript /JS " + std::to_string(object) +
+                       " 0 R >>" + CR;
+    if (!actions.empty()) WriteLine("\n/AA <<" + actions + ">> ");
 
     // How the viewer shows the document, from the viewer flag word.
     const std::int32_t layout = m_ViewerPreferences & static_cast<std::int32_t>(0xFFFFE000u);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "pdf/core/Marlpen.h"
+#include "pdf/core/pdf_name.h"
 #include "pdf/core/text_string.h"
 #include "platform/cp1252.h"
 
@@ -124,7 +125,7 @@ void Marlpen::DefineRef(const std::string& RefName, std::int32_t TypeOfBookmark,
     DestRecord& dest = m_Dests[static_cast<std::size_t>(m_DestCount)];
     dest = DestRecord{};
     dest.Page = std::max(m_CurrentPage, 1);  // before the first page: on the first page
-    dest.Name = "/" + m_NameTag + "REF_" + RefName;
+    dest.Name = "/" + m_NameTag + "REF_" + pdf::NameText(RefName);
     dest.Target = ViewText(TypeOfBookmark, left, top, Width * u, Height * u, Zoom);
 }
 
