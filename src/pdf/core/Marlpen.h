@@ -308,6 +308,26 @@ public:
     // save, 6 printed, 7 saved, 8 the document-level script. ResetScript replaces what the event
     // had; else Script is appended to it.
     void OnDocEvent(std::int32_t EventType, const std::string& Script, bool ResetScript = false);
+    // Adds JavaScript to the fields of the open page named FieldName or below it ("address" reaches
+    // "address.city"), nothing in PDF/A: OnEvent 0 the field's action, 1 mouse down, 2 enter,
+    // 3 exit, 4 focus, 5 blur, 6 keystroke, 7 validate, 8 calculate, 9 format.
+    void OnFieldEvent(std::int32_t OnEvent, const std::string& FieldName, const std::string& Action);
+
+    // ---- Form fields (fields.cpp)
+    // A form field on the open page, in the current font and text colour, its border the line
+    // colour (when RGB) and its background the fill colour; position and size in the current unit
+    // from the top-left corner of the page. FieldType 0 text (Param its maximum length), 1 check
+    // box (Value "True" checks it), 2 list box and 3 combo box (Value the items separated by "|",
+    // Param the chosen one from 1), 4 radio button, 5 push button (Value its caption, Param its
+    // script). Options: 1 hidden, 2 not printed, 4 no background, 8 read-only, 10 multiline, 20
+    // password, 80 multiple selection, 100 no spell check, 200 no scrolling, 400 comb, 800 right
+    // and 1000 centred text, 2000 automatic font size, 4000 no border, 8000 and 10000 border width
+    // 2 and 3, 20000 dashed, 40000 bevelled, 80000 inset and 100000 underlined border, 200000
+    // circle, 400000 cross, 800000 "F", 1000000 star and 2000000 square check, 4000000, 8000000 and
+    // 10000000 rotation by 90, 180 and 270 (hexadecimal). Without a font: error 9, nothing drawn.
+    void DrawField(const std::string& FieldName, std::int32_t FieldType, float x, float Y, float xDim,
+                   float YDim, const std::string& Value = "", const std::string& Param = "",
+                   const std::string& Tooltip = "", std::int32_t Options = 0);
 
 private:
     friend class MarlpenAccess;  // white-box tests of the private procedures
@@ -414,6 +434,8 @@ private:
         int open = 0, willClose = 0, willSave = 0, didSave = 0, willPrint = 0, didPrint = 0, tree = 0;
     };
     DocumentScripts WriteDocumentScripts();
+    // The widgets of the open page's fields, before its page object (fields.cpp).
+    void WriteFields();
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);

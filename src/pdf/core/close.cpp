@@ -130,6 +130,9 @@ void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, in
     std::string names;
     if (scripts.tree != 0) names += "/JavaScript " + std::to_string(scripts.tree) + " 0 R";
     if (!names.empty()) WriteLine("/Names <<" + names + " >>");
+    if (!m_FieldRefs.empty())
+        WriteLine("/AcroForm <</NeedAppearances true /Fields [" + m_FieldRefs + "] /CO [" + m_CalcOrder +
+                  "] /DR << /Font <<" + CR + m_FontResources + ">> >> >>");
     if (scripts.open != 0)
         WriteLine("/OpenAction << /S /JavaScript /JS " + std::to_string(scripts.open) + " 0 R >> ");
     const std::pair<int, const char*> events[] = {{scripts.willClose, " /WC"},

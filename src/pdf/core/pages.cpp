@@ -52,6 +52,7 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_JsPageOpen.clear();
     m_JsPageClose.clear();
     m_PageBuffer.clear();
+    m_PageFieldCount = 0;
     m_PageOpen = true;
 
     // Each page starts with the document's view and a fresh text state; colours, font, line width
@@ -90,6 +91,7 @@ void Marlpen::EndPage() {
 
     const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
     const int closeScript = m_JsPageClose.empty() ? 0 : WriteJavaScript(m_JsPageClose);
+    WriteFields();
 
     // The content object takes the number after next; the one between is the page object's, which
     // EndDoc writes.
