@@ -11,8 +11,8 @@
 // pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
 // own files. Its state is MarlpenState below, so that Abort returns an object to exactly the state
 // of a new one; a member added for a later concern goes there with its default. The few members
-// that outlive Abort (the box style of the text boxes but its border, the open tables) are
-// members of Marlpen itself.
+// that outlive Abort (the box style of the text boxes but its border, the open tables, the
+// transition of pages to come) are members of Marlpen itself.
 //
 // All text is Windows-1252 bytes in std::string and is written to the file byte for byte; binary
 // data (streams, the colour profile) travels in the same strings. Lengths given by callers are in
@@ -27,11 +27,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pdf/core/NavigationRecords.h"
+#include "pdf/core/LayerRecord.h"
+#include "pdf/core/TemplateRecord.h"
 #include "pdf/core/appender.h"
 #include "pdf/core/deflate.h"
 #include "pdf/core/import_cache.h"
@@ -55,6 +58,21 @@ struct PageRecord {
     bool HasPlaceholders = false;  // Annots holds "##" template placeholders still to be resolved
     std::string OverlayContents;   // " 0 R " references of content streams added by page overlays
     std::string Annots;            // annotation and widget references, each number + " 0 R "
+};
+
+// A file embedded in the document: its key in the catalog's /EmbeddedFiles name tree (plain text,
+// made a string when the catalog is written) and its file specification's object.
+struct EmbeddedFileEntry {
+    std::string Key;
+    int Object = 0;
+};
+
+// The label of the pages from one page on: " /S " and the numbering style, the prefix (plain text,
+// made a string when the catalog is written) and the first number, -1 when not given.
+struct PageLabelRecord {
+    std::string Style;
+    std::string Prefix;
+    std::int16_t FirstValue = -1;
 };
 
 // The document state of a Marlpen object, with the defaults of a new object (Abort assigns a fresh
@@ -109,6 +127,25 @@ struct MarlpenState {
     std::string m_ObjectBuffer;
     bool m_InTiling = false;  // a tiling pattern is being recorded into m_TilingBuffer
     std::string m_TilingBuffer;
+
+    // ---- Templates and page overlays (templates.cpp)
+    std::vector<TemplateRecord> m_Templates;  // in the order they were begun, from 1
+    int m_TemplateCount = 0;
+    std::vector<DrawnTemplateName> m_DrawnTemplates;  // aliases drawn that no template bears yet
+    bool m_InOverlay = false;     // the open page is an overlay on an ended page (m_PageOpen too)
+    int m_PageBeforeOverlay = 0;  // the position of the last page begun, back after the overlay
+
+    // ---- Annotations and attachments (annotations.cpp)
+    std::vector<EmbeddedFileEntry> m_EmbeddedFiles;
+
+    // ---- Layers, page labels and the open page's transition (layers.cpp, page_labels.cpp)
+    std::vector<LayerRecord> m_Layers;  // from 1
+    int m_LayerCount = 0;
+    std::vector<LayerGroupRecord> m_LayerGroups;  // from 1
+    int m_LayerGroupCount = 0;
+    std::map<int, PageLabelRecord> m_PageLabels;  // by page index from 0
+    std::string m_PageTransition;                 // the open page's transition dictionary; "" for none
+    float m_PageShowTime = 0;                     // its display time in seconds
 
     // Text state that every new page starts afresh.
     float m_CharSpacing = 0, m_WordSpacing = 0;
@@ -329,6 +366,66 @@ public:
                    float YDim, const std::string& Value = "", const std::string& Param = "",
                    const std::string& Tooltip = "", std::int32_t Options = 0);
 
+    // ---- Templates and page overlays (templates.cpp)
+    // Records the drawing up to EndObject as a template named Alias (templates do not nest: a
+    // second call while one records is ignored). Options places it on pages by itself: 1 the
+    // first page, 2 even pages, 4 odd pages (7 every page), 8 never on the first page; with 16 it
+    // is drawn over a page's content when the page ends, without it under the content when the
+    // page begins. 0: drawn only by DrawObject.
+    void BeginObject(const std::string& Alias, std::int32_t Options = 0);
+    // Writes the template being recorded; nothing when none is.
+    void EndObject();
+    // Draws the first template of that alias (letter case counts) on the current content, also
+    // one recorded later; an alias no template ever bears is drawn as an empty form, and EndDoc
+    // records the error.
+    void DrawObject(const std::string& Alias);
+    // Opens the ended page at position PageNumber again for drawing over it (error 9 and nothing
+    // opened when no page has ended there), after ending what is open; EndOnPage adds what was
+    // drawn as one more content stream of that page.
+    void BeginOnPage(int PageNumber);
+    void EndOnPage();
+
+    // ---- Annotations and attachments (annotations.cpp)
+    // Positions and sizes in the current unit from the top-left corner of the page.
+    // A free-text note in the current font, line colour (its text) and fill colour (its
+    // background): TextAlign 2 right, 4 centred; Border 0 solid, 1 dashed (DashOn, DashOff in
+    // points), 2 bevelled, 3 inset, 4 underlined; Flag the annotation flags.
+    void DrawNote(const std::string& Text, float x, float Y, float Width, float Height,
+                  std::int32_t TextAlign = 0, std::int32_t Border = 0, float DashOn = 0, float DashOff = 0,
+                  std::int32_t Flag = 0);
+    // PlaceHolder 0 to 6 a text note with an icon (Note, Comment, Help, Insert, Key, Paragraph,
+    // NewParagraph), other values below 512 but 256 to 269 one without; 256 to 269 a stamp
+    // (Approved ... TopSecret) over the rectangle; 512 and above the file attachment of Content,
+    // "path" or "path|description" (512 PushPin, 513 Graph, 514 Paperclip, 515 Tag). An attachment
+    // whose file cannot be read records the error and writes nothing.
+    void DrawPlaceHolder(const std::string& Content, std::int32_t PlaceHolder, float x, float Y,
+                         float Width = 0, float Height = 0, std::int32_t Flag = 0);
+    // Embeds a file in the document under Filename (empty: the path's last part). False, with
+    // nothing written, in PDF/A and for a file that cannot be read (the error recorded).
+    bool AddAttach(const std::string& FilePath, const std::string& Filename = "",
+                   const std::string& Description = "");
+
+    // ---- Layers (layers.cpp); nothing in PDF/A
+    // Marks the content up to EndLayer as belonging to a layer, found again by its name in any
+    // letter case (a layer keeps its first values); Parent nests it in the viewer's layer panel.
+    void BeginLayer(const std::string& Layer, bool StartState = true, bool ShowInList = true,
+                    const std::string& Parent = "");
+    void EndLayer();
+    // Content visible by the layers named in Layers (separated by ","): Visibility 0 any on,
+    // 1 any off, 2 all on, 3 all off.
+    void BeginConditionalLayer(const std::string& Layers, std::int16_t Visibility = 0);
+    void EndConditionalLayer();
+
+    // ---- Page labels and transitions (page_labels.cpp)
+    // From the open page (or the next one) on: PageLabel 1 decimal, 2 and 3 upper and lower
+    // roman, 4 and 5 upper and lower letters (any other value does nothing), a prefix, and the
+    // first number (-1: not given).
+    void SetLabel(std::int32_t PageLabel, const std::string& LabelPrefix = "", std::int16_t FirstValue = -1);
+    // The transition of the open page, or of every page begun later: 0 none, 1 to 17 split, wipe,
+    // box, blinds, dissolve, glitter, replace (other codes are ignored); ShowTime the page's
+    // display time and TransTime the effect's, in seconds.
+    void SetPageTransition(std::int32_t Transition, float ShowTime = 0, float TransTime = 1);
+
 private:
     friend class MarlpenAccess;  // white-box tests of the private procedures
 
@@ -416,6 +513,9 @@ private:
     // The buffer AddContentLine appends to, or nullptr while nothing is being recorded: a caller
     // building a line in place appends CR and the line to it.
     std::string* ContentBuffer();
+    // The text state every page and overlay starts with: no spacing, 100 percent scaling, the
+    // current point at 0, 0, single line spacing.
+    void ResetTextState();
 
     // ---- Protection (protection.cpp)
     // The RC4 key of object Number (0: the current object).
@@ -427,7 +527,14 @@ private:
     int WriteEncryptionDictionary();
 
     // ---- Close and document-level objects (close.cpp, document_objects.cpp)
-    std::string ResourceText() const;
+    // The optional content EndDoc wrote: the /Properties entries of the resources and what the
+    // catalog's /OCProperties lists.
+    struct OptionalContent {
+        bool present = false;
+        std::string properties, groups, on, off, order;
+        int printGroup = 0, screenGroup = 0;
+    };
+    std::string ResourceText(const std::string& properties) const;
     // The objects of the document scripts EndDoc wrote, 0 for each that is not there; tree is
     // the /JavaScript name tree of the document-level script.
     struct DocumentScripts {
@@ -436,8 +543,8 @@ private:
     DocumentScripts WriteDocumentScripts();
     // The widgets of the open page's fields, before its page object (fields.cpp).
     void WriteFields();
-    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
-                           const DocumentScripts& scripts);
+    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests, const DocumentScripts& scripts,
+                           const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
     bool RewriteHeader();
 
@@ -458,6 +565,42 @@ private:
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();
+
+    // ---- Templates and overlays (templates.cpp)
+    // The template entry of the first template of an alias, 0 when none.
+    int FindTemplate(std::string_view Alias) const;
+    // True when a form XObject of the document has, or will have, that resource name.
+    bool TemplateNameTaken(std::string_view name) const;
+    std::string NewTemplateName(std::string_view Alias) const;
+    void WriteTemplateForm(const std::string& name, std::string& content);
+    void DrawOnPageTemplates(bool AtEnd);
+    // The placeholders of the ended pages for the template `name` (all of them when empty)
+    // replaced by the annotations of the written template of their name, or by nothing.
+    void ResolvePlaceholders(std::string_view name);
+    // At the close: a template still recording is written, drawn aliases without a template get an
+    // empty form, and no placeholder is left.
+    void FinishTemplates();
+
+    // ---- Annotations and attachments (annotations.cpp)
+    static std::string FileNameOf(const std::string& path);
+    // left top right bottom of a rectangle from its top-left corner, page space in points.
+    std::string AnnotationRect(float x, float Y, float Width, float Height) const;
+    static std::string UsableColor(const std::string& color, bool none);
+    // The whole file at path; false, with the error recorded for method, when it cannot be read.
+    bool ReadAttachment(std::string_view method, const std::string& path, std::string& bytes);
+    // Writes an annotation object: the dictionary so far, then /T, /Contents, /DA, and a file
+    // embedded right after it (embedded not null) or the action of Path; lists it on the page.
+    void WriteAnnotation(std::string dictionary, const std::string& Contents, const std::string& Title,
+                         const std::string& Appearance, const std::string& Path, std::string* embedded);
+    // The /EmbeddedFiles name tree's entries, for the catalog.
+    std::string EmbeddedFilesNames() const;
+
+    // ---- Layers, page labels (layers.cpp, page_labels.cpp)
+    std::string BuildLayerOrder(const std::string& Parent, std::vector<bool>& placed,
+                                std::vector<int>* direct);
+    OptionalContent WriteOptionalContent();
+    std::string OptionalContentLine(const OptionalContent& oc) const;
+    std::string PageLabelsNums() const;
 
     // ---- String utilities (strings.cpp)
     // Text with at most Count occurrences of Find, searched left to right without overlap from
@@ -777,6 +920,10 @@ private:
     // The open tables, innermost at m_TableCount; they too outlive Abort.
     std::vector<TableRecord> m_Tables;
     int m_TableCount = 0;
+    // The transition dictionary and display time of the pages begun from now on: a setting of the
+    // caller's that outlives Abort.
+    std::string m_DefaultTransition;
+    float m_DefaultShowTime = 0;
 
     // ---- PDF reader and page import (pdf/core/import.cpp)
 public:

@@ -15,9 +15,12 @@ constexpr char CR = '\r';
 
 void Marlpen::EndDoc() {
     if (!DocumentOpen("EndDoc")) return;
-    EndTiling();  // a pattern still being recorded is finished, so that what was drawn in it stays
+    // A template or a pattern still being recorded is finished, so that what was drawn in it stays.
+    EndObject();
+    EndTiling();
     if (m_PageCount < 1) BeginPage();  // a document has at least one page, if an empty one
-    if (m_PageOpen) EndPage();
+    if (m_PageOpen) EndPage();         // or the open overlay
+    FinishTemplates();
 
     // The outline, the named destinations, the encryption dictionary, the document scripts and the
     // optional-content groups go here, before the metadata, when the document holds them.
@@ -25,11 +28,12 @@ void Marlpen::EndDoc() {
     const int dests = WriteDests();
     const int encryption = WriteEncryptionDictionary();
     const DocumentScripts scripts = WriteDocumentScripts();
+    const OptionalContent optionalContent = WriteOptionalContent();
     const int metadata = WriteMetadata();
 
     // Object 3: the resources of tiling patterns, which may not name patterns themselves. Object 2:
     // the resources of every page.
-    const std::string resources = ResourceText();
+    const std::string resources = ResourceText(optionalContent.properties);
     OpenObj(3);
     WriteLine(resources + ">>");
     CloseObj();
@@ -79,7 +83,7 @@ void Marlpen::EndDoc() {
     const int outputIntent = m_PDFa ? WriteOutputIntent() : 0;
 
     const int catalog = OpenObj(0);
-    WriteCatalogLines(outputIntent, metadata, outlines, dests, scripts);
+    WriteCatalogLines(outputIntent, metadata, outlines, dests, scripts, optionalContent);
     CloseObj();
 
     // The information dictionary: every key, empty values as (); the properties as PDF text
@@ -107,28 +111,33 @@ void Marlpen::EndDoc() {
     m_Complete = true;
 }
 
-std::string Marlpen::ResourceText() const {
+std::string Marlpen::ResourceText(const std::string& properties) const {
     std::string r = "<< ";
     if (!m_FontResources.empty()) r += std::string("/Font <<") + CR + m_FontResources + ">>" + CR;
     r += "/ProcSet [/PDF /Text";
     if (m_ImageCount > 0) r += " /ImageB /ImageC /ImageI";
     r += "]";
     r += CR;
+    if (!properties.empty()) r += "/Properties <<" + properties + ">>" + CR;
     if (!m_XObjectResources.empty()) r += std::string("/XObject <<") + CR + m_XObjectResources + ">>" + CR;
     if (!m_ExtGStateResources.empty()) r += "/ExtGState << " + m_ExtGStateResources + " >>" + CR;
     return r;
 }
 
 void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
-                                const DocumentScripts& scripts) {
+                                const DocumentScripts& scripts, const OptionalContent& oc) {
+    // The texts of the catalog (page-label prefixes, file names, the layer order's title) become
+    // strings here, under the catalog's key in a protected document.
     WriteLine(std::string("<< /Type /Catalog") + CR + "/Pages 1 0 R");
     if (outputIntent != 0) WriteLine("/OutputIntents [" + std::to_string(outputIntent) + " 0 R]");
     if (outlines != 0) WriteLine("/Outlines " + std::to_string(outlines) + " 0 R");
     if (dests != 0) WriteLine("/Dests " + std::to_string(dests) + " 0 R");
+    if (!m_PageLabels.empty()) WriteLine("/PageLabels << /Nums [ " + PageLabelsNums() + " ] >>");
     WriteLine("/Metadata " + std::to_string(metadata) + " 0 R");
     // The one name dictionary of the document; each tree is an entry of it.
     std::string names;
-    if (scripts.tree != 0) names += "/JavaScript " + std::to_string(scripts.tree) + " 0 R";
+    if (!m_EmbeddedFiles.empty()) names += "/EmbeddedFiles << /Names [ " + EmbeddedFilesNames() + " ] >>";
+    if (scripts.tree != 0) names += (names.empty() ? "" : " ") + ("/JavaScript " + std::to_string(scripts.tree) + " 0 R");
     if (!names.empty()) WriteLine("/Names <<" + names + " >>");
     if (!m_FieldRefs.empty())
         WriteLine("/AcroForm <</NeedAppearances true /Fields [" + m_FieldRefs + "] /CO [" + m_CalcOrder +
@@ -146,6 +155,7 @@ void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, in
             actions += std::string(key) + " << /Type /Action /S /JavaScript /JS " + std::to_string(object) +
                        " 0 R >>" + CR;
     if (!actions.empty()) WriteLine("\n/AA <<" + actions + ">> ");
+    if (oc.present) WriteLine(OptionalContentLine(oc));
 
     // How the viewer shows the document, from the viewer flag word.
     const std::int32_t layout = m_ViewerPreferences & static_cast<std::int32_t>(0xFFFFE000u);

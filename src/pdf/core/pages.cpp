@@ -32,7 +32,7 @@ int Marlpen::BeginPage() {
 
 int Marlpen::BeginPage(int& PageNumber) {
     if (!DocumentOpen("BeginPage")) return 0;
-    if (m_PageOpen) EndPage();
+    if (m_PageOpen) EndPage();  // an open overlay is ended as an overlay
 
     ++m_PageCount;
     // A position before the first or past the one after the last page appends the page: positions
@@ -54,22 +54,34 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_PageBuffer.clear();
     m_PageFieldCount = 0;
     m_PageOpen = true;
+    if (m_TemplateCount > 0) DrawOnPageTemplates(false);
 
     // Each page starts with the document's view and a fresh text state; colours, font, line width
     // and the unit carry over from the page before.
     m_PageRotation = m_DefaultRotation;
+    m_PageTransition = m_DefaultTransition;
+    m_PageShowTime = m_DefaultShowTime;
+    ResetTextState();
+    return m_CurrentPage;
+}
+
+void Marlpen::ResetTextState() {
     m_CharSpacing = 0;
     m_WordSpacing = 0;
     m_HorizontalScaling = 100;
     m_CurrentX = 0;
     m_CurrentY = 0;
     m_LineSpacing = 1;
-    return m_CurrentPage;
 }
 
 void Marlpen::EndPage() {
     if (!DocumentOpen("EndPage")) return;
     if (!m_PageOpen) return;
+    if (m_InOverlay) {
+        EndOnPage();  // an overlay open on an ended page is ended as an overlay, never as a page
+        return;
+    }
+    if (m_TemplateCount > 0) DrawOnPageTemplates(true);
     m_PageOpen = false;
 
     // Flip the y axis so that content runs from the top-left corner of the margin box downwards,
@@ -136,6 +148,12 @@ void Marlpen::EndPage() {
     attributes += "/BleedBox ";
     attributes += box;
     attributes += "/Resources 2 0 R";
+    if (!m_PageTransition.empty()) {
+        attributes += CR;
+        attributes += "/Dur ";
+        AppendNumber(attributes, m_PageShowTime);
+        attributes += " /Trans " + m_PageTransition;
+    }
     if (openScript != 0 || closeScript != 0) {
         attributes += "\n/AA <<";
         if (openScript != 0)

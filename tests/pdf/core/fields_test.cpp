@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "pdf_fixture.h"
-#include "reader_fixture.h"
 
 namespace pdf_test {
 namespace {
@@ -164,7 +163,8 @@ TEST_F(FieldsTest, TheViewerDrawsTheFields) {
             pdf.SetFont("Helvetica", 24);
             pdf.DrawField("nome", 0, 100, 100, 300, 40, value, "", "", 0x4 | 0x4000);
         });
-        EXPECT_EQ(Inked(Render(path())), value[0] != 0);
+        // The field's box: 100 points from the left, 100 to 140 from the top.
+        EXPECT_EQ(Darkest(path(), 1, 100, 100, 300, 40) < 128, value[0] != 0);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "pdf_fixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
@@ -126,6 +128,28 @@ std::string QpdfFilteredStreamData(const std::string& hostPath, int n) {
                                         "--filtered-stream-data", "--decode-level=specialized", hostPath});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return r.output;
+}
+
+int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height) {
+    const std::string page = std::to_string(p);
+    const ProgramResult r =
+        RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", page, "-l", page, hostPath}, false);
+    EXPECT_EQ(r.exitCode, 0);
+    int w = 0, h = 0, max = 0, used = 0;
+    if (std::sscanf(r.output.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3) {
+        ADD_FAILURE() << "pdftoppm gave no picture";
+        return -1;
+    }
+    const std::string_view pixels = std::string_view(r.output).substr(static_cast<std::size_t>(used) + 1);
+    int darkest = 255;
+    for (int y = std::max(top, 0); y < top + height && y < h; ++y)
+        for (int x = std::max(left, 0); x < left + width && x < w; ++x) {
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+            if (at < pixels.size())
+                darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(pixels[at])));
+        }
+    return darkest;
 }
 
 std::string QpdfJsonQuery(const std::string& hostPath, const std::string& program,
