@@ -345,6 +345,17 @@ public:
     // save, 6 printed, 7 saved, 8 the document-level script. ResetScript replaces what the event
     // had; else Script is appended to it.
     void OnDocEvent(std::int32_t EventType, const std::string& Script, bool ResetScript = false);
+    // Makes the last drawn item a link to Destination: "page:" and a page number, or "#LAST",
+    // "#FIRST", "#NEXT", "#PREV", or "+n" or "-n" pages from the link's own page (all resolved when
+    // the document closes), shown by the view TypeOfLink with x, Y, Width, Height, Zoom as for
+    // DefineRef; "bookmark:" and the result of AddBookmark; "ref:" and a name of DefineRef;
+    // "file:" another file; "http:" or "mailto:" an address; "script:" a script; "layer:" and
+    // ON(names), OFF(names), TOGGLE(names) to switch layers. BorderWidth its border; OnMouseDown
+    // its highlight: 0 none, 1 invert, 2 outline, 3 push. A page or entry that cannot be found
+    // makes no link.
+    void LinkTo(const std::string& Destination, std::int16_t BorderWidth = 0, std::int32_t OnMouseDown = 1,
+                std::int32_t TypeOfLink = 0, float x = 0, float Y = 0, float Width = 0, float Height = 0,
+                float Zoom = 0);
     // Adds JavaScript to the fields of the open page named FieldName or below it ("address" reaches
     // "address.city"), nothing in PDF/A: OnEvent 0 the field's action, 1 mouse down, 2 enter,
     // 3 exit, 4 focus, 5 blur, 6 keystroke, 7 validate, 8 calculate, 9 format.
@@ -541,6 +552,12 @@ private:
         int open = 0, willClose = 0, willSave = 0, didSave = 0, willPrint = 0, didPrint = 0, tree = 0;
     };
     DocumentScripts WriteDocumentScripts();
+    // The named destination of a "page:" or "bookmark:" link; false when its page or entry cannot
+    // be found (links.cpp).
+    bool LinkDestination(std::string_view Destination, std::int32_t TypeOfLink, float x, float Y, float Width,
+                         float Height, float Zoom, DestRecord& dest) const;
+    // The script of a "layer:" link, from the lists after "layer:".
+    static std::string LayerSwitchScript(std::string_view lists);
     // The widgets of the open page's fields, before its page object (fields.cpp).
     void WriteFields();
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests, const DocumentScripts& scripts,

@@ -21,13 +21,6 @@ long WholeNumber(const std::string& text) {
     return v < 2147483647.0 ? static_cast<long>(v) : 2147483647L;
 }
 
-// The components of a colour in internal form, when it is a colour the viewer can use ("#" RGB,
-// "@" CMYK, "%" grey) and is not switched off; else "".
-std::string Components(const std::string& color, bool none) {
-    if (none || color.empty() || (color[0] != '#' && color[0] != '@' && color[0] != '%')) return {};
-    return color.substr(1);
-}
-
 }  // namespace
 
 void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, float x, float Y, float xDim,
@@ -37,10 +30,6 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
     // The appearance names the current font, which the form's resources must hold.
     if (!FontSelected("DrawField")) return;
     if (!m_PageOpen) return;  // a field belongs to the open page; with none it would be dropped
-
-    const float u = m_UnitFactor;
-    const float left = x * u, top = m_PageHeight - Y * u;
-    const float right = left + xDim * u, bottom = top - YDim * u;
 
     const std::int32_t annotationFlags = ((Options & 1) ? 2 : 0) + ((Options & 2) ? 0 : 4);
     std::int32_t fieldFlags = 0;
@@ -67,13 +56,13 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
     FieldRecord& field = m_PageFields[static_cast<std::size_t>(m_PageFieldCount)];
     field = FieldRecord{};
 
-    std::string d = std::string("<< /Type /Annot /Subtype /Widget ") + CR + " /Rect [ " + FormatNumber(left) +
-                    " " + FormatNumber(top) + " " + FormatNumber(right) + " " + FormatNumber(bottom) + "]";
+    std::string d = std::string("<< /Type /Annot /Subtype /Widget ") + CR + " /Rect [ " +
+                    AnnotationRect(x, Y, xDim, YDim) + "]";
     if (annotationFlags != 0) d += " /F " + std::to_string(annotationFlags) + " ";
 
     std::string characteristics;
     if (!(Options & 0x4)) {
-        const std::string fill = Components(m_FillColor, m_NoFillColor);
+        const std::string fill = UsableColor(m_FillColor, m_NoFillColor);
         if (!fill.empty()) characteristics = " /BG [ " + fill + " ] ";
     }
     if (!m_LineColor.empty() && m_LineColor[0] == '#' && !(Options & 0x4000) && !m_NoLineColor) {
