@@ -1,25 +1,13 @@
 // Form fields: the widgets DrawField and EndPage write, the form qpdf reads from them, the scripts
 // OnFieldEvent attaches, and the fields pdftoppm draws.
 
-#include <functional>
-
-#include "pdf_fixture.h"
+#include "navigation_fixture.h"
 
 namespace pdf_test {
 namespace {
 
-class FieldsTest : public PdfTest {
+class FieldsTest : public NavigationTest {
 protected:
-    // A finished document after `build`, which begins its own pages; checked by qpdf.
-    std::string finished(const std::function<void(Marlpen&)>& build) {
-        Marlpen& pdf = writer();
-        pdf.BeginDoc("c:\\x.pdf");
-        build(pdf);
-        pdf.EndDoc();
-        EXPECT_TRUE(QpdfCheck(path()));
-        return bytes("c:\\x.pdf");
-    }
-    std::string path() const { return hostPath("c:\\x.pdf"); }
     // The object of the first widget the form lists.
     static int FirstField(const std::string& file) {
         const std::string fields = "/Fields [";

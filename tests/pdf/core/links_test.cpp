@@ -1,31 +1,14 @@
-// Links, actions and scripts: the scripts of document and page events as pdfinfo finds them, and
-// the catalog and page entries that run them.
+// Links, actions and scripts: the link annotations qpdf reads and the named destinations pdfinfo
+// lists for them, and the scripts of links and of document and page events as pdfinfo finds them.
 
-#include <functional>
-#include <sstream>
-
-#include "pdf_fixture.h"
+#include "navigation_fixture.h"
 
 namespace pdf_test {
 namespace {
 
-class LinksTest : public PdfTest {
+class LinksTest : public NavigationTest {
 protected:
-    // A finished document after `build`, which begins its own pages; checked by qpdf.
-    std::string finished(const std::function<void(Marlpen&)>& build) {
-        Marlpen& pdf = writer();
-        pdf.BeginDoc("c:\\x.pdf");
-        build(pdf);
-        pdf.EndDoc();
-        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
-        EXPECT_TRUE(QpdfCheck(path()));
-        return bytes("c:\\x.pdf");
-    }
-    std::string path() const { return hostPath("c:\\x.pdf"); }
-    std::string catalog(const std::string& file) const {
-        return ObjectText(file, ReferenceAfter(TrailerText(file), "/Root"));
-    }
-    // The link annotations of page p as qpdf reads them, one line each: the rectangle, the border,
+    // The annotations of page p as qpdf reads them, one line each: the rectangle, the border,
     // the highlight, and the destination's name or the action's kind and target.
     std::string links(int p = 1) const {
         return QpdfJsonQuery(
@@ -34,33 +17,9 @@ protected:
             "for ref in obj(page['object']).get('/Annots', []):\n"
             "    a = obj(ref)\n"
             "    act = a.get('/A', {})\n"
-            "    print(a['/Rect'], a['/Border'], a.get('/H'), a.get('/Dest', ''), act.get('/S', ''),\n"
+            "    print(a['/Rect'], a.get('/Border'), a.get('/H'), a.get('/Dest', ''), act.get('/S', ''),\n"
             "          text(act.get('/URI', act.get('/F', ''))))\n",
             {std::to_string(p)});
-    }
-    // The named destinations by pdfinfo: "page name" lines.
-    std::vector<std::string> dests() const {
-        const ProgramResult r = RunProgram({"pdfinfo", "-dests", path()});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        std::vector<std::string> lines;
-        std::istringstream in(r.output);
-        std::string line;
-        std::getline(in, line);  // the heading
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            std::string page;
-            words >> page;
-            const std::size_t quote = line.find('"');
-            if (quote != std::string::npos)
-                lines.push_back(page + " " + line.substr(quote + 1, line.rfind('"') - quote - 1));
-        }
-        return lines;
-    }
-    // The page pdfinfo gives the destination whose name ends with `name`, "none" without one.
-    std::string pageOf(const std::string& name) const {
-        for (const std::string& line : dests())
-            if (line.ends_with(name)) return line.substr(0, line.find(' '));
-        return "none";
     }
     // The entry of a named destination in the file: its name, the page reference and the view.
     static std::string destEntry(const std::string& file, const std::string& name) {
@@ -238,6 +197,37 @@ TEST_F(LinksTest, OneNameDictionaryHoldsScriptsAndFiles) {
     EXPECT_EQ(QpdfJsonQuery(path(), "print(sorted(root['/Names'].keys()))\n"),
               "['/EmbeddedFiles', '/JavaScript']\n");
     EXPECT_NE(javaScript().find("var g = 1;"), std::string::npos);
+}
+
+TEST_F(LinksTest, TheTextsOfAProtectedDocumentReadBack) {
+    // Every string is enciphered under the key of the object that holds it.
+    std::string tag;
+    finished([&tag](Marlpen& pdf) {
+        tag = MarlpenAccess(pdf).state().m_NameTag;
+        pdf.SetProtection(4, "padrone", "");
+        pdf.OnDocEvent(8, "var g = 1;");
+        pdf.BeginPage();
+        pdf.AddBookmark("Capitolo", 1, 5, 0, 0, 0, 0, "http://example.org/capitolo");
+        pdf.SetFont("Helvetica");
+        pdf.DrawField("nome", 2, 10, 10, 100, 20, "uno|due", "2", "Il nome");
+        pdf.DrawText(10, 50, "Testo");
+        pdf.LinkTo("file:altro.pdf");
+        pdf.LinkTo("page:#LAST");
+    });
+    EXPECT_EQ(
+        QpdfJsonQuery(path(),
+                      "o = doc['outlines'][0]['kids'][0]\n"
+                      "f = doc['acroform']['fields'][0]\n"
+                      "w = obj(f['object'])\n"
+                      "print(text(o['title']), text(obj(obj(o['object'])['/A'])['/URI']), text(f['value']),\n"
+                      "      text(w['/TU']), [text(i) for i in w['/Opt']], text(w['/DA']).split(' ', 1)[1])\n"
+                      "tree = obj(root['/Names']['/JavaScript'])\n"
+                      "print(text(tree['/Names'][0]))\n"),
+        "Capitolo http://example.org/capitolo due Il nome ['uno', 'due'] 10 Tf 0 0 0 rg \n"
+        "globalscript\n");
+    EXPECT_NE(links().find(" /GoToR altro.pdf\n"), std::string::npos) << links();
+    EXPECT_NE(javaScript().find("var g = 1;"), std::string::npos);
+    EXPECT_EQ(pageOf(tag + "LINK_1"), "1");
 }
 
 TEST_F(LinksTest, ALinkOutsideAnOpenDocumentIsAnError) {

@@ -1,30 +1,13 @@
 // Outlines and named destinations: the levels of the entries and the tree qpdf reads from them,
 // their views, styles and actions, the destinations pdfinfo lists, and how both follow their pages.
 
-#include <functional>
-#include <sstream>
-
-#include "pdf_fixture.h"
+#include "navigation_fixture.h"
 
 namespace pdf_test {
 namespace {
 
-class OutlinesTest : public PdfTest {
+class OutlinesTest : public NavigationTest {
 protected:
-    // A finished document after `build`, which begins its own pages; checked by qpdf.
-    std::string finished(const std::function<void(Marlpen&)>& build) {
-        Marlpen& pdf = writer();
-        pdf.BeginDoc("c:\\x.pdf");
-        build(pdf);
-        pdf.EndDoc();
-        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
-        EXPECT_TRUE(QpdfCheck(path()));
-        return bytes("c:\\x.pdf");
-    }
-    std::string path() const { return hostPath("c:\\x.pdf"); }
-    std::string catalog(const std::string& file) const {
-        return ObjectText(file, ReferenceAfter(TrailerText(file), "/Root"));
-    }
     // The outline as qpdf reads it: each entry as its title, "p" and its page, and its children in
     // brackets.
     std::string outline() const {
@@ -34,25 +17,6 @@ protected:
             "    return '[' + ', '.join(text(i['title']) + ' p' + str(i['destpageposfrom1']) +\n"
             "        (' ' + walk(i['kids']) if i['kids'] else '') for i in items) + ']'\n"
             "print(walk(doc['outlines']), end='')\n");
-    }
-    // pdfinfo's list of named destinations: "page name" lines.
-    std::vector<std::string> dests() const {
-        const ProgramResult r = RunProgram({"pdfinfo", "-dests", path()});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        std::vector<std::string> lines;
-        std::istringstream in(r.output);
-        std::string line;
-        std::getline(in, line);  // the heading
-        while (std::getline(in, line)) {
-            // The page, the view in brackets, the name in quotes.
-            std::istringstream words(line);
-            std::string page, name;
-            words >> page;
-            const std::size_t quote = line.find('"');
-            if (quote != std::string::npos) name = line.substr(quote + 1, line.rfind('"') - quote - 1);
-            if (!name.empty()) lines.push_back(page + " " + name);
-        }
-        return lines;
     }
 };
 
