@@ -326,10 +326,11 @@ public:
     // Adds an outline entry on the current page: Level 1 directly below the root, -1 a child of
     // the last entry, 0 its sibling, any other level at most one below the last entry's (a level
     // that would have no parent is 1; a level from 255 on is refused). TypeOfBookmark 0 to 4 shows
-    // the page (Param1 to Param4 the x, Y, Width and Height of the view, Param3 also its zoom), 5
-    // runs LinkParam: "http:" or "mailto:" an address, "file:" another file, "script:" a script.
-    // Color an RGB colour of the caption, FontStyle 1 bold, 2 italic. Returns "@" and the entry's
-    // number, which LinkTo takes after "bookmark:", or "" when the entry was refused.
+    // the page (Param1 to Param4 the x, Y, Width and Height of the view, Param3 also its zoom;
+    // kind 2 takes its top from Param1), 5 runs LinkParam: "http:" or "mailto:" an address,
+    // "file:" another file, "script:" a script. Color an RGB colour of the caption, FontStyle 1
+    // bold, 2 italic. Returns "@" and the entry's number, which LinkTo takes after "bookmark:", or
+    // "" when the entry was refused.
     std::string AddBookmark(const std::string& Caption, std::int16_t Level = 0,
                             std::int32_t TypeOfBookmark = 0, float Param1 = 0, float Param2 = 0,
                             float Param3 = 0, float Param4 = 0, const std::string& LinkParam = "",
