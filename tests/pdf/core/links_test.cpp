@@ -43,15 +43,16 @@ TEST_F(LinksTest, DocumentAndPageScriptsReachTheViewer) {
         pdf.OnDocEvent(4, "stampa();", true);  // replaces the one before
         pdf.BeginPage();
         pdf.OnDocEvent(0, "apre();");
+        pdf.OnDocEvent(0, "ancora();");
         pdf.OnDocEvent(1, "lascia();");
         pdf.OnDocEvent(9, "mai();");
         pdf.BeginPage();
         pdf.OnDocEvent(-1, "mai();");
     });
     const std::string js = javaScript();
-    for (const char* script :
-         {"Name Dictionary \"globalscript\":\nvar g = 1;\n", "Before Close Document:\nchiude();\n",
-          "Before Print Document:\nstampa();\n", "Page Open:\napre();\n", "Page Close:\nlascia();\n"}) {
+    for (const char* script : {"Name Dictionary \"globalscript\":\nvar g = 1;\n",
+                               "Before Close Document:\nchiude();\n", "Before Print Document:\nstampa();\n",
+                               "Page Open:\napre();ancora();\n", "Page Close:\nlascia();\n"}) {
         SCOPED_TRACE(script);
         EXPECT_NE(js.find(script), std::string::npos) << js;
     }
