@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/core/NavigationRecords.h"
 #include "pdf/core/LayerRecord.h"
 #include "pdf/core/TemplateRecord.h"
 #include "pdf/core/appender.h"
@@ -168,8 +169,21 @@ struct MarlpenState {
     // The first entry of each key and frame, for the lookup of DrawImage.
     std::map<std::pair<std::string, std::int16_t>, int> m_ImageIndex;
 
-    // Outline entries; the first is the root, so the outline shows only from the second on.
-    int m_BookmarkCount = 1;
+    // ---- Outlines, named destinations, scripts and form fields (outlines.cpp, links.cpp, fields.cpp)
+    // Outline entries from 1; the first is the root (Abort adds it), so the outline shows only
+    // from the second on.
+    std::vector<BookmarkRecord> m_Bookmarks;
+    int m_BookmarkCount = 0;
+    std::vector<DestRecord> m_Dests;  // from 1
+    int m_DestCount = 0;
+    // The document's scripts: opened, will close, will save, saved, will print, printed, and the
+    // document-level script.
+    std::string m_JsDocOpen, m_JsWillClose, m_JsWillSave, m_JsDidSave, m_JsWillPrint, m_JsDidPrint;
+    std::string m_JsGlobal;
+    std::vector<FieldRecord> m_PageFields;  // the fields of the open page, from 1
+    int m_PageFieldCount = 0;
+    std::string m_FieldRefs;  // every widget of the document, each number + " 0 R "
+    std::string m_CalcOrder;  // the widgets with a calculate script, in the order they were written
 
     Rect m_LastRect;  // the last drawn item: the area of the next link
 
@@ -313,6 +327,65 @@ public:
     // Ends the open page (or adds one empty page to a document without pages), writes the
     // document-level objects, the cross-reference table and the trailer, and closes the file.
     void EndDoc();
+
+    // ---- Outlines and named destinations (outlines.cpp)
+    // Positions in the current unit from the top-left corner of the page. A view of a page is
+    // TypeOfBookmark 0 the page's box, 1 from the left edge x, 2 from the top Y, 3 the rectangle
+    // x, Y, Width, Height, 4 the point x, Y at Zoom percent.
+    // Adds an outline entry on the current page: Level 1 directly below the root, -1 a child of
+    // the last entry, 0 its sibling, any other level at most one below the last entry's (a level
+    // that would have no parent is 1; a level from 255 on is refused). TypeOfBookmark 0 to 4 shows
+    // the page (Param1 to Param4 the x, Y, Width and Height of the view, Param3 also its zoom;
+    // kind 2 takes its top from Param1), 5 runs LinkParam: "http:" or "mailto:" an address,
+    // "file:" another file, "script:" a script. Color an RGB colour of the caption, FontStyle 1
+    // bold, 2 italic. Returns "@" and the entry's number, which LinkTo takes after "bookmark:", or
+    // "" when the entry was refused.
+    std::string AddBookmark(const std::string& Caption, std::int16_t Level = 0,
+                            std::int32_t TypeOfBookmark = 0, float Param1 = 0, float Param2 = 0,
+                            float Param3 = 0, float Param4 = 0, const std::string& LinkParam = "",
+                            const std::string& Color = "", std::int32_t FontStyle = 0);
+    // Names a view of the current page, which LinkTo reaches with "ref:" + RefName; x or Y 0 take
+    // the current point. A name defined again points at the later place.
+    void DefineRef(const std::string& RefName, std::int32_t TypeOfBookmark = 0, float x = 0, float Y = 0,
+                   float Width = 0, float Height = 0, float Zoom = 0);
+
+    // ---- Links, actions and scripts (links.cpp)
+    // Adds JavaScript to an event (nothing in PDF/A): 0 the open page opened, 1 closed (both
+    // written when the page ends), 2 the document opened, 3 will close, 4 will print, 5 will
+    // save, 6 printed, 7 saved, 8 the document-level script. ResetScript replaces what the event
+    // had; else Script is appended to it.
+    void OnDocEvent(std::int32_t EventType, const std::string& Script, bool ResetScript = false);
+    // Makes the last drawn item a link to Destination: "page:" and a page number, or "#LAST",
+    // "#FIRST", "#NEXT", "#PREV", or "+n" or "-n" pages from the link's own page (all resolved when
+    // the document closes), shown by the view TypeOfLink with x, Y, Width, Height, Zoom as for
+    // DefineRef; "bookmark:" and the result of AddBookmark; "ref:" and a name of DefineRef;
+    // "file:" another file; "http:" or "mailto:" an address; "script:" a script; "layer:" and
+    // ON(names), OFF(names), TOGGLE(names) to switch layers. BorderWidth its border; OnMouseDown
+    // its highlight: 0 none, 1 invert, 2 outline, 3 push. A page or entry that cannot be found
+    // makes no link.
+    void LinkTo(const std::string& Destination, std::int16_t BorderWidth = 0, std::int32_t OnMouseDown = 1,
+                std::int32_t TypeOfLink = 0, float x = 0, float Y = 0, float Width = 0, float Height = 0,
+                float Zoom = 0);
+    // Adds JavaScript to the fields of the open page named FieldName or below it ("address" reaches
+    // "address.city"), nothing in PDF/A: OnEvent 0 the field's action, 1 mouse down, 2 enter,
+    // 3 exit, 4 focus, 5 blur, 6 keystroke, 7 validate, 8 calculate, 9 format.
+    void OnFieldEvent(std::int32_t OnEvent, const std::string& FieldName, const std::string& Action);
+
+    // ---- Form fields (fields.cpp)
+    // A form field on the open page, in the current font and text colour, its border the line
+    // colour (when RGB) and its background the fill colour; position and size in the current unit
+    // from the top-left corner of the page. FieldType 0 text (Param its maximum length), 1 check
+    // box (Value "True" checks it), 2 list box and 3 combo box (Value the items separated by "|",
+    // Param the chosen one from 1), 4 radio button, 5 push button (Value its caption, Param its
+    // script). Options: 1 hidden, 2 not printed, 4 no background, 8 read-only, 10 multiline, 20
+    // password, 80 multiple selection, 100 no spell check, 200 no scrolling, 400 comb, 800 right
+    // and 1000 centred text, 2000 automatic font size, 4000 no border, 8000 and 10000 border width
+    // 2 and 3, 20000 dashed, 40000 bevelled, 80000 inset and 100000 underlined border, 200000
+    // circle, 400000 cross, 800000 "F", 1000000 star and 2000000 square check, 4000000, 8000000 and
+    // 10000000 rotation by 90, 180 and 270 (hexadecimal). Without a font: error 9, nothing drawn.
+    void DrawField(const std::string& FieldName, std::int32_t FieldType, float x, float Y, float xDim,
+                   float YDim, const std::string& Value = "", const std::string& Param = "",
+                   const std::string& Tooltip = "", std::int32_t Options = 0);
 
     // ---- Templates and page overlays (templates.cpp)
     // Records the drawing up to EndObject as a template named Alias (templates do not nest: a
@@ -483,9 +556,39 @@ private:
         int printGroup = 0, screenGroup = 0;
     };
     std::string ResourceText(const std::string& properties) const;
-    void WriteCatalogLines(int outputIntent, int metadata, const OptionalContent& oc);
+    // The objects of the document scripts EndDoc wrote, 0 for each that is not there; tree is
+    // the /JavaScript name tree of the document-level script.
+    struct DocumentScripts {
+        int open = 0, willClose = 0, willSave = 0, didSave = 0, willPrint = 0, didPrint = 0, tree = 0;
+    };
+    DocumentScripts WriteDocumentScripts();
+    // The named destination of a "page:" or "bookmark:" link; false when its page or entry cannot
+    // be found (links.cpp).
+    bool LinkDestination(std::string_view Destination, std::int32_t TypeOfLink, float x, float Y, float Width,
+                         float Height, float Zoom, DestRecord& dest) const;
+    // The script of a "layer:" link, from the lists after "layer:".
+    static std::string LayerSwitchScript(std::string_view lists);
+    // The widgets of the open page's fields, before its page object (fields.cpp).
+    void WriteFields();
+    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests, const DocumentScripts& scripts,
+                           const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
     bool RewriteHeader();
+
+    // ---- Outlines and named destinations (outlines.cpp)
+    // The view of a page of kind 0 to 4 ("/FitB", "/FitV x" ...): left and top in page space, the
+    // width and height in points, the zoom in percent. "" for another kind.
+    std::string ViewText(std::int32_t kind, float left, float top, float width, float height,
+                         float zoom) const;
+    // The object of an action of an outline entry or a link ("http:", "mailto:", "file:",
+    // "script:"): the entry that refers to it, "" for any other text (nothing written).
+    std::string BookmarkAction(const std::string& LinkParam);
+    // The outline tree; returns the outline dictionary's object, 0 without entries but the root.
+    int WriteOutlines();
+    // The named-destination dictionary; returns its object, 0 without destinations.
+    int WriteDests();
+    // The page object of page position `position`, bounded to the document's pages.
+    int PageObjectAt(int position) const;
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();

@@ -24,7 +24,10 @@ void Marlpen::EndDoc() {
 
     // The outline, the named destinations, the encryption dictionary, the document scripts and the
     // optional-content groups go here, before the metadata, when the document holds them.
+    const int outlines = WriteOutlines();
+    const int dests = WriteDests();
     const int encryption = WriteEncryptionDictionary();
+    const DocumentScripts scripts = WriteDocumentScripts();
     const OptionalContent optionalContent = WriteOptionalContent();
     const int metadata = WriteMetadata();
 
@@ -80,7 +83,7 @@ void Marlpen::EndDoc() {
     const int outputIntent = m_PDFa ? WriteOutputIntent() : 0;
 
     const int catalog = OpenObj(0);
-    WriteCatalogLines(outputIntent, metadata, optionalContent);
+    WriteCatalogLines(outputIntent, metadata, outlines, dests, scripts, optionalContent);
     CloseObj();
 
     // The information dictionary: every key, empty values as (); the properties as PDF text
@@ -121,17 +124,37 @@ std::string Marlpen::ResourceText(const std::string& properties) const {
     return r;
 }
 
-void Marlpen::WriteCatalogLines(int outputIntent, int metadata, const OptionalContent& oc) {
+void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
+                                const DocumentScripts& scripts, const OptionalContent& oc) {
     // The texts of the catalog (page-label prefixes, file names, the layer order's title) become
     // strings here, under the catalog's key in a protected document.
     WriteLine(std::string("<< /Type /Catalog") + CR + "/Pages 1 0 R");
     if (outputIntent != 0) WriteLine("/OutputIntents [" + std::to_string(outputIntent) + " 0 R]");
+    if (outlines != 0) WriteLine("/Outlines " + std::to_string(outlines) + " 0 R");
+    if (dests != 0) WriteLine("/Dests " + std::to_string(dests) + " 0 R");
     if (!m_PageLabels.empty()) WriteLine("/PageLabels << /Nums [ " + PageLabelsNums() + " ] >>");
     WriteLine("/Metadata " + std::to_string(metadata) + " 0 R");
     // The one name dictionary of the document; each tree is an entry of it.
     std::string names;
     if (!m_EmbeddedFiles.empty()) names += "/EmbeddedFiles << /Names [ " + EmbeddedFilesNames() + " ] >>";
+    if (scripts.tree != 0) names += (names.empty() ? "" : " ") + ("/JavaScript " + std::to_string(scripts.tree) + " 0 R");
     if (!names.empty()) WriteLine("/Names <<" + names + " >>");
+    if (!m_FieldRefs.empty())
+        WriteLine("/AcroForm <</NeedAppearances true /Fields [" + m_FieldRefs + "] /CO [" + m_CalcOrder +
+                  "] /DR << /Font <<" + CR + m_FontResources + ">> >> >>");
+    if (scripts.open != 0)
+        WriteLine("/OpenAction << /S /JavaScript /JS " + std::to_string(scripts.open) + " 0 R >> ");
+    const std::pair<int, const char*> events[] = {{scripts.willClose, " /WC"},
+                                                  {scripts.willSave, " /WS"},
+                                                  {scripts.didSave, " /DS"},
+                                                  {scripts.willPrint, " /WP"},
+                                                  {scripts.didPrint, " /DP"}};
+    std::string actions;
+    for (const auto& [object, key] : events)
+        if (object != 0)
+            actions += std::string(key) + " << /Type /Action /S /JavaScript /JS " + std::to_string(object) +
+                       " 0 R >>" + CR;
+    if (!actions.empty()) WriteLine("\n/AA <<" + actions + ">> ");
     if (oc.present) WriteLine(OptionalContentLine(oc));
 
     // How the viewer shows the document, from the viewer flag word.

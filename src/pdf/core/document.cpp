@@ -94,6 +94,8 @@ void Marlpen::Abort() {
     // A prefix of its own for each document, so that its resource names never clash with those
     // inside a page imported from another file.
     m_NameTag = "A" + UpperHex(static_cast<unsigned>(RandomNumber())) + "+";
+    // The root of the outline, with the title as its caption.
+    AddBookmark(m_Title, 0, 0);
 }
 
 int Marlpen::RandomNumber() {

@@ -52,6 +52,7 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_JsPageOpen.clear();
     m_JsPageClose.clear();
     m_PageBuffer.clear();
+    m_PageFieldCount = 0;
     m_PageOpen = true;
     if (m_TemplateCount > 0) DrawOnPageTemplates(false);
 
@@ -102,6 +103,7 @@ void Marlpen::EndPage() {
 
     const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
     const int closeScript = m_JsPageClose.empty() ? 0 : WriteJavaScript(m_JsPageClose);
+    WriteFields();
 
     // The content object takes the number after next; the one between is the page object's, which
     // EndDoc writes.
@@ -175,12 +177,16 @@ void Marlpen::SwapPages(int FirstPage, int SecondPage) {
     if (FirstPage == SecondPage) return;
     std::swap(m_PageOrder[static_cast<std::size_t>(FirstPage)],
               m_PageOrder[static_cast<std::size_t>(SecondPage)]);
-    // Outline entries and named destinations, once a document holds them, follow their pages here.
+    // Outline entries and named destinations follow their pages.
+    const auto follow = [FirstPage, SecondPage](std::int32_t& page) {
+        if (page == FirstPage)
+            page = SecondPage;
+        else if (page == SecondPage)
+            page = FirstPage;
+    };
+    // The root stands for the whole document and stays on the first page.
+    for (int i = 2; i <= m_BookmarkCount; ++i) follow(m_Bookmarks[static_cast<std::size_t>(i)].Page);
+    for (int i = 1; i <= m_DestCount; ++i) follow(m_Dests[static_cast<std::size_t>(i)].Page);
     // The open page moves with its position, so that ending it fills the place it now has.
-    if (m_PageOpen) {
-        if (m_CurrentPage == FirstPage)
-            m_CurrentPage = SecondPage;
-        else if (m_CurrentPage == SecondPage)
-            m_CurrentPage = FirstPage;
-    }
+    if (m_PageOpen) follow(m_CurrentPage);
 }

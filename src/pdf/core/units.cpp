@@ -122,6 +122,7 @@ void Marlpen::SetDocProperty(const std::string& DocTitle, const std::string& Doc
                              const std::string& DocAuthor, const std::string& DocCreator,
                              const std::string& DocProducer, const std::string& DocKeywords) {
     m_Title = DocTitle;
+    m_Bookmarks[1].Caption = DocTitle;  // the outline's root shows the title
     m_Subject = DocSubject;
     m_Keywords = DocKeywords;
     if (!DocAuthor.empty()) m_Author = DocAuthor;

@@ -238,11 +238,12 @@ TEST_F(CloseTest, ViewerPreferencesBecomeCatalogEntries) {
 }
 
 TEST_F(CloseTest, OutlineModeNeedsEntriesBesidesTheRoot) {
-    const std::string file = finished(0, [](Marlpen& pdf, MarlpenAccess& w) {
+    const std::string file = finished(0, [](Marlpen& pdf, MarlpenAccess&) {
         pdf.SetViewerPreferences(0x4002);
-        w.state().m_BookmarkCount = 2;
+        pdf.AddBookmark("Capitolo", 1);
     });
-    EXPECT_NE(ObjectText(file, 7).find("\n/PageLayout /OneColumn\n/PageMode /UseOutlines\n"),
+    EXPECT_NE(ObjectText(file, ReferenceAfter(TrailerText(file), "/Root"))
+                  .find("\n/PageLayout /OneColumn\n/PageMode /UseOutlines\n"),
               std::string::npos);
 }
 

@@ -157,7 +157,7 @@ std::string QpdfJsonQuery(const std::string& hostPath, const std::string& progra
     static const std::string prelude =
         "import json, subprocess, sys\n"
         "doc = json.loads(subprocess.run(['qpdf', '--json', '--json-stream-data=none', sys.argv[1]],\n"
-        "                                capture_output=True).stdout)\n"
+        "                                capture_output=True).stdout.decode('utf-8', 'replace'))\n"
         "objects = doc['qpdf'][1]\n"
         "def obj(ref):\n"
         "    v = objects['obj:' + ref]\n"

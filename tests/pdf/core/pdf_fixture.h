@@ -132,7 +132,8 @@ int Darkest(const std::string& hostPath, int p, int left, int top, int width, in
 // What a Python program prints about the document as qpdf --json (version 2) reads it. The program
 // finds `doc` (the whole JSON), `obj(ref)` (the value, or a stream's dictionary, of an object
 // such as "5 0 R"), `text(s)` (a string value, "u:" text or "b:" hexadecimal bytes, as text), `root` (the
-// catalog) and the arguments after the file in `args`. Fails the test when the program fails.
+// catalog) and the arguments after the file in `args`. Fails the test when the program fails. (qpdf
+// writes the bytes of a name as they are: one that is no UTF-8 reads as U+FFFD.)
 std::string QpdfJsonQuery(const std::string& hostPath, const std::string& program,
                           const std::vector<std::string>& args = {});
 

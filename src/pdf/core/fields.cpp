@@ -1,0 +1,223 @@
+// Form fields: DrawField records a field of the open page, EndPage writes each as a widget
+// annotation that names its page, and EndDoc lists them all in the catalog's /AcroForm, which asks
+// the viewer to draw them (the writer gives no appearance streams).
+
+#include <charconv>
+#include <cmath>
+
+#include "pdf/core/Marlpen.h"
+#include "pdf/core/text_string.h"
+#include "platform/cp1252.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char CR = '\r';
+
+// Param as a whole number: a text that is no number, the empty text included, is 0.
+long WholeNumber(const std::string& text) {
+    const double v = std::nearbyint(val(text));
+    if (!(v > -2147483648.0)) return 0;
+    return v < 2147483647.0 ? static_cast<long>(v) : 2147483647L;
+}
+
+}  // namespace
+
+void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, float x, float Y, float xDim,
+                        float YDim, const std::string& Value, const std::string& Param,
+                        const std::string& Tooltip, std::int32_t Options) {
+    if (!DocumentOpen("DrawField")) return;
+    // The appearance names the current font, which the form's resources must hold.
+    if (!FontSelected("DrawField")) return;
+    if (!m_PageOpen) return;  // a field belongs to the open page; with none it would be dropped
+
+    const std::int32_t annotationFlags = ((Options & 1) ? 2 : 0) + ((Options & 2) ? 0 : 4);
+    std::int32_t fieldFlags = 0;
+    if (Options & 0x8) fieldFlags |= 0x1;
+    if (Options & 0x10) fieldFlags |= 0x1000;
+    if (Options & 0x20) fieldFlags |= 0x2000;
+    if (Options & 0x80) fieldFlags |= 0x200000;
+    if (Options & 0x100) {
+        fieldFlags |= 0x400000;
+        RequireVersion(1);
+    }
+    if (Options & 0x200) {
+        fieldFlags |= 0x800000;
+        RequireVersion(1);
+    }
+    if (Options & 0x400) {
+        fieldFlags |= 0x1000000;
+        RequireVersion(2);
+    }
+    const float fontSize = (Options & 0x2000) ? 0 : m_FontSize;
+
+    ++m_PageFieldCount;
+    GrowTable(m_PageFields, m_PageFieldCount);
+    FieldRecord& field = m_PageFields[static_cast<std::size_t>(m_PageFieldCount)];
+    field = FieldRecord{};
+
+    std::string d = std::string("<< /Type /Annot /Subtype /Widget ") + CR + " /Rect [ " +
+                    AnnotationRect(x, Y, xDim, YDim) + "]";
+    if (annotationFlags != 0) d += " /F " + std::to_string(annotationFlags) + " ";
+
+    std::string characteristics;
+    if (!(Options & 0x4)) {
+        const std::string fill = UsableColor(m_FillColor, m_NoFillColor);
+        if (!fill.empty()) characteristics = " /BG [ " + fill + " ] ";
+    }
+    if (!m_LineColor.empty() && m_LineColor[0] == '#' && !(Options & 0x4000) && !m_NoLineColor) {
+        const char* width = (Options & 0x8000) ? "2 " : (Options & 0x10000) ? "3 " : "1 ";
+        const char* style = (Options & 0x20000)    ? "/S /D /D [ 1 1 ]"
+                            : (Options & 0x80000)  ? "/S /I"
+                            : (Options & 0x40000)  ? "/S /B"
+                            : (Options & 0x100000) ? "/S /U"
+                                                   : "/S /S";
+        d += std::string(1, CR) + "/BS << /Type /Border /W " + width + style + ">>";
+        characteristics = " /BC [ " + m_LineColor.substr(1) + " ] " + characteristics;
+    }
+    if (Options & 0x4000000)
+        characteristics += "/R 90 ";
+    else if (Options & 0x8000000)
+        characteristics += "/R 180 ";
+    else if (Options & 0x10000000)
+        characteristics += "/R 270 ";
+
+    const std::string flags = std::to_string(fieldFlags);
+    const std::string state =
+        platform::cp1252::upper(Value) == "TRUE" ? " /V /S#EC /DV /Yes " : " ";  // /S#EC: "Sì"
+    const auto checkStyle = [Options]() -> const char* {
+        if (Options & 0x400000) return "5";
+        if (Options & 0x800000) return "F";
+        if (Options & 0x200000) return "l";
+        if (Options & 0x1000000) return "H";
+        if (Options & 0x2000000) return "n";
+        return "4";
+    };
+    switch (FieldType) {
+        case 0: {
+            d += " /FT /Tx /Ff " + flags + " ";
+            if (Options & 0x800)
+                d += std::string(1, CR) + "/Q 2 ";
+            else if (Options & 0x1000)
+                d += std::string(1, CR) + "/Q 1 ";
+            if (const long length = WholeNumber(Param); length > 0)
+                d += " /MaxLen " + std::to_string(length) + " ";
+            field.Value = Value;
+            break;
+        }
+        case 1:
+            d += " /FT /Btn /Ff " + flags + state;
+            field.Caption = checkStyle();
+            break;
+        case 2:
+        case 3: {
+            d += " /FT /Ch /Ff " + std::to_string(fieldFlags | (FieldType == 3 ? 0x20000 : 0)) + " ";
+            field.Value = Value;
+            const long chosen = WholeNumber(Param);
+            if (chosen >= 1) field.Selected = static_cast<std::int16_t>(std::min(chosen, 32767L));
+            break;
+        }
+        case 4:
+            d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x8000 | 0x4000) + state;
+            field.Caption = "l";
+            break;
+        case 5:
+            d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x10000);
+            field.Caption = Value;
+            if (!Param.empty())
+                field.Action =
+                    " /A << /S /JavaScript /JS " + std::to_string(WriteJavaScript(Param)) + " 0 R >> ";
+            break;
+        default:
+            break;
+    }
+
+    // The default appearance: the current font at its size in its shortest form, and the text colour.
+    char size[32];
+    const auto end = std::to_chars(size, size + sizeof size, fontSize).ptr;
+    std::string appearance = "/" + m_NameTag + m_FontName + " " + std::string(size, end) + " Tf ";
+    if (!m_TextColor.empty()) {
+        const char kind = m_TextColor[0];
+        const char* op = kind == '#' ? " rg " : kind == '@' ? " k " : kind == '%' ? " g " : nullptr;
+        if (op != nullptr) appearance += m_TextColor.substr(1) + op;
+    }
+
+    field.Name = FieldName;
+    field.Dictionary = std::move(d);
+    field.Tooltip = Tooltip;
+    field.FieldType = FieldType;
+    field.Appearance = std::move(appearance);
+    field.Characteristics = std::move(characteristics);
+}
+
+void Marlpen::OnFieldEvent(std::int32_t OnEvent, const std::string& FieldName, const std::string& Action) {
+    if (m_PDFa || Action.empty() || m_PageFieldCount == 0) return;
+    const std::string script =
+        "<< /S /JavaScript /JS " + std::to_string(WriteJavaScript(Action)) + " 0 R >> ";
+    static constexpr const char* keys[] = {nullptr, " /D ", " /E ", " /X ", " /Fo ",
+                                           " /Bl ", " /K ", " /V ", " /C ", " /F "};
+    // A name reaches the field of that name and the fields below it ("address.city" for "address").
+    const std::string below = FieldName + ".";
+    for (int i = m_PageFieldCount; i >= 1; --i) {
+        FieldRecord& field = m_PageFields[static_cast<std::size_t>(i)];
+        if (field.Name != FieldName && !field.Name.starts_with(below)) continue;
+        if (OnEvent == 0) {
+            field.Action = " /A " + script;
+        } else if (OnEvent >= 1 && OnEvent <= 9) {
+            field.Triggers += keys[OnEvent] + script;
+            if (OnEvent == 8) field.Calculated = true;
+        }
+    }
+}
+
+void Marlpen::WriteFields() {
+    // The widgets take the numbers after the last object; the page object that EndPage reserves
+    // next has the number after theirs.
+    const int page = m_ObjectCount + m_PageFieldCount + 1;
+    const std::string pageReference = " /P " + std::to_string(page) + " 0 R >>";
+    for (int i = 1; i <= m_PageFieldCount; ++i) {
+        const FieldRecord& field = m_PageFields[static_cast<std::size_t>(i)];
+        const int g = OpenObj(0);
+        // The texts a reader shows are text strings, so that each character reads back as given.
+        const auto text = [this](const std::string& t) { return LiteralString(pdf::TextString(t)); };
+        std::string t = " /DA " + LiteralString(field.Appearance) + " /T " + text(field.Name);
+        if (!field.Tooltip.empty()) t += " /TU " + text(field.Tooltip);
+        switch (field.FieldType) {
+            case 0: {
+                const std::string value = text(field.Value);
+                t += " /MK <<" + field.Characteristics + ">> " + CR + " /V " + value + " /DV " + value + " ";
+                break;
+            }
+            case 2:
+            case 3: {
+                t += " /MK <<" + field.Characteristics + ">> /Opt [ ";
+                const std::vector<std::string> items = SplitText(field.Value, "|");
+                for (const std::string& item : items) t += text(item);
+                t += " ] ";
+                // A chosen item past the last is no choice.
+                if (field.Selected >= 1 && static_cast<std::size_t>(field.Selected) <= items.size()) {
+                    const std::string chosen = text(items[static_cast<std::size_t>(field.Selected) - 1]);
+                    t += " /DV " + chosen + " /V " + chosen;
+                }
+                break;
+            }
+            case 1:
+            case 4:
+            case 5:
+                t += " /MK << /CA " + text(field.Caption) + " " + field.Characteristics + ">> ";
+                break;
+            default:
+                break;
+        }
+        if (!field.Triggers.empty()) {
+            t += " /AA << " + field.Triggers + " >> ";
+            if (field.Calculated) m_CalcOrder += std::to_string(g) + " 0 R ";
+        }
+        t += field.Action;
+        WriteLine(field.Dictionary + t + pageReference);
+        CloseObj();
+        m_FieldRefs += std::to_string(g) + " 0 R ";
+        if (!m_InObject) m_PageAnnots += std::to_string(g) + " 0 R ";
+    }
+    m_PageFieldCount = 0;  // written: no later event reaches them
+}

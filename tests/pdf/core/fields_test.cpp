@@ -1,0 +1,160 @@
+// Form fields: the widgets DrawField and EndPage write, the form qpdf reads from them, the scripts
+// OnFieldEvent attaches, and the fields pdftoppm draws.
+
+#include "navigation_fixture.h"
+
+namespace pdf_test {
+namespace {
+
+class FieldsTest : public NavigationTest {
+protected:
+    // The object of the first widget the form lists.
+    static int FirstField(const std::string& file) {
+        const std::string fields = "/Fields [";
+        return std::stoi(file.substr(file.find(fields, file.find("/AcroForm")) + fields.size()));
+    }
+    // The fields as qpdf's form reads them, one line each.
+    std::string form() const {
+        return QpdfJsonQuery(
+            path(),
+            "for f in doc['acroform']['fields']:\n"
+            "    v, dv = (text(x) if isinstance(x, str) else x for x in (f['value'], f['defaultvalue']))\n"
+            "    print(f['fullname'], f['fieldtype'], hex(f['fieldflags']), v, dv, f['choices'],\n"
+            "          f['pageposfrom1'])\n");
+    }
+    // The widget of field n (from 1, in the order they were written) as qpdf reads it.
+    std::string widget(int n, const std::string& key) const {
+        return QpdfJsonQuery(
+            path(), "print(obj(doc['acroform']['fields'][int(args[0]) - 1]['object']).get(args[1]))\n",
+            {std::to_string(n), key});
+    }
+};
+
+TEST_F(FieldsTest, TheFieldTypesAsTheFormReadsThem) {
+    finished([](Marlpen& pdf) {
+        pdf.BeginPage();
+        pdf.SetFont("Helvetica", 12);
+        pdf.DrawField("nome", 0, 10, 10, 100, 20, "Mario", "20", "Il nome");
+        pdf.DrawField("iscritto", 1, 10, 40, 20, 20, "TRUE");
+        pdf.DrawField("socio", 1, 40, 40, 20, 20, "s\xEC");
+        pdf.DrawField("lista", 2, 10, 70, 100, 60, "uno|due|tre", "3");
+        pdf.BeginPage();
+        pdf.DrawField("citt\xE0", 3, 10, 10, 100, 20, "Roma|Milano|Napoli", "2");
+        pdf.DrawField("scelta", 4, 10, 40, 20, 20, "true", "", "", 0x8);
+        pdf.DrawField("invia", 5, 10, 70, 60, 20, "Invia", "this.submitForm();");
+        pdf.DrawField("oltre", 3, 10, 100, 100, 20, "a|b", "9");
+        pdf.DrawField("testo", 2, 10, 130, 100, 20, "a|b", "due");
+    });
+    // A check box "TRUE" in any case is on (/S#EC, "S" and the byte of "ì"); a radio button has the
+    // radio flags C000 (and 1, read only, from its options); the combo's second item is its value.
+    EXPECT_EQ(form(),
+              "nome /Tx 0x0 Mario Mario [] 1\n"
+              "iscritto /Btn 0x0 /S\xEF\xBF\xBD /Yes [] 1\n"
+              "socio /Btn 0x0 None None [] 1\n"
+              "lista /Ch 0x0 tre tre ['uno', 'due', 'tre'] 1\n"
+              "citt\xC3\xA0 /Ch 0x20000 Milano Milano ['Roma', 'Milano', 'Napoli'] 2\n"
+              "scelta /Btn 0xc001 /S\xEF\xBF\xBD /Yes [] 2\n"
+              "invia /Btn 0x10000 None None [] 2\n"
+              "oltre /Ch 0x20000 None None ['a', 'b'] 2\n"
+              "testo /Ch 0x0 None None ['a', 'b'] 2\n");
+    EXPECT_EQ(widget(1, "/MaxLen"), "20\n");
+    EXPECT_EQ(widget(1, "/TU"), "u:Il nome\n");
+}
+
+TEST_F(FieldsTest, WidgetEntriesFromOptionsAndColours) {
+    const std::string file = finished([](Marlpen& pdf) {
+        pdf.BeginPage();
+        pdf.SetFont("Courier", 10.5);
+        pdf.DrawField("a", 0, 10, 10, 100, 20);
+        pdf.DrawField("b", 0, 10, 40, 100, 20, "", "", "", 0x1 | 0x800 | 0x8000 | 0x20000 | 0x4000000);
+        pdf.DrawField("c", 0, 10, 70, 100, 20, "", "", "", 0x2 | 0x4 | 0x2000 | 0x10 | 0x100);
+        pdf.SetColorLine("@0;0;0;100");
+        pdf.DrawField("d", 1, 10, 100, 20, 20, "", "", "", 0x400000 | 0x200000);
+    });
+    // The four widgets, then the page object they name, then the page's content.
+    const auto widgetText = [&file](int n) { return ObjectText(file, n); };
+    const int first = FirstField(file);
+    const std::string a = widgetText(first), b = widgetText(first + 1), c = widgetText(first + 2),
+                      d = widgetText(first + 3);
+    EXPECT_NE(a.find(" /Rect [ 10 832 110 812] /F 4 "), std::string::npos) << a;
+    EXPECT_NE(a.find(std::string(1, CR) + "/BS << /Type /Border /W 1 /S /S>> /FT /Tx /Ff 0 "),
+              std::string::npos)
+        << a;
+    EXPECT_NE(a.find(" /MK << /BC [ 0 0 0 ]  /BG [ 1 1 1 ] >> "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 10.5 Tf 0 0 0 rg "), std::string::npos) << a;
+    EXPECT_NE(a.find(" /P " + std::to_string(first + 4) + " 0 R >>"), std::string::npos) << a;
+    EXPECT_NE(b.find(" /F 6 "), std::string::npos) << b;
+    EXPECT_NE(b.find("/BS << /Type /Border /W 2 /S /D /D [ 1 1 ]>>"), std::string::npos) << b;
+    EXPECT_NE(b.find(std::string(1, CR) + "/Q 2 "), std::string::npos) << b;
+    EXPECT_NE(b.find("/R 90 >>"), std::string::npos) << b;
+    EXPECT_EQ(c.find(" /F "), std::string::npos) << c;
+    EXPECT_EQ(c.find("/BG"), std::string::npos) << c;
+    EXPECT_NE(c.find("/Ff 4198400 "), std::string::npos) << c;  // 1000 + 400000
+    EXPECT_NE(c.find(" 0 Tf "), std::string::npos) << c;
+    // A CMYK line colour gives neither border nor border colour; the cross wins over the circle.
+    EXPECT_EQ(d.find("/BS"), std::string::npos) << d;
+    EXPECT_EQ(d.find("/BC"), std::string::npos) << d;
+    EXPECT_NE(d.find(" /MK << /CA (5) "), std::string::npos) << d;
+    EXPECT_TRUE(file.starts_with("%PDF-1.4\n"));
+    EXPECT_NE(file.find("/AcroForm <</NeedAppearances true /Fields [" + std::to_string(first) + " 0 R "),
+              std::string::npos);
+}
+
+TEST_F(FieldsTest, AFieldWithoutAFontIsAnErrorAndDrawsNothing) {
+    Marlpen& pdf = writer();
+    pdf.BeginDoc("c:\\x.pdf");
+    pdf.BeginPage();
+    pdf.DrawField("nome", 0, 10, 10, 100, 20, "Mario");
+    EXPECT_EQ(pdf.ErrNumber(), 9);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawField");
+    pdf.EndDoc();
+    EXPECT_EQ(bytes("c:\\x.pdf").find("/AcroForm"), std::string::npos);
+}
+
+TEST_F(FieldsTest, FieldEventsReachANameAndTheNamesBelowIt) {
+    const std::string file = finished([](Marlpen& pdf) {
+        pdf.BeginPage();
+        pdf.SetFont("Helvetica");
+        pdf.DrawField("address", 0, 10, 10, 100, 20);
+        pdf.DrawField("address.city", 0, 10, 40, 100, 20);
+        pdf.DrawField("addresses", 0, 10, 70, 100, 20);
+        pdf.OnFieldEvent(8, "address", "event.value = 1;");
+        pdf.OnFieldEvent(0, "address.city", "app.alert('city');");
+        pdf.OnFieldEvent(4, "addresses", "");  // no script: nothing
+        pdf.OnFieldEvent(12, "address", "mai();");
+        pdf.SetPDFa(true);
+        pdf.OnFieldEvent(1, "address", "pdfa();");
+    });
+    EXPECT_EQ(QpdfJsonQuery(path(),
+                            "for f in doc['acroform']['fields']:\n"
+                            "    w = obj(f['object'])\n"
+                            "    print(f['fullname'], sorted(w.get('/AA', {}).keys()), '/A' in w)\n"),
+              "address ['/C'] False\naddress.city ['/C'] True\naddresses [] False\n");
+    // Both calculated fields are in the calculation order.
+    const std::string acroform = file.substr(file.find("/AcroForm"));
+    const int first = FirstField(acroform);
+    EXPECT_NE(acroform.find("/CO [" + std::to_string(first) + " 0 R " + std::to_string(first + 1) + " 0 R ]"),
+              std::string::npos)
+        << acroform;
+    const ProgramResult js = RunProgram({"pdfinfo", "-js", path()});
+    EXPECT_NE(js.output.find("app.alert('city');"), std::string::npos) << js.output;
+    EXPECT_NE(js.output.find("event.value = 1;"), std::string::npos) << js.output;
+    EXPECT_EQ(file.find("pdfa();"), std::string::npos);
+}
+
+TEST_F(FieldsTest, TheViewerDrawsTheFields) {
+    // A text field without border or background: only its value shows.
+    for (const char* value : {"", "WWWWWWWW"}) {
+        SCOPED_TRACE(value);
+        finished([value](Marlpen& pdf) {
+            pdf.BeginPage();
+            pdf.SetFont("Helvetica", 24);
+            pdf.DrawField("nome", 0, 100, 100, 300, 40, value, "", "", 0x4 | 0x4000);
+        });
+        // The field's box: 100 points from the left, 100 to 140 from the top.
+        EXPECT_EQ(Darkest(path(), 1, 100, 100, 300, 40) < 128, value[0] != 0);
+    }
+}
+
+}  // namespace
+}  // namespace pdf_test
