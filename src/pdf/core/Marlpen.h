@@ -459,12 +459,16 @@ private:
     // that takes no filter, or the filters of data the caller encoded. kind: 1 image, 2 embedded
     // file or font program, else text. number 0 is the current object. decodeParms: the
     // parameters of the caller's filters, written aligned with the filters in front of them.
-    // data holds the bytes as written afterwards.
+    // data holds the filtered bytes afterwards, in clear (a protected document's output file
+    // encrypts them on their way out).
     void WriteStream(std::string& data, int number = 0, std::string_view filter = {}, int length1 = 0,
                      int kind = 0, std::string_view decodeParms = {});
     // WriteStream of the text head + body, without joining the two: a page's content goes out
     // behind its opening lines without being copied.
     void WriteStream(std::string_view head, std::string_view body);
+    // The stream's bytes head + body and their line end, encrypted under the key of object
+    // number (0: the current object) when the document is protected; nothing when both are empty.
+    void WriteStreamData(std::string_view head, std::string_view body, int number);
     int WriteJavaScript(const std::string& script);
     // The filters of the stream's kind applied to data of two bytes or more, in place; returns the
     // /Filter names in reading order, each with a blank after it, in front of the caller's

@@ -224,7 +224,6 @@ void Marlpen::WriteStream(std::string& data, int number, std::string_view filter
     // stream, short ones too (a reader decrypts them all), under the key of object `number`.
     int added = 0;
     std::string f = EncodeStream(data, filter, kind, added);
-    EncryptForObject(data, number);
     if (!f.empty() && f != "none") {
         if (f.find(' ') != std::string::npos) f = "[" + f + "]";
         WriteLine("/Filter " + f);
@@ -234,30 +233,38 @@ void Marlpen::WriteStream(std::string& data, int number, std::string_view filter
     }
     if (length1 > 0) WriteLine("/Length1 " + std::to_string(length1));
     WriteLine("/Length " + std::to_string(data.size()) + " >>\rstream");
-    if (!data.empty()) WriteLine(data);
+    WriteStreamData(data, {}, number);
     WriteLine("endstream");
 }
 
+void Marlpen::WriteStreamData(std::string_view head, std::string_view body, int number) {
+    if (head.empty() && body.empty()) return;
+    if (m_Protected) {
+        // Encrypted by the output file, as one keystream, while the document goes on.
+        m_File.writeEncrypted(ObjectKey(number), head, body);
+    } else {
+        m_ClearWritten = true;
+        m_File.write(head);
+        m_File.write(body);
+    }
+    m_File.write("\n");
+}
+
 void Marlpen::WriteStream(std::string_view head, std::string_view body) {
-    if ((TextFiltered() || m_Protected) && head.size() + body.size() >= 1) {
-        // The filters and the encryption take the content in one piece (one keystream): joined
-        // once, into room kept for it.
+    if (TextFiltered() && head.size() + body.size() >= 1) {
+        // The filters take the content in one piece: joined once, into room kept for it.
         m_JoinedStream.assign(head);
         m_JoinedStream.append(body);
         WriteStream(m_JoinedStream);
         return;
     }
     // A text stream with neither filter nor Length1, as WriteStream(data) writes it.
-    if (!head.empty() || !body.empty()) m_ClearWritten = true;
     char line[48];
     char* end = pdf::Put(line, "/Length ");
     end = std::to_chars(end, line + sizeof line, head.size() + body.size()).ptr;
     end = pdf::Put(end, " >>\rstream");
     WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
-    if (!head.empty() || !body.empty()) {
-        m_File.write(head);
-        WriteLine(body);
-    }
+    WriteStreamData(head, body, 0);
     WriteLine("endstream");
 }
 

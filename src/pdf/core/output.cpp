@@ -1,6 +1,107 @@
 #include "pdf/core/output.h"
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "pdf/core/rc4.h"
+
 namespace pdf {
+
+// A run of the output, with the ranges of it that go out encrypted, each under its own key.
+struct OutputFile::Block {
+    struct Range {
+        std::size_t from = 0, size = 0;
+        std::array<char, 16> key{};
+        std::size_t keySize = 0;
+    };
+    std::string bytes;
+    std::vector<Range> ranges;
+    bool encrypted = false;  // under the workers' lock once the block is handed over
+
+    void encrypt(Rc4& rc4) {
+        for (const Range& r : ranges)
+            rc4.apply(std::string_view(r.key.data(), r.keySize), bytes.data() + r.from, r.size);
+    }
+};
+
+// The threads that encrypt the blocks, each with an RC4 of its own, taking blocks in the order
+// they are handed over.
+class OutputFile::Workers {
+public:
+    explicit Workers(unsigned count) {
+        // A thread the system refuses leaves fewer workers; with none the writer encrypts.
+        try {
+            for (unsigned k = 0; k < count; ++k) threads_.emplace_back([this] { run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            todo_.clear();
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void give(Block& block) {
+        if (threads_.empty()) {
+            block.encrypt(own_);
+            block.encrypted = true;
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            todo_.push_back(&block);
+        }
+        wake_.notify_one();
+    }
+    bool ready(const Block& block) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return block.encrypted;
+    }
+    void waitFor(const Block& block) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&block] { return block.encrypted; });
+    }
+
+private:
+    void run() {
+        Rc4 rc4;
+        for (;;) {
+            Block* block = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !todo_.empty(); });
+                if (stopping_) return;
+                block = todo_.front();
+                todo_.pop_front();
+            }
+            block->encrypt(rc4);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                block->encrypted = true;
+            }
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Block*> todo_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+    Rc4 own_;
+};
+
+OutputFile::OutputFile() = default;
 
 OutputFile::~OutputFile() {
     close();
@@ -21,6 +122,11 @@ void OutputFile::write(std::string_view bytes) {
     if (!file_) return;
     offset_ += static_cast<std::int64_t>(bytes.size());
     if (error_) return;
+    if (workers_) {
+        filling_->bytes.append(bytes);
+        if (filling_->bytes.size() >= blockSize) seal();
+        return;
+    }
     if (buffer_.size() + bytes.size() <= bufferSize) {
         if (buffer_.capacity() < bufferSize) buffer_.reserve(bufferSize);
         buffer_.append(bytes);
@@ -36,6 +142,74 @@ void OutputFile::write(std::string_view bytes) {
     buffer_.append(bytes);
 }
 
+void OutputFile::writeEncrypted(std::string_view key, std::string_view bytes, std::string_view more) {
+    if (!file_) return;
+    const std::size_t size = bytes.size() + more.size();
+    offset_ += static_cast<std::int64_t>(size);
+    if (error_ || size == 0) return;
+    if (!workers_) {
+        // What the buffer holds goes first; from here on the output runs through blocks.
+        flush();
+        if (error_) return;
+        const unsigned cores = std::thread::hardware_concurrency();
+        workers_ = std::make_unique<Workers>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
+        filling_ = std::make_unique<Block>();
+        filling_->bytes.reserve(blockSize + bufferSize);
+    }
+    Block::Range r;
+    r.from = filling_->bytes.size();
+    r.size = size;
+    r.keySize = std::min(key.size(), r.key.size());
+    std::copy_n(key.begin(), r.keySize, r.key.begin());
+    filling_->ranges.push_back(r);
+    filling_->bytes.append(bytes);
+    filling_->bytes.append(more);
+    if (filling_->bytes.size() >= blockSize) seal();
+}
+
+void OutputFile::seal() {
+    if (filling_->bytes.empty()) return;
+    Block& block = *filling_;
+    queue_.push_back(std::move(filling_));
+    if (block.ranges.empty())
+        block.encrypted = true;  // not yet shared: nothing to encrypt
+    else
+        workers_->give(block);
+    if (spare_.empty()) {
+        filling_ = std::make_unique<Block>();
+        filling_->bytes.reserve(blockSize + bufferSize);
+    } else {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    writeBlocks(false);
+}
+
+void OutputFile::writeBlocks(bool all) {
+    while (!queue_.empty()) {
+        Block& front = *queue_.front();
+        if (!workers_->ready(front)) {
+            if (!all && queue_.size() <= queueLength) return;
+            workers_->waitFor(front);
+        }
+        if (!error_) {
+            if (platform::FileError e = file_->write(front.bytes)) error_ = e;
+        }
+        front.bytes.clear();
+        front.ranges.clear();
+        front.encrypted = false;
+        spare_.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+    }
+}
+
+void OutputFile::stopWorkers() {
+    workers_.reset();
+    filling_.reset();
+    queue_.clear();
+    spare_.clear();
+}
+
 void OutputFile::flush() {
     if (!file_ || buffer_.empty()) return;
     if (!error_) {
@@ -46,6 +220,11 @@ void OutputFile::flush() {
 
 platform::FileError OutputFile::close() {
     if (!file_) return {};
+    if (workers_) {
+        seal();
+        writeBlocks(true);
+        stopWorkers();
+    }
     flush();
     platform::FileError e = file_->close();
     written_ = file_->written();

@@ -7,11 +7,20 @@
 // The first failure sticks: once a write has failed, later bytes are counted but dropped, and the
 // failure stays readable in error() until the file is closed. A file with a hole in the middle is
 // of no use to anyone, so there is no point in going on writing after the hole.
+//
+// A protected document hands its streams over as pieces to be encrypted. RC4 keeps the length, so
+// the offsets are known at once; the encryption itself, serial within a stream, is the slow part of
+// writing such a document, and streams are independent of each other. From the first such piece
+// on, the output is therefore collected in blocks that workers of this file encrypt side by side
+// while the writer goes on; the blocks reach the file in their order, from the writer's thread, so
+// a failed write is seen as it is with the buffer (only some blocks later).
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -19,7 +28,7 @@ namespace pdf {
 
 class OutputFile {
 public:
-    OutputFile() = default;
+    OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     // A file still open is flushed and closed: what was written stays on disk.
@@ -30,6 +39,8 @@ public:
     bool isOpen() const { return file_ != nullptr; }
 
     void write(std::string_view bytes);
+    // bytes, then more, encrypted with RC4 under key as one keystream (key: 1 to 16 bytes).
+    void writeEncrypted(std::string_view key, std::string_view bytes, std::string_view more = {});
     // Flushes and closes; returns the sticky failure, else the failure of the last flush or of the
     // close itself. Closing a closed file does nothing and returns no error.
     platform::FileError close();
@@ -43,13 +54,34 @@ public:
     std::int64_t written() const { return file_ ? file_->written() : written_; }
 
 private:
+    struct Block;
+    class Workers;
+
     void flush();
+    // The block being filled goes to the workers (when it has pieces to encrypt) and to the queue.
+    void seal();
+    // The blocks at the head of the queue that are ready go to the file; all of them when `all`,
+    // else at least as many as keep the queue within its length.
+    void writeBlocks(bool all);
+    // Stops the workers; the blocks still queued are dropped.
+    void stopWorkers();
 
     // Large enough that a page of text or a font program goes out in one or two writes.
     static constexpr std::size_t bufferSize = 64 * 1024;
+    // A block holds a few dozen page contents: enough to make handing it over cheap, small enough
+    // that the queue of blocks stays a few megabytes.
+    static constexpr std::size_t blockSize = 256 * 1024;
+    // Blocks queued before the writer waits for the first: a few for each worker, so that they
+    // stay busy while the writer fills the next.
+    static constexpr std::size_t queueLength = 8;
 
     std::unique_ptr<platform::TextOutput> file_;
     std::string buffer_;
+    // From the first encrypted piece until close.
+    std::unique_ptr<Workers> workers_;
+    std::unique_ptr<Block> filling_;
+    std::deque<std::unique_ptr<Block>> queue_;  // in file order
+    std::vector<std::unique_ptr<Block>> spare_;
     std::int64_t offset_ = 0;
     std::int64_t written_ = 0;  // of the file last closed
     platform::FileError error_;

@@ -18,6 +18,10 @@ void Rc4::schedule(std::string_view key) {
 }
 
 void Rc4::apply(std::string_view key, std::string& data) {
+    apply(key, data.data(), data.size());
+}
+
+void Rc4::apply(std::string_view key, char* data, std::size_t size) {
     schedule(key);
     std::array<std::uint8_t, 256> s = state_;
     std::uint8_t i = 0, j = 0;
@@ -31,8 +35,8 @@ void Rc4::apply(std::string_view key, std::string& data) {
         return s[static_cast<std::uint8_t>(si + sj)];
     };
     // Eight bytes of keystream gathered into a word and laid over eight bytes of data at once.
-    auto* d = reinterpret_cast<unsigned char*>(data.data());
-    const std::size_t n = data.size();
+    auto* d = reinterpret_cast<unsigned char*>(data);
+    const std::size_t n = size;
     std::size_t k = 0;
     for (; k + 8 <= n; k += 8) {
         std::uint64_t stream = 0;

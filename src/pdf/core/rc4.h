@@ -16,6 +16,8 @@ public:
     void apply(std::string_view key, std::string& data);
     // The same into out, data left as it is.
     void apply(std::string_view key, std::string_view data, std::string& out);
+    // The size bytes at data encrypted under key, in place.
+    void apply(std::string_view key, char* data, std::size_t size);
 
 private:
     void schedule(std::string_view key);

@@ -254,7 +254,7 @@ TEST_F(LayersTest, TheCatalogsTextsAreEncryptedUnderItsKey) {
     pdf.EndLayer();
     pdf.EndDoc();
     EXPECT_EQ(RunProgram({"qpdf", "--check", "--password=utente", path()}).exitCode, 0);
-    const std::string decrypted = hostPath("c:\chiaro.pdf");
+    const std::string decrypted = hostPath("c:\\chiaro.pdf");
     ASSERT_EQ(RunProgram({"qpdf", "--decrypt", "--password=utente", path(), decrypted}).exitCode, 0);
     EXPECT_EQ(QpdfJsonQuery(decrypted,
                             "oc = root['/OCProperties']['/D']\n"

@@ -4,7 +4,9 @@
 
 #include <random>
 #include <regex>
+#include <sstream>
 
+#include "limite_file.h"
 #include "pdf/core/md5.h"
 #include "pdf/core/rc4.h"
 #include "pdf_fixture.h"
@@ -269,6 +271,61 @@ TEST_F(ProtectionTest, ObjectKeyOfObjectFiveInRevisionTwo) {
     ASSERT_EQ(key.size(), 5u);
     EXPECT_EQ(Hex(w.ObjectKey(5)), Hex(pdf::Md5(key + std::string("\x05\x00\x00\x00\x00", 5)).substr(0, 10)));
     pdf.EndDoc();
+}
+
+// A document of many pages and a large attachment: its streams are encrypted side by side, in
+// blocks of the output, and must still reach the file in order, each under its own object's key.
+void LongDocument(Marlpen& pdf, testing_support::Ambiente& a, const std::string& attached) {
+    a.scrivi("c:\\dati\\grande.bin", attached);
+    pdf.BeginDoc("c:\\x.pdf");
+    pdf.SetProtection(4096 + 4, "padrone", "utente");
+    pdf.AddAttach("c:\\dati\\grande.bin");
+    for (int p = 1; p <= 300; ++p) {
+        pdf.BeginPage();
+        pdf.SetFont("CourierNew", 8);
+        for (int r = 1; r <= 40; ++r)
+            pdf.DrawText(10, 10 + 6.5f * static_cast<float>(r),
+                         "pagina " + std::to_string(p) + " riga " + std::to_string(r));
+    }
+    pdf.EndDoc();
+}
+
+TEST_F(ProtectionTest, ALongDocumentReadsBackPageByPageWithItsAttachment) {
+    const std::string attached = RandomBytes(700000, 11);
+    Marlpen& pdf = writer();
+    LongDocument(pdf, a, attached);
+    ASSERT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    const std::string path = hostPath("c:\\x.pdf");
+    ASSERT_GT(bytes("c:\\x.pdf").size(), 1500000u);  // blocks of the output many times over
+    EXPECT_EQ(RunProgram({"qpdf", "--check", "--password=utente", path}).exitCode, 0);
+    const ProgramResult text = RunProgram({"pdftotext", "-upw", "utente", "-layout", path, "-"});
+    ASSERT_EQ(text.exitCode, 0);
+    std::vector<std::string> pages;
+    std::stringstream in(text.output);
+    for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+    ASSERT_GE(pages.size(), 300u);
+    for (int p = 1; p <= 300; ++p) {
+        const std::string& page = pages[static_cast<std::size_t>(p - 1)];
+        for (int r : {1, 20, 40}) {
+            const std::string line = "pagina " + std::to_string(p) + " riga " + std::to_string(r);
+            EXPECT_NE(page.find(line + "\n"), std::string::npos) << line;
+        }
+    }
+    const std::string out = hostPath("c:\\fuori.bin");
+    ASSERT_EQ(RunProgram({"pdfdetach", "-upw", "utente", "-save", "1", "-o", out, path}).exitCode, 0);
+    EXPECT_TRUE(bytes("c:\\fuori.bin") == attached);
+}
+
+TEST_F(ProtectionTest, AFullDiskStopsAProtectedDocumentWhereItFilled) {
+    Marlpen& pdf = writer();
+    {
+        testing_support::LimiteDimensione disco(500000);
+        LongDocument(pdf, a, RandomBytes(700000, 11));
+    }
+    EXPECT_EQ(pdf.ErrNumber(), 61);
+    EXPECT_FALSE(pdf.DocumentComplete());
+    EXPECT_EQ(pdf.FileSize(), 500000);
+    EXPECT_EQ(bytes("c:\\x.pdf").size(), 500000u);
 }
 
 TEST_F(ProtectionTest, TooLateOrTwiceIsRefusedAndChangesNothing) {
