@@ -153,8 +153,7 @@ void OutputFile::writeEncrypted(std::string_view key, std::string_view bytes, st
         if (error_) return;
         const unsigned cores = std::thread::hardware_concurrency();
         workers_ = std::make_unique<Workers>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
-        filling_ = std::make_unique<Block>();
-        filling_->bytes.reserve(blockSize + bufferSize);
+        takeBlock();
     }
     Block::Range r;
     r.from = filling_->bytes.size();
@@ -175,6 +174,11 @@ void OutputFile::seal() {
         block.encrypted = true;  // not yet shared: nothing to encrypt
     else
         workers_->give(block);
+    takeBlock();
+    writeBlocks(false);
+}
+
+void OutputFile::takeBlock() {
     if (spare_.empty()) {
         filling_ = std::make_unique<Block>();
         filling_->bytes.reserve(blockSize + bufferSize);
@@ -182,7 +186,6 @@ void OutputFile::seal() {
         filling_ = std::move(spare_.back());
         spare_.pop_back();
     }
-    writeBlocks(false);
 }
 
 void OutputFile::writeBlocks(bool all) {
@@ -203,13 +206,6 @@ void OutputFile::writeBlocks(bool all) {
     }
 }
 
-void OutputFile::stopWorkers() {
-    workers_.reset();
-    filling_.reset();
-    queue_.clear();
-    spare_.clear();
-}
-
 void OutputFile::flush() {
     if (!file_ || buffer_.empty()) return;
     if (!error_) {
@@ -223,7 +219,9 @@ platform::FileError OutputFile::close() {
     if (workers_) {
         seal();
         writeBlocks(true);
-        stopWorkers();
+        workers_.reset();
+        filling_.reset();
+        spare_.clear();
     }
     flush();
     platform::FileError e = file_->close();

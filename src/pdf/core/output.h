@@ -63,8 +63,8 @@ private:
     // The blocks at the head of the queue that are ready go to the file; all of them when `all`,
     // else at least as many as keep the queue within its length.
     void writeBlocks(bool all);
-    // Stops the workers; the blocks still queued are dropped.
-    void stopWorkers();
+    // The next block to fill: a spare one, else a new one.
+    void takeBlock();
 
     // Large enough that a page of text or a font program goes out in one or two writes.
     static constexpr std::size_t bufferSize = 64 * 1024;
