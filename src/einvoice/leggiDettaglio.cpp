@@ -1,7 +1,8 @@
 // The reader of the detail lines and summary rows: a line-driven state machine over the invoice
 // body, written as a table. A detail line goes to the grid row of its NumeroLinea (1 to 5), a
 // summary row to the row of its order; lines and rows beyond the grids are read through and
-// counted, and the reading then says how many were left out, since a posting would lose them.
+// counted, and the reading then says how many were left out, since a posting would lose them. A
+// body that ends before its summary block is a failure: the invoice would post without amounts.
 
 #include <iterator>
 
@@ -121,7 +122,8 @@ void Lettore::leggiDettaglio() {
     int righeRiepilogo = 0;
     int dettagliScartati = 0;
     Stato stato = Stato::D0;
-    bool inMano = false;  // whether a line has been read yet
+    bool inMano = false;     // whether a line has been read yet
+    bool riepilogo = false;  // whether the summary part has started
     while (stato != Stato::fine) {
         const StatoDettaglio& s = statoDi(stato);
         if (!s.tag.empty()) tagXml = s.tag;
@@ -172,6 +174,7 @@ void Lettore::leggiDettaglio() {
                 registra();
                 break;
             case Azione::azzeraRiepilogo:
+                riepilogo = true;
                 righeRiepilogo = 0;
                 for (const ColonnaGriglia& c : grigliaRiepilogo)
                     for (int box : c.caselle) l_.Tx(box).clear();
@@ -181,6 +184,8 @@ void Lettore::leggiDettaglio() {
         if (finita) break;
         stato = scelta->prossimo;
     }
+
+    if (!riepilogo) throw fineFattura(qui);
 
     const int riepiloghiScartati = righeRiepilogo > righeGriglia ? righeRiepilogo - righeGriglia : 0;
     l_.dettagliScartati = dettagliScartati;

@@ -18,6 +18,10 @@ struct Guasto {
     std::string sorgente;
 };
 
+// The failure of an invoice that ends before it is whole (guasto::oltreLaFine), in the procedure
+// `sorgente`.
+Guasto fineFattura(const char* sorgente);
+
 // The value slots campo(1) to campo(1000) of the searches.
 inline constexpr int slotValori = 1000;
 

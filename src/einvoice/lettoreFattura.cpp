@@ -64,6 +64,14 @@ bool suUnaRiga(std::string_view testo, std::size_t radice) {
 
 }  // namespace
 
+Guasto fineFattura(const char* sorgente) {
+    return Guasto{guasto::oltreLaFine,
+                  "Lettura oltre la fine del file: la fattura \xE8 incompleta, mancano le righe di dettaglio "
+                  "o di riepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice "
+                  "FatturaElettronica",
+                  sorgente};
+}
+
 bool Lettore::estraiValore(std::string_view riga) {
     std::optional<std::string> v = einvoice::estraiValore(riga, tagXml);
     if (!v) return false;
@@ -224,6 +232,9 @@ LetturaFattura leggiFattura(std::string_view contenuto) {
                 "La fattura \xE8 scritta su una sola riga: si leggono solo fatture con un elemento per riga",
                 "leggiFattura"};
         }
+        // A file cut short: what it holds would read as an invoice without its amounts or its date.
+        if (chiusuraRadice(contenuto, radice + 1) == std::string_view::npos)
+            throw fineFattura("leggiFattura");
         Lettore x(contenuto, finePassate(contenuto), l);
         x.leggiAnagrafiche();
         x.leggiIdentificativi();

@@ -7,7 +7,9 @@
 // It is no XML parser: it walks the text line by line and recognises an element by the literal
 // text of its opening tag, exact case, without namespace prefix or attributes, its value standing
 // on the same line. Made to survive any bytes: every pass ends at the end of the file or at the
-// root's closing line, every value is cut at 79 characters, and the value slots end at 1000.
+// root's closing line, every value is cut at 79 characters, and the value slots end at 1000. An
+// invoice is read only whole: one whose root element does not close, or that has no summary block,
+// is a failure, never an invoice without its amounts.
 // Nothing is kept between readings and nothing is fetched: no DTD, no entity but the five of XML
 // and the character references.
 
@@ -33,6 +35,10 @@ inline constexpr int troppoGrande = 31001;   // a file larger than dimensioneMas
 inline constexpr int senzaRadice = 31002;    // no FatturaElettronica root
 inline constexpr int unaRiga = 31003;        // the invoice written on one line
 inline constexpr int righeScartate = 31004;  // detail lines or summary rows beyond the grids
+// A reading past the end of the invoice: a file whose root element never closes (a file cut short)
+// or an invoice whose body ends before its summary block (no DatiRiepilogo after the detail
+// lines), whose posting would carry no amounts.
+inline constexpr int oltreLaFine = 62;
 }  // namespace guasto
 
 // How a reading ended: a failure's number, Italian description and source (the procedure in

@@ -144,20 +144,42 @@ bool chiudeRadice(std::string_view riga) {
     return nomeRadice(nome);
 }
 
+namespace {
+
+bool spazioXml(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where the root's name found at testo[i] begins with its prefix, if any: i itself, or the start of
+// a valid prefix and its ":" before it; npos when the characters before the ":" are no prefix.
+std::size_t inizioNomeRadice(std::string_view testo, std::size_t i) {
+    if (i == 0 || testo[i - 1] != ':') return i;
+    std::size_t k = i - 1;
+    while (k > 0 && carattereNome(testo[k - 1])) --k;
+    return prefissoValido(testo.substr(k, i - 1 - k)) ? k : std::string_view::npos;
+}
+
+}  // namespace
+
 std::size_t aperturaRadice(std::string_view testo) {
     for (std::size_t i = testo.find(radice); i != std::string_view::npos; i = testo.find(radice, i + 1)) {
         const std::size_t dopo = i + radice.size();
         if (dopo >= testo.size()) break;
         const char c = testo[dopo];
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '>' && c != '/') continue;
-        std::size_t j = i;  // back over the prefix, if any
-        if (j > 0 && testo[j - 1] == ':') {
-            std::size_t k = j - 1;
-            while (k > 0 && carattereNome(testo[k - 1])) --k;
-            if (!prefissoValido(testo.substr(k, j - 1 - k))) continue;
-            j = k;
-        }
-        if (j > 0 && testo[j - 1] == '<') return j - 1;
+        if (!spazioXml(c) && c != '>' && c != '/') continue;
+        const std::size_t j = inizioNomeRadice(testo, i);
+        if (j != std::string_view::npos && j > 0 && testo[j - 1] == '<') return j - 1;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t chiusuraRadice(std::string_view testo, std::size_t da) {
+    for (std::size_t i = testo.find(radice, da); i != std::string_view::npos; i = testo.find(radice, i + 1)) {
+        std::size_t dopo = i + radice.size();
+        while (dopo < testo.size() && spazioXml(testo[dopo])) ++dopo;
+        if (dopo >= testo.size() || testo[dopo] != '>') continue;
+        const std::size_t j = inizioNomeRadice(testo, i);
+        if (j != std::string_view::npos && j >= da + 2 && testo.substr(j - 2, 2) == "</") return j - 2;
     }
     return std::string_view::npos;
 }

@@ -50,6 +50,11 @@ bool chiudeRadice(std::string_view riga);
 // followed by a blank, ">" or "/"), or npos when the text holds none.
 std::size_t aperturaRadice(std::string_view testo);
 
+// The offset of the root's closing tag ("</FatturaElettronica>" or "</prefix:FatturaElettronica>",
+// blanks allowed before ">") at or after `da`, wherever it stands in its line; npos when the text
+// holds none there: the invoice is not whole.
+std::size_t chiusuraRadice(std::string_view testo, std::size_t da);
+
 // One pass over the invoice text, line by line, up to `fine` (the start of the root's closing
 // line, or the end of the text). A line ends at a carriage return, a line feed, or the two together.
 class Passata {

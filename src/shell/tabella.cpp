@@ -1,9 +1,13 @@
 #include "shell/tabella.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
 #include "frontispiece/frontespizioCU.h"
+#include "m770/recordVersamento.h"
+#include "payees/recordAutonomo.h"
+#include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
@@ -11,6 +15,19 @@
 #include "shell/cercaCU.h"
 #include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
+
+namespace {
+
+// The archive files the three capacities bound, in the order of the table, with their record
+// lengths.
+struct ArchivioLimitato {
+    const char* prefisso;
+    int lunrec;
+};
+constexpr ArchivioLimitato archiviLimitati[] = {
+    {"DCU", lunghezzaDipendente}, {"ACU", lunghezzaAutonomo}, {"RCU", lunghezzaVersamento}};
+
+}  // namespace
 
 tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_(m) {
     setCentred(true);
@@ -81,7 +98,8 @@ void tabella::scomponiTabellaArchivi() {
 }
 
 // Saves the table of the CU in `codcu` after "Conferma ". Nothing is written without a CU whose
-// frontispiece file exists, nor an entry that does not fit its field.
+// frontispiece file exists, nor an entry that does not fit its field, nor a capacity below the last
+// record in use of its archive.
 void tabella::conferma_Click() {
     if (!richiediCU(m_)) return;
     const std::string percorso = fileCU(m_, "FCU", m_.codcu);
@@ -96,10 +114,48 @@ void tabella::conferma_Click() {
         m_.desktop.msgBox(errore, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
         return;
     }
+    // A capacity below a record in use would hide that record from every later window, the supply
+    // and the prints: it is refused, naming the record.
+    for (int i = 1; i <= 3; ++i) {
+        const long long ultimo =
+            ultimoRecordInUso(archiviLimitati[i - 1].prefisso, archiviLimitati[i - 1].lunrec);
+        if (ultimo < 0) return;  // the record layer has said why the archive cannot be read
+        if (val(voci[static_cast<std::size_t>(i)]) < static_cast<double>(ultimo)) {
+            m_.desktop.msgBox(erroreRecordInUso(i, ultimo), ui::mb::OKOnly, ui::mb::NoIcon,
+                              titoloApplicazione);
+            return;
+        }
+    }
     confermaModifica(m_);
     if (m_.risposta == ui::mb::No) return;
     campiDaVoci(voci, m_.campo);
     componiTabellaArchivi();
+}
+
+// Reads the CU's archive on channel 1 from its last record down to the first marked in use ("$" in
+// column 1); records past capacitaPiuAlta are out of any capacity's reach and not looked at. A file
+// that does not exist has none and is not created by looking. Channel 1 is closed afterwards.
+long long tabella::ultimoRecordInUso(const char* prefisso, int lunrec) {
+    const std::string percorso = fileCU(m_, prefisso, m_.codcu);
+    if (!m_.host.files.isFile(percorso)) return 0;
+    impostaCanale(m_, 1, percorso, lunrec);
+    apriArchivio(m_);
+    if (!m_.file[1]) return -1;
+    const long long records = (m_.file[1]->length() + lunrec - 1) / lunrec;
+    long long ultimo = 0;
+    for (long long n = std::min<long long>(records, capacitaPiuAlta); n >= 1; --n) {
+        m_.numrec = n;
+        if (!leggiRecord(m_)) {
+            ultimo = -1;
+            break;
+        }
+        if (m_.bufrec[1].starts_with('$')) {
+            ultimo = n;
+            break;
+        }
+    }
+    chiudiCanale(m_, 1);
+    return ultimo;
 }
 
 // Writes the 14 characters of record 2 from campo 1 to 4; the file stays open on channel 1.

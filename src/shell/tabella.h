@@ -26,6 +26,9 @@ private:
     void leggiTabella();
     void scomponiTabellaArchivi();
     void componiTabellaArchivi();
+    // The number of the last record in use of the CU's archive file with that prefix and record
+    // length: 0 when none is, -1 when the file cannot be read.
+    long long ultimoRecordInUso(const char* prefisso, int lunrec);
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};

@@ -31,6 +31,9 @@ inline constexpr const char* capacitaProposte[] = {"50", "50", "100"};
 inline constexpr const char* archiviTabella[] = {"Lavoratori Dipendenti", "Lavoratori Autonomi",
                                                  "Ritenute ST\\SV"};
 
+// The highest capacity that four characters hold: a record past it is out of reach of any table.
+inline constexpr int capacitaPiuAlta = 9999;
+
 // What a tipologia means, for the numeric values 1 to 3; "" for any other.
 inline std::string significatoTipologia(std::string_view tipologia) {
     const double v = val(tipologia);
@@ -58,6 +61,11 @@ inline std::string tabellaArchiviDaCampi(const std::vector<std::string>& campo) 
     return componi(campiTabellaArchivi, campo, lunghezzaTabellaArchivi, ' ');
 }
 
+// The start of every refusal of a capacity: the archive of row `archivio` (1 to 3) it bounds.
+inline std::string capacitaNonValida(int archivio) {
+    return std::string("Numero di records non valido per ") + archiviTabella[archivio - 1] + ": ";
+}
+
 // Why the entries cannot be stored in the table, or "" when they can. voci holds the tipologia and
 // the three capacities, trimmed. A field must not be cut: the tipologia takes one character, a
 // capacity at most four digits (an empty capacity is stored as blanks and read as 0).
@@ -67,9 +75,15 @@ inline std::string erroreTabellaArchivi(const std::array<std::string, 4>& voci) 
         const std::string& c = voci[static_cast<std::size_t>(i)];
         bool cifre = c.size() <= 4;
         for (char ch : c) cifre = cifre && ch >= '0' && ch <= '9';
-        if (!cifre)
-            return std::string("Numero di records non valido per ") + archiviTabella[i - 1] +
-                   ": indicare un numero di al massimo 4 cifre";
+        if (!cifre) return capacitaNonValida(i) + "indicare un numero di al massimo 4 cifre";
     }
     return "";
+}
+
+// Why a capacity cannot be stored: record `record` of the archive of row `archivio` (1 to 3) is in
+// use, and a capacity below it would hide that record, and every one after it, from the windows,
+// the supply and the prints.
+inline std::string erroreRecordInUso(int archivio, long long record) {
+    const std::string n = std::to_string(record);
+    return capacitaNonValida(archivio) + "il record " + n + " e' in uso, indicare almeno " + n;
 }

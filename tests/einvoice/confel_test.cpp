@@ -656,6 +656,15 @@ TEST_F(FatturaTest, AFailedReadingLeavesNoInvoiceAndACancelledDialogChangesOnlyT
 
     Fattura sette;
     sette.riepiloghi.assign(7, {"22.00", "", "10.00", "2.20"});
+    // Files cut short, and an invoice without its summary block, would post no amounts or no date.
+    const std::string intera = Fattura{}.xml();
+    Fattura senzaRiepilogo;
+    senzaRiepilogo.riepiloghi.clear();
+    const std::string oltreLaFine =
+        "descrizione: Lettura oltre la fine del file: la fattura \xE8 incompleta, mancano le righe di "
+        "dettaglio o di riepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice "
+        "FatturaElettronica";
+    const std::string fineAcquirente = "</CessionarioCommittente>\r\n";
     const struct {
         const char* caso;
         std::filesystem::path file;
@@ -672,6 +681,16 @@ TEST_F(FatturaTest, AFailedReadingLeavesNoInvoiceAndACancelledDialogChangesOnlyT
           "descrizione: Non lette 2 righe di riepilogo oltre le prime 5: registrando la fattura si "
           "perderebbero i loro dati Iva",
           "sorgente dell'errore: leggiDettaglio"}},
+        {"cut before its summary block",
+         scriviFattura("corta.xml", intera.substr(0, intera.find("<DatiRiepilogo>"))),
+         {"errore numero: 62", oltreLaFine, "sorgente dell'errore: leggiFattura"}},
+        {"cut after the buyer's block",
+         scriviFattura("acquirente.xml",
+                       intera.substr(0, intera.find(fineAcquirente) + fineAcquirente.size())),
+         {"errore numero: 62", oltreLaFine, "sorgente dell'errore: leggiFattura"}},
+        {"no summary block",
+         scriviFattura("senza.xml", senzaRiepilogo.xml()),
+         {"errore numero: 62", oltreLaFine, "sorgente dell'errore: leggiDettaglio"}},
         {"missing",
          altrove.path() / "manca.xml",
          {"errore numero: 53", "descrizione: Impossibile aprire il file manca.xml: File non trovato",

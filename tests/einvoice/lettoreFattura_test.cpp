@@ -248,8 +248,9 @@ TEST(LeggiFattura, NothingOfAnEarlierInvoiceSurvives) {
     dopo = sostituisci(dopo, "<RegimeFiscale>RF19", "<RegimeFiscale>RF99");
     dopo = sostituisci(dopo, "<Anagrafica>\n          <Denominazione>", "<Anagrafica><Denominazione>");
     dopo = sostituisci(dopo, "<IdCodice>09876543210</IdCodice>", "<IdPaese>IT</IdPaese>");
-    dopo =
-        dopo.substr(0, dopo.find("      <DatiRiepilogo>")) + dopo.substr(dopo.find("    </DatiBeniServizi>"));
+    const std::size_t secondoRiepilogo =
+        dopo.find("      <DatiRiepilogo>", dopo.find("      <DatiRiepilogo>") + 1);
+    dopo = dopo.substr(0, secondoRiepilogo) + dopo.substr(dopo.find("    </DatiBeniServizi>"));
     const FileXml xml(dopo);
     ASSERT_TRUE(xml.benFormato());
 
@@ -264,13 +265,17 @@ TEST(LeggiFattura, NothingOfAnEarlierInvoiceSurvives) {
     EXPECT_EQ(b.Tx(65), "");
     EXPECT_EQ(b.Tx(3), "");
     EXPECT_EQ(b.Tx(9), "");
-    EXPECT_EQ(b.Tx(59), "");
+    ASSERT_EQ(a.Tx(50), "0.00");
+    EXPECT_EQ(b.Tx(50), "");  // the earlier invoice's second summary row
+    EXPECT_EQ(b.Tx(43), "");
     EXPECT_EQ(b.suffissoLabel4, " N.12/A Del 15/03/2021");  // appended once, never twice
 }
 
-TEST(LeggiFattura, TheRootsClosingLineEndsEveryPassWhateverItsPrefixAndSoDoesTheEnd) {
+TEST(LeggiFattura, TheRootsClosingLineEndsEveryPassWhateverItsPrefixAndAFileCutShortIsNoInvoice) {
     // An invoice without body rows, followed by a comment that holds elements the reader would
-    // otherwise take.
+    // otherwise take: the detail reader ends at the closing line without a summary block, which is
+    // the failure of an invoice without amounts; had it read on, the comment's rows would have
+    // passed.
     std::string base = fattura("ordinaria.xml");
     base = base.substr(0, base.find("    <DatiBeniServizi>")) + base.substr(base.find("    <DatiPagamento>"));
     base = sostituisci(base, "\t<Email>amministrazione@rossiefigli.it</Email>\n", "");
@@ -285,7 +290,8 @@ TEST(LeggiFattura, TheRootsClosingLineEndsEveryPassWhateverItsPrefixAndSoDoesThe
             const FileXml xml(testo);
             ASSERT_TRUE(xml.benFormato());
             const LetturaFattura l = leggiFattura(testo);
-            EXPECT_TRUE(l.esito.riuscita()) << l.esito.descrizione;
+            EXPECT_EQ(l.esito.numero, guasto::oltreLaFine) << l.esito.descrizione;
+            EXPECT_EQ(l.esito.sorgente, "leggiDettaglio");
             confronta(l, xml);
             EXPECT_EQ(l.Tx(8), "");
             EXPECT_EQ(l.Tx(30), "");
@@ -296,14 +302,33 @@ TEST(LeggiFattura, TheRootsClosingLineEndsEveryPassWhateverItsPrefixAndSoDoesThe
     ASSERT_TRUE(FileXml(spazio).benFormato());
     EXPECT_EQ(leggiFattura(spazio).Tx(30), "");
 
-    // A file cut anywhere ends its reading, with no read past its end.
+    // The root closing on the line of the body's end tag closes it too.
+    const std::string ordinaria = fattura("ordinaria.xml");
+    const std::string stessaRiga =
+        sostituisci(ordinaria, "  </FatturaElettronicaBody>\n</p:FatturaElettronica>",
+                    "  </FatturaElettronicaBody></p:FatturaElettronica>");
+    ASSERT_TRUE(FileXml(stessaRiga).benFormato());
+    const LetturaFattura l = leggiFattura(stessaRiga);
+    EXPECT_TRUE(l.esito.riuscita()) << l.esito.descrizione;
+    confronta(l, FileXml(stessaRiga));
+
+    // A file cut anywhere before the root's end tag is refused whole, with no read past its end:
+    // nothing of it reaches a box. A cut in the root's own line leaves an invoice on one line.
     const std::string intera = fattura("righe.xml");
-    for (std::size_t taglio = 0; taglio < intera.size(); taglio += 53) {
-        const LetturaFattura l = leggiFattura(std::string_view(intera).substr(0, taglio));
-        if (taglio > intera.find("<Descrizione>Prima riga</Descrizione>") + 40) {
-            EXPECT_EQ(l.Tx(30), "Prima riga");
+    const std::size_t primaRiga = intera.find('\n', intera.find("<p:FatturaElettronica"));
+    const std::size_t chiusa =
+        intera.find("</p:FatturaElettronica>") + std::string_view("</p:FatturaElettronica>").size();
+    for (std::size_t taglio = 0; taglio < chiusa; taglio += 53) {
+        SCOPED_TRACE(taglio);
+        const LetturaFattura t = leggiFattura(std::string_view(intera).substr(0, taglio));
+        if (taglio > primaRiga) {
+            EXPECT_EQ(t.esito.numero, guasto::oltreLaFine);
+            EXPECT_EQ(t.esito.sorgente, "leggiFattura");
         }
+        EXPECT_FALSE(t.esito.riuscita());
+        for (int i = 0; i < caselleLettura; ++i) EXPECT_EQ(t.Tx(i), "") << "Tx(" << i << ")";
     }
+    EXPECT_EQ(leggiFattura(std::string_view(intera).substr(0, chiusa)).esito.numero, guasto::righeScartate);
 }
 
 TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
@@ -318,13 +343,25 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
     const std::string nome = sostituisci(base, "<Nome>LUCA</Nome>", "<Nome>\nLUCA</Nome>");
     const std::string descrizione = sostituisci(base, "<Descrizione>Bollo", "<Descrizione>\nBollo");
     const std::string iva = sostituisci(base, "<IdCodice>09876543210", "<IdCodice>\n09876543210");
+    const std::string oltreLaFine =
+        "Lettura oltre la fine del file: la fattura \xE8 incompleta, mancano le righe di dettaglio o di "
+        "riepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice FatturaElettronica";
+    const std::string fineAcquirente = "</CessionarioCommittente>\n";
+    const std::size_t riepilogo = base.find("      <DatiRiepilogo>");
+    const std::string senzaRiepilogo =
+        base.substr(0, riepilogo) + base.substr(base.find("    </DatiBeniServizi>"));
     const struct {
         const char* nome;
         std::string testo;
         int numero;
         std::string descrizione;
         const char* sorgente;
+        bool intero = true;  // a well-formed file
     } casi[] = {
+        {"cut before its summary block", base.substr(0, riepilogo), 62, oltreLaFine, "leggiFattura", false},
+        {"cut after the buyer's block", base.substr(0, base.find(fineAcquirente) + fineAcquirente.size()), 62,
+         oltreLaFine, "leggiFattura", false},
+        {"no summary block", senzaRiepilogo, 62, oltreLaFine, "leggiDettaglio"},
         {"too large", base + std::string(dimensioneMassimaFattura + 1 - base.size(), ' '), 31001,
          "Il file della fattura \xE8 di 5242881 byte: una fattura elettronica non pu\xF2 superare 5 MB "
          "(5242880 byte)",
@@ -355,7 +392,7 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        if (c.testo.size() <= dimensioneMassimaFattura && c.testo.size() > 0) {
+        if (c.intero && c.testo.size() <= dimensioneMassimaFattura && c.testo.size() > 0) {
             EXPECT_TRUE(FileXml(c.testo).benFormato());
         }
         const LetturaFattura l = leggiFattura(c.testo);

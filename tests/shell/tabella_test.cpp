@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "ambiente.h"
 #include "cu_fixture.h"
 
@@ -108,6 +111,78 @@ TEST_F(TabellaTest, EntriesThatDoNotFitAreRefusedAndNotStored) {
         EXPECT_EQ(b.leggi(file("FCU", 7)), record1("ROSSI", "") + "$350  50  100 ");
         EXPECT_TRUE(f.loaded());
     }
+}
+
+// An archive of n records of `lunrec` characters: "$" in column 1 of those in `inUso`, a blank (a
+// deleted record) in the others, blanks after it.
+std::string archivio(int lunrec, int n, std::initializer_list<int> inUso) {
+    std::string f;
+    for (int r = 1; r <= n; ++r) {
+        const bool usato = std::find(inUso.begin(), inUso.end(), r) != inUso.end();
+        f += (usato ? "$" : " ") + std::string(static_cast<std::size_t>(lunrec - 1), ' ');
+    }
+    return f;
+}
+
+TEST_F(TabellaTest, ACapacityBelowTheLastRecordInUseIsRefusedNamingIt) {
+    const std::string prima = "$350  50  100 ";
+    const struct Caso {
+        const char* nome;
+        int box;
+        const char* capacita;
+        std::string prefisso, archivio;
+        const char* errore;  // nullptr: the table is saved as `salvata`
+        const char* salvata = nullptr;
+    } casi[] = {
+        {"employees 1-3 in use, lowered to 2", 2, "2", "DCU", archivio(6000, 5, {1, 2, 3}),
+         "Numero di records non valido per Lavoratori Dipendenti: il record 3 e' in uso, indicare almeno 3"},
+        {"employees 1-3 in use, lowered to 3", 2, "3", "DCU", archivio(6000, 5, {1, 2, 3}), nullptr,
+         "$33   50  100 "},
+        {"a payee record 2 in use and a record never written after it", 3, "1", "ACU",
+         archivio(800, 2, {2}) + std::string(800, '\0'),
+         "Numero di records non valido per Lavoratori Autonomi: il record 2 e' in uso, indicare almeno 2"},
+        {"a payment row the file holds only in part", 4, "2", "RCU",
+         archivio(300, 2, {}) + "$" + std::string(9, ' '),
+         "Numero di records non valido per Ritenute ST\\SV: il record 3 e' in uso, indicare almeno 3"},
+        {"an emptied capacity is 0", 4, "", "RCU", archivio(300, 1, {1}),
+         "Numero di records non valido per Ritenute ST\\SV: il record 1 e' in uso, indicare almeno 1"},
+        {"a capacity kept below a record in use", 1, "1", "ACU", archivio(800, 51, {51}),
+         "Numero di records non valido per Lavoratori Autonomi: il record 51 e' in uso, indicare almeno 51"},
+        {"no record in use", 2, "1", "DCU", archivio(6000, 3, {}), nullptr, "$31   50  100 "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Ambiente b;
+        avvia(b);
+        cu(b, 7, "ROSSI", "", prima);
+        b.scrivi(file(c.prefisso, 7), c.archivio);
+        b.m.codcu = "7";
+        tabella f(b.m);
+        auto& e = b.desktop.open(f);
+        sostituisci(e, "Tx", c.box, c.capacita);
+        if (c.errore) {
+            b.desktop.expect(c.errore, titolo);
+        } else {
+            b.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        }
+        e.click("conferma");
+        EXPECT_EQ(b.desktop.boxes().size(), 1u);
+        EXPECT_EQ(b.leggi(file("FCU", 7)),
+                  record1("ROSSI", "") + (c.errore ? prima : std::string(c.salvata)));
+        EXPECT_EQ(b.leggi(file(c.prefisso, 7)), c.archivio) << "the archive is only read";
+        EXPECT_TRUE(f.loaded());
+    }
+}
+
+TEST_F(TabellaTest, AnArchiveThatDoesNotExistHoldsNoRecordAndIsNotCreated) {
+    cu(a, 7, "ROSSI", "", "$350  50  100 ");
+    a.m.codcu = "7";
+    apri();
+    sostituisci(*d, "Tx", 2, "");
+    confermaSi();
+    d->click("conferma");
+    EXPECT_EQ(a.leggi(file("FCU", 7)), record1("ROSSI", "") + "$3    50  100 ");
+    for (const char* p : {"DCU", "ACU", "RCU"}) EXPECT_FALSE(a.esiste(file(p, 7))) << p;
 }
 
 TEST_F(TabellaTest, WithoutACUTheWindowIsEmptyAndSavesNothing) {

@@ -11,9 +11,9 @@ constexpr Riga righeFrontespizio1[] = {
 };
 
 // fr0221: the agent, the representative, the schedules compiled, the signers. The representative's
-// fiscal code, role and names are those of the CU frontispiece (fields 9, 10, 12, 13): fields 92
-// to 95 of the 770 frontispiece are not drawn. Field 54 is compared as stored, so "m" marks
-// nothing; fields 50 and 60 are compared in capitals.
+// fiscal code, role and names are drawn from fields 9, 10, 12 and 13, which the section fills from
+// the 770 representative page (fields 92, 95, 93, 94) when that page holds the representative.
+// Field 54 is compared as stored, so "m" marks nothing; fields 50 and 60 are compared in capitals.
 constexpr auto righeFrontespizio2 = [] {
     Righe<80> t;
     const Riga marca{0, 0, 0, testo("X")};

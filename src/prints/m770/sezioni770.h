@@ -29,7 +29,8 @@ struct Stampa770 {
 std::string fileRCU770(const Modulo& m);
 std::string fileFCUQuadroSX(const Modulo& m);
 
-// fr0121, fr0221 and fr0321.
+// fr0121, fr0221 and fr0321. The legal representative's fiscal code, role and names come from the
+// 770 representative page when it holds the representative, else from the CU frontispiece.
 void stampaFrontespizio770(Stampa770& s);
 
 // The pages of section codes 1 (st0121), 2 (ST0221) and 3 (sv0121), twelve rows a page and at

@@ -327,20 +327,47 @@ TEST_F(Laser770Test, FrontispieceMarksAndDatesFollowTheirFields) {
               (std::vector<std::string>{"01234567890     ", sedici, " ", " ", "  ", "  ", "    ", sedici}));
 }
 
-TEST_F(Laser770Test, TheRepresentativeComesFromTheCUFrontispiece) {
-    a.scrivi(fcu, agente() + tabellaRCU("20") +
-                      record3({{296, "ZZZZZZ99Z99Z999Z"}, {312, "BIANCHI"}, {336, "LUCIA"}, {360, "07"}}));
-    stampaSolo({1});
-    const auto p = giudici::parole(pdf());
-    inPosizione(p, {2, "RSSMRA80A01H501U", 4.8, 9.9, 10});
-    inPosizione(p, {2, "01", 11.1, 9.9, 10});
-    inPosizione(p, {2, "ROSSI", 4.8, 11.1, 10});
-    inPosizione(p, {2, "MARIO", 12.8, 11.1, 10});
-    inPosizione(p, {2, "01234567890", 4.6, 1.2, 10});
-    inPosizione(p, {2, "ALFA", 4.8, 3.5, 10});
-    const std::string testo = giudici::testoPagina(pdf(), 2);
-    for (const char* s : {"ZZZZZZ99Z99Z999Z", "BIANCHI", "LUCIA"})
-        EXPECT_EQ(testo.find(s), std::string::npos) << s;
+// The representative is one person on fr0221: the 770 representative page's (record 3, fields 92
+// to 95) whenever that page holds any of them, else the CU frontispiece's (record 1, fields 9, 10,
+// 12, 13).
+TEST_F(Laser770Test, TheRepresentativeComesWholeFromThe770PageWhenItHoldsOne) {
+    const std::vector<Pezzo> sulla770 = {
+        {296, "ZZZZZZ99Z99Z999Z"}, {312, "BIANCHI"}, {336, "LUCIA"}, {360, "07"}};
+    const std::string senzaRappresentante =
+        frontespizio({{1, "$"}, {4, "01234567890"}, {21, "ALFA BETA SRL"}, {45, "DIVISIONE"}});
+    const std::vector<Posto> dalla770 = {{2, "ZZZZZZ99Z99Z999Z", 4.8, 9.9, 10},
+                                         {2, "07", 11.1, 9.9, 10},
+                                         {2, "BIANCHI", 4.8, 11.1, 10},
+                                         {2, "LUCIA", 12.8, 11.1, 10}};
+    const std::vector<Posto> dallaCU = {{2, "RSSMRA80A01H501U", 4.8, 9.9, 10},
+                                        {2, "01", 11.1, 9.9, 10},
+                                        {2, "ROSSI", 4.8, 11.1, 10},
+                                        {2, "MARIO", 12.8, 11.1, 10}};
+    const std::vector<std::string> nomi770 = {"ZZZZZZ99Z99Z999Z", "BIANCHI", "LUCIA"};
+    const std::vector<std::string> nomiCU = {"RSSMRA80A01H501U", "ROSSI", "MARIO"};
+    const struct Caso {
+        const char* nome;
+        std::string record1;
+        std::vector<Pezzo> record3;
+        std::vector<Posto> presenti;
+        std::vector<std::string> assenti;
+    } casi[] = {
+        {"only the 770 page", senzaRappresentante, sulla770, dalla770, nomiCU},
+        {"only the CU frontispiece", agente(), {}, dallaCU, nomi770},
+        {"both, two people", agente(), sulla770, dalla770, nomiCU},
+        {"the 770 page with its role alone", agente(), {{360, "07"}}, {{2, "07", 11.1, 9.9, 10}}, nomiCU},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        a.scrivi(fcu, c.record1 + tabellaRCU("20") + record3(c.record3));
+        stampaSolo({1});
+        const auto p = giudici::parole(pdf());
+        for (const Posto& w : c.presenti) inPosizione(p, w);
+        inPosizione(p, {2, "01234567890", 4.6, 1.2, 10});
+        inPosizione(p, {2, "ALFA", 4.8, 3.5, 10});
+        const std::string testo = giudici::testoPagina(pdf(), 2);
+        for (const std::string& n : c.assenti) EXPECT_EQ(testo.find(n), std::string::npos) << n;
+    }
 }
 
 // Record 4 of the quadro SX: amounts in fields 1, 3 and 46, codes in 18 to 22.
