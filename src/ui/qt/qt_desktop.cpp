@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -87,15 +88,28 @@ std::vector<int> answersOf(int buttons) {
     }
 }
 
+// Each answer, its Qt button and the button's text: the Italian of a Windows message box, whatever
+// language Qt and the desktop speak.
 struct Answer {
     int answer;
     QMessageBox::StandardButton button;
+    const char* text;  // Windows-1252
 };
 constexpr Answer kAnswers[] = {
-    {mb::OK, QMessageBox::Ok},       {mb::Cancel, QMessageBox::Cancel}, {mb::Abort, QMessageBox::Abort},
-    {mb::Retry, QMessageBox::Retry}, {mb::Ignore, QMessageBox::Ignore}, {mb::Yes, QMessageBox::Yes},
-    {mb::No, QMessageBox::No},
+    {mb::OK, QMessageBox::Ok, "OK"},
+    {mb::Cancel, QMessageBox::Cancel, "Annulla"},
+    {mb::Abort, QMessageBox::Abort, "Interrompi"},
+    {mb::Retry, QMessageBox::Retry, "Riprova"},
+    {mb::Ignore, QMessageBox::Ignore, "Ignora"},
+    {mb::Yes, QMessageBox::Yes, "S\xEC"},
+    {mb::No, QMessageBox::No, "No"},
 };
+
+const char* buttonText(int answer) {
+    for (const auto& a : kAnswers)
+        if (a.answer == answer) return a.text;
+    return "";
+}
 
 QMessageBox::StandardButton qtButton(int answer) {
     for (const auto& a : kAnswers)
@@ -709,7 +723,8 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
     QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton,
                     over ? over->top() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    for (int a : answers) box.addButton(qtButton(a));
+    for (int a : answers)
+        if (QAbstractButton* b = box.addButton(qtButton(a))) b->setText(literal(buttonText(a)));
     const int onEscape = escapeAnswer(answers);
     box.setEscapeButton(box.button(qtButton(onEscape)));
     if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });

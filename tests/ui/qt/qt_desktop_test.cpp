@@ -612,6 +612,44 @@ TEST_F(QtMessageBoxTest, ShowsTheButtonsAndIconAskedForAndReturnsTheAnswer) {
     }
 }
 
+// The buttons speak Italian, as a Windows message box of an Italian program does.
+TEST_F(QtMessageBoxTest, TheButtonsReadInItalian) {
+    struct Bottone {
+        QMessageBox::StandardButton qt;
+        const char16_t* testo;
+    };
+    struct Caso {
+        int buttons;
+        std::vector<Bottone> bottoni;
+    };
+    const Caso casi[] = {
+        {ui::mb::OKOnly, {{QMessageBox::Ok, u"OK"}}},
+        {ui::mb::OKCancel, {{QMessageBox::Ok, u"OK"}, {QMessageBox::Cancel, u"Annulla"}}},
+        {ui::mb::AbortRetryIgnore,
+         {{QMessageBox::Abort, u"Interrompi"},
+          {QMessageBox::Retry, u"Riprova"},
+          {QMessageBox::Ignore, u"Ignora"}}},
+        {ui::mb::YesNoCancel,
+         {{QMessageBox::Yes, u"S\u00EC"}, {QMessageBox::No, u"No"}, {QMessageBox::Cancel, u"Annulla"}}},
+        {ui::mb::YesNo, {{QMessageBox::Yes, u"S\u00EC"}, {QMessageBox::No, u"No"}}},
+        {ui::mb::RetryCancel, {{QMessageBox::Retry, u"Riprova"}, {QMessageBox::Cancel, u"Annulla"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.buttons);
+        desktop.setMessageBoxHook([&](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), static_cast<qsizetype>(c.bottoni.size()));
+            for (const Bottone& b : c.bottoni) {
+                QAbstractButton* w = box.button(b.qt);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text().toStdString(), QString::fromUtf16(b.testo).toStdString());
+                EXPECT_TRUE(w->isVisible());
+            }
+            box.escapeButton()->click();
+        });
+        desktop.msgBox("Conferma ", c.buttons, ui::mb::Question, "Modifica dei dati");
+    }
+}
+
 TEST_F(QtMessageBoxTest, EscapeAndTheCloseBoxAnswerCancelElseNoElseOK) {
     struct Caso {
         int buttons, answer;
