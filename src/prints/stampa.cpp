@@ -1,5 +1,8 @@
 #include "prints/stampa.h"
 
+#include <filesystem>
+
+#include "platform/cp1252.h"
 #include "recordfiles/testo.h"
 #include "ui/keys.h"
 
@@ -207,7 +210,13 @@ bool Documento::termina() {
     } else {
         if (!mancanti_.empty())
             box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
-        if (!pdf_->OpenDoc()) box(testoVisualizzatore(file_), ui::mb::Exclamation);
+        if (!pdf_->OpenDoc()) {
+            // The system's path names a drive this machine does not have: say where the file is.
+            std::filesystem::path host;
+            const std::string sulDisco =
+                m_.host.files.map(file_, host) ? std::string() : platform::cp1252::fromUtf8(host.string());
+            box(testoVisualizzatore(file_, sulDisco), ui::mb::Exclamation);
+        }
     }
     pdf_.reset();
     return completo;
@@ -233,8 +242,10 @@ std::string testoModelliMancanti(const std::string& cartella, const std::vector<
     return t;
 }
 
-std::string testoVisualizzatore(const std::string& filePdf) {
-    return "Impossibile aprire il visualizzatore PDF: la stampa e' nel file " + filePdf;
+std::string testoVisualizzatore(const std::string& filePdf, const std::string& sulDisco) {
+    std::string t = "Impossibile aprire il visualizzatore PDF: la stampa e' nel file " + filePdf;
+    if (!sulDisco.empty()) t += "\r\nSu questo computer il file e' " + sulDisco;
+    return t;
 }
 
 }  // namespace stampa

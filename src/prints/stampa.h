@@ -237,6 +237,8 @@ private:
 // The texts of the boxes, kept here to be the same in every print.
 std::string testoFileNonScritto(const std::string& filePdf);
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files);
-std::string testoVisualizzatore(const std::string& filePdf);
+// The viewer could not open the print: the file by its path in the system, and where it lies on
+// this machine's disk (`sulDisco`, empty when it cannot be said).
+std::string testoVisualizzatore(const std::string& filePdf, const std::string& sulDisco);
 
 }  // namespace stampa

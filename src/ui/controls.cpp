@@ -99,12 +99,31 @@ void TextBox::setSelLength(int length) {
 }
 
 bool TextBox::replaceSelection(const std::string& typed) {
-    std::string next = text_;
-    next.replace(selStart_, selLength_, typed);
-    if (maxLength_ > 0 && static_cast<int>(next.size()) > maxLength_) return false;
-    selStart_ += static_cast<int>(typed.size());
+    const auto start = static_cast<std::size_t>(selStart_);
+    std::string before = text_.substr(0, start);
+    std::string after = text_.substr(start + static_cast<std::size_t>(selLength_));
+    if (maxLength_ > 0) {
+        // A field shown as stored fills its box up to the maximum length with the blanks that pad
+        // it: what is typed takes the place of those blanks. The blanks at the end, after the
+        // caret, give way first (the text after the caret moves into them); when the caret stands
+        // among the padding blanks themselves, so do the blanks before it.
+        const std::size_t most = static_cast<std::size_t>(maxLength_);
+        std::size_t excess = before.size() + typed.size() + after.size();
+        excess = excess > most ? excess - most : 0;
+        while (excess > 0 && !after.empty() && after.back() == ' ') {
+            after.pop_back();
+            --excess;
+        }
+        const bool inPadding = text_.find_first_not_of(' ', start) == std::string::npos;
+        while (excess > 0 && inPadding && !before.empty() && before.back() == ' ') {
+            before.pop_back();
+            --excess;
+        }
+        if (excess > 0) return false;
+    }
+    selStart_ = static_cast<int>(before.size() + typed.size());
     selLength_ = 0;
-    text_ = std::move(next);
+    text_ = std::move(before) + typed + after;
     changed(Prop::Text);
     raise(Change);
     return true;

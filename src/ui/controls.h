@@ -141,7 +141,9 @@ public:
     void setLabel(Label* l) { label_ = l; }
 
     // Editing as the keyboard does it (used by ui/input.h): replaces the selection with the text,
-    // within the maximum length; returns false when nothing could be typed.
+    // within the maximum length, which blanks at the end of the text make room for (a field shown
+    // as stored, padded to its width, still takes what is typed); returns false when nothing could
+    // be typed.
     bool replaceSelection(const std::string& typed);
     void eraseBack();     // Backspace
     void eraseForward();  // Delete

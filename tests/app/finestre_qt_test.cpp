@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -21,6 +24,7 @@
 #include "ambiente.h"
 #include "app/registro.h"
 #include "controllo_finestre.h"
+#include "platform/cp1252.h"
 #include "qt_driver.h"
 #include "schermo.h"
 #include "ui/qt/qt_desktop.h"
@@ -87,12 +91,14 @@ void chiudi(ui::Form& f) {
     if (f.loaded()) f.Hide();
 }
 
-TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
-    Archivi s;
-    const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
+// Shows every registered window in turn over the data root of s, as a user opens it, and calls
+// guarda on it once it is on the screen; then closes it, and whatever it opened on its way. Message
+// boxes are answered with their first button, as a user going on would; a window that keeps asking
+// is answered with Esc from the twentieth box on, so that the walk always ends. Each window must
+// show (but those that never show a screen of their own) and stop asking. Returns the number of
+// windows shown.
+int giro(Archivi& s, const std::function<void(const std::string& nome, ui::Form& f)>& guarda) {
     std::vector<std::string> scatole;
-    // Boxes are answered with their first button, as a user going on would; a window that keeps
-    // asking is answered with Esc from the twentieth box on, so that the walk always ends.
     s.desktop.setMessageBoxHook([&](QMessageBox& box) {
         scatole.push_back(box.text().toStdString());
         const auto buttons = box.buttons();
@@ -101,7 +107,6 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
         else if (!buttons.isEmpty())
             buttons.front()->click();
     });
-    std::ostringstream misure;
     int mostrate = 0;
     for (const std::string& nome : s.m.finestre.nomi()) {
         SCOPED_TRACE(nome);
@@ -111,14 +116,7 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
         s.desktop.setShownHook([&](ui::Form& f) {
             if (&f == form.get() && !visto) {
                 visto = true;
-                for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
-                if (cartellaFoto) {
-                    s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
-                    // Beside the pictures, each window's own size and the size it was shown at.
-                    const QSize shown = s.desktop.windowOf(f)->size();
-                    misure << nome << ' ' << f.width() / 15 << 'x' << f.height() / 15 << ' ' << shown.width()
-                           << 'x' << shown.height() << '\n';
-                }
+                guarda(nome, f);
             }
             chiudi(f);  // this window, or one it opened on its way
         });
@@ -138,8 +136,84 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
         s.m.recFiscale = 2;
     }
     s.desktop.setShownHook({});
+    s.desktop.setMessageBoxHook({});
+    return mostrate;
+}
+
+TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
+    Archivi s;
+    const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
+    std::ostringstream misure;
+    const int mostrate = giro(s, [&](const std::string& nome, ui::Form& f) {
+        for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
+        if (cartellaFoto) {
+            s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
+            // Beside the pictures, each window's own size and the size it was shown at.
+            const QSize shown = s.desktop.windowOf(f)->size();
+            misure << nome << ' ' << f.width() / 15 << 'x' << f.height() / 15 << ' ' << shown.width() << 'x'
+                   << shown.height() << '\n';
+        }
+    });
     EXPECT_GE(mostrate, 20);
     if (cartellaFoto) std::ofstream(std::string(cartellaFoto) + "/misure.txt") << misure.str();
+}
+
+// The same data root with every field of the CU's records shorter than its width: each field is
+// stored, and shown where a window shows it as stored, padded with blanks to its width.
+struct CampiImbottiti : Archivi {
+    CampiImbottiti() {
+        scrivi(dati + "FCU7.020", record(1200, {{21, "ROSSI SPA"}, {45, "MILANO"}}) + "$3120 50  100 " +
+                                      std::string(1186, ' ') + record(1200, {{52, "ROSSI"}}));
+        std::string dipendenti;
+        for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
+            dipendenti += record(6000, {{18, nome}, {42, "MARIO"}, {234, "1500"}, {4200, "12"}});
+        scrivi(dati + "DCU7.020", dipendenti);
+        scrivi(dati + "ACU7.020", record(800, {{18, "GALLI"}, {42, "LUIGI"}}));
+    }
+};
+
+// A user clicks into each box of every window at its right end and types a digit: the digit
+// shows in the box where the caret was, whatever blanks pad the field it was loaded with. Only a
+// box full of text to its last character refuses it, as the maximum length wants.
+TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
+    CampiImbottiti s;
+    int provati = 0;
+    std::vector<std::string> pieni;
+    giro(s, [&](const std::string& nome, ui::Form& f) {
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ui::Kind::TextBox || !f.loaded()) continue;
+            auto& box = static_cast<ui::TextBox&>(*c);
+            auto* e = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
+            if (!e || !e->isVisibleTo(e->window()) || !box.canTakeFocus() || box.locked()) continue;
+            const std::string prima = box.text();
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
+            if (!f.loaded()) break;
+            if (!box.hasFocus()) {
+                ADD_FAILURE() << nome << ": " << box.path() << " did not take the focus";
+                continue;
+            }
+            const std::string entrato = box.text();
+            const bool pieno = box.selLength() == 0 && box.maxLength() > 0 &&
+                               static_cast<int>(entrato.size()) == box.maxLength() && entrato.back() != ' ';
+            QtDriver(s.desktop, f).type("7");
+            if (!f.loaded()) break;
+            if (pieno) {
+                pieni.push_back(nome + " " + box.path());
+            } else {
+                ++provati;
+                const std::string dopo = box.text();
+                const auto caret = static_cast<std::size_t>(box.selStart());
+                EXPECT_TRUE(caret > 0 && caret <= dopo.size() && dopo[caret - 1] == '7')
+                    << nome << ": " << box.path() << " refused the digit: \"" << entrato << "\" stays \""
+                    << dopo << "\"";
+                EXPECT_EQ(e->text().toStdString(), platform::cp1252::toUtf8(dopo))
+                    << nome << ": " << box.path();
+            }
+            box.setText(prima);  // as it was loaded, for the boxes after it
+        }
+    });
+    EXPECT_GE(provati, 300);
+    EXPECT_LE(pieni.size(), 10u) << ::testing::PrintToString(pieni);
 }
 
 }  // namespace

@@ -199,6 +199,39 @@ TEST_F(InterTest, SavingTrimsTheBoxesAndFillsThemUpToTheirWidths) {
     EXPECT_EQ(d.box("Tx", 22).maxLength(), 8);
 }
 
+// The boxes show the fields with their filling blanks, up to their maximum lengths: a character
+// typed where the caret stands takes a blank's place, and the save writes the field at its width.
+TEST_F(InterTest, ACharacterTypedIntoABoxFilledWithItsBlanksIsSaved) {
+    struct Caso {
+        const char* dove;
+        int destre;  // Right presses after Home; -1: End, the right end of the box
+        std::string campo41;
+    };
+    const Caso casi[] = {
+        {"at the right end", -1, "inter@studio.it" + std::string(29, ' ') + "X"},
+        {"after the text", 15, blanks("inter@studio.itX", 45)},
+        {"at the start", 0, blanks("Xinter@studio.it", 45)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dove);
+        scriviCU(a, 7, pieno(), tabella("3", "50", "50"));
+        ui::Driver& d = apri();
+        d.focus(d.box("Tx", 41));
+        ASSERT_EQ(d.box("Tx", 41).text().size(), 45u) << "shown with its blanks";
+        d.key(c.destre < 0 ? ui::key::End : ui::key::Home);
+        for (int i = 0; i < c.destre; ++i) d.key(ui::key::Right);
+        d.type("X");
+        a.desktop.expect(memorizzato, titolo);
+        d.click("conferma");
+        // The page's other fields trimmed and refilled, "X" in field 23, blanks past the last field.
+        std::string atteso = con(pieno(), 205, "9 ");
+        atteso = con(atteso, 232, "X");
+        atteso = con(atteso, 343, c.campo41);
+        atteso = con(atteso, 456, std::string(745, ' '));
+        EXPECT_EQ(record(a, 7), atteso);
+    }
+}
+
 TEST_F(InterTest, TheCommitmentChooserAndTheDateButton) {
     a.clock.time = {2021, 3, 5, 9, 0, 0, 60};
     ui::Driver& d = apri();

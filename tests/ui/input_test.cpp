@@ -132,6 +132,43 @@ TEST(Input, TypingReplacesTheSelectionAndBackspaceErases) {
     EXPECT_EQ(w.Tx(1).text(), "909");
 }
 
+// A field shown as stored fills its box up to the maximum length with blanks: a character typed
+// into it takes the place of a blank at the end, wherever the caret stands (the blanks before the
+// caret give way only when nothing but blanks follows it); blanks inside the text never do.
+TEST(Input, ACharacterTypedIntoAFullBoxTakesThePlaceOfABlankAtItsEnd) {
+    struct Caso {
+        const char* testo;  // ten characters: the box's maximum length
+        int caret;
+        const char* digitato;
+        const char* atteso;
+        int caretDopo;
+    };
+    const Caso casi[] = {
+        {"ROSSI     ", 10, "X", "ROSSI    X", 10},   // at the right end, among the padding
+        {"ROSSI     ", 5, "X", "ROSSIX    ", 6},     // right after the text
+        {"ROSSI     ", 0, "X", "XROSSI    ", 1},     // at the start
+        {"ROSSI     ", 7, "XY", "ROSSI  XY ", 9},    // among the padding, one after the other
+        {"AB  CDEF  ", 3, "X", "AB X CDEF ", 4},     // inside the text: the end gives way
+        {"          ", 10, "7", "         7", 10},   // a field of blanks
+        {"ABCDEFGHI ", 10, "XY", "ABCDEFGHIX", 10},  // the second character finds no blank left
+        {"ABCDEFGHIJ", 10, "X", "ABCDEFGHIJ", 10},   // full of text: refused
+        {" ABCDEFGHI", 0, "X", " ABCDEFGHI", 0},     // a leading blank is not padding
+        {"AB  CDEFGH", 2, "X", "AB  CDEFGH", 2},     // nor are blanks inside the text
+    };
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    drv.focus(w.Tx(2));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " at " + std::to_string(c.caret));
+        w.Tx(2).setText(c.testo);
+        w.Tx(2).setSelStart(c.caret);
+        drv.type(c.digitato);
+        EXPECT_EQ(w.Tx(2).text(), c.atteso);
+        EXPECT_EQ(w.Tx(2).selStart(), c.caretDopo);
+    }
+}
+
 TEST(Input, LockedAndDisabledBoxes) {
     ScriptedDesktop d;
     Prova w(d);

@@ -19,11 +19,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/input.h"
@@ -87,15 +89,28 @@ std::vector<int> answersOf(int buttons) {
     }
 }
 
+// Each answer, its Qt button and the button's text: the Italian of a Windows message box, whatever
+// language Qt and the desktop speak.
 struct Answer {
     int answer;
     QMessageBox::StandardButton button;
+    const char* text;  // Windows-1252
 };
 constexpr Answer kAnswers[] = {
-    {mb::OK, QMessageBox::Ok},       {mb::Cancel, QMessageBox::Cancel}, {mb::Abort, QMessageBox::Abort},
-    {mb::Retry, QMessageBox::Retry}, {mb::Ignore, QMessageBox::Ignore}, {mb::Yes, QMessageBox::Yes},
-    {mb::No, QMessageBox::No},
+    {mb::OK, QMessageBox::Ok, "OK"},
+    {mb::Cancel, QMessageBox::Cancel, "Annulla"},
+    {mb::Abort, QMessageBox::Abort, "Interrompi"},
+    {mb::Retry, QMessageBox::Retry, "Riprova"},
+    {mb::Ignore, QMessageBox::Ignore, "Ignora"},
+    {mb::Yes, QMessageBox::Yes, "S\xEC"},
+    {mb::No, QMessageBox::No, "No"},
 };
+
+const char* buttonText(int answer) {
+    for (const auto& a : kAnswers)
+        if (a.answer == answer) return a.text;
+    return "";
+}
 
 QMessageBox::StandardButton qtButton(int answer) {
     for (const auto& a : kAnswers)
@@ -234,7 +249,10 @@ private:
     std::map<const MenuItem*, QAction*> actions_;
     QEventLoop* loop_ = nullptr;
     Control* pressed_ = nullptr;         // the control of the last mouse press
-    const Control* selected_ = nullptr;  // the last box whose text or selection the form changed
+    // The box a mouse press is moving the focus to, and whether the form has set that box's text or
+    // selection meanwhile (its GotFocus); what it does to other controls does not count.
+    const Control* entering_ = nullptr;
+    bool enteringSet_ = false;
     bool mirroring_ = false;
     bool closed_ = false;
     bool dying_ = false;
@@ -445,7 +463,7 @@ void QtDesktop::Window::mirrorFocus() {
 }
 
 void QtDesktop::Window::controlChanged(Control& c, Prop p) {
-    if (p == Prop::Text || p == Prop::Selection) selected_ = &c;
+    if (&c == entering_ && (p == Prop::Text || p == Prop::Selection)) enteringSet_ = true;
     if (c.kind() == Kind::Menu) {
         if (QAction* a = actionOf(static_cast<const MenuItem&>(c)))
             mirroring([&] { mirrorMenu(static_cast<const MenuItem&>(c), *a, p); });
@@ -531,10 +549,13 @@ bool QtDesktop::Window::mouse(QObject* o, const QMouseEvent& e, Control& c) {
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
             if (press) {
-                selected_ = nullptr;
+                const Control* outer = std::exchange(entering_, &box);
+                const bool outerSet = std::exchange(enteringSet_, false);
                 input::focus(form_, box);
+                const bool set = std::exchange(enteringSet_, outerSet);
+                entering_ = outer;
                 // The caret goes where the click points, unless GotFocus set a selection of its own.
-                if (isOpen() && box.hasFocus() && selected_ != &box)
+                if (isOpen() && box.hasFocus() && !set)
                     box.setSelStart(static_cast<QLineEdit*>(w)->cursorPositionAt(pos));
             } else if (release) {
                 clicked(c);
@@ -709,7 +730,8 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
     QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton,
                     over ? over->top() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    for (int a : answers) box.addButton(qtButton(a));
+    for (int a : answers)
+        if (QAbstractButton* b = box.addButton(qtButton(a))) b->setText(literal(buttonText(a)));
     const int onEscape = escapeAnswer(answers);
     box.setEscapeButton(box.button(qtButton(onEscape)));
     if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -278,12 +279,19 @@ TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayIsReportedAndNotShown) {
     EXPECT_LE(a.leggi(uscita).size(), 4000u);
 }
 
-TEST_F(StlauTest, AViewerThatCannotStartIsToldWithThePathOfTheFile) {
+// The box names the file by the system's path and by where it lies on this machine's disk: drive
+// c: is the folder c of the data root.
+TEST_F(StlauTest, AViewerThatCannotStartIsToldWithThePathOfTheFileAndWhereItIsOnDisk) {
     a.programs.succeeds = false;
-    a.desktop.expect(stampa::testoVisualizzatore(uscita), "rp2020");
+    const std::filesystem::path sulDisco = a.root.path() / "c" / "vrel" / "vr770" / "2020" / "rp2021-7.pdf";
+    a.desktop.expect(
+        "Impossibile aprire il visualizzatore PDF: la stampa e' nel file c:\\vrel\\vr770\\2020\\"
+        "rp2021-7.pdf\r\nSu questo computer il file e' " +
+            sulDisco.string(),
+        "rp2020");
     stampa("stlau");
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
-    EXPECT_NE(a.desktop.boxes()[0].text.find(uscita), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(sulDisco));
     EXPECT_TRUE(giudici::QpdfCheck(pdf()));
 }
 

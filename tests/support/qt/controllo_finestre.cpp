@@ -106,13 +106,12 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
             d.push_back(c.path() + ": no widget");
             continue;
         }
-        if (!w->isVisibleTo(w->window()) || w->size().isEmpty()) {
-            if (c.kind() == ui::Kind::Image && c.visible())
-                if (const auto& im = static_cast<const ui::Image&>(c);
-                    !im.picture().empty() && !haPicture(im.picture()))
-                    d.push_back(c.path() + ": picture " + im.picture() + " missing");
-            continue;
-        }
+        // An image shows its picture, whether it takes room of its own or the window placed it.
+        if (c.kind() == ui::Kind::Image && c.visible())
+            if (const auto& im = static_cast<const ui::Image&>(c);
+                !im.picture().empty() && !haPicture(im.picture()))
+                d.push_back(c.path() + ": picture " + im.picture() + " missing");
+        if (!w->isVisibleTo(w->window()) || w->size().isEmpty()) continue;
         const std::string nome = c.path();
         // Inside what holds it: the client area (or what it scrolls), a frame.
         if (const QWidget* p = w->parentWidget(); !p->rect().contains(w->geometry()))

@@ -297,6 +297,39 @@ TEST_F(QtDesktopTest, AClickInABoxPutsTheCaretWhereItPointsUnlessGotFocusSelects
     });
 }
 
+// A data window's GotFocus shows the box's help in the status bar, and may fill another box: only
+// what it does to the box clicked decides where the caret goes.
+TEST_F(QtDesktopTest, AGotFocusThatSelectsKeepsItsSelectionWhateverElseItChanges) {
+    Scheda f(desktop);
+    f.Tx(2).GotFocus = [&f] {
+        f.stato->setText(" Nome");
+        f.comune->setText("MILANO");
+    };
+    f.Tx(3).GotFocus = [&f] {
+        f.Tx(3).setText("123456");  // trimmed, as the data windows enter a box
+        f.Tx(3).setSelStart(0);
+        f.Tx(3).setSelLength(6);
+        f.stato->setText(" Importo");
+        f.comune->setText("ROMA");
+    };
+    play(f, [&](ui::Driver& d) {
+        f.Tx(2).setText("ABCDEFGH");
+        f.Tx(3).setText("123456      ");
+        auto* nome = widget<QLineEdit>(f.Tx(2));
+        QTest::mouseClick(nome, Qt::LeftButton, {}, pointAt(*nome, 4));
+        EXPECT_EQ(f.Tx(2).selStart(), 4);
+        EXPECT_EQ(f.Tx(2).selLength(), 0);
+        auto* importo = widget<QLineEdit>(f.Tx(3));
+        QTest::mouseClick(importo, Qt::LeftButton, {}, QPoint(importo->width() - 3, importo->height() / 2));
+        EXPECT_EQ(f.Tx(3).selStart(), 0);
+        EXPECT_EQ(f.Tx(3).selLength(), 6);
+        EXPECT_EQ(importo->selectedText(), QStringLiteral("123456"));
+        d.type("7");
+        EXPECT_EQ(f.Tx(3).text(), "7");
+        d.key(ui::key::Escape);
+    });
+}
+
 TEST_F(QtDesktopTest, TheMouseChoosesInListsAndCombosAndTicksCheckBoxes) {
     Scheda f(desktop);
     f.lista->DblClick = [&f] { f.log.push_back("DblClick List1 " + f.lista->text()); };
@@ -609,6 +642,44 @@ TEST_F(QtMessageBoxTest, ShowsTheButtonsAndIconAskedForAndReturnsTheAnswer) {
         EXPECT_EQ(desktop.msgBox("L'archivio \xE8 pieno: continuo?", c.buttons, c.icon, "Attenzione"),
                   c.answer);
         EXPECT_TRUE(shown);
+    }
+}
+
+// The buttons speak Italian, as a Windows message box of an Italian program does.
+TEST_F(QtMessageBoxTest, TheButtonsReadInItalian) {
+    struct Bottone {
+        QMessageBox::StandardButton qt;
+        const char16_t* testo;
+    };
+    struct Caso {
+        int buttons;
+        std::vector<Bottone> bottoni;
+    };
+    const Caso casi[] = {
+        {ui::mb::OKOnly, {{QMessageBox::Ok, u"OK"}}},
+        {ui::mb::OKCancel, {{QMessageBox::Ok, u"OK"}, {QMessageBox::Cancel, u"Annulla"}}},
+        {ui::mb::AbortRetryIgnore,
+         {{QMessageBox::Abort, u"Interrompi"},
+          {QMessageBox::Retry, u"Riprova"},
+          {QMessageBox::Ignore, u"Ignora"}}},
+        {ui::mb::YesNoCancel,
+         {{QMessageBox::Yes, u"S\u00EC"}, {QMessageBox::No, u"No"}, {QMessageBox::Cancel, u"Annulla"}}},
+        {ui::mb::YesNo, {{QMessageBox::Yes, u"S\u00EC"}, {QMessageBox::No, u"No"}}},
+        {ui::mb::RetryCancel, {{QMessageBox::Retry, u"Riprova"}, {QMessageBox::Cancel, u"Annulla"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.buttons);
+        desktop.setMessageBoxHook([&](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), static_cast<qsizetype>(c.bottoni.size()));
+            for (const Bottone& b : c.bottoni) {
+                QAbstractButton* w = box.button(b.qt);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text().toStdString(), QString::fromUtf16(b.testo).toStdString());
+                EXPECT_TRUE(w->isVisible());
+            }
+            box.escapeButton()->click();
+        });
+        desktop.msgBox("Conferma ", c.buttons, ui::mb::Question, "Modifica dei dati");
     }
 }
 

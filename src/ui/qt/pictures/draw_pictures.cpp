@@ -40,19 +40,16 @@ void arrow(QPainter& p, int dir) {
     p.drawPolygon(a);
 }
 
-// A triangle against a bar: the last record before (dir -1) or the next one after (dir 1).
-void step(QPainter& p, int dir) {
+// An arrowhead alone, as a record bar draws it: the previous record (dir -1) or the next one
+// (dir 1). (A bar against the tip would say the first or the last record.)
+void arrowhead(QPainter& p, int dir) {
     QPolygonF t;
-    t << QPointF(10, 8) << QPointF(32, 24) << QPointF(10, 40);
-    QRectF bar(34, 8, 6, 32);
-    if (dir < 0) {
+    t << QPointF(13, 8) << QPointF(37, 24) << QPointF(13, 40);
+    if (dir < 0)
         for (QPointF& pt : t) pt.setX(kIcon - pt.x());
-        bar.moveLeft(kIcon - bar.right());
-    }
     p.setPen(pen(kInk, 2));
     p.setBrush(kBlue);
     p.drawPolygon(t);
-    p.drawRect(bar);
 }
 
 void cerca(QPainter& p) {
@@ -204,6 +201,58 @@ bool emblema(const QString& folder, const char* name, const QString& text, const
     return img.save(folder + "/" + name + ".png", "PNG");
 }
 
+// The picture beside the Modello 770 drafting page: a white sheet headed "MODELLO" over a large
+// "770" (the window writes "/2021" beside it and "Anno 2020" below), with a form page drawn in
+// the band between them. Drawn at twice the size the window shows (281 x 353 pixels); the
+// window's own labels stand at x 160, y 120 and at x 64, y 296 of it, where the sheet is bare.
+bool modello(const QString& folder) {
+    constexpr int scale = 2;
+    const QSize size(281 * scale, 353 * scale);
+    const QColor teal(0, 128, 128);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    // A teal rule along the top and the bottom, as on the model's own pages.
+    p.fillRect(QRectF(0, 0, 281, 6), teal);
+    p.fillRect(QRectF(0, 345, 281, 8), teal);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(20);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    p.setFont(f);
+    p.setPen(teal);
+    p.drawText(QRectF(0, 28, 281, 30), Qt::AlignCenter, QStringLiteral("MODELLO"));
+    // "770", ending where the window's "/2021" begins, on its line.
+    f.setPixelSize(46);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    p.setFont(f);
+    p.drawText(QRectF(0, 104, 156, 52), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("770"));
+    // A page of the form with its rows of boxes and a folded corner, in the band from y 176 to
+    // 273.
+    QPolygonF page;
+    page << QPointF(104, 184) << QPointF(166, 184) << QPointF(178, 196) << QPointF(178, 266)
+         << QPointF(104, 266);
+    p.setPen(pen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawPolygon(page);
+    p.setBrush(QColor(0xd9, 0xe8, 0xf7));
+    QPolygonF fold;
+    fold << QPointF(166, 184) << QPointF(166, 196) << QPointF(178, 196);
+    p.drawPolygon(fold);
+    p.fillRect(QRectF(110, 190, 44, 6), teal);
+    p.setPen(pen(kInk, 1));
+    p.setBrush(Qt::NoBrush);
+    for (int r = 0; r < 6; ++r) {
+        const double y = 204 + r * 10;
+        p.drawLine(QPointF(110, y + 3), QPointF(136, y + 3));
+        p.drawRect(QRectF(140, y, 30, 6));
+    }
+    p.end();
+    return img.save(folder + "/modello.png", "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,8 +267,8 @@ int main(int argc, char** argv) {
     ok &= icon(folder, "data", data);
     ok &= icon(folder, "avanti", [](QPainter& p) { arrow(p, 1); });
     ok &= icon(folder, "indietro", [](QPainter& p) { arrow(p, -1); });
-    ok &= icon(folder, "successivo", [](QPainter& p) { step(p, 1); });
-    ok &= icon(folder, "precedente", [](QPainter& p) { step(p, -1); });
+    ok &= icon(folder, "successivo", [](QPainter& p) { arrowhead(p, 1); });
+    ok &= icon(folder, "precedente", [](QPainter& p) { arrowhead(p, -1); });
     ok &= icon(folder, "conferma", conferma);
     ok &= icon(folder, "annulla", annulla);
     ok &= icon(folder, "esci", esci);
@@ -228,6 +277,7 @@ int main(int argc, char** argv) {
     ok &= icon(folder, "calcola", calcola);
     ok &= icon(folder, "stampa", stampa);
     ok &= sfondo(folder);
+    ok &= modello(folder);
     ok &= emblema(folder, "logo", QStringLiteral("CU"), QColor(0x4a, 0x6f, 0x9c), QSize(96, 96));
     ok &= emblema(folder, "marchio", QStringLiteral("770"), QColor(0x5a, 0x80, 0x5e), QSize(96, 96));
     ok &=
