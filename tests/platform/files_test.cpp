@@ -12,6 +12,7 @@
 #include <iterator>
 #include <set>
 
+#include "file_immutabile.h"
 #include "temp_root.h"
 
 namespace platform {
@@ -185,33 +186,9 @@ TEST_F(FilesTest, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(bytes, "abc");
 }
 
-// Clears the immutable flag it set, so that the root can be removed.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const std::filesystem::path& p) : fd_(::open(p.c_str(), O_RDONLY)) {
-        int flags = 0;
-        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
-        flags |= FS_IMMUTABLE_FL;
-        set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ~ImmutableFile() {
-        int flags = 0;
-        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool set() const { return set_; }
-
-private:
-    int fd_;
-    bool set_ = false;
-};
-
 TEST_F(FilesTest, FileLockedByTheHostIsRefused) {
     const auto host = root.file("c/locked.dat", "abc", 0666);
-    const ImmutableFile lock(host);
+    const testing_support::FileImmutabile lock(host);
     const int probe = ::open(host.c_str(), O_RDWR);
     if (probe >= 0) ::close(probe);
     if (!lock.set() || probe >= 0) GTEST_SKIP() << "this host cannot lock a file against writing";
