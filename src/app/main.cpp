@@ -1,13 +1,15 @@
-// The program: the Qt screen, the host services on the data root, the shared module, the windows
-// of the system, and the main window, which starts everything else.
+// The program: the Qt screen, the host services on the data root (held for this run alone), the
+// shared module, the windows of the system, and the main window, which starts everything else.
 
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/radice.h"
 #include "app/registro.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
     platform::HostClock clock;
     platform::HostRandom random;
     ui::qt::QtDesktop desktop;
+    // One run at a time on a data root: a second one says so and ends before its first window.
+    std::unique_ptr<platform::RootLock> presa;
+    if (!prendiRadice(files, desktop, presa)) return 1;
     Modulo m(desktop, {files, programs, clock, random});
     registraFinestre(m.finestre);
     frmMain principale(m);

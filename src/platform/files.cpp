@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,13 +195,13 @@ bool readOnlyMode(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Opens a regular file for writing (accessMode O_RDWR or O_WRONLY), creating it when missing. A
-// file with no write permission bit is read-only, as the read-only attribute of the original
-// system: refused even where the host would let the user write it (root).
-FileError openWritable(const fs::path& host, int accessMode, int& fd) {
+// Opens a regular file for writing (accessMode O_RDWR or O_WRONLY), creating it when missing if
+// `create`. A file with no write permission bit is read-only, as the read-only attribute of the
+// original system: refused even where the host would let the user write it (root).
+FileError openWritable(const fs::path& host, int accessMode, int& fd, bool create = true) {
     bool created = false;
     fd = ::open(host.c_str(), accessMode | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && errno == ENOENT && create) {
         fd = ::open(host.c_str(), accessMode | O_CREAT | O_CLOEXEC, 0666);
         created = true;
     }
@@ -448,29 +449,148 @@ std::int64_t FileSystem::length(std::string_view winPath) const {
     return st.st_size;
 }
 
-FileError FileSystem::createUnique(std::string_view winFolder, std::string_view stem,
-                                   std::string& winPath) const {
-    winPath.clear();
-    fs::path folder;
-    if (FileError e = map(winFolder, folder)) return e;
-    // "~", the stem and a number of this process and this attempt; a name already taken (by a
-    // user's file or another run) is passed over, since O_EXCL never opens an existing file.
+namespace {
+
+// Whether `entry` is a work file of the target whose work files begin with `stem` ("~" and the
+// target's name, matched without regard to case as every name is): the stem, ".", hexadecimal
+// digits, "-", hexadecimal digits, ".tmp", as createWork names them.
+bool workFileOf(std::string_view entry, std::string_view stem) {
+    if (entry.size() <= stem.size() || cp1252::upper(entry.substr(0, stem.size())) != cp1252::upper(stem))
+        return false;
+    std::string_view rest = entry.substr(stem.size());
+    const auto hexRun = [&rest]() {
+        std::size_t n = 0;
+        while (n < rest.size() && ((rest[n] >= '0' && rest[n] <= '9') || (rest[n] >= 'a' && rest[n] <= 'f')))
+            ++n;
+        rest.remove_prefix(n);
+        return n > 0;
+    };
+    const auto take = [&rest](std::string_view text) {
+        if (rest.substr(0, text.size()) != text) return false;
+        rest.remove_prefix(text.size());
+        return true;
+    };
+    return take(".") && hexRun() && take("-") && hexRun() && rest == ".tmp";
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the work files of `stem` in `folder` that no process holds: a run that holds its work
+// file keeps the lock until it ends, so a lock taken here means that the run is over. The file is
+// removed only while this lock is held and only while its name is still this file.
+void removeStaleWork(const fs::path& folder, std::string_view stem) {
+    DIR* d = ::opendir(folder.c_str());
+    if (d == nullptr) return;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d))
+        if (workFileOf(e->d_name, stem)) names.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& name : names) {
+        const fs::path host = folder / name;
+        // Never a link followed, never a pipe waited for.
+        const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat open, named;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) &&
+            lstatOk(host, named) && sameFile(open, named))
+            ::unlink(host.c_str());
+        ::close(fd);  // and the lock with it
+    }
+}
+
+}  // namespace
+
+FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const {
+    work.reset();
+    // The work file's name takes the place of the target's last component.
+    std::size_t cut = winTarget.find_last_of("\\/");
+    if (cut == std::string_view::npos && winTarget.size() >= 2 && asciiLetter(winTarget[0]) &&
+        winTarget[1] == ':')
+        cut = 1;  // "c:name"
+    const std::string_view prefix =
+        cut == std::string_view::npos ? std::string_view() : winTarget.substr(0, cut + 1);
+    const std::string stem = "~" + std::string(winTarget.substr(prefix.size()));
+    // The process's number and the attempt's; a name already taken (by a user's file or another
+    // run) is passed over, since O_EXCL never opens an existing file.
     static std::atomic<unsigned> attempt = 0;
+    bool swept = false;
     for (int tries = 0; tries < 1000; ++tries) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++attempt);
-        const std::string name = "~" + std::string(stem) + suffix;
-        const fs::path host = folder / name;
+        std::string winPath = std::string(prefix) + stem + suffix;
+        fs::path host;
+        if (FileError e = map(winPath, host)) return e;
+        if (!swept) {
+            removeStaleWork(host.parent_path(), stem);
+            swept = true;
+        }
         const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return hostFailure(errno, "create", host);
         }
+        // Held from here on. Between the creation and the lock another run's sweep may have taken
+        // the file for a stale one and removed it: then the name is no longer this file, and the
+        // next attempt makes another.
+        struct stat open, named;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && lstatOk(host, named) &&
+            sameFile(open, named)) {
+            work.reset(new WorkFile(*this, std::move(winPath), std::string(winTarget), std::move(host), fd));
+            return {};
+        }
         ::close(fd);
-        winPath = std::string(winFolder) + "\\" + name;
-        return {};
     }
-    return failure(err::pathFileAccess, "no free name in " + folder.string());
+    return failure(err::pathFileAccess, "no free work name for " + std::string(winTarget));
+}
+
+WorkFile::~WorkFile() {
+    if (!named_) ::unlink(host_.c_str());
+    ::close(fd_);
+}
+
+FileError WorkFile::commit() {
+    // The data first, through the descriptor that holds the file (any descriptor flushes the file).
+    while (::fsync(fd_) != 0) {
+        if (errno == EINTR) continue;
+        return hostFailure(errno, "sync", host_);
+    }
+    // The target's name, then the folder's flush. Once renamed, the work name is free: removing it
+    // again could only fail.
+    FileError e = files_.replace(path_, target_);
+    named_ = !e;
+    return e;
+}
+
+FileError FileSystem::writable(std::string_view winPath) const {
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    struct stat st;
+    if (!statOk(host, st)) return {};  // nothing there: the name is free
+    int fd = -1;
+    if (FileError e = openWritable(host, O_WRONLY, fd, false)) return e;
+    ::close(fd);
+    return {};
+}
+
+RootLock::~RootLock() {
+    ::close(fd_);
+}
+
+FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
+    lock.reset();
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return hostFailure(errno, "open", root_);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return failure(err::alreadyOpen, "held by another process: " + root_.string());
+        return hostFailure(e, "lock", root_);
+    }
+    lock.reset(new RootLock(fd));
+    return {};
 }
 
 FileError FileSystem::replace(std::string_view from, std::string_view to) const {

@@ -26,6 +26,7 @@ inline constexpr int pathNotFound = 76;       // a folder on the way does not ex
 inline constexpr int badFileName = 64;        // outside the data root, or not a valid name
 inline constexpr int diskFull = 61;
 inline constexpr int deviceIo = 57;           // any other failure of the host
+inline constexpr int alreadyOpen = 55;        // held by another process
 }  // namespace err
 
 // A failure: its number and a short English description (for logs of the host, never for users).
@@ -81,6 +82,65 @@ private:
 FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxBytes, std::string& bytes,
                          std::uint64_t& size);
 
+class FileSystem;
+
+// A file written under a work name beside the file it is to become, which takes that file's name
+// only when it is complete (commit): a run that stops on the way, or fails, leaves the earlier file
+// of that name as it was, and no partial file under it.
+//
+// The work file is a new file in the target's folder, "~" + the target's name + "." + the number of
+// this process + "-" + the number of the attempt (both hexadecimal) + ".tmp" ("~TCU2.5623-1.tmp"),
+// created exclusively, so it is never a file that was there. While the object lives the process
+// holds an OS lock on it (flock, on a descriptor of its own, so that opening and closing the file
+// elsewhere in the process leaves the lock alone); the host drops the lock when the process ends,
+// however it ends. A work file nobody holds is thus one that a stopped run left behind, and the next work
+// file of the same target removes it (FileSystem::createWork).
+class WorkFile {
+public:
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+    // A work file that has not taken its name is removed.
+    ~WorkFile();
+    // The work file's Windows path, for opening it.
+    const std::string& path() const { return path_; }
+    // Puts the work file's data on the disk, then gives it the target's name at once and flushes
+    // the folder (FileSystem::replace). After a failure the work file is still there, and goes with
+    // the object.
+    FileError commit();
+
+private:
+    friend class FileSystem;
+    WorkFile(const FileSystem& files, std::string path, std::string target, std::filesystem::path host,
+             int fd)
+        : files_(files),
+          path_(std::move(path)),
+          target_(std::move(target)),
+          host_(std::move(host)),
+          fd_(fd) {}
+    const FileSystem& files_;
+    std::string path_;
+    std::string target_;
+    std::filesystem::path host_;  // the work file on the host, for its removal
+    int fd_;                      // holds the lock
+    bool named_ = false;
+};
+
+// The data root held by this process: while the object lives no other process can take the same
+// root, by whatever path it is reached (an OS lock on the root folder itself; nothing is written).
+// The host drops the lock when the process ends, however it ends, so a run that crashed leaves
+// nothing to clear.
+class RootLock {
+public:
+    RootLock(const RootLock&) = delete;
+    RootLock& operator=(const RootLock&) = delete;
+    ~RootLock();
+
+private:
+    friend class FileSystem;
+    explicit RootLock(int fd) : fd_(fd) {}
+    int fd_;
+};
+
 class FileSystem {
 public:
     // root: the data root; currentDrive: the drive of paths without one (c:); programFolder: the
@@ -109,14 +169,21 @@ public:
     // Length in bytes, or -1 when the file does not exist.
     std::int64_t length(std::string_view winPath) const;
     FileError remove(std::string_view winPath) const;
-    // Creates a new empty file in the folder under a name made from `stem` that no entry of the
-    // folder has: the file is created exclusively, so it can never be a file that was there
-    // before. Its Windows path goes into winPath.
-    FileError createUnique(std::string_view winFolder, std::string_view stem, std::string& winPath) const;
     // Gives the file `from` the name `to` at once (a file of that name is replaced, never left half
     // written), then flushes the folder, so that the new name survives a power cut. Both lie in
     // the same folder.
     FileError replace(std::string_view from, std::string_view to) const;
+    // Creates the work file of the file `winTarget` (see WorkFile). First removes the work files
+    // of the same target that no process holds any more, those of runs that were stopped while
+    // they wrote; nothing else of the folder is touched. 76 when the folder does not exist.
+    FileError createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const;
+    // Whether a file may be written under this name: none when no file has it, or when it is a
+    // regular file this process may write; else the error that opening it for output gives (70
+    // read-only or locked, 75 a folder). Nothing is created or changed.
+    FileError writable(std::string_view winPath) const;
+    // Takes the data root for this process without waiting; err::alreadyOpen when another process
+    // holds it.
+    FileError lockRoot(std::unique_ptr<RootLock>& lock) const;
     // Creates the folder and the missing folders above it.
     FileError makeFolders(std::string_view winPath) const;
     // Names (as stored) of the entries of a folder.

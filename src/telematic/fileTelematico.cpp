@@ -39,15 +39,13 @@ bool FileTelematico::crea(const std::string& percorso) {
     percorso_ = percorso;
     scritti_ = suDisco_ = 0;
     conteggi_.fill(0);
-    // The work file: a new file beside the supply file, under a name of its own.
-    const std::size_t barra = percorso.rfind('\\');
-    const std::string cartella = barra == std::string::npos ? std::string() : percorso.substr(0, barra);
-    const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
-    if (m_.host.files.createUnique(cartella, nome, lavoro_)) {
+    // The work file: a new file beside the supply file, under a name of its own, held by this run
+    // (the work files of the same supply that earlier runs left when they were stopped go now).
+    if (m_.host.files.createWork(percorso, lavoro_)) {
         fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }
-    impostaCanale(m_, canaleTelematico, lavoro_, lunghezzaRecord);
+    impostaCanale(m_, canaleTelematico, lavoro_->path(), lunghezzaRecord);
     aperto_ = true;
     apriArchivio(m_);
     // Created empty, or it is not the run's own file: what an earlier write left must not survive.
@@ -219,10 +217,11 @@ bool FileTelematico::concludi() {
         return false;
     }
     chiudiCanale(m_, canaleTelematico);
-    if (m_.host.files.replace(lavoro_, percorso_)) {
+    if (lavoro_->commit()) {
         fallisce("Impossibile scrivere il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }
+    lavoro_.reset();
     aperto_ = false;
     return true;
 }
@@ -234,7 +233,7 @@ void FileTelematico::abbandona() {
     if (!aperto_) return;
     aperto_ = false;
     chiudiCanale(m_, canaleTelematico);
-    if (m_.host.files.exists(lavoro_)) m_.host.files.remove(lavoro_);
+    lavoro_.reset();  // and the work file with it
 }
 
 void FileTelematico::fallisce(const std::string& testo) {

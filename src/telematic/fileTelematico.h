@@ -10,7 +10,9 @@
 // before leaves no file that looks like a supply, an earlier supply of that name stays as it was
 // until then, and a power cut after the end of the run cannot leave an empty or short supply
 // under its name. The work file is channel 8 of the record layer (record length 1,900), opened by
-// it.
+// it. The run holds its work file while it writes (platform::WorkFile), so that one left by a run
+// that was killed is told from one still being written: the next run of the same supply removes
+// the former.
 //
 // A record with blocks (C, D, G, H) starts with its 89-character head; blocks follow from position
 // 90. When a record holds 75 blocks and one more comes, the record is written and a continuation
@@ -26,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -142,8 +145,8 @@ public:
     void abbandona();
 
     Modulo& modulo() { return m_; }
-    // The work file of the run (empty before `crea`).
-    const std::string& lavoro() const { return lavoro_; }
+    // The work file of the run (empty while there is none).
+    std::string lavoro() const { return lavoro_ ? lavoro_->path() : std::string(); }
 
 private:
     void pieno() override { svuota(); }
@@ -152,8 +155,8 @@ private:
     void fallisce(const std::string& testo);
 
     Modulo& m_;
-    std::string percorso_;  // the supply file
-    std::string lavoro_;    // its work file
+    std::string percorso_;                        // the supply file
+    std::unique_ptr<platform::WorkFile> lavoro_;  // its work file, held while the run writes
     bool aperto_ = false;
     long long suDisco_ = 0;  // records written to the file
 };

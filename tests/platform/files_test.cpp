@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <iterator>
 #include <set>
 
+#include "file_immutabile.h"
 #include "temp_root.h"
 
 namespace platform {
@@ -182,33 +186,9 @@ TEST_F(FilesTest, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(bytes, "abc");
 }
 
-// Clears the immutable flag it set, so that the root can be removed.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const std::filesystem::path& p) : fd_(::open(p.c_str(), O_RDONLY)) {
-        int flags = 0;
-        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
-        flags |= FS_IMMUTABLE_FL;
-        set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ~ImmutableFile() {
-        int flags = 0;
-        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool set() const { return set_; }
-
-private:
-    int fd_;
-    bool set_ = false;
-};
-
 TEST_F(FilesTest, FileLockedByTheHostIsRefused) {
     const auto host = root.file("c/locked.dat", "abc", 0666);
-    const ImmutableFile lock(host);
+    const testing_support::FileImmutabile lock(host);
     const int probe = ::open(host.c_str(), O_RDWR);
     if (probe >= 0) ::close(probe);
     if (!lock.set() || probe >= 0) GTEST_SKIP() << "this host cannot lock a file against writing";
@@ -272,25 +252,154 @@ TEST_F(FilesTest, TruncateEmptiesOrCreates) {
     EXPECT_EQ(files.length("\\dati\\vuoto.dat"), 0);
 }
 
-TEST_F(FilesTest, AUniqueFileIsNewAndNeverOneThatWasThere) {
+TEST_F(FilesTest, AWorkFileIsNewAndNeverOneThatWasThere) {
     root.file("c/dati/TCU1", "supply");
     root.file("c/dati/TCU1.tmp", "the user's own");
-    std::string primo, secondo;
-    ASSERT_FALSE(files.createUnique("\\DATI", "TCU1", primo));
-    ASSERT_FALSE(files.createUnique("\\dati", "TCU1", secondo));
-    EXPECT_NE(primo, secondo);
-    EXPECT_EQ(primo.rfind("\\DATI\\~TCU1", 0), 0u) << "in the folder, as the caller spells it";
-    EXPECT_EQ(secondo.rfind("\\dati\\~TCU1", 0), 0u);
-    for (const std::string& p : {primo, secondo}) {
-        SCOPED_TRACE(p);
-        EXPECT_EQ(files.length(p), 0);
+    std::unique_ptr<WorkFile> primo, secondo;
+    ASSERT_FALSE(files.createWork("\\DATI\\TCU1", primo));
+    ASSERT_FALSE(files.createWork("\\dati\\TCU1", secondo));
+    EXPECT_NE(primo->path(), secondo->path());
+    // "~", the name, the process's number and the attempt's in hexadecimal, ".tmp".
+    char pid[16];
+    std::snprintf(pid, sizeof pid, ".%x-", static_cast<unsigned>(::getpid()));
+    EXPECT_EQ(primo->path().rfind(std::string("\\DATI\\~TCU1") + pid, 0), 0u) << "in the folder, as spelt";
+    EXPECT_EQ(secondo->path().rfind(std::string("\\dati\\~TCU1") + pid, 0), 0u);
+    for (const WorkFile* w : {primo.get(), secondo.get()}) {
+        SCOPED_TRACE(w->path());
+        EXPECT_EQ(w->path().substr(w->path().size() - 4), ".tmp");
+        EXPECT_EQ(files.length(w->path()), 0);
     }
     EXPECT_EQ(root.read("c/dati/TCU1"), "supply");
     EXPECT_EQ(root.read("c/dati/TCU1.tmp"), "the user's own");
     EXPECT_EQ(files.list("\\dati").size(), 4u);
-    std::string nessuno;
-    EXPECT_EQ(files.createUnique("\\manca", "TCU1", nessuno).number, err::pathNotFound);
-    EXPECT_EQ(nessuno, "");
+    std::unique_ptr<WorkFile> nessuno;
+    EXPECT_EQ(files.createWork("\\manca\\TCU1", nessuno).number, err::pathNotFound);
+    EXPECT_EQ(nessuno, nullptr);
+    // A name without a folder lies in the program's folder, or at the top of its drive.
+    root.folder("c/vrel/vr770/2020");
+    std::unique_ptr<WorkFile> relativo, diDrive;
+    ASSERT_FALSE(files.createWork("~200000.pdf", relativo));
+    ASSERT_FALSE(files.createWork("d:x.pdf", diDrive));
+    EXPECT_EQ(mapped(relativo->path()).rfind("c/vrel/vr770/2020/~~200000.pdf.", 0), 0u);
+    EXPECT_EQ(mapped(diDrive->path()).rfind("d/~x.pdf.", 0), 0u);
+}
+
+TEST_F(FilesTest, AWorkFileTakesItsNameWhenCommittedAndIsGoneOtherwise) {
+    root.file("c/dati/TCU1", "earlier supply");
+    {
+        std::unique_ptr<WorkFile> w;
+        ASSERT_FALSE(files.createWork("\\dati\\tcu1", w));
+        std::unique_ptr<RandomFile> f;
+        ASSERT_FALSE(files.openRandom(w->path(), f));
+        EXPECT_FALSE(f->writeAt(0, "new"));
+    }
+    EXPECT_EQ(root.read("c/dati/TCU1"), "earlier supply");
+    EXPECT_EQ(files.list("\\dati"), std::vector<std::string>{"TCU1"}) << "the work file went with its object";
+
+    std::unique_ptr<WorkFile> w;
+    ASSERT_FALSE(files.createWork("\\dati\\tcu1", w));
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRandom(w->path(), f));
+    EXPECT_FALSE(f->writeAt(0, "new supply"));
+    f.reset();
+    EXPECT_FALSE(w->commit());
+    w.reset();
+    EXPECT_EQ(root.read("c/dati/TCU1"), "new supply") << "the existing file, matched without regard to case";
+    EXPECT_EQ(files.list("\\dati"), std::vector<std::string>{"TCU1"});
+
+    // A name that cannot be taken (a folder in the way) leaves the folder and no work file.
+    root.folder("c/dati/TCU2");
+    ASSERT_FALSE(files.createWork("\\dati\\TCU2", w));
+    EXPECT_TRUE(w->commit());
+    w.reset();
+    EXPECT_EQ(files.list("\\dati"), (std::vector<std::string>{"TCU1", "TCU2"}));
+}
+
+// A work file nobody holds was left by a run that is over; one held by a live run stays, and so
+// does everything that is not a work file of the same target.
+TEST_F(FilesTest, ANewWorkFileRemovesOnlyTheWorkFilesOfItsTargetThatNobodyHolds) {
+    struct Entry {
+        const char* name;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"~TCU1.5623-1.tmp", true},  // left by a run that was killed
+        {"~tcu1.1a-ff.tmp", true},   // the same supply, spelt in another case
+        {"~TCU1.5623-1.tmp.bak", false},
+        {"~TCU1.5623-1.TMP", false},
+        {"~TCU1.5623.tmp", false},
+        {"~TCU1.-1.tmp", false},
+        {"~TCU1.56g3-1.tmp", false},
+        {"~TCU12.5623-1.tmp", false},
+        {"~TCU1.5.5623-1.tmp", false},
+        {"TCU1.5623-1.tmp", false},
+        {"~TCU2.5623-1.tmp", false},
+        {"TCU1", false},
+        {"~TCU1", false},
+    };
+    for (const Entry& e : entries) root.file(std::string("c/dati/") + e.name, e.name);
+    // Work-file names that are not plain files: a folder, and a link to a file elsewhere.
+    root.folder("c/dati/~TCU1.1-2.tmp");
+    const auto altrove = root.file("c/altrove.dat", "elsewhere");
+    std::filesystem::create_symlink(altrove, root / "c/dati/~TCU1.1-3.tmp");
+    // Two live runs: one of this process, one held through a descriptor of its own (the lock of
+    // another process).
+    std::unique_ptr<WorkFile> vivo;
+    ASSERT_FALSE(files.createWork("\\dati\\TCU1", vivo));
+    const auto altro = root.file("c/dati/~TCU1.77-1.tmp", "another run's");
+    const int fd = ::open(altro.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    std::unique_ptr<WorkFile> nuovo;
+    ASSERT_FALSE(files.createWork("\\DATI\\TCU1", nuovo));
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(root.read(std::string("c/dati/") + e.name), e.removed ? "<missing>" : e.name);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(root / "c/dati/~TCU1.1-2.tmp"));
+    EXPECT_TRUE(std::filesystem::is_symlink(root / "c/dati/~TCU1.1-3.tmp"));
+    EXPECT_EQ(root.read("c/altrove.dat"), "elsewhere");
+    EXPECT_TRUE(files.exists(vivo->path()));
+    EXPECT_EQ(root.read("c/dati/~TCU1.77-1.tmp"), "another run's");
+    EXPECT_TRUE(files.exists(nuovo->path()));
+    ::close(fd);
+}
+
+TEST_F(FilesTest, WritableTellsAFileThatMayBeReplacedAndChangesNothing) {
+    root.file("c/x.pdf", "abc");
+    root.file("c/ro.pdf", "abc", 0444);
+    root.folder("c/cartella.pdf");
+    struct Case {
+        const char* win;
+        int number;
+    };
+    const Case cases[] = {{"c:\\x.pdf", err::none},
+                          {"c:\\nuovo.pdf", err::none},
+                          {"c:\\ro.pdf", err::permissionDenied},
+                          {"c:\\cartella.pdf", err::pathFileAccess},
+                          {"c:\\..\\..\\x.pdf", err::badFileName}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        EXPECT_EQ(files.writable(c.win).number, c.number);
+    }
+    EXPECT_FALSE(files.exists("c:\\nuovo.pdf"));
+    EXPECT_EQ(root.read("c/x.pdf"), "abc");
+    EXPECT_EQ(root.read("c/ro.pdf"), "abc");
+}
+
+TEST_F(FilesTest, TheDataRootIsHeldByOneHolderAtATime) {
+    TempRoot altra;
+    FileSystem stessa(root.path() / "c" / "..");  // another path to the same root
+    FileSystem libera(altra.path());
+    std::unique_ptr<RootLock> prima, seconda, terza;
+    ASSERT_FALSE(files.lockRoot(prima));
+    EXPECT_EQ(stessa.lockRoot(seconda).number, err::alreadyOpen);
+    EXPECT_EQ(seconda, nullptr);
+    EXPECT_FALSE(libera.lockRoot(terza)) << "another root is free";
+    prima.reset();
+    EXPECT_FALSE(stessa.lockRoot(seconda));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path()), {}), 2) << "nothing written";
 }
 
 TEST_F(FilesTest, ReplaceGivesTheNewNameAtOnce) {

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -270,16 +274,95 @@ TEST_F(FileTelematicoTest, TheWorkFileIsNeverAFileThatWasThere) {
     EXPECT_EQ(a.leggi(proprio), std::string(5000, 'x')) << "the user's file is untouched";
     EXPECT_TRUE(rimasti(a).empty());
 
-    // A second writer beside a first one still at work takes a name of its own.
+    // A second writer beside a first one still at work takes a name of its own and leaves the
+    // first one's file alone.
     FileTelematico g(a.m);
     ASSERT_TRUE(g.crea(uscita));
     const std::string primo = g.lavoro();
-    g.abbandona();
     FileTelematico h(a.m);
-    a.scrivi(primo, "left by another run");
     ASSERT_TRUE(h.crea(uscita));
     EXPECT_NE(h.lavoro(), primo);
-    EXPECT_EQ(a.leggi(primo), "left by another run");
+    EXPECT_TRUE(a.esiste(primo));
+}
+
+// A run of the supply `percorso` in a process of its own, stopped while it writes: its work file
+// holds the first queue of records and more are queued when the test takes its name.
+class CorsaInterrotta {
+public:
+    CorsaInterrotta(Ambiente& a, const std::string& percorso) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(tubo[0]);
+            FileTelematico f(a.m);
+            if (f.crea(percorso))
+                for (int i = 1; i <= static_cast<int>(FileTelematico::recordPerScrittura) + 8; ++i)
+                    scriviRiga(f, i);
+            const std::string nome = f.ok() ? f.lavoro() : std::string();
+            if (::write(tubo[1], nome.data(), nome.size()) < 0) ::_exit(1);
+            ::close(tubo[1]);
+            for (;;) ::pause();  // until it is killed
+        }
+        ::close(tubo[1]);
+        char b[512];
+        for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;)
+            if (n > 0)
+                lavoro.append(b, static_cast<std::size_t>(n));
+            else if (errno != EINTR)
+                break;
+        ::close(tubo[0]);
+    }
+    ~CorsaInterrotta() { uccidi(); }
+    CorsaInterrotta(const CorsaInterrotta&) = delete;
+    CorsaInterrotta& operator=(const CorsaInterrotta&) = delete;
+
+    void uccidi() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+    std::string lavoro;  // the run's work file
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A run killed while it writes leaves its work file; the next run of the same supply removes it,
+// and leaves the work files of a run still at work and of another supply, and the user's files.
+TEST_F(FileTelematicoTest, TheNextRunRemovesTheWorkFilesOfKilledRunsOfTheSupplyAndNothingElse) {
+    a.scrivi(uscita, "earlier supply");
+    a.scrivi(proprio, "the user's own");
+    const std::string altroProprio = cartella + "\\~TCU1.txt";
+    a.scrivi(altroProprio, "the user's too");
+    CorsaInterrotta uccisa(a, uscita), altraFornitura(a, cartella + "\\TCU2"), viva(a, uscita);
+    for (const CorsaInterrotta* c : {&uccisa, &altraFornitura, &viva}) {
+        ASSERT_NE(c->lavoro, "");
+        ASSERT_EQ(a.leggi(c->lavoro).size(), FileTelematico::recordPerScrittura * 1900) << c->lavoro;
+    }
+    uccisa.uccidi();
+    altraFornitura.uccidi();
+    ASSERT_TRUE(a.esiste(uccisa.lavoro)) << "a killed run cannot clear up after itself";
+
+    FileTelematico f(a.m);
+    ASSERT_TRUE(f.crea(uscita));
+    EXPECT_FALSE(a.esiste(uccisa.lavoro));
+    scriviRiga(f, 1);
+    ASSERT_TRUE(f.concludi());
+    EXPECT_EQ(a.leggi(uscita).size(), 2u * 1900);
+    std::vector<std::string> restano;
+    for (const std::string& p : {proprio, altroProprio, viva.lavoro, altraFornitura.lavoro})
+        restano.push_back(p.substr(cartella.size() + 1));
+    restano.push_back("TCU1");
+    std::sort(restano.begin(), restano.end());
+    EXPECT_EQ(a.files.list(cartella), restano);
+    EXPECT_EQ(a.leggi(proprio), "the user's own");
+    EXPECT_EQ(a.leggi(altroProprio), "the user's too");
+    EXPECT_EQ(a.leggi(viva.lavoro).size(), FileTelematico::recordPerScrittura * 1900);
+    EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
 TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {

@@ -6,6 +6,11 @@
 // page tree, the catalog, the information dictionary, the metadata, the cross-reference table and
 // the trailer, and closes the file. OpenDoc then shows the file in the user's viewer.
 //
+// The file is written under a work name beside the document's file (platform::WorkFile) and takes
+// the document's name only when EndDoc has written it whole and it is on the disk: a document that
+// fails on the way (a full disk), is abandoned or is never finished leaves no partial file, and an
+// earlier file of the same name stays as it was.
+//
 // The class is one class whose members are defined across the PDF folders by concern: pdf/core
 // (document and output, numbers and units, pages, close, document-level objects) and, as they come,
 // pdf/text, pdf/graphics and pdf/metrics, which declare their members here and define them in their
@@ -28,6 +33,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,26 +255,29 @@ struct MarlpenState {
 class Marlpen : private MarlpenState {
 public:
     explicit Marlpen(const platform::Services& host);
-    // Writes nothing: a document still open is left as far as it was written.
+    // Writes nothing: a document still open is abandoned, and its work file removed.
     ~Marlpen();
     Marlpen(const Marlpen&) = delete;
     Marlpen& operator=(const Marlpen&) = delete;
 
     // ---- Document and output
-    // Closes a file still open, unfinished, and returns the object to the state of a new one.
+    // Abandons a document still open (its work file is removed) and returns the object to the state
+    // of a new one.
     void Abort();
     // Creates the file (an empty name makes "~" + six hexadecimal digits + ".pdf" in the program's
-    // folder) and writes the header. Returns the file name, or "" when the file cannot be created.
+    // folder) and writes the header. Returns the file name, or "" when the file cannot be created,
+    // or when a file of that name is there and cannot be written (read-only, locked, a folder).
     std::string BeginDoc(const std::string& strFileName = "");
-    // The length of the file so far while a document is open, else that of the last finished file.
+    // The length of the file so far while a document is open, else that of the last finished file
+    // (after a failed write, the bytes the file took before it, though the file is not kept).
     std::int64_t FileSize() const;
     std::string Version() const { return "2017.1"; }
     int ErrNumber() const { return m_ErrNumber; }
     const std::string& ErrSource() const { return m_ErrSource; }
     const std::string& ErrDescription() const { return m_ErrDescription; }
-    // True when the last EndDoc wrote the whole document and closed its file without a failure:
+    // True when the last EndDoc wrote the whole document and gave it its name without a failure:
     // false while a document is open, after a BeginDoc that could not create its file and after a
-    // write that failed on the way (the file on disk is then not a usable document).
+    // write that failed on the way (no file was made then: the file of that name is as it was).
     bool DocumentComplete() const { return m_Complete; }
     // Opens the document's file with the user's default viewer, without waiting. Returns whether
     // the viewer could be started.
@@ -577,7 +586,7 @@ private:
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests, const DocumentScripts& scripts,
                            const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
-    bool RewriteHeader();
+    platform::FileError RewriteHeader();
 
     // ---- Outlines and named destinations (outlines.cpp)
     // The view of a page of kind 0 to 4 ("/FitB", "/FitV x" ...): left and top in page space, the
@@ -673,6 +682,8 @@ private:
 
     platform::Services m_Host;
     pdf::OutputFile m_File;  // open from a successful BeginDoc to EndDoc
+    // The file m_File writes, until EndDoc gives it the document's name.
+    std::unique_ptr<platform::WorkFile> m_Work;
     // The encoders' working memory, kept from one stream to the next (never reset by Abort: it
     // holds no state of the document).
     pdf::Deflater m_Deflater;

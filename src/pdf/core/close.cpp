@@ -1,6 +1,6 @@
 // Document close: EndDoc writes what could only be written once every page and every resource was
 // known, then the cross-reference table and the trailer, raises the version in the header when a
-// feature of a later PDF version was used, and closes the file.
+// feature of a later PDF version was used, closes the file and gives it the document's name.
 
 #include <charconv>
 #include <cinttypes>
@@ -100,14 +100,18 @@ void Marlpen::EndDoc() {
 
     WriteXrefAndTrailer(catalog, info, encryption);
 
-    // The length of the file as it stands: every byte, or after a failed write those written.
-    const platform::FileError e = m_File.close();
-    m_FileSize = m_File.written();
+    // The whole file, with the version it needs, on the disk, and then under the document's name.
+    // A failure on the way removes the work file: no file was made, and the one that has the
+    // document's name is as it was.
+    platform::FileError e = m_File.close();
+    m_FileSize = m_File.written();  // after a failed write, what the file took before it
+    if (!e && m_VersionStep != 0) e = RewriteHeader();
+    if (!e) e = m_Work->commit();
+    m_Work.reset();
     if (e) {
         StoreError("EndDoc", m_FileName, e.number, e.description);
         return;
     }
-    if (m_VersionStep != 0 && !RewriteHeader()) return;
     m_Complete = true;
 }
 
@@ -234,11 +238,11 @@ void Marlpen::WriteXrefAndTrailer(int catalog, int info, int encryption) {
     WriteLine(">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF");
 }
 
-bool Marlpen::RewriteHeader() {
-    // The header line and its line feed are overwritten in place by one of the same length.
+platform::FileError Marlpen::RewriteHeader() {
+    // The header line and its line feed are overwritten by one of the same length, in the work
+    // file, before it takes the document's name.
     std::unique_ptr<platform::RandomFile> file;
-    platform::FileError e = m_Host.files.openRandom(m_FileName, file);
+    platform::FileError e = m_Host.files.openRandom(m_Work->path(), file);
     if (!e) e = file->writeAt(0, "%PDF-1." + std::to_string(3 + m_VersionStep) + "\n");
-    if (e) StoreError("EndDoc", m_FileName, e.number, e.description);
-    return !e;
+    return e;
 }

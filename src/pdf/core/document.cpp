@@ -83,7 +83,10 @@ Marlpen::Marlpen(const platform::Services& host) : m_Host(host) {
 Marlpen::~Marlpen() = default;
 
 void Marlpen::Abort() {
-    m_File.close();  // an unfinished file stays on disk as far as it was written
+    // An unfinished document is abandoned: its work file goes, and the file of its name is as it
+    // was.
+    m_File.close();
+    m_Work.reset();
     static_cast<MarlpenState&>(*this) = MarlpenState{};
     SetPaperSize(0);
     SetScale(0, 1);
@@ -105,9 +108,10 @@ int Marlpen::RandomNumber() {
 std::string Marlpen::BeginDoc(const std::string& strFileName) {
     if (m_DocumentBegun) {
         // One object writes one document: the pages, objects and resources of the first would
-        // make a second a corrupt file. A document still open is left unfinished, as far as it
-        // was written, and no new file is made until Abort has returned the object to its start.
+        // make a second a corrupt file. A document still open is abandoned (its work file goes),
+        // and no new file is made until Abort has returned the object to its start.
         m_File.close();
+        m_Work.reset();
         m_Complete = false;  // the document asked for was never made
         StoreError(
             "BeginDoc", strFileName, invalidCall,
@@ -115,14 +119,22 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
         return {};
     }
     const int r = RandomNumber();
-    m_File.close();  // a document still open is left unfinished
+    m_File.close();
+    m_Work.reset();
     m_Complete = false;
     std::string name = strFileName;
     if (name.empty()) {
         const std::string digits = "000000" + UpperHex(static_cast<unsigned>(r));
         name = "~" + digits.substr(digits.size() - 6) + ".pdf";
     }
-    if (platform::FileError e = m_File.open(m_Host.files, name)) {
+    // The document is written under a work name beside its file, which it takes at EndDoc. A file
+    // of that name that cannot be written is refused now, as writing over it would be.
+    platform::FileError e = m_Host.files.writable(name);
+    if (!e) e = m_Host.files.createWork(name, m_Work);
+    if (!e) e = m_File.open(m_Host.files, m_Work->path());
+    if (e) {
+        m_File.close();
+        m_Work.reset();
         StoreError("BeginDoc", name, e.number, e.description);
         m_FileName.clear();
         return {};

@@ -160,6 +160,50 @@ TEST_F(DocumentTest, AFileWhoseWritesFailIsNotComplete) {
     EXPECT_NE(pdf.ErrNumber(), 0);
 }
 
+// A document takes its file's name only once EndDoc has written it whole: however it ends before,
+// an earlier file of that name stays byte for byte, and nothing else is left in the folder.
+TEST_F(DocumentTest, ADocumentThatIsNotFinishedLeavesTheEarlierFileAndNoPartialOne) {
+    const std::string name = "c:\\stampe\\x.pdf";
+    a.cartella("c:\\stampe");
+    Marlpen& first = writer();
+    first.BeginDoc(name);
+    first.EndDoc();
+    const std::string earlier = bytes(name);
+    ASSERT_TRUE(QpdfCheck(hostPath(name)));
+
+    struct Case {
+        const char* how;
+        void (*end)(std::unique_ptr<Marlpen>&);
+    };
+    const Case cases[] = {
+        {"a write that fails at EndDoc",
+         [](std::unique_ptr<Marlpen>& p) {
+             testing_support::LimiteDimensione disco(200);
+             p->EndDoc();
+         }},
+        {"Abort", [](std::unique_ptr<Marlpen>& p) { p->Abort(); }},
+        {"a second BeginDoc", [](std::unique_ptr<Marlpen>& p) { p->BeginDoc("c:\\stampe\\y.pdf"); }},
+        {"the object destroyed", [](std::unique_ptr<Marlpen>& p) { p.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto pdf = std::make_unique<Marlpen>(host);
+        ASSERT_EQ(pdf->BeginDoc(name), name);
+        for (int page = 1; page <= 3; ++page) {
+            pdf->BeginPage();
+            pdf->SetFont("CourierNew", 10);
+            pdf->DrawText(2, 2, "pagina nuova " + std::to_string(page));
+            pdf->EndPage();
+        }
+        c.end(pdf);
+        if (pdf) {
+            EXPECT_FALSE(pdf->DocumentComplete());
+        }
+        EXPECT_TRUE(bytes(name) == earlier);
+        EXPECT_EQ(a.files.list("c:\\stampe"), std::vector<std::string>{"x.pdf"});
+    }
+}
+
 TEST_F(DocumentTest, ReadOnlyFileIsRefused) {
     a.scrivi("c:\\x.pdf", "vecchio");
     std::filesystem::permissions(hostPath("c:\\x.pdf"), std::filesystem::perms::owner_read);
@@ -203,8 +247,8 @@ TEST_F(DocumentTest, FileSizeGrowsWhileOpenAndThenKeepsTheFinalLength) {
     EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
 }
 
-// One object writes one document: a second BeginDoc leaves the first file as far as it was
-// written, records the error and makes no file, so that nothing corrupt passes for a document.
+// One object writes one document: a second BeginDoc abandons the first document, records the error
+// and makes no file, so that nothing corrupt passes for a document.
 TEST_F(DocumentTest, SecondBeginDocIsRefusedUntilAbort) {
     Marlpen& pdf = writer();
     pdf.BeginDoc("c:\\primo.pdf");
@@ -215,7 +259,7 @@ TEST_F(DocumentTest, SecondBeginDocIsRefusedUntilAbort) {
     EXPECT_EQ(pdf.ErrDescription(),
               "Invalid procedure call or argument: a document was begun on this object, call Abort first - "
               "c:\\secondo.pdf");
-    EXPECT_EQ(bytes("c:\\primo.pdf"), header);
+    EXPECT_FALSE(a.esiste("c:\\primo.pdf")) << "the unfinished first document leaves no file";
     EXPECT_FALSE(a.esiste("c:\\secondo.pdf"));
 
     // Nor after a finished document: its pages would count in the next one.
@@ -296,7 +340,7 @@ TEST_F(DocumentTest, ViewerThatCannotStartIsRecorded) {
     EXPECT_EQ(a.programs.opened.size(), 1u) << "only the first call asked the viewer";
 }
 
-TEST_F(DocumentTest, AfterAFailedWriteFileSizeIsWhatTheFileHolds) {
+TEST_F(DocumentTest, AfterAFailedWriteFileSizeIsWhatTheFileTook) {
     Marlpen& pdf = writer();
     {
         testing_support::LimiteDimensione limit(300);  // the host refuses to let the file grow past it
@@ -307,7 +351,7 @@ TEST_F(DocumentTest, AfterAFailedWriteFileSizeIsWhatTheFileHolds) {
     }
     EXPECT_EQ(pdf.ErrNumber(), 61);
     EXPECT_EQ(pdf.ErrSource(), "Marlpen.EndDoc");
-    EXPECT_EQ(bytes("c:\\x.pdf").size(), 300u);
+    EXPECT_FALSE(a.esiste("c:\\x.pdf")) << "no partial file";
     EXPECT_EQ(pdf.FileSize(), 300);
 }
 

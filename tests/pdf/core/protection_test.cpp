@@ -325,7 +325,7 @@ TEST_F(ProtectionTest, AFullDiskStopsAProtectedDocumentWhereItFilled) {
     EXPECT_EQ(pdf.ErrNumber(), 61);
     EXPECT_FALSE(pdf.DocumentComplete());
     EXPECT_EQ(pdf.FileSize(), 500000);
-    EXPECT_EQ(bytes("c:\\x.pdf").size(), 500000u);
+    EXPECT_FALSE(a.esiste("c:\\x.pdf")) << "no partial file";
 }
 
 TEST_F(ProtectionTest, TooLateOrTwiceIsRefusedAndChangesNothing) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_immutabile.h"
 #include "limite_file.h"
 #include "prints/stampa.h"
 #include "stampaCU_fixture.h"
@@ -267,7 +268,41 @@ TEST_F(StlauTest, AnOutputFileThatCannotBeWrittenPrintsNothingAndOpensNoViewer) 
     EXPECT_TRUE(a.programs.opened.empty());
 }
 
-TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayIsReportedAndNotShown) {
+// An output file that is there and cannot be written gives the box and stays as it was, and no
+// work file is left beside it: one the user made read-only, one the host locks (immutable). A
+// folder in its way, as a file held open by another program, is the test above.
+TEST_F(StlauTest, AnOutputFileThatCannotBeWrittenStaysAsItWasAndNothingIsLeftBesideIt) {
+    const std::string cartella = "c:\\vrel\\vr770\\2020";
+    a.scrivi(uscita, "the earlier print");
+    const auto prima = a.files.list(cartella);
+    struct Caso {
+        const char* come;
+        bool immutabile;
+    };
+    for (const Caso c : {Caso{"read-only", false}, Caso{"immutable", true}}) {
+        SCOPED_TRACE(c.come);
+        std::filesystem::permissions(
+            pdf(), c.immutabile ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
+        const testing_support::FileImmutabile blocco(c.immutabile ? pdf() : std::string());
+        if (c.immutabile && !blocco.set()) GTEST_SKIP() << "this host cannot lock a file against writing";
+        a.desktop.expect(stampa::testoFileNonScritto(uscita), "rp2020");
+        stampa("stlau");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_EQ(a.leggi(uscita), "the earlier print");
+        EXPECT_EQ(a.files.list(cartella), prima);
+    }
+}
+
+// A print whose file fails on the way (a full disk, a file-size limit) says that nothing was
+// printed, and so it is: the earlier print of the same name is there byte for byte, and no partial
+// file is left beside it.
+TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayLeavesTheEarlierPrintAndNoPartialFile) {
+    stampa("stlau");
+    ASSERT_TRUE(giudici::QpdfCheck(pdf()));
+    const std::string prima = a.leggi(uscita);
+    const auto cartella = a.files.list("c:\\vrel\\vr770\\2020");
+    a.programs.opened.clear();
     a.desktop.expect(stampa::testoFileNonScritto(uscita), "rp2020");
     {
         testing_support::LimiteDimensione disco(4000);  // the document needs more
@@ -275,8 +310,8 @@ TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayIsReportedAndNotShown) {
     }
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_TRUE(a.programs.opened.empty());
-    EXPECT_TRUE(a.esiste(uscita)) << "the file was created: the failure came on the way";
-    EXPECT_LE(a.leggi(uscita).size(), 4000u);
+    EXPECT_TRUE(a.leggi(uscita) == prima) << "the earlier print, byte for byte";
+    EXPECT_EQ(a.files.list("c:\\vrel\\vr770\\2020"), cartella) << "nothing else in the folder";
 }
 
 // The box names the file by the system's path and by where it lies on this machine's disk: drive

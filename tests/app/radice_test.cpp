@@ -1,0 +1,194 @@
+// One run of the program at a time on a data root, tried with real processes: the program itself
+// on the offscreen screen, and the start-up of main() run on its own (avvio_radice) for the runs
+// whose boxes the test reads. Each test has roots of its own, so it holds when the suite runs in
+// parallel.
+
+#include "app/radice.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ambiente.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempRoot;
+
+// A program started with its standard input and output on pipes of the test (its errors go where
+// the test's go). Killed, if it still runs, when the object goes.
+class Processo {
+public:
+    explicit Processo(const std::vector<std::string>& argv) {
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t azioni;
+        posix_spawn_file_actions_init(&azioni);
+        posix_spawn_file_actions_adddup2(&azioni, in[0], 0);
+        posix_spawn_file_actions_adddup2(&azioni, out[1], 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        if (posix_spawn(&pid_, args[0], &azioni, nullptr, args.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&azioni);
+        ::close(in[0]);
+        ::close(out[1]);
+        in_ = in[1];
+        out_ = out[0];
+    }
+    ~Processo() {
+        uccidi();
+        chiudiIngresso();
+        if (out_ >= 0) ::close(out_);
+    }
+    Processo(const Processo&) = delete;
+    Processo& operator=(const Processo&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // What the program prints up to the end of its output, or up to its first line.
+    std::string uscita(bool unaRiga = false) {
+        std::string testo;
+        char c;
+        for (ssize_t n; (n = ::read(out_, &c, 1)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            testo += c;
+            if (unaRiga && c == '\n') break;
+        }
+        return testo;
+    }
+    void chiudiIngresso() {
+        if (in_ >= 0) ::close(in_);
+        in_ = -1;
+    }
+    bool vivo() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+    // The exit code once it has ended (-1 when it did not exit by itself).
+    int attendi() {
+        int stato = 0;
+        while (pid_ > 0 && ::waitpid(pid_, &stato, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    }
+    // The end of a crash: no chance to clear anything up.
+    void uccidi() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        attendi();
+    }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+};
+
+// Whether the host lists an flock lock of process `pid` on the folder `radice` (/proc/locks: the
+// kernel's own account of the locks, which looking at takes no lock).
+bool bloccaLaRadice(pid_t pid, const fs::path& radice) {
+    struct stat st;
+    if (::stat(radice.c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    for (std::string riga; std::getline(locks, riga);) {
+        std::istringstream campi(riga);
+        std::vector<std::string> t{std::istream_iterator<std::string>(campi), {}};
+        for (std::size_t i = 0; i + 4 < t.size(); ++i) {
+            if (t[i] != "FLOCK") continue;
+            const std::string& file = t[i + 4];  // major:minor:inode
+            if (t[i + 3] == std::to_string(pid) &&
+                file.substr(file.rfind(':') + 1) == std::to_string(st.st_ino))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool attendiBlocco(const Processo& p, const fs::path& radice) {
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < fine) {
+        if (bloccaLaRadice(p.pid(), radice)) return true;
+        if (!p.vivo()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// A data root as a fresh installation lays it out.
+void prepara(const fs::path& radice) {
+    fs::create_directories(radice / "c/vrel/tabcom");
+    fs::create_directories(radice / "c/vrel/vr770/2020/DATI");
+    std::ofstream(radice / "c/disco.ute") << "C:        ";
+}
+
+// Every entry below the root with its kind, time and, for a file, its bytes.
+std::map<std::string, std::string> fotografia(const fs::path& radice) {
+    std::map<std::string, std::string> f;
+    for (const auto& e : fs::recursive_directory_iterator(radice)) {
+        std::string d = std::to_string(e.last_write_time().time_since_epoch().count());
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            d += " " + std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            d += e.is_directory() ? " folder" : " other";
+        }
+        f[e.path().lexically_relative(radice).string()] = d;
+    }
+    return f;
+}
+
+TEST(RadiceDati, ASecondRunOnTheSameRootSaysSoAndEndsWhileAnotherRootIsFree) {
+    TempRoot uno, due;
+    prepara(uno.path());
+    prepara(due.path());
+    const auto iniziale = fotografia(uno.path());
+
+    // The program on the first root, as a user starts it.
+    Processo programma({CU770_PROGRAMMA, "--root", uno.path().string()});
+    ASSERT_TRUE(attendiBlocco(programma, uno.path())) << "the program does not hold its data root";
+
+    // A second start on the same root: the box, the end, nothing touched.
+    const auto prima = fotografia(uno.path());
+    Processo seconda({CU770_AVVIO, uno.path().string()});
+    seconda.chiudiIngresso();
+    EXPECT_EQ(seconda.uscita(), "box: " + std::string(testoArchiviInUso) + " | rp2020\n");
+    EXPECT_EQ(seconda.attendi(), 1);
+    EXPECT_EQ(fotografia(uno.path()), prima);
+    EXPECT_TRUE(programma.vivo()) << "the first run goes on";
+    EXPECT_TRUE(bloccaLaRadice(programma.pid(), uno.path()));
+
+    // Another data root meanwhile: its own run starts, and ends when it is done.
+    Processo altra({CU770_AVVIO, due.path().string()});
+    EXPECT_EQ(altra.uscita(true), "avviato\n");
+    altra.chiudiIngresso();
+    EXPECT_EQ(altra.uscita(), "");
+    EXPECT_EQ(altra.attendi(), 0);
+
+    // The first run crashes: the next start finds the root free, with nothing to clear.
+    programma.uccidi();
+    EXPECT_EQ(fotografia(uno.path()), iniziale) << "the hold leaves no file behind";
+    Processo dopo({CU770_AVVIO, uno.path().string()});
+    EXPECT_EQ(dopo.uscita(true), "avviato\n");
+    dopo.chiudiIngresso();
+    EXPECT_EQ(dopo.attendi(), 0);
+}
+
+}  // namespace
