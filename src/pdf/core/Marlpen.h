@@ -593,6 +593,11 @@ private:
     int WriteDests();
     // The page object of page position `position`, bounded to the document's pages.
     int PageObjectAt(int position) const;
+    // The page record of the page at the current position (the open page takes the record that
+    // ending it fills), 0 before the first page.
+    int CurrentPageRecord() const;
+    // The page object of a destination: that of its page record, else that of its position.
+    int PageObjectOf(std::int32_t position, int record) const;
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();
