@@ -634,6 +634,8 @@ private:
     // ---- Layers, page labels (layers.cpp, page_labels.cpp)
     std::string BuildLayerOrder(const std::string& Parent, std::vector<bool>& placed,
                                 std::vector<int>* direct);
+    // Places layer i in the panel order with the layers below it nested: its order text.
+    std::string PlaceLayer(int i, std::vector<bool>& placed);
     OptionalContent WriteOptionalContent();
     std::string OptionalContentLine(const OptionalContent& oc) const;
     std::string PageLabelsNums() const;
