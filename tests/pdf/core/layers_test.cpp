@@ -190,6 +190,24 @@ TEST_F(LayersTest, PdfaHasNoLayers) {
     EXPECT_EQ(file().find("EMC"), std::string::npos);
 }
 
+// The label tree holds the first page: labels from page 3 on leave pages 1 and 2 numbered plainly,
+// as qpdf finds the label of each page.
+TEST_F(LayersTest, LabelsThatStartLaterNumberTheFirstPagesPlainly) {
+    pdf.BeginPage();
+    pdf.BeginPage();
+    pdf.BeginPage();
+    pdf.SetLabel(3, "", -1);  // on open page 3: index 2
+    pdf.BeginPage();
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(
+        QpdfJsonQuery(path(),
+                      "print(root['/PageLabels']['/Nums'])\n"
+                      "for p in doc['pages']: print(p['label'])\n"),
+        "[0, {'/S': '/D'}, 2, {'/S': '/r'}]\n"
+        "{'/S': '/D', '/St': 1}\n{'/S': '/D', '/St': 2}\n{'/S': '/r', '/St': 1}\n{'/S': '/r', '/St': 2}\n");
+}
+
 TEST_F(LayersTest, LabelsByPageSortedAndReplaced) {
     pdf.BeginPage();
     pdf.SetLabel(4, "X");
