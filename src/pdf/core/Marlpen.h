@@ -602,6 +602,11 @@ private:
     int WriteDests();
     // The page object of page position `position`, bounded to the document's pages.
     int PageObjectAt(int position) const;
+    // The page record of the page at the current position (the open page takes the record that
+    // ending it fills), 0 before the first page.
+    int CurrentPageRecord() const;
+    // The page object of a destination: that of its page record, else that of its position.
+    int PageObjectOf(std::int32_t position, int record) const;
     std::string BuildXmpMetadata() const;
     int WriteMetadata();
     int WriteOutputIntent();
@@ -638,6 +643,8 @@ private:
     // ---- Layers, page labels (layers.cpp, page_labels.cpp)
     std::string BuildLayerOrder(const std::string& Parent, std::vector<bool>& placed,
                                 std::vector<int>* direct);
+    // Places layer i in the panel order with the layers below it nested: its order text.
+    std::string PlaceLayer(int i, std::vector<bool>& placed);
     OptionalContent WriteOptionalContent();
     std::string OptionalContentLine(const OptionalContent& oc) const;
     std::string PageLabelsNums() const;

@@ -12,6 +12,9 @@ struct BookmarkRecord {
     std::string Caption;
     std::int16_t Level = 0;  // 0 the root, 1 directly below it, at most 254
     std::int32_t Page = 1;   // the page position current when the entry was added
+    // The page record the entry was made on, so that it opens that page wherever it finally
+    // stands; 0 for the root, which stays on the first page.
+    int SourceRecord = 0;
     std::string Color;       // the RGB components of /C, empty when none
     std::int16_t Flags = 0;  // /F: 1 italic, 2 bold, 3 both
     std::string Target;      // the view (types 0 to 4) or the action entry (type 5); empty: none
@@ -27,8 +30,8 @@ struct DestRecord {
     // A link's page relative to its own ("#" and a word, or a sign and a whole number), resolved
     // at the close; empty otherwise.
     std::string PageSpec;
-    // The page record the link was made on (0: none), so that a relative page counts from where
-    // that page finally stands.
+    // The page record it was made on (0: none, a page given by its position), so that it opens
+    // that page, or counts a relative page from it, wherever that page finally stands.
     int SourceRecord = 0;
 };
 

@@ -6,6 +6,9 @@
 // The layers SCREEN and PRINTER are shown only on the screen and only in print. PDF/A-1 has no
 // optional content: there the four operations do nothing.
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/text_string.h"
 #include "platform/cp1252.h"
@@ -50,6 +53,14 @@ void Marlpen::EndConditionalLayer() {
     AddContentLine("EMC");
 }
 
+std::string Marlpen::PlaceLayer(int i, std::vector<bool>& placed) {
+    LayerRecord& r = m_Layers[static_cast<std::size_t>(i)];
+    placed[static_cast<std::size_t>(i)] = true;
+    const std::string children = BuildLayerOrder(r.Name, placed, nullptr);
+    if (!children.empty()) r.Children = "[" + children + "] ";
+    return std::to_string(r.Object) + " 0 R " + r.Children;
+}
+
 std::string Marlpen::BuildLayerOrder(const std::string& Parent, std::vector<bool>& placed,
                                      std::vector<int>* direct) {
     // The layers below Parent in table order, each followed by the nested array of its own
@@ -57,16 +68,10 @@ std::string Marlpen::BuildLayerOrder(const std::string& Parent, std::vector<bool
     // layer already placed.
     std::string order;
     for (int i = 1; i <= m_LayerCount; ++i) {
-        LayerRecord& r = m_Layers[static_cast<std::size_t>(i)];
-        if (placed[static_cast<std::size_t>(i)] || r.Parent != Parent) continue;
-        placed[static_cast<std::size_t>(i)] = true;
+        if (placed[static_cast<std::size_t>(i)] || m_Layers[static_cast<std::size_t>(i)].Parent != Parent)
+            continue;
         if (direct != nullptr) direct->push_back(i);
-        order += std::to_string(r.Object) + " 0 R ";
-        const std::string children = BuildLayerOrder(r.Name, placed, nullptr);
-        if (!children.empty()) {
-            r.Children = "[" + children + "] ";
-            order += r.Children;
-        }
+        order += PlaceLayer(i, placed);
     }
     return order;
 }
@@ -104,6 +109,40 @@ Marlpen::OptionalContent Marlpen::WriteOptionalContent() {
     for (const int i : top) {
         const LayerRecord& r = m_Layers[static_cast<std::size_t>(i)];
         if (r.ShowInList) oc.order += std::to_string(r.Object) + " 0 R " + r.Children;
+    }
+    // A layer whose chain of parents never reaches the top level (a parent that is no layer, or a
+    // chain that loops) would be in no panel, where nobody could show or hide it. The top of its
+    // chain goes after the top-level layers, listed whatever its ShowInList says (it was meant to
+    // be in the panel below its parent), with the layers below it nested as usual. The top of a
+    // loop is its member first in table order: only that one's parent is not followed.
+    std::unordered_map<std::string, int> named;
+    for (int i = m_LayerCount; i >= 1; --i) named[m_Layers[static_cast<std::size_t>(i)].Name] = i;
+    const auto parentOf = [this, &named](int i) {
+        const std::string& parent = m_Layers[static_cast<std::size_t>(i)].Parent;
+        const auto found = parent.empty() ? named.end() : named.find(parent);
+        return found == named.end() ? 0 : found->second;
+    };
+    std::vector<int> seenAt(static_cast<std::size_t>(m_LayerCount) + 1, -1);
+    for (int i = 1; i <= m_LayerCount; ++i) {
+        if (placed[static_cast<std::size_t>(i)]) continue;
+        std::vector<int> chain;
+        int head = i;
+        for (int k = i;;) {
+            seenAt[static_cast<std::size_t>(k)] = static_cast<int>(chain.size());
+            chain.push_back(k);
+            const int parent = parentOf(k);
+            if (parent == 0 || placed[static_cast<std::size_t>(parent)]) {
+                head = k;
+                break;
+            }
+            if (const int loop = seenAt[static_cast<std::size_t>(parent)]; loop >= 0) {
+                head = *std::min_element(chain.begin() + loop, chain.end());
+                break;
+            }
+            k = parent;
+        }
+        for (const int k : chain) seenAt[static_cast<std::size_t>(k)] = -1;
+        oc.order += PlaceLayer(head, placed);
     }
 
     // Every conditional layer has its dictionary, one naming no layer too (with an empty list),

@@ -82,6 +82,7 @@ bool Marlpen::LinkDestination(std::string_view Destination, std::int32_t TypeOfL
             return false;
         const BookmarkRecord& bookmark = m_Bookmarks[static_cast<std::size_t>(n)];
         dest.Page = bookmark.Page;
+        dest.SourceRecord = bookmark.SourceRecord;
         // An entry that runs an action has no view to copy: the destination shows the whole page.
         if (bookmark.TypeOfBookmark != 5) dest.Target = bookmark.Target;
         return true;
@@ -95,9 +96,7 @@ bool Marlpen::LinkDestination(std::string_view Destination, std::int32_t TypeOfL
     if (word || counted) {
         dest.Page = m_CurrentPage;
         dest.PageSpec = spec;
-        // The page the link is on: the open page takes the record that ending it fills.
-        const int record = m_CurrentPage >= 1 ? m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] : 0;
-        dest.SourceRecord = record != 0 ? record : m_PageOpen ? m_PageCount : 0;
+        dest.SourceRecord = CurrentPageRecord();  // the page the link is on
     } else if (WholeNumber(spec, number)) {
         dest.Page = number;
     } else {

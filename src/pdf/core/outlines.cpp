@@ -90,6 +90,9 @@ std::string Marlpen::AddBookmark(const std::string& Caption, std::int16_t Level,
     entry.Caption = Caption;
     entry.Level = static_cast<std::int16_t>(level);
     entry.Page = std::max(m_CurrentPage, 1);
+    // The entry follows its page when pages are inserted before it or swapped; one made before
+    // the first page opens the first page begun. The root stays on the first page.
+    if (m_BookmarkCount > 1) entry.SourceRecord = std::max(CurrentPageRecord(), 1);
     if (TypeOfBookmark >= 0 && TypeOfBookmark <= 4) {
         // The first value is the top of a view from the top (kind 2), else the left edge.
         const float u = m_UnitFactor;
@@ -124,7 +127,10 @@ void Marlpen::DefineRef(const std::string& RefName, std::int32_t TypeOfBookmark,
     GrowTable(m_Dests, m_DestCount);
     DestRecord& dest = m_Dests[static_cast<std::size_t>(m_DestCount)];
     dest = DestRecord{};
-    dest.Page = std::max(m_CurrentPage, 1);  // before the first page: on the first page
+    dest.Page = std::max(m_CurrentPage, 1);
+    // The destination follows its page as outline entries do; before the first page it is on the
+    // first page begun.
+    dest.SourceRecord = std::max(CurrentPageRecord(), 1);
     dest.Name = "/" + m_NameTag + "REF_" + pdf::NameText(RefName);
     dest.Target = ViewText(TypeOfBookmark, left, top, Width * u, Height * u, Zoom);
 }
@@ -134,6 +140,15 @@ int Marlpen::PageObjectAt(int position) const {
     // back from a link's own page past the first is the first page too, never the last.)
     position = std::clamp(position, 1, m_PageCount);
     return m_Pages[static_cast<std::size_t>(m_PageOrder[static_cast<std::size_t>(position)])].PageObject;
+}
+
+int Marlpen::CurrentPageRecord() const {
+    const int record = m_CurrentPage >= 1 ? m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] : 0;
+    return record != 0 ? record : m_PageOpen ? m_PageCount : 0;
+}
+
+int Marlpen::PageObjectOf(std::int32_t position, int record) const {
+    return record > 0 ? m_Pages[static_cast<std::size_t>(record)].PageObject : PageObjectAt(position);
 }
 
 int Marlpen::WriteOutlines() {
@@ -188,7 +203,8 @@ int Marlpen::WriteOutlines() {
             if (entry.TypeOfBookmark == 5)
                 d += entry.Target + CR;
             else
-                d += "/Dest [" + std::to_string(PageObjectAt(entry.Page)) + " 0 R " + entry.Target + "]" + CR;
+                d += "/Dest [" + std::to_string(PageObjectOf(entry.Page, entry.SourceRecord)) + " 0 R " +
+                     entry.Target + "]" + CR;
         }
         if (!entry.Color.empty()) d += "/C [" + entry.Color + "]" + CR;
         if (entry.Flags != 0) d += "/F " + std::to_string(entry.Flags) + CR;
@@ -214,11 +230,16 @@ int Marlpen::WriteDests() {
     for (int i = 1; i <= m_DestCount; ++i) {
         const DestRecord& dest = m_Dests[static_cast<std::size_t>(i)];
         if (latest[dest.Name] != i) continue;
-        int page = dest.Page;
-        if (!dest.PageSpec.empty()) {
+        // A destination opens the page it was made on (or the one it names) where that page finally
+        // stands; a page counted from a link's own page counts from where that page stands.
+        int object = 0;
+        if (dest.PageSpec.empty()) {
+            object = PageObjectOf(dest.Page, dest.SourceRecord);
+        } else {
             const int own =
-                dest.SourceRecord > 0 ? positionOf[static_cast<std::size_t>(dest.SourceRecord)] : page;
+                dest.SourceRecord > 0 ? positionOf[static_cast<std::size_t>(dest.SourceRecord)] : dest.Page;
             const std::string_view spec(dest.PageSpec);
+            int page = own;
             if (spec[0] == '#') {
                 const std::string word = platform::cp1252::upper(spec.substr(1));
                 page = word == "LAST"    ? m_PageCount
@@ -232,10 +253,11 @@ int Marlpen::WriteDests() {
                 std::from_chars(spec.data() + (spec[0] == '+' ? 1 : 0), spec.data() + spec.size(), offset);
                 page = own + offset;
             }
+            object = PageObjectAt(page);
         }
         // Every destination shows its page some way: the whole page when no view was given.
         const std::string& view = dest.Target.empty() ? std::string("/FitB") : dest.Target;
-        WriteLine(dest.Name + " [" + std::to_string(PageObjectAt(page)) + " 0 R " + view + "] ");
+        WriteLine(dest.Name + " [" + std::to_string(object) + " 0 R " + view + "] ");
     }
     WriteLine(">>");
     CloseObj();

@@ -17,8 +17,11 @@ void Marlpen::SetLabel(std::int32_t PageLabel, const std::string& LabelPrefix, s
 }
 
 std::string Marlpen::PageLabelsNums() const {
-    // The /Nums array's body, by page index as a number tree must be, made in the catalog.
+    // The /Nums array's body, by page index as a number tree must be, made in the catalog. The
+    // tree must hold the first page: when the first label starts later, the pages before it are
+    // numbered plainly from 1, as they would be without labels.
     std::string nums;
+    if (!m_PageLabels.empty() && m_PageLabels.begin()->first != 0) nums = "0 << /S /D >> ";
     for (const auto& [index, label] : m_PageLabels) {
         nums += std::to_string(index) + " << " + label.Style;
         if (!label.Prefix.empty()) nums += " /P " + LiteralString(pdf::TextString(label.Prefix));

@@ -84,8 +84,14 @@ void Marlpen::DrawArc(float x, float Y, float Ray, float StartAngle, float EndAn
     // step of 0 would never get there and counts as 1; an angle so large that adding the step
     // leaves it as it is ends the arc there.
     const float step = Quality == 0 ? 1.0f : static_cast<float>(Quality);
+    // A sweep of more than a full turn draws one full turn, from the start on. An angle that is no
+    // number, or a start that is infinite, has no place on the circle: such an arc has no points.
+    float end = EndAngle;
+    if (step > 0 && end - StartAngle > 360) end = StartAngle + 360;
+    if (step < 0 && StartAngle - end > 360) end = StartAngle - 360;
+    const bool placed = std::isfinite(StartAngle) && !std::isnan(end);
     bool first = true;
-    for (float a = StartAngle; step > 0 ? a <= EndAngle : a >= EndAngle;) {
+    for (float a = StartAngle; placed && (step > 0 ? a <= end : a >= end);) {
         const float r = static_cast<float>(a * radiansPerDegree);
         const float dx = static_cast<float>(Ray * std::cos(static_cast<double>(r)));
         const float dy =

@@ -8,6 +8,8 @@
 // (an offset or a glyph outside the file, a table missing, no units per em, a value too large for
 // the PDF's integers) is refused as a whole, and nothing of it is added or written.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "pdf/core/Marlpen.h"
@@ -145,7 +147,7 @@ private:
     }
 
     // The glyph of each Unicode value up to lastUnicode, from the first Windows subtable of format
-    // 4 (a font without one maps everything to glyph 0).
+    // 4 (segments) or 6 (one trimmed range of codes); a font without one maps everything to glyph 0.
     bool CharacterMap(FontMetrics& m, Refusal& why) {
         const std::int64_t cmap = At("cmap");
         const int records = U16(cmap + 2);
@@ -155,12 +157,25 @@ private:
             m.symbolic = U16(record + 2) == 0;
             const std::int64_t subtable = cmap + r_.ReadBigEndian(record + 4, 4, true);
             if (r_.Failed()) break;
-            if (U16(subtable) == 4) {
+            const int format = U16(subtable);
+            if (format == 4) {
                 Format4(subtable);
+                break;
+            }
+            if (format == 6) {
+                Format6(subtable);
                 break;
             }
         }
         return !Failed(why);
+    }
+    // The codes from the first one on, each with its glyph.
+    void Format6(std::int64_t subtable) {
+        const int first = U16(subtable + 6);
+        const int count = U16(subtable + 8);
+        const std::int64_t glyphs = subtable + 10;
+        for (int c = first; c < first + count && c <= lastUnicode && !r_.Failed(); ++c)
+            glyphs_[static_cast<std::size_t>(c)] = U16(glyphs + 2 * static_cast<std::int64_t>(c - first));
     }
     // The standard's mapping: a value belongs to the first segment whose end is at or above it, and
     // is mapped when it is also at or above that segment's start. Each value is settled by one
@@ -229,38 +244,125 @@ private:
         return true;
     }
 
-    // The full name (name ID 4) of the Windows records of the font's kind, the English one when
-    // there is one after the first.
+    // How the text of a name record is written: UTF-16 big-endian, the Macintosh Roman or the
+    // Latin-1 character set, or an encoding this reader does not know, whose text is taken only
+    // when it is plain ASCII.
+    enum class Coding { utf16, macRoman, latin1, asciiOnly };
+    struct NameSource {
+        int rank;  // 0 the first choice
+        Coding coding;
+    };
+    static constexpr int nameRanks = 6;
+    // The Windows records of the font's kind come first (Unicode names beside a Unicode map,
+    // symbol names beside a symbol map), then the Windows names of the other kind, the Unicode,
+    // the Macintosh Roman and the ISO names, and last a name in any other encoding.
+    static NameSource SourceOf(int platform, int encoding, int kind) {
+        switch (platform) {
+            case 3:
+                return {encoding == kind ? 0 : 1, Coding::utf16};
+            case 0:
+                return {2, Coding::utf16};
+            case 1:
+                return encoding == 0 ? NameSource{3, Coding::macRoman} : NameSource{5, Coding::asciiOnly};
+            case 2:
+                return {4, encoding == 1   ? Coding::utf16
+                           : encoding <= 2 ? Coding::latin1
+                                           : Coding::asciiOnly};
+            default:
+                return {5, Coding::asciiOnly};
+        }
+    }
+    // English: the Windows languages of the English-speaking countries, the Macintosh English.
+    static bool English(int platform, int language) {
+        if (platform == 1) return language == 0;
+        return platform == 3 && (language == 1033 || language == 2057 || language == 3081 ||
+                                 language == 4105 || language == 5129 || language == 6153);
+    }
+    // The text of a name record, when the record and its text lie in the file and a text in an
+    // unknown encoding is plain ASCII; it records no failure.
+    bool Usable(std::int64_t storage, std::int64_t record, Coding coding) const {
+        if (!r_.Has(record, 12)) return false;
+        const std::string_view data = r_.Data();
+        const auto u16 = [data](std::int64_t at) {
+            return static_cast<unsigned char>(data[static_cast<std::size_t>(at)]) * 256 +
+                   static_cast<unsigned char>(data[static_cast<std::size_t>(at) + 1]);
+        };
+        const std::int64_t length = u16(record + 8), at = storage + u16(record + 10);
+        if (!r_.Has(at, length)) return false;
+        if (coding != Coding::asciiOnly) return true;
+        const std::string_view text =
+            data.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(length));
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    }
+
+    // The full name (name ID 4): of the records of the best source the font has, the first, or the
+    // English one when there is one after the first.
     bool Name(FontMetrics& m, Refusal& why) {
         const std::int64_t name = At("name");
         const int count = U16(name + 2);
         const std::int64_t storage = name + U16(name + 4);
-        const int encoding = m.symbolic ? 0 : 1;
-        std::int64_t chosen = -1;
-        for (int i = 0; i < count && !r_.Failed(); ++i) {
+        const int kind = m.symbolic ? 0 : 1;
+        std::array<std::int64_t, nameRanks> chosen;
+        chosen.fill(-1);
+        std::array<bool, nameRanks> settled{};
+        // Nothing after an English name of the first choice can change the name.
+        for (int i = 0; i < count && !r_.Failed() && !settled[0]; ++i) {
             const std::int64_t record = name + 6 + 12 * static_cast<std::int64_t>(i);
-            if (U16(record) != 3 || U16(record + 2) != encoding || U16(record + 6) != 4) continue;
-            const int language = U16(record + 4);
-            if (chosen < 0) {
-                chosen = record;
-            } else if (language == 1033 || language == 2057 || language == 3081 || language == 4105 ||
-                       language == 5129 || language == 6153) {
-                chosen = record;
-                break;
+            const int platform = U16(record), encoding = U16(record + 2), language = U16(record + 4);
+            if (U16(record + 6) != 4 || r_.Failed()) continue;
+            const NameSource source = SourceOf(platform, encoding, kind);
+            const auto rank = static_cast<std::size_t>(source.rank);
+            // A name of another source is only a stand-in: one that cannot be read is passed over.
+            if (settled[rank] || (rank > 0 && !Usable(storage, record, source.coding))) continue;
+            if (chosen[rank] < 0) {
+                chosen[rank] = record;
+            } else if (English(platform, language)) {
+                chosen[rank] = record;
+                settled[rank] = true;
             }
         }
-        if (chosen >= 0) {
-            // UTF-16 big-endian, each character as its Windows-1252 byte (characters the code page
-            // has not are left out), without blanks.
-            const std::string_view text = r_.Bytes(storage + U16(chosen + 10), U16(chosen + 8));
-            for (std::size_t k = 0; k + 1 < text.size(); k += 2) {
-                const auto unit = static_cast<char32_t>(static_cast<unsigned char>(text[k]) << 8 |
-                                                        static_cast<unsigned char>(text[k + 1]));
-                const int b = unit < 128 ? static_cast<int>(unit) : platform::cp1252::fromUnicode(unit);
-                if (b > 0 && b != ' ') m.baseName += static_cast<char>(b);
-            }
+        if (Failed(why)) return false;
+        for (std::size_t rank = 0; rank < nameRanks; ++rank) {
+            const std::int64_t record = chosen[rank];
+            if (record < 0) continue;
+            const Coding coding = SourceOf(U16(record), U16(record + 2), kind).coding;
+            const std::string_view text = r_.Bytes(storage + U16(record + 10), U16(record + 8));
+            AppendName(text, coding, m.baseName);
+            break;
         }
         return !Failed(why);
+    }
+    // Each character of a name as its Windows-1252 byte (characters the code page has not are left
+    // out), without blanks.
+    static void AppendName(std::string_view text, Coding coding, std::string& out) {
+        // The characters 128 to 255 of the Macintosh Roman character set.
+        static constexpr char16_t macRoman[128] = {
+            0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3,
+            0x00E5, 0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3,
+            0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3,
+            0x00A7, 0x2022, 0x00B6, 0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8,
+            0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA,
+            0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF, 0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB,
+            0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5, 0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D,
+            0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02,
+            0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1, 0x00CB, 0x00C8, 0x00CD, 0x00CE,
+            0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,
+            0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
+        };
+        const auto put = [&out](char32_t unit) {
+            const int b = unit < 128 ? static_cast<int>(unit) : platform::cp1252::fromUnicode(unit);
+            if (b > 0 && b != ' ') out += static_cast<char>(b);
+        };
+        if (coding == Coding::utf16) {
+            for (std::size_t k = 0; k + 1 < text.size(); k += 2)
+                put(static_cast<char32_t>(static_cast<unsigned char>(text[k]) << 8 |
+                                          static_cast<unsigned char>(text[k + 1])));
+            return;
+        }
+        for (const char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            put(b < 128 || coding != Coding::macRoman ? char32_t{b} : char32_t{macRoman[b - 128]});
+        }
     }
 
     struct Table {

@@ -85,16 +85,28 @@ TEST_F(LayersTest, ChildrenNestInThePanelOrder) {
 
 TEST_F(LayersTest, AChainOfParentsThatLoopsPlacesEachLayerOnce) {
     pdf.BeginPage();
-    for (const auto& [layer, parent] : {std::pair{"X", ""}, {"", "X"}, {"Y", ""}, {"P", "Q"}, {"Q", "P"}}) {
-        pdf.BeginLayer(layer, true, true, parent);
+    struct Layer {
+        const char* name;
+        const char* parent;
+        bool listed;
+    };
+    const Layer layers[] = {
+        {"X", "", true},         {"", "X", true},     {"Y", "", true},
+        {"Xi", "Psi", true},     {"Psi", "Xi", true},  // each the other's parent
+        {"Lo", "Xi", false},                           // below the loop
+        {"Z", "Nessuno", false},                       // a parent that is no layer
+    };
+    for (const Layer& l : layers) {
+        pdf.BeginLayer(l.name, true, l.listed, l.parent);
         pdf.EndLayer();
     }
     pdf.EndDoc();
     ASSERT_TRUE(QpdfCheck(path()));
-    // The unnamed layer claims the top-level layers as its children; P and Q hang from each other
-    // only, out of the panel, but both are groups of the document.
+    // The unnamed layer claims the top-level layers as its children. A loop's first member heads
+    // it after the top-level layers, with the rest below it; a layer whose parent is no layer
+    // stands at the top level: every group of the document is in the panel once.
     EXPECT_EQ(Properties("print(order(oc['/D']['/Order']), len(oc['/OCGs']))\n"),
-              "[(senza titolo) X [ [Y]]] 5\n");
+              "[(senza titolo) X [ [Y]] Xi [Psi Lo] Z] 7\n");
 }
 
 TEST_F(LayersTest, ConditionalLayersNameTheLayersThatExist) {
@@ -176,6 +188,24 @@ TEST_F(LayersTest, PdfaHasNoLayers) {
     EXPECT_EQ(file().substr(0, 8), "%PDF-1.4");
     EXPECT_EQ(file().find("/OC"), std::string::npos);
     EXPECT_EQ(file().find("EMC"), std::string::npos);
+}
+
+// The label tree holds the first page: labels from page 3 on leave pages 1 and 2 numbered plainly,
+// as qpdf finds the label of each page.
+TEST_F(LayersTest, LabelsThatStartLaterNumberTheFirstPagesPlainly) {
+    pdf.BeginPage();
+    pdf.BeginPage();
+    pdf.BeginPage();
+    pdf.SetLabel(3, "", -1);  // on open page 3: index 2
+    pdf.BeginPage();
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(
+        QpdfJsonQuery(path(),
+                      "print(root['/PageLabels']['/Nums'])\n"
+                      "for p in doc['pages']: print(p['label'])\n"),
+        "[0, {'/S': '/D'}, 2, {'/S': '/r'}]\n"
+        "{'/S': '/D', '/St': 1}\n{'/S': '/D', '/St': 2}\n{'/S': '/r', '/St': 1}\n{'/S': '/r', '/St': 2}\n");
 }
 
 TEST_F(LayersTest, LabelsByPageSortedAndReplaced) {

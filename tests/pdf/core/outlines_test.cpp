@@ -186,6 +186,44 @@ TEST_F(OutlinesTest, EntriesAndDestinationsFollowSwappedPages) {
     EXPECT_TRUE(d[1].ends_with("REF_inizio"));
 }
 
+// Pages P1 to P5 with an entry and a destination each, then a page inserted at 2 and positions 1
+// and 4 swapped: every entry, destination and link to an entry opens the page it was made on, where
+// pdftotext finds that page's own text.
+TEST_F(OutlinesTest, EntriesAndDestinationsFollowInsertedAndSwappedPages) {
+    std::string tag;
+    finished([&tag](Marlpen& pdf) {
+        tag = MarlpenAccess(pdf).state().m_NameTag;
+        pdf.SetFont("Helvetica", 20);
+        for (int i = 1; i <= 5; ++i) {
+            const std::string name = "P" + std::to_string(i);
+            pdf.BeginPage();
+            pdf.DrawText(50, 50, name);
+            pdf.AddBookmark(name, 1);
+            pdf.DefineRef(name);
+        }
+        pdf.LinkTo("bookmark:@3");  // LINK_6: the entry made on P2
+        int second = 2;
+        pdf.BeginPage(second);
+        pdf.DrawText(50, 50, "N");
+        pdf.SwapPages(1, 4);
+    });
+    const auto textOf = [this](const std::string& page) {
+        const ProgramResult r = RunProgram({"pdftotext", "-f", page, "-l", page, path(), "-"});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return r.output.substr(0, r.output.find_first_of("\n\f"));
+    };
+    EXPECT_EQ(outline(), "[(senza titolo) p1 [P1 p4, P2 p3, P3 p1, P4 p5, P5 p6]]");
+    const char* const pages[] = {"4", "3", "1", "5", "6"};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pageOf(tag + "REF_" + name), pages[i - 1]);
+        EXPECT_EQ(textOf(pages[i - 1]), name);
+    }
+    EXPECT_EQ(pageOf(tag + "LINK_6"), "3");
+    EXPECT_EQ(textOf("2"), "N");
+}
+
 TEST_F(OutlinesTest, ANameDefinedTwiceKeepsItsLaterPlaceAndEveryDestinationHasAView) {
     const std::string file = finished([](Marlpen& pdf) {
         pdf.BeginPage();

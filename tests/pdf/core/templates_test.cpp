@@ -330,8 +330,9 @@ TEST_F(TemplatesTest, LabelsAfterAnOverlayCountFromTheLastPageBegun) {
     pdf.BeginPage();
     pdf.EndDoc();
     ASSERT_TRUE(QpdfCheck(path()));
+    // Index 2; the pages before it keep their plain numbers.
     EXPECT_EQ(QpdfJsonQuery(path(), "print(root['/PageLabels']['/Nums'])\n"),
-              "[2, {'/P': 'u:Allegato ', '/S': '/D'}]\n");
+              "[0, {'/S': '/D'}, 2, {'/P': 'u:Allegato ', '/S': '/D'}]\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Lines, curves, arcs, ellipses, polygons and polylines: the content each writes, carriage returns
 // included, where it leaves the current point and the rectangle it keeps for a link.
 
+#include <limits>
+
 #include "graphics_fixture.h"
 
 namespace pdf_test {
@@ -96,6 +98,59 @@ TEST_F(ShapesTest, ArcEndsWhereTheStepNoLongerMovesTheAngle) {
     const LineList lines = Lines();
     EXPECT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines.back(), "S");
+}
+
+// A sweep of more than a full turn draws one full turn from its start, at most 361 points of the
+// default step; an angle that is no number, or an infinite start, draws no arc.
+TEST_F(ShapesTest, AnArcDrawsAtMostOneFullTurn) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const LineList turn = {"0 0 m", "10 0 m", "10 0 l", "0 10 l", "-10 0 l", "0 -10 l", "10 0 l", "S"};
+    const LineList none = {"0 0 m", "S"};
+    const struct {
+        const char* name;
+        float start, end;
+        bool pie;
+        std::int16_t quality;
+        LineList lines;
+    } cases[] = {
+        {"huge", 0, 1e30f, false, 90, turn},
+        {"infinite end", 0, inf, false, 90, turn},
+        {"backwards",
+         0,
+         -1e30f,
+         false,
+         -90,
+         {"0 0 m", "10 0 m", "10 0 l", "0 -10 l", "-10 0 l", "0 10 l", "10 0 l", "S"}},
+        {"two turns from 45",
+         45,
+         765,
+         false,
+         90,
+         {"0 0 m", "7.071 7.071 m", "7.071 7.071 l", "-7.071 7.071 l", "-7.071 -7.071 l", "7.071 -7.071 l",
+          "7.071 7.071 l", "S"}},
+        {"pie",
+         -360,
+         1e30f,
+         true,
+         90,
+         {"0 0 m", "10 0 l", "0 10 l", "-10 0 l", "0 -10 l", "10 0 l", "0 0 l", "S"}},
+        {"no start", nan, 90, false, 90, none},
+        {"no end", 0, nan, false, 90, none},
+        {"infinite start", -inf, 90, false, 90, none},
+        {"both infinite", inf, inf, false, 90, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pdf.DrawArc(0, 0, 10, c.start, c.end, 1, c.pie, c.quality);
+        EXPECT_EQ(Lines(), c.lines);
+    }
+    // The default step: the 361 points of a whole circle, ending where it started.
+    pdf.DrawArc(0, 0, 10, 0, 1e30f);
+    const LineList lines = Lines();
+    ASSERT_EQ(lines.size(), 364u);
+    EXPECT_EQ(lines[2], "10 0 l");
+    EXPECT_EQ(lines[362], "10 0 l");
 }
 
 TEST_F(ShapesTest, ArcFollowsTheRatioAndTheUnit) {

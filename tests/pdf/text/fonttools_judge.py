@@ -2,6 +2,9 @@
 """fontTools as the judge of the TrueType fonts the PDF writer embeds.
 
   fonttools_judge.py fonts DIR    writes the small fonts of the tests into DIR
+  fonttools_judge.py trimmed SRC DST
+                                  writes a copy of the font SRC whose Windows Unicode character map
+                                  is a trimmed table (format 6) of the codes up to U+7FFF
   fonttools_judge.py widths FONT  prints the widths of the codes 32 to 255 of Windows-1252 in FONT,
                                   in thousandths of an em (halves to even), one line, blank-separated:
                                   the advance of the glyph the (3, 1) character map gives each code's
@@ -14,6 +17,7 @@ import sys
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
 
 def rectangle(x0, y0, x1, y1):
@@ -30,7 +34,8 @@ def empty():
     return TTGlyphPen(None).glyph()
 
 
-def build(path, full_name, upm=1000, weight=400, italic=0.0, fixed=False, symbol=False, advance_a=600):
+def build(path, full_name, upm=1000, weight=400, italic=0.0, fixed=False, symbol=False, advance_a=600,
+          symbol_names=True):
     """A font of five glyphs: .notdef, space, A, a and agrave, with boxes of their own."""
     fb = FontBuilder(upm, isTTF=True)
     order = [".notdef", "space", "A", "a", "agrave"]
@@ -53,16 +58,39 @@ def build(path, full_name, upm=1000, weight=400, italic=0.0, fixed=False, symbol
                 sTypoAscender=800, sTypoDescender=-200)
     fb.setupPost(italicAngle=italic, isFixedPitch=1 if fixed else 0)
     if symbol:
-        # One Windows subtable of encoding 0, and the names under encoding 0 too.
+        # One Windows subtable of encoding 0, and (unless told) the names under encoding 0 too.
         cmap = fb.font["cmap"]
         windows = [t for t in cmap.tables if t.platformID == 3][0]
         windows.platEncID = 0
         windows.cmap = {0x41: "A"}
         cmap.tables = [windows]
         for record in fb.font["name"].names:
-            if record.platformID == 3:
+            if record.platformID == 3 and symbol_names:
                 record.platEncID = 0
     fb.save(path)
+
+
+def full_names(path, names):
+    """The font at path with its full names (name ID 4) replaced by names: (text, platform,
+    encoding, language) each."""
+    font = TTFont(path)
+    table = font["name"]
+    table.names = [record for record in table.names if record.nameID != 4]
+    for text, platform, encoding, language in names:
+        table.setName(text, 4, platform, encoding, language)
+    font.save(path)
+
+
+def trimmed(source, target):
+    font = TTFont(source)
+    cmap = font["cmap"]
+    for i, table in enumerate(cmap.tables):
+        if (table.platformID, table.platEncID) == (3, 1):
+            trim = CmapSubtable.newSubtable(6)
+            trim.platformID, trim.platEncID, trim.language = 3, 1, 0
+            trim.cmap = {code: glyph for code, glyph in table.cmap.items() if code <= 0x7FFF}
+            cmap.tables[i] = trim
+    font.save(target)
 
 
 def fonts(folder):
@@ -73,6 +101,17 @@ def fonts(folder):
     build(folder + "/odd.ttf", "Odd (Name) #1 \u00e9")
     # Units so small that a width in thousandths of an em passes 32767.
     build(folder + "/wide.ttf", "Wide", upm=16)
+    # A symbol character map beside Unicode (3, 1) and Macintosh names, which differ.
+    build(folder + "/symnames.ttf", "Symbol Names", symbol=True, symbol_names=False)
+    full_names(folder + "/symnames.ttf", [("Symbol Names", 3, 1, 0x409), ("Mac Symbol Names", 1, 0, 0)])
+    # Names under one platform only: Macintosh Roman (with a letter above 127), Unicode, the
+    # Macintosh Japanese encoding in plain ASCII and not.
+    for name, records in [("macname", [("Caf\u00e9 Mac", 1, 0, 0)]), ("uniname", [("Unicode Name", 0, 3, 0)]),
+                          ("kananame", [("Kana Face", 1, 1, 11)]), ("kanaonly", [("\u30ab\u30ca", 1, 1, 11)])]:
+        build(folder + "/" + name + ".ttf", "Placeholder")
+        full_names(folder + "/" + name + ".ttf", records)
+    # The plain font with a trimmed character map (format 6).
+    trimmed(folder + "/plain.ttf", folder + "/trimmed.ttf")
     # No full name.
     font = TTFont(folder + "/plain.ttf")
     font["name"].names = [record for record in font["name"].names if record.nameID != 4]
@@ -112,5 +151,7 @@ if __name__ == "__main__":
         fonts(sys.argv[2])
     elif len(sys.argv) == 3 and sys.argv[1] == "widths":
         widths(sys.argv[2])
+    elif len(sys.argv) == 4 and sys.argv[1] == "trimmed":
+        trimmed(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)

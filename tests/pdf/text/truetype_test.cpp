@@ -1,6 +1,7 @@
 // TrueType fonts: a DejaVu face from the system embedded and judged by pdffonts, pdftotext, qpdf
 // and fontTools, and small fonts made with fontTools' font builder for the edges (a symbol font,
-// a bold slanted one of 2048 units, one without a name of its own given, fonts that cannot be read).
+// a bold slanted one of 2048 units, one without a name of its own given, names under other
+// platforms, a trimmed character map, fonts that cannot be read).
 
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,17 @@ std::vector<int> WidthsOf(const std::string& object) {
     if (from == std::string::npos) return widths;
     std::istringstream in(object.substr(from + 9, object.find(']', from) - from - 9));
     for (int v; in >> v;) widths.push_back(v);
+    return widths;
+}
+
+// fontTools' widths of the codes 32 to 255 of a font file.
+std::vector<int> JudgedWidths(const std::string& hostFile) {
+    const ProgramResult judged = RunProgram({python, CU770_FONTTOOLS_JUDGE, "widths", hostFile});
+    EXPECT_EQ(judged.exitCode, 0) << judged.output;
+    std::vector<int> widths;
+    std::istringstream in(judged.output);
+    for (int v; in >> v;) widths.push_back(v);
+    EXPECT_EQ(widths.size(), 224u);
     return widths;
 }
 
@@ -72,14 +84,8 @@ TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\f')) text.pop_back();
     EXPECT_EQ(text, "àèéìòù");
 
-    const ProgramResult judged = RunProgram({python, CU770_FONTTOOLS_JUDGE, "widths", dejaVu});
-    ASSERT_EQ(judged.exitCode, 0) << judged.output;
-    std::vector<int> expected;
-    std::istringstream in(judged.output);
-    for (int v; in >> v;) expected.push_back(v);
-    ASSERT_EQ(expected.size(), 224u);
     const std::string font = ObjectWith("/Subtype /TrueType");
-    EXPECT_EQ(WidthsOf(font), expected);
+    EXPECT_EQ(WidthsOf(font), JudgedWidths(dejaVu));
 
     // The font program is the file itself under the filters of embedded files, its length as
     // /Length1.
@@ -91,6 +97,77 @@ TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
     EXPECT_EQ(NumberAfter(stream, "/Length1"), static_cast<long>(original.size()));
     EXPECT_NE(stream.find("/FlateDecode"), std::string::npos);
     EXPECT_TRUE(QpdfFilteredStreamData(path(), program) == original);
+}
+
+// A character map in format 6, one trimmed range of codes, gives each code the width of its glyph:
+// the widths fontTools reads, the same as those of the font's own map of format 4.
+TEST_F(TrueTypeTest, ATrimmedCharacterMapGivesTheFontsOwnWidths) {
+    const ProgramResult r =
+        RunProgram({python, CU770_FONTTOOLS_JUDGE, "trimmed", dejaVu, hostPath("c:\\fonts\\trimmed6.ttf")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    struct Case {
+        const char* file;
+        const char* alias;
+        const char* baseFont;
+        std::string original;  // the same font with its map of format 4
+    };
+    const Case cases[] = {
+        {"trimmed6.ttf", "DejaVu", "DejaVuSans", dejaVu},
+        {"trimmed.ttf", "Plain", "PlainFace", hostPath("c:\\fonts\\plain.ttf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(pdf.AddFont(std::string("c:\\fonts\\") + c.file, c.alias), c.alias);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        pdf.SetFont(c.alias, 12);
+        pdf.DrawText(10, 10, "Aa \xE0");
+    }
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    const std::vector<ListedFont> fonts = PdfFonts(path());
+    ASSERT_EQ(fonts.size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<int> widths = WidthsOf(ObjectWith(std::string("/BaseFont /") + c.baseFont + " "));
+        EXPECT_EQ(widths, JudgedWidths(hostPath(std::string("c:\\fonts\\") + c.file)));
+        EXPECT_EQ(widths, JudgedWidths(c.original));
+    }
+    for (const ListedFont& f : fonts) EXPECT_EQ(f.embedded, "yes") << f.name;
+}
+
+// A font names itself under any platform and encoding: the name of the Windows records of its
+// kind first, then the other Windows, the Unicode, the Macintosh and the ISO names, and a name in
+// an encoding of its own when it is plain ASCII.
+TEST_F(TrueTypeTest, TheNameIsTakenFromAnyPlatformTheNameTableHolds) {
+    struct Case {
+        const char* file;
+        const char* added;  // "" refused: no name
+    };
+    const Case cases[] = {
+        {"symnames.ttf", "SymbolNames"},  // a symbol map beside Unicode and Macintosh names
+        {"macname.ttf", "Caf\xE9Mac"},    // Macintosh Roman
+        {"uniname.ttf", "UnicodeName"},   // the Unicode platform
+        {"kananame.ttf", "KanaFace"},     // Macintosh Japanese, in plain ASCII
+        {"kanaonly.ttf", ""},             // Macintosh Japanese in its own characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string alias = pdf.AddFont(std::string("c:\\fonts\\") + c.file);
+        EXPECT_EQ(alias, c.added);
+        if (alias.empty()) {
+            EXPECT_EQ(pdf.ErrNumber(), 5);
+            continue;
+        }
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        EXPECT_EQ(w.font(w.state().m_FontCount).BaseFont, c.added);
+        pdf.SetFont(alias, 10);
+        pdf.DrawText(10, 10, "Aa");
+    }
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    std::vector<std::string> names;
+    for (const ListedFont& f : PdfFonts(path())) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"SymbolNames", "Caf\xE9Mac", "UnicodeName", "KanaFace"}));
 }
 
 // The font's own name may hold any byte: /BaseFont and /FontName write it as a PDF name.
