@@ -60,10 +60,14 @@ int DistanceCode(std::int32_t d) {
                     : farDistanceCodes[static_cast<std::size_t>((d - 1) >> 7)];
 }
 
+// The low `bits` bits of code (at most 16) in reverse order: the halves, quarters, pairs and
+// single bits of the 16-bit word swapped, then moved down.
 std::uint32_t Reverse(std::uint32_t code, int bits) {
-    std::uint32_t r = 0;
-    for (int k = 0; k < bits; ++k, code >>= 1) r = r << 1 | (code & 1);
-    return r;
+    code = (code & 0x00FF) << 8 | (code >> 8 & 0x00FF);
+    code = (code & 0x0F0F) << 4 | (code >> 4 & 0x0F0F);
+    code = (code & 0x3333) << 2 | (code >> 2 & 0x3333);
+    code = (code & 0x5555) << 1 | (code >> 1 & 0x5555);
+    return code >> (16 - bits);
 }
 
 int FixedLength(int symbol) {
@@ -335,10 +339,26 @@ void Deflater::begin(const unsigned char* b, std::int32_t p, Search& s) const {
 }
 
 // The candidates of p are the older positions of its hash whose three bytes are p's: others of
-// the same hash are passed over without counting. Every position of the ring that a search
-// reaches is less than a window back, so its link has not been overwritten yet. (The walk keeps
-// its place in locals: a store to s could be a store to the input, as far as the compiler knows,
-// and would hold up every read after it.)
+// the same hash are passed over without counting. Every position of the ring that a walk reaches
+// is less than a window back, so its link has not been overwritten yet.
+std::int32_t Deflater::next(const unsigned char* b, const std::uint16_t* prev, std::int32_t p,
+                            std::uint32_t three, std::int32_t& cursor) {
+    while (cursor >= 0) {
+        const std::int32_t q = cursor;
+        if (p - q > maxDistance) return -1;  // and every older one: the cursor stays
+        const std::int32_t back = prev[q & (window - 1)];
+        cursor = back == 0 ? -1 : q - back;
+        // Another three bytes of the same hash? (Four bytes read: q is at least one before p,
+        // so q + 3 is within the input.)
+        std::uint32_t four;
+        std::memcpy(&four, b + q, 4);
+        if ((four & firstThree) == three) return q;
+    }
+    return -1;
+}
+
+// (The search keeps its place in locals: a store to s could be a store to the input, as far as
+// the compiler knows, and would hold up every read after it.)
 void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int stopLength, int capacity,
                     Search& s) const {
     const int limit = std::min(maxMatch, n - p);
@@ -346,16 +366,9 @@ void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int 
     const std::uint16_t* const prev = prev_.data();
     int length = s.length, seen = s.seen;
     std::int32_t position = s.position, cursor = s.cursor;
-    while (seen < capacity && cursor >= 0) {
-        const std::int32_t q = cursor;
-        if (p - q > maxDistance) break;  // and every older one: the cursor stays
-        const std::int32_t back = prev[q & (window - 1)];
-        cursor = back == 0 ? -1 : q - back;
-        // Another three bytes of the same hash? (Four bytes read: q is at least one before p,
-        // so q + 3 is within the input.)
-        std::uint32_t four;
-        std::memcpy(&four, b + q, 4);
-        if ((four & firstThree) != three) continue;
+    while (seen < capacity) {
+        const std::int32_t q = next(b, prev, p, three, cursor);
+        if (q < 0) break;
         ++seen;
         // Only a longer match counts: one that differs at the byte after the longest so far is
         // not.
@@ -393,14 +406,9 @@ bool Deflater::ahead(const unsigned char* b, std::int32_t n, std::int32_t p, int
     const std::uint32_t three = Three(b + p);
     const std::uint16_t* const prev = prev_.data();
     std::int32_t cursor = head_[hash(b, p)];
-    for (int seen = 0; seen < level.chainCapacity && cursor >= 0;) {
-        const std::int32_t q = cursor;
-        if (p - q > maxDistance) break;
-        const std::int32_t back = prev[q & (window - 1)];
-        cursor = back == 0 ? -1 : q - back;
-        std::uint32_t four;
-        std::memcpy(&four, b + q, 4);
-        if ((four & firstThree) != three) continue;
+    for (int seen = 0; seen < level.chainCapacity;) {
+        const std::int32_t q = next(b, prev, p, three, cursor);
+        if (q < 0) break;
         ++seen;
         if (watching && b[q + stop - 1] == b[p + stop - 1]) {
             const int found = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
@@ -588,11 +596,22 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
         } while (from < in.size());
     } else {
         if (block == Block::Fixed) {
-            for (int s = 0; s < 288; ++s)
-                literalCodes[static_cast<std::size_t>(s)].length = static_cast<std::uint8_t>(FixedLength(s));
-            AssignCanonicalCodes(literalCodes.data(), 287);
-            for (Code& c : distanceCodes) c.length = 5;
-            AssignCanonicalCodes(distanceCodes.data(), 29);
+            // The fixed codes (RFC 1951, 3.2.6), made once.
+            static const auto fixedLiteralCodes = [] {
+                std::array<Code, 288> codes{};
+                for (int s = 0; s < 288; ++s)
+                    codes[static_cast<std::size_t>(s)].length = static_cast<std::uint8_t>(FixedLength(s));
+                AssignCanonicalCodes(codes.data(), 287);
+                return codes;
+            }();
+            static const auto fixedDistanceCodes = [] {
+                std::array<Code, 30> codes{};
+                for (Code& c : codes) c.length = 5;
+                AssignCanonicalCodes(codes.data(), 29);
+                return codes;
+            }();
+            literalCodes = fixedLiteralCodes;
+            distanceCodes = fixedDistanceCodes;
             sink.put(1, 1);
             sink.put(1, 2);
         } else {

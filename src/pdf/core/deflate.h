@@ -81,6 +81,10 @@ private:
                Search& fresh) const;
     void find(const unsigned char* b, std::int32_t n, std::int32_t p, int stopLength, int capacity,
               Search& s) const;
+    // The next candidate of p (of three bytes `three`) from cursor on, which moves past it; -1 when
+    // there is none within reach.
+    static std::int32_t next(const unsigned char* b, const std::uint16_t* prev, std::int32_t p,
+                             std::uint32_t three, std::int32_t& cursor);
     void insert(const unsigned char* b, std::int32_t p);
     std::uint32_t hash(const unsigned char* b, std::int32_t p) const;
 
