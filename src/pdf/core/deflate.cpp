@@ -457,7 +457,7 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
     };
 
     std::int32_t p = 0;
-    Search s, next;
+    Search s, following;
     bool carried = false;  // s is the search at p that the look-ahead has begun
     while (p <= n - 4) {
         if (!carried) begin(b, p, s);
@@ -465,12 +465,12 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
         search(b, n, p, level, s);
         int len = s.length;
         const std::int32_t at = s.position;
-        if (len >= 3 && len < level.lookAheadBelow && ahead(b, n, p + 1, len, level, next)) {
+        if (len >= 3 && len < level.lookAheadBelow && ahead(b, n, p + 1, len, level, following)) {
             insert(b, p);
             literal(p);
             ++p;
-            carried = next.length > 2;
-            if (carried) s = next;
+            carried = following.length > 2;
+            if (carried) s = following;
             continue;
         }
         if (len == 3 && p - at > 4096) len = 2;
