@@ -1,17 +1,26 @@
-// The deflate encoder against zlib's compress2 on the same data: our levels 0, 2 and 5 against
-// zlib's 4, 6 and 9 (our level table is zlib's configuration for its levels 4 to 9). The data:
-// text like a page's content (the generator of inflate_bench), the fonts of fonts-dejavu-core
-// one after the other, and raw RGB samples of a smooth picture with noise; 1 KB to 8 MB of each.
+// The deflate encoder against zlib's compress2 on the same bytes, at every level: our level L
+// against zlib's L + 4 (our level table holds zlib's parameters of its levels 4 to 9). The inputs,
+// 1 KB, 64 KB and 1 MB of each (a file shorter than that whole):
+//   - page content: text like a page's content stream (the generator of inflate_bench);
+//   - Italian text: the Italian manual pages of manpages-it (not its links to them), decompressed,
+//     in the package's order;
+//   - a picture: the raw RGB samples of ImageMagick's built-in wizard (480 x 640);
+//   - a noisy picture: raw RGB samples of soft gradients with a little noise in every sample;
+//   - a TrueType font: DejaVuSans.ttf of fonts-dejavu-core.
 //
-// Each run reports the time, the compressed size (out_KB) and, for ours, the size against
-// zlib's at the matching level (x_zlib_size). The time against zlib's is read from the two lines
-// of the same data and level.
+// Every iteration encodes with both, one after the other, and each is timed by its own thread's
+// CPU clock: the time column is ours, x_zlib_time ours against zlib's on the same iterations (so
+// that a machine shared with other work slows both alike), x_zlib_size our size against zlib's.
+// Every output is inflated once by zlib and compared with its input.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,23 +32,48 @@
 
 namespace {
 
-// Every font of fonts-dejavu-core in name order, as one run of bytes.
-std::string Fonts() {
-    const std::filesystem::path folder = "/usr/share/fonts/truetype/dejavu";
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().extension() == ".ttf") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        all.append(std::istreambuf_iterator<char>(in), {});
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The Italian manual pages that manpages-it installs, in the order of its file list.
+std::string ItalianText() {
+    std::ifstream list("/var/lib/dpkg/info/manpages-it.list");
+    std::string all, path;
+    while (std::getline(list, path)) {
+        if (path.size() < 3 || path.compare(path.size() - 3, 3, ".gz") != 0 ||
+            std::filesystem::is_symlink(path))
+            continue;
+        gzFile f = gzopen(path.c_str(), "rb");
+        if (f == nullptr) continue;
+        char chunk[65536];
+        for (int got; (got = gzread(f, chunk, sizeof chunk)) > 0;)
+            all.append(chunk, static_cast<std::size_t>(got));
+        gzclose(f);
     }
     return all;
 }
 
+// What a command writes on its standard output.
+std::string Output(const char* command) {
+    std::string out;
+    if (FILE* p = popen(command, "r")) {
+        char chunk[65536];
+        for (std::size_t got; (got = fread(chunk, 1, sizeof chunk, p)) > 0;) out.append(chunk, got);
+        pclose(p);
+    }
+    return out;
+}
+
+std::string File(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // A picture 1024 samples wide: soft gradients and waves, with a little noise in every sample.
-std::string RawRgb(std::size_t size) {
+std::string NoisyRgb(std::size_t size) {
     std::mt19937 g(5);
     std::string s(size, '\0');
     const std::size_t width = 1024;
@@ -55,82 +89,78 @@ std::string RawRgb(std::size_t size) {
     return s;
 }
 
-const char* const kindNames[] = {"content", "fonts", "rgb"};
-constexpr std::size_t sizes[] = {1u << 10, 64u << 10, 1u << 20, 8u << 20};
+struct Kind {
+    const char* name;
+    const char* missing;  // what to install when the input cannot be had
+    std::string (*make)();
+};
+const Kind kinds[] = {
+    {"page content", "", [] { return ContentLike(1u << 20); }},
+    {"Italian text", "manpages-it", ItalianText},
+    {"picture", "imagemagick", [] { return Output("convert wizard: -depth 8 rgb:- 2>/dev/null"); }},
+    {"noisy picture", "", [] { return NoisyRgb(1u << 20); }},
+    {"TrueType font", "fonts-dejavu-core",
+     [] { return File("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); }},
+};
+constexpr std::size_t sizes[] = {1u << 10, 64u << 10, 1u << 20};
 
-const std::string& Input(int kind, int sizeIndex) {
-    static std::map<std::pair<int, int>, std::string> inputs;
-    std::string& in = inputs[{kind, sizeIndex}];
-    if (in.empty()) {
-        const std::size_t size = sizes[sizeIndex];
-        if (kind == 0) in = ContentLike(size);
-        if (kind == 1) in = Fonts().substr(0, size);
-        if (kind == 2) in = RawRgb(size);
-    }
-    return in;
+const std::string& Input(int kind) {
+    static std::map<int, std::string> inputs;
+    auto [at, added] = inputs.try_emplace(kind);
+    if (added) at->second = kinds[kind].make();
+    return at->second;
 }
 
-std::string Zlib(const std::string& in, int level) {
-    uLongf size = compressBound(static_cast<uLong>(in.size()));
-    std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(in.data()),
-              static_cast<uLong>(in.size()), level);
-    out.resize(size);
-    return out;
-}
-
-void Label(benchmark::State& state, const std::string& in, int level) {
-    state.SetLabel(std::string(kindNames[state.range(0)]) + " " + std::to_string(in.size() >> 10) +
-                   " KB, level " + std::to_string(level));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
-}
-
-void BM_Deflater(benchmark::State& state) {
-    const std::string& in = Input(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void BM_DeflaterAgainstZlib(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
     const int level = static_cast<int>(state.range(2));
-    if (in.size() < sizes[state.range(1)]) {
-        state.SkipWithError("not that much data");
+    const std::string& all = Input(kind);
+    if (all.size() < sizes[0]) {
+        state.SkipWithError((std::string("no input: install ") + kinds[kind].missing).c_str());
         return;
     }
+    const std::string in = all.substr(0, sizes[state.range(1)]);
     pdf::Deflater deflater;
-    std::string out;
+    std::string ours, theirs(compressBound(static_cast<uLong>(in.size())), '\0');
+    uLongf theirSize = 0;
+    double ourTime = 0, theirTime = 0;
     for (auto _ : state) {
-        deflater.encode(in, out, level);
-        benchmark::DoNotOptimize(out.data());
+        double t = CpuSeconds();
+        deflater.encode(in, ours, level);
+        const double mine = CpuSeconds() - t;
+        benchmark::DoNotOptimize(ours.data());
+        t = CpuSeconds();
+        theirSize = static_cast<uLongf>(theirs.size());
+        compress2(reinterpret_cast<Bytef*>(theirs.data()), &theirSize,
+                  reinterpret_cast<const Bytef*>(in.data()), static_cast<uLong>(in.size()), level + 4);
+        theirTime += CpuSeconds() - t;
+        benchmark::DoNotOptimize(theirs.data());
+        ourTime += mine;
+        state.SetIterationTime(mine);
     }
-    const std::string z = Zlib(in, level + 4);
-    Label(state, in, level);
-    state.counters["out_KB"] = static_cast<double>(out.size()) / 1024;
-    state.counters["x_zlib_size"] = static_cast<double>(out.size()) / static_cast<double>(z.size());
-}
-
-void BM_ZlibCompress2(benchmark::State& state) {
-    const std::string& in = Input(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const int level = static_cast<int>(state.range(2)) + 4;
-    if (in.size() < sizes[state.range(1)]) {
-        state.SkipWithError("not that much data");
+    std::string back(in.size(), '\0');
+    uLongf backSize = static_cast<uLongf>(back.size());
+    if (uncompress(reinterpret_cast<Bytef*>(back.data()), &backSize,
+                   reinterpret_cast<const Bytef*>(ours.data()), static_cast<uLong>(ours.size())) != Z_OK ||
+        backSize != in.size() || back != in) {
+        state.SkipWithError("zlib does not inflate our output to the input");
         return;
     }
-    std::string out(compressBound(static_cast<uLong>(in.size())), '\0');
-    uLongf size = 0;
-    for (auto _ : state) {
-        size = static_cast<uLongf>(out.size());
-        compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(in.data()),
-                  static_cast<uLong>(in.size()), level);
-        benchmark::DoNotOptimize(out.data());
-    }
-    Label(state, in, level);
-    state.counters["out_KB"] = static_cast<double>(size) / 1024;
+    state.SetLabel(std::string(kinds[kind].name) + ", " + std::to_string(in.size() >> 10) + " KB, level " +
+                   std::to_string(level) + " against zlib's " + std::to_string(level + 4));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
+    state.counters["out_KB"] = static_cast<double>(ours.size()) / 1024;
+    state.counters["x_zlib_size"] = static_cast<double>(ours.size()) / static_cast<double>(theirSize);
+    state.counters["x_zlib_time"] = ourTime / theirTime;
 }
 
-// Data kind, size, and our level (zlib's is 4 more).
+// Kind of input, size, and our level.
 void Arguments(benchmark::internal::Benchmark* b) {
-    for (int kind = 0; kind < 3; ++kind)
-        for (int size = 0; size < 4; ++size)
-            for (int level : {0, 2, 5}) b->Args({kind, size, level});
+    for (int kind = 0; kind < static_cast<int>(std::size(kinds)); ++kind)
+        for (int size = 0; size < static_cast<int>(std::size(sizes)); ++size)
+            for (int level = 0; level <= 5; ++level) b->Args({kind, size, level});
 }
 
-BENCHMARK(BM_Deflater)->Apply(Arguments)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZlibCompress2)->Apply(Arguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeflaterAgainstZlib)->Apply(Arguments)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -60,10 +60,14 @@ int DistanceCode(std::int32_t d) {
                     : farDistanceCodes[static_cast<std::size_t>((d - 1) >> 7)];
 }
 
+// The low `bits` bits of code (at most 16) in reverse order: the halves, quarters, pairs and
+// single bits of the 16-bit word swapped, then moved down.
 std::uint32_t Reverse(std::uint32_t code, int bits) {
-    std::uint32_t r = 0;
-    for (int k = 0; k < bits; ++k, code >>= 1) r = r << 1 | (code & 1);
-    return r;
+    code = (code & 0x00FF) << 8 | (code >> 8 & 0x00FF);
+    code = (code & 0x0F0F) << 4 | (code >> 4 & 0x0F0F);
+    code = (code & 0x3333) << 2 | (code >> 2 & 0x3333);
+    code = (code & 0x5555) << 1 | (code >> 1 & 0x5555);
+    return code >> (16 - bits);
 }
 
 int FixedLength(int symbol) {
@@ -92,11 +96,14 @@ int MatchLength(const unsigned char* a, const unsigned char* b, int limit) {
     return len;
 }
 
-// The three bytes at b as the first three of a word, the fourth zero.
+// The three bytes at b as the first three of a word in memory, the fourth zero: what a four-byte
+// read masked with firstThree gives. (Put together byte by byte: three bytes copied into a word
+// would go through memory, and its read would wait for the three writes.)
 std::uint32_t Three(const unsigned char* b) {
-    std::uint32_t v = 0;
-    std::memcpy(&v, b, 3);
-    return v;
+    if constexpr (std::endian::native == std::endian::little)
+        return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16;
+    else
+        return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8;
 }
 
 // The mask that keeps the first three bytes of a word.
@@ -314,8 +321,7 @@ void Deflater::AssignCanonicalCodes(Code* codes, int last) {
 // ---- The parse
 
 std::uint32_t Deflater::hash(const unsigned char* b, std::int32_t p) const {
-    const std::uint32_t three = std::uint32_t{b[p]} << 16 | std::uint32_t{b[p + 1]} << 8 | b[p + 2];
-    return (three * 2654435761u) >> (32 - hashBits_);
+    return (Three(b + p) * 2654435761u) >> (32 - hashBits_);
 }
 
 void Deflater::insert(const unsigned char* b, std::int32_t p) {
@@ -333,33 +339,109 @@ void Deflater::begin(const unsigned char* b, std::int32_t p, Search& s) const {
 }
 
 // The candidates of p are the older positions of its hash whose three bytes are p's: others of
-// the same hash are passed over without counting. Every position of the ring that a search
-// reaches is less than a window back, so its link has not been overwritten yet.
-void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int stopLength, int capacity,
-                    Search& s) const {
-    const int limit = std::min(maxMatch, n - p);
-    const std::uint32_t three = Three(b + p);
-    while (s.seen < capacity && s.cursor >= 0) {
-        const std::int32_t q = s.cursor;
-        if (p - q > maxDistance) break;  // and every older one: the cursor stays
-        const std::int32_t back = prev_[static_cast<std::size_t>(q & (window - 1))];
-        s.cursor = back == 0 ? -1 : q - back;
+// the same hash are passed over without counting. Every position of the ring that a walk reaches
+// is less than a window back, so its link has not been overwritten yet.
+std::int32_t Deflater::next(const unsigned char* b, const std::uint16_t* prev, std::int32_t p,
+                            std::uint32_t three, std::int32_t& cursor) {
+    while (cursor >= 0) {
+        const std::int32_t q = cursor;
+        if (p - q > maxDistance) return -1;  // and every older one: the cursor stays
+        const std::int32_t back = prev[q & (window - 1)];
+        cursor = back == 0 ? -1 : q - back;
         // Another three bytes of the same hash? (Four bytes read: q is at least one before p,
         // so q + 3 is within the input.)
         std::uint32_t four;
         std::memcpy(&four, b + q, 4);
-        if ((four & firstThree) != three) continue;
-        ++s.seen;
+        if ((four & firstThree) == three) return q;
+    }
+    return -1;
+}
+
+// (The search keeps its place in locals: a store to s could be a store to the input, as far as
+// the compiler knows, and would hold up every read after it.)
+void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int stopLength, int capacity,
+                    Search& s) const {
+    const int limit = std::min(maxMatch, n - p);
+    const std::uint32_t three = Three(b + p);
+    const std::uint16_t* const prev = prev_.data();
+    int length = s.length, seen = s.seen;
+    std::int32_t position = s.position, cursor = s.cursor;
+    while (seen < capacity) {
+        const std::int32_t q = next(b, prev, p, three, cursor);
+        if (q < 0) break;
+        ++seen;
         // Only a longer match counts: one that differs at the byte after the longest so far is
         // not.
-        if (s.length > 2 && (s.length >= limit || b[q + s.length] != b[p + s.length])) continue;
+        if (length > 2 && (length >= limit || b[q + length] != b[p + length])) continue;
         const int len = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
-        if (len > s.length) {
-            s.length = len;
-            s.position = q;
+        if (len > length) {
+            length = len;
+            position = q;
             if (len >= stopLength) break;
         }
     }
+    s = {length, position, cursor, seen};
+}
+
+// The look-ahead at p, the position after a match of len: whether a candidate of p is longer. A
+// longer one turns the match into a literal, and p is searched afresh; that search walks the same
+// candidates from the newest on, and fresh is left where it would stand, so that they are not
+// walked twice (length 2 when it has to start anew):
+//   - len below ContinueBelow: every candidate before the longer one has at most len bytes, so
+//     the fresh search has not stopped before it, and stands at it with what it has seen; it
+//     goes on from there unless the longer one already ends it;
+//   - len of ContinueBelow or more: the fresh search ends at the first candidate of
+//     ContinueBelow bytes or more, which is the longer one or one before it: the walk watches
+//     for it too.
+// (A search ends at the first match of ContinueBelow bytes or more, as FirstStopLength is never
+// above it.)
+bool Deflater::ahead(const unsigned char* b, std::int32_t n, std::int32_t p, int len, const Level& level,
+                     Search& fresh) const {
+    fresh = Search{};
+    const int limit = std::min(maxMatch, n - p);
+    if (len >= limit) return false;
+    const int stop = level.continueBelow;
+    bool watching = len >= stop;
+    bool longer = false;
+    const std::uint32_t three = Three(b + p);
+    const std::uint16_t* const prev = prev_.data();
+    std::int32_t cursor = head_[hash(b, p)];
+    for (int seen = 0; seen < level.chainCapacity;) {
+        const std::int32_t q = next(b, prev, p, three, cursor);
+        if (q < 0) break;
+        ++seen;
+        if (watching && b[q + stop - 1] == b[p + stop - 1]) {
+            const int found = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
+            if (found >= stop) {
+                watching = false;
+                fresh = {found, q, cursor, seen};
+                if ((longer = found > len)) break;
+                continue;
+            }
+        }
+        if (b[q + len] != b[p + len]) continue;
+        const int found = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
+        if ((longer = found > len)) {
+            if (fresh.length == 2) fresh = {found, q, cursor, seen};
+            break;
+        }
+    }
+    // The position before p is entered, as a literal, before the fresh search: when its three
+    // bytes are p's it is that search's first candidate, which this walk has not seen.
+    if (!longer || Three(b + p - 1) == three) fresh = Search{};
+    return longer;
+}
+
+// The search at p: up to FirstStopLength, and on up to ContinueBelow when it has found a match
+// below that. s is either new (begin) or where the look-ahead has left it, which is the same.
+void Deflater::search(const unsigned char* b, std::int32_t n, std::int32_t p, const Level& level,
+                      Search& s) const {
+    if (s.length < level.firstStopLength) find(b, n, p, level.firstStopLength, level.chainCapacity, s);
+    // On with the candidates not seen yet, up to ContinueBelow. Only a longer match replaces the
+    // one found (of two equal lengths the nearer stays), so the search goes on from that length:
+    // where it stops and what it keeps are the same as from none.
+    if (s.length >= 3 && s.length < level.continueBelow)
+        find(b, n, p, level.continueBelow, level.chainCapacity, s);
 }
 
 void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level) {
@@ -375,31 +457,21 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
     };
 
     std::int32_t p = 0;
+    Search s, following;
+    bool carried = false;  // s is the search at p that the look-ahead has begun
     while (p <= n - 4) {
-        Search s;
-        begin(b, p, s);
-        find(b, n, p, level.firstStopLength, level.chainCapacity, s);
-        if (s.length >= 3 && s.length < level.continueBelow) {
-            // On with the candidates not seen yet, up to ContinueBelow. Only a longer match
-            // replaces the one found (of two equal lengths the nearer stays), so the search goes on
-            // from that length: where it stops and what it keeps are the same as from none.
-            find(b, n, p, level.continueBelow, level.chainCapacity, s);
-        }
+        if (!carried) begin(b, p, s);
+        carried = false;
+        search(b, n, p, level, s);
         int len = s.length;
         const std::int32_t at = s.position;
-        if (len >= 3 && len < level.lookAheadBelow) {
-            // The next position's match only decides whether this one gives way: the search
-            // there ends at the first match longer than this one.
-            Search ahead;
-            begin(b, p + 1, ahead);
-            ahead.length = len;
-            find(b, n, p + 1, len + 1, level.chainCapacity, ahead);
-            if (ahead.length > len) {
-                insert(b, p);
-                literal(p);
-                ++p;
-                continue;
-            }
+        if (len >= 3 && len < level.lookAheadBelow && ahead(b, n, p + 1, len, level, following)) {
+            insert(b, p);
+            literal(p);
+            ++p;
+            carried = following.length > 2;
+            if (carried) s = following;
+            continue;
         }
         if (len == 3 && p - at > 4096) len = 2;
         if (len >= 3) {
@@ -524,11 +596,22 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
         } while (from < in.size());
     } else {
         if (block == Block::Fixed) {
-            for (int s = 0; s < 288; ++s)
-                literalCodes[static_cast<std::size_t>(s)].length = static_cast<std::uint8_t>(FixedLength(s));
-            AssignCanonicalCodes(literalCodes.data(), 287);
-            for (Code& c : distanceCodes) c.length = 5;
-            AssignCanonicalCodes(distanceCodes.data(), 29);
+            // The fixed codes (RFC 1951, 3.2.6), made once.
+            static const auto fixedLiteralCodes = [] {
+                std::array<Code, 288> codes{};
+                for (int s = 0; s < 288; ++s)
+                    codes[static_cast<std::size_t>(s)].length = static_cast<std::uint8_t>(FixedLength(s));
+                AssignCanonicalCodes(codes.data(), 287);
+                return codes;
+            }();
+            static const auto fixedDistanceCodes = [] {
+                std::array<Code, 30> codes{};
+                for (Code& c : codes) c.length = 5;
+                AssignCanonicalCodes(codes.data(), 29);
+                return codes;
+            }();
+            literalCodes = fixedLiteralCodes;
+            distanceCodes = fixedDistanceCodes;
             sink.put(1, 1);
             sink.put(1, 2);
         } else {

@@ -22,6 +22,7 @@
 // The working memory (the position index, the token list) stays in the object from one stream to
 // the next: a stream costs no allocation unless it is larger than every stream before it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,10 @@ public:
         {32, 128, 258, 1024},
         {32, 258, 258, 4096},
     }};
+    // The look-ahead reads the search that follows it off its own walk (deflate.cpp): that holds
+    // while FirstStopLength is not above ContinueBelow.
+    static_assert(std::all_of(levels.begin(), levels.end(),
+                              [](const Level& l) { return l.firstStopLength <= l.continueBelow; }));
 
     // A Huffman code: the length of each symbol's code (0: the symbol has none) and the code
     // itself, bit-reversed so that it goes out least significant bit first.
@@ -71,8 +76,15 @@ private:
     };
     void parse(const unsigned char* b, std::int32_t n, const Level& level);
     void begin(const unsigned char* b, std::int32_t p, Search& s) const;
+    void search(const unsigned char* b, std::int32_t n, std::int32_t p, const Level& level, Search& s) const;
+    bool ahead(const unsigned char* b, std::int32_t n, std::int32_t p, int len, const Level& level,
+               Search& fresh) const;
     void find(const unsigned char* b, std::int32_t n, std::int32_t p, int stopLength, int capacity,
               Search& s) const;
+    // The next candidate of p (of three bytes `three`) from cursor on, which moves past it; -1 when
+    // there is none within reach.
+    static std::int32_t next(const unsigned char* b, const std::uint16_t* prev, std::int32_t p,
+                             std::uint32_t three, std::int32_t& cursor);
     void insert(const unsigned char* b, std::int32_t p);
     std::uint32_t hash(const unsigned char* b, std::int32_t p) const;
 

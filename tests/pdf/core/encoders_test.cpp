@@ -340,6 +340,56 @@ TEST(Deflate, ZlibInflatesEveryOutputAndChecksItsAdler32) {
     }
 }
 
+TEST(Deflate, AMatchReachesBackAtMost32767Bytes) {
+    // Random bytes twice over: the second copy is one match after another at the distance of the
+    // copy's length. At 32,767 bytes back it is the nearly whole stream, at 32,768 (beyond the
+    // search) nothing of it is, and the two copies go as stored blocks.
+    struct Case {
+        std::size_t distance;
+        bool repeated;
+    };
+    const Case cases[] = {{32767, true}, {32768, false}};
+    for (const Case& c : cases) {
+        const std::string copy = pdf_test::RandomBytes(c.distance, 16);
+        const std::string in = copy + copy;
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(std::to_string(c.distance) + " bytes back, level " + std::to_string(level));
+            const std::string z = Deflate(in, level);
+            if (c.repeated)
+                EXPECT_LT(z.size(), c.distance + c.distance / 50);
+            else
+                EXPECT_EQ(z.size(), 2 + 5 + 65535 + 5 + (in.size() - 65535) + 4);
+            EXPECT_TRUE(ZlibInflate(z, in.size()) == in);
+        }
+    }
+}
+
+TEST(Deflate, RunsThatEndWithTheLastByte) {
+    // A match may end with the input's last byte; runs of one, two and three bytes go as matches
+    // at distances 1, 2 and 3 whose length is cut by 258 or by the end.
+    const std::string runs[] = {"xyz" + std::string(300, 'a'), "x" + std::string(259, 'a'),
+                                "q" + std::string(1000, 'a') + "b" + std::string(1000, 'a'),
+                                [] {
+                                    std::string s;
+                                    while (s.size() < 100001) s += "ab";
+                                    return s;
+                                }(),
+                                [] {
+                                    std::string s;
+                                    while (s.size() < 100002) s += "abc";
+                                    return s;
+                                }()};
+    for (const std::string& in : runs) {
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(in.substr(0, 4) + "..., " + std::to_string(in.size()) + " bytes, level " +
+                         std::to_string(level));
+            const std::string z = Deflate(in, level);
+            EXPECT_LT(z.size(), 20 + in.size() / 100);
+            EXPECT_TRUE(ZlibInflate(z, in.size()) == in);
+        }
+    }
+}
+
 TEST(Deflate, HigherLevelsCompressMoreAndLevelsAboveFiveAreFive) {
     const std::string in = Text(400000, 14);
     std::size_t previous = in.size();
