@@ -31,7 +31,9 @@ inline constexpr const char* capacitaProposte[] = {"50", "50", "100"};
 inline constexpr const char* archiviTabella[] = {"Lavoratori Dipendenti", "Lavoratori Autonomi",
                                                  "Ritenute ST\\SV"};
 
-// What a tipologia means, for the numeric values 1 to 3; "" for any other.
+// What a tipologia means, for the numeric values 1 to 3; "" for any other. The longest meaning is
+// lunghezzaSignificato characters.
+inline constexpr int lunghezzaSignificato = 19;  // "Lavoro Dip+Autonomo"
 inline std::string significatoTipologia(std::string_view tipologia) {
     const double v = val(tipologia);
     if (v == 1) return "Lavoro Dipendente";
