@@ -214,6 +214,53 @@ std::string righe(std::string_view prima, std::string_view seconda) {
     return std::string(prima) + "\r\n" + std::string(seconda);
 }
 
+// The length of the longest text each box is there for. A box the posting writes into a field of
+// the imported invoice holds that field (for a counterpart, the sale's or the purchase's); the
+// others are told here: what the reader puts there. The boxes of the detail lines' descriptions
+// hold what the reader keeps of a value. (The boxes that show a table's descriptions make room for
+// those texts, see the constructor.)
+struct Mostrato {
+    int box;
+    int lunghezza;
+};
+constexpr int importo = 12;  // an amount, as the summary rows post theirs
+constexpr Mostrato mostrati[] = {
+    {68, descrizioneCausale.larghezza},
+    {8, 35},   // an e-mail address
+    {64, 4},   // the RFnn code
+    {10, 7},   // the receiver's code
+    {17, 4},   // the TDnn code
+    {19, 10},  // aaaa-mm-gg
+    {21, importo},
+    {26, importo},
+    {60, importo},
+};
+// The columns of the detail grid: description, total price, VAT rate ("22.00"), natura ("N2.1").
+constexpr int lunghezzeDettaglio[] = {static_cast<int>(lunghezzaMassimaValore), importo, 6, 4};
+constexpr int lunghezzaNatura = 4;
+// What a summary row's description shows: a sub-account's name, a VAT code's description.
+constexpr int lunghezzaDescrizioneRiepilogo = 34;
+// The regime's description: the longest (up to 110 characters) have no room in the seller's
+// frame, which shows the first 40 of them.
+constexpr std::size_t testoRegime = 40;
+// What an operation type's chooser leaves of its line: from the fourth character, at most 50.
+constexpr std::size_t inizioOperazione = 3, testoOperazione = 50;
+
+int lunghezzaMostrata(int box) {
+    for (const Mostrato& m : mostrati)
+        if (m.box == box) return m.lunghezza;
+    for (std::size_t c = 0; c < std::size(grigliaDettaglio); ++c)
+        for (int b : grigliaDettaglio[c].caselle)
+            if (b == box) return lunghezzeDettaglio[c];
+    for (int b : grigliaRiepilogo[1].caselle)
+        if (b == box) return lunghezzaNatura;
+    for (const RigaRiepilogo& r : righeRiepilogo)
+        if (r.descrizione == box) return lunghezzaDescrizioneRiepilogo;
+    for (const CampoFattura& f : recordFatturaImportata)
+        if (f.box == box || f.boxAcquisto == box) return f.larghezza;
+    return 0;
+}
+
 // The day of the posting: month, day and year of two, two and four digits joined by hyphens.
 std::string dataImportazione(const platform::DateTime& d) {
     char testo[48];
@@ -225,6 +272,7 @@ std::string dataImportazione(const platform::DateTime& d) {
 
 confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960, 11205), m_(m) {
     setCentred(true);
+    setFont({"Tahoma", 8.25, false});
     auto metti = [](ui::Control& c, int x, int y, int larghezza, int altezza = altezzaRiga) {
         c.setGeometry({x, y, larghezza, altezza});
     };
@@ -339,6 +387,26 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
     }
     endFrame();
     StatusBar1 = &statusBarControl("StatusBar1");
+    for (const auto& [i, b] : Tx.items())
+        if (const int n = lunghezzaMostrata(i)) b->setShownLength(n);
+    // The boxes that show a table's texts: the kind of document, the descriptions of the document
+    // type and of the regime, the operation types as their choosers leave them.
+    auto descrizione = [](const CodiceDescritto& c) { return c.descrizione; };
+    Tx(66).setShownTexts(pezzi(classi, [](const Classe& c) { return std::string_view(c.documento); }));
+    Tx(18).setShownTexts(pezzi(tabTipiDocumento, descrizione));
+    Tx(65).setShownTexts(pezzi(tabRegimiFiscali, descrizione, 0, testoRegime));
+    Tx(86).setShownTexts(pezzi(tabOperazioniVendita, inizioOperazione, testoOperazione));
+    Tx(88).setShownTexts(pezzi(tabOperazioniAcquisto, inizioOperazione, testoOperazione));
+    // The context: year, drive, company number and name, VAT number and fiscal code, the invoice's
+    // file name as the posting keys it; the two fixed headings.
+    Text3->setShownLength(4);
+    Text6->setShownLength(2);
+    Text8->setShownLength(3);
+    Text1->setShownLength(30);
+    Text2->setShownLength(11);
+    Text4->setShownLength(16);
+    Text5->setShownLength(chiaveNomeFile.larghezza);
+    for (ui::TextBox* t : {Text7, Text9}) t->setShownTexts({t->text()});
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Command4.Click = [this] { selezionaAzienda(); };
@@ -350,7 +418,9 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
         elencaTabella(m_, tabella);
         if (!scegli()) return;
         Tx(codice).setText(m_.scelta.substr(0, 2));
-        Tx(descrizione).setText(m_.scelta.size() > 3 ? m_.scelta.substr(3, 50) : "");
+        Tx(descrizione)
+            .setText(m_.scelta.size() > inizioOperazione ? m_.scelta.substr(inizioOperazione, testoOperazione)
+                                                         : "");
     };
     Command17.Click = [operazioni] { operazioni(tabOperazioniVendita, 85, 86); };
     Command18.Click = [operazioni] { operazioni(tabOperazioniAcquisto, 87, 88); };

@@ -2,6 +2,7 @@
 
 #include "fiscal/datifiscali2.h"
 #include "fiscal/grigliaFiscale.h"
+#include "payees/recordDipendente.h"
 #include "recordfiles/testo.h"
 
 namespace {
@@ -41,8 +42,10 @@ constexpr BoxFiscale boxes[] = {
     {28, 7, 4, "Imposta sostitutiva", 214, " Imposta sostitutiva- 576"},
 };
 
-constexpr DescrizionePagina descrizione{"datifiscali1", "CU - Dati Fiscali - Pagina 1",
-                                        "Dati fiscali Anno 2020 - pagina 1/2", 7, boxes};
+constexpr DescrizionePagina descrizione{
+    "datifiscali1", "CU - Dati Fiscali - Pagina 1", "Dati fiscali Anno 2020 - pagina 1/2", 7, boxes,
+    // the name and, after a "-", the codice fiscale
+    campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza + 1 + campoDipendente(1).larghezza};
 
 // The characters the boxes take: the digits and the decimal point.
 bool carattereImporto(int c) {

@@ -67,8 +67,12 @@ constexpr BoxFiscale boxes[] = {
     {47, 12, 4, "Codice - Vedi Istruzioni", 294, " Vedi istruzioni - 642"},
 };
 
-constexpr DescrizionePagina descrizione{"datifiscali2", "CU - Dati Fiscali - Pagina 2",
-                                        "Dati fiscali Anno 2020 - pagina 2/2", 12, boxes};
+constexpr DescrizionePagina descrizione{"datifiscali2",
+                                        "CU - Dati Fiscali - Pagina 2",
+                                        "Dati fiscali Anno 2020 - pagina 2/2",
+                                        12,
+                                        boxes,
+                                        campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza};
 
 // The roles of the boxes in the totals: the gross tax, the six deductions in the order they are
 // added, and the two results.

@@ -5,9 +5,7 @@
 
 namespace {
 
-using grigliaFiscale::perCaratteri;
-
-const int normale = perCaratteri(12);
+constexpr int normale = 12;  // an amount
 
 // In rows of four, in reading order; box 5, the cause, is narrow.
 const BoxTerzaPagina boxes[] = {
@@ -16,8 +14,8 @@ const BoxTerzaPagina boxes[] = {
     {1, 1, 3, "Redditi erog. altri sogg. 3", normale},
     {2, 1, 4, "Redditi erog. altri sogg. 4", normale},
     {3, 2, 1, "Redditi erog. altri sogg. 5", normale},
-    {4, 2, 2, "Codice Fiscale", perCaratteri(16)},
-    {5, 2, 3, "Causa", perCaratteri(2)},
+    {4, 2, 2, "Codice Fiscale", 16},
+    {5, 2, 3, "Causa", 2},
     {6, 2, 4, "Redditi erog. altri sogg. 1", normale},
     {7, 3, 1, "Redditi erog. altri sogg. 2", normale},
     {8, 3, 2, "Redditi erog. altri sogg. 3", normale},

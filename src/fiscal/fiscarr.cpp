@@ -5,9 +5,7 @@
 
 namespace {
 
-using grigliaFiscale::perCaratteri;
-
-const int normale = perCaratteri(12);
+constexpr int normale = 12;  // an amount
 
 // In rows of four; box 73, the withholding agent's fiscal code, is wider.
 const BoxTerzaPagina boxes[] = {
@@ -35,7 +33,7 @@ const BoxTerzaPagina boxes[] = {
     {70, 6, 2, "Paretcipazioni Mesi", normale},
     {71, 6, 3, "Aliquote", normale},
     {72, 6, 4, "Anticip. reintegrate", normale},
-    {73, 7, 1, "Codice fiscale sostituto", perCaratteri(24)},
+    {73, 7, 1, "Codice fiscale sostituto", 24},
 };
 
 }  // namespace

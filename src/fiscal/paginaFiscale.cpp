@@ -7,6 +7,7 @@
 #include "payees/recordDipendente.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 
@@ -46,6 +47,7 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
     reco->setGeometry(nellaBanda(1140, 600));
     Text3 = &textBox("Text3");
     Text3->setGeometry(nellaBanda(1800, 4800));
+    Text3->setShownLength(d.lunghezzaNome);
     auto& recp = pictureButton("recp", "precedente", "Record precedente");
     recp.setGeometry({6720, cimaBanda, latoBottone, latoBottone});
     auto& recs = pictureButton("recs", "successivo", "Record successivo");
@@ -55,6 +57,8 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
     Text1->setGeometry(nellaBanda(8760, 720));
     Text2 = &textBox("Text2");
     Text2->setGeometry(nellaBanda(9540, 720));
+    // The record numbers and the capacity as testoNumero writes them: a blank and four digits.
+    for (ui::TextBox* b : {reco, Text1, Text2}) b->setShownLength(1 + campiTabellaArchivi[1].larghezza);
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     indietro.setGeometry(bottoneADestra(3));
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");

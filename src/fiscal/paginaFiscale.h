@@ -34,6 +34,7 @@ struct DescrizionePagina {
     const char* titolo;   // the caption from the opening on, before " Ditta " and the CU's name
     int righe;
     std::span<const BoxFiscale> boxes;  // in index order, from 1
+    int lunghezzaNome;                  // of the longest text nomeDipendente gives
 };
 
 class paginaFiscale : public ui::Form {

@@ -11,8 +11,11 @@ terzaPagina::terzaPagina(Modulo& m, const char* nome, int righe, std::span<const
     setPicture("sfondo");
     setFont(fontFinestra);
 
-    for (const BoxTerzaPagina& b : boxes)
-        colloca(textBox(Tx, b.indice, b.etichetta), b.riga, b.colonna, b.larghezza);
+    for (const BoxTerzaPagina& b : boxes) {
+        ui::TextBox& box = textBox(Tx, b.indice, b.etichetta);
+        box.setShownLength(b.caratteri);
+        colloca(box, b.riga, b.colonna, perCaratteri(b.caratteri));
+    }
 
     auto& lista = comboBox("lista", "Dipendente");
     lista.label()->setGeometry(nellaBanda(margine, 1000));

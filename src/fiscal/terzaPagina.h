@@ -10,13 +10,14 @@
 #include "recordfiles/modulo.h"
 #include "ui/form.h"
 
-// One box of a third page: index in Tx, place in the grid, caption, width on the screen (twips).
+// One box of a third page: index in Tx, place in the grid, caption, and the length of the longest
+// text it is there for (its width on the screen follows from it).
 struct BoxTerzaPagina {
     int indice;
     int riga;
     int colonna;
     const char* etichetta;
-    int larghezza;
+    int caratteri;
 };
 
 class terzaPagina : public ui::Form {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "frontispiece/archivioFrontespizio.h"
 #include "frontispiece/contaCertificazioni.h"
@@ -26,6 +28,17 @@ constexpr int boxDitta = 0;                      // the company code of the impo
 constexpr int boxCodice = 47;                    // the code of the CU shown
 constexpr int canaleAteco = 4;
 constexpr std::size_t larghezzaDescrizione = 50;  // what the ATECO list shows of a description
+// What a type's chooser keeps of the line chosen: from its fifth character, at most 20; what the
+// role box keeps of a role's line: from its sixth, at most 60.
+constexpr std::size_t inizioTipo = 4, testoTipo = 20, inizioCarica = 5, testoCarica = 60;
+
+// The longest text lines leave from `inizio`, at most `quanti` characters.
+int piuLungo(std::span<const char* const> voci, std::size_t inizio, std::size_t quanti) {
+    std::size_t n = 0;
+    for (std::string_view v : voci)
+        n = std::max(n, v.size() > inizio ? std::min(v.size() - inizio, quanti) : 0);
+    return static_cast<int>(n);
+}
 
 // The fields kept in hidden boxes, which carry them through a save; the first of them (the
 // intermediary's) are filled only by "Cerca CU", the save takes them from `campo` anyway.
@@ -139,6 +152,16 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     // The fields this page does not show ride along in hidden boxes.
     for (int i = primoCampo; i <= ultimoCampo; ++i)
         if (nascosto(i)) textBox(Tx, i).setVisible(false);
+    // The boxes without a field of their own: the CU code, the agent's name, the company code of
+    // either procedure, the texts of the activity and of the role; the types' texts.
+    Tx(boxCodice).setShownLength(cifreCodiceCU);
+    Text1->setShownLength(lunghezzaNomeSostituto);
+    Tx(boxDitta).setShownLength(std::max(campoFrontespizio(25).larghezza, campoFrontespizio(44).larghezza));
+    ateco->setShownLength(static_cast<int>(larghezzaDescrizione));
+    carica->setShownTexts(pezzi(tabCaricheCU, inizioCarica, testoCarica));
+    tipocom->setShownLength(piuLungo(tabTipoComunicazione, inizioTipo, testoTipo));
+    tipodit->setShownLength(piuLungo(tabTipoDitta, inizioTipo, testoTipo));
+    tipocert->setShownLength(piuLungo(tabTipoCertificazione, inizioTipo, testoTipo));
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
@@ -193,6 +216,11 @@ void bascu::caricaFrontespizio(bool tutti) {
         Tx(44).setText(m_.campo[44]);
     }
 
+    // The choosers read as the codes do, however the page was reached.
+    mostraTipo(*tipocom, 1);
+    mostraTipo(*tipodit, 2);
+    mostraTipo(*tipocert, 4);
+
     tipologia_.reset();
     if (leggiFrontespizio(m_, recordTabella))
         tipologia_ = static_cast<int>(val(estrai(m_.bufrec[canaleFrontespizio], campiTabellaArchivi[0])));
@@ -220,7 +248,18 @@ void bascu::tipo_Click(ui::ComboBox& combo, int box) {
     if (i < 0) return;
     const std::string voce = combo.List(i);
     Tx(box).setText(voce.substr(0, 1));
-    combo.setText(tratto(voce, 4, 20));
+    combo.setText(tratto(voce, inizioTipo, testoTipo));
+}
+
+// The text of the type whose code a box holds, as choosing it in its chooser shows it; none for a
+// code that is no line of the chooser.
+void bascu::mostraTipo(ui::ComboBox& combo, int box) {
+    const std::string codice = trim(Tx(box).text());
+    std::string testo;
+    for (const std::string& voce : combo.items())
+        if (codice.size() == 1 && voce.compare(0, 1, codice) == 0)
+            testo = tratto(voce, inizioTipo, testoTipo);
+    combo.setText(testo);
 }
 
 // The ATECO chooser lists the table's entries up to the first not in use, each as its code, " - "
@@ -255,7 +294,7 @@ void bascu::Command2_Click() {
     m_.desktop.showModal(lista);
     if (m_.esito == 0 && sceltaDellElenco(m_)) {
         Tx(10).setText(tratto(m_.scelta, 0, 2));
-        carica->setText(tratto(m_.scelta, 5, 60));
+        carica->setText(tratto(m_.scelta, inizioCarica, testoCarica));
     }
     m_.scelta.clear();
     for (int i = 1; i <= m_.nelenco; ++i) m_.elenco[static_cast<std::size_t>(i)].clear();

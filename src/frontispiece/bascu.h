@@ -27,6 +27,7 @@ private:
     void Command3_Click();
     void Combo1_Click();
     void tipo_Click(ui::ComboBox& combo, int box);
+    void mostraTipo(ui::ComboBox& combo, int box);
     void Command1_Click();
     void Command2_Click();
     void Command5_Click();

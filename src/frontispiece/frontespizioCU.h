@@ -67,6 +67,10 @@ constexpr const Campo& campoFrontespizio(int numero) {
 }
 
 // The field groups the windows and writers speak of.
+// The agent's name as the windows show it: field 5, a blank, field 6.
+inline constexpr int lunghezzaNomeSostituto =
+    campoFrontespizio(5).larghezza + 1 + campoFrontespizio(6).larghezza;
+
 inline constexpr int datiSostituto[] = {1,  2,  3,  4,  5,  6,  7,  8,  14, 15, 17, 24,
                                         25, 26, 27, 28, 29, 30, 31, 32, 44, 45, 46};
 inline constexpr int datiRappresentante[] = {9, 10, 11, 12, 13};

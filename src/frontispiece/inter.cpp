@@ -1,6 +1,8 @@
 #include "frontispiece/inter.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "frontispiece/bascu.h"
 #include "frontispiece/frontespizioCU.h"
@@ -32,12 +34,20 @@ constexpr Aiuto aiuti[] = {
     {23, " X = Firma presente"},
 };
 
-// The text of a commitment type: its line of tabTipoImpegnoCU from the fifth character.
+// The text of a commitment type: its line of tabTipoImpegnoCU from the fifth character, at most
+// 50; the longest is lunghezzaImpegno characters.
+constexpr std::size_t inizioImpegno = 4, testoMassimo = 50;
 std::string testoImpegno(const std::string& tipo) {
     for (const char* voce : tabTipoImpegnoCU)
-        if (tipo == std::string(voce, 1)) return tratto(voce, 4, 50);
+        if (tipo == std::string(voce, 1)) return tratto(voce, inizioImpegno, testoMassimo);
     return "";
 }
+constexpr int lunghezzaImpegno = [] {
+    std::size_t n = 0;
+    for (std::string_view voce : tabTipoImpegnoCU)
+        n = std::max(n, std::min(voce.size() - inizioImpegno, testoMassimo));
+    return static_cast<int>(n);
+}();
 
 // Record n of the intermediary table, read on channel 5 (open); false when it cannot be read.
 bool leggiSoggetto(Modulo& m, long long n, std::string& record) {
@@ -86,6 +96,10 @@ inter::inter(Modulo& m) : Form("inter", "Dati dell'Intermediario", 12000, 7800),
     StatusBar1 = &statusBarControl("StatusBar1");
     // A box holds no more than its field's width: a stored field always keeps its width.
     for (int n : datiIntermediario) Tx(n).setMaxLength(campoFrontespizio(n).larghezza);
+    Tx(boxCodice).setShownLength(cifreCodiceCU);
+    Tx(boxSostituto).setShownLength(lunghezzaNomeSostituto);
+    Tx(boxNome).setShownLength(lunghezzaNomeSoggetto);
+    Tx(boxImpegno).setShownLength(lunghezzaImpegno);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Command1.Click = [this] { Command1_Click(); };
@@ -164,7 +178,7 @@ void inter::Command4_Click() {
     m_.desktop.showModal(lista);
     if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
     Tx(21).setText(tratto(m_.scelta, 0, 1));
-    Tx(boxImpegno).setText(tratto(m_.scelta, 4, 50));
+    Tx(boxImpegno).setText(tratto(m_.scelta, inizioImpegno, testoMassimo));
 }
 
 // Saving, without asking and without checking the fields: the page's boxes into its copy of the

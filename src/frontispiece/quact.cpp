@@ -78,6 +78,8 @@ quact::quact(Modulo& m) : Form("quact", "Quadro CT", 12000, 7800), m_(m), campi_
         Tx(b.campo).setMaxLength(campoFrontespizio(b.campo).larghezza);
         Tx(b.campo).setLocked(b.bloccato);
     }
+    Tx(boxCodice).setShownLength(cifreCodiceCU);
+    Tx(boxSostituto).setShownLength(lunghezzaNomeSostituto);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });

@@ -46,6 +46,7 @@ inline bool soggettoInUso(std::string_view record) {
 
 // The intermediary's name, 44 characters: the denominazione of a company, else cognome and nome
 // run together without a separator.
+inline constexpr int lunghezzaNomeSoggetto = recordSoggetto[5].larghezza;
 inline std::string nomeSoggetto(std::string_view record) {
     if (campoSoggetto(record, Soggetto::tipo) == "\x01")
         return campoSoggetto(record, Soggetto::denominazione);

@@ -1,5 +1,7 @@
 #include "m770/pagina770.h"
 
+#include <algorithm>
+
 #include "recordfiles/archivi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
@@ -90,6 +92,13 @@ ui::Label& pagina770::etichetta(const std::string& testo, int sinistra, int cima
     ui::Label& l = label("Label", testo, etichette_++);
     l.setGeometry({sinistra, cima, larghezza, altezzaEtichetta});
     return l;
+}
+
+void pagina770::misuraCombo(ui::ComboBox& combo, std::size_t quanti) {
+    std::size_t n = combo.text().size();
+    for (const std::string& voce : combo.items())
+        n = std::max(n, std::min(voce.size() > 2 ? voce.size() - 2 : 0, quanti));
+    combo.setShownLength(static_cast<int>(n));
 }
 
 void pagina770::codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti) {

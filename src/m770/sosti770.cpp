@@ -35,6 +35,8 @@ constexpr int boxTipo = 1, boxSesso = 10, boxAteco = 13, boxStato = 14, boxNatur
 
 // What a combo keeps of the entry chosen, from its third character: the "=" and the code go.
 constexpr std::size_t testoCombo = 20, testoSituazione = 50;
+// What `carica` keeps of the legal nature chosen, from its fourth character.
+constexpr std::size_t testoNatura = 40;
 
 // The birth fields of the agent and of the representative: sex, municipality, province, date.
 struct Nascita {
@@ -80,10 +82,12 @@ sosti770::sosti770(Modulo& m)
     for (int i = 4; i <= 10; ++i) dichiaraBox(i);
     Combo2 = &comboBox("Combo2");
     Combo2->setGeometry({12960, 1800, 2055, 390});
+    Combo2->setBeside(&Tx(boxSesso));
     dichiaraBox(11);
     dichiaraBox(12);
     dichiaraBox(13);
     Command1 = &posto(pictureButton("Command1", "cerca", "Pagina avanti"), 14640, 2520, 375, 375);
+    Command1->setBeside(&Tx(boxAteco));
     dichiaraBox(14);
     Combo3 = &comboBox("Combo3");
     Combo3->setGeometry({2640, 3240, 2415, 390});
@@ -91,11 +95,13 @@ sosti770::sosti770(Modulo& m)
     carica = &textBox("carica");
     carica->setGeometry({7920, 3240, 6615, 390});
     Command2 = &posto(pictureButton("Command2", "cerca", "Pagina avanti"), 14640, 3240, 375, 375);
+    Command2->setBeside(carica);
     dichiaraBox(17);
     Combo4 = &comboBox("Combo4");
     Combo4->setGeometry({2640, 3960, 7335, 390});
     dichiaraBox(16);
     for (ui::ComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setFont({"Consolas", 11.25, false});
+    carica->setShownLength(static_cast<int>(testoNatura));
 
     auto& Command7 = posto(button("Command7", "Preleva dati Sostituto"), 240, 4800, 2415, 1215);
     auto& Command5 = posto(button("Command5", "Rappresentante"), 3360, 4800, 2415, 1215);
@@ -139,6 +145,10 @@ void sosti770::onLoad() {
     for (const char* v : tabSituazione) Combo4->AddItem(v);
     // Shown whatever field 50 holds.
     Combo1->setText(tabTipoDichiarazione[0]);
+    misuraCombo(*Combo1, testoCombo);
+    misuraCombo(*Combo2, testoCombo);
+    misuraCombo(*Combo3, testoCombo);
+    misuraCombo(*Combo4, testoSituazione);
     apriPagina();
 }
 
@@ -156,7 +166,7 @@ void sosti770::Command2_Click() {
         return;
     }
     Tx(boxNatura).setText(voce->substr(0, 2));
-    carica->setText(voce->size() > 3 ? voce->substr(3, 40) : std::string());
+    carica->setText(voce->size() > 3 ? voce->substr(3, testoNatura) : std::string());
 }
 
 // "Preleva dati Sostituto": the 770 fields that follow from the CU frontispiece, saved at once;

@@ -47,6 +47,7 @@ anagrafica2::anagrafica2(Modulo& m)
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     auto& esci = pictureButton("esci", "esci", "Esci");
     StatusBar1 = &statusBarControl("StatusBar1");
+    for (const auto& [i, box] : Tx.items()) box->setShownLength(campoDipendente(i).larghezza);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });

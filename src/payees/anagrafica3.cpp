@@ -90,6 +90,7 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     Command2.setBeside(&Tx(11));
     Command3.setBeside(&Tx(14));
     StatusBar1 = &statusBarControl("StatusBar1");
+    for (int i : datiAnagraficiAutonomo) Tx(i).setShownLength(campoAutonomo(i).larghezza);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });

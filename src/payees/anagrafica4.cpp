@@ -51,6 +51,7 @@ anagrafica4::anagrafica4(Modulo& m)
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     record = &textBox("record", "Record", larghezzaRecord);
     StatusBar1 = &statusBarControl("StatusBar1");
+    for (int i : residenzaEsteraAutonomo) Tx(i).setShownLength(campoAutonomo(i).larghezza);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });

@@ -1,7 +1,10 @@
 #include "prints/impegno.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "frontispiece/frontespizioCU.h"
 #include "frontispiece/recordSoggetto.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
@@ -13,13 +16,29 @@ namespace impegno {
 namespace {
 
 constexpr int primoBox = 1, ultimoBox = 7;
+
+constexpr std::string_view impegnoContribuente = "Predisposta dal contribuente";
+constexpr std::string_view impegnoTrasmittente = "Predisposta dal sogg. trasmittente";
+
+// The longest text of each box: the intermediary's surname, a blank and first name; the
+// intermediary's codice fiscale; the agent's name; the agent's codice fiscale; the commitment type
+// and its text; the date with its slashes.
+constexpr int lunghezzaBox[] = {
+    0,
+    recordSoggetto[3].larghezza + 1 + recordSoggetto[4].larghezza,
+    recordSoggetto[2].larghezza,
+    lunghezzaNomeSostituto,
+    campoFrontespizio(3).larghezza,
+    campoFrontespizio(21).larghezza,
+    static_cast<int>(std::max(impegnoContribuente.size(), impegnoTrasmittente.size())),
+    10};
 const ui::Font fontTitoli{"Tahoma", 12, false};
 const ui::Font fontBox{"Consolas", 11.25, false};
 
 }  // namespace
 
 std::string testoTipoImpegno(std::string_view tipo) {
-    return val(tipo) == 2 ? "Predisposta dal sogg. trasmittente" : "Predisposta dal contribuente";
+    return std::string(val(tipo) == 2 ? impegnoTrasmittente : impegnoContribuente);
 }
 
 std::string dataImpegno(std::string_view ggmmaaaa) {
@@ -67,6 +86,7 @@ ui::TextBox& finestraImpegno::casella(int i, const char* etichetta, ui::Geometry
     b.setGeometry(box);
     b.setFont(fontBox);
     b.setLocked(true);
+    b.setShownLength(lunghezzaBox[i]);
     if (ui::Label* l = b.label()) {
         l->setGeometry(posto);
         l->setFont(fontTitoli);

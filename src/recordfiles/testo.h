@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -23,3 +24,22 @@ std::string maiuscolo(std::string_view text);
 
 // The text cut to width characters, or padded with blanks up to them.
 std::string pad(std::string_view text, int width);
+
+// What a window keeps of each line of a table it shows in a box: characters da+1 to da+quanti
+// (0-based `da`), as many as a line holds.
+template <class Righe, class Testo>
+std::vector<std::string> pezzi(const Righe& righe, Testo testo, std::size_t da = 0,
+                               std::size_t quanti = std::string_view::npos) {
+    std::vector<std::string> p;
+    for (const auto& r : righe) {
+        const std::string_view t = testo(r);
+        p.emplace_back(da < t.size() ? t.substr(da, quanti) : std::string_view());
+    }
+    return p;
+}
+template <class Righe>
+std::vector<std::string> pezzi(const Righe& righe, std::size_t da = 0,
+                               std::size_t quanti = std::string_view::npos) {
+    return pezzi(
+        righe, [](std::string_view r) { return r; }, da, quanti);
+}

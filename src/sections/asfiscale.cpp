@@ -1,6 +1,7 @@
 #include "sections/asfiscale.h"
 
 #include <array>
+#include <span>
 
 #include "shell/tastiera.h"
 #include "ui/keys.h"
@@ -9,25 +10,32 @@ namespace {
 
 constexpr int alto = 390;
 
-// The fields the pages carry into their boxes: box 1 takes campo 22 on page 1 and campo 1 on page
-// 2; boxes 2 to 21 take the same fields on both pages, box 22 only on page 1; boxes 23 to 28 of page
-// 1 are filled by nothing.
+// The fields of the employee record the pages show: the tax-assistance figures the CU supply file
+// sends as points 51 to 153 (the first set), each box the one its caption names. Page 1: the code
+// and the box of the assistance (points 51, 52), then by rows the IRPEF balance, the regional
+// surcharge with its region code, the municipal surcharge with its municipality code and the
+// cedolare (withheld, refunded, not withheld, not refunded: points 61 to 94), the solidarity
+// contribution and the separate taxation (withheld, not withheld: 106, 107, 111, 112), the first
+// and the second or only IRPEF advance (121, 122). Page 2: the municipal-surcharge advance with its
+// box and municipality code and the two instalments of the cedolare advance (123 to 128), the
+// suspended advances (141 to 143) and the interest (151 to 153). A box no field fills stays empty.
 struct Riempimento {
     int box;
     int campo;
 };
-constexpr Riempimento riempimentoAssistenza[] = {
-    {2, 2},   {3, 3},   {4, 4},   {5, 5},    {6, 6},    {7, 7},   {8, 51},
-    {9, 50},  {10, 11}, {11, 12}, {12, 176}, {13, 180}, {14, 8},  {15, 9},
-    {16, 10}, {17, 11}, {18, 14}, {19, 12},  {20, 13},  {21, 15}, {22, 16},
+constexpr Riempimento riempimentoPagina1[] = {
+    {1, 53},  {2, 54},  {3, 55},  {4, 56},  {5, 57},  {6, 58},  {7, 63},  {8, 59},  {9, 60},
+    {10, 61}, {11, 62}, {12, 68}, {13, 64}, {14, 65}, {15, 66}, {16, 67}, {17, 69}, {18, 70},
+    {19, 71}, {20, 72}, {21, 75}, {22, 76}, {23, 77}, {24, 78}, {27, 79}, {28, 80},
 };
-constexpr int campoPrimoBox[] = {22, 1};  // box 1 on page 1, on page 2
-constexpr int ultimoBoxRiempito[] = {22, 21};
+constexpr Riempimento riempimentoPagina2[] = {
+    {1, 81}, {2, 82}, {3, 83}, {4, 84},  {5, 85},  {6, 86},
+    {7, 90}, {8, 91}, {9, 92}, {10, 93}, {11, 94}, {12, 95},
+};
 
 constexpr int campoDelBox(int pagina, int box) {
-    if (box == 1) return campoPrimoBox[pagina - 1];
-    if (box > ultimoBoxRiempito[pagina - 1]) return 0;
-    for (const Riempimento& r : riempimentoAssistenza)
+    for (const Riempimento& r : pagina == 1 ? std::span<const Riempimento>(riempimentoPagina1)
+                                            : std::span<const Riempimento>(riempimentoPagina2))
         if (r.box == box) return r.campo;
     return 0;
 }
@@ -47,11 +55,13 @@ constexpr std::array<BoxSezione, N> mappa(int pagina, const std::array<Posto, N>
     std::array<BoxSezione, N> a{};
     for (std::size_t i = 0; i < N; ++i) {
         const Posto& p = posti[i];
-        a[i] = {p.indice,
-                campoDelBox(pagina, p.indice),
-                p.etichetta,
-                {p.x, p.y, p.larghezza, alto},
-                {p.xEtichetta, p.y + 30, p.x - p.xEtichetta - 60, 330}};
+        // A box that no field fills is there for an amount, as its caption says.
+        a[i] = {.indice = p.indice,
+                .campo = campoDelBox(pagina, p.indice),
+                .etichetta = p.etichetta,
+                .posto = {p.x, p.y, p.larghezza, alto},
+                .postoEtichetta = {p.xEtichetta, p.y + 30, p.x - p.xEtichetta - 60, 330},
+                .caratteri = 12};
     }
     return a;
 }
@@ -155,12 +165,15 @@ asfiscale::asfiscale(Modulo& m, int pagina)
         dichiaraDipendente({240, 270, 2100, 330}, {2400, 240, 5175, alto});
         dichiaraNavigazione("recp", {7800, 255, 495, 360}, "recs", {8400, 255, 495, 360});
         didascalia("Label2", "Record", {9240, 270, 780, 330});
+        // Two typed characters each; record shows the record number, up to the capacity's four
+        // digits, and ureco is never filled.
         record = &textBox("record");
         record->setGeometry({10080, 240, 480, alto});
         limitaDigitazione(*record, 2);
         auto& ureco = textBox("ureco");
         ureco.setGeometry({10560, 240, 480, alto});
         limitaDigitazione(ureco, 2);
+        for (ui::TextBox* b : {record, &ureco}) b->setShownLength(4);
     } else {
         dichiaraDipendente({240, 270, 1380, 330}, {1680, 240, 4575, alto});
         dichiaraNavigazione("recp", {6480, 255, 495, 360}, "recs", {7080, 255, 495, 360});

@@ -2,7 +2,7 @@
 // asfiscale1 and asfiscale2, the first two pages of the tax-assistance section: one module, two
 // layouts. Each shows one employee record of the current CU at a time (recp, recs within the
 // capacity, by recAnagrafica) in a grid of boxes captioned with the tax-assistance amounts, filled
-// with the master-data fields the pages have always carried (riempimentoAssistenza), and never
+// with the record's tax-assistance fields their captions name (riempimentoPagina1, 2), and never
 // writes. Most boxes admit only digits and "."; any other character, Backspace included, is
 // refused with a beep. Entering a box neither trims nor selects it; Enter and Up move between the
 // boxes, Esc closes every open file and the page. Page 1 unpacks the whole record (to campo2 131),

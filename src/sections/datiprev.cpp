@@ -48,7 +48,8 @@ constexpr BoxSezione boxes[] = {
     {18, 379, "Nov", mese(10), sopraMese(10)},
     {19, 380, "Dic", mese(11), sopraMese(11)},
     {20, 440, "Qualifica", box(1440, 3720, 360), accanto(240, 3720, 1200)},
-    {21, 0, "", box(1920, 3720, 2640)},  // always empty
+    // Always empty: the qualification's description, which the record does not keep.
+    {.indice = 21, .campo = 0, .posto = box(1920, 3720, 2640), .caratteri = 20},
     {22, 441, "PAT", box(6240, 3720, 1440), accanto(5640, 3720, 600)},
     {23, 442, "Data inizio", box(1440, 4440, 480), accanto(240, 4440, 1200)},
     {24, 443, "", box(1980, 4440, 480)},

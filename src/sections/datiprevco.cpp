@@ -21,7 +21,13 @@ constexpr ui::Geometry sopraMese(int k) {
 }
 
 constexpr BoxSezione boxes[] = {
-    {1, 0, "Aliquota contributiva", box(1800, 1080), prima(240, 1080, 1560)},
+    // A rate the user types, kept by no field: as long as the amounts of its row.
+    {.indice = 1,
+     .campo = 0,
+     .etichetta = "Aliquota contributiva",
+     .posto = box(1800, 1080),
+     .postoEtichetta = prima(240, 1080, 1560),
+     .caratteri = 12},
     {2, 381, "Compensi corrisposti", box(4920, 1080), prima(3480, 1080, 1440)},
     {3, 382, "Contributi dovuti", box(8040, 1080), prima(6720, 1080, 1320)},
     {4, 383, "Contributi trattenuti", box(4920, 1800), prima(3480, 1800, 1440)},

@@ -17,12 +17,12 @@ constexpr BoxPagina boxesAsfiscale3[] = {
     {2, 1, 3, "Rimborsato"},
     {3, 1, 4, "Non trattenuto"},
     {4, 1, 5, "Non rimborsato"},
-    {5, 2, 1, "Codice regione"},
+    {5, 2, 1, "Codice regione", 2},
     {6, 2, 2, "Trattenuto"},
     {7, 2, 3, "Rimborsato"},
     {8, 2, 4, "Non trattenuto"},
     {9, 2, 5, "Non rimborsato"},
-    {10, 3, 1, "Codice comune"},
+    {10, 3, 1, "Codice comune", 4},
     {11, 3, 2, "Trattenuto"},
     {12, 3, 3, "Rimborsato"},
     {13, 3, 4, "Non trattenuto"},
@@ -42,12 +42,12 @@ constexpr BoxPagina boxesAsfiscale3[] = {
 };
 
 constexpr BoxPagina boxesAsfiscale4[] = {
-    {1, 1, 1, "Richiedente"},
+    {1, 1, 1, "Richiedente", 1},
     {2, 1, 2, "Acconto add. comunale"},
-    {3, 1, 3, "Codice comune", 8160, 840},
+    {3, 1, 3, "Codice comune", 4, 8160, 840},
     {4, 2, 2, "1\xB0 Rata acconto cedolare secca"},
     {5, 2, 3, "2\xB0 Rata acconto cedolare secca"},
-    {0, 3, 1, "Richiedente"},
+    {0, 3, 1, "Richiedente", 1},
     {6, 3, 2, "Acconti IRPEF sospesi"},
     {7, 3, 3, "Acconto add. com. sospesa"},
     {8, 4, 2, "Acconto ced. secca sospesa"},
@@ -69,48 +69,48 @@ constexpr std::array<BoxPagina, 19> boxesTfr(const char* primo) {
              {11, 3, 3, "Fondo TFR (2000)"},
              {12, 3, 4, "Fondo TFR  (dal 2001)"},
              {13, 4, 1, "Fondo TFR  (dal 2007)"},
-             {14, 4, 2, "Inizio   rapporto"},
-             {15, 4, 3, "Fine  rapporto"},
+             {14, 4, 2, "Inizio   rapporto", 8},
+             {15, 4, 3, "Fine  rapporto", 8},
              {16, 4, 4, "Quota eccedente"},
-             {17, 5, 1, "Giorni sospensione"},
-             {18, 5, 2, "Tempo determinato"},
-             {19, 5, 3, "Codice fiscale sostituto operazioni straordinarie", 9480, 3000}}};
+             {17, 5, 1, "Giorni sospensione", 3},
+             {18, 5, 2, "Tempo determinato", 1},
+             {19, 5, 3, "Codice fiscale sostituto operazioni straordinarie", 16, 9480, 3000}}};
 }
 constexpr auto boxesTfr1 = boxesTfr("Indennit\xE0");
 constexpr auto boxesTfr3 = boxesTfr("");
 
 constexpr BoxPagina boxesTfr2[] = {
-    {1, 1, 1, "Anni commisurati"},
-    {2, 1, 2, "Mesi commisurati"},
-    {3, 1, 3, "Anni convenzionati"},
-    {4, 1, 4, "Mesi convenzionati"},
-    {5, 2, 1, "Partime anni"},
-    {6, 2, 2, "Partime mesi"},
-    {7, 2, 3, "Partime percentuale"},
+    {1, 1, 1, "Anni commisurati", 2},
+    {2, 1, 2, "Mesi commisurati", 2},
+    {3, 1, 3, "Anni convenzionati", 2},
+    {4, 1, 4, "Mesi convenzionati", 2},
+    {5, 2, 1, "Partime anni", 2},
+    {6, 2, 2, "Partime mesi", 2},
+    {7, 2, 3, "Partime percentuale", 5},
     {8, 2, 4, "TFR maturato"},
     {9, 3, 1, "TFR erogato 2015"},
-    {10, 3, 2, "Titolo", 4320, 360},
-    {11, 3, 2, "Rate", 5640, 480, 4920},
+    {10, 3, 2, "Titolo", 1, 4320, 360},
+    {11, 3, 2, "Rate", 2, 5640, 480, 4920},
     {12, 3, 3, "TFR erogato anni precedenti"},
-    {13, 3, 4, "Anno ultima erogazione"},
+    {13, 3, 4, "Anno ultima erogazione", 4},
     {14, 4, 1, "TFR destinato a fondo"},
-    {15, 4, 2, "Percentuale fondo"},
+    {15, 4, 2, "Percentuale fondo", 5},
     {16, 4, 3, "Riduzioni fondo"},
     {17, 4, 4, "Amm. altre indennit\xE0"},
-    {18, 5, 1, "Titolo"},
+    {18, 5, 1, "Titolo", 1},
     {19, 5, 2, "TFR erogato anni precedenti"},
-    {0, 5, 3, "Erogazione ulteriore (anno)"},
-    {20, 6, 1, "Cod. fiscale sost. op. str.", 2040, 4080},
+    {0, 5, 3, "Erogazione ulteriore (anno)", 4},
+    {20, 6, 1, "Cod. fiscale sost. op. str.", 16, 2040, 4080},
 };
 
 constexpr BoxPagina boxesTfr4[] = {
     {1, 1, 1, "TFR lordo"},
     {2, 1, 2, "Reddito"},
     {3, 1, 3, "Vecchi iscritti"},
-    {4, 1, 4, "Aliquota"},
-    {5, 2, 1, "Clausola"},
-    {6, 2, 2, "Aliquota vecchi iscritti"},
-    {7, 2, 3, "Clausola vecchi iscritti"},
+    {4, 1, 4, "Aliquota", 5},
+    {5, 2, 1, "Clausola", 1},
+    {6, 2, 2, "Aliquota vecchi iscritti", 5},
+    {7, 2, 3, "Clausola vecchi iscritti", 1},
     {8, 2, 4, "Riduzioni"},
     {9, 3, 1, "Totale imponibile"},
     {10, 3, 2, "Imposta complessiva"},
@@ -125,8 +125,8 @@ constexpr BoxPagina boxesTfr4[] = {
     {19, 5, 3, "Comp. 33/2003"},
     {0, 5, 4, "Ritenute post 1/1/07"},
     {20, 6, 1, "Rivalutazioni"},
-    {21, 6, 2, "Cod. fiscale deceduto", 4920, 2760},
-    {22, 6, 3, "Cod. fiscale avente diritto", 9840, 2760, 8160},
+    {21, 6, 2, "Cod. fiscale deceduto", 16, 4920, 2760},
+    {22, 6, 3, "Cod. fiscale avente diritto", 16, 9840, 2760, 8160},
     {23, 7, 1, "Quota spettante"},
 };
 
@@ -254,6 +254,7 @@ paginaVuota::paginaVuota(Modulo& m, const DescrizionePaginaVuota& d)
         ui::TextBox& box = textBox(Tx, b.indice, b.etichetta);
         box.setGeometry({x, y, b.larghezza ? b.larghezza : d.larghezzaColonna[c], alto});
         box.setFont(fontBoxSezioni);
+        box.setShownLength(b.caratteri);
         if (ui::Label* l = box.label()) l->setGeometry({xEtichetta, y + 30, x - xEtichetta - 60, 330});
     }
 

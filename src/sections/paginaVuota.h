@@ -12,13 +12,15 @@
 #include "sections/catena.h"
 #include "ui/form.h"
 
-// A box of a page: index, row and column (from 1), caption; a place of its own where the column's
-// does not hold (x and width of the box, x of the caption).
+// A box of a page: index, row and column (from 1), caption, the length of the longest text it is
+// there for; a place of its own where the column's does not hold (x and width of the box, x of
+// the caption).
 struct BoxPagina {
     int indice;
     int riga;
     int colonna;
     const char* etichetta;
+    int caratteri = 12;  // the longest text the box is there for: an amount, unless said
     int x = 0;
     int larghezza = 0;
     int xEtichetta = 0;

@@ -16,8 +16,10 @@ namespace {
 constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
 constexpr const char* nessunoMemorizzato = "nessun dato memorizzato";
 
-// The record box takes two typed characters; the number shown may be longer.
+// The record box takes two typed characters; the number shown may be longer, up to the capacity
+// of the archive table (four digits).
 constexpr std::size_t cifreReco = 2;
+constexpr int cifreCapacita = 4;
 
 std::string senzaBlanchiFinali(const std::string& s) {
     const auto fine = s.find_last_not_of(' ');
@@ -54,7 +56,13 @@ void sezioneDipendente::dichiaraBoxes(int fino) {
         box.setGeometry(b.posto);
         box.setFont(fontBoxSezioni);
         if (ui::Label* l = box.label()) l->setGeometry(b.postoEtichetta);
-        if (d_.salva && b.campo > 0) box.setMaxLength(campoDipendente(b.campo, b.serie).larghezza);
+        if (b.campo > 0) {
+            const int larghezza = campoDipendente(b.campo, b.serie).larghezza;
+            box.setShownLength(larghezza);
+            if (d_.salva) box.setMaxLength(larghezza);
+        } else {
+            box.setShownLength(b.caratteri);
+        }
         if (b.indice == fino) return;
     }
 }
@@ -79,11 +87,13 @@ void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry 
         reco = &textBox("reco");
         reco->setGeometry(postoReco);
         reco->setFont(fontBoxSezioni);
+        reco->setShownLength(cifreCapacita);
         limitaDigitazione(*reco, cifreReco);
     }
     lista = &comboBox("lista");
     lista->setGeometry(posto);
     lista->setFont(fontBoxSezioni);
+    lista->setShownLength(lunghezzaNomeSezione);
 }
 
 void sezioneDipendente::dichiaraNavigazione(const char* precedente, ui::Geometry p, const char* successivo,

@@ -51,6 +51,7 @@ struct BoxSezione {
     ui::Geometry postoEtichetta = {};
     const char* aiuto = "";
     int serie = serieCampo;  // serieCampo2: the field is of `campo2`
+    int caratteri = 0;       // a box without a field: the length of the longest text it shows
 };
 
 // How a window moves between records: not at all, by the number in `reco`, or by recAnagrafica.
@@ -132,5 +133,6 @@ private:
 };
 
 // The employee's name as the windows show it: the surname without trailing blanks, one blank, the
-// first name without leading blanks.
+// first name without leading blanks; at most lunghezzaNomeSezione characters.
 std::string nomeSezione(const Modulo& m);
+inline constexpr int lunghezzaNomeSezione = campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza;

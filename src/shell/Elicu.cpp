@@ -19,8 +19,10 @@ const char* const archiviEliminati[] = {"FCU", "ACU", "DCU"};
 Elicu::Elicu(Modulo& m) : Form("Elicu", "Elimina Certificazione", 11145, 5910), m_(m) {
     label("Label27", "Seleziona CU");
     auto& command3 = pictureButton("Command3", "avanti", "Pagina avanti");
-    textBox(Tx, 47);  // the code of the CU to delete; what is typed here is not read
+    textBox(Tx, 47).setShownLength(
+        cifreCodiceCU);  // the code of the CU to delete; what is typed here is not read
     Text1 = &textBox("Text1");
+    Text1->setShownLength(lunghezzaNomeSostituto);
     auto& command1 = button("Command1", "Elimina Certificazione");
     command1.setPicture("elimina");
     auto& esci = pictureButton("esci", "esci", "Torna al Menu' principale");

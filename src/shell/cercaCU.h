@@ -8,6 +8,7 @@
 
 // CU codes run from 1 to 499; the scans list no other code and no CU is created outside them.
 inline constexpr int ultimoCodiceCU = 499;
+inline constexpr int cifreCodiceCU = 3;  // the digits of the highest code
 
 // Lists the CUs of codes 1 to 499 whose frontispiece record 1 is in use in the pick list (a line
 // of 53 characters each: the code padded to three, a blank, fields 5 and 6 as stored) and shows it.

@@ -42,18 +42,20 @@ crearchivio::crearchivio(Modulo& m) : Form("crearchivio", "Creazioni Archivi CU/
         box.setLabel(&l);
         return box;
     };
-    riga("Label5", "1   Lavoratori Dipendenti", 3);
-    riga("Label6", "2   Lavoratori Autonomi", 4);
-    riga("Label7", "3   Ritenute ST\\SV", 5);
+    // The capacities, each as long as its field of the archive table.
+    riga("Label5", "1   Lavoratori Dipendenti", 3).setShownLength(campiTabellaArchivi[1].larghezza);
+    riga("Label6", "2   Lavoratori Autonomi", 4).setShownLength(campiTabellaArchivi[2].larghezza);
+    riga("Label7", "3   Ritenute ST\\SV", 5).setShownLength(campiTabellaArchivi[3].larghezza);
     auto& command2 = button("Command2", "Crea Nuova Certificazione");
     // Holds the proposed code only: it never takes the focus and cannot be typed into.
     riga("Label8", "Codice", 1).setEnabled(false);
+    Tx(1).setShownLength(cifreCodiceCU);
     label("Label1", "Visualizza codici CU caricate");
     auto& command1 = pictureButton("Command1", "avanti", "Pagina avanti");
     auto& label2 = label("Label2", "Tipologia Certificazione");
     Combo1 = &comboBox("Combo1");
     Combo1->setLabel(&label2);
-    textBox(Tx, 2);
+    textBox(Tx, 2).setShownLength(campiTabellaArchivi[0].larghezza);
     auto& command3 = pictureButton("command3", "conferma", "Memorizza il record modificato");
     auto& command4 = pictureButton("command4", "esci", "Torna al Menu' principale");
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");

@@ -1,8 +1,13 @@
 #include "shell/frmMain.h"
 
+#include <string>
+#include <string_view>
+
 #include "recordfiles/avvio.h"
 
 namespace {
+
+constexpr std::string_view versione = "Versione 21.60";
 
 // The menu bar: menu, entry, caption, and the window the entry opens (empty for "Esci").
 struct Voce {
@@ -46,6 +51,7 @@ frmMain::frmMain(Modulo& m) : Form("frmMain", "Certificazione Unica e Modello 77
     Text1 = &textBox("Text1");
     Text1->setFont({"Tahoma", 9.75, false});
     Text1->setGeometry({11400, 120, 3000, 360});  // top right
+    Text1->setShownLength(static_cast<int>(versione.size()));
     image("Image1", "logo");
     image("Image2", "marchio");
     statusBarControl("StatusBar1").setText("Certificazione Unica 2021 e Modello 770 2021 - redditi 2020");
@@ -54,6 +60,6 @@ frmMain::frmMain(Modulo& m) : Form("frmMain", "Certificazione Unica e Modello 77
 void frmMain::onLoad() {
     m_.anno = "2020";
     estensioneDaAnno(m_);
-    Text1->setText("Versione 21.60");
+    Text1->setText(std::string(versione));
     leggiDisco(m_);
 }

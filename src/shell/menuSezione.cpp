@@ -54,6 +54,8 @@ menuSezione::menuSezione(Modulo& m, const DescrizioneMenu& d)
     // the gate for a CU nobody chose, while the windows work on `codcu`.
     codice.setLocked(true);
     nomi.setLocked(true);
+    codice.setShownLength(cifreCodiceCU);
+    nomi.setShownLength(lunghezzaNomeSostituto);
 
     const int colonne = d.colonne;
     const int largo = (interno - 2 * margine - (colonne - 1) * margine) / colonne;

@@ -28,6 +28,10 @@ void scrol::onLoad() {
     // The caller keeps its list within the 9,000 lines of `elenco`; a larger count is cut there.
     const int n = std::clamp(m_.nelenco, 0, Modulo::maxElenco);
     for (int i = 1; i <= n; ++i) List1->AddItem(m_.elenco[i]);
+    // The box shows a line of the list: room for the longest.
+    std::size_t riga = 1;
+    for (const std::string& l : List1->items()) riga = std::max(riga, l.size());
+    Text1->setShownLength(static_cast<int>(riga));
 }
 
 void scrol::List1_Click() {

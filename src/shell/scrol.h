@@ -15,12 +15,13 @@ protected:
     // A chooser of another name and size that adds controls of its own after these.
     scrol(Modulo& m, std::string nome, int larghezza, int altezza);
 
+    void onLoad() override;
+
     Modulo& m_;
     ui::ListBox* List1;
     ui::TextBox* Text1;
 
 private:
-    void onLoad() override;
     void onQueryUnload(int& cancel, int mode) override;
     void List1_Click();
     void Command3_Click();

@@ -19,6 +19,12 @@ scrol2::scrol2(Modulo& m) : scrol(m, "scrol2", 12825, 12060) {
     filtra.Click = [this] { Command2_Click(); };
 }
 
+// The filter is typed to match the start of a description: room for the longest.
+void scrol2::onLoad() {
+    scrol::onLoad();
+    Text2->setShownLength(std::max(1, Text1->shownLength() - static_cast<int>(inizioDescrizione)));
+}
+
 // Shows again only the lines of `elenco` whose description begins with the filter, letters
 // compared in capitals; the confirm gives the position among the lines shown.
 void scrol2::Command2_Click() {

@@ -13,6 +13,7 @@ public:
     int statoFiltro() const { return statoFiltro_; }
 
 private:
+    void onLoad() override;
     void Command2_Click();
 
     ui::TextBox* Text2;

@@ -3,37 +3,38 @@
 namespace {
 
 // The page in reading order: the boxes Tx(1) to Tx(17), six combo boxes and the box `carica`,
-// each under its label of the Modello 770 frontispiece.
+// each under its label of the Modello 770 frontispiece and as long as the field of that name.
 enum class Tipo { box, combo, carica };
 struct Voce {
     Tipo tipo;
     const char* etichetta;
+    int lunghezza = 0;
 };
 constexpr Voce voci[] = {
     {Tipo::combo, "Tipo dichiarazione"},
-    {Tipo::box, "Codice fiscale"},
-    {Tipo::box, "Cognome\\ Denominazione"},
-    {Tipo::box, "Nome"},
-    {Tipo::box, "Comune di nascita"},
-    {Tipo::box, "Provincia"},
-    {Tipo::box, "Data di nascita"},
+    {Tipo::box, "Codice fiscale", 16},
+    {Tipo::box, "Cognome\\ Denominazione", 24},
+    {Tipo::box, "Nome", 24},
+    {Tipo::box, "Comune di nascita", 24},
+    {Tipo::box, "Provincia", 2},
+    {Tipo::box, "Data di nascita", 8},
     {Tipo::combo, "Sesso"},
-    {Tipo::box, "Telefono"},
-    {Tipo::box, "Posta elettronica"},
-    {Tipo::box, "Codice attivit\xE0"},
+    {Tipo::box, "Telefono", 12},
+    {Tipo::box, "Posta elettronica", 35},
+    {Tipo::box, "Codice attivit\xE0", 6},
     {Tipo::combo, "Stato societ\xE0"},
     {Tipo::combo, "Natura giuridica"},
     {Tipo::combo, "Situazione"},
-    {Tipo::box, "Codice fiscale sostituto op.str."},
-    {Tipo::box, "Comune del domicilio fiscale"},
-    {Tipo::box, "Provincia del domicilio fiscale"},
-    {Tipo::box, "C.A.P."},
-    {Tipo::box, "Indirizzo"},
+    {Tipo::box, "Codice fiscale sostituto op.str.", 16},
+    {Tipo::box, "Comune del domicilio fiscale", 24},
+    {Tipo::box, "Provincia del domicilio fiscale", 2},
+    {Tipo::box, "C.A.P.", 5},
+    {Tipo::box, "Indirizzo", 24},
     {Tipo::combo, "Eventi eccezionali"},
-    {Tipo::box, "Codice fiscale rappresentante"},
-    {Tipo::box, "Cognome rappresentante"},
-    {Tipo::box, "Nome rappresentante"},
-    {Tipo::carica, "Codice carica"},
+    {Tipo::box, "Codice fiscale rappresentante", 16},
+    {Tipo::box, "Cognome rappresentante", 24},
+    {Tipo::box, "Nome rappresentante", 24},
+    {Tipo::carica, "Codice carica", 2},
 };
 
 }  // namespace
@@ -47,13 +48,13 @@ standard::standard(Modulo&) : Form("standard", "Mod. 770 - ", 12000, 9000) {
     for (const Voce& v : voci) {
         switch (v.tipo) {
             case Tipo::box:
-                textBox(Tx, ++box, v.etichetta);
+                textBox(Tx, ++box, v.etichetta).setShownLength(v.lunghezza);
                 break;
             case Tipo::combo:
                 comboBox("Combo" + std::to_string(++combo), v.etichetta);
                 break;
             case Tipo::carica:
-                textBox("carica", v.etichetta);
+                textBox("carica", v.etichetta).setShownLength(v.lunghezza);
                 break;
         }
     }

@@ -39,10 +39,12 @@ tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_
     };
     label("Label9", "Seleziona Certificazione");
     auto& command1 = pictureButton("Command1", "avanti", "Pagina avanti");
-    textBox(Tx, 0);  // the code of the CU shown; what is typed here is not read
+    textBox(Tx, 0).setShownLength(cifreCodiceCU);  // the code of the CU shown; what is typed here is not read
     Text2 = &textBox("Text2");
+    Text2->setShownLength(lunghezzaNomeSostituto);
     riga("Label2", "Tipologia", 1);
     Text1 = &textBox("Text1");
+    Text1->setShownLength(lunghezzaSignificato);
     label("Label10", "TIPO ARCHIVIO");
     label("Label11", "RECORDS");
     riga("Label5", "1   Lavoratori Dipendenti", 2);
@@ -52,6 +54,7 @@ tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_
     auto& esci = pictureButton("esci", "esci", "Torna al Menu' principale");
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");
     statusBarControl("StatusBar1");
+    for (const Campo& c : campiTabellaArchivi) Tx(c.numero).setShownLength(c.larghezza);
 
     command1.Click = [this] { Command1_Click(); };
     conferma.Click = [this] { conferma_Click(); };

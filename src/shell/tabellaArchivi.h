@@ -34,7 +34,9 @@ inline constexpr const char* archiviTabella[] = {"Lavoratori Dipendenti", "Lavor
 // The highest capacity that four characters hold: a record past it is out of reach of any table.
 inline constexpr int capacitaPiuAlta = 9999;
 
-// What a tipologia means, for the numeric values 1 to 3; "" for any other.
+// What a tipologia means, for the numeric values 1 to 3; "" for any other. The longest meaning is
+// lunghezzaSignificato characters.
+inline constexpr int lunghezzaSignificato = 19;  // "Lavoro Dip+Autonomo"
 inline std::string significatoTipologia(std::string_view tipologia) {
     const double v = val(tipologia);
     if (v == 1) return "Lavoro Dipendente";

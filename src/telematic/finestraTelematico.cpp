@@ -18,30 +18,33 @@ namespace {
 constexpr int larghezza = 18900, altezza = 9300;  // twips
 
 // The boxes in tab order: index, the caption of the label beside it ("" for none), maximum length
-// (0: any), help text (nullptr: none). Box 4's label and help text are the window's own.
+// (0: any), help text (nullptr: none), and the length of the longest text the box is there for
+// where that is not its maximum length (0). Box 4's label and help text are the window's own; box
+// 13's maximum length is its frontispiece field's, so that it shows the whole count.
 struct Box {
     int indice;
     const char* etichetta;
     int lunghezza;
     const char* aiuto;
+    int mostrati = 0;
 };
 constexpr int boxRecord = 4;
 constexpr Box boxes[] = {
-    {0, nullptr, 60, "Inserire il codice della CU"},
-    {12, "", 0, nullptr},
-    {1, "Tipo Fornitura ", 60, "Tipo fornitura"},
+    {0, nullptr, 60, "Inserire il codice della CU", cifreCodiceCU},
+    {12, "", 0, nullptr, lunghezzaNomeSostituto},
+    {1, "Tipo Fornitura ", 60, "Tipo fornitura", 1},
     {2, "1-Protocollo Identificativo della CU", 17, "Protocollo 1 della CU da sostituire o annullare"},
     {3, "2-Protocollo assegnato alla CU", 6, "Protocollo 2 della CU da sostituire o annullare"},
     {4, nullptr, 3, nullptr},
-    {13, nullptr, 3, nullptr},
-    {5, "Unita' e percorso del file", 0, "Unita' e percorso del file"},
-    {6, "Nome del file telematico", 0, "Nome del file"},
+    {13, nullptr, 0, nullptr},
+    {5, "Unita' e percorso del file", 0, "Unita' e percorso del file", 40},
+    {6, "Nome del file telematico", 0, "Nome del file", 20},
     // the frame of the intermediary and the commitment
-    {7, "Cod.fiscale Intermediario", 0, "Codice fiscale Intermediario"},
+    {7, "Cod.fiscale Intermediario", 0, "Codice fiscale Intermediario", campoFrontespizio(20).larghezza},
     {8, "Tipo Impegno", 1, "1=Dichiarazione predisposta dal Sostituto, 2=Da chi effettua l'invio"},
     {9, "Data Impegno", 8, "Data dell'Impegno formato : ggmmaaaa"},
-    {10, "N.Cellulare Intermediario", 60, "Cellulare"},
-    {11, "Email Intermediario", 60, "Indirizzo email"},
+    {10, "N.Cellulare Intermediario", 60, "Cellulare", campoFrontespizio(39).larghezza},
+    {11, "Email Intermediario", 60, "Indirizzo email", campoFrontespizio(41).larghezza},
 };
 constexpr int primoBoxRiquadro = 7;
 
@@ -80,7 +83,8 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
         if (b.indice == 0) etichetta = d.etichettaCertificazione;
         if (b.indice == boxRecord) etichetta = d.etichettaRecord;
         if (b.indice == 13) etichetta = d.etichettaTotale;
-        textBox(tx, b.indice, etichetta, b.lunghezza);
+        const int lunghezza = b.indice == 13 ? campoFrontespizio(d.campoTotale).larghezza : b.lunghezza;
+        textBox(tx, b.indice, etichetta, lunghezza).setShownLength(b.mostrati);
         if (b.indice == 1) Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);
     }
     endFrame();

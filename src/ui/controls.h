@@ -129,6 +129,15 @@ public:
     void setText(std::string text);
     int maxLength() const { return maxLength_; }  // 0: no limit
     void setMaxLength(int n) { maxLength_ = n; }
+    // The length of the longest text the box is there to show, which the screen makes room for:
+    // its maximum length, unless the window says otherwise (a box that shows a field or a name
+    // without limiting what is typed into it). 0: not known.
+    int shownLength() const { return shownLength_ > 0 ? shownLength_ : maxLength_; }
+    void setShownLength(int n) { shownLength_ = n; }
+    // A box that shows one of a few known texts (the description of a code from its table): the
+    // screen makes room for the widest of them, as they are, beside the shown length if any.
+    const std::vector<std::string>& shownTexts() const { return shownTexts_; }
+    void setShownTexts(std::vector<std::string> texts) { shownTexts_ = std::move(texts); }
     bool locked() const { return locked_; }
     void setLocked(bool on);
     int selStart() const { return selStart_; }
@@ -152,6 +161,8 @@ public:
 private:
     std::string text_;
     int maxLength_;
+    int shownLength_ = 0;
+    std::vector<std::string> shownTexts_;
     bool locked_ = false;
     int selStart_ = 0;
     int selLength_ = 0;
@@ -210,10 +221,15 @@ public:
     void setListIndex(int i) override;
     Label* label() const { return label_; }
     void setLabel(Label* l) { label_ = l; }
+    // The length of the longest text the window puts in the edit part beyond its lines (an
+    // employee's name), which the screen makes room for as it does for the lines. 0: none.
+    int shownLength() const { return shownLength_; }
+    void setShownLength(int n) { shownLength_ = n; }
 
 private:
     Style style_;
     std::string text_;
+    int shownLength_ = 0;
     Label* label_ = nullptr;
 };
 

@@ -8,8 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -26,7 +32,9 @@
 #include "controllo_finestre.h"
 #include "platform/cp1252.h"
 #include "qt_driver.h"
+#include "qt_script_runner.h"
 #include "schermo.h"
+#include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -91,13 +99,12 @@ void chiudi(ui::Form& f) {
     if (f.loaded()) f.Hide();
 }
 
-// Shows every registered window in turn over the data root of s, as a user opens it, and calls
-// guarda on it once it is on the screen; then closes it, and whatever it opened on its way. Message
-// boxes are answered with their first button, as a user going on would; a window that keeps asking
-// is answered with Esc from the twentieth box on, so that the walk always ends. Each window must
-// show (but those that never show a screen of their own) and stop asking. Returns the number of
-// windows shown.
-int giro(Archivi& s, const std::function<void(const std::string& nome, ui::Form& f)>& guarda) {
+// The walk: every registered window opened modally over the data root, `guarda` run on it once it
+// is shown (with the window's name), then closed, with whatever it opened on its way. Boxes are
+// answered with their first button, as a user going on would; a window that keeps asking is
+// answered with Esc from the twentieth box on, so that the walk always ends. Returns how many
+// windows were shown.
+int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)>& guarda) {
     std::vector<std::string> scatole;
     s.desktop.setMessageBoxHook([&](QMessageBox& box) {
         scatole.push_back(box.text().toStdString());
@@ -144,7 +151,7 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     Archivi s;
     const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
     std::ostringstream misure;
-    const int mostrate = giro(s, [&](const std::string& nome, ui::Form& f) {
+    const int mostrate = percorri(s, [&](const std::string& nome, ui::Form& f) {
         for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
         if (cartellaFoto) {
             s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
@@ -179,7 +186,7 @@ TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
     CampiImbottiti s;
     int provati = 0;
     std::vector<std::string> pieni;
-    giro(s, [&](const std::string& nome, ui::Form& f) {
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
         for (const auto& c : f.controls()) {
             if (c->kind() != ui::Kind::TextBox || !f.loaded()) continue;
             auto& box = static_cast<ui::TextBox&>(*c);
@@ -214,6 +221,143 @@ TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
     });
     EXPECT_GE(provati, 300);
     EXPECT_LE(pieni.size(), 10u) << ::testing::PrintToString(pieni);
+}
+
+// The widest values a field of n characters really holds, in capitals and digits: n digits (an
+// amount, a date, a count), a fiscal code of wide letters where n is 16, and the first n
+// characters of a name in capitals of wide letters (a code of letters is no wider).
+std::vector<std::string> campioni(int n) {
+    const std::string nome = "MONTEMAGGIORE WALTER MASSIMO DI WOLMANN MWANGI DOMENICO MAMMOLO GUGLIELMO ";
+    std::string lungo;
+    while (static_cast<int>(lungo.size()) < n) lungo += nome;
+    std::vector<std::string> c = {std::string(static_cast<std::size_t>(n), '9'),
+                                  lungo.substr(0, static_cast<std::size_t>(n))};
+    if (n == 16) c.push_back("MWWMRA80A01H501W");
+    return c;
+}
+
+// On an office screen of 1366 x 768, each box given the widest values its field holds and each
+// chooser its lines: every window fits the screen's width and never scrolls sideways, every box
+// shows the whole of each value, every chooser the whole of its longest line and of the longest
+// text the window shows in it. With CU770_SCREENSHOTS=DIR it keeps each window full, as
+// <name>-pieno.png.
+TEST(FinestreQt, EveryWindowFitsAnOfficeScreenWithItsBoxesFull) {
+    Archivi s;
+    const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        const QWidget* finestra = s.desktop.windowOf(f);
+        const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(finestra->width(), schermo.width()) << nome << " is wider than the screen";
+        if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget()) {
+            EXPECT_LE(area->widget()->width(), area->viewport()->width()) << nome << " scrolls sideways";
+        }
+        for (const auto& c : f.controls()) {
+            QWidget* w = s.desktop.widgetOf(*c);
+            if (!w || !w->isVisibleTo(w->window())) continue;
+            const QFontMetrics fm(w->font());
+            // The texts the control must show whole, and the room it has for them.
+            std::vector<std::string> testi;
+            int spazio = 0;
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && c->kind() == ui::Kind::TextBox) {
+                const auto& box = static_cast<const ui::TextBox&>(*c);
+                if (box.shownLength() > 0) testi = campioni(box.shownLength());
+                for (const std::string& t : box.shownTexts()) testi.push_back(platform::cp1252::toUtf8(t));
+                if (testi.empty()) {
+                    ADD_FAILURE() << nome << ": " << c->path() << " does not say how long a text it shows";
+                    continue;
+                }
+                spazio = spazioTesto(*e);
+                e->setText(QString::fromStdString(testi.back()));
+            } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+                const auto& combo = static_cast<const ui::ComboBox&>(*c);
+                std::vector<std::string> righe;
+                for (const std::string& item : combo.items()) righe.push_back(platform::cp1252::toUtf8(item));
+                // Closed, a list shows the line chosen; a combo the text its window puts there, where
+                // the window says how long that is.
+                testi = cb->isEditable() && combo.shownLength() > 0 ? campioni(combo.shownLength()) : righe;
+                spazio = spazioTesto(*cb);
+                // Open, its list shows every line whole, within the text margins of its lines.
+                if (!righe.empty()) {
+                    cb->showPopup();
+                    const QAbstractItemView& lista = *cb->view();
+                    const int margini =
+                        2 * (lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1);
+                    for (const std::string& r : righe)
+                        EXPECT_LE(lista.fontMetrics().horizontalAdvance(QString::fromStdString(r)) + margini,
+                                  lista.viewport()->width())
+                            << nome << ": the list of " << c->path() << " cuts \"" << r << "\"";
+                    cb->hidePopup();
+                }
+            }
+            for (const std::string& t : testi)
+                EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(t)), spazio)
+                    << nome << ": " << c->path() << " cuts \"" << t << "\"";
+        }
+        if (cartellaFoto) s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + "-pieno.png");
+    });
+}
+
+// How a window looks: its size, whether it scrolls, what its choosers read.
+struct Aspetto {
+    QSize dimensione;
+    bool scorre = false;
+    std::vector<std::string> scelte;
+    bool operator==(const Aspetto&) const = default;
+};
+Aspetto aspetto(const ui::qt::QtDesktop& desktop, ui::Form& f) {
+    Aspetto a;
+    const QWidget* finestra = desktop.windowOf(f);
+    a.dimensione = finestra->size();
+    a.scorre = finestra->findChild<QScrollArea*>() != nullptr;
+    for (const char* nome : {"tipocom", "tipodit", "tipocert"})
+        a.scelte.push_back(static_cast<ui::ComboBox&>(*f.find(nome)).text());
+    return a;
+}
+void PrintTo(const Aspetto& a, std::ostream* os) {
+    *os << a.dimensione.width() << "x" << a.dimensione.height() << (a.scorre ? " scrolling" : "");
+    for (const std::string& s : a.scelte) *os << " [" << s << "]";
+}
+
+// A clerk opens the first frontispiece page of a new CU from the menu, fills it with long values
+// and the types, saves, goes on to the intermediary page and comes back with "indietro": the page
+// comes back as it was left, of the same size, scrolling or not as before, its choosers reading as
+// the codes the boxes hold.
+TEST(FinestreQt, TheFirstFrontispiecePageLooksTheSameHoweverItIsReached) {
+    Archivi s;
+    s.scrivi(dati + "FCU7.020", record(1200, {}) + "$3120 50  100 " + std::string(1186, ' '));
+    QtScriptRunner runner(s.desktop);
+    frmMain principale(s.m);
+    s.desktop.show(principale);
+    Aspetto prima, lasciata, dopo;
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        prima = aspetto(s.desktop, p.form());
+        EXPECT_EQ(prima.scelte, (std::vector<std::string>{"", "", ""})) << "a new CU holds no codes";
+        p.typeInto("Tx", 3, "MWWMRA80A01H501W");
+        p.typeInto("Tx", 5, "MONTEMAGGIORE WALTER MAS");
+        p.typeInto("Tx", 6, "DI WOLMANN MWANGI DOMENI");
+        p.typeInto("Tx", 8, "MONTEMAGGIORE.WALTER@WOLMANN.IT");
+        p.typeInto("Tx", 12, "MONTEMAGGIORE WALTER MAS");
+        for (const char* nome : {"tipocom", "tipodit", "tipocert"}) p.choose(p.as<ui::ComboBox>(nome), 1);
+        lasciata = aspetto(s.desktop, p.form());
+        p.click("conferma");
+        p.click("avanti");
+    });
+    runner.answer(ui::mb::OK);  // "Memorizzazione effettuata"
+    QtDriver(s.desktop, principale).menu("frontespizio");
+    ui::Form* inter = s.desktop.loadedForm("inter");
+    ASSERT_NE(inter, nullptr);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        dopo = aspetto(s.desktop, p.form());
+        EXPECT_EQ(p.box("Tx", 5).text(), "MONTEMAGGIORE WALTER MAS");
+        p.closeBox();
+    });
+    QtDriver(s.desktop, *inter).click("indietro");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(prima.dimensione, dopo.dimensione);
+    EXPECT_EQ(prima.scorre, dopo.scorre);
+    EXPECT_EQ(lasciata.scelte, (std::vector<std::string>{"Annullamento", "Societ\xE0", "Lavoro Autonomo"}));
+    EXPECT_EQ(dopo, lasciata);
+    principale.Unload();
 }
 
 }  // namespace

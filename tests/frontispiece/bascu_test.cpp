@@ -67,7 +67,9 @@ TEST_F(BascuTest, OpensOnTheCurrentCUWithEveryFieldAsStored) {
     EXPECT_FALSE(d.box("Tx", 40).visible());
     EXPECT_EQ(a.m.campo[17], "X");
     EXPECT_EQ(a.m.campo[47], "  RIS-47    ");
-    EXPECT_EQ(d.as<ui::ComboBox>("tipocert").text(), "");
+    // The choosers read as the stored codes do: the text a choice of that line leaves there.
+    EXPECT_EQ(d.as<ui::ComboBox>("tipocom").text(), "Normale");
+    EXPECT_EQ(d.as<ui::ComboBox>("tipocert").text(), "LD + LA");
     EXPECT_EQ(d.as<ui::ComboBox>("Combo1").ListCount(), 3);
     EXPECT_FALSE(a.m.file[1]) << "the frontispiece file is closed once read";
     EXPECT_TRUE(a.desktop.boxes().empty());

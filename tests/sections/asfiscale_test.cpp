@@ -9,12 +9,22 @@ namespace {
 
 using namespace sezioni_test;
 
-// The fields carried into boxes 2 to 21 on both pages (and 22 on page 1), by their place in the
-// record; box 1 takes the CU point 1 amount on page 1, the fiscal code on page 2.
-const std::vector<Posto> comuni = {{2, 18, 24},   {3, 42, 24},   {4, 66, 1},   {5, 67, 8},    {6, 75, 24},
-                                   {7, 99, 2},    {8, 513, 3},   {9, 510, 3},  {10, 106, 24}, {11, 130, 2},
-                                   {12, 1786, 4}, {13, 1826, 8}, {14, 101, 2}, {15, 103, 2},  {16, 105, 1},
-                                   {17, 106, 24}, {18, 136, 24}, {19, 130, 2}, {20, 132, 4},  {21, 160, 2}};
+// The tax-assistance fields each page shows, by their place in the employee record: page 1 the
+// code and box (points 51, 52), the IRPEF balance, the regional surcharge and its region code, the
+// municipal surcharge and its municipality code, the cedolare, the solidarity contribution, the
+// separate taxation and the two IRPEF advances; page 2 the municipal-surcharge advance with its box
+// and code, the cedolare instalments with their box, the suspended advances and the interest.
+const std::vector<Posto> pagina1 = {
+    {1, 517, 1},   {2, 518, 1},   {3, 519, 12},  {4, 531, 12},  {5, 543, 12},  {6, 555, 12},  {7, 615, 2},
+    {8, 567, 12},  {9, 579, 12},  {10, 591, 12}, {11, 603, 12}, {12, 665, 4},  {13, 617, 12}, {14, 629, 12},
+    {15, 641, 12}, {16, 653, 12}, {17, 669, 12}, {18, 681, 12}, {19, 693, 12}, {20, 705, 12}, {21, 741, 12},
+    {22, 753, 12}, {23, 765, 12}, {24, 777, 12}, {27, 789, 12}, {28, 801, 12}};
+const std::vector<Posto> pagina2 = {{1, 813, 1},  {2, 814, 12},  {3, 826, 4},   {4, 830, 12},
+                                    {5, 842, 12}, {6, 854, 1},   {7, 891, 12},  {8, 903, 12},
+                                    {9, 915, 12}, {10, 927, 12}, {11, 939, 12}, {12, 951, 12}};
+// The boxes no field fills.
+const std::vector<int> vuoti1 = {25, 26};
+const std::vector<int> vuoti2 = {13, 14, 15, 16, 17, 18, 19, 20, 21};
 
 struct AsfiscaleTest : SezioneTest {
     std::string dcu;
@@ -25,7 +35,7 @@ struct AsfiscaleTest : SezioneTest {
             dcu += record({{1, "$"},
                            {2, "CF" + std::to_string(n)},
                            {18, "NOME" + std::to_string(n)},
-                           {234, "100" + std::to_string(n)},
+                           {519, "100" + std::to_string(n)},
                            {1790, "5"},
                            {1786, "F12" + std::to_string(n)},
                            {5530, "CAMPO131"}});
@@ -36,10 +46,8 @@ struct AsfiscaleTest : SezioneTest {
 TEST_F(AsfiscaleTest, TheBoxesShowTheFieldsThePagesCarry) {
     for (int pagina : {1, 2}) {
         SCOPED_TRACE(pagina);
-        std::vector<Posto> posti = comuni;
-        posti.push_back(pagina == 1 ? Posto{1, 234, 12} : Posto{1, 2, 16});
-        if (pagina == 1) posti.push_back({22, 162, 4});
-        // Each field its own text: the same place gives the same text (boxes 10 and 17, 11 and 19).
+        const std::vector<Posto>& posti = pagina == 1 ? pagina1 : pagina2;
+        // Each field its own text.
         std::vector<Pezzo> pezzi = {{1, "$"}, {5530, "CAMPO131"}, {5266, "CAMPO105"}};
         for (const Posto& p : posti)
             pezzi.push_back({p.posizione, valoreDi(static_cast<std::size_t>(p.posizione), p.larghezza)});
@@ -48,11 +56,10 @@ TEST_F(AsfiscaleTest, TheBoxesShowTheFieldsThePagesCarry) {
         ui::Driver& d = apri("asfiscale" + std::to_string(pagina));
         for (const Posto& p : posti) {
             SCOPED_TRACE("Tx(" + std::to_string(p.box) + ")");
-            std::string atteso = valoreDi(static_cast<std::size_t>(p.posizione), p.larghezza);
-            if (p.box == 12) atteso = "    ";  // the pension code of a record without pension amounts
-            EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
+            EXPECT_EQ(d.box("Tx", p.box).text(),
+                      valoreDi(static_cast<std::size_t>(p.posizione), p.larghezza));
         }
-        for (int box = 23; box <= 28 && pagina == 1; ++box) EXPECT_EQ(d.box("Tx", box).text(), "");
+        for (int box : pagina == 1 ? vuoti1 : vuoti2) EXPECT_EQ(d.box("Tx", box).text(), "") << box;
         EXPECT_EQ(a.m.campo2[105], pagina == 1 ? blanks("CAMPO105", 12) : "prima")
             << "page 2 stops at campo2 104";
         EXPECT_EQ(d.form().statusBar()->text(), "dsafsdfsdf");
@@ -116,8 +123,11 @@ TEST_F(AsfiscaleTest, EnterAndUpWrapAndEnteringABoxChangesNothing) {
         d.focus(d.box("Tx", c.da));
         d.key(c.tasto);
         EXPECT_EQ(d.form().activeControl(), &d.box("Tx", c.a));
-        EXPECT_EQ(d.box("Tx", 2).text(), blanks("NOME1", 24)) << "entering neither trims nor selects";
-        EXPECT_EQ(d.box("Tx", 2).selLength(), 0);
+        // An amount of record 1 (page 1 box 3, page 2 box 2) as stored.
+        const ui::TextBox& importo = d.box("Tx", c.pagina == 1 ? 3 : 2);
+        EXPECT_EQ(importo.text(), c.pagina == 1 ? blanks("1001", 12) : std::string(12, ' '))
+            << "entering neither trims nor selects";
+        EXPECT_EQ(importo.selLength(), 0);
         EXPECT_EQ(d.form().statusBar()->text(), "dsafsdfsdf");
         d.click("esci");
     }
@@ -129,14 +139,14 @@ TEST_F(AsfiscaleTest, BrowsesWithinTheCapacity) {
     d.typeInto("Tx", 4, "SCRITTO");
     d.click("recp");
     EXPECT_EQ(a.m.recAnagrafica, 1);
-    EXPECT_EQ(d.box("Tx", 4).text(), " ") << "record 1 read again";
+    EXPECT_EQ(d.box("Tx", 4).text(), std::string(12, ' ')) << "record 1 read again";
     for (int i = 0; i < 4; ++i) d.click("recs");
     EXPECT_EQ(d.box("record").text(), "5");
     d.click("recs");
     d.click("recs");
     EXPECT_EQ(d.box("record").text(), "6");
     EXPECT_EQ(a.m.recAnagrafica, 6);
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("1006", 12));
+    EXPECT_EQ(d.box("Tx", 3).text(), blanks("1006", 12));
     EXPECT_EQ(d.box("ureco").text(), "");
 }
 

@@ -31,6 +31,8 @@ struct SchermoSezioni : Schermo {
         dcu.replace(3024, 1, "X");        // spouse
         dcu.replace(3288, 6, "MAT123");   // INPS number
         dcu.replace(3351, 4, "1000");     // collaborator's compensation
+        dcu.replace(518, 4, "1234");      // IRPEF balance withheld by the tax assistance
+        dcu.replace(813, 3, "567");       // the advance of the municipal surcharge
         scrivi(dati + "\\DCU7.020", dcu);
         m.disco = "D:";
         m.anno = "2020";
@@ -56,8 +58,8 @@ TEST(SezioniQt, EachWindowOpensOnRecordOne) {
                                  {"familiari", 1, "X"},
                                  {"datibonus", 2, "        "},
                                  {"annotazioni", 1, "ROSSI                   "},
-                                 {"asfiscale1", 2, "ROSSI                   "},
-                                 {"asfiscale2", 3, "MARIO                   "},
+                                 {"asfiscale1", 3, "1234        "},
+                                 {"asfiscale2", 2, "567         "},
                                  {"asfiscale3", 1, ""},
                                  {"asfiscale4", 0, ""},
                                  {"tfr1", 1, ""},

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shell/cu_fixture.h"
@@ -173,7 +174,7 @@ TEST_F(CreatelTest, TheControlsAndTheirCaptions) {
         {2, "1-Protocollo Identificativo della CU", 17},
         {3, "2-Protocollo assegnato alla CU", 6},
         {4, "Rk Archivio CU Lav.Dipendente", 3},
-        {13, "N.totale dipendenti", 3},
+        {13, "N.totale dipendenti", 4},  // the frontispiece count's width, so that it shows whole
         {5, "Unita' e percorso del file", 0},
         {6, "Nome del file telematico", 0},
         {7, "Cod.fiscale Intermediario", 0},
@@ -214,6 +215,18 @@ TEST_F(CreatelTest, TheControlsAndTheirCaptions) {
     EXPECT_EQ(ordine, (std::vector<std::string>{"tx(0)", "tx(12)", "tx(1)", "Combo1", "tx(2)", "tx(3)",
                                                 "tx(4)", "tx(13)", "tx(5)", "tx(6)", "tx(7)", "tx(8)",
                                                 "tx(9)", "tx(10)", "tx(11)"}));
+}
+
+// The count of employee certifications shows whole, up to the four digits of its frontispiece
+// field (positions 193 to 196).
+TEST_F(CreatelTest, TheCountOfCertificationsShowsWhole) {
+    const std::pair<const char*, const char*> casi[] = {{"9999", "9999"}, {"1000", "1000"}, {"7   ", "7"}};
+    for (const auto& [conto, mostrato] : casi) {
+        SCOPED_TRACE(conto);
+        a.scrivi(fcu, frontespizio().a(193, conto).s + tabella());
+        apri();
+        EXPECT_EQ(testo(13), mostrato);
+    }
 }
 
 TEST_F(CreatelTest, TheSupplyTypeOfTheFrontispiece) {

@@ -54,12 +54,17 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
     titoloStampa.setGeometry({240, 3600, 7935, 840});
 
     textBox(Tx, 0).setGeometry({840, 4920, 6495, 405});
+    Tx(0).setShownLength(lunghezzaNomeSostituto);
     auto& riquadro = beginFrame("Frame1", "");
     riquadro.setGeometry({840, 5400, 6495, d.altezza - 5400 - 600});
     riquadro.setFont({"Tahoma", 14.25, false});
     const char* etichette[] = {"Dal record", "Al record", "Data rilascio", d.etichettaQuarto};
+    // Two record numbers (up to a capacity of four digits), the date, a one-character choice.
+    const int lunghezze[] = {campiTabellaArchivi[1].larghezza, campiTabellaArchivi[1].larghezza,
+                             campoFrontespizio(campoDataRilascio).larghezza, 1};
     for (int i = 1; i <= ultimoBox(); ++i) {
         ui::TextBox& box = textBox(Tx, i, etichette[i - 1]);
+        box.setShownLength(lunghezze[i - 1]);
         box.setGeometry({4320, 480 + 720 * (i - 1), 1695, 405});
         if (box.label()) box.label()->setGeometry({240, 480 + 720 * (i - 1), 3900, 405});
     }

@@ -1,5 +1,6 @@
 #include "ui/qt/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +14,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -69,9 +73,10 @@ constexpr const char* kNarrowSans = "DejaVu Sans Condensed";
 QFont fontOf(const Font& own, const Font& formFont) {
     const QString family = toQt(own.name.empty() ? formFont.name : own.name);
     const double size = own.size > 0 ? own.size : formFont.size;
-    const bool fixed = family.contains(QLatin1String("courier"), Qt::CaseInsensitive) ||
-                       family.contains(QLatin1String("console"), Qt::CaseInsensitive) ||
-                       family.contains(QLatin1String("mono"), Qt::CaseInsensitive);
+    const bool fixed =
+        family.contains(QLatin1String("courier"), Qt::CaseInsensitive) ||
+        family.contains(QLatin1String("consol"), Qt::CaseInsensitive) ||  // Consolas, Lucida Console
+        family.contains(QLatin1String("mono"), Qt::CaseInsensitive);
     QFont f;
     if (QFontDatabase::hasFamily(family))
         f.setFamily(family);
@@ -120,14 +125,32 @@ void mirrorItems(const ListControl& list, QListWidget& w, Prop p) {
         w.scrollToItem(w.item(list.ListIndex()));
 }
 
+// The drop-down list of a combo box shows its lines whole, however narrow the closed box.
+void fitDropDown(QComboBox& w) {
+    QAbstractItemView& list = *w.view();
+    list.setFont(w.font());
+    const int scrollBar = w.count() > w.maxVisibleItems()
+                              ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list)
+                              : 0;
+    list.setMinimumWidth(w.count() == 0 ? 0 : list.sizeHintForColumn(0) + 2 * list.frameWidth() + scrollBar);
+}
+
 void mirrorItems(const ComboBox& combo, QComboBox& w, Prop p) {
     if (p == Prop::Items) {
         w.clear();
         for (const auto& item : combo.items()) w.addItem(toQt(item));
+        fitDropDown(w);
     }
     if (p != Prop::Items && p != Prop::ListIndex && p != Prop::Text) return;
     w.setCurrentIndex(combo.ListIndex());
-    if (w.isEditable()) w.setEditText(toQt(combo.text()));
+    if (!w.isEditable()) return;
+    // A text the window puts there shows from its start, as a box's does; what the user types
+    // (a character more or less at the end, in the combo that has the focus) goes on at its end.
+    const QString prima = w.currentText(), dopo = toQt(combo.text());
+    const bool digitato = combo.hasFocus() && (dopo.startsWith(prima) || prima.startsWith(dopo)) &&
+                          std::abs(dopo.size() - prima.size()) == 1;
+    w.setEditText(dopo);
+    if (!digitato) w.lineEdit()->setCursorPosition(0);
 }
 
 void mirrorText(const TextBox& box, QLineEdit& w, Prop p) {
@@ -246,6 +269,7 @@ void mirror(const Control& c, QWidget& w, Prop p) {
             const Font& f = c.font();
             const bool own = !f.name.empty() || f.size > 0 || f.bold;
             w.setFont(own ? fontOf(f, c.form().font()) : QFont());  // a default font inherits the form's
+            if (c.kind() == Kind::ComboBox) fitDropDown(static_cast<QComboBox&>(w));
             return;
         }
         case Prop::ToolTip:
@@ -398,6 +422,57 @@ int lineEditWidth(const QWidget& w, int textWidth) {
     return w.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, inner, &w).width();
 }
 
+// The room a text of `chars` characters of a record field takes: codes and names in capitals,
+// amounts and dates in digits. A code in capitals and digits runs wider than digits alone (a
+// fiscal code of M and W) but never as wide as a row of the widest capital: the room is that
+// capital once, then each further character midway between it and a digit. A longer text is a
+// name, an address or a description, whose blanks and narrow letters make up for its wide ones:
+// past a code's 16 characters, each further character is a digit's width. In a font of fixed
+// pitch all of this is the characters' own width.
+int roomFor(const QFont& font, int chars) {
+    if (chars <= 0) return 0;
+    constexpr int codice = 16;
+    const QFontMetricsF f(font);
+    qreal capital = 0;
+    for (char16_t c = u'A'; c <= u'Z'; ++c) capital = std::max(capital, f.horizontalAdvance(QChar(c)));
+    const qreal digit = f.horizontalAdvance(QChar(u'0'));
+    const int wide = std::min(chars, codice);
+    return static_cast<int>(std::ceil(capital + (wide - 1) * (capital + digit) / 2 + (chars - wide) * digit));
+}
+
+// The room a box leaves its text: for the longest text it shows, at this font, and for the known
+// texts it shows. A box that knows neither holds the text it holds now and, where the toolkit
+// places it, 20 digits.
+int textRoom(const TextBox& box, const QLineEdit& w) {
+    const QFontMetrics fm = w.fontMetrics();
+    int known = roomFor(w.font(), box.shownLength());
+    for (const std::string& t : box.shownTexts()) known = std::max(known, fm.horizontalAdvance(toQt(t)));
+    if (box.shownLength() > 0 || !box.shownTexts().empty()) return known;
+    const int now = fm.horizontalAdvance(w.text());
+    return box.geometry().placed() ? now : std::max(fm.horizontalAdvance(QString(20, u'0')), now);
+}
+
+// A combo box's width for what its closed box shows, in the part that shows the choice, with that
+// part's margins (an edit field's, or the label's) and the style's frame and arrow around it. A
+// list shows the line chosen: room for the widest line. A combo whose window says how long a text
+// it shows there (what it keeps of a line chosen, a name) makes room for that; its drop-down list
+// is as wide as its lines (see mirrorItems).
+int comboWidth(const ComboBox& c, const QComboBox& w) {
+    const QFontMetrics fm = w.fontMetrics();
+    int text = roomFor(w.font(), c.shownLength());
+    const bool lines = !w.isEditable() || c.shownLength() <= 0;
+    if (lines)
+        for (const auto& item : c.items()) text = std::max(text, fm.horizontalAdvance(toQt(item)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(&w);
+    opt.editable = w.isEditable();
+    const QRect field =
+        w.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &w);
+    const int around = w.width() - field.width();
+    const int margins = w.isEditable() ? 2 * 2 + 1 : 2;  // the edit's own margins and caret; the label's
+    return std::max(lines ? w.sizeHint().width() : 0, text + margins + around);
+}
+
 QSize Flow::labelSize(QWidget& label) const {
     auto& l = static_cast<QLabel&>(label);
     const QSize hint = l.sizeHint();
@@ -411,15 +486,12 @@ QSize Flow::sizeOf(const Control& c, QWidget& w) const {
     const QSize hint = w.sizeHint();
     switch (c.kind()) {
         case Kind::TextBox: {
-            // Room for its maximum length in digits, and for the text it holds now.
-            const auto& box = static_cast<const TextBox&>(c);
-            const int chars = box.maxLength() > 0 ? box.maxLength() : 20;
-            const int text = std::max(fm.horizontalAdvance(QString(chars, u'0')),
-                                      fm.horizontalAdvance(static_cast<QLineEdit&>(w).text()));
+            const int text = textRoom(static_cast<const TextBox&>(c), static_cast<QLineEdit&>(w));
             return {std::max(lineEditWidth(w, text), 24), hint.height()};
         }
         case Kind::ComboBox:
-            return {std::max(hint.width(), 60), hint.height()};
+            return {std::max(comboWidth(static_cast<const ComboBox&>(c), static_cast<QComboBox&>(w)), 60),
+                    hint.height()};
         case Kind::ListBox: {
             int widest = 0;
             for (const auto& item : static_cast<const ListBox&>(c).items())
@@ -664,8 +736,10 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
 // The controls a window placed itself keep their arrangement, but one too narrow for its text at
 // this screen's fonts (a box for its maximum length, a label that cannot wrap in its height, a
 // caption) is widened, and whatever stands to its right on the same row moves right with its
-// column, so that columns stay aligned: the distinct left edges of a container are its columns,
-// and a column moves at least as far as the one before it. A frame's contents are spread first, and
+// column, so that columns stay aligned: the distinct left edges the window gave a container's
+// controls are its columns, and a column moves as far as what its rows push it, so that a wider
+// control moves only what stands beside it (the band across the top of a page leaves the grid
+// below it where it was). A frame's contents are spread first, and
 // the frame grows to hold them; a shape grows to hold what stood on it. Returns the width the
 // container's placed controls now need (0: none placed).
 class Spread {
@@ -682,6 +756,7 @@ private:
         QWidget* w;
         QRect r;  // where the window placed it
         int need;
+        int column;  // the left edge the window gave it, which names its column
     };
     // The width control c needs for its text, at least its own.
     int need(const Control& c, QWidget& w);
@@ -703,13 +778,9 @@ private:
 int Spread::need(const Control& c, QWidget& w) {
     const QFontMetrics fm = w.fontMetrics();
     switch (c.kind()) {
-        case Kind::TextBox: {
-            const auto& box = static_cast<const TextBox&>(c);
-            int text = fm.horizontalAdvance(static_cast<QLineEdit&>(w).text());
-            if (box.maxLength() > 0)
-                text = std::max(text, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
-            return std::max(w.width(), lineEditWidth(w, text));
-        }
+        case Kind::TextBox:
+            return std::max(w.width(), lineEditWidth(w, textRoom(static_cast<const TextBox&>(c),
+                                                                 static_cast<QLineEdit&>(w))));
         case Kind::Label: {
             auto& l = static_cast<QLabel&>(w);
             const int line = fm.horizontalAdvance(l.text()) + 2 * l.margin() + 2;
@@ -723,8 +794,10 @@ int Spread::need(const Control& c, QWidget& w) {
             if (static_cast<const CommandButton&>(c).caption().empty()) return w.width();
             return std::max(w.width(), w.sizeHint().width());
         case Kind::CheckBox:
-        case Kind::ComboBox:
             return std::max(w.width(), w.sizeHint().width());
+        case Kind::ComboBox:
+            return std::max(w.width(),
+                            comboWidth(static_cast<const ComboBox&>(c), static_cast<QComboBox&>(w)));
         case Kind::Frame:
             return w.width() + std::max(0, frameNeeds_[static_cast<const Frame*>(&c)]);
         default:
@@ -871,7 +944,7 @@ int Spread::container(const Frame* frame) {
             if (c->kind() == Kind::Frame)
                 frameNeeds_[static_cast<const Frame*>(c.get())] =
                     container(static_cast<const Frame*>(c.get())) - w->width();
-            items.push_back({c.get(), w, w->geometry(), 0});
+            items.push_back({c.get(), w, w->geometry(), 0, w->geometry().left()});
         }
     }
     if (items.empty()) return 0;
@@ -879,38 +952,101 @@ int Spread::container(const Frame* frame) {
     deepen(items, frame ? widgetOf_(*frame)->height() : clientHeight_);
     for (Item& it : items) it.need = need(*it.c, *it.w);
 
-    // Columns by left edge of the controls shown, and how far each moves. A hidden control moves
-    // with the column it stands in but pushes nothing and takes no room.
-    std::vector<int> lefts;
-    for (const Item& it : items)
-        if (it.c->visible()) lefts.push_back(it.r.left());
-    std::sort(lefts.begin(), lefts.end());
-    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
-    std::vector<int> shift(lefts.size(), 0);
-    // The shift of the column a left edge stands in (the last one starting at or before it).
-    auto shiftAt = [&](int left) {
-        const auto at = std::upper_bound(lefts.begin(), lefts.end(), left) - lefts.begin();
-        return at == 0 ? 0 : shift[static_cast<std::size_t>(at - 1)];
+    // Columns: the controls shown that share a left edge the window gave them, the boxes, labels
+    // and frames of a grid apart from the buttons, so that a button of the top band and a box of a
+    // row below that only happen to start at the same x are columns of their own. Each column
+    // moves as far as what stands left of its controls on their rows pushes it, and with the
+    // backdrop it stands on. A hidden control moves with the column of its left edge (or the
+    // nearest one before it) but pushes nothing and takes no room.
+    struct Column {
+        int left;
+        bool buttons;
+        int shift = 0;
     };
-    for (std::size_t j = 0; j < lefts.size(); ++j) {
-        if (j > 0) shift[j] = shift[j - 1];
-        for (const Item& b : items) {
-            if (b.r.left() != lefts[j] || !b.c->visible()) continue;
-            for (const Item& a : items) {
+    auto button = [](const Item& it) { return it.c->kind() == Kind::CommandButton; };
+    std::vector<Column> columns;
+    for (const Item& it : items)
+        if (it.c->visible()) columns.push_back({it.column, button(it)});
+    std::sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) {
+        return std::pair(a.left, a.buttons) < std::pair(b.left, b.buttons);
+    });
+    columns.erase(std::unique(columns.begin(), columns.end(),
+                              [](const Column& a, const Column& b) {
+                                  return a.left == b.left && a.buttons == b.buttons;
+                              }),
+                  columns.end());
+    constexpr std::size_t none = SIZE_MAX;
+    std::vector<std::size_t> columnOf(items.size(), none);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto own = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
+            return c.left == items[i].column && c.buttons == button(items[i]);
+        });
+        if (own != columns.end()) {
+            columnOf[i] = static_cast<std::size_t>(own - columns.begin());
+            continue;
+        }
+        // A hidden control that starts no column: the last column starting at or before it.
+        for (std::size_t k = 0; k < columns.size() && columns[k].left <= items[i].column; ++k)
+            columnOf[i] = k;
+    }
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].c->visible()) shown.push_back(i);
+    auto shiftOf = [&](std::size_t i) { return columnOf[i] == none ? 0 : columns[columnOf[i]].shift; };
+    // How far a control reaches for what stands right of it: a label on one line no further than
+    // its text, the empty end of its place giving room to a column pushed into it (see below).
+    auto pushes = [](const Item& a) {
+        if (a.c->kind() != Kind::Label) return a.need;
+        const auto& l = static_cast<const QLabel&>(*a.w);
+        return l.wordWrap()
+                   ? a.need
+                   : std::min(a.need, l.fontMetrics().horizontalAdvance(l.text()) + 2 * l.margin() + 2);
+    };
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+        for (std::size_t bi : shown) {
+            if (columnOf[bi] != j) continue;
+            const Item& b = items[bi];
+            for (std::size_t ai : shown) {
+                const Item& a = items[ai];
+                if (columnOf[ai] == j) continue;
+                // b stands on a backdrop (a shape or an image): it moves with it.
+                if ((a.c->kind() == Kind::Shape || a.c->kind() == Kind::Image) && a.r.contains(b.r))
+                    columns[j].shift = std::max(columns[j].shift, shiftOf(ai));
                 // a stands wholly left of b on the same row: b keeps clear of a's new right edge.
                 const bool sameRow = a.r.top() <= b.r.bottom() && b.r.top() <= a.r.bottom();
-                if (!a.c->visible() || !sameRow || a.r.right() >= b.r.left()) continue;
+                if (!sameRow || a.r.right() >= b.r.left()) continue;
                 const int gap = std::min(b.r.left() - a.r.right() - 1, kGap);
-                const int aRight = a.r.left() + shiftAt(a.r.left()) + a.need;
-                shift[j] = std::max(shift[j], aRight + gap - b.r.left());
+                const int aRight = a.r.left() + shiftOf(ai) + pushes(a);
+                columns[j].shift = std::max(columns[j].shift, aRight + gap - b.r.left());
             }
         }
     }
     int right = 0, originalRight = 0;
-    for (Item& it : items) {
-        const QRect r(it.r.left() + shiftAt(it.r.left()), it.r.top(), it.need, it.r.height());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Item& it = items[i];
+        const QRect r(it.r.left() + shiftOf(i), it.r.top(), it.need, it.r.height());
         if (r != it.r) it.w->setGeometry(r);
         if (it.c->visible()) originalRight = std::max(originalRight, it.r.right() + 1);
+    }
+    // A label whose empty end a column moved into now ends where its text ends.
+    for (Item& a : items) {
+        if (a.c->kind() != Kind::Label || !a.c->visible() || pushes(a) >= a.need) continue;
+        const QRect r = a.w->geometry();
+        for (const Item& b : items)
+            if (&b != &a && b.c->visible() && b.w->geometry().intersects(r) && !b.w->geometry().contains(r) &&
+                !r.contains(b.w->geometry())) {
+                a.w->resize(pushes(a), r.height());
+                break;
+            }
+    }
+    // A control set beside another (a search button beside its box) keeps its distance to it, as
+    // far as that one moved and widened, whatever the rest of its column does.
+    for (Item& b : items) {
+        const auto a =
+            std::find_if(items.begin(), items.end(), [&](const Item& o) { return o.c == b.c->beside(); });
+        if (a == items.end()) continue;
+        const int gap = std::max(0, b.r.left() - a->r.right() - 1);
+        b.w->move(a->w->geometry().right() + 1 + gap, b.w->y());
     }
     // A shape grows to hold whatever stood on it.
     for (Item& s : items) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "../schermo_qt.h"
+#include "controllo_finestre.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
         s.desktop.show(*w);
         QWidget* finestra = s.desktop.windowOf(*w);
         ASSERT_NE(finestra, nullptr);
-        EXPECT_EQ(finestra->size(), QSize((8415 + 7) / 15, (c.altezza + 7) / 15));
+        // At its size, or as much wider as the agent's longest name needs, and no more.
+        EXPECT_EQ(finestra->height(), (c.altezza + 7) / 15);
+        EXPECT_GE(finestra->width(), (8415 + 7) / 15);
+        for (const std::string& d : difettiDiMisura(s.desktop, *w, finestra->size())) ADD_FAILURE() << d;
         auto testo = [&](int i) {
             auto* box = qobject_cast<QLineEdit*>(s.desktop.widgetOf(*w->find("Tx", i)));
             EXPECT_NE(box, nullptr);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <climits>
@@ -31,21 +32,29 @@ bool haPicture(const std::string& nome) {
                          QStringLiteral(".png"));
 }
 
-// The width a line edit leaves its text, as the style draws it.
-int spazioTesto(const QLineEdit& e) {
-    QStyleOptionFrame opt;
-    opt.initFrom(&e);
-    opt.rect = e.rect();
-    opt.lineWidth = e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e);
-    return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - 4;
-}
-
 // Room a grown window may leave beyond what it shows: about a line's height.
 constexpr int kBordo = 24;
 // Room a window as high as the screen leaves for its title bar and frame, at most.
 constexpr int kBarraTitolo = 48;
 
 }  // namespace
+
+int spazioTesto(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.rect = e.rect();
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - 4;
+}
+
+int spazioTesto(const QComboBox& c) {
+    if (const QLineEdit* e = c.lineEdit()) return spazioTesto(*e);
+    QStyleOptionComboBox opt;
+    opt.initFrom(&c);
+    opt.editable = false;
+    // The label is drawn a pixel in from each side of the edit field.
+    return c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width() - 2;
+}
 
 std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const ui::Form& f, QSize vista) {
     std::vector<std::string> d;
@@ -122,8 +131,8 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const auto& box = static_cast<const ui::TextBox&>(c);
             int serve = fm.horizontalAdvance(e->text());
-            if (box.maxLength() > 0)
-                serve = std::max(serve, fm.horizontalAdvance(QString(box.maxLength(), u'0')));
+            if (box.shownLength() > 0)
+                serve = std::max(serve, fm.horizontalAdvance(QString(box.shownLength(), u'0')));
             if (serve > spazioTesto(*e) || fm.height() > e->height())
                 d.push_back(nome + ": box too small for its text (" + std::to_string(serve) + " > " +
                             std::to_string(spazioTesto(*e)) + ")");
@@ -144,7 +153,10 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (fm.horizontalAdvance(g->title()) + 12 > g->width()) d.push_back(nome + ": frame caption cut");
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-            if (cb->sizeHint().width() > cb->width()) d.push_back(nome + ": combo too narrow for its lines");
+            // A combo that shows a text of its own rather than its lines drops them down whole.
+            const bool righe = !cb->isEditable() || static_cast<const ui::ComboBox&>(c).shownLength() <= 0;
+            if (righe && cb->sizeHint().width() > cb->width())
+                d.push_back(nome + ": combo too narrow for its lines");
         } else if (auto* l = qobject_cast<QLabel*>(w); l && c.kind() == ui::Kind::Label) {
             // A wrapped label still cuts a word wider than itself.
             bool parola = false;

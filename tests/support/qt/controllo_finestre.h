@@ -12,7 +12,16 @@
 #include "ui/form.h"
 #include "ui/qt/qt_desktop.h"
 
+class QComboBox;
+class QLineEdit;
+
 namespace testing_support {
+
+// The width a line edit leaves its text (a box, a combo box's edit field), as the style draws it.
+int spazioTesto(const QLineEdit& e);
+// The width a combo box leaves the text of its choice, as the style draws it: its edit field's,
+// or the part that shows the line chosen.
+int spazioTesto(const QComboBox& c);
 
 // The faults of form's shown window, one line each; empty when there is none. Its size is among
 // them (see difettiDiMisura).

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest/QTest>
 
 #include "platform/cp1252.h"
@@ -188,7 +190,15 @@ void QtDriver::choose(ui::ListControl& list, int i) {
     if (!w) return;
     if (list.kind() == ui::Kind::ComboBox) {
         auto* combo = static_cast<QComboBox*>(w);
-        QTest::mouseClick(combo, Qt::LeftButton);  // focus, and Qt opens the list
+        // Focus, and Qt opens the list: a click on the arrow, which an editable combo's edit field
+        // leaves free (a click on that field only puts the caret there).
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        const QRect freccia =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          freccia.isValid() ? freccia.center() : combo->rect().center());
         QAbstractItemView* view = combo->view();
         if (!view->isVisible()) return;
         if (i < 0 || i >= combo->count()) {

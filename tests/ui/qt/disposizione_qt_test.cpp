@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -377,6 +381,138 @@ public:
     ui::TextBoxArray Tx{"Tx"};
     ui::Frame* riquadro;
 };
+
+// Boxes laid out by the toolkit and by the window, each for the longest value of its field: the
+// widest such values (capitals and digits, a fiscal code of wide letters, a name in capitals) show
+// whole whatever the boxes held when the window was shown, which changes nothing of the layout.
+class Lunghezze : public ui::Form {
+public:
+    Lunghezze() : Form("lunghezze", "Lunghezze", 9000, 5000) {
+        for (int i = 0; i < static_cast<int>(std::size(valori)); ++i)
+            textBox(Tx, i + 1, "Campo " + std::to_string(i + 1), static_cast<int>(std::strlen(valori[i])));
+        textBox(Tx, 6, "Importo").setShownLength(12);  // no limit to what is typed
+        textBox(Tx, 7, "Impegno")
+            .setShownTexts({"Predisposta dal contribuente", "Predisposta dal sogg. trasmittente"});
+        auto& posto = textBox(Tx, 8, "", 24);  // placed by the window, far too narrow
+        posto.setGeometry({8300, 4200, 600, 300});
+    }
+    static constexpr const char* valori[] = {"M", "MO", "MWWMRA80A01H501W", "MONTEMAGGIORE WALTER MAS",
+                                             "MONTEMAGGIORE WALTER MASSIMO DI WOLMANN MWANGI D"};
+    void riempi() {
+        for (int i = 0; i < static_cast<int>(std::size(valori)); ++i) Tx(i + 1).setText(valori[i]);
+        Tx(6).setText("999999999999");
+        Tx(7).setText("Predisposta dal sogg. trasmittente");
+        Tx(8).setText("MONTEMAGGIORE WALTER MAS");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, ABoxShowsTheWidestValueOfItsFieldWhateverItHeldWhenShown) {
+    std::vector<QRect> vuote, piene;
+    for (bool pieni : {false, true}) {
+        SCOPED_TRACE(pieni);
+        Lunghezze f;
+        if (pieni) f.riempi();
+        mostra(f, [&] {
+            f.riempi();
+            std::vector<QRect>& posti = pieni ? piene : vuote;
+            for (const auto& [i, box] : f.Tx.items()) {
+                auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(*box));
+                ASSERT_NE(e, nullptr);
+                posti.push_back(e->geometry());
+                EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), testing_support::spazioTesto(*e))
+                    << "Tx(" << i << ") cuts " << e->text().toStdString();
+            }
+            senzaDifetti(f);
+        });
+    }
+    EXPECT_EQ(vuote, piene);
+}
+
+// A combo shows the text its window puts there from its start, as a box does; one that shows a
+// text of its own rather than its lines is as wide as that text, and drops its lines down whole.
+class Scelte : public ui::Form {
+public:
+    Scelte() : Form("scelte", "Scelte", 9000, 3000) {
+        nome = &comboBox("nome");
+        nome->setGeometry({300, 300, 1500, 390});  // placed, too narrow for its text
+        tipo = &comboBox("tipo", "Tipo");
+        tipo->setShownLength(8);
+        for (const char* v : {"1 = Dichiarazione predisposta dal Contribuente", "2 = Soggetto che invia"})
+            tipo->AddItem(v);
+    }
+    ui::ComboBox* nome;
+    ui::ComboBox* tipo;
+};
+
+TEST_F(DisposizioneTest, AComboShowsItsTextFromTheStartAndDropsItsLinesDownWhole) {
+    Scelte f;
+    mostra(f, [&] {
+        f.nome->setText("MONTEMAGGIORE WALTER MASSIMO DI WOLMANN");
+        auto* nome = qobject_cast<QComboBox*>(desktop.widgetOf(*f.nome));
+        ASSERT_NE(nome, nullptr);
+        QLineEdit& riga = *nome->lineEdit();
+        riga.grab();  // painted: the edit has scrolled to wherever its caret is
+        EXPECT_EQ(riga.cursorPositionAt(riga.contentsRect().topLeft() + QPoint(3, riga.height() / 2)), 0)
+            << "the name shows from its first letter";
+
+        auto* tipo = qobject_cast<QComboBox*>(desktop.widgetOf(*f.tipo));
+        ASSERT_NE(tipo, nullptr);
+        const int otto = tipo->fontMetrics().horizontalAdvance(QStringLiteral("MWWMRA80"));
+        EXPECT_LE(otto, testing_support::spazioTesto(*tipo));
+        const int riga1 = tipo->fontMetrics().horizontalAdvance(tipo->itemText(0));
+        EXPECT_LT(tipo->width(), riga1) << "no wider than the text it shows";
+        tipo->showPopup();
+        EXPECT_GE(tipo->view()->viewport()->width(), riga1) << "the drop-down list shows its lines whole";
+        tipo->hidePopup();
+    });
+}
+
+// Controls the window placed: a box of the top band that widens moves only what stands beside it,
+// not a caption and a box far below that happen to start where its neighbour button does; a search
+// button set beside its box follows that box.
+class Banda : public ui::Form {
+public:
+    Banda() : Form("banda", "Banda", 5400, 4000) {
+        label("Label1", "Dipendente").setGeometry({240, 270, 1200, 300});
+        nome = &textBox("nome", "", 49);
+        nome->setGeometry({1500, 240, 3000, 390});
+        bottone = &pictureButton("recp", "precedente", "Record precedente");
+        bottone->setGeometry({4600, 255, 495, 360});
+        codice = &textBox("codice", "", 16);
+        codice->setGeometry({1500, 1560, 1200, 390});
+        cerca = &pictureButton("cerca", "cerca", "Cerca");
+        cerca->setGeometry({2760, 1560, 375, 375});
+        cerca->setBeside(codice);
+        // A wider box below with its own search button in the same column.
+        lungo = &textBox("lungo", "", 40);
+        lungo->setGeometry({1500, 2040, 1200, 390});
+        cerca2 = &pictureButton("cerca2", "cerca", "Cerca");
+        cerca2->setGeometry({2760, 2040, 375, 375});
+        cerca2->setBeside(lungo);
+        label("sotto", "Mesi").setGeometry({4600, 2520, 600, 300});
+        basso = &textBox("basso", "", 2);
+        basso->setGeometry({4600, 2880, 360, 390});
+    }
+    ui::TextBox *nome, *basso, *codice, *lungo;
+    ui::CommandButton *bottone, *cerca, *cerca2;
+};
+
+TEST_F(DisposizioneTest, APlacedControlMovesWithWhatStandsBesideIt) {
+    Banda f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        const QRect nome = desktop.widgetOf(*f.nome)->geometry();
+        EXPECT_GT(desktop.widgetOf(*f.bottone)->x(), nome.right()) << "the band's button moved";
+        EXPECT_EQ(desktop.widgetOf(*f.basso)->x(), (4600 + 7) / 15) << "the box below stays";
+        EXPECT_EQ(desktop.widgetOf(*f.find("sotto"))->x(), (4600 + 7) / 15);
+        const int distanza = (2760 + 7) / 15 - (1500 + 1200 + 7) / 15 + 1;
+        EXPECT_EQ(desktop.widgetOf(*f.cerca)->x() - desktop.widgetOf(*f.codice)->geometry().right(), distanza)
+            << "the search button keeps its distance to its box";
+        EXPECT_EQ(desktop.widgetOf(*f.cerca2)->x() - desktop.widgetOf(*f.lungo)->geometry().right(),
+                  distanza);
+    });
+}
 
 TEST_F(DisposizioneTest, ASectionShownLaterMakesTheWindowScrollAndTheKeysStillReachTheForm) {
     Sezione f;

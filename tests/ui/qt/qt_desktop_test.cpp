@@ -457,7 +457,9 @@ TEST_F(QtDesktopTest, RowsThatDoNotFitContinueInASecondColumn) {
             if (!second && box.left() > desktop.widgetOf(f.Tx(1))->geometry().right()) second = i;
         }
         ASSERT_GT(second, 1);
-        EXPECT_EQ(desktop.widgetOf(f.Tx(second))->y(), desktop.widgetOf(f.Tx(1))->y());
+        // The second column starts at its top: as high as the first, or higher where the first
+        // starts below the label the window placed over it.
+        EXPECT_LE(desktop.widgetOf(f.Tx(second))->y(), desktop.widgetOf(f.Tx(1))->y());
         EXPECT_GT(desktop.widgetOf(f.Tx(second - 1))->y(), desktop.widgetOf(f.Tx(1))->y());
         // A control with a place of its own is there: twips / 15.
         EXPECT_EQ(desktop.widgetOf(*f.find("nota"))->geometry(), QRect(100, 20, 100, 20));
@@ -474,6 +476,7 @@ public:
         lista = &listBox("List1");
         lista->setFont({"Courier", 12, false});
         aperta = &comboBox("Combo1", "Aperta");
+        aperta->setFont({"Consolas", 11.25, false});
         chiusa = &comboBox("Combo2", "Chiusa", ui::ComboBox::Style::DropDownList);
         logo = &image("logo", "logo");
         ignota = &image("ignota", "nessuna");
@@ -505,6 +508,8 @@ TEST_F(QtDesktopTest, TheWindowTakesTheFormsSizeCaptionFontsAndPictures) {
         const QFontInfo courier(desktop.widgetOf(*f.lista)->font());
         EXPECT_TRUE(courier.fixedPitch());
         EXPECT_EQ(courier.pointSize(), 12);
+        // Consolas, or another fixed-pitch family where it is missing.
+        EXPECT_TRUE(QFontInfo(desktop.widgetOf(*f.aperta)->font()).fixedPitch());
         EXPECT_TRUE(widget<QComboBox>(*f.aperta)->isEditable());
         EXPECT_FALSE(widget<QComboBox>(*f.chiusa)->isEditable());
         // "logo" is one of the application's own pictures; an image whose picture the application
