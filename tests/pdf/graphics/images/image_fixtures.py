@@ -126,6 +126,11 @@ def fixtures():
         "grey.jpg": lambda: saved(pattern("L", (30, 20)), "JPEG"),
         "cmyk.jpg": lambda: saved(pattern("CMYK", (30, 20)), "JPEG"),
         "thumbnail.jpg": lambda: jpeg_with_thumbnail((120, 80), (16, 8)),
+        # Flat pictures under optimised codes: two bits a block of the grey one, the fewest coded bits
+        # an encoder gives.
+        "flat.jpg": lambda: saved(Image.new("L", (2000, 1500), 100), "JPEG", quality=1, optimize=True),
+        "flatprogressive.jpg": lambda: saved(Image.new("RGB", (2000, 1500), (10, 200, 30)), "JPEG", quality=1,
+                                             optimize=True, progressive=True),
         # PNG
         "rgb.png": lambda: saved(rgb, "PNG"),
         "rgb2idat.png": lambda: two_idat(saved(pattern("RGB", (60, 40)), "PNG")),

@@ -38,7 +38,22 @@ protected:
     // The text of object n of the written file.
     std::string Object(int n) const { return ObjectText(file(), n); }
 
+    // Bytes added under an alias and drawn in a document of their own: the error the load
+    // recorded (0 for none) and its source, whether an image object and a placement were made, and
+    // what the outside judges find in the closed document: qpdf's check and its image objects.
+    struct Alone {
+        int error = 0;
+        std::string source;
+        bool written = false;  // an object, a resource or a placement
+        ::testing::AssertionResult checked = ::testing::AssertionFailure();
+        int imageObjects = -1;
+    };
+    Alone AddAlone(const std::string& alias, const std::string& bytes);
+
     MarlpenImageAccess images;
+
+private:
+    int alone_ = 0;
 };
 
 // A line of pdfimages -list: one use of an image on a page.
@@ -56,6 +71,8 @@ std::vector<ListedImage> PdfImagesList(const std::string& hostPath);
 // -list.
 std::vector<std::string> PdfImagesFiles(const std::string& hostPath, const std::string& option);
 std::vector<std::string> PdfImagesPng(const std::string& hostPath);
+// The image objects of the file as qpdf --json lists them (streams of /Subtype /Image).
+int QpdfImageObjects(const std::string& hostPath);
 // Pillow's verdict on two image files: "same" when they hold the same RGB pixels.
 std::string PillowSame(const std::string& first, const std::string& second);
 // The same verdict on an image file and the first page of a PDF file as pdftoppm paints it, the
