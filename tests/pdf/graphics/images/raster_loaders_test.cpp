@@ -64,6 +64,8 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         int bits;
         bool extracted;  // pdfimages writes a 1-bit indexed image as bare indexes: judged painted only
     };
+    // fulltable.gif: a code table that fills and is never cleared; the codes after it, 4095 among
+    // them, are decoded against the full table.
     const Case cases[] = {
         {"bits1.bmp", 1, "index", 1, false},     {"bits4.bmp", 1, "index", 4, true},
         {"bits8.bmp", 1, "index", 8, true},      {"rle8.bmp", 1, "index", 8, true},
@@ -73,6 +75,7 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         {"colours4.gif", 1, "index", 2, true},   {"colours16.gif", 1, "index", 4, true},
         {"colours256.gif", 1, "index", 8, true}, {"interlaced.gif", 1, "index", 4, true},
         {"frames.gif", 2, "index", 8, true},     {"noise.gif", 1, "index", 8, true},
+        {"fulltable.gif", 1, "index", 8, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
@@ -240,6 +243,9 @@ TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
     pdf.AddImage("forged.bmp", forged);
     EXPECT_EQ(pdf.ErrDescription(), "Out of memory");
     pdf.EndDoc();
+    // The document after the refused files holds no image of theirs.
+    EXPECT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(QpdfImageObjects(path()), 0);
     EXPECT_TRUE(PdfImagesList(path()).empty());
 }
 

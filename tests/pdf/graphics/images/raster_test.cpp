@@ -339,7 +339,7 @@ TEST(GifDecoder, TablesOfEverySizeGiveTheirDepthAndPillowsPixels) {
     const int depth[] = {0, 1, 2, 4, 4, 8, 8, 8, 8};
     for (const char* file :
          {"colours2.gif", "colours4.gif", "colours8.gif", "colours16.gif", "colours32.gif", "colours64.gif",
-          "colours128.gif", "colours256.gif", "interlaced.gif", "noise.gif"}) {
+          "colours128.gif", "colours256.gif", "interlaced.gif", "noise.gif", "fulltable.gif"}) {
         SCOPED_TRACE(file);
         const std::string gif = RasterFixtures::Bytes(file);
         const int n = (gif.at(10) & 7) + 1;  // the size of the global table Pillow wrote
