@@ -111,3 +111,6 @@ gif += b',' + struct.pack('<HHHHB', 0, 0, w, h, 0) + b'\x08'
 gif += b''.join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255))
 with open(f'{out}/fulltable.gif', 'wb') as f:
     f.write(gif + b'\x00;')
+
+# A bitmap of more than a megabyte of rows, which a file is read in blocks of.
+noise('RGB', (700, 600)).save(f'{out}/large24.bmp')

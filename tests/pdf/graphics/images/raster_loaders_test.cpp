@@ -98,6 +98,31 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
     }
 }
 
+TEST_F(RasterLoaderTest, ABitmapFileOfManyBlocksOfRowsComesOutWholeEitherWayRound) {
+    // More than a megabyte of rows: a file whose image stream goes out as it is is read a block of
+    // rows at a time, one whose stream is deflated whole; both orders of rows.
+    const std::string plain = RasterFixtures::Bytes("large24.bmp");
+    const Rgb theirs = PillowDecode(RasterFixtures::Path("large24.bmp"));
+    for (const int compression : {0, 2}) {
+        for (const bool topDown : {false, true}) {
+            SCOPED_TRACE(std::to_string(compression) + (topDown ? " top-down" : ""));
+            Marlpen& doc = writer();
+            const std::string name = "c:\\large" + std::to_string(compression) + (topDown ? "t" : "b");
+            doc.SetCompression(0, compression, 0);
+            doc.BeginDoc(name + ".pdf");
+            doc.BeginPage();
+            Write(name + ".bmp", topDown ? TopDownBitmap(plain) : plain);
+            doc.DrawImage(name + ".bmp", 0, 0);
+            EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+            doc.EndDoc();
+            EXPECT_TRUE(QpdfCheck(hostPath(name + ".pdf")));
+            const std::vector<std::string> png = PdfImagesPng(hostPath(name + ".pdf"));
+            ASSERT_EQ(png.size(), 1u);
+            EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), theirs));
+        }
+    }
+}
+
 TEST_F(RasterLoaderTest, BottomUpRowsArePlacedWithAPositiveHeight) {
     Write("c:\\img\\wide.bmp", SolidBitmap(100, 50, 0, 0, 255));
     pdf.DrawImage("c:\\img\\wide.bmp", 10, 20);
