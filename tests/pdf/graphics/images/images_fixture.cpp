@@ -22,7 +22,8 @@ void ImageTest::MakeFixtures(std::initializer_list<std::string> names) {
     ASSERT_EQ(r.exitCode, 0) << "Pillow made no fixtures: " << r.output;
 }
 
-ImageTest::Alone ImageTest::AddAlone(const std::string& alias, const std::string& bytes) {
+::testing::AssertionResult ImageTest::RefusedAlone(const std::string& alias, const std::string& bytes,
+                                                   int error) {
     Marlpen& doc = writer();
     const std::string name = "c:\\alone" + std::to_string(++alone_) + ".pdf";
     doc.BeginDoc(name);
@@ -30,15 +31,20 @@ ImageTest::Alone ImageTest::AddAlone(const std::string& alias, const std::string
     MarlpenAccess access(doc);
     doc.AddImage(alias, bytes);
     doc.DrawImage(alias, 0, 0);
-    Alone r;
-    r.error = doc.ErrNumber();
-    r.source = doc.ErrSource();
-    r.written = MarlpenImageAccess(doc).image(1).Object != 0 || !access.state().m_XObjectResources.empty() ||
-                access.state().m_PageBuffer.find(" Do ") != std::string::npos;
+    const int recorded = doc.ErrNumber();
+    const std::string source = doc.ErrSource(), description = doc.ErrDescription();
+    const bool written = MarlpenImageAccess(doc).image(1).Object != 0 ||
+                         !access.state().m_XObjectResources.empty() ||
+                         access.state().m_PageBuffer.find(" Do ") != std::string::npos;
     doc.EndDoc();
-    r.checked = QpdfCheck(hostPath(name));
-    r.imageObjects = QpdfImageObjects(hostPath(name));
-    return r;
+    if (recorded != error || source != "Marlpen.DrawImage")
+        return ::testing::AssertionFailure()
+               << "recorded " << recorded << " (" << description << ") from " << source << ", not " << error;
+    if (written) return ::testing::AssertionFailure() << "an image object, resource or placement written";
+    if (::testing::AssertionResult checked = QpdfCheck(hostPath(name)); !checked) return checked;
+    if (const int n = QpdfImageObjects(hostPath(name)); n != 0)
+        return ::testing::AssertionFailure() << "qpdf lists " << n << " image objects";
+    return ::testing::AssertionSuccess();
 }
 
 std::vector<ListedImage> PdfImagesList(const std::string& hostPath) {

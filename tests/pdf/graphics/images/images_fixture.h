@@ -38,17 +38,10 @@ protected:
     // The text of object n of the written file.
     std::string Object(int n) const { return ObjectText(file(), n); }
 
-    // Bytes added under an alias and drawn in a document of their own: the error the load
-    // recorded (0 for none) and its source, whether an image object and a placement were made, and
-    // what the outside judges find in the closed document: qpdf's check and its image objects.
-    struct Alone {
-        int error = 0;
-        std::string source;
-        bool written = false;  // an object, a resource or a placement
-        ::testing::AssertionResult checked = ::testing::AssertionFailure();
-        int imageObjects = -1;
-    };
-    Alone AddAlone(const std::string& alias, const std::string& bytes);
+    // Bytes added under an alias and drawn in a document of their own, refused with `error`: the
+    // load recorded the error with the source "Marlpen.DrawImage", wrote no image object, resource
+    // or placement, and left a document that qpdf checks clean and that holds no image object.
+    ::testing::AssertionResult RefusedAlone(const std::string& alias, const std::string& bytes, int error);
 
     MarlpenImageAccess images;
 

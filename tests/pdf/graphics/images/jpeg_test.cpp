@@ -104,12 +104,7 @@ TEST_F(JpegTest, DataThatIsNoJpegPictureIsRefusedAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Alone r = AddAlone("x.jpg", c.data);
-        EXPECT_EQ(r.error, c.error);
-        EXPECT_EQ(r.source, "Marlpen.DrawImage");
-        EXPECT_FALSE(r.written);
-        EXPECT_TRUE(r.checked);
-        EXPECT_EQ(r.imageObjects, 0);
+        EXPECT_TRUE(RefusedAlone("x.jpg", c.data, c.error));
     }
     // The same frame, as large as its data can hold, goes in.
     EXPECT_EQ(pdf.AddImage("wide.jpg", Sized(flat, flatSof, 2000, 3000)), "wide.jpg");

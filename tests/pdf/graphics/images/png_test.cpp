@@ -147,12 +147,7 @@ TEST_F(PngTest, FilesTheLoaderCannotCarryAreRefusedAndWriteNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Alone r = AddAlone("x.png", c.data);
-        EXPECT_EQ(r.error, c.error);
-        EXPECT_EQ(r.source, "Marlpen.DrawImage");
-        EXPECT_FALSE(r.written);
-        EXPECT_TRUE(r.checked);
-        EXPECT_EQ(r.imageObjects, 0);
+        EXPECT_TRUE(RefusedAlone("x.png", c.data, c.error));
     }
 }
 
