@@ -125,7 +125,8 @@ void Convert(const std::vector<std::string>& args) {
 }
 
 const std::string& RasterFixtures::Folder() {
-    static const std::string folder = [] {
+    // Kept to the very end: the removal at exit runs after the program's statics are destroyed.
+    static const std::string* const folder = [] {
         std::string templ = (std::filesystem::temp_directory_path() / "cu770-rasters-XXXXXX").string();
         if (!mkdtemp(templ.data())) ADD_FAILURE() << "no folder for the raster fixtures";
         Python("exec(open(__import__('sys').argv[2]).read())", {templ, CU770_RASTER_FIXTURES});
@@ -138,9 +139,9 @@ const std::string& RasterFixtures::Folder() {
             std::error_code ec;
             std::filesystem::remove_all(Folder(), ec);
         });
-        return templ;
+        return new std::string(templ);
     }();
-    return folder;
+    return *folder;
 }
 
 std::string RasterFixtures::Bytes(const std::string& name) {
