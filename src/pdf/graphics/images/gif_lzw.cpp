@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -27,16 +28,28 @@ constexpr int maxWidth = 12;
 constexpr int tableEnd = 1 << maxWidth;
 constexpr int none = -1;
 
+// Eight bytes read as one number, the first byte lowest, on any host.
+std::uint64_t LittleEndian(std::uint64_t v) {
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t r = 0;
+        for (int i = 0; i < 8; ++i, v >>= 8) r = r << 8 | (v & 0xFF);
+        return r;
+    }
+    return v;
+}
+
 // The indexes delivered, handed to the sink a few thousand at a time and kept a while longer, at
 // positions counted from the first index of the frame.
 class Output {
 public:
-    explicit Output(GifIndexSink& sink) : sink_(sink), buffer_(kept + room) {}
-    // Where the next n indexes (at most a sequence's length) go, at position End().
+    explicit Output(GifIndexSink& sink) : sink_(sink), buffer_(kept + room + slack) {}
+    // Where the next n indexes (at most a sequence's length) go, at position End(); `slack` more
+    // bytes after them may be written and read over.
     std::uint8_t* Room(std::size_t n) {
-        if (filled_ + n > buffer_.size()) Slide();
+        if (filled_ + n + slack > buffer_.size()) Slide();
         return buffer_.data() + filled_;
     }
+    static constexpr std::size_t slack = 16;
     void Added(std::size_t n) { filled_ += n; }
     std::int64_t End() const { return base_ + static_cast<std::int64_t>(filled_); }
     // The indexes from position `at` on, while the output still holds them; null once it has let
@@ -87,7 +100,7 @@ void DecodeGifLzw(std::string_view data, int m, GifIndexSink& sink) {
     int previous = none;          // the code of P; none when P is empty
     std::int64_t previousAt = 0;  // where P was delivered
 
-    std::uint32_t bits = 0;  // unread bits, oldest lowest
+    std::uint64_t bits = 0;  // unread bits, oldest lowest
     int held = 0;
     std::size_t at = 0;
 
@@ -119,9 +132,20 @@ void DecodeGifLzw(std::string_view data, int m, GifIndexSink& sink) {
     };
 
     for (;;) {
-        while (held < width && at < data.size()) {
-            bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[at++])) << held;
-            held += 8;
+        if (held < width) {
+            if (data.size() - at >= 8) {  // as many whole bytes as the buffer takes, in one read
+                std::uint64_t next;
+                std::memcpy(&next, data.data() + at, 8);
+                next = LittleEndian(next);
+                const int taken = (63 - held) / 8;
+                bits |= (next & ((std::uint64_t{1} << (8 * taken)) - 1)) << held;
+                held += 8 * taken;
+                at += static_cast<std::size_t>(taken);
+            }
+            while (held < width && at < data.size()) {
+                bits |= std::uint64_t{static_cast<unsigned char>(data[at++])} << held;
+                held += 8;
+            }
         }
         if (held < width) break;  // the data is used up: as an end code
         const int code = static_cast<int>(bits & ((1u << width) - 1));
@@ -174,7 +198,13 @@ void DecodeGifLzw(std::string_view data, int m, GifIndexSink& sink) {
             std::uint8_t* to = out.Room(k);
             previousAt = out.End();
             if (const std::uint8_t* from = out.From(seen[code])) {
-                if (from + k <= to) {
+                if (from + k <= to && k <= Output::slack) {
+                    // A short sequence, the most common: one copy of the slack's width, read whole
+                    // before it is written (the bytes past the sequence are written over later).
+                    std::uint8_t run[Output::slack];
+                    std::memcpy(run, from, Output::slack);
+                    std::memcpy(to, run, Output::slack);
+                } else if (from + k <= to) {
                     std::memcpy(to, from, k);
                 } else {  // the entry just made: P, right before, and its own first index
                     std::memcpy(to, from, k - 1);
