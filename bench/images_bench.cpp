@@ -1,18 +1,29 @@
-// Raster files of 4000 x 3000 pixels drawn into a document: a 24-bit BMP, an 8-bit run-length BMP,
-// a run-length TGA and a GIF (and the 24-bit BMP once more with the image streams deflated).
-// Reported per file: the time of DrawImage and EndDoc, the file's size, the decoded raster's size
-// and the peak memory that the drawing added to its process, with the ratio of the two (the aim:
-// at most twice the raster). Each file is made in a child process and drawn in another, so that
-// each peak is the drawing's own.
+// Raster files of 4000 x 3000 pixels drawn into a document: a 24-bit BMP, an 8-bit BMP, an 8-bit
+// run-length BMP, a run-length TGA and a GIF (and the 24-bit BMP once more with the image streams
+// deflated). Reported per file:
+// - cpu_ms: the processor time of one load, DrawImage (the file read, decoded and written as an
+//   image object), in a process that has loaded nothing before;
+// - pillow_ms: Pillow's decode of the same file (Image.open and load, by the system's python3, as
+//   the tests run their judges), the first load of its process likewise, and x_pillow, the ratio
+//   of the two (the aim: no slower than Pillow); pillow_again_ms, a later load of the same
+//   process, in memory it had used before;
+// - the time of the whole document, the file's size, the decoded raster's size and the peak
+//   memory that the drawing added to its process, with the ratio of the two, x_raster (the aim: at
+//   most twice the raster).
+// Each file is made in a child process and drawn in others, so that each peak is the drawing's
+// own; each figure is the least of five runs, the machine being shared.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/services.h"
 #include "radice_bench.h"
+#include "run_program.h"
 
 namespace {
 
@@ -205,8 +217,17 @@ std::string Gif() {
     return g;
 }
 
+// An 8-bit bitmap of the bands, uncompressed: rows of 4000 bytes need no padding.
+std::string Bmp8() {
+    std::string pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) pixels += static_cast<char>(Index(x, y));
+    return BitmapHeader(8, 0, static_cast<std::uint32_t>(pixels.size()), 256) + pixels;
+}
+
 struct Report {
-    double seconds = 0;
+    double cpuSeconds = 0, seconds = 0;  // of the load; of the whole document
     long long fileBytes = 0, documentBytes = 0;
     long peakKb = 0, baseKb = 0;
     int error = 0;
@@ -218,18 +239,68 @@ long PeakKb() {
     return usage.ru_maxrss;
 }
 
+// The processor time of this process and of every thread it runs.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Pillow's decode of the file: the processor time of each of `loads` loads in one process, each
+// reading the file afresh. Pillow is handed the open file rather than its name, so that it reads
+// and decodes the pixels, as a load of ours does, instead of mapping an uncompressed file into
+// memory and reading nothing until its pixels are used.
+constexpr const char* pillowLoad = R"(
+import sys, time
+from PIL import Image
+for _ in range(int(sys.argv[2])):
+    t = time.process_time()
+    with open(sys.argv[1], 'rb') as f, Image.open(f) as im:
+        im.load()
+    print(time.process_time() - t)
+)";
+
+struct PillowTimes {
+    double first = -1;  // the first load of a process, as ours are measured
+    double again = -1;  // a later load, in memory the process had already used
+};
+
+// The least of each over `processes` processes of `loads` loads.
+PillowTimes PillowSeconds(const std::filesystem::path& file, int processes, int loads) {
+    PillowTimes best;
+    for (int p = 0; p < processes; ++p) {
+        const pdf_test::ProgramResult r = pdf_test::RunProgram(
+            {"/usr/bin/python3", "-c", pillowLoad, file.string(), std::to_string(loads)});
+        if (r.exitCode != 0) return {};
+        std::istringstream in(r.output);
+        double t = 0;
+        for (int k = 0; k < loads && in >> t; ++k) {
+            double& kept = k == 0 ? best.first : best.again;
+            if (kept < 0 || t < kept) kept = t;
+        }
+    }
+    return best;
+}
+
+constexpr int runs = 5;
+
 void BM_DrawImage(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const int compression = static_cast<int>(state.range(1));
-    const char* const names[] = {"c:\\photo24.bmp", "c:\\bands8.bmp", "c:\\photo.tga", "c:\\bands.gif"};
-    const double rasterBytes = kind == 0 || kind == 2 ? 3.0 * width * height : 1.0 * width * height;
+    const char* const names[] = {"c:\\photo24.bmp", "c:\\bands8.bmp", "c:\\bandsrle8.bmp", "c:\\photo.tga",
+                                 "c:\\bands.gif"};
+    const double rasterBytes = kind == 0 || kind == 3 ? 3.0 * width * height : 1.0 * width * height;
     RadiceTemporanea radice;
     const std::string name = names[kind];
     Report made;
     const bool written = misure::InAChild(
         [&] {
             World w(radice.path());
-            std::string bytes = kind == 0 ? Bmp24() : kind == 1 ? BmpRle8() : kind == 2 ? TgaRle() : Gif();
+            const std::string bytes = kind == 0   ? Bmp24()
+                                      : kind == 1 ? Bmp8()
+                                      : kind == 2 ? BmpRle8()
+                                      : kind == 3 ? TgaRle()
+                                                  : Gif();
             Report r;
             r.fileBytes = static_cast<long long>(bytes.size());
             std::filesystem::path host;
@@ -239,47 +310,74 @@ void BM_DrawImage(benchmark::State& state) {
         },
         made);
     if (!written) state.SkipWithError("the file could not be made");
-    Report r;
+    Report best;
     for (auto _ : state) {
-        const bool ok = misure::InAChild(
-            [&] {
-                World w(radice.path());
-                Report mine;
-                mine.baseKb = PeakKb();
-                const auto t = std::chrono::steady_clock::now();
-                {
-                    Marlpen pdf(w.host());
-                    pdf.SetCompression(0, compression, 0);
-                    pdf.BeginDoc("c:\\images.pdf");
-                    pdf.BeginPage();
-                    pdf.DrawImage(name, 0, 0, 500, 0);
-                    mine.error = pdf.ErrNumber();
-                    pdf.EndDoc();
-                    mine.documentBytes = pdf.FileSize();
-                }
-                mine.seconds = misure::Since(t);
-                mine.peakKb = PeakKb();
-                return mine;
-            },
-            r);
-        if (!ok) state.SkipWithError("the child failed");
-        state.SetIterationTime(r.seconds);
+        for (int run = 0; run < runs; ++run) {
+            Report r;
+            const bool ok = misure::InAChild(
+                [&] {
+                    World w(radice.path());
+                    // The document of the run before is no part of this one's work.
+                    std::filesystem::path document;
+                    w.files.map("c:\\images.pdf", document);
+                    std::filesystem::remove(document);
+                    Report mine;
+                    mine.baseKb = PeakKb();
+                    const auto t = std::chrono::steady_clock::now();
+                    {
+                        Marlpen pdf(w.host());
+                        pdf.SetCompression(0, compression, 0);
+                        pdf.BeginDoc("c:\\images.pdf");
+                        pdf.BeginPage();
+                        const double cpu = CpuSeconds();
+                        pdf.DrawImage(name, 0, 0, 500, 0);
+                        mine.cpuSeconds = CpuSeconds() - cpu;
+                        mine.error = pdf.ErrNumber();
+                        pdf.EndDoc();
+                        mine.documentBytes = pdf.FileSize();
+                    }
+                    mine.seconds = misure::Since(t);
+                    mine.peakKb = PeakKb();
+                    return mine;
+                },
+                r);
+            if (!ok) state.SkipWithError("the child failed");
+            if (run == 0 || r.cpuSeconds < best.cpuSeconds) best.cpuSeconds = r.cpuSeconds;
+            if (run == 0 || r.seconds < best.seconds) best.seconds = r.seconds;
+            if (run == 0 || r.peakKb - r.baseKb > best.peakKb - best.baseKb) {
+                best.peakKb = r.peakKb;
+                best.baseKb = r.baseKb;
+            }
+            best.documentBytes = r.documentBytes;
+            best.error = r.error;
+        }
+        state.SetIterationTime(best.seconds);
     }
-    if (r.error != 0) state.SkipWithError(("the writer recorded error " + std::to_string(r.error)).c_str());
+    if (best.error != 0)
+        state.SkipWithError(("the writer recorded error " + std::to_string(best.error)).c_str());
+    std::filesystem::path host;
+    World(radice.path()).files.map(name, host);
+    const PillowTimes pillow = PillowSeconds(host, runs, 3);
+    if (pillow.first <= 0 || pillow.again <= 0) state.SkipWithError("Pillow did not load the file");
+    state.counters["cpu_ms"] = best.cpuSeconds * 1e3;
+    state.counters["pillow_ms"] = pillow.first * 1e3;
+    state.counters["x_pillow"] = best.cpuSeconds / pillow.first;
+    state.counters["pillow_again_ms"] = pillow.again * 1e3;
     state.counters["file_MB"] = static_cast<double>(made.fileBytes) / 1e6;
-    state.counters["pdf_MB"] = static_cast<double>(r.documentBytes) / 1e6;
+    state.counters["pdf_MB"] = static_cast<double>(best.documentBytes) / 1e6;
     state.counters["raster_MB"] = rasterBytes / 1e6;
-    state.counters["added_MB"] = static_cast<double>(r.peakKb - r.baseKb) * 1024 / 1e6;
-    state.counters["x_raster"] = static_cast<double>(r.peakKb - r.baseKb) * 1024 / rasterBytes;
+    state.counters["added_MB"] = static_cast<double>(best.peakKb - best.baseKb) * 1024 / 1e6;
+    state.counters["x_raster"] = static_cast<double>(best.peakKb - best.baseKb) * 1024 / rasterBytes;
 }
 
-// The file (0 a 24-bit BMP, 1 an 8-bit run-length BMP, 2 a run-length TGA, 3 a GIF) and the
-// image streams' compression (SetCompression's ForImage).
+// The file (0 a 24-bit BMP, 1 an 8-bit BMP, 2 an 8-bit run-length BMP, 3 a run-length TGA, 4 a
+// GIF) and the image streams' compression (SetCompression's ForImage).
 BENCHMARK(BM_DrawImage)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({2, 0})
     ->Args({3, 0})
+    ->Args({4, 0})
     ->Args({0, 2})
     ->ArgNames({"file", "compression"})
     ->Iterations(1)

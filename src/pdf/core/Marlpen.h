@@ -31,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -54,6 +55,10 @@
 #include "pdf/text/FontRecord.h"
 #include "pdf/text/TextTagRecord.h"
 #include "platform/services.h"
+
+namespace pdf {
+class InputFile;
+}
 
 // A rectangle in points, page space with y upwards: (X1, Y1) and (X2, Y2) are two opposite corners.
 struct Rect {
@@ -958,6 +963,22 @@ private:
     int WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                          std::int32_t Height, int Bits, std::string_view Name, std::string_view ColorSpace,
                          std::string_view Filter, std::string_view Mask);
+    // WriteImageObject in its parts: the object opened and its dictionary written up to its
+    // stream's lines (the arguments as there); then, after the stream, the object closed and the
+    // palette object written.
+    struct ImageHead {
+        int number = 0;
+        bool indexed = false;
+        std::string palette;      // as the palette object holds it
+        std::string decodeParms;  // of the stream's filter
+    };
+    ImageHead OpenImageObject(std::uint8_t Kind, std::string_view Palette, std::int32_t Width,
+                              std::int32_t Height, int Bits, std::string_view Name,
+                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask);
+    void CloseImageObject(ImageHead& h);
+    // The newest entry (m_ImageCount) becomes the image of object n under the resource name.
+    void ListImage(std::uint8_t Kind, std::int32_t Width, std::int32_t Height, std::int16_t Frame, int n,
+                   const std::string& name);
     // What a raster loader calls once it has the image of the newest table entry (m_ImageCount):
     // writes the object through WriteImageObject (the arguments as there) under the entry's name,
     // fills the entry's size, row order (Kind, 0 for PNG's 5 and 6), frame and object, and lists
@@ -966,6 +987,14 @@ private:
     int StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                    std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
                    std::string_view Mask, std::int16_t Frame = 1);
+    // True when image streams go into the file as they are (no filter, no encryption): a raster's
+    // rows may then be written as they are made, StoreImageRows, without the raster held whole.
+    bool ImageRowsStreamed() const;
+    // StoreImage of raw samples of the raster's size, bits, palette and mask (its samples unused),
+    // bottom row first, made by fill(first row, rows, bytes) at most rowsPerFill rows a call, in
+    // order, while the stream is written. Only when ImageRowsStreamed().
+    int StoreImageRows(std::uint8_t Kind, const pdf::images::Raster& head, std::int64_t rowsPerFill,
+                       const std::function<void(std::int64_t, std::int64_t, char*)>& fill);
     // Records a loader's or converter's failure: method "DrawImage", the file name (empty for
     // AddImage) as detail, the run-time text of the number when no description is given.
     void ImageError(const std::string& Filename, int number, std::string_view description = {});
@@ -992,8 +1021,15 @@ private:
     // bottom row first. ColorMask: a colour in any form SetColorFill takes, made transparent (an
     // RGB colour; any other form masks black). Frame: the GIF frame, from 1.
     // owned: Data itself when the loader may take its bytes over (a file read for it), else null.
-    void LoadBmp(const std::string& Filename, const std::string& ColorMask, const std::string& Data,
+    void LoadBmp(const std::string& Filename, const pdf::images::MaskColor* mask, const std::string& Data,
                  std::string* owned = nullptr);
+    // The BMP loader of a file: uncompressed rows go into the document as they are read, when the
+    // image streams allow it (StoreBmpRows), any other bitmap through LoadBmp.
+    void LoadBmpFile(const std::string& Filename, const std::string& ColorMask);
+    void StoreBmpRows(const std::string& Filename, pdf::InputFile& in, const pdf::images::Raster& raster,
+                      const pdf::images::BmpRows& rows);
+    // The mask colour of a BMP's ColorMask (its error recorded); false for none.
+    bool BmpMask(const std::string& Filename, const std::string& ColorMask, pdf::images::MaskColor& mask);
     void LoadTga(const std::string& Filename, const std::string& Data);
     void LoadGif(const std::string& Filename, const std::string& Data, std::int16_t Frame);
     // Stores a decoded raster as the newest entry's image of row order Kind (1, 3 or 4), or records

@@ -82,9 +82,30 @@ int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::i
     return subscriptError;  // no end-of-bitmap code
 }
 
+// Blue, green, red pixels into red, green, blue ones, four at a time (three words read, their
+// bytes moved into place, three written); the pixels read before they are written, so that `row`
+// may stand at or before `in` in the same bytes. Returns the pixels done: a multiple of four.
+std::int64_t SwapFours(const unsigned char* in, unsigned char* row, std::int64_t width) {
+    std::int64_t x = 0;
+    for (; x + 4 <= width; x += 4, in += 12, row += 12) {
+        std::uint32_t w0, w1, w2;  // b0 g0 r0 b1, g1 r1 b2 g2, r2 b3 g3 r3 from the lowest byte up
+        std::memcpy(&w0, in, 4);
+        std::memcpy(&w1, in + 4, 4);
+        std::memcpy(&w2, in + 8, 4);
+        const std::uint32_t o0 = (w0 >> 16 & 0xFF) | (w0 & 0xFF00) | (w0 & 0xFF) << 16 | (w1 & 0xFF00) << 16;
+        const std::uint32_t o1 = (w1 & 0xFF) | (w0 >> 24) << 8 | (w2 & 0xFF) << 16 | (w1 & 0xFF000000);
+        const std::uint32_t o2 = (w1 >> 16 & 0xFF) | (w2 >> 24) << 8 | (w2 & 0xFF0000) | (w2 & 0xFF00) << 16;
+        std::memcpy(row, &o0, 4);
+        std::memcpy(row + 4, &o1, 4);
+        std::memcpy(row + 8, &o2, 4);
+    }
+    return x;
+}
+
 }  // namespace
 
-int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned) {
+int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor* mask, Raster& out,
+                  BmpRows& rows) {
     if (data.size() < 2) return fileNotFoundError;
     if (data[0] != 'B' || data[1] != 'M') return fileNotFoundError;  // no bitmap
     ByteReader r(data);
@@ -125,9 +146,8 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
     out.width = static_cast<std::int32_t>(width);
     out.height = static_cast<std::int32_t>(height);
     out.bits = indexed ? bits : 24;
-    const std::int64_t rowBytes = RasterBytes(width, 1, out.bits);
     if (RasterBytes(width, height, out.bits) < 0) return outOfMemoryError;
-    const std::int64_t storedRow = ((width * bits + 31) / 32) * 4;  // padded to whole 32-bit words
+    rows = {offset, ((width * bits + 31) / 32) * 4, bits, static_cast<int>(compression), topDown};
 
     // The colour table: the colours used, or all that the bit count can index.
     if (indexed) {
@@ -151,30 +171,69 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
         out.mask = MaskText({mask->red, mask->red, mask->green, mask->green, mask->blue, mask->blue});
     }
 
+    // Uncompressed rows must all be in the file; the last need not carry its padding.
+    if (compression == 0) {
+        const std::int64_t needed = rows.storedRow * (height - 1) + (width * bits + 7) / 8;
+        if (offset < 0 || offset > fileSize || needed > fileSize - offset) return subscriptError;
+    } else if (offset < 0 || offset >= fileSize) {
+        return subscriptError;
+    }
+    return 0;
+}
+
+void BmpSampleRow(const BmpRows& rows, std::int64_t width, const unsigned char* in, unsigned char* row) {
+    switch (rows.bits) {
+        case 1:
+        case 4:
+        case 8:
+            std::memmove(row, in, static_cast<std::size_t>((width * rows.bits + 7) / 8));
+            break;
+        case 16:  // 5 bits each of red, green and blue, the top bit unused
+            for (std::int64_t x = 0; x < width; ++x) {
+                const unsigned v = in[2 * x] | in[2 * x + 1] << 8;
+                row[3 * x] = static_cast<unsigned char>((v >> 10 & 31) << 3);
+                row[3 * x + 1] = static_cast<unsigned char>((v >> 5 & 31) << 3);
+                row[3 * x + 2] = static_cast<unsigned char>((v & 31) << 3);
+            }
+            break;
+        default: {  // blue, green, red and, for 32 bits, a byte not used
+            const std::int64_t step = rows.bits / 8;
+            std::int64_t x = 0;
+            if (rows.bits == 24) x = SwapFours(in, row, width);
+            for (; x < width; ++x) {
+                const unsigned char blue = in[step * x], green = in[step * x + 1], red = in[step * x + 2];
+                row[3 * x] = red;
+                row[3 * x + 1] = green;
+                row[3 * x + 2] = blue;
+            }
+            break;
+        }
+    }
+}
+
+int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned) {
+    BmpRows rows;
+    if (const int e = ReadBmpHeader(data, static_cast<std::int64_t>(data.size()), mask, out, rows)) return e;
+    const std::int64_t width = out.width, height = out.height;
+    const std::int64_t rowBytes = RasterBytes(width, 1, out.bits);
+
     // The stored rows, padding included: straight from the file, or decoded from run-length data
     // into a buffer of one byte a pixel position.
     std::string decoded;
     std::string_view stored;
-    const std::int64_t stride = storedRow;
-    if (compression == 0) {
-        // The last row need not carry its padding.
-        const std::int64_t needed = storedRow * (height - 1) + (width * bits + 7) / 8;
-        if (offset < 0 || offset > static_cast<std::int64_t>(data.size()) ||
-            needed > static_cast<std::int64_t>(data.size()) - offset)
-            return subscriptError;
-        stored = data.substr(static_cast<std::size_t>(offset));
+    if (rows.compression == 0) {
+        stored = data.substr(static_cast<std::size_t>(rows.offset));
     } else {
-        if (offset < 0 || offset >= static_cast<std::int64_t>(data.size())) return subscriptError;
-        const bool nibbles = compression == 2;
-        const std::int64_t positions = nibbles ? 2 * storedRow : storedRow;
+        const bool nibbles = rows.compression == 2;
+        const std::int64_t positions = nibbles ? 2 * rows.storedRow : rows.storedRow;
         decoded.assign(static_cast<std::size_t>(positions * height), '\0');
-        if (int e = DecodeRunLength(data, offset, nibbles, positions, height, decoded)) return e;
+        if (int e = DecodeRunLength(data, rows.offset, nibbles, positions, height, decoded)) return e;
         if (nibbles) {  // two positions a byte, the first in the high half
-            for (std::int64_t j = 0; j < storedRow * height; ++j)
+            for (std::int64_t j = 0; j < rows.storedRow * height; ++j)
                 decoded[static_cast<std::size_t>(j)] =
                     static_cast<char>((decoded[static_cast<std::size_t>(2 * j)] & 15) << 4 |
                                       (decoded[static_cast<std::size_t>(2 * j + 1)] & 15));
-            decoded.resize(static_cast<std::size_t>(storedRow * height));
+            decoded.resize(static_cast<std::size_t>(rows.storedRow * height));
         }
         stored = decoded;
     }
@@ -184,51 +243,24 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
     // decoder's own (decoded run-length data, or file bytes handed over) the samples take their
     // place; 16-bit pixels, which grow, go to a buffer of their own.
     std::string* buffer = nullptr;
-    if (compression != 0)
+    if (rows.compression != 0)
         buffer = &decoded;
-    else if (owned && bits != 16 && owned->data() == data.data() && owned->size() == data.size())
+    else if (owned && rows.bits != 16 && owned->data() == data.data() && owned->size() == data.size())
         buffer = owned;
     if (!buffer) out.samples.assign(static_cast<std::size_t>(rowBytes * height), '\0');
     const unsigned char* first = reinterpret_cast<const unsigned char*>(stored.data());
     unsigned char* to = reinterpret_cast<unsigned char*>(buffer ? buffer->data() : out.samples.data());
-    for (std::int64_t i = 0; i < height; ++i) {
-        const unsigned char* in = first + i * stride;
-        unsigned char* row = to + i * rowBytes;
-        switch (bits) {
-            case 1:
-            case 4:
-            case 8:
-                std::memmove(row, in, static_cast<std::size_t>(rowBytes));
-                break;
-            case 16:  // 5 bits each of red, green and blue, the top bit unused
-                for (std::int64_t x = 0; x < width; ++x) {
-                    const unsigned v = in[2 * x] | in[2 * x + 1] << 8;
-                    row[3 * x] = static_cast<unsigned char>((v >> 10 & 31) << 3);
-                    row[3 * x + 1] = static_cast<unsigned char>((v >> 5 & 31) << 3);
-                    row[3 * x + 2] = static_cast<unsigned char>((v & 31) << 3);
-                }
-                break;
-            default: {  // blue, green, red and, for 32 bits, a byte not used
-                const std::int64_t step = bits / 8;
-                for (std::int64_t x = 0; x < width; ++x) {
-                    const unsigned char blue = in[step * x], green = in[step * x + 1], red = in[step * x + 2];
-                    row[3 * x] = red;
-                    row[3 * x + 1] = green;
-                    row[3 * x + 2] = blue;
-                }
-                break;
-            }
-        }
-    }
+    for (std::int64_t i = 0; i < height; ++i)
+        BmpSampleRow(rows, width, first + i * rows.storedRow, to + i * rowBytes);
     if (buffer) {
         buffer->resize(static_cast<std::size_t>(rowBytes * height));
         out.samples = std::move(*buffer);
     }
-    if (topDown) {
-        char* rows = out.samples.data();
+    if (rows.topDown) {
+        char* samples = out.samples.data();
         for (std::int64_t y = 0; y < height / 2; ++y)
-            std::swap_ranges(rows + y * rowBytes, rows + (y + 1) * rowBytes,
-                             rows + (height - 1 - y) * rowBytes);
+            std::swap_ranges(samples + y * rowBytes, samples + (y + 1) * rowBytes,
+                             samples + (height - 1 - y) * rowBytes);
     }
     return 0;
 }

@@ -3,7 +3,8 @@
 // The first pass takes the placement from the "%%BoundingBox:" comment and finds the markers
 // around the drawing (the end of the setup or prolog, the page trailer or "showpage"); the second
 // copies the lines between them whose last operator means the same in a PDF content stream,
-// translating a few Illustrator operators on the way. Nothing but content lines is written.
+// translating a few Illustrator operators on the way. Nothing but content lines is written, and
+// nothing at all for a file without a box, whose lines have no place on the page.
 
 #include <filesystem>
 #include <string>
@@ -184,11 +185,17 @@ void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY,
         }
     }
 
-    // ---- Second pass: the body between the markers, unless every box was unusable (the lines
-    // would land unplaced on the page).
+    // A file without a box (an empty one among them) has no placement: its box fields are missing,
+    // and its lines would land unplaced on the page. Nothing is drawn.
+    if (!anyBox) {
+        fail(subscriptError);
+        return;
+    }
+
+    // ---- Second pass: the body between the markers, unless every box was unusable.
     const int start = setupLine != 0 ? setupLine : prologLine != 0 ? prologLine : boxLine;
     const int end = trailerEnd != 0 ? trailerEnd : showpageEnd;
-    if ((!anyBox || placed) && end != 0) {
+    if (placed && end != 0) {
         pdf::InputFile in;
         if (platform::FileError e = in.open(host)) {
             fail(e.number, e.description);

@@ -6,7 +6,9 @@
 // descriptors with their colour tables and data sub-blocks, and stray bytes, which are passed
 // over. Only the chosen frame's data are gathered and decoded.
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "pdf/core/byte_reader.h"
@@ -47,18 +49,22 @@ public:
         SetRow();
     }
     void Take(const std::uint8_t* indexes, std::size_t count) override {
-        const unsigned keep = (1u << depth_) - 1;  // an index beyond the table spills into no neighbour
-        for (std::size_t i = 0; i < count; ++i) {
-            if (s_ >= height_) return;  // past the frame's last pixel
-            const std::int64_t x = left_ + c_;
-            if (row_ != nullptr && x < canvas_.width) {
-                const unsigned v = indexes[i] & keep;
-                const int perByte = 8 / depth_;
-                const int shift = 8 - depth_ * (static_cast<int>(x % perByte) + 1);
-                unsigned char& b = row_[x / perByte];
-                b = static_cast<unsigned char>((b & ~(keep << shift)) | v << shift);
+        // A run at a time along the frame row: the part of it on the canvas, then on to the next
+        // row when the frame row is full.
+        while (count > 0 && s_ < height_) {
+            const std::int64_t n = std::min<std::int64_t>(static_cast<std::int64_t>(count), width_ - c_);
+            if (row_ != nullptr) {
+                const std::int64_t x = left_ + c_;
+                const std::int64_t shown = std::clamp<std::int64_t>(canvas_.width - x, 0, n);
+                if (depth_ == 8)
+                    std::memcpy(row_ + x, indexes, static_cast<std::size_t>(shown));
+                else
+                    Pack(indexes, x, shown);
             }
-            if (++c_ >= width_) {
+            indexes += n;
+            count -= static_cast<std::size_t>(n);
+            c_ += n;
+            if (c_ >= width_) {
                 c_ = 0;
                 ++s_;
                 SetRow();
@@ -67,6 +73,17 @@ public:
     }
 
 private:
+    // n indexes of fewer than 8 bits from canvas column x on, the leftmost pixel in the highest
+    // bits of its byte; an index beyond the table spills into no neighbour.
+    void Pack(const std::uint8_t* indexes, std::int64_t x, std::int64_t n) {
+        const unsigned keep = (1u << depth_) - 1;
+        const int perByte = 8 / depth_;
+        for (std::int64_t i = 0; i < n; ++i, ++x) {
+            const int shift = 8 - depth_ * (static_cast<int>(x % perByte) + 1);
+            unsigned char& b = row_[x / perByte];
+            b = static_cast<unsigned char>((b & ~(keep << shift)) | (indexes[i] & keep) << shift);
+        }
+    }
     // The canvas row of stored row s_, bottom row first; nullptr outside the canvas.
     void SetRow() {
         row_ = nullptr;

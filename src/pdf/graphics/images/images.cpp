@@ -1,9 +1,10 @@
 // The image table, the placement of images and the image objects. DrawImage hands EPS, AI and WMF
 // files to their converters (eps.cpp, wmf.cpp); for any other file it looks the upper-cased
 // name and frame up in the table; on the first use it adds an entry and hands the file's bytes to
-// the loader of its extension, which writes the image object through StoreImage. Every use then
-// writes one placement that names the object; an entry for which no object was written draws
-// nothing, now and later, without loading again. AddImage fills an entry from bytes in memory.
+// the loader of its extension, which writes the image object through StoreImage (or its rows as
+// they are made through StoreImageRows). Every use then writes one placement that names the
+// object; an entry for which no object was written draws nothing, now and later, without loading
+// again. AddImage fills an entry from bytes in memory.
 
 #include <cmath>
 #include <functional>
@@ -58,8 +59,14 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
         load = [&](const std::string& bytes, std::string*) { LoadJpeg(Filename, bytes); };
     else if (tail == ".PNG")
         load = [&](const std::string& bytes, std::string*) { LoadPng(Filename, bytes); };
-    else if (tail == ".BMP")
-        load = [&](const std::string& bytes, std::string* owned) { LoadBmp(Filename, ColorMask, bytes, owned); };
+    else if (tail == ".BMP" && !Data) {
+        LoadBmpFile(Filename, ColorMask);
+        return true;
+    } else if (tail == ".BMP")
+        load = [&](const std::string& bytes, std::string*) {
+            pdf::images::MaskColor mask;
+            LoadBmp(Filename, BmpMask(Filename, ColorMask, mask) ? &mask : nullptr, bytes);
+        };
     else if (tail == ".TGA")
         load = [&](const std::string& bytes, std::string*) { LoadTga(Filename, bytes); };
     else if (tail == ".GIF")
@@ -159,55 +166,77 @@ void Marlpen::PlaceImage(int b, float DestX, float DestY, float ImgWidth, float 
 
 // ---- Image objects
 
-int Marlpen::WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette,
-                              std::int32_t Width, std::int32_t Height, int Bits, std::string_view Name,
-                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask) {
+Marlpen::ImageHead Marlpen::OpenImageObject(std::uint8_t Kind, std::string_view Palette, std::int32_t Width,
+                                            std::int32_t Height, int Bits, std::string_view Name,
+                                            std::string_view ColorSpace, std::string_view Filter,
+                                            std::string_view Mask) {
     const std::string cs = Kind >= 1 && Kind <= 5 ? std::string("DeviceRGB") : std::string(ColorSpace);
     const bool flate = Filter == "/FlateDecode";
+    ImageHead h;
     // An indexed image: PNG's palette kind, or an image pattern, GIF or BMP of 8 bits or fewer.
-    const bool indexed = flate ? Kind == 5 : Kind >= 2 && Kind <= 5 && Bits <= 8;
+    h.indexed = flate ? Kind == 5 : Kind >= 2 && Kind <= 5 && Bits <= 8;
     // The highest index is the palette's last whole entry, as far as the index bits reach; a
     // palette too short for one entry is taken as one black entry.
-    std::string palette;
     int highest = 0;
-    if (indexed) {
+    if (h.indexed) {
         const std::int64_t entries = static_cast<std::int64_t>(Palette.size() / 3);
         const std::int64_t reach = std::int64_t{1} << (Bits < 1 ? 1 : Bits);
         highest = static_cast<int>(std::max<std::int64_t>(1, std::min(entries, reach)) - 1);
-        palette.assign(Palette.substr(0, static_cast<std::size_t>(highest + 1) * 3));
-        palette.resize(static_cast<std::size_t>(highest + 1) * 3, '\0');
+        h.palette.assign(Palette.substr(0, static_cast<std::size_t>(highest + 1) * 3));
+        h.palette.resize(static_cast<std::size_t>(highest + 1) * 3, '\0');
     }
 
-    const int n = OpenObj(0);
+    h.number = OpenObj(0);
     std::string line = "<< /Type /XObject /Subtype /Image /Name ";
     line += Name;
     line += " /Width " + std::to_string(Width) + " /Height " + std::to_string(Height);
     WriteLine(line);
     if (!Mask.empty()) WriteLine("/Mask [" + std::string(Mask) + "]");
     const std::string indexedSpace =
-        "[/Indexed /" + cs + " " + std::to_string(highest) + " " + std::to_string(n + 1) + " 0 R]";
-    std::string decodeParms;
+        "[/Indexed /" + cs + " " + std::to_string(highest) + " " + std::to_string(h.number + 1) + " 0 R]";
     if (flate) {
         WriteLine("/BitsPerComponent " + std::to_string(Bits) + " /ColorSpace " +
-                  (indexed ? indexedSpace : "/" + cs));
-        decodeParms = "<</Predictor 15 /Colors ";
-        decodeParms += ColorSpace == "DeviceRGB" ? '3' : '1';
-        decodeParms +=
+                  (h.indexed ? indexedSpace : "/" + cs));
+        h.decodeParms = "<</Predictor 15 /Colors ";
+        h.decodeParms += ColorSpace == "DeviceRGB" ? '3' : '1';
+        h.decodeParms +=
             " /BitsPerComponent " + std::to_string(Bits) + " /Columns " + std::to_string(Width) + ">>";
     } else if (Kind == 0 || Kind == 1 || Bits == 24) {
         WriteLine("/BitsPerComponent 8 /ColorSpace /" + cs);
-    } else if (indexed) {
+    } else if (h.indexed) {
         WriteLine("/BitsPerComponent " + std::to_string(Bits) + " /ColorSpace " + indexedSpace);
     }
-    WriteStream(Data, 0, Filter, 0, 1, decodeParms);
+    return h;
+}
+
+void Marlpen::CloseImageObject(ImageHead& h) {
     CloseObj();
-    if (indexed) {
+    if (h.indexed) {
         OpenObj(0);
         WriteLine("<<");
-        WriteStream(palette, 0, {}, 0, 1);
+        WriteStream(h.palette, 0, {}, 0, 1);
         CloseObj();
     }
-    return n;
+}
+
+int Marlpen::WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette,
+                              std::int32_t Width, std::int32_t Height, int Bits, std::string_view Name,
+                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask) {
+    ImageHead h = OpenImageObject(Kind, Palette, Width, Height, Bits, Name, ColorSpace, Filter, Mask);
+    WriteStream(Data, 0, Filter, 0, 1, h.decodeParms);
+    CloseImageObject(h);
+    return h.number;
+}
+
+void Marlpen::ListImage(std::uint8_t Kind, std::int32_t Width, std::int32_t Height, std::int16_t Frame, int n,
+                        const std::string& name) {
+    ImageRecord& e = m_Images[static_cast<std::size_t>(m_ImageCount)];
+    e.Height = Height;
+    e.Width = Width;
+    e.Kind = Kind >= 5 ? 0 : Kind;
+    e.Frame = Frame;
+    e.Object = n;
+    m_XObjectResources += name + " " + std::to_string(n) + " 0 R ";
 }
 
 int Marlpen::StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
@@ -216,12 +245,33 @@ int Marlpen::StoreImage(std::uint8_t Kind, std::string Data, std::string_view Pa
     const std::string name = "/" + m_NameTag + "IMG_" + std::to_string(m_ImageCount);
     const int n =
         WriteImageObject(Kind, std::move(Data), Palette, Width, Height, Bits, name, ColorSpace, Filter, Mask);
-    ImageRecord& e = m_Images[static_cast<std::size_t>(m_ImageCount)];
-    e.Height = Height;
-    e.Width = Width;
-    e.Kind = Kind >= 5 ? 0 : Kind;
-    e.Frame = Frame;
-    e.Object = n;
-    m_XObjectResources += name + " " + std::to_string(n) + " 0 R ";
+    ListImage(Kind, Width, Height, Frame, n, name);
     return n;
+}
+
+bool Marlpen::ImageRowsStreamed() const {
+    return m_ImageFilters == 0 && !m_Protected;
+}
+
+int Marlpen::StoreImageRows(std::uint8_t Kind, const pdf::images::Raster& head, std::int64_t rowsPerFill,
+                            const std::function<void(std::int64_t, std::int64_t, char*)>& fill) {
+    const std::string name = "/" + m_NameTag + "IMG_" + std::to_string(m_ImageCount);
+    const std::int64_t rowBytes = (std::int64_t{head.width} * head.bits + 7) / 8;
+    ImageHead h =
+        OpenImageObject(Kind, head.palette, head.width, head.height, head.bits, name, {}, {}, head.mask);
+    // The stream as WriteStream writes raw data, its rows written as they are made.
+    WriteLine("/Length " + std::to_string(rowBytes * head.height) + " >>\rstream");
+    m_ClearWritten = true;
+    std::string rows;
+    for (std::int64_t first = 0; first < head.height; first += rowsPerFill) {
+        const std::int64_t count = std::min<std::int64_t>(rowsPerFill, head.height - first);
+        rows.resize(static_cast<std::size_t>(count * rowBytes));
+        fill(first, count, rows.data());
+        m_File.write(rows);
+    }
+    m_File.write("\n");
+    WriteLine("endstream");
+    CloseImageObject(h);
+    ListImage(Kind, head.width, head.height, 1, h.number, name);
+    return h.number;
 }

@@ -1,10 +1,16 @@
 // The PNG loader: checks the signature and the header, walks the chunks for the palette, the
 // transparency and the image data, and stores the joined IDAT data unchanged as a Flate stream with
-// PNG predictors, which the reader undoes row by row. Nothing is decompressed here. Files the PDF
-// predictors cannot carry as they are (16 bits, an alpha channel, interlacing) are refused.
+// PNG predictors, which the reader undoes row by row. Files the PDF predictors cannot carry as they
+// are (16 bits, an alpha channel, interlacing) are refused, and so is image data that a reader
+// could not turn into the picture: the data are inflated once here, and must give exactly the rows
+// the header implies, each a filter type of 0 to 4 and the row's bytes, in a whole zlib stream.
+// A refused file writes nothing.
+
+#include <limits>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/byte_reader.h"
+#include "pdf/core/filter_flate.h"
 
 namespace {
 
@@ -17,6 +23,25 @@ constexpr std::string_view signature("\x89PNG\r\n\x1A\n", 8);
 bool DepthAllowed(int colourType, int depth) {
     if (colourType == 2) return depth == 8;
     return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+}
+
+// An empty text when the zlib stream `stream` inflates to exactly `height` rows of `rowBytes`
+// bytes, each after its filter type; else what is wrong with it.
+std::string RowsProblem(std::string_view stream, std::int64_t height, std::int64_t rowBytes) {
+    const std::int64_t line = 1 + rowBytes;
+    // Rows of more bytes than a string can hold are no rows any data can give.
+    const std::size_t limit = pdf::Inflater::noLimit;
+    const bool possible = line <= static_cast<std::int64_t>(limit) / height;
+    std::string rows, problem;
+    if (!pdf::FlateDecode(stream, rows, problem, possible ? static_cast<std::size_t>(line * height) : limit))
+        return problem;
+    if (!possible || static_cast<std::int64_t>(rows.size()) != line * height)
+        return "image data of " + std::to_string(rows.size()) + " bytes for " + std::to_string(height) +
+               " rows of " + std::to_string(line);
+    for (std::int64_t y = 0; y < height; ++y)
+        if (static_cast<unsigned char>(rows[static_cast<std::size_t>(y * line)]) > 4)
+            return "a row filter type above 4";
+    return {};
 }
 
 }  // namespace
@@ -103,6 +128,8 @@ void Marlpen::LoadPng(const std::string& Filename, const std::string& Data) {
         }
         p += 12 + length;
     }
+    // A walk cut short by the end of the data is recorded; the image is still written when the data
+    // before the cut hold it whole.
     if (walkError != 0) ImageError(Filename, walkError, pdf::ByteReader::Description(walkError));
     if (stream.empty()) {
         if (walkError == 0)
@@ -112,6 +139,12 @@ void Marlpen::LoadPng(const std::string& Filename, const std::string& Data) {
     if (colourType == 3 && (!hasPalette || palette.empty() || palette.size() % 3 != 0)) {
         ImageError(Filename, invalidFileFormat,
                    "Invalid file format: a PNG palette image without its palette");
+        return;
+    }
+    const std::int64_t rowBytes = (std::int64_t{width} * depth * (colourType == 2 ? 3 : 1) + 7) / 8;
+    if (const std::string problem = RowsProblem(stream, height, rowBytes); !problem.empty()) {
+        // The cut that the walk met is the reason, when there was one.
+        if (walkError == 0) ImageError(Filename, invalidFileFormat, "Invalid file format: " + problem);
         return;
     }
     StoreImage(hasPalette ? 5 : 6, std::move(stream), palette, width, height, depth, space, "/FlateDecode",

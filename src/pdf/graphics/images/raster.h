@@ -56,6 +56,24 @@ struct MaskColor {
 // owned: the string that holds data, when the decoder may take its bytes over for the samples
 // (uncompressed rows are then turned into samples where they lie); null to leave data alone.
 int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned = nullptr);
+
+// Where a bitmap's rows lie in its file, as its header says.
+struct BmpRows {
+    std::int64_t offset = 0;     // of the first stored row
+    std::int64_t storedRow = 0;  // bytes of a stored row, padded to whole 32-bit words
+    int bits = 0;                // per pixel, as stored
+    int compression = 0;         // 0 none, 1 and 2 run-length coded (8 and 4 bits)
+    bool topDown = false;        // the rows are stored top row first
+};
+// The part of DecodeBmp that reads the header: `data` holds at least the header and the colour
+// table (the first 4 KB of the file, or all of a shorter one), `fileSize` is the whole file's.
+// Fills the raster's size, bits, palette and mask, and `rows`; gives 0 or DecodeBmp's error (the
+// uncompressed rows are checked against the file's size, not read).
+int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor* mask, Raster& out,
+                  BmpRows& rows);
+// One stored row of an uncompressed bitmap, `in`, into its sample row, `row`: the same bytes
+// may hold both, the sample row starting no later than the stored one (but for 16 bits).
+void BmpSampleRow(const BmpRows& rows, std::int64_t width, const unsigned char* in, unsigned char* row);
 int DecodeTga(std::string_view data, Raster& out);
 // Frame `frame` (from 1) of a GIF.
 int DecodeGif(std::string_view data, int frame, Raster& out);

@@ -91,14 +91,16 @@ TEST_F(EpsTest, TheBoxOriginMovesTheDrawing) {
 TEST_F(EpsTest, TheWindowRunsFromTheStartMarkerToTheEndMarker) {
     struct Case {
         const char* name;
-        Lines_ file;
+        Lines_ file;  // after the box
         Lines_ drawn;
     };
     const Case cases[] = {
         {"setup wins over prolog",
          {"1 1 m", "%%EndProlog", "2 2 m", "%%EndSetup", "3 3 m", "%%PageTrailer", "4 4 m"},
          {"3 3 m"}},
-        {"no start marker: from the first line", {"1 1 m", "2 2 m", "showpage", "3 3 m"}, {"1 1 m", "2 2 m"}},
+        {"no start marker: from the line after the box",
+         {"1 1 m", "2 2 m", "showpage", "3 3 m"},
+         {"1 1 m", "2 2 m"}},
         {"the trailer wins over a later showpage",
          {"%%EndProlog", "1 1 m", "%%PageTrailer", "2 2 m", "showpage", "3 3 m"},
          {"1 1 m"}},
@@ -109,9 +111,14 @@ TEST_F(EpsTest, TheWindowRunsFromTheStartMarkerToTheEndMarker) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        a.scrivi("c:\\w.eps", Join(k.file, "\n"));
-        pdf.DrawImage("c:\\w.eps", 0, 0);
-        EXPECT_EQ(Lines(), k.drawn);  // no box: no placement and no q
+        Lines_ file = {"%%BoundingBox: 0 0 72 36"};
+        file.insert(file.end(), k.file.begin(), k.file.end());
+        a.scrivi("c:\\w.eps", Join(file, "\n"));
+        pdf.DrawImage("c:\\w.eps", 0, 0, 72, 36);
+        Lines_ expected = {"q", "1 0 0 1 0 0 cm", "1 0 0 -1 0 36 cm"};
+        expected.insert(expected.end(), k.drawn.begin(), k.drawn.end());
+        expected.push_back("Q");
+        EXPECT_EQ(Lines(), expected);
     }
 }
 
@@ -123,20 +130,30 @@ TEST_F(EpsTest, EveryBoxNestsItsOwnPlacement) {
                                "0.278 0 0 0.278 0 0 cm", "1 0 0 -1 0 72 cm", "Q", "Q"}));
 }
 
-TEST_F(EpsTest, ABoxThatCannotBeReadOrIsEmptyDrawsABalancedPairOnly) {
+TEST_F(EpsTest, ABoxThatIsMissingCannotBeReadOrIsEmptyDrawsNothingButABalancedPair) {
+    const std::string body = "%%EndProlog\n1 1 m\n2 2 l\nS\n%%PageTrailer\n";
     struct Case {
-        const char* box;
+        const char* what;
+        std::string file;
         int error;
+        Lines_ drawn;
     };
     const Case cases[] = {
-        {"%%BoundingBox: (atend)", 9},        // the box comes at the end: three fields missing
-        {"%%BoundingBox: 0 0  200 100", 11},  // fields 0, 0, "", 200: no width
-        {"%%BoundingBox: 10 10 10 50", 11},  {"%%BoundingBox: 0 0 1e39 100", 6},  // beyond a single
-        {"%%BoundingBox: 0 0 200 100 ", 0},  // a trailing blank is trimmed
+        // Without a box the lines have no place: nothing is drawn, and the box fields are missing.
+        {"an empty file", "", 9, {}},
+        {"no box", body, 9, {}},
+        {"the box comes at the end: three fields missing", "%%BoundingBox: (atend)\n" + body, 9, {"q", "Q"}},
+        {"fields 0, 0, \"\", 200: no width", "%%BoundingBox: 0 0  200 100\n" + body, 11, {"q", "Q"}},
+        {"no width", "%%BoundingBox: 10 10 10 50\n" + body, 11, {"q", "Q"}},
+        {"beyond a single", "%%BoundingBox: 0 0 1e39 100\n" + body, 6, {"q", "Q"}},
+        {"a trailing blank is trimmed",
+         "%%BoundingBox: 0 0 200 100 \n" + body,
+         0,
+         {"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 -1 0 100 cm", "1 1 m", "2 2 l", "S", "Q"}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.box);
-        a.scrivi("c:\\bad.eps", std::string(k.box) + "\n%%EndProlog\n1 1 m\n2 2 l\nS\n%%PageTrailer\n");
+        SCOPED_TRACE(k.what);
+        a.scrivi("c:\\bad.eps", k.file);
         pdf.Abort();  // clears the error
         pdf.BeginDoc("c:\\g.pdf");
         w.state().m_NameTag = "T+";
@@ -144,14 +161,10 @@ TEST_F(EpsTest, ABoxThatCannotBeReadOrIsEmptyDrawsABalancedPairOnly) {
         Lines();
         pdf.DrawImage("c:\\bad.eps", 0, 0, 100, 50);
         EXPECT_EQ(pdf.ErrNumber(), k.error) << pdf.ErrDescription();
-        const Lines_ lines = Lines();
+        EXPECT_EQ(Lines(), k.drawn);
         if (k.error != 0) {
-            EXPECT_EQ(lines, (Lines_{"q", "Q"}));
             EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
-            EXPECT_EQ(pdf.ErrDescription().substr(pdf.ErrDescription().size() - 13), " - c:\\bad.eps");
-        } else {
-            EXPECT_EQ(lines,
-                      (Lines_{"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 -1 0 100 cm", "1 1 m", "2 2 l", "S", "Q"}));
+            EXPECT_TRUE(pdf.ErrDescription().ends_with(" - c:\\bad.eps")) << pdf.ErrDescription();
         }
     }
 }

@@ -167,3 +167,15 @@ TEST(GifLzw, AFullTableKeepsDecodingAtTwelveBitsUntilAClearCode) {
     codes.push_back({end, 12});
     EXPECT_EQ(Decode(Pack(codes), m), expected);
 }
+
+TEST(GifLzw, ASequenceDeliveredLongBeforeIsSpelledFromTheTable) {
+    // "1 2" is made by the second code and used again only after 100,000 indexes of runs of
+    // other sequences, far more than the decoder keeps of what it delivered.
+    for (int m : {2, 8}) {
+        SCOPED_TRACE(m);
+        std::vector<int> indexes = {1, 2};
+        indexes.insert(indexes.end(), 100000, 0);
+        indexes.insert(indexes.end(), {1, 2, 3, 1, 2});
+        EXPECT_EQ(Decode(Encode(indexes, m), m), indexes);
+    }
+}

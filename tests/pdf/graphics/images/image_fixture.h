@@ -29,6 +29,9 @@ Rgb Expand(const pdf::images::Raster& raster);
 Rgb Flipped(const Rgb& picture);
 // Fails with the first differing pixel when two pictures differ.
 ::testing::AssertionResult SamePixels(const Rgb& ours, const Rgb& theirs);
+// A bitmap of the 40-byte header (or a later one) with its rows stored the other way round, top row
+// first, under a negative height; empty for a core header, whose height has no sign.
+std::string TopDownBitmap(const std::string& bitmap);
 // ImageMagick's convert with the arguments; fails the test when it does not exit 0.
 void Convert(const std::vector<std::string>& args);
 

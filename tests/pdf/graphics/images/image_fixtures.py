@@ -100,6 +100,34 @@ def with_suggested_palette(data):
     return assemble(parts[:1] + [(b"PLTE", bytes(range(48)))] + parts[1:])
 
 
+def with_image_data(data, change):
+    """The file with its image data (the joined IDAT chunks) replaced by change(data) in one chunk."""
+    parts = chunks(data)
+    rest = [p for p in parts if p[0] not in (b"IDAT", b"IEND")]
+    return assemble(rest + [(b"IDAT", change(joined_idat(parts))), (b"IEND", b"")])
+
+
+def unended(idat):
+    """The same rows in a zlib stream whose last block is not marked as the last."""
+    z = zlib.compressobj()
+    return z.compress(zlib.decompress(idat)) + z.flush(zlib.Z_SYNC_FLUSH)
+
+
+def bad_filter(idat):
+    """The same rows, the first one under filter type 5, which PNG does not have."""
+    rows = bytearray(zlib.decompress(idat))
+    rows[0] = 5
+    return zlib.compress(bytes(rows))
+
+
+def broken(idat):
+    """The compressed data with bytes in their middle changed."""
+    damaged = bytearray(idat)
+    for i in range(len(damaged) // 3, len(damaged) // 2):
+        damaged[i] ^= 0x5A
+    return bytes(damaged)
+
+
 def cut_in_last_chunk(data):
     """An RGB file whose text chunk after the image data claims more bytes than the file holds."""
     parts = chunks(data)
@@ -126,6 +154,11 @@ def fixtures():
         "grey.jpg": lambda: saved(pattern("L", (30, 20)), "JPEG"),
         "cmyk.jpg": lambda: saved(pattern("CMYK", (30, 20)), "JPEG"),
         "thumbnail.jpg": lambda: jpeg_with_thumbnail((120, 80), (16, 8)),
+        # Flat pictures under optimised codes: two bits a block of the grey one, the fewest coded bits
+        # an encoder gives.
+        "flat.jpg": lambda: saved(Image.new("L", (2000, 1500), 100), "JPEG", quality=1, optimize=True),
+        "flatprogressive.jpg": lambda: saved(Image.new("RGB", (2000, 1500), (10, 200, 30)), "JPEG", quality=1,
+                                             optimize=True, progressive=True),
         # PNG
         "rgb.png": lambda: saved(rgb, "PNG"),
         "rgb2idat.png": lambda: two_idat(saved(pattern("RGB", (60, 40)), "PNG")),
@@ -145,6 +178,10 @@ def fixtures():
         "greyalpha.png": lambda: saved(pattern("LA", (5, 5)), "PNG"),
         "interlaced.png": lambda: with_ihdr_byte(saved(rgb, "PNG"), 12, 1),
         "cut.png": lambda: cut_in_last_chunk(saved(rgb, "PNG")),
+        "unended.png": lambda: with_image_data(saved(rgb, "PNG"), unended),
+        "badfilter.png": lambda: with_image_data(saved(rgb, "PNG"), bad_filter),
+        "brokenzlib.png": lambda: with_image_data(saved(rgb, "PNG"), broken),
+        "shortzlib.png": lambda: with_image_data(saved(rgb, "PNG"), lambda idat: idat[:len(idat) // 2]),
     }
 
 

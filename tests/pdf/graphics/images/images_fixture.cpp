@@ -22,6 +22,31 @@ void ImageTest::MakeFixtures(std::initializer_list<std::string> names) {
     ASSERT_EQ(r.exitCode, 0) << "Pillow made no fixtures: " << r.output;
 }
 
+::testing::AssertionResult ImageTest::RefusedAlone(const std::string& alias, const std::string& bytes,
+                                                   int error) {
+    Marlpen& doc = writer();
+    const std::string name = "c:\\alone" + std::to_string(++alone_) + ".pdf";
+    doc.BeginDoc(name);
+    doc.BeginPage();
+    MarlpenAccess access(doc);
+    doc.AddImage(alias, bytes);
+    doc.DrawImage(alias, 0, 0);
+    const int recorded = doc.ErrNumber();
+    const std::string source = doc.ErrSource(), description = doc.ErrDescription();
+    const bool written = MarlpenImageAccess(doc).image(1).Object != 0 ||
+                         !access.state().m_XObjectResources.empty() ||
+                         access.state().m_PageBuffer.find(" Do ") != std::string::npos;
+    doc.EndDoc();
+    if (recorded != error || source != "Marlpen.DrawImage")
+        return ::testing::AssertionFailure()
+               << "recorded " << recorded << " (" << description << ") from " << source << ", not " << error;
+    if (written) return ::testing::AssertionFailure() << "an image object, resource or placement written";
+    if (::testing::AssertionResult checked = QpdfCheck(hostPath(name)); !checked) return checked;
+    if (const int n = QpdfImageObjects(hostPath(name)); n != 0)
+        return ::testing::AssertionFailure() << "qpdf lists " << n << " image objects";
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<ListedImage> PdfImagesList(const std::string& hostPath) {
     const ProgramResult r = RunProgram({"pdfimages", "-list", hostPath});
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -58,6 +83,15 @@ std::vector<std::string> PdfImagesFiles(const std::string& hostPath, const std::
     }
     std::sort(files.begin(), files.end());  // -000, -001, ...: the order of -list
     return files;
+}
+
+int QpdfImageObjects(const std::string& hostPath) {
+    const std::string count = QpdfJsonQuery(hostPath,
+                                            "print(sum(1 for v in objects.values() if 'stream' in v and\n"
+                                            "          v['stream']['dict'].get('/Subtype') == '/Image'))\n");
+    int n = -1;
+    std::istringstream(count) >> n;
+    return n;
 }
 
 std::string PillowSame(const std::string& first, const std::string& second) {

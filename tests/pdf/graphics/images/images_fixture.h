@@ -38,7 +38,15 @@ protected:
     // The text of object n of the written file.
     std::string Object(int n) const { return ObjectText(file(), n); }
 
+    // Bytes added under an alias and drawn in a document of their own, refused with `error`: the
+    // load recorded the error with the source "Marlpen.DrawImage", wrote no image object, resource
+    // or placement, and left a document that qpdf checks clean and that holds no image object.
+    ::testing::AssertionResult RefusedAlone(const std::string& alias, const std::string& bytes, int error);
+
     MarlpenImageAccess images;
+
+private:
+    int alone_ = 0;
 };
 
 // A line of pdfimages -list: one use of an image on a page.
@@ -56,6 +64,8 @@ std::vector<ListedImage> PdfImagesList(const std::string& hostPath);
 // -list.
 std::vector<std::string> PdfImagesFiles(const std::string& hostPath, const std::string& option);
 std::vector<std::string> PdfImagesPng(const std::string& hostPath);
+// The image objects of the file as qpdf --json lists them (streams of /Subtype /Image).
+int QpdfImageObjects(const std::string& hostPath);
 // Pillow's verdict on two image files: "same" when they hold the same RGB pixels.
 std::string PillowSame(const std::string& first, const std::string& second);
 // The same verdict on an image file and the first page of a PDF file as pdftoppm paints it, the

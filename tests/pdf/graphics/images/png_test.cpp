@@ -93,8 +93,24 @@ std::string Png(const std::string& ihdrTail, const std::string& chunks) {
            ihdrTail + std::string(4, '\0') + chunks;
 }
 
+// The file with the big-endian 4-byte value at `at` replaced (an IHDR field: the check value is
+// not verified).
+std::string Patched(std::string png, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    return png;
+}
+
 TEST_F(PngTest, FilesTheLoaderCannotCarryAreRefusedAndWriteNothing) {
-    MakeFixtures({"grey16.png", "rgba.png", "greyalpha.png", "interlaced.png", "pal4.png"});
+    MakeFixtures({"grey16.png", "rgba.png", "greyalpha.png", "interlaced.png", "pal4.png", "rgb.png",
+                  "unended.png", "badfilter.png", "brokenzlib.png", "shortzlib.png"});
+    const std::string rgb = FixtureBytes("rgb.png");  // 20 x 10, its height at 20
+    // A header of 935820 x 854554 over the first 7 bytes of a compressed stream, in 95 bytes.
+    const std::size_t idat = rgb.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const std::string forged = Patched(Patched(rgb.substr(0, 33), 16, 935820), 20, 854554) +
+                               std::string("\x00\x00\x00\x07IDAT", 8) + rgb.substr(idat + 4, 7) +
+                               std::string(4, '\0') + std::string("\x00\x00\x01\x00tEXtcut", 11) +
+                               std::string(32, 'x');
     const std::string rgbHeader("\x08\x02\x00\x00\x00", 5);
     const std::string iend("\x00\x00\x00\x00IEND", 8);
     std::string noPalette = FixtureBytes("pal4.png");
@@ -120,16 +136,19 @@ TEST_F(PngTest, FilesTheLoaderCannotCarryAreRefusedAndWriteNothing) {
         {"a chunk that runs past the data", Png(rgbHeader, std::string("\x00\x00\x10\x00IDAT", 8) + "abc"),
          9},
         {"a chunk longer than a length can be", Png(rgbHeader, std::string("\xFF\xFF\xFF\xFFIDAT", 8)), 6},
+        // Image data that do not give exactly the rows of the header.
+        {"935820 x 854554 over 7 bytes of data", forged, 9},
+        {"a broken compressed stream", FixtureBytes("brokenzlib.png"), 321},
+        {"compressed data cut short", FixtureBytes("shortzlib.png"), 321},
+        {"a stream without its end", FixtureBytes("unended.png"), 321},
+        {"a row filter of type 5", FixtureBytes("badfilter.png"), 321},
+        {"a row fewer than the data", Patched(rgb, 20, 9), 321},
+        {"a row more than the data", Patched(rgb, 20, 11), 321},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(pdf.AddImage("x.png", c.data), "x.png");
-        EXPECT_EQ(pdf.ErrNumber(), c.error) << pdf.ErrDescription();
-        EXPECT_EQ(pdf.ErrSource(), "Marlpen.DrawImage");
+        EXPECT_TRUE(RefusedAlone("x.png", c.data, c.error));
     }
-    pdf.DrawImage("x.png", 0, 0);
-    EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(w.state().m_XObjectResources, "");
 }
 
 TEST_F(PngTest, AChunkCutShortAfterTheImageDataEndsTheWalkWithTheImageWritten) {

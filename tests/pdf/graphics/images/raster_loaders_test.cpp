@@ -64,6 +64,8 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         int bits;
         bool extracted;  // pdfimages writes a 1-bit indexed image as bare indexes: judged painted only
     };
+    // fulltable.gif: a code table that fills and is never cleared; the codes after it, 4095 among
+    // them, are decoded against the full table.
     const Case cases[] = {
         {"bits1.bmp", 1, "index", 1, false},     {"bits4.bmp", 1, "index", 4, true},
         {"bits8.bmp", 1, "index", 8, true},      {"rle8.bmp", 1, "index", 8, true},
@@ -73,6 +75,7 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         {"colours4.gif", 1, "index", 2, true},   {"colours16.gif", 1, "index", 4, true},
         {"colours256.gif", 1, "index", 8, true}, {"interlaced.gif", 1, "index", 4, true},
         {"frames.gif", 2, "index", 8, true},     {"noise.gif", 1, "index", 8, true},
+        {"fulltable.gif", 1, "index", 8, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
@@ -91,6 +94,31 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         }
         if (k.frame == 1) {
             EXPECT_EQ(PaintedSame(d.path, RasterFixtures::Path(k.file), 0, 0), "same");
+        }
+    }
+}
+
+TEST_F(RasterLoaderTest, ABitmapFileOfManyBlocksOfRowsComesOutWholeEitherWayRound) {
+    // More than a megabyte of rows: a file whose image stream goes out as it is is read a block of
+    // rows at a time, one whose stream is deflated whole; both orders of rows.
+    const std::string plain = RasterFixtures::Bytes("large24.bmp");
+    const Rgb theirs = PillowDecode(RasterFixtures::Path("large24.bmp"));
+    for (const int compression : {0, 2}) {
+        for (const bool topDown : {false, true}) {
+            SCOPED_TRACE(std::to_string(compression) + (topDown ? " top-down" : ""));
+            Marlpen& doc = writer();
+            const std::string name = "c:\\large" + std::to_string(compression) + (topDown ? "t" : "b");
+            doc.SetCompression(0, compression, 0);
+            doc.BeginDoc(name + ".pdf");
+            doc.BeginPage();
+            Write(name + ".bmp", topDown ? TopDownBitmap(plain) : plain);
+            doc.DrawImage(name + ".bmp", 0, 0);
+            EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+            doc.EndDoc();
+            EXPECT_TRUE(QpdfCheck(hostPath(name + ".pdf")));
+            const std::vector<std::string> png = PdfImagesPng(hostPath(name + ".pdf"));
+            ASSERT_EQ(png.size(), 1u);
+            EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), theirs));
         }
     }
 }
@@ -240,6 +268,9 @@ TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
     pdf.AddImage("forged.bmp", forged);
     EXPECT_EQ(pdf.ErrDescription(), "Out of memory");
     pdf.EndDoc();
+    // The document after the refused files holds no image of theirs.
+    EXPECT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(QpdfImageObjects(path()), 0);
     EXPECT_TRUE(PdfImagesList(path()).empty());
 }
 

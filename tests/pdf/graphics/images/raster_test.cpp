@@ -89,18 +89,8 @@ TEST(BmpDecoder, BytesHandedOverBecomeTheSamplesAlike) {
             SCOPED_TRACE(std::string(file) + (topDown ? " top-down" : ""));
             std::string bytes = RasterFixtures::Bytes(file);
             if (topDown) {  // the same rows stored the other way round, under a negative height
-                Raster plain;
-                ASSERT_EQ(pdf::images::DecodeBmp(bytes, nullptr, plain), 0);
-                if (bytes[14] == 12) continue;  // a core header has no signed height
-                const std::int32_t height = plain.height;
-                const std::int64_t offset =
-                    static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
-                const std::size_t row =
-                    (bytes.size() - static_cast<std::size_t>(offset)) / static_cast<std::size_t>(height);
-                std::string rows;
-                for (std::int32_t y = height - 1; y >= 0; --y) rows += bytes.substr(offset + y * row, row);
-                bytes = bytes.substr(0, static_cast<std::size_t>(offset)) + rows;
-                bytes.replace(22, 4, LE({{-height, 4}}));
+                bytes = TopDownBitmap(bytes);
+                if (bytes.empty()) continue;  // a core header has no signed height
             }
             Raster beside, handed;
             ASSERT_EQ(pdf::images::DecodeBmp(bytes, nullptr, beside), 0);
@@ -339,7 +329,7 @@ TEST(GifDecoder, TablesOfEverySizeGiveTheirDepthAndPillowsPixels) {
     const int depth[] = {0, 1, 2, 4, 4, 8, 8, 8, 8};
     for (const char* file :
          {"colours2.gif", "colours4.gif", "colours8.gif", "colours16.gif", "colours32.gif", "colours64.gif",
-          "colours128.gif", "colours256.gif", "interlaced.gif", "noise.gif"}) {
+          "colours128.gif", "colours256.gif", "interlaced.gif", "noise.gif", "fulltable.gif"}) {
         SCOPED_TRACE(file);
         const std::string gif = RasterFixtures::Bytes(file);
         const int n = (gif.at(10) & 7) + 1;  // the size of the global table Pillow wrote
