@@ -107,8 +107,22 @@ void Convert(const std::vector<std::string>& args) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+namespace {
+
+// The fixtures' folder, removed with everything in it when the program ends: the object that holds
+// the name removes it, so the name is never read after it is gone.
+struct FixtureFolder {
+    std::string path;
+    ~FixtureFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
 const std::string& RasterFixtures::Folder() {
-    static const std::string folder = [] {
+    static const FixtureFolder folder{[] {
         std::string templ = (std::filesystem::temp_directory_path() / "cu770-rasters-XXXXXX").string();
         if (!mkdtemp(templ.data())) ADD_FAILURE() << "no folder for the raster fixtures";
         Python("exec(open(__import__('sys').argv[2]).read())", {templ, CU770_RASTER_FIXTURES});
@@ -117,13 +131,9 @@ const std::string& RasterFixtures::Folder() {
         Convert({templ + "/colours16.png", "BMP2:" + templ + "/core4.bmp"});
         Convert({templ + "/colours200.png", "BMP2:" + templ + "/core8.bmp"});
         Convert({templ + "/colours200.png", "-compress", "RLE", "BMP3:" + templ + "/rle8.bmp"});
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
-        });
         return templ;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 std::string RasterFixtures::Bytes(const std::string& name) {
