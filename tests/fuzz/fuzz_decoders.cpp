@@ -30,6 +30,23 @@ bool Decoded(bool ok, const std::string& problem) {
     return ok;
 }
 
+// LZW decoding with a ceiling on the output, which must hold when the data is accepted.
+bool LzwDecode(std::string_view in, std::string& out, std::string& problem, bool earlyChange) {
+    const bool ok = pdf::LzwDecode(in, out, problem, earlyChange, limit);
+    Check(!ok || out.size() <= limit);
+    return ok;
+}
+
+// A decoder on the bytes: what it accepts, encoded again, decodes to the same bytes.
+template <typename Decode, typename Encode>
+void RoundTrip(Decode decode, Encode encode, std::string_view in) {
+    std::string out, encoded, back, problem;
+    if (!Decoded(decode(in, out, problem), problem)) return;
+    encode(out, encoded);
+    Check(decode(encoded, back, problem));
+    Check(back == out);
+}
+
 // The parameters of a predictor from four bytes: mostly values in range, some out of it.
 pdf::PredictorParams ParamsOf(const std::uint8_t* p) {
     constexpr int predictors[] = {1, 2, 10, 11, 12, 13, 14, 15, 0, 3, 9, 16};
@@ -148,35 +165,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned choice = data[0] % 6;
     const int level = data[0] / 6 % 4;
     const std::string_view in(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::string out, back, encoded, problem;
     switch (choice) {
         case 0:
-            if (!Decoded(pdf::LzwDecode(in, out, problem, true, limit), problem)) break;
-            Check(out.size() <= limit);
-            pdf::LzwEncode(out, encoded, level);
-            Check(pdf::LzwDecode(encoded, back, problem));
-            Check(back == out);
+            RoundTrip(
+                [](std::string_view i, std::string& o, std::string& p) { return LzwDecode(i, o, p, true); },
+                [level](std::string_view i, std::string& o) { pdf::LzwEncode(i, o, level); }, in);
             break;
-        case 1:
-            if (Decoded(pdf::LzwDecode(in, out, problem, false, limit), problem)) Check(out.size() <= limit);
+        case 1: {
+            std::string out, problem;
+            Decoded(LzwDecode(in, out, problem, false), problem);
             break;
+        }
         case 2:
-            if (!Decoded(pdf::RunLengthDecode(in, out, problem), problem)) break;
-            pdf::RunLengthEncode(out, encoded);
-            Check(pdf::RunLengthDecode(encoded, back, problem));
-            Check(back == out);
+            RoundTrip(pdf::RunLengthDecode, pdf::RunLengthEncode, in);
             break;
         case 3:
-            if (!Decoded(pdf::Ascii85Decode(in, out, problem), problem)) break;
-            pdf::Ascii85Encode(out, encoded);
-            Check(pdf::Ascii85Decode(encoded, back, problem));
-            Check(back == out);
+            RoundTrip(pdf::Ascii85Decode, pdf::Ascii85Encode, in);
             break;
         case 4:
-            if (!Decoded(pdf::AsciiHexDecode(in, out, problem), problem)) break;
-            pdf::AsciiHexEncode(out, encoded);
-            Check(pdf::AsciiHexDecode(encoded, back, problem));
-            Check(back == out);
+            RoundTrip(pdf::AsciiHexDecode, pdf::AsciiHexEncode, in);
             break;
         default:
             Predictor(data + 1, size - 1);

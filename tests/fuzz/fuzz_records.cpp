@@ -93,25 +93,26 @@ std::span<const Campo> TabellaDitta(long long k) {
     return recordRappresentante;
 }
 
+// A payee page's read of record k: the fields it leaves in campo (and campo2).
+template <bool (*leggi)(Modulo&), bool conCampo2>
+bool LeggiPagina(Modulo& m, long long k, Campi& campi) {
+    m.numrec = k;
+    const bool letto = leggi(m);
+    campi = m.campo;
+    if (conCampo2) campi.insert(campi.end(), m.campo2.begin(), m.campo2.end());
+    return letto;
+}
+
+bool LeggiDipendente(Modulo& m) {
+    return leggiDipendente(m);
+}
+
 const Archivio archivi[] = {
     {"c/vrel/vr770/2020/DATI/DCU1.020", lunghezzaDipendente, scrittiDipendente, apriDipendenti,
-     Tutti<lunghezzaDipendente>,
-     [](Modulo& m, long long k, Campi& campi) {
-         m.numrec = k;
-         const bool letto = leggiDipendente(m);
-         campi = m.campo;
-         campi.insert(campi.end(), m.campo2.begin(), m.campo2.end());
-         return letto;
-     },
+     Tutti<lunghezzaDipendente>, LeggiPagina<LeggiDipendente, true>,
      [](Modulo& m, long long k, const Campi&) { scriviDipendente(m, k); }},
     {"c/vrel/vr770/2020/DATI/ACU1.020", lunghezzaAutonomo, scrittiAutonomo, apriAutonomi,
-     Tutti<lunghezzaAutonomo>,
-     [](Modulo& m, long long k, Campi& campi) {
-         m.numrec = k;
-         const bool letto = scomponiACU(m);
-         campi = m.campo;
-         return letto;
-     },
+     Tutti<lunghezzaAutonomo>, LeggiPagina<scomponiACU, false>,
      [](Modulo& m, long long k, const Campi&) {
          m.recAnagrafica = k;
          componiACU(m);
