@@ -17,7 +17,7 @@
 #include "ui/desktop.h"
 
 struct Modulo {
-    Modulo(ui::Desktop& desktop, platform::Services services) : desktop(desktop), host(services) {}
+    Modulo(ui::Desktop& schermo, platform::Services services) : desktop(schermo), host(services) {}
     Modulo(const Modulo&) = delete;
     Modulo& operator=(const Modulo&) = delete;
 

@@ -162,7 +162,7 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
                     scritto = scrivi(f, codice, valoreADestra(t, b.n));
                     break;
                 case Forma::casella:
-                    scritto = scrivi(f, codice, casella);
+                    scritto = scrivi(f, codice, valoreCasella);
                     break;
                 case Forma::zeri:
                     scritto = scrivi(f, codice, valoreZeri(t, b.n));

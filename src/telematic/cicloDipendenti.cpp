@@ -37,9 +37,9 @@ std::string recordArchivio(long long n) {
 // A batch of a normal supply: the employees read, their progressive numbers, and for each thread
 // that builds a stretch of them its records, its totals and its work.
 struct Lotto {
-    explicit Lotto(unsigned fili) : dipendenti(certificazioniPerLotto), progressivi(certificazioniPerLotto),
-                                    note(fili) {
-        for (unsigned k = 0; k < fili; ++k) parti.push_back(std::make_unique<RecordTelematici>());
+    explicit Lotto(unsigned quantiFili)
+        : dipendenti(certificazioniPerLotto), progressivi(certificazioniPerLotto), note(quantiFili) {
+        for (unsigned k = 0; k < quantiFili; ++k) parti.push_back(std::make_unique<RecordTelematici>());
     }
     std::vector<DipendenteInPosto> dipendenti;
     std::vector<std::string> progressivi;

@@ -29,8 +29,8 @@ Valore valoreTesto(std::string_view t);
 // after it should the text be shorter). A date ggmmaaaa is valoreADestra(date, 8).
 Valore valoreADestra(std::string_view t, int n);
 // A box or flag: 15 blanks and "1".
-inline constexpr Valore casella = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                   ' ', ' ', ' ', ' ', ' ', ' ', ' ', '1'};
+inline constexpr Valore valoreCasella = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', '1'};
 // The text trimmed, cut to its first n characters, filled with "0" on the left to n, right-aligned
 // ("5" in 3 gives 13 blanks and "005").
 Valore valoreZeri(std::string_view t, int n);

@@ -229,9 +229,9 @@ TEST_F(ConfelTest, TheChoosersFillTheirBoxes) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.bottone);
         nellaLista(-1);  // Annulla first: nothing changes
-        const std::string prima = box(c.caselle[0].first);
+        const std::string testoPrima = box(c.caselle[0].first);
         d->click(c.bottone);
-        EXPECT_EQ(box(c.caselle[0].first), prima);
+        EXPECT_EQ(box(c.caselle[0].first), testoPrima);
         nellaLista(c.riga);
         d->click(c.bottone);
         EXPECT_EQ(lista.size(), c.righe);
@@ -705,11 +705,11 @@ TEST_F(FatturaTest, AFailedReadingLeavesNoInvoiceAndACancelledDialogChangesOnlyT
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         seleziona(Fattura{});
-        const std::size_t primo = a.desktop.boxes().size();
+        const std::size_t primoBox = a.desktop.boxes().size();
         treBoxDiGuasto();
         a.desktop.answerFileDialog(c.file);
         d->click("Command2");
-        EXPECT_EQ(testiDa(primo), c.testi);
+        EXPECT_EQ(testiDa(primoBox), c.testi);
         for (int i = 0; i <= 89; ++i) EXPECT_EQ(box(i), "") << "Tx(" << i << ")";
         EXPECT_EQ(testo("Text5"), "");
         EXPECT_EQ(d->as<ui::Label>("Label4").caption(), "DALVI  Importa Fatture Elettroniche " + nome12);

@@ -345,11 +345,11 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
     const std::string iva = sostituisci(base, "<IdCodice>09876543210", "<IdCodice>\n09876543210");
     const std::string oltreLaFine =
         "Lettura oltre la fine del file: la fattura \xE8 incompleta, mancano le righe di dettaglio o di "
-        "riepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice FatturaElettronica";
+        "inizioRiepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice FatturaElettronica";
     const std::string fineAcquirente = "</CessionarioCommittente>\n";
-    const std::size_t riepilogo = base.find("      <DatiRiepilogo>");
+    const std::size_t inizioRiepilogo = base.find("      <DatiRiepilogo>");
     const std::string senzaRiepilogo =
-        base.substr(0, riepilogo) + base.substr(base.find("    </DatiBeniServizi>"));
+        base.substr(0, inizioRiepilogo) + base.substr(base.find("    </DatiBeniServizi>"));
     const struct {
         const char* nome;
         std::string testo;
@@ -358,7 +358,7 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
         const char* sorgente;
         bool intero = true;  // a well-formed file
     } casi[] = {
-        {"cut before its summary block", base.substr(0, riepilogo), 62, oltreLaFine, "leggiFattura", false},
+        {"cut before its summary block", base.substr(0, inizioRiepilogo), 62, oltreLaFine, "leggiFattura", false},
         {"cut after the buyer's block", base.substr(0, base.find(fineAcquirente) + fineAcquirente.size()), 62,
          oltreLaFine, "leggiFattura", false},
         {"no summary block", senzaRiepilogo, 62, oltreLaFine, "leggiDettaglio"},

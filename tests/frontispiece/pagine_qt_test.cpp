@@ -24,7 +24,7 @@ using namespace testing_support;
 
 struct SchermoFrontespizio : Schermo {
     SchermoFrontespizio() {
-        m.finestre.registra("bascu", [](Modulo& m) { return std::make_unique<bascu>(m); });
+        m.finestre.registra("bascu", [](Modulo& modulo) { return std::make_unique<bascu>(modulo); });
         files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
         files.makeFolders("d:\\vrel\\tabcom");
         scrivi("c:\\disco.ute", "D:");

@@ -1,6 +1,6 @@
-// The stream encoders on arbitrary bytes: each encoder at each of its levels, and the output back
-// through an independent reader (zlib for Flate, and our FlateDecode too) or, for the other
-// filters, the reader's decoders; the bytes that come back must be the input. One Deflater serves
+// The stream encoders on arbitrary bytes: one encoder at one of its levels for each input, and the
+// output back through an independent reader (zlib for Flate, and our FlateDecode too) or, for the
+// other filters, the reader's decoders; the bytes that come back must be the input. One Deflater serves
 // every run, as one document serves every stream, so that what a stream leaves behind is tried
 // on the next.
 
@@ -25,13 +25,17 @@ void Same(const std::string& back, std::string_view in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view in(reinterpret_cast<const char*>(data), size);
+    if (size == 0) return 0;
+    // The first byte chooses the encoder and its level: Flate 0 to 5, LZW 0 to 3, RunLength,
+    // ASCII85, ASCIIHex; the rest is the stream.
+    const unsigned choice = data[0] % 13;
+    const std::string_view in(reinterpret_cast<const char*>(data) + 1, size - 1);
     static pdf::Deflater deflater;
     std::string out, back, problem;
 
-    for (int level = 0; level <= 5; ++level) {
-        deflater.encode(in, out, level);
-        back.assign(size + 1, '\0');
+    if (choice <= 5) {
+        deflater.encode(in, out, static_cast<int>(choice));
+        back.assign(in.size() + 1, '\0');
         uLongf length = static_cast<uLongf>(back.size());
         if (uncompress(reinterpret_cast<Bytef*>(back.data()), &length,
                        reinterpret_cast<const Bytef*>(out.data()), static_cast<uLong>(out.size())) != Z_OK)
@@ -39,21 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         back.resize(length);
         Same(back, in);
         if (!pdf::FlateDecode(out, back, problem)) std::abort();
-        Same(back, in);
-    }
-    for (int level = 0; level <= 3; ++level) {
-        pdf::LzwEncode(in, out, level);
+    } else if (choice <= 9) {
+        pdf::LzwEncode(in, out, static_cast<int>(choice) - 6);
         if (!pdf::LzwDecode(out, back, problem)) std::abort();
-        Same(back, in);
+    } else if (choice == 10) {
+        pdf::RunLengthEncode(in, out);
+        if (!pdf::RunLengthDecode(out, back, problem)) std::abort();
+    } else if (choice == 11) {
+        pdf::Ascii85Encode(in, out);
+        if (!pdf::Ascii85Decode(out, back, problem)) std::abort();
+    } else {
+        pdf::AsciiHexEncode(in, out);
+        if (!pdf::AsciiHexDecode(out, back, problem)) std::abort();
     }
-    pdf::RunLengthEncode(in, out);
-    if (!pdf::RunLengthDecode(out, back, problem)) std::abort();
-    Same(back, in);
-    pdf::Ascii85Encode(in, out);
-    if (!pdf::Ascii85Decode(out, back, problem)) std::abort();
-    Same(back, in);
-    pdf::AsciiHexEncode(in, out);
-    if (!pdf::AsciiHexDecode(out, back, problem)) std::abort();
     Same(back, in);
     return 0;
 }

@@ -102,7 +102,7 @@ struct BonusFornituraTest : ::testing::Test {
     // The supply before and after: every record as before but employee 2's record G of module 1,
     // whose head and unchosen blocks are as before and whose chosen blocks are the expected ones.
     void confronta(const std::vector<std::string>& prima, const std::vector<std::string>& dopo, Scelta scelta,
-                   const std::vector<std::string>& attesi) {
+                   const std::vector<std::string>& attesiScelti) {
         const std::size_t g = recordG(prima, gialli);
         ASSERT_EQ(dopo.size(), prima.size());
         for (std::size_t i = 0; i < dopo.size(); ++i) {
@@ -112,7 +112,7 @@ struct BonusFornituraTest : ::testing::Test {
         EXPECT_EQ(dopo[g].substr(0, 89), prima[g].substr(0, 89));
         EXPECT_EQ(dopo[g].substr(1889), prima[g].substr(1889));
         EXPECT_EQ(scegli(blocchi(dopo[g]), scelta, false), scegli(blocchi(prima[g]), scelta, false));
-        EXPECT_EQ(scegli(blocchi(dopo[g]), scelta, true), attesi);
+        EXPECT_EQ(scegli(blocchi(dopo[g]), scelta, true), attesiScelti);
     }
     // The index of the first record G of employee `cf` (module 1).
     static std::size_t recordG(const std::vector<std::string>& r, const std::string& cf) {

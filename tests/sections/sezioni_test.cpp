@@ -222,12 +222,12 @@ TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
         const char* precedente;  // the navigation buttons, nullptr: they do nothing
         const char* successivo;
     };
-    const Finestra finestre[] = {
+    const Finestra sezioni[] = {
         {"datiprev", "recop", "recos"},  {"datiprevco", nullptr, nullptr}, {"familiari", nullptr, nullptr},
         {"datibonus", "recop", "recos"}, {"annotazioni", "recp", "recos"}, {"asfiscale1", "recp", "recs"},
         {"asfiscale2", "recp", "recs"},
     };
-    for (const Finestra& f : finestre) {
+    for (const Finestra& f : sezioni) {
         for (const char* capacita : {"    ", "0   ", "-2  "}) {
             SCOPED_TRACE(std::string(f.nome) + " [" + capacita + "]");
             tabellaArchivi(a, capacita);

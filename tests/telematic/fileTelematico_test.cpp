@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -148,7 +149,7 @@ TEST_F(FileTelematicoTest, RecordZCountsEachKindInNineDigits) {
     const std::string teste[] = {"C", "D", "G", "G", "D", "G", "D", "G"};
     for (const std::string& t : teste) {
         f.iniziaRecord(Testo(89).a(1, t).s);
-        f.accodaCampo("XX000001", telematico::casella);
+        f.accodaCampo("XX000001", telematico::valoreCasella);
         f.scriviRecordTelematico();
     }
     ASSERT_TRUE(f.concludi());
@@ -201,14 +202,19 @@ TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
 
 // strace, the judge of what reaches the disk, watches the test above run in a process of its own:
 // the work file is flushed before it takes the supply's name, and the folder after, so that the
-// name and the records survive a power cut once the run has said it is done.
+// name and the records survive a power cut once the run has said it is done. The leak checker of
+// a sanitizer build cannot work under a tracer: the child runs without it (and with every other
+// option of this run).
 TEST(FileTelematicoSulDisco, TheRecordsAndTheNameAreFlushedInThatOrder) {
     testing_support::TempRoot cartellaTraccia;
     const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
+    const char* opzioni = std::getenv("ASAN_OPTIONS");
+    const std::string senzaPerdite = "ASAN_OPTIONS=" + std::string(opzioni ? opzioni : "") +
+                                     (opzioni && *opzioni ? ":" : "") + "detect_leaks=0";
     const pdf_test::ProgramResult r =
         pdf_test::RunProgram({"strace", "-f", "-qq", "-y", "-e", "signal=none", "-e",
-                              "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", traccia,
-                              std::filesystem::read_symlink("/proc/self/exe").string(),
+                              "trace=fsync,fdatasync,rename,renameat,renameat2", "-E", senzaPerdite, "-o",
+                              traccia, std::filesystem::read_symlink("/proc/self/exe").string(),
                               "--gtest_filter=FileTelematicoTest.TheSupplyFileTakesItsNameOnlyWithRecordZ"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::ifstream in(traccia);
@@ -434,10 +440,10 @@ TEST_F(FileTelematicoTest, ANameThatCannotBeTakenStopsWithAMessage) {
 TEST_F(FileTelematicoTest, BlocksWithoutARecordBeingBuiltGoNowhere) {
     FileTelematico f(a.m);
     ASSERT_TRUE(f.crea(uscita));
-    f.accodaCampo("DB001001", telematico::casella);
+    f.accodaCampo("DB001001", telematico::valoreCasella);
     EXPECT_FALSE(f.inCorso());
     f.iniziaRecord(testaG());
-    f.accodaCampo("DB001001", telematico::casella);
+    f.accodaCampo("DB001001", telematico::valoreCasella);
     EXPECT_EQ(f.blocchi(), 1);
     EXPECT_EQ(f.recordInCorso(), testaG() + "DB001001" + b(15) + "1");
     // A new head writes the record being built first.

@@ -49,8 +49,8 @@ TEST_F(TfrTest, PageOne) {
         {457, {"DF001810", 0}},  {458, {"DF001811", 0}},  {459, {"DF001812", 0}}, {460, {"DF001813", 0}},
         {463, {"DF001816", 0}},
     };
-    for (const auto& [campo, p] : importi) {
-        Caso c{p.first, {{0, campo, "10"}}, {std::string(p.first) + dieci}};
+    for (const auto& [numero, p] : importi) {
+        Caso c{p.first, {{0, numero, "10"}}, {std::string(p.first) + dieci}};
         if (p.second) c.slot[p.second] = 10;
         casi.push_back(c);
     }
@@ -237,18 +237,18 @@ TEST_F(TfrTest, FromTheYear2001AndTheSummary) {
 // Point 862 carries the smaller of its own value and 861 less 866, only when above 0; the
 // employee's field stays as stored.
 TEST_F(TfrTest, TheCapOfPoint862) {
-    struct Caso {
+    struct Tetto {
         const char* p861;
         const char* p862;
         const char* p866;
         const char* atteso;  // nullptr: no block
     };
-    const Caso casi[] = {
+    const Tetto casi[] = {
         {"1000", "800", "300", "700,00"},   {"1000", "800", "1200", nullptr},
         {"1000", "100", "300", "100,00"},   {"1000", "700", "300", "700,00"},
         {"1000.5", "2000", "0", "1000,50"},
     };
-    for (const Caso& c : casi) {
+    for (const Tetto& c : casi) {
         SCOPED_TRACE(std::string(c.p861) + "|" + c.p862 + "|" + c.p866);
         azzera();
         metti({1, 17, c.p861});

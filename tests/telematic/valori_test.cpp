@@ -106,7 +106,7 @@ TEST(Valori, FixedLayoutsPlaceTheFieldAsStored) {
         {valoreADestra("12", 2), b(14) + "12"},
         {valoreADestra("X", 1), b(15) + "X"},
         {valoreADestra("7", 2), b(14) + "7 "},  // a field stored shorter keeps its place
-        {casella, b(15) + "1"},
+        {valoreCasella, b(15) + "1"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.atteso);

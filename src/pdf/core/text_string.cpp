@@ -30,7 +30,7 @@ int InPdfDoc(char32_t cp) {
         std::array<int, 0x10000> t{};
         t.fill(-1);
         for (int b = 255; b >= 0; --b)
-            if (const char32_t cp = DaPdfDoc(static_cast<unsigned char>(b)); cp != 0 || b == 0) t[cp] = b;
+            if (const char32_t c = DaPdfDoc(static_cast<unsigned char>(b)); c != 0 || b == 0) t[c] = b;
         return t;
     }();
     return cp < tabella.size() ? tabella[cp] : -1;

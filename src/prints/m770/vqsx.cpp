@@ -124,9 +124,10 @@ std::string vqsx::codiceCorrente() {
     m_.bufrec[canaleCUCorrente].clear();
     leggiRecord(m_);
     const std::string& r = m_.bufrec[canaleCUCorrente];
-    const std::string numero = r.size() > 1 ? trim(testoNumero(val(std::string_view(r).substr(1, 3)))) : "0";
+    const std::string corrente =
+        r.size() > 1 ? trim(testoNumero(val(std::string_view(r).substr(1, 3)))) : "0";
     chiudiCanale(m_, canaleCUCorrente);
-    return numero;
+    return corrente;
 }
 
 void vqsx::onLoad() {

@@ -332,7 +332,8 @@ QSize QtDesktop::Window::arrange() {
     if (fit.content != fit.client && !scroll_) {
         scroll_ = new QScrollArea(top_.get());
         scroll_->setFrameShape(QFrame::NoFrame);
-        column_->replaceWidget(client_, scroll_);
+        // The layout hands back the client area's old item, which is ours to free.
+        delete column_->replaceWidget(client_, scroll_);
         scroll_->setWidget(client_);
         // At once, on a window already shown: the layout would show it only at the next turn of
         // the event loop, and the window would show nothing till then.

@@ -552,8 +552,10 @@ const Flow::Block& Flow::block(const Frame* container) {
             b.buttonHeight = std::max(b.buttonHeight, piece.size.height());
             continue;
         }
-        const Label* own = labelOf(c);
-        QWidget* label = own && own->visible() && !own->geometry().placed() ? widgetOf_(*own) : nullptr;
+        const Label* ownLabel = labelOf(c);
+        QWidget* label = ownLabel && ownLabel->visible() && !ownLabel->geometry().placed()
+                             ? widgetOf_(*ownLabel)
+                             : nullptr;
         const bool boxLike =
             c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox || c.kind() == Kind::CommandButton;
         if (c.kind() == Kind::Label) {

@@ -74,15 +74,15 @@ TEST_F(FieldsTest, WidgetEntriesFromOptionsAndColours) {
     // The four widgets, then the page object they name, then the page's content.
     const auto widgetText = [&file](int n) { return ObjectText(file, n); };
     const int first = FirstField(file);
-    const std::string a = widgetText(first), b = widgetText(first + 1), c = widgetText(first + 2),
+    const std::string widgetA = widgetText(first), b = widgetText(first + 1), c = widgetText(first + 2),
                       d = widgetText(first + 3);
-    EXPECT_NE(a.find(" /Rect [ 10 832 110 812] /F 4 "), std::string::npos) << a;
-    EXPECT_NE(a.find(std::string(1, CR) + "/BS << /Type /Border /W 1 /S /S>> /FT /Tx /Ff 0 "),
+    EXPECT_NE(widgetA.find(" /Rect [ 10 832 110 812] /F 4 "), std::string::npos) << widgetA;
+    EXPECT_NE(widgetA.find(std::string(1, CR) + "/BS << /Type /Border /W 1 /S /S>> /FT /Tx /Ff 0 "),
               std::string::npos)
-        << a;
-    EXPECT_NE(a.find(" /MK << /BC [ 0 0 0 ]  /BG [ 1 1 1 ] >> "), std::string::npos) << a;
-    EXPECT_NE(a.find(" 10.5 Tf 0 0 0 rg "), std::string::npos) << a;
-    EXPECT_NE(a.find(" /P " + std::to_string(first + 4) + " 0 R >>"), std::string::npos) << a;
+        << widgetA;
+    EXPECT_NE(widgetA.find(" /MK << /BC [ 0 0 0 ]  /BG [ 1 1 1 ] >> "), std::string::npos) << widgetA;
+    EXPECT_NE(widgetA.find(" 10.5 Tf 0 0 0 rg "), std::string::npos) << widgetA;
+    EXPECT_NE(widgetA.find(" /P " + std::to_string(first + 4) + " 0 R >>"), std::string::npos) << widgetA;
     EXPECT_NE(b.find(" /F 6 "), std::string::npos) << b;
     EXPECT_NE(b.find("/BS << /Type /Border /W 2 /S /D /D [ 1 1 ]>>"), std::string::npos) << b;
     EXPECT_NE(b.find(std::string(1, CR) + "/Q 2 "), std::string::npos) << b;

@@ -157,11 +157,11 @@ TEST_F(TextBoxTest, CircularTextCentredAboveTheCentre) {
     EXPECT_EQ(b[0], 1);
     EXPECT_NEAR(b[4], 200, 0.001);
     EXPECT_NEAR(b[5], 100, 0.001);
-    const std::vector<double> a = Numbers(cm[0]), c = Numbers(cm[3]);
-    EXPECT_NEAR(a[4] + c[4], 400, 0.002);
-    EXPECT_NEAR(a[5], c[5], 0.001);
-    EXPECT_LT(a[4], 200);
-    EXPECT_NEAR(std::hypot(a[4] - 200, a[5] - 200), 100, 0.002);
+    const std::vector<double> sinistra = Numbers(cm[0]), c = Numbers(cm[3]);
+    EXPECT_NEAR(sinistra[4] + c[4], 400, 0.002);
+    EXPECT_NEAR(sinistra[5], c[5], 0.001);
+    EXPECT_LT(sinistra[4], 200);
+    EXPECT_NEAR(std::hypot(sinistra[4] - 200, sinistra[5] - 200), 100, 0.002);
     EXPECT_NEAR(pdf.GetX(), 200, 0.001);
     EXPECT_NEAR(pdf.GetY(), 200, 0.001);
 

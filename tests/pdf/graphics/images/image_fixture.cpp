@@ -99,23 +99,6 @@ Rgb Flipped(const Rgb& picture) {
     return ::testing::AssertionSuccess();
 }
 
-std::string TopDownBitmap(const std::string& bitmap) {
-    if (bitmap.size() < 26 || bitmap[14] == 12) return {};
-    const auto le = [&](std::size_t at) {
-        std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bitmap[at + i]);
-        return static_cast<std::int32_t>(v);
-    };
-    const std::int32_t height = le(22);
-    const std::size_t offset = static_cast<std::size_t>(le(10));
-    const std::size_t row = (bitmap.size() - offset) / static_cast<std::size_t>(height);
-    std::string turned = bitmap.substr(0, offset);
-    for (std::int32_t y = height - 1; y >= 0; --y) turned += bitmap.substr(offset + y * row, row);
-    const std::uint32_t negative = static_cast<std::uint32_t>(-height);
-    for (int i = 0; i < 4; ++i) turned[22 + i] = static_cast<char>(negative >> (8 * i));
-    return turned;
-}
-
 void Convert(const std::vector<std::string>& args) {
     // The Debian package's program itself, not whatever else may answer to the name on the path.
     std::vector<std::string> argv = {"/usr/bin/convert"};
@@ -124,9 +107,22 @@ void Convert(const std::vector<std::string>& args) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+namespace {
+
+// The fixtures' folder, removed with everything in it when the program ends: the object that holds
+// the name removes it, so the name is never read after it is gone.
+struct FixtureFolder {
+    std::string path;
+    ~FixtureFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
 const std::string& RasterFixtures::Folder() {
-    // Kept to the very end: the removal at exit runs after the program's statics are destroyed.
-    static const std::string* const folder = [] {
+    static const FixtureFolder folder{[] {
         std::string templ = (std::filesystem::temp_directory_path() / "cu770-rasters-XXXXXX").string();
         if (!mkdtemp(templ.data())) ADD_FAILURE() << "no folder for the raster fixtures";
         Python("exec(open(__import__('sys').argv[2]).read())", {templ, CU770_RASTER_FIXTURES});
@@ -135,13 +131,9 @@ const std::string& RasterFixtures::Folder() {
         Convert({templ + "/colours16.png", "BMP2:" + templ + "/core4.bmp"});
         Convert({templ + "/colours200.png", "BMP2:" + templ + "/core8.bmp"});
         Convert({templ + "/colours200.png", "-compress", "RLE", "BMP3:" + templ + "/rle8.bmp"});
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
-        });
-        return new std::string(templ);
-    }();
-    return *folder;
+        return templ;
+    }()};
+    return folder.path;
 }
 
 std::string RasterFixtures::Bytes(const std::string& name) {
