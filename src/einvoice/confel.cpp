@@ -391,10 +391,10 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
         if (const int n = lunghezzaMostrata(i)) b->setShownLength(n);
     // The boxes that show a table's texts: the kind of document, the descriptions of the document
     // type and of the regime, the operation types as their choosers leave them.
-    auto descrizione = [](const CodiceDescritto& c) { return c.descrizione; };
+    auto descrizioneDi = [](const CodiceDescritto& c) { return c.descrizione; };
     Tx(66).setShownTexts(pezzi(classi, [](const Classe& c) { return std::string_view(c.documento); }));
-    Tx(18).setShownTexts(pezzi(tabTipiDocumento, descrizione));
-    Tx(65).setShownTexts(pezzi(tabRegimiFiscali, descrizione, 0, testoRegime));
+    Tx(18).setShownTexts(pezzi(tabTipiDocumento, descrizioneDi));
+    Tx(65).setShownTexts(pezzi(tabRegimiFiscali, descrizioneDi, 0, testoRegime));
     Tx(86).setShownTexts(pezzi(tabOperazioniVendita, inizioOperazione, testoOperazione));
     Tx(88).setShownTexts(pezzi(tabOperazioniAcquisto, inizioOperazione, testoOperazione));
     // The context: year, drive, company number and name, VAT number and fiscal code, the invoice's

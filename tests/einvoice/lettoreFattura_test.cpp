@@ -345,7 +345,7 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
     const std::string iva = sostituisci(base, "<IdCodice>09876543210", "<IdCodice>\n09876543210");
     const std::string oltreLaFine =
         "Lettura oltre la fine del file: la fattura \xE8 incompleta, mancano le righe di dettaglio o di "
-        "inizioRiepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice FatturaElettronica";
+        "riepilogo (DettaglioLinee, DatiRiepilogo) o la chiusura dell'elemento radice FatturaElettronica";
     const std::string fineAcquirente = "</CessionarioCommittente>\n";
     const std::size_t inizioRiepilogo = base.find("      <DatiRiepilogo>");
     const std::string senzaRiepilogo =

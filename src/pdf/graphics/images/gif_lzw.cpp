@@ -134,11 +134,11 @@ void DecodeGifLzw(std::string_view data, int m, GifIndexSink& sink) {
     for (;;) {
         if (held < width) {
             if (data.size() - at >= 8) {  // as many whole bytes as the buffer takes, in one read
-                std::uint64_t next;
-                std::memcpy(&next, data.data() + at, 8);
-                next = LittleEndian(next);
+                std::uint64_t word;
+                std::memcpy(&word, data.data() + at, 8);
+                word = LittleEndian(word);
                 const int taken = (63 - held) / 8;
-                bits |= (next & ((std::uint64_t{1} << (8 * taken)) - 1)) << held;
+                bits |= (word & ((std::uint64_t{1} << (8 * taken)) - 1)) << held;
                 held += 8 * taken;
                 at += static_cast<std::size_t>(taken);
             }

@@ -100,10 +100,10 @@ void Marlpen::StoreBmpRows(const std::string& Filename, pdf::InputFile& in, cons
         const std::int64_t needed = (count - 1) * rows.storedRow + (width * rows.bits + 7) / 8;
         if (in.error() || static_cast<std::int64_t>(stored.size()) < needed) cut = true;
         stored.resize(static_cast<std::size_t>(count * rows.storedRow), '\0');
-        const auto* in = reinterpret_cast<const unsigned char*>(stored.data());
+        const auto* storedBytes = reinterpret_cast<const unsigned char*>(stored.data());
         for (std::int64_t k = 0; k < count; ++k) {
             const std::int64_t s = rows.topDown ? count - 1 - k : k;
-            pdf::images::BmpSampleRow(rows, width, in + s * rows.storedRow,
+            pdf::images::BmpSampleRow(rows, width, storedBytes + s * rows.storedRow,
                                       reinterpret_cast<unsigned char*>(to) + k * rowBytes);
         }
     });

@@ -131,7 +131,7 @@ TEST_F(EpsTest, EveryBoxNestsItsOwnPlacement) {
 }
 
 TEST_F(EpsTest, ABoxThatIsMissingCannotBeReadOrIsEmptyDrawsNothingButABalancedPair) {
-    const std::string body = "%%EndProlog\n1 1 m\n2 2 l\nS\n%%PageTrailer\n";
+    const std::string drawing = "%%EndProlog\n1 1 m\n2 2 l\nS\n%%PageTrailer\n";
     struct Case {
         const char* what;
         std::string file;
@@ -141,13 +141,13 @@ TEST_F(EpsTest, ABoxThatIsMissingCannotBeReadOrIsEmptyDrawsNothingButABalancedPa
     const Case cases[] = {
         // Without a box the lines have no place: nothing is drawn, and the box fields are missing.
         {"an empty file", "", 9, {}},
-        {"no box", body, 9, {}},
-        {"the box comes at the end: three fields missing", "%%BoundingBox: (atend)\n" + body, 9, {"q", "Q"}},
-        {"fields 0, 0, \"\", 200: no width", "%%BoundingBox: 0 0  200 100\n" + body, 11, {"q", "Q"}},
-        {"no width", "%%BoundingBox: 10 10 10 50\n" + body, 11, {"q", "Q"}},
-        {"beyond a single", "%%BoundingBox: 0 0 1e39 100\n" + body, 6, {"q", "Q"}},
+        {"no box", drawing, 9, {}},
+        {"the box comes at the end: three fields missing", "%%BoundingBox: (atend)\n" + drawing, 9, {"q", "Q"}},
+        {"fields 0, 0, \"\", 200: no width", "%%BoundingBox: 0 0  200 100\n" + drawing, 11, {"q", "Q"}},
+        {"no width", "%%BoundingBox: 10 10 10 50\n" + drawing, 11, {"q", "Q"}},
+        {"beyond a single", "%%BoundingBox: 0 0 1e39 100\n" + drawing, 6, {"q", "Q"}},
         {"a trailing blank is trimmed",
-         "%%BoundingBox: 0 0 200 100 \n" + body,
+         "%%BoundingBox: 0 0 200 100 \n" + drawing,
          0,
          {"q", "0.5 0 0 0.5 0 0 cm", "1 0 0 -1 0 100 cm", "1 1 m", "2 2 l", "S", "Q"}},
     };

@@ -99,6 +99,23 @@ Rgb Flipped(const Rgb& picture) {
     return ::testing::AssertionSuccess();
 }
 
+std::string TopDownBitmap(const std::string& bitmap) {
+    if (bitmap.size() < 26 || bitmap[14] == 12) return {};
+    const auto le = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bitmap[at + i]);
+        return static_cast<std::int32_t>(v);
+    };
+    const std::int32_t height = le(22);
+    const std::size_t offset = static_cast<std::size_t>(le(10));
+    const std::size_t row = (bitmap.size() - offset) / static_cast<std::size_t>(height);
+    std::string turned = bitmap.substr(0, offset);
+    for (std::int32_t y = height - 1; y >= 0; --y) turned += bitmap.substr(offset + y * row, row);
+    const std::uint32_t negative = static_cast<std::uint32_t>(-height);
+    for (int i = 0; i < 4; ++i) turned[22 + i] = static_cast<char>(negative >> (8 * i));
+    return turned;
+}
+
 void Convert(const std::vector<std::string>& args) {
     // The Debian package's program itself, not whatever else may answer to the name on the path.
     std::vector<std::string> argv = {"/usr/bin/convert"};
