@@ -50,12 +50,19 @@ bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& 
                             std::span<const double> totali) {
     const std::string percorso = percorsoReport(m, d);
     m.canale = canaleReport;
+    // Written under a work name beside it, the report takes its name only when it is whole and on
+    // the disk: a run stopped on the way leaves no partial report. A report that cannot be written
+    // takes the earlier run's with it, since that one no longer describes the supply just stored.
+    std::unique_ptr<platform::WorkFile> lavoro;
     std::unique_ptr<platform::TextOutput> file;
-    platform::FileError e = m.host.files.openOutput(percorso, file);
+    platform::FileError e = m.host.files.createWork(percorso, lavoro);
+    if (!e) e = m.host.files.openOutput(lavoro->path(), file);
     if (!e) e = file->write(testoReport(d, fonti, totali));
     if (!e) e = file->close();
+    if (!e) e = lavoro->commit();
     if (e) {
         file.reset();
+        lavoro.reset();
         if (m.host.files.isFile(percorso)) m.host.files.remove(percorso);
         m.desktop.msgBox("Impossibile scrivere il report " + percorso +
                              ": il file telematico e' stato comunque memorizzato",

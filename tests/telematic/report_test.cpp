@@ -1,10 +1,15 @@
 // The totals report writer: the lines of a report from its description, the number text of a
 // total with the report's separator, where the file goes and what the user is told, a second run
-// that replaces the report, and a report that cannot be written.
+// that replaces the report, a report that cannot be written, and a run stopped while it writes.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,6 +137,45 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenIsToldAndNothingEnds) {
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
     EXPECT_TRUE(a.files.isFolder(percorso));
+}
+
+// A run stopped while it writes the report (here by the host, at the write that passes a file-size
+// limit) never leaves a partial report under the report's name: the name holds the earlier report
+// whole, and the work file it left goes with the next report.
+TEST_F(ReportTest, ARunStoppedWhileItWritesLeavesNoPartialReport) {
+    const std::string earlier(5000, 'x');
+    a.scrivi(percorso, earlier);
+    const std::string testo = testoReport(reportAutonomi, fonti, totali);
+    ASSERT_GT(testo.size(), 200u);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit r{};
+        getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = 200;
+        setrlimit(RLIMIT_FSIZE, &r);
+        scriviReportQuadratura(a.m, reportAutonomi, fonti, totali);
+        ::_exit(0);
+    }
+    int stato = 0;
+    while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << "the run was not stopped on its way";
+    const std::string dopo = a.leggi(percorso);
+    EXPECT_TRUE(dopo == earlier) << "the report's name holds " << dopo.size() << " bytes: \""
+                                 << dopo.substr(0, 60) << "...\"";
+
+    a.desktop.expect(
+        "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+        "repa7.txt",
+        "rp2020");
+    EXPECT_TRUE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
+    EXPECT_EQ(a.leggi(percorso), testo);
+    std::vector<std::string> nomi;
+    for (const auto& e : std::filesystem::directory_iterator(a.root.path() / "d/vrel/vr770/2020/dati"))
+        nomi.push_back(e.path().filename().string());
+    EXPECT_EQ(nomi, std::vector<std::string>{"repa7.txt"});
 }
 
 }  // namespace
