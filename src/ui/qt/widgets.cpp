@@ -475,6 +475,9 @@ int comboWidth(const ComboBox& c, const QComboBox& w) {
 
 QSize Flow::labelSize(QWidget& label) const {
     auto& l = static_cast<QLabel&>(label);
+    // Measured on one line, whatever wrapping an earlier layout of the window left it: a wrapped
+    // label's own size is a guess of Qt's, narrower than the room it has.
+    l.setWordWrap(false);
     const QSize hint = l.sizeHint();
     if (hint.width() <= kMaxLabel) return hint;
     l.setWordWrap(true);

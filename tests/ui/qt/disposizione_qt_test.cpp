@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -511,6 +512,47 @@ TEST_F(DisposizioneTest, APlacedControlMovesWithWhatStandsBesideIt) {
             << "the search button keeps its distance to its box";
         EXPECT_EQ(desktop.widgetOf(*f.cerca2)->x() - desktop.widgetOf(*f.lungo)->geometry().right(),
                   distanza);
+    });
+}
+
+// A notice wider than a label's room, laid out by the toolkit, above a box that comes and goes.
+class Avviso : public ui::Form {
+public:
+    Avviso() : Form("avviso", "Avviso", 9000, 3000) {
+        avviso =
+            &label("Label7",
+                   "L'uso di questo software pertanto implica, agli effetti della legge, l'accettazione di "
+                   "queste condizioni.");
+        textBox(Tx, 1, "Campo", 10);
+        altro = &textBox(Tx, 2, "Altro", 10);
+        altro->setVisible(false);
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::Label* avviso;
+    ui::TextBox* altro;
+};
+
+TEST_F(DisposizioneTest, ALongLabelRunsOverTheSameLinesEachTimeTheWindowIsLaidOut) {
+    Avviso f;
+    mostra(f, [&] {
+        const auto* avviso = qobject_cast<const QLabel*>(desktop.widgetOf(*f.avviso));
+        ASSERT_NE(avviso, nullptr);
+        const QRect prima = avviso->geometry();
+        const QFontMetrics fm(avviso->font());
+        // It takes the room a label has, where two lines hold it (narrower than two of its place,
+        // less a word at the end of the first).
+        int parola = 0;
+        for (const QString& p : avviso->text().split(u' '))
+            parola = std::max(parola, fm.horizontalAdvance(p));
+        EXPECT_LT(fm.horizontalAdvance(avviso->text()), 2 * avviso->contentsRect().width() - parola);
+        EXPECT_LT(prima.height(), 3 * fm.lineSpacing());
+        for (bool visibile : {true, false}) {
+            SCOPED_TRACE(visibile);
+            f.altro->setVisible(visibile);  // laid out again
+            senzaDifetti(f);
+            EXPECT_EQ(avviso->geometry().topLeft(), prima.topLeft());
+            EXPECT_EQ(avviso->size(), prima.size());
+        }
     });
 }
 
