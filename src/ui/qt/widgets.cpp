@@ -399,6 +399,11 @@ private:
     int height(const Line& l, int limit);
     int width(const Line& l, int labelWidth, int limit);
     void placeLine(const Line& l, QPoint at, int labelWidth, int limit);
+    // Where the column of lines from `first` ends, given that the lines before `end` fit in it: a
+    // heading (a label on a line of its own) and the lines after it up to the next heading are a
+    // group, which goes to the next column whole rather than split where it fits in a column of
+    // its own (`room` high); a heading never ends a column.
+    std::size_t heldBack(const Block& b, std::size_t first, std::size_t end, int room);
     // Places container's lines in columns from y = top down to limit, the buttons at bottom (0:
     // below the lines). Returns the size used, margins included.
     QSize pack(const Frame* container, int limit, int bottom, bool apply);
@@ -652,6 +657,21 @@ void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     }
 }
 
+std::size_t Flow::heldBack(const Block& b, std::size_t first, std::size_t end, int room) {
+    if (end >= b.lines.size()) return end;
+    auto heading = [&](std::size_t k) { return b.lines[k].label && b.lines[k].pieces.empty(); };
+    std::size_t h = end;
+    while (h > first + 1 && !heading(h - 1)) --h;
+    if (h <= first + 1) return end;
+    const std::size_t start = h - 1;
+    if (start + 1 == end) return start;  // a heading never ends a column
+    std::size_t stop = end;
+    while (stop < b.lines.size() && !heading(stop)) ++stop;
+    int group = -kGap;  // the group's height
+    for (std::size_t k = start; k < stop; ++k) group += height(b.lines[k], room) + kGap;
+    return group <= room ? start : end;
+}
+
 QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     const Block& b = block(container);
     const int top = (container ? frameTitle(*widgetOf_(*container)) : 0) + kMargin;
@@ -663,27 +683,31 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     int x = kMargin, right = kMargin, lowest = top;
     std::size_t i = 0;
     while (i < b.lines.size()) {
-        // The lines this column would take without the placed controls: their labels' width.
+        // The lines this column would take up to line `end` without the placed controls: their
+        // labels' width.
         int labelWidth = 0;
-        int y0 = top;
-        for (std::size_t j = i; j < b.lines.size(); ++j) {
-            const int h = height(b.lines[j], innerLimit);
-            if (y0 + h > lineLimit && j > i) break;
-            if (b.lines[j].label && !b.lines[j].pieces.empty())
-                labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
-            y0 += h + kGap;
-        }
-        // Places the column's lines from line i on; a list gets `stretch` more height and the
-        // column's width. Returns where the column ends.
+        auto labels = [&](std::size_t end) {
+            labelWidth = 0;
+            int y0 = top;
+            for (std::size_t j = i; j < end; ++j) {
+                const int h = height(b.lines[j], innerLimit);
+                if (y0 + h > lineLimit && j > i) break;
+                if (b.lines[j].label && !b.lines[j].pieces.empty())
+                    labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
+                y0 += h + kGap;
+            }
+        };
+        // Places the column's lines from line i on, before line `end`; a list gets `stretch` more
+        // height and the column's width. Returns where the column ends.
         struct Column {
             std::size_t end;
             int bottom, width;
         };
-        auto column = [&](bool place, int stretch, int listWidth) {
+        auto column = [&](bool place, int stretch, int listWidth, std::size_t end) {
             int y = top, columnWidth = 0;
             std::size_t k = i;
             bool stretched = false;
-            for (; k < b.lines.size(); ++k) {
+            for (; k < end; ++k) {
                 const Line& l = b.lines[k];
                 int h = height(l, innerLimit), w = width(l, labelWidth, innerLimit);
                 const bool list = !stretched && l.pieces.size() == 1 && l.pieces[0].stretches;
@@ -710,11 +734,18 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
             }
             return Column{k, y - kGap, columnWidth};
         };
-        Column c = column(false, 0, 0);
+        std::size_t end = b.lines.size();
+        labels(end);
+        Column c = column(false, 0, 0, end);
+        if (const std::size_t h = heldBack(b, i, c.end, lineLimit - top); h < c.end) {
+            end = h;
+            labels(end);
+            c = column(false, 0, 0, end);
+        }
         if (apply) {
             // A list in the form takes the room its column leaves below it, and the column's width.
             const int spare = bottom > 0 ? std::max(0, lineLimit - c.bottom) : 0;
-            c = column(true, spare, c.width);
+            c = column(true, spare, c.width, end);
         }
         const int columnWidth = c.width;
         lowest = std::max(lowest, c.bottom);

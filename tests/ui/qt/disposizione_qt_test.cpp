@@ -556,6 +556,34 @@ TEST_F(DisposizioneTest, ALongLabelRunsOverTheSameLinesEachTimeTheWindowIsLaidOu
     });
 }
 
+// Two groups of boxes, each under its heading, more than a column holds.
+class Gruppi : public ui::Form {
+public:
+    Gruppi() : Form("gruppi", "Gruppi", 9000, 5000) {
+        label("sostituto", "Dati del sostituto");
+        for (int i = 1; i <= 6; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+        label("rappresentante", "Dati del rappresentante");
+        for (int i = 7; i <= 10; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, AGroupUnderItsHeadingGoesToTheNextColumnWhole) {
+    Gruppi f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        ASSERT_GT(desktop.widgetOf(f.Tx(10))->x(), desktop.widgetOf(f.Tx(1))->geometry().right())
+            << "one column holds all";
+        const QRect titolo = desktop.widgetOf(*f.find("rappresentante"))->geometry();
+        for (int i = 7; i <= 10; ++i) {
+            SCOPED_TRACE(i);
+            const QWidget* etichetta = desktop.widgetOf(*f.Tx(i).label());
+            EXPECT_EQ(etichetta->x(), titolo.x()) << "in the heading's column";
+            EXPECT_GT(etichetta->y(), titolo.bottom()) << "under the heading";
+        }
+    });
+}
+
 TEST_F(DisposizioneTest, ASectionShownLaterMakesTheWindowScrollAndTheKeysStillReachTheForm) {
     Sezione f;
     runner.onModal("sezione", [&](ui::Driver& d) {
