@@ -173,12 +173,18 @@ void mirrorPicture(const Image& image, QLabel& w) {
     w.setFrameShape(QFrame::NoFrame);
 }
 
+// The width a label needs for its longest word.
+int widestWord(const QLabel& l) {
+    const QFontMetrics fm = l.fontMetrics();
+    int widest = 0;
+    for (const QString& word : l.text().split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word) + 2 * l.margin() + 2);
+    return widest;
+}
+
 // Whether a label's text can run over lines of that width: each of its words fits it.
 bool wraps(const QLabel& l, int width) {
-    const QFontMetrics fm = l.fontMetrics();
-    for (const QString& word : l.text().split(u' ', Qt::SkipEmptyParts))
-        if (fm.horizontalAdvance(word) + 2 * l.margin() + 2 > width) return false;
-    return true;
+    return widestWord(l) <= width;
 }
 
 // A label the window placed whose caption is wider than its place runs on over further lines.
@@ -354,8 +360,11 @@ namespace {
 // room its column leaves. The buttons declared last sit in one row along the container's bottom.
 class Flow {
 public:
-    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width)
-        : form_(form), widgetOf_(widgetOf), width_(width) {
+    // labelRoom: the width a label beside its boxes takes at most; a wider one runs on over
+    // further lines.
+    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width,
+         int labelRoom = kMaxLabel)
+        : form_(form), widgetOf_(widgetOf), width_(width), labelRoom_(labelRoom) {
         for (const auto& c : form.controls())
             if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
     }
@@ -364,7 +373,14 @@ public:
     // controls take (the button row at the bottom included); with apply, the widgets are placed.
     QSize pack(int height, bool apply) { return pack(nullptr, height - kMargin, height, apply); }
 
+    // The rooms a flow may leave the labels beside the boxes, for a window too wide for the
+    // screen: narrower by steps than the widest of the boxes' labels the toolkit lays out (and
+    // than a label's most), down to the widest word of any of them, which no room may cut.
+    static std::vector<int> labelRooms(const Form& form,
+                                       const std::function<QWidget*(const Control&)>& widgetOf);
+
 private:
+    // kMaxLabel: the width a label takes at most, on a line of its own or beside its boxes.
     static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kMaxLabel = 480, kButtonWidth = 80;
     enum class Sort { Boxes, Alone };
     struct Piece {
@@ -378,6 +394,7 @@ private:
         QSize labelSize;
         Sort sort = Sort::Boxes;
         std::vector<Piece> pieces;
+        bool wrapped = false;  // the label runs over further lines
     };
     struct Block {
         std::vector<Line> lines;
@@ -393,7 +410,9 @@ private:
     }
     const Block& block(const Frame* container);
     QSize sizeOf(const Control& c, QWidget& w) const;
-    QSize labelSize(QWidget& label) const;
+    // A label's size on one line, or wrapped over further lines no wider than room where its
+    // line is wider (as wide as its longest word at least).
+    QSize labelSize(QWidget& label, int room = kMaxLabel) const;
     // The size of a frame laid out with its contents no lower than limit.
     QSize frameSize(const Frame* frame, int limit);
     int height(const Line& l, int limit);
@@ -412,6 +431,7 @@ private:
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
     int width_;                             // the width a line of boxes should not pass
+    int labelRoom_;
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
@@ -478,15 +498,16 @@ int comboWidth(const ComboBox& c, const QComboBox& w) {
     return std::max(lines ? w.sizeHint().width() : 0, text + margins + around);
 }
 
-QSize Flow::labelSize(QWidget& label) const {
+QSize Flow::labelSize(QWidget& label, int room) const {
     auto& l = static_cast<QLabel&>(label);
     // Measured on one line, whatever wrapping an earlier layout of the window left it: a wrapped
     // label's own size is a guess of Qt's, narrower than the room it has.
     l.setWordWrap(false);
     const QSize hint = l.sizeHint();
-    if (hint.width() <= kMaxLabel) return hint;
+    room = std::max(room, widestWord(l));
+    if (hint.width() <= room) return hint;
     l.setWordWrap(true);
-    return {kMaxLabel, l.heightForWidth(kMaxLabel)};
+    return {room, l.heightForWidth(room)};
 }
 
 QSize Flow::sizeOf(const Control& c, QWidget& w) const {
@@ -611,6 +632,12 @@ const Flow::Block& Flow::block(const Frame* container) {
                 }
         if (!put) b.lines.push_back({nullptr, {}, Sort::Boxes, {piece}});
     }
+    // A label beside its boxes in the room this flow leaves it, one on its own line in the most.
+    for (Line& l : b.lines)
+        if (l.label) {
+            l.labelSize = labelSize(*l.label, l.pieces.empty() ? kMaxLabel : labelRoom_);
+            l.wrapped = static_cast<const QLabel*>(l.label)->wordWrap();
+        }
     return blocks_[container] = std::move(b);
 }
 
@@ -644,6 +671,7 @@ int Flow::width(const Line& l, int labelWidth, int limit) {
 void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     const int h = height(l, limit);
     if (l.label) {
+        static_cast<QLabel*>(l.label)->setWordWrap(l.wrapped);
         const int lw = l.pieces.empty() ? l.labelSize.width() : labelWidth;
         l.label->setGeometry(at.x(), at.y() + (h - l.labelSize.height()) / 2, lw, l.labelSize.height());
     }
@@ -1097,6 +1125,26 @@ int Spread::container(const Frame* frame) {
     return right + margin;
 }
 
+std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf) {
+    constexpr int step = 8;
+    int widest = 0, word = 0;
+    for (const auto& c : form.controls())
+        if (const Label* own = labelOf(*c);
+            own && c->visible() && own->visible() && !own->geometry().placed())
+            if (auto* l = static_cast<QLabel*>(widgetOf(*own))) {
+                const bool wrapped = l->wordWrap();
+                l->setWordWrap(false);
+                widest = std::max(widest, l->sizeHint().width());
+                l->setWordWrap(wrapped);
+                word = std::max(word, widestWord(*l));
+            }
+    std::vector<int> rooms;
+    const int most = std::min(widest, static_cast<int>(kMaxLabel));
+    for (int room = most - step; room > word; room -= step) rooms.push_back(room);
+    if (word < most) rooms.push_back(word);
+    return rooms;
+}
+
 }  // namespace
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
@@ -1137,16 +1185,31 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
                                                    holds(flow.pack(room.height(), false), room))
         client = room;
     Fit fit{client, client};
+    // The flow that lays the controls out: this one, or one whose labels wrap narrower.
+    std::optional<Flow> narrower;
+    Flow* used = &flow;
     if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
         // The window grows: of the heights up to the screen's, the one at which the controls
-        // fit in the least area; failing all, it scrolls.
+        // fit in the least area; failing all, the labels beside the boxes wrap over further
+        // lines, as few as the screen wants, the widest first; failing that too, it scrolls.
         constexpr int step = 8;
-        std::optional<QSize> best;
-        for (int h = client.height(); h <= most.height(); h += step) {
-            const QSize n = flow.pack(h, false);
-            if (n.height() > h || n.width() > most.width()) continue;
-            const QSize s(std::max(client.width(), n.width()), h);
-            if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+        auto grown = [&](Flow& f) {
+            std::optional<QSize> best;
+            for (int h = client.height(); h <= most.height(); h += step) {
+                const QSize n = f.pack(h, false);
+                if (n.height() > h || n.width() > most.width()) continue;
+                const QSize s(std::max(client.width(), n.width()), h);
+                if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+            }
+            return best;
+        };
+        std::optional<QSize> best = grown(flow);
+        if (!best) {
+            for (const int room : Flow::labelRooms(form, widgetOf)) {
+                narrower.emplace(form, widgetOf, client.width(), room);
+                if ((best = grown(*narrower))) break;
+            }
+            if (best) used = &*narrower;
         }
         if (best) {
             fit.client = fit.content = *best;
@@ -1172,7 +1235,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         if (fit.content.width() > fit.client.width())
             fit.client.setHeight(std::min(most.height(), fit.content.height() + bar));
     }
-    flow.pack(fit.content.height(), true);
+    used->pack(fit.content.height(), true);
     return fit;
 }
 

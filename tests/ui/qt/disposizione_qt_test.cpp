@@ -584,6 +584,38 @@ TEST_F(DisposizioneTest, AGroupUnderItsHeadingGoesToTheNextColumnWhole) {
     });
 }
 
+// Two columns' worth of boxes of 50 characters, some with labels of many words: on one line, the
+// labels would make the window wider than the screen.
+class Etichette : public ui::Form {
+public:
+    Etichette() : Form("etichette", "Etichette", 14400, 10200) {
+        for (int i = 1; i <= 30; ++i)
+            textBox(Tx, i,
+                    i % 4 == 0
+                        ? "Codice fiscale della societ\xE0 o dell'ente rappresentato " + std::to_string(i)
+                        : "Campo " + std::to_string(i),
+                    50);
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, LabelsRunOverFurtherLinesWhereTheirWindowWouldNotFitTheScreen) {
+    Etichette f;
+    mostra(f, [&] {
+        const QWidget* finestra = desktop.windowOf(f);
+        EXPECT_LE(finestra->width(), 1366);
+        EXPECT_EQ(finestra->findChild<QScrollArea*>(), nullptr) << "everything in view";
+        senzaDifetti(f);
+        const QWidget* lunga = desktop.widgetOf(*f.Tx(4).label());
+        const QWidget* corta = desktop.widgetOf(*f.Tx(1).label());
+        EXPECT_GT(desktop.widgetOf(f.Tx(30))->x(), desktop.widgetOf(f.Tx(1))->geometry().right())
+            << "two columns";
+        EXPECT_GE(lunga->height(), 2 * lunga->fontMetrics().lineSpacing()) << "the long label wraps";
+        EXPECT_LT(corta->height(), 2 * corta->fontMetrics().lineSpacing()) << "a short one does not";
+    });
+}
+
 TEST_F(DisposizioneTest, ASectionShownLaterMakesTheWindowScrollAndTheKeysStillReachTheForm) {
     Sezione f;
     runner.onModal("sezione", [&](ui::Driver& d) {
