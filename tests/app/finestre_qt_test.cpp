@@ -237,10 +237,11 @@ std::vector<std::string> campioni(int n) {
 }
 
 // On an office screen of 1366 x 768, each box given the widest values its field holds and each
-// chooser its lines: every window fits the screen's width and never scrolls sideways, every box
-// shows the whole of each value, every chooser the whole of its longest line and of the longest
-// text the window shows in it. With CU770_SCREENSHOTS=DIR it keeps each window full, as
-// <name>-pieno.png.
+// chooser its lines: every window fits the screen's width and never scrolls sideways, and one whose
+// own size fits the screen under its title bar never scrolls down either (one taller than that
+// may); every box shows the whole of each value, every chooser the whole of its longest line and
+// of the longest text the window shows in it. With CU770_SCREENSHOTS=DIR it keeps each window
+// full, as <name>-pieno.png.
 TEST(FinestreQt, EveryWindowFitsAnOfficeScreenWithItsBoxesFull) {
     Archivi s;
     const char* cartellaFoto = std::getenv("CU770_SCREENSHOTS");
@@ -248,8 +249,16 @@ TEST(FinestreQt, EveryWindowFitsAnOfficeScreenWithItsBoxesFull) {
         const QWidget* finestra = s.desktop.windowOf(f);
         const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_LE(finestra->width(), schermo.width()) << nome << " is wider than the screen";
+        const QSize propria((f.width() + 7) / 15, (f.height() + 7) / 15);
+        const bool entra =
+            propria.width() <= schermo.width() && propria.height() <= schermo.height() - kBarraTitolo;
         if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget()) {
             EXPECT_LE(area->widget()->width(), area->viewport()->width()) << nome << " scrolls sideways";
+            if (entra) {
+                EXPECT_LE(area->widget()->height(), area->viewport()->height())
+                    << nome << " scrolls down, though its own size of " << propria.width() << " x "
+                    << propria.height() << " fits the screen";
+            }
         }
         for (const auto& c : f.controls()) {
             QWidget* w = s.desktop.widgetOf(*c);
@@ -297,10 +306,12 @@ TEST(FinestreQt, EveryWindowFitsAnOfficeScreenWithItsBoxesFull) {
     });
 }
 
-// How a window looks: its size, whether it scrolls, what its choosers read.
+// How the first frontispiece page looks: its size, whether it scrolls, whether the
+// representative's heading and boxes stand together in one column, what its choosers read.
 struct Aspetto {
     QSize dimensione;
     bool scorre = false;
+    bool rappresentante = false;
     std::vector<std::string> scelte;
     bool operator==(const Aspetto&) const = default;
 };
@@ -309,19 +320,30 @@ Aspetto aspetto(const ui::qt::QtDesktop& desktop, ui::Form& f) {
     const QWidget* finestra = desktop.windowOf(f);
     a.dimensione = finestra->size();
     a.scorre = finestra->findChild<QScrollArea*>() != nullptr;
+    // The heading, then the labels of surname, name, fiscal code, role and the body's fiscal
+    // code, one under the other at its left edge.
+    const QRect titolo = desktop.widgetOf(*f.find("Label15"))->geometry();
+    a.rappresentante = true;
+    int sotto = titolo.bottom();
+    for (int i : {12, 13, 9, 10, 11}) {
+        const QRect r = desktop.widgetOf(*static_cast<ui::TextBox&>(*f.find("Tx", i)).label())->geometry();
+        a.rappresentante = a.rappresentante && r.left() == titolo.left() && r.top() > sotto;
+        sotto = r.bottom();
+    }
     for (const char* nome : {"tipocom", "tipodit", "tipocert"})
         a.scelte.push_back(static_cast<ui::ComboBox&>(*f.find(nome)).text());
     return a;
 }
 void PrintTo(const Aspetto& a, std::ostream* os) {
-    *os << a.dimensione.width() << "x" << a.dimensione.height() << (a.scorre ? " scrolling" : "");
+    *os << a.dimensione.width() << "x" << a.dimensione.height() << (a.scorre ? " scrolling" : "")
+        << (a.rappresentante ? "" : " representative apart");
     for (const std::string& s : a.scelte) *os << " [" << s << "]";
 }
 
-// A clerk opens the first frontispiece page of a new CU from the menu, fills it with long values
-// and the types, saves, goes on to the intermediary page and comes back with "indietro": the page
-// comes back as it was left, of the same size, scrolling or not as before, its choosers reading as
-// the codes the boxes hold.
+// A clerk opens the first frontispiece page of a new CU from the menu on the office screen, fills
+// it with long values and the types, saves, goes on to the intermediary page and comes back with
+// "indietro": the page shows whole without scrolling, the representative's block together, and
+// comes back as it was left, of the same size, its choosers reading as the codes the boxes hold.
 TEST(FinestreQt, TheFirstFrontispiecePageLooksTheSameHoweverItIsReached) {
     Archivi s;
     s.scrivi(dati + "FCU7.020", record(1200, {}) + "$3120 50  100 " + std::string(1186, ' '));
@@ -353,6 +375,8 @@ TEST(FinestreQt, TheFirstFrontispiecePageLooksTheSameHoweverItIsReached) {
     });
     QtDriver(s.desktop, *inter).click("indietro");
     EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_FALSE(prima.scorre);
+    EXPECT_TRUE(prima.rappresentante);
     EXPECT_EQ(prima.dimensione, dopo.dimensione);
     EXPECT_EQ(prima.scorre, dopo.scorre);
     EXPECT_EQ(lasciata.scelte, (std::vector<std::string>{"Annullamento", "Societ\xE0", "Lavoro Autonomo"}));

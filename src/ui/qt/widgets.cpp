@@ -173,12 +173,18 @@ void mirrorPicture(const Image& image, QLabel& w) {
     w.setFrameShape(QFrame::NoFrame);
 }
 
+// The width a label needs for its longest word.
+int widestWord(const QLabel& l) {
+    const QFontMetrics fm = l.fontMetrics();
+    int widest = 0;
+    for (const QString& word : l.text().split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word) + 2 * l.margin() + 2);
+    return widest;
+}
+
 // Whether a label's text can run over lines of that width: each of its words fits it.
 bool wraps(const QLabel& l, int width) {
-    const QFontMetrics fm = l.fontMetrics();
-    for (const QString& word : l.text().split(u' ', Qt::SkipEmptyParts))
-        if (fm.horizontalAdvance(word) + 2 * l.margin() + 2 > width) return false;
-    return true;
+    return widestWord(l) <= width;
 }
 
 // A label the window placed whose caption is wider than its place runs on over further lines.
@@ -354,8 +360,11 @@ namespace {
 // room its column leaves. The buttons declared last sit in one row along the container's bottom.
 class Flow {
 public:
-    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width)
-        : form_(form), widgetOf_(widgetOf), width_(width) {
+    // labelRoom: the width a label beside its boxes takes at most; a wider one runs on over
+    // further lines.
+    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width,
+         int labelRoom = kMaxLabel)
+        : form_(form), widgetOf_(widgetOf), width_(width), labelRoom_(labelRoom) {
         for (const auto& c : form.controls())
             if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
     }
@@ -364,7 +373,14 @@ public:
     // controls take (the button row at the bottom included); with apply, the widgets are placed.
     QSize pack(int height, bool apply) { return pack(nullptr, height - kMargin, height, apply); }
 
+    // The rooms a flow may leave the labels beside the boxes, for a window too wide for the
+    // screen: narrower by steps than the widest of the boxes' labels the toolkit lays out (and
+    // than a label's most), down to the widest word of any of them, which no room may cut.
+    static std::vector<int> labelRooms(const Form& form,
+                                       const std::function<QWidget*(const Control&)>& widgetOf);
+
 private:
+    // kMaxLabel: the width a label takes at most, on a line of its own or beside its boxes.
     static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kMaxLabel = 480, kButtonWidth = 80;
     enum class Sort { Boxes, Alone };
     struct Piece {
@@ -378,6 +394,7 @@ private:
         QSize labelSize;
         Sort sort = Sort::Boxes;
         std::vector<Piece> pieces;
+        bool wrapped = false;  // the label runs over further lines
     };
     struct Block {
         std::vector<Line> lines;
@@ -393,12 +410,19 @@ private:
     }
     const Block& block(const Frame* container);
     QSize sizeOf(const Control& c, QWidget& w) const;
-    QSize labelSize(QWidget& label) const;
+    // A label's size on one line, or wrapped over further lines no wider than room where its
+    // line is wider (as wide as its longest word at least).
+    QSize labelSize(QWidget& label, int room = kMaxLabel) const;
     // The size of a frame laid out with its contents no lower than limit.
     QSize frameSize(const Frame* frame, int limit);
     int height(const Line& l, int limit);
     int width(const Line& l, int labelWidth, int limit);
     void placeLine(const Line& l, QPoint at, int labelWidth, int limit);
+    // Where the column of lines from `first` ends, given that the lines before `end` fit in it: a
+    // heading (a label on a line of its own) and the lines after it up to the next heading are a
+    // group, which goes to the next column whole rather than split where it fits in a column of
+    // its own (`room` high); a heading never ends a column.
+    std::size_t heldBack(const Block& b, std::size_t first, std::size_t end, int room);
     // Places container's lines in columns from y = top down to limit, the buttons at bottom (0:
     // below the lines). Returns the size used, margins included.
     QSize pack(const Frame* container, int limit, int bottom, bool apply);
@@ -407,6 +431,7 @@ private:
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
     int width_;                             // the width a line of boxes should not pass
+    int labelRoom_;
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
@@ -473,12 +498,16 @@ int comboWidth(const ComboBox& c, const QComboBox& w) {
     return std::max(lines ? w.sizeHint().width() : 0, text + margins + around);
 }
 
-QSize Flow::labelSize(QWidget& label) const {
+QSize Flow::labelSize(QWidget& label, int room) const {
     auto& l = static_cast<QLabel&>(label);
+    // Measured on one line, whatever wrapping an earlier layout of the window left it: a wrapped
+    // label's own size is a guess of Qt's, narrower than the room it has.
+    l.setWordWrap(false);
     const QSize hint = l.sizeHint();
-    if (hint.width() <= kMaxLabel) return hint;
+    room = std::max(room, widestWord(l));
+    if (hint.width() <= room) return hint;
     l.setWordWrap(true);
-    return {kMaxLabel, l.heightForWidth(kMaxLabel)};
+    return {room, l.heightForWidth(room)};
 }
 
 QSize Flow::sizeOf(const Control& c, QWidget& w) const {
@@ -605,6 +634,12 @@ const Flow::Block& Flow::block(const Frame* container) {
                 }
         if (!put) b.lines.push_back({nullptr, {}, Sort::Boxes, {piece}});
     }
+    // A label beside its boxes in the room this flow leaves it, one on its own line in the most.
+    for (Line& l : b.lines)
+        if (l.label) {
+            l.labelSize = labelSize(*l.label, l.pieces.empty() ? kMaxLabel : labelRoom_);
+            l.wrapped = static_cast<const QLabel*>(l.label)->wordWrap();
+        }
     return blocks_[container] = std::move(b);
 }
 
@@ -638,6 +673,7 @@ int Flow::width(const Line& l, int labelWidth, int limit) {
 void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     const int h = height(l, limit);
     if (l.label) {
+        static_cast<QLabel*>(l.label)->setWordWrap(l.wrapped);
         const int lw = l.pieces.empty() ? l.labelSize.width() : labelWidth;
         l.label->setGeometry(at.x(), at.y() + (h - l.labelSize.height()) / 2, lw, l.labelSize.height());
     }
@@ -651,6 +687,21 @@ void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     }
 }
 
+std::size_t Flow::heldBack(const Block& b, std::size_t first, std::size_t end, int room) {
+    if (end >= b.lines.size()) return end;
+    auto heading = [&](std::size_t k) { return b.lines[k].label && b.lines[k].pieces.empty(); };
+    std::size_t h = end;
+    while (h > first + 1 && !heading(h - 1)) --h;
+    if (h <= first + 1) return end;
+    const std::size_t start = h - 1;
+    if (start + 1 == end) return start;  // a heading never ends a column
+    std::size_t stop = end;
+    while (stop < b.lines.size() && !heading(stop)) ++stop;
+    int group = -kGap;  // the group's height
+    for (std::size_t k = start; k < stop; ++k) group += height(b.lines[k], room) + kGap;
+    return group <= room ? start : end;
+}
+
 QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     const Block& b = block(container);
     const int top = (container ? frameTitle(*widgetOf_(*container)) : 0) + kMargin;
@@ -662,27 +713,31 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     int x = kMargin, right = kMargin, lowest = top;
     std::size_t i = 0;
     while (i < b.lines.size()) {
-        // The lines this column would take without the placed controls: their labels' width.
+        // The lines this column would take up to line `end` without the placed controls: their
+        // labels' width.
         int labelWidth = 0;
-        int y0 = top;
-        for (std::size_t j = i; j < b.lines.size(); ++j) {
-            const int h = height(b.lines[j], innerLimit);
-            if (y0 + h > lineLimit && j > i) break;
-            if (b.lines[j].label && !b.lines[j].pieces.empty())
-                labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
-            y0 += h + kGap;
-        }
-        // Places the column's lines from line i on; a list gets `stretch` more height and the
-        // column's width. Returns where the column ends.
+        auto labels = [&](std::size_t end) {
+            labelWidth = 0;
+            int y0 = top;
+            for (std::size_t j = i; j < end; ++j) {
+                const int h = height(b.lines[j], innerLimit);
+                if (y0 + h > lineLimit && j > i) break;
+                if (b.lines[j].label && !b.lines[j].pieces.empty())
+                    labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
+                y0 += h + kGap;
+            }
+        };
+        // Places the column's lines from line i on, before line `end`; a list gets `stretch` more
+        // height and the column's width. Returns where the column ends.
         struct Column {
             std::size_t end;
             int bottom, width;
         };
-        auto column = [&](bool place, int stretch, int listWidth) {
+        auto column = [&](bool place, int stretch, int listWidth, std::size_t end) {
             int y = top, columnWidth = 0;
             std::size_t k = i;
             bool stretched = false;
-            for (; k < b.lines.size(); ++k) {
+            for (; k < end; ++k) {
                 const Line& l = b.lines[k];
                 int h = height(l, innerLimit), w = width(l, labelWidth, innerLimit);
                 const bool list = !stretched && l.pieces.size() == 1 && l.pieces[0].stretches;
@@ -709,11 +764,18 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
             }
             return Column{k, y - kGap, columnWidth};
         };
-        Column c = column(false, 0, 0);
+        std::size_t end = b.lines.size();
+        labels(end);
+        Column c = column(false, 0, 0, end);
+        if (const std::size_t h = heldBack(b, i, c.end, lineLimit - top); h < c.end) {
+            end = h;
+            labels(end);
+            c = column(false, 0, 0, end);
+        }
         if (apply) {
             // A list in the form takes the room its column leaves below it, and the column's width.
             const int spare = bottom > 0 ? std::max(0, lineLimit - c.bottom) : 0;
-            c = column(true, spare, c.width);
+            c = column(true, spare, c.width, end);
         }
         const int columnWidth = c.width;
         lowest = std::max(lowest, c.bottom);
@@ -1065,6 +1127,26 @@ int Spread::container(const Frame* frame) {
     return right + margin;
 }
 
+std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf) {
+    constexpr int step = 8;
+    int widest = 0, word = 0;
+    for (const auto& c : form.controls())
+        if (const Label* own = labelOf(*c);
+            own && c->visible() && own->visible() && !own->geometry().placed())
+            if (auto* l = static_cast<QLabel*>(widgetOf(*own))) {
+                const bool wrapped = l->wordWrap();
+                l->setWordWrap(false);
+                widest = std::max(widest, l->sizeHint().width());
+                l->setWordWrap(wrapped);
+                word = std::max(word, widestWord(*l));
+            }
+    std::vector<int> rooms;
+    const int most = std::min(widest, static_cast<int>(kMaxLabel));
+    for (int room = most - step; room > word; room -= step) rooms.push_back(room);
+    if (word < most) rooms.push_back(word);
+    return rooms;
+}
+
 }  // namespace
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
@@ -1105,16 +1187,31 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
                                                    holds(flow.pack(room.height(), false), room))
         client = room;
     Fit fit{client, client};
+    // The flow that lays the controls out: this one, or one whose labels wrap narrower.
+    std::optional<Flow> narrower;
+    Flow* used = &flow;
     if (const QSize need = flow.pack(client.height(), false); !holds(need, client)) {
         // The window grows: of the heights up to the screen's, the one at which the controls
-        // fit in the least area; failing all, it scrolls.
+        // fit in the least area; failing all, the labels beside the boxes wrap over further
+        // lines, as few as the screen wants, the widest first; failing that too, it scrolls.
         constexpr int step = 8;
-        std::optional<QSize> best;
-        for (int h = client.height(); h <= most.height(); h += step) {
-            const QSize n = flow.pack(h, false);
-            if (n.height() > h || n.width() > most.width()) continue;
-            const QSize s(std::max(client.width(), n.width()), h);
-            if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+        auto grown = [&](Flow& f) {
+            std::optional<QSize> best;
+            for (int h = client.height(); h <= most.height(); h += step) {
+                const QSize n = f.pack(h, false);
+                if (n.height() > h || n.width() > most.width()) continue;
+                const QSize s(std::max(client.width(), n.width()), h);
+                if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+            }
+            return best;
+        };
+        std::optional<QSize> best = grown(flow);
+        if (!best) {
+            for (const int room : Flow::labelRooms(form, widgetOf)) {
+                narrower.emplace(form, widgetOf, client.width(), room);
+                if ((best = grown(*narrower))) break;
+            }
+            if (best) used = &*narrower;
         }
         if (best) {
             fit.client = fit.content = *best;
@@ -1140,7 +1237,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         if (fit.content.width() > fit.client.width())
             fit.client.setHeight(std::min(most.height(), fit.content.height() + bar));
     }
-    flow.pack(fit.content.height(), true);
+    used->pack(fit.content.height(), true);
     return fit;
 }
 

@@ -34,8 +34,6 @@ bool haPicture(const std::string& nome) {
 
 // Room a grown window may leave beyond what it shows: about a line's height.
 constexpr int kBordo = 24;
-// Room a window as high as the screen leaves for its title bar and frame, at most.
-constexpr int kBarraTitolo = 48;
 
 }  // namespace
 

@@ -17,6 +17,9 @@ class QLineEdit;
 
 namespace testing_support {
 
+// Room a window as high as the screen leaves for its title bar and frame, at most.
+inline constexpr int kBarraTitolo = 48;
+
 // The width a line edit leaves its text (a box, a combo box's edit field), as the style draws it.
 int spazioTesto(const QLineEdit& e);
 // The width a combo box leaves the text of its choice, as the style draws it: its edit field's,

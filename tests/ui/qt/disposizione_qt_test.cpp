@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -511,6 +512,107 @@ TEST_F(DisposizioneTest, APlacedControlMovesWithWhatStandsBesideIt) {
             << "the search button keeps its distance to its box";
         EXPECT_EQ(desktop.widgetOf(*f.cerca2)->x() - desktop.widgetOf(*f.lungo)->geometry().right(),
                   distanza);
+    });
+}
+
+// A notice wider than a label's room, laid out by the toolkit, above a box that comes and goes.
+class Avviso : public ui::Form {
+public:
+    Avviso() : Form("avviso", "Avviso", 9000, 3000) {
+        avviso =
+            &label("Label7",
+                   "L'uso di questo software pertanto implica, agli effetti della legge, l'accettazione di "
+                   "queste condizioni.");
+        textBox(Tx, 1, "Campo", 10);
+        altro = &textBox(Tx, 2, "Altro", 10);
+        altro->setVisible(false);
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::Label* avviso;
+    ui::TextBox* altro;
+};
+
+TEST_F(DisposizioneTest, ALongLabelRunsOverTheSameLinesEachTimeTheWindowIsLaidOut) {
+    Avviso f;
+    mostra(f, [&] {
+        const auto* avviso = qobject_cast<const QLabel*>(desktop.widgetOf(*f.avviso));
+        ASSERT_NE(avviso, nullptr);
+        const QRect prima = avviso->geometry();
+        const QFontMetrics fm(avviso->font());
+        // It takes the room a label has, where two lines hold it (narrower than two of its place,
+        // less a word at the end of the first).
+        int parola = 0;
+        for (const QString& p : avviso->text().split(u' '))
+            parola = std::max(parola, fm.horizontalAdvance(p));
+        EXPECT_LT(fm.horizontalAdvance(avviso->text()), 2 * avviso->contentsRect().width() - parola);
+        EXPECT_LT(prima.height(), 3 * fm.lineSpacing());
+        for (bool visibile : {true, false}) {
+            SCOPED_TRACE(visibile);
+            f.altro->setVisible(visibile);  // laid out again
+            senzaDifetti(f);
+            EXPECT_EQ(avviso->geometry().topLeft(), prima.topLeft());
+            EXPECT_EQ(avviso->size(), prima.size());
+        }
+    });
+}
+
+// Two groups of boxes, each under its heading, more than a column holds.
+class Gruppi : public ui::Form {
+public:
+    Gruppi() : Form("gruppi", "Gruppi", 9000, 5000) {
+        label("sostituto", "Dati del sostituto");
+        for (int i = 1; i <= 6; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+        label("rappresentante", "Dati del rappresentante");
+        for (int i = 7; i <= 10; ++i) textBox(Tx, i, "Campo " + std::to_string(i), 10);
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, AGroupUnderItsHeadingGoesToTheNextColumnWhole) {
+    Gruppi f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        ASSERT_GT(desktop.widgetOf(f.Tx(10))->x(), desktop.widgetOf(f.Tx(1))->geometry().right())
+            << "one column holds all";
+        const QRect titolo = desktop.widgetOf(*f.find("rappresentante"))->geometry();
+        for (int i = 7; i <= 10; ++i) {
+            SCOPED_TRACE(i);
+            const QWidget* etichetta = desktop.widgetOf(*f.Tx(i).label());
+            EXPECT_EQ(etichetta->x(), titolo.x()) << "in the heading's column";
+            EXPECT_GT(etichetta->y(), titolo.bottom()) << "under the heading";
+        }
+    });
+}
+
+// Two columns' worth of boxes of 50 characters, some with labels of many words: on one line, the
+// labels would make the window wider than the screen.
+class Etichette : public ui::Form {
+public:
+    Etichette() : Form("etichette", "Etichette", 14400, 10200) {
+        for (int i = 1; i <= 30; ++i)
+            textBox(Tx, i,
+                    i % 4 == 0
+                        ? "Codice fiscale della societ\xE0 o dell'ente rappresentato " + std::to_string(i)
+                        : "Campo " + std::to_string(i),
+                    50);
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+};
+
+TEST_F(DisposizioneTest, LabelsRunOverFurtherLinesWhereTheirWindowWouldNotFitTheScreen) {
+    Etichette f;
+    mostra(f, [&] {
+        const QWidget* finestra = desktop.windowOf(f);
+        EXPECT_LE(finestra->width(), 1366);
+        EXPECT_EQ(finestra->findChild<QScrollArea*>(), nullptr) << "everything in view";
+        senzaDifetti(f);
+        const QWidget* lunga = desktop.widgetOf(*f.Tx(4).label());
+        const QWidget* corta = desktop.widgetOf(*f.Tx(1).label());
+        EXPECT_GT(desktop.widgetOf(f.Tx(30))->x(), desktop.widgetOf(f.Tx(1))->geometry().right())
+            << "two columns";
+        EXPECT_GE(lunga->height(), 2 * lunga->fontMetrics().lineSpacing()) << "the long label wraps";
+        EXPECT_LT(corta->height(), 2 * corta->fontMetrics().lineSpacing()) << "a short one does not";
     });
 }
 
