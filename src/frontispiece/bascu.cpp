@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <span>
-#include <string_view>
 
 #include "frontispiece/archivioFrontespizio.h"
 #include "frontispiece/contaCertificazioni.h"
@@ -31,14 +29,6 @@ constexpr std::size_t larghezzaDescrizione = 50;  // what the ATECO list shows o
 // What a type's chooser keeps of the line chosen: from its fifth character, at most 20; what the
 // role box keeps of a role's line: from its sixth, at most 60.
 constexpr std::size_t inizioTipo = 4, testoTipo = 20, inizioCarica = 5, testoCarica = 60;
-
-// The longest text lines leave from `inizio`, at most `quanti` characters.
-int piuLungo(std::span<const char* const> voci, std::size_t inizio, std::size_t quanti) {
-    std::size_t n = 0;
-    for (std::string_view v : voci)
-        n = std::max(n, v.size() > inizio ? std::min(v.size() - inizio, quanti) : 0);
-    return static_cast<int>(n);
-}
 
 // The fields kept in hidden boxes, which carry them through a save; the first of them (the
 // intermediary's) are filled only by "Cerca CU", the save takes them from `campo` anyway.

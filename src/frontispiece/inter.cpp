@@ -1,8 +1,6 @@
 #include "frontispiece/inter.h"
 
-#include <algorithm>
 #include <memory>
-#include <string_view>
 
 #include "frontispiece/bascu.h"
 #include "frontispiece/frontespizioCU.h"
@@ -42,12 +40,7 @@ std::string testoImpegno(const std::string& tipo) {
         if (tipo == std::string(voce, 1)) return tratto(voce, inizioImpegno, testoMassimo);
     return "";
 }
-constexpr int lunghezzaImpegno = [] {
-    std::size_t n = 0;
-    for (std::string_view voce : tabTipoImpegnoCU)
-        n = std::max(n, std::min(voce.size() - inizioImpegno, testoMassimo));
-    return static_cast<int>(n);
-}();
+constexpr int lunghezzaImpegno = piuLungo(tabTipoImpegnoCU, inizioImpegno, testoMassimo);
 
 // Record n of the intermediary table, read on channel 5 (open); false when it cannot be read.
 bool leggiSoggetto(Modulo& m, long long n, std::string& record) {

@@ -95,10 +95,7 @@ ui::Label& pagina770::etichetta(const std::string& testo, int sinistra, int cima
 }
 
 void pagina770::misuraCombo(ui::ComboBox& combo, std::size_t quanti) {
-    std::size_t n = combo.text().size();
-    for (const std::string& voce : combo.items())
-        n = std::max(n, std::min(voce.size() > 2 ? voce.size() - 2 : 0, quanti));
-    combo.setShownLength(static_cast<int>(n));
+    combo.setShownLength(std::max(static_cast<int>(combo.text().size()), piuLungo(combo.items(), 2, quanti)));
 }
 
 void pagina770::codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti) {

@@ -14,7 +14,6 @@ namespace {
 constexpr int canaleTabella = 2;
 // The ACU capacity is the third field of the archive table.
 constexpr const Campo& capacitaACU = campiTabellaArchivi[2];
-constexpr double capacitaMassima = 9999;  // four digits
 
 }  // namespace
 
@@ -32,7 +31,7 @@ long long capacitaAutonomi(Modulo& m) {
     double capacita = 0;
     if (leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
     chiudiCanale(m, canaleTabella);
-    return static_cast<long long>(std::clamp(capacita, 0.0, capacitaMassima));
+    return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
 }
 
 bool scomponiACU(Modulo& m) {

@@ -13,7 +13,6 @@ namespace {
 
 // The DCU capacity: field 2 of the archive table, four digits at most.
 constexpr const Campo& capacitaDCU = campiTabellaArchivi[1];
-constexpr double capacitaMassima = 9999;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ long long capacitaDipendenti(Modulo& m) {
     double capacita = 0;
     if (leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[2], capacitaDCU)));
     chiudiCanale(m, 2);
-    return static_cast<long long>(std::clamp(capacita, 0.0, capacitaMassima));
+    return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
 }
 
 void avvisaSenzaDipendenti(Modulo& m) {

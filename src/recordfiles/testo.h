@@ -3,6 +3,7 @@
 // of a number, upper casing, trimming and fitting a text to a field's width. Texts are
 // Windows-1252 bytes.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,4 +43,12 @@ std::vector<std::string> pezzi(const Righe& righe, std::size_t da = 0,
                                std::size_t quanti = std::string_view::npos) {
     return pezzi(
         righe, [](std::string_view r) { return r; }, da, quanti);
+}
+
+// The length of the longest piece that pezzi(righe, da, quanti) keeps of a table's lines.
+template <class Righe>
+constexpr int piuLungo(const Righe& righe, std::size_t da = 0, std::size_t quanti = std::string_view::npos) {
+    std::size_t n = 0;
+    for (std::string_view t : righe) n = std::max(n, da < t.size() ? std::min(t.size() - da, quanti) : 0);
+    return static_cast<int>(n);
 }

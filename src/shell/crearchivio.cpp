@@ -13,13 +13,6 @@
 
 namespace {
 
-// The four archive files of a CU, in the order they are created, with their record lengths.
-struct ArchivioCU {
-    const char* prefisso;
-    int lunrec;
-};
-constexpr ArchivioCU archiviCU[] = {{"FCU", 1200}, {"DCU", 6000}, {"ACU", 800}, {"RCU", 300}};
-
 // A new FCU holds record 1 and the 14 characters of the archive table in record 2.
 constexpr long long lunghezzaFCUNuovo = lunghezzaFrontespizio + lunghezzaTabellaArchivi;
 

@@ -5,9 +5,6 @@
 #include <map>
 
 #include "frontispiece/frontespizioCU.h"
-#include "m770/recordVersamento.h"
-#include "payees/recordAutonomo.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
@@ -15,19 +12,6 @@
 #include "shell/cercaCU.h"
 #include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
-
-namespace {
-
-// The archive files the three capacities bound, in the order of the table, with their record
-// lengths.
-struct ArchivioLimitato {
-    const char* prefisso;
-    int lunrec;
-};
-constexpr ArchivioLimitato archiviLimitati[] = {
-    {"DCU", lunghezzaDipendente}, {"ACU", lunghezzaAutonomo}, {"RCU", lunghezzaVersamento}};
-
-}  // namespace
 
 tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_(m) {
     setCentred(true);
@@ -120,8 +104,7 @@ void tabella::conferma_Click() {
     // A capacity below a record in use would hide that record from every later window, the supply
     // and the prints: it is refused, naming the record.
     for (int i = 1; i <= 3; ++i) {
-        const long long ultimo =
-            ultimoRecordInUso(archiviLimitati[i - 1].prefisso, archiviLimitati[i - 1].lunrec);
+        const long long ultimo = ultimoRecordInUso(archiviCU[i].prefisso, archiviCU[i].lunrec);
         if (ultimo < 0) return;  // the record layer has said why the archive cannot be read
         if (val(voci[static_cast<std::size_t>(i)]) < static_cast<double>(ultimo)) {
             m_.desktop.msgBox(erroreRecordInUso(i, ultimo), ui::mb::OKOnly, ui::mb::NoIcon,

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "frontispiece/frontespizioCU.h"
+#include "m770/recordVersamento.h"
+#include "payees/recordAutonomo.h"
+#include "payees/recordDipendente.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 
@@ -33,6 +37,17 @@ inline constexpr const char* archiviTabella[] = {"Lavoratori Dipendenti", "Lavor
 
 // The highest capacity that four characters hold: a record past it is out of reach of any table.
 inline constexpr int capacitaPiuAlta = 9999;
+
+// The four archive files of a CU, in the order they are created, with their record lengths: the
+// frontispiece file, then the three files the capacities bound, in the order of the table.
+struct ArchivioCU {
+    const char* prefisso;
+    int lunrec;
+};
+inline constexpr ArchivioCU archiviCU[] = {{"FCU", lunghezzaFrontespizio},
+                                           {"DCU", lunghezzaDipendente},
+                                           {"ACU", lunghezzaAutonomo},
+                                           {"RCU", lunghezzaVersamento}};
 
 // What a tipologia means, for the numeric values 1 to 3; "" for any other. The longest meaning is
 // lunghezzaSignificato characters.

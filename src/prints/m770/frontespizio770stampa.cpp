@@ -29,7 +29,7 @@ Campi770 conRappresentante(const Campi770& campi) {
 
 void stampaFrontespizio770(Stampa770& s) {
     const Campi770 campi = conRappresentante(s.campi);
-    const stampa::Valori v{campi, s.m.campo, s.m.campo2};
+    const stampa::Valori v = s.valori(campi);
     for (const stampa::Pagina* p :
          {&stampa770::frontespizio1, &stampa770::frontespizio2, &stampa770::frontespizio3})
         s.documento.pagina(*p, v);

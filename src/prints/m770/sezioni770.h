@@ -21,7 +21,9 @@ struct Stampa770 {
     const Campi770& campi;
     double capacitaRCU;  // the slots of the RCU file the schedules look at, 1 to this
 
-    stampa::Valori valori() const { return {campi, m.campo, m.campo2}; }
+    stampa::Valori valori() const { return valori(campi); }
+    // The same values with the fields of the 770 frontispiece taken from `c`.
+    stampa::Valori valori(const Campi770& c) const { return {c, m.campo, m.campo2}; }
 };
 
 // The RCU file of the current CU, and its FCU file as the SX section reaches it: both in the 2020
