@@ -74,7 +74,8 @@ public:
 
 // A data root in a temporary folder with the host's services, the desktop and the shared module.
 struct Banco {
-    Banco() : root(radice.path()), files(root), programs(files), m(desktop, {files, programs, clock, random}) {}
+    Banco()
+        : root(radice.path()), files(root), programs(files), m(desktop, {files, programs, clock, random}) {}
     std::filesystem::path host(const std::string& winPath) const {
         std::filesystem::path p;
         files.map(winPath, p);
@@ -166,8 +167,9 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
     metti(f, 205, "10CRSGNN70A01F205Y115032021");  // supplier and commitment
     metti(f, 237, "28022021692000ROMA");
     metti(f, 275, "RM00184VIA NAZIONALE 10");
-    const std::string capienze = std::to_string(dipendenti) + std::string(4 - std::to_string(dipendenti).size(), ' ') +
-                                 std::to_string(autonomi) + std::string(4 - std::to_string(autonomi).size(), ' ');
+    const std::string capienze =
+        std::to_string(dipendenti) + std::string(4 - std::to_string(dipendenti).size(), ' ') +
+        std::to_string(autonomi) + std::string(4 - std::to_string(autonomi).size(), ' ');
     b.scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU1.020", f + "$3" + capienze + "0   ");
 }
 
@@ -268,8 +270,8 @@ void preparaAutonomi(Banco& b, int n) {
     std::ofstream out(p, std::ios::binary);
     const char* cognomi[] = {"ROSSI", "BIANCHI", "VERDI", "ESPOSITO", "ROMANO", "COLOMBO", "RICCI", "MARINO"};
     const char* nomi[] = {"MARIO", "LUIGI", "ANNA", "GIULIA", "FRANCESCO", "CHIARA", "MARCO", "ELENA"};
-    const char* comuni[][3] = {{"ROMA", "RM", "H501"}, {"MILANO", "MI", "F205"}, {"NAPOLI", "NA", "F839"},
-                               {"TORINO", "TO", "L219"}};
+    const char* comuni[][3] = {
+        {"ROMA", "RM", "H501"}, {"MILANO", "MI", "F205"}, {"NAPOLI", "NA", "F839"}, {"TORINO", "TO", "L219"}};
     for (int i = 1; i <= n; ++i) {
         std::string r(800, ' ');
         const bool societa = i % 5 == 0;
@@ -280,7 +282,8 @@ void preparaAutonomi(Banco& b, int n) {
             metti(r, 18, std::string(cognomi[i % 8]) + " CONSULTING SRL");
             metti(r, 230, "1");
         } else {
-            metti(r, 2, std::string("RSSMRA") + cifre(60 + i % 40, 2) + "A" + cifre(1 + i % 28, 2) + c[2] + "X");
+            metti(r, 2,
+                  std::string("RSSMRA") + cifre(60 + i % 40, 2) + "A" + cifre(1 + i % 28, 2) + c[2] + "X");
             metti(r, 18, cognomi[i % 8]);
             metti(r, 42, std::string(nomi[(i / 8) % 8]) + (i % 3 == 0 ? " MARIA ANTONIETTA" : ""));
             metti(r, 66, i % 2 ? "M" : "F");
@@ -336,7 +339,6 @@ void BM_FornituraAutonomi(benchmark::State& state) {
 }
 BENCHMARK(BM_FornituraAutonomi)->Arg(1000)->Arg(9999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-
 // The employee file: `n` records, all in use, each with a realistic certification that fills the
 // three modules of record G: incomes, 365 days, IRPEF and surcharges, gross tax and deductions,
 // spouse and two children, INPS with its months, INAIL, the severance pay of the year for one in
@@ -346,8 +348,8 @@ void preparaDipendenti(Banco& b, int n) {
     std::ofstream out(p, std::ios::binary);
     const char* cognomi[] = {"ROSSI", "BIANCHI", "VERDI", "ESPOSITO", "ROMANO", "COLOMBO", "RICCI", "MARINO"};
     const char* nomi[] = {"MARIO", "LUIGI", "ANNA", "GIULIA", "FRANCESCO", "CHIARA", "MARCO", "ELENA"};
-    const char* comuni[][3] = {{"ROMA", "RM", "H501"}, {"MILANO", "MI", "F205"}, {"NAPOLI", "NA", "F839"},
-                               {"TORINO", "TO", "L219"}};
+    const char* comuni[][3] = {
+        {"ROMA", "RM", "H501"}, {"MILANO", "MI", "F205"}, {"NAPOLI", "NA", "F839"}, {"TORINO", "TO", "L219"}};
     std::string r;
     for (int i = 1; i <= n; ++i) {
         r.assign(6000, ' ');
@@ -368,15 +370,15 @@ void preparaDipendenti(Banco& b, int n) {
             metti(r, campo + 26, c[2]);
         }
         const double lordo = 18000 + (i % 997) * 31.7;
-        metti(r, 234, importo(lordo));          // point 1
-        metti(r, 294, "365");                   // 6
-        metti(r, 318, importo(lordo * 0.23));   // 21
-        metti(r, 330, importo(lordo * 0.017));  // 22
-        metti(r, 378, importo(lordo * 0.002));  // 26
-        metti(r, 390, importo(lordo * 0.006));  // 27
-        metti(r, 1509, importo(lordo * 0.27));  // 361
-        metti(r, 1581, importo(1200));          // 367
-        metti(r, 1653, importo(1900));          // 374
+        metti(r, 234, importo(lordo));                 // point 1
+        metti(r, 294, "365");                          // 6
+        metti(r, 318, importo(lordo * 0.23));          // 21
+        metti(r, 330, importo(lordo * 0.017));         // 22
+        metti(r, 378, importo(lordo * 0.002));         // 26
+        metti(r, 390, importo(lordo * 0.006));         // 27
+        metti(r, 1509, importo(lordo * 0.27));         // 361
+        metti(r, 1581, importo(1200));                 // 367
+        metti(r, 1653, importo(1900));                 // 374
         metti(r, 1257, importo(lordo * 0.27 - 1900));  // 375
         // The spouse, the first child with half the deduction, a second child with "C".
         metti(r, 3025, "X" + cf + "12");
@@ -389,7 +391,10 @@ void preparaDipendenti(Banco& b, int n) {
         metti(r, 3315, importo(lordo));
         metti(r, 3327, importo(lordo * 0.0919));
         metti(r, 3340, "XXXXXXXXXXXX");
-        metti(r, 3712, std::string("A12345678901" "01013112") + c[2]);  // qualification, PAT, dates, comune
+        metti(r, 3712,
+              std::string("A12345678901"
+                          "01013112") +
+                  c[2]);    // qualification, PAT, dates, comune
         if (i % 10 == 0) {  // the severance pay of a leaver
             metti(r, 3737, importo(lordo / 13.5));
             metti(r, 3773, importo(lordo / 13.5 * 0.23));
@@ -401,7 +406,7 @@ void preparaDipendenti(Banco& b, int n) {
         metti(r, 4702, "AABB");
         metti(r, 5266, importo(150));  // module 2, points 520 and 525
         metti(r, 5326, "1");
-        metti(r, 5346, importo(75));   // module 3
+        metti(r, 5346, importo(75));  // module 3
         metti(r, 5406, "2");
         out.write(r.data(), static_cast<std::streamsize>(r.size()));
     }

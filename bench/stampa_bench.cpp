@@ -91,8 +91,9 @@ struct World {
 std::string Model(const std::string& name) {
     std::string content = "BT /F1 12 Tf 40 800 Td (MODELLO " + name + " - CERTIFICAZIONE UNICA 2021) Tj ET\n";
     for (int i = 0; i < 400; ++i)
-        content += "BT /F1 6 Tf " + std::to_string(30 + (i % 4) * 140) + " " + std::to_string(780 - (i / 4) * 7) +
-                   " Td (" + std::to_string(i + 1) + " - dati del percipiente) Tj ET\n";
+        content += "BT /F1 6 Tf " + std::to_string(30 + (i % 4) * 140) + " " +
+                   std::to_string(780 - (i / 4) * 7) + " Td (" + std::to_string(i + 1) +
+                   " - dati del percipiente) Tj ET\n";
     uLongf size = compressBound(content.size());
     std::string packed(size, '\0');
     compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
@@ -133,7 +134,9 @@ std::string FullRecord(int n) {
         v.resize(static_cast<std::size_t>(c.larghezza), '0');
         r.replace(static_cast<std::size_t>(c.posizione - 1), v.size(), v);
     }
-    auto put = [&r](int position, const std::string& v) { r.replace(static_cast<std::size_t>(position - 1), v.size(), v); };
+    auto put = [&r](int position, const std::string& v) {
+        r.replace(static_cast<std::size_t>(position - 1), v.size(), v);
+    };
     put(2, "RSSMRA80A01H501U");
     put(5326, "0   ");  // campo2 110
     put(5406, "0   ");  // campo2 117
@@ -156,8 +159,8 @@ void Prepare(World& w, int certificates) {
     dcu.reserve(static_cast<std::size_t>(certificates) * lunghezzaDipendente);
     for (int i = 0; i < certificates; ++i) dcu += FullRecord(i);
     w.write("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dcu);
-    for (const char* m : {"cuo1021", "cuo2021", "cus1021", "cuo4021", "cuo5021", "cuo6021", "cuo7021", "cuo8021",
-                          "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
+    for (const char* m : {"cuo1021", "cuo2021", "cus1021", "cuo4021", "cuo5021", "cuo6021", "cuo7021",
+                          "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
         w.write(std::string("D:\\vrel\\vr770\\2020\\") + m + ".pdf", Model(m));
     std::filesystem::path folder;
     w.files.map(w.files.programFolder(), folder);

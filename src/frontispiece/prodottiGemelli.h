@@ -60,7 +60,8 @@ inline bool contabilita(const ProdottoGemello& p) {
 // <estensione>, n in decimal without leading zeros ("C:\vrel\vrpaghe\12\DITTA12.020"). The
 // frontispiece takes the tax year's extension; the invoice import the accounting product's working
 // year's.
-inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n, const std::string& estensione) {
+inline std::string fileDitta(const Modulo& m, const ProdottoGemello& p, int n,
+                             const std::string& estensione) {
     const std::string numero = std::to_string(n);
     return m.disco + "\\vrel\\" + p.cartella + "\\" + numero + "\\" + p.radice + numero + estensione;
 }

@@ -1,12 +1,11 @@
 #include "payees/anagrafica1.h"
 
-#include "payees/boxAnagrafici.h"
-
 #include <algorithm>
 #include <array>
 
 #include "payees/anagrafica2.h"
 #include "payees/archivioDipendenti.h"
+#include "payees/boxAnagrafici.h"
 #include "payees/cercaComune.h"
 #include "payees/recordDipendente.h"
 #include "recordfiles/controlli.h"

@@ -1,12 +1,11 @@
 #include "payees/anagrafica3.h"
 
-#include "payees/boxAnagrafici.h"
-
 #include <algorithm>
 
 #include "payees/anagrafica4.h"
 #include "payees/archivioAutonomi.h"
 #include "payees/archivioDipendenti.h"
+#include "payees/boxAnagrafici.h"
 #include "payees/cercaComune.h"
 #include "payees/recordAutonomo.h"
 #include "recordfiles/controlli.h"
@@ -49,8 +48,12 @@ const Box* box(int i) {
 }
 
 // The kinds of payee, as Tx(20) holds them.
-bool personaFisica(const std::string& tipo) { return tipo == " " || tipo == "0"; }
-bool personaGiuridica(const std::string& tipo) { return tipo == "1"; }
+bool personaFisica(const std::string& tipo) {
+    return tipo == " " || tipo == "0";
+}
+bool personaGiuridica(const std::string& tipo) {
+    return tipo == "1";
+}
 
 // A VAT number is stored as its 11 digits and 5 blanks, in the 16 characters of field 1.
 constexpr std::size_t cifrePartitaIva = 11;
@@ -155,9 +158,13 @@ void anagrafica3::vaiAlRecord(long long passo) {
     mostraRecord();
 }
 
-void anagrafica3::recop_Click() { vaiAlRecord(-1); }
+void anagrafica3::recop_Click() {
+    vaiAlRecord(-1);
+}
 
-void anagrafica3::recos_Click() { vaiAlRecord(+1); }
+void anagrafica3::recos_Click() {
+    vaiAlRecord(+1);
+}
 
 void anagrafica3::conferma_Click() {
     if (senzaAutonomi()) return;
@@ -225,4 +232,6 @@ void anagrafica3::messaggi(int index) {
     mostraAvviso(m_, *this, b ? std::string(b->aiuto) : m_.avviso);
 }
 
-void anagrafica3::Messaggio(const std::string& mes) { StatusBar1->setText(mes); }
+void anagrafica3::Messaggio(const std::string& mes) {
+    StatusBar1->setText(mes);
+}

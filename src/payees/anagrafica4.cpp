@@ -15,11 +15,16 @@ namespace {
 // Help texts of Tx(17), Tx(18), Tx(19) and Tx(21); Tx(20) is not on this page.
 const char* aiuto(int i) {
     switch (i) {
-        case 17: return " Digitare il codice di identificazione fiscale estero";
-        case 18: return " Paese estero - clicca la lente per selezionare";
-        case 19: return " Indirizzo";
-        case 21: return " Indicare il codice corrispondente dello stato estero";
-        default: return nullptr;
+        case 17:
+            return " Digitare il codice di identificazione fiscale estero";
+        case 18:
+            return " Paese estero - clicca la lente per selezionare";
+        case 19:
+            return " Indirizzo";
+        case 21:
+            return " Indicare il codice corrispondente dello stato estero";
+        default:
+            return nullptr;
     }
 }
 
@@ -97,7 +102,8 @@ void anagrafica4::conferma_Click() {
         return;
     }
     for (int i : residenzaEsteraAutonomo)
-        m_.campo[static_cast<std::size_t>(i)] = pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
+        m_.campo[static_cast<std::size_t>(i)] =
+            pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
     componiACU(m_);
 }
 
@@ -127,4 +133,6 @@ void anagrafica4::messaggi(int index) {
     mostraAvviso(m_, *this, testo ? std::string(testo) : m_.avviso);
 }
 
-void anagrafica4::Messaggio(const std::string& mes) { StatusBar1->setText(mes); }
+void anagrafica4::Messaggio(const std::string& mes) {
+    StatusBar1->setText(mes);
+}

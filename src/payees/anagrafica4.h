@@ -29,6 +29,6 @@ private:
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* record;
     ui::StatusBar* StatusBar1;
-    bool letto_ = false;  // the record was read from the file when the page opened
+    bool letto_ = false;      // the record was read from the file when the page opened
     long long capacita_ = 0;  // the CU's self-employed capacity: 0, nothing is saved
 };

@@ -17,7 +17,9 @@ constexpr const Campo& capacitaACU = campiTabellaArchivi[2];
 
 }  // namespace
 
-std::string fileAutonomi(const Modulo& m) { return m.nomefile + "\\ACU" + m.codcu + m.estensione; }
+std::string fileAutonomi(const Modulo& m) {
+    return m.nomefile + "\\ACU" + m.codcu + m.estensione;
+}
 
 void apriAutonomi(Modulo& m) {
     impostaCanale(m, canaleAutonomi, fileAutonomi(m), lunghezzaAutonomo);
@@ -41,9 +43,9 @@ bool scomponiACU(Modulo& m) {
         return true;
     }
     campiDaAutonomo("", m.campo);
-    m.desktop.msgBox("Impossibile leggere il record " + std::to_string(m.numrec) +
-                         " dell'archivio lavoratori autonomi",
-                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    m.desktop.msgBox(
+        "Impossibile leggere il record " + std::to_string(m.numrec) + " dell'archivio lavoratori autonomi",
+        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     return false;
 }
 

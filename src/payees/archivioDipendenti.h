@@ -55,4 +55,3 @@ void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza);
 
 // The box of a page that refuses to save a record it could not read.
 void avvisaRecordNonLetto(Modulo& m, long long numero);
-

@@ -4,7 +4,9 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 
-bool segnaposto(const std::string& testo) { return trim(testo) == "0"; }
+bool segnaposto(const std::string& testo) {
+    return trim(testo) == "0";
+}
 
 void cercaComuneNelBox(Modulo& m, ui::TextBoxArray& Tx, int nome, bool maiuscole, int provincia, int codice) {
     const std::string testo = maiuscole ? maiuscolo(Tx(nome).text()) : Tx(nome).text();

@@ -18,15 +18,15 @@ namespace platform {
 // Error numbers, as the user sees them in the record layer's boxes.
 namespace err {
 inline constexpr int none = 0;
-inline constexpr int badFileNumber = 52;      // read or write on a file that is not open
+inline constexpr int badFileNumber = 52;  // read or write on a file that is not open
 inline constexpr int fileNotFound = 53;
-inline constexpr int permissionDenied = 70;   // locked or read-only
-inline constexpr int pathFileAccess = 75;     // the path names a folder, or is refused
-inline constexpr int pathNotFound = 76;       // a folder on the way does not exist
-inline constexpr int badFileName = 64;        // outside the data root, or not a valid name
+inline constexpr int permissionDenied = 70;  // locked or read-only
+inline constexpr int pathFileAccess = 75;    // the path names a folder, or is refused
+inline constexpr int pathNotFound = 76;      // a folder on the way does not exist
+inline constexpr int badFileName = 64;       // outside the data root, or not a valid name
 inline constexpr int diskFull = 61;
-inline constexpr int deviceIo = 57;           // any other failure of the host
-inline constexpr int alreadyOpen = 55;        // held by another process
+inline constexpr int deviceIo = 57;     // any other failure of the host
+inline constexpr int alreadyOpen = 55;  // held by another process
 }  // namespace err
 
 // A failure: its number and a short English description (for logs of the host, never for users).

@@ -89,7 +89,7 @@ double valSenzaBlanchi(std::string_view text) {
 }
 
 // The ten powers that scale a whole number of digits to its decimals: each one an exact double.
-constexpr double potenzeDi10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+constexpr double potenzeDi10[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                   1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 
 // The usual number field, read in one pass: blanks, up to 15 digits with at most one point among

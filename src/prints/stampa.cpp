@@ -208,8 +208,7 @@ bool Documento::termina() {
     if (!completo) {
         box(testoFileNonScritto(file_), ui::mb::Critical);
     } else {
-        if (!mancanti_.empty())
-            box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
+        if (!mancanti_.empty()) box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
         if (!pdf_->OpenDoc()) {
             // The system's path names a drive this machine does not have: say where the file is.
             std::filesystem::path host;

@@ -54,18 +54,30 @@ struct Formato {
     int a = 0, b = 0;
 };
 inline constexpr Formato comeSta{};
-constexpr Formato spazia(int n, int blanchi = 1) { return {Regola::spazia, n, blanchi}; }
-constexpr Formato data(int a, int b) { return {Regola::data, a, b}; }
+constexpr Formato spazia(int n, int blanchi = 1) {
+    return {Regola::spazia, n, blanchi};
+}
+constexpr Formato data(int a, int b) {
+    return {Regola::data, a, b};
+}
 inline constexpr Formato numero{Regola::strVal, 0, 0};
 // The single character at position n (nothing past the end of the value).
-constexpr Formato carattere(int n) { return {Regola::carattere, n, 0}; }
+constexpr Formato carattere(int n) {
+    return {Regola::carattere, n, 0};
+}
 // The value, one blank, and the field `secondo` of the same array as stored.
-constexpr Formato unisci(int secondo) { return {Regola::unisci, secondo, 0}; }
+constexpr Formato unisci(int secondo) {
+    return {Regola::unisci, secondo, 0};
+}
 // Characters da to da+n-1 of the value, as far as it reaches.
-constexpr Formato parte(int da, int n) { return {Regola::parte, da, n}; }
+constexpr Formato parte(int da, int n) {
+    return {Regola::parte, da, n};
+}
 // The character at position n when it is a digit 1 to 9, one blank otherwise (a box that takes
 // only a significant digit).
-constexpr Formato cifra(int n) { return {Regola::cifra, n, 0}; }
+constexpr Formato cifra(int n) {
+    return {Regola::cifra, n, 0};
+}
 
 // The text of a value by a rule (unisci joins the value with nothing: see testoRiga).
 std::string formatta(std::string_view valore, const Formato& f);
@@ -77,14 +89,22 @@ void formattaIn(std::string& out, std::string_view valore, const Formato& f);
 enum class Fonte : unsigned char { testo, campi, campo, campo2 };
 struct Sorgente {
     Fonte fonte = Fonte::testo;
-    int numero = 0;                // the field number in its array
-    const char* testo = nullptr;   // the literal of Fonte::testo
+    int numero = 0;               // the field number in its array
+    const char* testo = nullptr;  // the literal of Fonte::testo
 };
-constexpr Sorgente testo(const char* t) { return {Fonte::testo, 0, t}; }
+constexpr Sorgente testo(const char* t) {
+    return {Fonte::testo, 0, t};
+}
 // The window's frontispiece array, and the shared arrays of the record being printed.
-constexpr Sorgente campi(int n) { return {Fonte::campi, n, nullptr}; }
-constexpr Sorgente campo(int n) { return {Fonte::campo, n, nullptr}; }
-constexpr Sorgente campo2(int n) { return {Fonte::campo2, n, nullptr}; }
+constexpr Sorgente campi(int n) {
+    return {Fonte::campi, n, nullptr};
+}
+constexpr Sorgente campo(int n) {
+    return {Fonte::campo, n, nullptr};
+}
+constexpr Sorgente campo2(int n) {
+    return {Fonte::campo2, n, nullptr};
+}
 
 // The arrays a page reads, by field number.
 struct Valori {
@@ -109,13 +129,21 @@ struct Condizione {
     Sorgente positivo{};
 };
 // Only when the numeric value of the source is exactly v.
-constexpr Condizione seVal(Sorgente s, double v) { return {Quando::valUguale, s, v}; }
+constexpr Condizione seVal(Sorgente s, double v) {
+    return {Quando::valUguale, s, v};
+}
 // Only when the numeric value of the source is above v.
-constexpr Condizione seValOltre(Sorgente s, double v) { return {Quando::valMaggiore, s, v}; }
+constexpr Condizione seValOltre(Sorgente s, double v) {
+    return {Quando::valMaggiore, s, v};
+}
 // Only when the source is exactly the text t, letter case included.
-constexpr Condizione seUguale(Sorgente s, const char* t) { return {Quando::uguale, s, 0, t}; }
+constexpr Condizione seUguale(Sorgente s, const char* t) {
+    return {Quando::uguale, s, 0, t};
+}
 // Only when the source in capitals is exactly the text t.
-constexpr Condizione seMaiuscolo(Sorgente s, const char* t) { return {Quando::maiuscoloUguale, s, 0, t}; }
+constexpr Condizione seMaiuscolo(Sorgente s, const char* t) {
+    return {Quando::maiuscoloUguale, s, 0, t};
+}
 // The condition c, and the numeric value of `s` above 0.
 constexpr Condizione ePositivo(Condizione c, Sorgente s) {
     c.conPositivo = true;
@@ -226,7 +254,7 @@ private:
     Modulo& m_;
     std::unique_ptr<Marlpen> pdf_;
     std::string file_;
-    std::string cartella_;  // the models' folder; empty: cartellaModelli
+    std::string cartella_;                                 // the models' folder; empty: cartellaModelli
     float corpoPagina_ = 0;                                // the size of the open page's table
     std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for

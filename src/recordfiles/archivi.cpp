@@ -5,16 +5,22 @@
 namespace {
 
 // Error numbers of the layer's own checks, beside those of the platform's file errors.
-constexpr int erroreIndice = 9;           // a channel outside the table, or without a record length
-constexpr int erroreNumeroRecord = 63;    // a record number of 0 or below, or past the 32-bit range
-constexpr int erroreLunghezzaRecord = 59; // a text longer than the record length
+constexpr int erroreIndice = 9;            // a channel outside the table, or without a record length
+constexpr int erroreNumeroRecord = 63;     // a record number of 0 or below, or past the 32-bit range
+constexpr int erroreLunghezzaRecord = 59;  // a text longer than the record length
 
 // An error number as the boxes write it: one blank before the decimal digits.
-std::string numero(long long n) { return " " + std::to_string(n); }
+std::string numero(long long n) {
+    return " " + std::to_string(n);
+}
 
-void box(Modulo& m, const std::string& text) { m.desktop.msgBox(text, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione); }
+void box(Modulo& m, const std::string& text) {
+    m.desktop.msgBox(text, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+}
 
-bool canaleValido(int c) { return c >= 0 && c < Modulo::canali; }
+bool canaleValido(int c) {
+    return c >= 0 && c < Modulo::canali;
+}
 
 std::string testoLettura(Modulo& m, int errore) {
     const std::string percorso = canaleValido(m.canale) ? m.percorso[m.canale] : std::string();
@@ -39,7 +45,8 @@ Posizione posiziona(Modulo& m) {
     } else {
         const long long l = m.lunrec[c];
         const long long wide = m.numrec * l - l + 1;
-        if (wide > std::numeric_limits<std::int32_t>::max() || wide < std::numeric_limits<std::int32_t>::min())
+        if (wide > std::numeric_limits<std::int32_t>::max() ||
+            wide < std::numeric_limits<std::int32_t>::min())
             box(m, testoLettura(m, 6));  // overflow
         else
             p = wide;
@@ -92,7 +99,8 @@ void creaArchivio(Modulo& m) {
         return;
     }
     m.file[c].reset();
-    if (auto e = m.host.files.truncate(m.percorso[c])) box(m, "Errore tipo " + numero(e.number) + " nella creazione del file ");
+    if (auto e = m.host.files.truncate(m.percorso[c]))
+        box(m, "Errore tipo " + numero(e.number) + " nella creazione del file ");
 }
 
 bool leggiRecord(Modulo& m) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "recordfiles/finestre.h"
 #include "platform/services.h"
+#include "recordfiles/finestre.h"
 #include "ui/desktop.h"
 
 struct Modulo {
@@ -63,9 +63,9 @@ struct Modulo {
     int nscelta = 0;
     int esito = 0;  // 0 chosen or valid, 1 cancelled or wrong
 
-    int risposta = 0;     // the last confirm answer: 6 Yes, 7 No
-    std::string avviso;   // the status-bar help text of the box that has the focus
-    double importo = 0;   // the amount arrotonda rounds in place
+    int risposta = 0;    // the last confirm answer: 6 Yes, 7 No
+    std::string avviso;  // the status-bar help text of the box that has the focus
+    double importo = 0;  // the amount arrotonda rounds in place
     long long recAnagrafica = 0;
     long long recFiscale = 0;
 

@@ -4,8 +4,8 @@
 
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
-#include "recordfiles/testo.h"
 #include "recordfiles/avvio.h"
+#include "recordfiles/testo.h"
 
 namespace {
 

@@ -31,7 +31,8 @@ const Voce voci[] = {
 
 }  // namespace
 
-frmMain::frmMain(Modulo& m) : Form("frmMain", "Certificazione Unica e Modello 770 Versione 2021", 14685, 10650), m_(m) {
+frmMain::frmMain(Modulo& m)
+    : Form("frmMain", "Certificazione Unica e Modello 770 Versione 2021", 14685, 10650), m_(m) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");

@@ -2,9 +2,9 @@
 
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
-#include "recordfiles/avvio.h"
 #include "shell/cercaCU.h"
 
 namespace {

@@ -42,7 +42,8 @@ void scrol::List1_Click() {
 void scrol::Command3_Click() {
     m_.esito = 0;
     if (m_.scelta.empty()) {
-        m_.desktop.msgBox("Scegli un elemento oppure clicca Annulla", ui::mb::OKOnly, ui::mb::Critical, "Selezione");
+        m_.desktop.msgBox("Scegli un elemento oppure clicca Annulla", ui::mb::OKOnly, ui::mb::Critical,
+                          "Selezione");
         return;
     }
     m_.nscelta = List1->ListIndex() + 1;

@@ -137,8 +137,7 @@ void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto
     for (const Valore& v : valori.elenco()) f.accodaCampo(codice, v);
 }
 
-void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti,
-                   Totali totali) {
+void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti, Totali totali) {
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const Blocco& b = tabella[i];
         bool scritto = false;
@@ -148,8 +147,7 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
             i += static_cast<std::size_t>(b.salta);
             continue;
         }
-        if (vale(b.quando, t, fonti) && vale(b.eQuando, t, fonti) &&
-                   (b.anche == nullptr || b.anche(fonti))) {
+        if (vale(b.quando, t, fonti) && vale(b.eQuando, t, fonti) && (b.anche == nullptr || b.anche(fonti))) {
             const std::string_view codice = codiceDi(b.codice);
             switch (b.forma) {
                 case Forma::comeRegistrato:

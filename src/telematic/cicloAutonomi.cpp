@@ -20,7 +20,6 @@ static_assert(canaleAutonomiFornitura == canaleDipendentiFornitura);
 
 namespace {
 
-
 // "record 3 dell'archivio lavoratori autonomi", as the messages name a record.
 std::string recordArchivio(long long n) {
     return "record " + std::to_string(n) + " dell'archivio lavoratori autonomi";

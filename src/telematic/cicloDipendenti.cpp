@@ -196,7 +196,8 @@ void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string
     for (const Campo& c : campiDipendente) {
         auto& serie = c.serie == serieCampo2 ? campo2 : campo;
         if (c.serie != serieCampo && c.serie != serieCampo2) continue;
-        serie.at(static_cast<std::size_t>(c.numero)) = (c.serie == serieCampo2 ? d.campo2() : d.campo())[c.numero];
+        serie.at(static_cast<std::size_t>(c.numero)) =
+            (c.serie == serieCampo2 ? d.campo2() : d.campo())[c.numero];
     }
 }
 
@@ -223,8 +224,9 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
         l.quanti = 0;
         for (; r <= d.capienza && l.quanti < l.dipendenti.size(); ++r) {
             if (!leggi(m, r)) {
-                m.desktop.msgBox("Impossibile leggere il " + recordArchivio(r) + ": dipendente non certificato",
-                                 ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
+                m.desktop.msgBox(
+                    "Impossibile leggere il " + recordArchivio(r) + ": dipendente non certificato",
+                    ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
                 continue;
             }
             const std::string& record = m.bufrec[canaleDipendentiFornitura];

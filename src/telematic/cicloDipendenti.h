@@ -82,7 +82,7 @@ constexpr auto postiDipendente() {
     for (const Campo& c : campiDipendente)
         if (c.serie == serie && c.larghezza > 0)
             posti[static_cast<std::size_t>(c.numero)] = {static_cast<std::uint16_t>(c.posizione - 1),
-                                                          static_cast<std::uint16_t>(c.larghezza)};
+                                                         static_cast<std::uint16_t>(c.larghezza)};
     return posti;
 }
 inline constexpr auto postiCampo = postiDipendente<serieCampo>();

@@ -105,7 +105,8 @@ void RecordTelematici::accodaBlocco(std::string_view codice, std::string_view va
     // The block in place, over blanks: the code and the value, each cut to its width.
     char* blocco = coda_.data() + fine_;
     std::copy_n(codice.data(), std::min<std::size_t>(codice.size(), lunghezzaCodice), blocco);
-    std::copy_n(valore.data(), std::min<std::size_t>(valore.size(), lunghezzaValore), blocco + lunghezzaCodice);
+    std::copy_n(valore.data(), std::min<std::size_t>(valore.size(), lunghezzaValore),
+                blocco + lunghezzaCodice);
     fine_ += lunghezzaBlocco;
     ++blocchi_;
 }
@@ -193,7 +194,8 @@ void FileTelematico::accoda(RecordTelematici& altri) {
         svuota();
         if (ok_ && scriviSulFile(r)) {
             scritti_ += static_cast<long long>(r.size() / lunghezzaRecord);
-            for (char t = 'A'; t <= 'Z'; ++t) conteggi_[static_cast<std::size_t>(t - 'A')] += altri.conteggio(t);
+            for (char t = 'A'; t <= 'Z'; ++t)
+                conteggi_[static_cast<std::size_t>(t - 'A')] += altri.conteggio(t);
         }
     }
     altri.riparti();

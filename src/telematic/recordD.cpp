@@ -20,8 +20,9 @@ void iniziaRecordD(RecordTelematici& f, const Fonti& fonti, const Certificazione
     testa[protocollo1] = p1;
     testa[protocollo2] = p2;
     // A normal supply, whatever else the box may hold, is a blank.
-    testa[tipoFornitura] =
-        c.tipoFornitura == "A" || c.tipoFornitura == "S" ? std::string_view(c.tipoFornitura) : std::string_view(" ");
+    testa[tipoFornitura] = c.tipoFornitura == "A" || c.tipoFornitura == "S"
+                               ? std::string_view(c.tipoFornitura)
+                               : std::string_view(" ");
     testa[ultimoTesta] = "1";
     Fonti conTesta = fonti;
     conTesta.calcolati = testa;

@@ -40,9 +40,9 @@ enum ValoreModulo1 : int {
     parentelaRiga5,
     parentelaRiga6,
     parentelaRiga7,
-    inizioInail,          // INAIL start: day and month as two digits each
-    fineInail,            // INAIL end
-    tfrDal2001Limitato,   // point 862: `campo2` 18, capped by the value of 17 less that of 22
+    inizioInail,         // INAIL start: day and month as two digits each
+    fineInail,           // INAIL end
+    tfrDal2001Limitato,  // point 862: `campo2` 18, capped by the value of 17 less that of 22
     valoriModulo1,
 };
 

@@ -5,8 +5,7 @@
 namespace telematico {
 
 void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
-                   const std::vector<std::string>& campo, const std::string& progressivo,
-                   Totali totali) {
+                   const std::vector<std::string>& campo, const std::string& progressivo, Totali totali) {
     Fonti fonti;
     fonti.campi = &campi;
     fonti.campo = &campo;

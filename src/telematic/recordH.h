@@ -65,7 +65,6 @@ inline constexpr Blocco blocchiRecordH[] = {
 // record is written even when no block applies: every certification of a supply other than a
 // cancellation carries its record H.
 void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
-                   const std::vector<std::string>& campo, const std::string& progressivo,
-                   Totali totali);
+                   const std::vector<std::string>& campo, const std::string& progressivo, Totali totali);
 
 }  // namespace telematico

@@ -13,7 +13,9 @@ std::string Control::path() const {
     return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::changed(Prop p) { form_.notify(*this, p); }
+void Control::changed(Prop p) {
+    form_.notify(*this, p);
+}
 
 void Control::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -54,7 +56,9 @@ void Control::SetFocus() {
     if (canTakeFocus()) form_.setFocus(this);
 }
 
-bool Control::hasFocus() const { return form_.activeControl() == this; }
+bool Control::hasFocus() const {
+    return form_.activeControl() == this;
+}
 
 Label::Label(Form& form, std::string name, int index, std::string caption)
     : Control(form, Kind::Label, std::move(name), index), caption_(std::move(caption)) {}
@@ -146,7 +150,9 @@ void TextBox::eraseForward() {
     replaceSelection("");
 }
 
-void TextBox::moveCaret(int position) { setSelStart(position); }
+void TextBox::moveCaret(int position) {
+    setSelStart(position);
+}
 
 CommandButton::CommandButton(Form& form, std::string name, int index, std::string caption)
     : Control(form, Kind::CommandButton, std::move(name), index), caption_(std::move(caption)) {}
@@ -180,9 +186,12 @@ void ListControl::setListIndex(int i) {
     raise(Click);
 }
 
-ListBox::ListBox(Form& form, std::string name, int index) : ListControl(form, Kind::ListBox, std::move(name), index) {}
+ListBox::ListBox(Form& form, std::string name, int index)
+    : ListControl(form, Kind::ListBox, std::move(name), index) {}
 
-std::string ListBox::text() const { return ListIndex() < 0 ? std::string() : List(ListIndex()); }
+std::string ListBox::text() const {
+    return ListIndex() < 0 ? std::string() : List(ListIndex());
+}
 
 ComboBox::ComboBox(Form& form, std::string name, int index, Style style)
     : ListControl(form, Kind::ComboBox, std::move(name), index), style_(style) {}

@@ -17,11 +17,36 @@ class Frame;
 class Label;
 
 // What changed in a control, for the desktop that mirrors it.
-enum class Prop { Text, Caption, Enabled, Visible, Locked, Selection, Items, ListIndex, Value, ToolTip, Picture,
-                  Geometry, Colour, Font };
+enum class Prop {
+    Text,
+    Caption,
+    Enabled,
+    Visible,
+    Locked,
+    Selection,
+    Items,
+    ListIndex,
+    Value,
+    ToolTip,
+    Picture,
+    Geometry,
+    Colour,
+    Font
+};
 
-enum class Kind { Label, TextBox, CommandButton, ComboBox, ListBox, CheckBox, Frame, Shape, Image, StatusBar,
-                  Menu };
+enum class Kind {
+    Label,
+    TextBox,
+    CommandButton,
+    ComboBox,
+    ListBox,
+    CheckBox,
+    Frame,
+    Shape,
+    Image,
+    StatusBar,
+    Menu
+};
 
 // Place and size in twips (15 twips a pixel at 96 dpi); all zero means "laid out by the toolkit".
 struct Geometry {
@@ -78,7 +103,7 @@ public:
 
     // Events, set by the window that declares the control.
     std::function<void()> Click, DblClick, GotFocus, LostFocus, Change;
-    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int&keyCode, int shift)> KeyDown, KeyUp;
     std::function<void(int& keyAscii)> KeyPress;
 
     void raise(const std::function<void()>& event) {
@@ -321,10 +346,18 @@ public:
     void add(C& c) { items_[c.index()] = &c; }
 
     // Sets one handler for every element: handler(index).
-    void onClick(std::function<void(int)> h) { each([h](C& c) { c.Click = [h, i = c.index()] { h(i); }; }); }
-    void onGotFocus(std::function<void(int)> h) { each([h](C& c) { c.GotFocus = [h, i = c.index()] { h(i); }; }); }
-    void onLostFocus(std::function<void(int)> h) { each([h](C& c) { c.LostFocus = [h, i = c.index()] { h(i); }; }); }
-    void onChange(std::function<void(int)> h) { each([h](C& c) { c.Change = [h, i = c.index()] { h(i); }; }); }
+    void onClick(std::function<void(int)> h) {
+        each([h](C& c) { c.Click = [h, i = c.index()] { h(i); }; });
+    }
+    void onGotFocus(std::function<void(int)> h) {
+        each([h](C& c) { c.GotFocus = [h, i = c.index()] { h(i); }; });
+    }
+    void onLostFocus(std::function<void(int)> h) {
+        each([h](C& c) { c.LostFocus = [h, i = c.index()] { h(i); }; });
+    }
+    void onChange(std::function<void(int)> h) {
+        each([h](C& c) { c.Change = [h, i = c.index()] { h(i); }; });
+    }
     void onKeyDown(std::function<void(int, int&, int)> h) {
         each([h](C& c) { c.KeyDown = [h, i = c.index()](int& k, int s) { h(i, k, s); }; });
     }

@@ -14,9 +14,13 @@ void Desktop::track(Form& form) {
     if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) forms_.push_back(&form);
 }
 
-void Desktop::untrack(Form& form) { forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end()); }
+void Desktop::untrack(Form& form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+}
 
-void Desktop::adopt(std::unique_ptr<Form> form) { owned_.push_back(std::move(form)); }
+void Desktop::adopt(std::unique_ptr<Form> form) {
+    owned_.push_back(std::move(form));
+}
 
 void Desktop::collect() {
     for (auto it = owned_.begin(); it != owned_.end();) {

@@ -31,8 +31,10 @@ public:
     // the script and throws.
     Control& at(const std::string& name, int index = -1) {
         Control* c = form().find(name, index);
-        if (!c) throw std::logic_error("no control " + name + (index < 0 ? "" : "(" + std::to_string(index) + ")") +
-                                       " in " + form().name());
+        if (!c)
+            throw std::logic_error("no control " + name +
+                                   (index < 0 ? "" : "(" + std::to_string(index) + ")") + " in " +
+                                   form().name());
         return *c;
     }
     template <class C>
@@ -46,7 +48,9 @@ public:
         focus(c);
         type(text);
     }
-    void typeInto(const std::string& name, int index, std::string_view text) { typeInto(at(name, index), text); }
+    void typeInto(const std::string& name, int index, std::string_view text) {
+        typeInto(at(name, index), text);
+    }
     void click(const std::string& name, int index = -1) { click(at(name, index)); }
     void menu(const std::string& name) { menu(as<MenuItem>(name)); }
 };

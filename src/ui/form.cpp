@@ -25,9 +25,13 @@ void Form::load() {
     onLoad();
 }
 
-void Form::Unload() { unloadAs(unloadMode::Code); }
+void Form::Unload() {
+    unloadAs(unloadMode::Code);
+}
 
-void Form::closeBox() { unloadAs(unloadMode::ControlMenu); }
+void Form::closeBox() {
+    unloadAs(unloadMode::ControlMenu);
+}
 
 void Form::unloadAs(int mode) {
     if (state_ != State::Loaded) return;
@@ -87,7 +91,8 @@ Label& Form::label(std::string name, std::string caption, int index) {
 
 TextBox& Form::textBox(std::string name, std::string labelCaption, int maxLength, int index) {
     Label* l = nullptr;
-    if (!labelCaption.empty()) l = &label("lbl_" + name + (index < 0 ? "" : std::to_string(index)), labelCaption);
+    if (!labelCaption.empty())
+        l = &label("lbl_" + name + (index < 0 ? "" : std::to_string(index)), labelCaption);
     auto& box = add<TextBox>(std::move(name), index, maxLength);
     box.setLabel(l);
     return box;
@@ -106,19 +111,24 @@ CommandButton& Form::pictureButton(std::string name, std::string picture, std::s
 
 ComboBox& Form::comboBox(std::string name, std::string labelCaption, ComboBox::Style style, int index) {
     Label* l = nullptr;
-    if (!labelCaption.empty()) l = &label("lbl_" + name + (index < 0 ? "" : std::to_string(index)), labelCaption);
+    if (!labelCaption.empty())
+        l = &label("lbl_" + name + (index < 0 ? "" : std::to_string(index)), labelCaption);
     auto& box = add<ComboBox>(std::move(name), index, style);
     box.setLabel(l);
     return box;
 }
 
-ListBox& Form::listBox(std::string name, int index) { return add<ListBox>(std::move(name), index); }
+ListBox& Form::listBox(std::string name, int index) {
+    return add<ListBox>(std::move(name), index);
+}
 
 CheckBox& Form::checkBox(std::string name, std::string caption, int index) {
     return add<CheckBox>(std::move(name), index, std::move(caption));
 }
 
-Shape& Form::shape(std::string name, int index) { return add<Shape>(std::move(name), index); }
+Shape& Form::shape(std::string name, int index) {
+    return add<Shape>(std::move(name), index);
+}
 
 Image& Form::image(std::string name, std::string picture, int index) {
     return add<Image>(std::move(name), index, std::move(picture));
@@ -139,7 +149,9 @@ Frame& Form::beginFrame(std::string name, std::string caption, int index) {
     return f;
 }
 
-void Form::endFrame() { frame_ = frame_ ? frame_->container() : nullptr; }
+void Form::endFrame() {
+    frame_ = frame_ ? frame_->container() : nullptr;
+}
 
 MenuItem& Form::menu(std::string name, std::string caption) {
     auto c = std::make_unique<MenuItem>(*this, std::move(name), std::move(caption), nullptr);

@@ -25,7 +25,9 @@ inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
 inline constexpr int F9 = 120;
 inline constexpr int F12 = 123;
-inline constexpr int F(int n) { return F1 + n - 1; }
+inline constexpr int F(int n) {
+    return F1 + n - 1;
+}
 }  // namespace key
 
 // Shift argument of KeyDown: a mask of these.
@@ -46,7 +48,7 @@ inline constexpr int YesNo = 4;
 inline constexpr int RetryCancel = 5;
 
 inline constexpr int NoIcon = 0;
-inline constexpr int Critical = 16;     // the stop icon
+inline constexpr int Critical = 16;  // the stop icon
 inline constexpr int Question = 32;
 inline constexpr int Exclamation = 48;
 inline constexpr int Information = 64;

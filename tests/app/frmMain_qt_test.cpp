@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <cstdlib>
 
 #include "ambiente.h"
 #include "app/registro.h"
@@ -38,7 +37,8 @@ struct SchermoPrincipale : Schermo {
 
 std::vector<std::string> voci(QMenu* menu) {
     std::vector<std::string> v;
-    for (QAction* a : menu->actions()) v.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (off)"));
+    for (QAction* a : menu->actions())
+        v.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (off)"));
     return v;
 }
 
@@ -73,7 +73,8 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     QImage foto(QString::fromStdString(png));
     EXPECT_EQ(foto.size(), QSize(14685 / 15, 10650 / 15));
     // CU770_SCREENSHOTS=DIR keeps the picture, for a person to look at.
-    if (const char* dir = std::getenv("CU770_SCREENSHOTS")) foto.save(QString::fromStdString(std::string(dir) + "/frmMain.png"));
+    if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
+        foto.save(QString::fromStdString(std::string(dir) + "/frmMain.png"));
     w.Unload();
 }
 

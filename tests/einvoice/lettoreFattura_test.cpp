@@ -358,7 +358,8 @@ TEST(LeggiFattura, EachFailureWithItsNumberDescriptionAndSource) {
         const char* sorgente;
         bool intero = true;  // a well-formed file
     } casi[] = {
-        {"cut before its summary block", base.substr(0, inizioRiepilogo), 62, oltreLaFine, "leggiFattura", false},
+        {"cut before its summary block", base.substr(0, inizioRiepilogo), 62, oltreLaFine, "leggiFattura",
+         false},
         {"cut after the buyer's block", base.substr(0, base.find(fineAcquirente) + fineAcquirente.size()), 62,
          oltreLaFine, "leggiFattura", false},
         {"no summary block", senzaRiepilogo, 62, oltreLaFine, "leggiDettaglio"},

@@ -13,7 +13,6 @@ struct CasoVal {
     double atteso;
 };
 
-
 TEST(Val, ReadsTheNumberAtTheStartOfTheText) {
     // clang-format off
     const CasoVal casi[] = {

@@ -31,8 +31,8 @@ std::string attributo(const std::string& tag, const std::string& nome) {
 
 // The entities pdftotext writes in its HTML.
 std::string testoHtml(std::string t) {
-    const std::pair<const char*, const char*> entita[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                                          {"&apos;", "'"}, {"&amp;", "&"}};
+    const std::pair<const char*, const char*> entita[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [e, c] : entita)
         for (std::size_t p; (p = t.find(e)) != std::string::npos;) t.replace(p, std::string(e).size(), c);
     return t;

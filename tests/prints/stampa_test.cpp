@@ -72,8 +72,8 @@ TEST(Formati, AMarkIsDrawnOnlyForItsCodeAndRowsReadTheirArray) {
         const char* tipo;
         bool disegnato;
     };
-    const Caso casi[] = {{"1", true}, {"01", true}, {" 1", true}, {"0", false}, {"2", false},
-                         {" ", false}, {"", false}, {"1.5", false}, {"x", false}};
+    const Caso casi[] = {{"1", true},  {"01", true}, {" 1", true},   {"0", false}, {"2", false},
+                         {" ", false}, {"", false},  {"1.5", false}, {"x", false}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
         campi[1] = c.tipo;

@@ -97,7 +97,8 @@ TEST_F(FrmMainTest, AnEntryOpensItsWindowModallyAndEntriesWithoutAWindowAreDisab
     frmMain w(a.m);
     auto& d = a.desktop.open(w);
     EXPECT_TRUE(d.as<ui::MenuItem>("archivi").enabled());
-    for (const char* voce : {"tabarchivi", "frontespizio", "dipendente", "autonomo", "impt", "eli", "me770"}) {
+    for (const char* voce :
+         {"tabarchivi", "frontespizio", "dipendente", "autonomo", "impt", "eli", "me770"}) {
         SCOPED_TRACE(voce);
         EXPECT_FALSE(d.as<ui::MenuItem>(voce).enabled());
         d.menu(voce);  // does nothing

@@ -28,7 +28,8 @@ TEST_F(ScrolTest, ConfirmingTheSecondOfThreeLines) {
     lista({"  1 ROSSI SPA              ", "  2 BIANCHI SRL   ", "  3 VERDI"});
     scegli([](ui::Driver& d) {
         auto& l = d.as<ui::ListBox>("List1");
-        EXPECT_EQ(l.items(), (std::vector<std::string>{"  1 ROSSI SPA              ", "  2 BIANCHI SRL   ", "  3 VERDI"}));
+        EXPECT_EQ(l.items(), (std::vector<std::string>{"  1 ROSSI SPA              ", "  2 BIANCHI SRL   ",
+                                                       "  3 VERDI"}));
         d.choose(l, 1);
         EXPECT_EQ(d.box("Text1").text(), "  2 BIANCHI SRL   ");
         d.click("Command3");

@@ -35,7 +35,9 @@ struct Box {
 class Copione {
 public:
     // The script for the next modal showing of the window of that name (a queue per name).
-    void onModal(std::string formName, ui::Script script) { scripts_[std::move(formName)].push_back(std::move(script)); }
+    void onModal(std::string formName, ui::Script script) {
+        scripts_[std::move(formName)].push_back(std::move(script));
+    }
     // The answer to the next message box, whatever it says.
     void answer(int reply) { answers_.push_back({std::nullopt, std::nullopt, reply}); }
     // The next message box must have this text and title; it is answered with reply.
@@ -52,7 +54,9 @@ public:
     const std::vector<Stampa>& prints() const { return prints_; }
 
     // The answer to the next file-open dialog: the host file chosen, or nothing (Annulla).
-    void answerFileDialog(std::optional<std::filesystem::path> file) { fileAnswers_.push_back(std::move(file)); }
+    void answerFileDialog(std::optional<std::filesystem::path> file) {
+        fileAnswers_.push_back(std::move(file));
+    }
     // The answer the test gave for a file dialog just shown, with that title; Annulla when it was not
     // expected (the test then fails).
     std::optional<std::filesystem::path> replyToFileDialog(const std::string& title);

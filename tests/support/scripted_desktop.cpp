@@ -85,12 +85,13 @@ void ScriptedDesktop::showModal(ui::Form& form) {
     attach(form);
     form.load();
     recordShown(form.name());
-    if (form.loaded() && !form.shown() ) {
+    if (form.loaded() && !form.shown()) {
         form.setShown(true);
         focusFirst(form);
         if (auto script = scriptFor(form.name())) {
             (*script)(driverFor(form));
-            if (form.loaded() && form.shown()) ADD_FAILURE() << "window " << form.name() << " still open when its script ended";
+            if (form.loaded() && form.shown())
+                ADD_FAILURE() << "window " << form.name() << " still open when its script ended";
         }
         if (form.loaded() && form.shown()) form.closeBox();
     }
@@ -120,9 +121,10 @@ void ScriptedDesktop::show(std::unique_ptr<ui::Form> form) {
 int ScriptedDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
     Box b{std::string(text), buttons, icon, std::string(title), 0};
     // A box nobody expected has failed the test; it is closed as Esc would close it.
-    b.answer = replyTo(b).value_or(buttons == ui::mb::OKOnly                                     ? ui::mb::OK
-                                   : buttons == ui::mb::YesNo || buttons == ui::mb::YesNoCancel ? ui::mb::No
-                                                                                                : ui::mb::Cancel);
+    b.answer =
+        replyTo(b).value_or(buttons == ui::mb::OKOnly                                    ? ui::mb::OK
+                            : buttons == ui::mb::YesNo || buttons == ui::mb::YesNoCancel ? ui::mb::No
+                                                                                         : ui::mb::Cancel);
     record(b);
     return b.answer;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The scripted desktop: a test registers in its script book (Copione), per window name, the scripts
 // to play when that window is shown modally, and the answers to the message boxes it expects, in
-// order. Every box shown is recorded; a box nobody expected fails the test. Windows run exactly as on the screen: the script
-// acts through ui/input.h, as the Qt desktop does with real key and mouse events.
+// order. Every box shown is recorded; a box nobody expected fails the test. Windows run exactly as on the
+// screen: the script acts through ui/input.h, as the Qt desktop does with real key and mouse events.
 
 #include <deque>
 #include <map>

@@ -23,7 +23,6 @@ using namespace fornitura_fixture;
 using payees_test::Pezzo;
 using namespace certificazioni_fixture;
 
-
 std::string recordA() {
     return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, intermediario).testo();
 }

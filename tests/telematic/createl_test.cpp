@@ -23,7 +23,8 @@ using namespace fornitura_fixture;
 
 // Every run that reaches record Z ends with the totals report and tells where it is.
 const std::string reportCreato =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome rept1.txt";
+    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "rept1.txt";
 
 const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
 const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
@@ -98,7 +99,8 @@ std::string dipendente() {
     r.replace(66, 8, "01081985");
     return r;
 }
-const std::string domanda = "Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" + b(17) + "LAURA" + b(19) + " ?";
+const std::string domanda =
+    "Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" + b(17) + "LAURA" + b(19) + " ?";
 
 struct CreatelTest : ::testing::Test {
     Ambiente a;

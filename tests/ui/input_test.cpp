@@ -215,8 +215,8 @@ TEST(Input, ListsCheckBoxesAndMenus) {
     drv.click(*w.spunta);
     drv.menu(*w.apri);
     drv.menu(*w.chiudi);  // disabled: nothing
-    EXPECT_EQ(w.log, (Log{"LostFocus 1", "Click List1 due", "Click List1 uno", "Click List1 uno", "Click Check1 1",
-                          "Click Check1 0", "menu apri"}));
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "Click List1 due", "Click List1 uno", "Click List1 uno",
+                          "Click Check1 1", "Click Check1 0", "menu apri"}));
 }
 
 TEST(Input, EscUnloadsAndTheCloseBoxCanBeRefused) {

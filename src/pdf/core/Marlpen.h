@@ -39,8 +39,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pdf/core/NavigationRecords.h"
 #include "pdf/core/LayerRecord.h"
+#include "pdf/core/NavigationRecords.h"
 #include "pdf/core/TemplateRecord.h"
 #include "pdf/core/appender.h"
 #include "pdf/core/deflate.h"
@@ -588,8 +588,8 @@ private:
     static std::string LayerSwitchScript(std::string_view lists);
     // The widgets of the open page's fields, before its page object (fields.cpp).
     void WriteFields();
-    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests, const DocumentScripts& scripts,
-                           const OptionalContent& oc);
+    void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
+                           const DocumentScripts& scripts, const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
     platform::FileError RewriteHeader();
 
@@ -882,12 +882,13 @@ public:
     // A rectangle from its top-left corner, xDim wide and YDim high. Border: 1 left, 2 right, 4 top,
     // 8 bottom side; 16 top-left, 32 top-right, 64 bottom-right, 128 bottom-left corner rounded
     // with the radius Ray.
-    void DrawRect(float x, float Y, float xDim, float YDim, std::int32_t Options = 0, std::int32_t Border = 255,
-                  float Ray = 0);
+    void DrawRect(float x, float Y, float xDim, float YDim, std::int32_t Options = 0,
+                  std::int32_t Border = 255, float Ray = 0);
     // The style of the text boxes: line spacing (a negative one is ignored), first-line
     // indentation and paddings (user units, kept in points), the frame's Border and radius.
-    void SetBoxStyle(float LineSpacing = 1, float Indentation = 0, float PaddingLeft = 0, float PaddingTop = 0,
-                     float PaddingRight = 0, float PaddingBottom = 0, std::int32_t BoxBorder = 15, float Ray = 0);
+    void SetBoxStyle(float LineSpacing = 1, float Indentation = 0, float PaddingLeft = 0,
+                     float PaddingTop = 0, float PaddingRight = 0, float PaddingBottom = 0,
+                     std::int32_t BoxBorder = 15, float Ray = 0);
 
     // ---- Local coordinate spaces and axis transforms (pdf/graphics/spaces.cpp)
     // Saves the drawing state and opens a space with its origin at NewX, NewY, scaled and turned
@@ -935,8 +936,8 @@ public:
     // no loader takes, or an image that could not be loaded (the error recorded), draws nothing.
     // ".EPS" and ".AI" line art and ".WMF" metafiles are drawn as drawing operators instead, every
     // time, with the size their box or window gives for a size of 0.
-    void DrawImage(const std::string& Filename, float DestX, float DestY, float ImgWidth = 0, float ImgHeight = 0,
-                   std::int16_t FrameNumber = 1, const std::string& ColorMask = "");
+    void DrawImage(const std::string& Filename, float DestX, float DestY, float ImgWidth = 0,
+                   float ImgHeight = 0, std::int16_t FrameNumber = 1, const std::string& ColorMask = "");
     // Loads the bytes of an image file at once and keeps it under the upper-cased Alias, whose last
     // four characters choose the loader. Returns Alias when a loader took it, else "" (nothing
     // loaded); whether the load succeeded shows in ErrNumber only.
@@ -1059,8 +1060,8 @@ public:
     // character of Code 39 and Interleaved 2 of 5. Returns the symbol's width in user units, 0
     // when nothing is drawn (another type, or a text the symbology cannot carry). The caller's
     // font, colours, line width and current point are as before.
-    float DrawBarCode(std::int32_t BarCodeType, const std::string& code, float x, float Y, bool ShowCode = true,
-                      float ZoomFactor = 1, float Height = 0, bool AddCheck = false);
+    float DrawBarCode(std::int32_t BarCodeType, const std::string& code, float x, float Y,
+                      bool ShowCode = true, float ZoomFactor = 1, float Height = 0, bool AddCheck = false);
 
 private:
     friend class MarlpenGraphicsAccess;  // white-box tests of the drawing

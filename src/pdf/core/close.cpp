@@ -141,7 +141,8 @@ void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, in
     // The one name dictionary of the document; each tree is an entry of it.
     std::string names;
     if (!m_EmbeddedFiles.empty()) names += "/EmbeddedFiles << /Names [ " + EmbeddedFilesNames() + " ] >>";
-    if (scripts.tree != 0) names += (names.empty() ? "" : " ") + ("/JavaScript " + std::to_string(scripts.tree) + " 0 R");
+    if (scripts.tree != 0)
+        names += (names.empty() ? "" : " ") + ("/JavaScript " + std::to_string(scripts.tree) + " 0 R");
     if (!names.empty()) WriteLine("/Names <<" + names + " >>");
     if (!m_FieldRefs.empty())
         WriteLine("/AcroForm <</NeedAppearances true /Fields [" + m_FieldRefs + "] /CO [" + m_CalcOrder +

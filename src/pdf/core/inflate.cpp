@@ -3,11 +3,12 @@
 // gives the symbol of every code that short at once, and a link to a subtable for the longer ones.
 
 #include "pdf/core/inflate.h"
-#include "pdf/core/deflate_format.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+
+#include "pdf/core/deflate_format.h"
 
 namespace pdf {
 

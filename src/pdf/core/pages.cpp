@@ -12,10 +12,7 @@ constexpr char CR = '\r';
 }
 
 std::string* Marlpen::ContentBuffer() {
-    return m_InObject   ? &m_ObjectBuffer
-           : m_InTiling ? &m_TilingBuffer
-           : m_PageOpen ? &m_PageBuffer
-                        : nullptr;
+    return m_InObject ? &m_ObjectBuffer : m_InTiling ? &m_TilingBuffer : m_PageOpen ? &m_PageBuffer : nullptr;
 }
 
 void Marlpen::AddContentLine(std::string_view line) {

@@ -11,8 +11,8 @@
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/appender.h"
-#include "platform/text.h"
 #include "platform/cp1252.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "pdf/core/Marlpen.h"
-#include "platform/text.h"
 #include "platform/cp1252.h"
+#include "platform/text.h"
 
 void Marlpen::SetLineWidth(float Width) {
     if (!(Width >= 0)) return;  // negative, or not a number

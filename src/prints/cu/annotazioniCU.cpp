@@ -8,16 +8,24 @@ namespace {
 
 using D = DatiAnnotazioni;
 
-const std::string& f(const D& d, int n) { return d.campo[static_cast<std::size_t>(n)]; }
-const std::string& f2(const D& d, int n) { return d.campo2[static_cast<std::size_t>(n)]; }
-double v(const D& d, int n) { return val(f(d, n)); }
+const std::string& f(const D& d, int n) {
+    return d.campo[static_cast<std::size_t>(n)];
+}
+const std::string& f2(const D& d, int n) {
+    return d.campo2[static_cast<std::size_t>(n)];
+}
+double v(const D& d, int n) {
+    return val(f(d, n));
+}
 
 std::string rtrim(std::string_view t) {
     const auto p = t.find_last_not_of(' ');
     return std::string(p == std::string_view::npos ? std::string_view() : t.substr(0, p + 1));
 }
 
-char carattere(const std::string& t, std::size_t i) { return i <= t.size() ? t[i - 1] : '\0'; }
+char carattere(const std::string& t, std::size_t i) {
+    return i <= t.size() ? t[i - 1] : '\0';
+}
 
 // Characters a..a+n-1 (from 1), as far as the text reaches.
 std::string_view parte(const std::string& t, std::size_t a, std::size_t n) {
@@ -34,9 +42,12 @@ std::string conBarre(const std::string& data) {
     return t;
 }
 
-bool sempre(const D&) { return true; }
+bool sempre(const D&) {
+    return true;
+}
 
-constexpr const char* testoNonPieno = "   Il percipiente puo' fruire della detrazione per l'intero anno in sede di dichiarazione dei redditi,";
+constexpr const char* testoNonPieno =
+    "   Il percipiente puo' fruire della detrazione per l'intero anno in sede di dichiarazione dei redditi,";
 
 constexpr Annotazione tabella[] = {
     {"AI", sempre,
@@ -55,7 +66,8 @@ constexpr Annotazione tabella[] = {
      }},
     {"AN", sempre,
      [](const D&, std::vector<std::string>& r) {
-         r.push_back("AN La detrazione di lavoro spettante e' stata ragguagliata al periodo di lavoro nell'anno.");
+         r.push_back(
+             "AN La detrazione di lavoro spettante e' stata ragguagliata al periodo di lavoro nell'anno.");
      }},
     {"", [](const D& d) { return v(d, 27) < 365; },
      [](const D&, std::vector<std::string>& r) {
@@ -66,12 +78,14 @@ constexpr Annotazione tabella[] = {
      }},
     {"AL", [](const D& d) { return d.cessato; },
      [](const D&, std::vector<std::string>& r) {
-         r.push_back("AL Cessazione lavoro: le addizionali Regionali e Comunali sono state interamente trattenute");
+         r.push_back(
+             "AL Cessazione lavoro: le addizionali Regionali e Comunali sono state interamente trattenute");
      }},
     {"AC", [](const D& d) { return d.cessato; },
      [](const D&, std::vector<std::string>& r) {
          r.push_back(
-             "AC La detrazione per carichi di famiglia e' stata calcolata in relazione alla durata del rapporto di "
+             "AC La detrazione per carichi di famiglia e' stata calcolata in relazione alla durata del "
+             "rapporto di "
              "lavoro");
      }},
     {"AY", [](const D& d) { return v(d, 488) + val(f2(d, 17)) > 0; },
@@ -110,14 +124,16 @@ constexpr Annotazione tabella[] = {
              "CF in caso di utilizzo della dichiarazione precompilata predisposta dall'Agenzia delle Entrate "
              "verificare i dati");
          r.push_back(
-             "    forniti dalla presente certificazione in quanto potrebbero essere non coincidenti a seguito di "
+             "    forniti dalla presente certificazione in quanto potrebbero essere non coincidenti a "
+             "seguito di "
              "variazione");
          r.push_back("    della CU2021 avvenuta dopo il 15 Marzo.");
      }},
     {"CN", [](const D& d) { return d.crediti > 0; },
      [](const D& d, std::vector<std::string>& r) {
-         r.push_back("CN  Credito " + testoNumero(d.crediti) +
-                     " Ass.Fiscale non rimborsato. Tali somme saranno corrisposte dall'Agenzia delle Entrate.");
+         r.push_back(
+             "CN  Credito " + testoNumero(d.crediti) +
+             " Ass.Fiscale non rimborsato. Tali somme saranno corrisposte dall'Agenzia delle Entrate.");
      }},
     {"GI",
      [](const D& d) {
@@ -125,14 +141,17 @@ constexpr Annotazione tabella[] = {
          const auto p = cf.find_first_not_of(' ');
          return p != std::string::npos && cf.size() - p > 10;
      },
-     [](const D&, std::vector<std::string>& r) { r.push_back("GI  Conguaglio IRPEF effettuato dal soggetto estinto."); }},
+     [](const D&, std::vector<std::string>& r) {
+         r.push_back("GI  Conguaglio IRPEF effettuato dal soggetto estinto.");
+     }},
     {"GL", [](const D& d) { return d.nonTrattenuti > 0; },
      [](const D& d, std::vector<std::string>& r) {
          const double* g = d.importiGL;
-         r.push_back("GL  Importi non trattenuti a seguito di assistenza fiscale: Saldo irpef " + testoNumero(g[0]) +
-                     " Add.Reg.le " + testoNumero(g[1]) + " S/do Add.Com.le" + testoNumero(g[2]));
-         r.push_back("    Cedolare" + testoNumero(g[3]) + " C.Solidarieta'" + testoNumero(g[4]) + " Tass.separata" +
-                     testoNumero(g[5]));
+         r.push_back("GL  Importi non trattenuti a seguito di assistenza fiscale: Saldo irpef " +
+                     testoNumero(g[0]) + " Add.Reg.le " + testoNumero(g[1]) + " S/do Add.Com.le" +
+                     testoNumero(g[2]));
+         r.push_back("    Cedolare" + testoNumero(g[3]) + " C.Solidarieta'" + testoNumero(g[4]) +
+                     " Tass.separata" + testoNumero(g[5]));
      }},
 };
 
@@ -148,7 +167,8 @@ constexpr int codiceLibero = 86, testoLibero = 93;  // campo2 86 + k, 93 + k
 
 const std::span<const Annotazione> tabAnnotazioniCU = tabella;
 
-DatiAnnotazioni datiAnnotazioni(const std::vector<std::string>& campo, const std::vector<std::string>& campo2) {
+DatiAnnotazioni datiAnnotazioni(const std::vector<std::string>& campo,
+                                const std::vector<std::string>& campo2) {
     DatiAnnotazioni d{campo, campo2, false, false, {}, {}, 0, 0, {}};
     const std::string& indicatori = campo[121];
     d.cessato = carattere(indicatori, 4) == '1' || val(campo[30]) > 0;

@@ -21,15 +21,16 @@ namespace stampaCU {
 struct DatiAnnotazioni {
     const std::vector<std::string>& campo;
     const std::vector<std::string>& campo2;
-    bool cessato = false;        // the employment has ended (campo 121 character 4, or an end date)
-    bool determinato = false;    // fixed-term employment (campo 121 character 5)
-    std::string dataInizio;      // gg/mm/aaaa of campo 29
-    std::string dataFine;        // gg/mm/aaaa of campo 30, ten blanks without an end date
-    double crediti = 0;          // tax-assistance credits not refunded, every decimal kept
-    double nonTrattenuti = 0;    // tax-assistance amounts not withheld
-    double importiGL[6] = {};    // IRPEF balance, regional, municipal balance, rental tax, solidarity, separate
+    bool cessato = false;      // the employment has ended (campo 121 character 4, or an end date)
+    bool determinato = false;  // fixed-term employment (campo 121 character 5)
+    std::string dataInizio;    // gg/mm/aaaa of campo 29
+    std::string dataFine;      // gg/mm/aaaa of campo 30, ten blanks without an end date
+    double crediti = 0;        // tax-assistance credits not refunded, every decimal kept
+    double nonTrattenuti = 0;  // tax-assistance amounts not withheld
+    double importiGL[6] = {};  // IRPEF balance, regional, municipal balance, rental tax, solidarity, separate
 };
-DatiAnnotazioni datiAnnotazioni(const std::vector<std::string>& campo, const std::vector<std::string>& campo2);
+DatiAnnotazioni datiAnnotazioni(const std::vector<std::string>& campo,
+                                const std::vector<std::string>& campo2);
 
 struct Annotazione {
     const char* codice;  // the official annotation code, "" for a row of lines without one

@@ -124,7 +124,8 @@ void finestraStampaCU::caricaFrontespizioStampa() {
     leggiRecord(m_);
     std::vector<std::string> f(campi.size());
     campiDaFrontespizio(m_.bufrec[m_.canale], f);
-    for (int n = 1; n <= ultimoCampoCaricato; ++n) campi[static_cast<std::size_t>(n)] = f[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= ultimoCampoCaricato; ++n)
+        campi[static_cast<std::size_t>(n)] = f[static_cast<std::size_t>(n)];
     m_.denominazione = campi[5] + campi[6];
     m_.recFiscale = 1;
 }
@@ -134,7 +135,8 @@ stampa::Valori finestraStampaCU::valori() const {
 }
 
 void finestraStampaCU::stampaCertificazioni() {
-    impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione, d_.lunghezzaRecord);
+    impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione,
+                  d_.lunghezzaRecord);
     apriArchivio(m_);
     const long long primo = numeroRecord(Tx(1).text());
     const long long ultimo = numeroRecord(Tx(2).text());

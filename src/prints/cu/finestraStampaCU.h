@@ -28,9 +28,9 @@ struct DescrizioneStampaCU {
     int campoCapacita;           // the archive-table field of the capacity: 2 DCU, 3 ACU
     const char* tipoIncoerente;  // the archive type that is warned about, nullptr: none
     const char* avvisoIncoerente;
-    const char* fileUscita;      // "\rp2021-": prefix of the output file in the program's folder
-    const char* aiutoPrimo;      // help text of Tx(1)
-    const char* etichettaQuarto; // label of Tx(4), nullptr: no fourth box
+    const char* fileUscita;       // "\rp2021-": prefix of the output file in the program's folder
+    const char* aiutoPrimo;       // help text of Tx(1)
+    const char* etichettaQuarto;  // label of Tx(4), nullptr: no fourth box
     const char* quartoIniziale;
     const char* aiutoQuarto;
 };

@@ -8,12 +8,12 @@
 
 namespace stampaCU {
 
-extern const stampa::Pagina datiFiscali;      // cus2021
-extern const stampa::Pagina datiFiscali2;     // cus3021
-extern const stampa::Pagina familiariSint;    // cus4021
-extern const stampa::Pagina previdenzaTfr;    // cus5021
-extern const stampa::Pagina paginaNote;       // cus6021: its heading
-extern const stampa::Pagina identita;         // cus9021
-extern const stampa::Pagina chiusura;         // cus10021
+extern const stampa::Pagina datiFiscali;    // cus2021
+extern const stampa::Pagina datiFiscali2;   // cus3021
+extern const stampa::Pagina familiariSint;  // cus4021
+extern const stampa::Pagina previdenzaTfr;  // cus5021
+extern const stampa::Pagina paginaNote;     // cus6021: its heading
+extern const stampa::Pagina identita;       // cus9021
+extern const stampa::Pagina chiusura;       // cus10021
 
 }  // namespace stampaCU

@@ -248,7 +248,7 @@ private:
     std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
     std::map<const MenuItem*, QAction*> actions_;
     QEventLoop* loop_ = nullptr;
-    Control* pressed_ = nullptr;         // the control of the last mouse press
+    Control* pressed_ = nullptr;  // the control of the last mouse press
     // The box a mouse press is moving the focus to, and whether the form has set that box's text or
     // selection meanwhile (its GotFocus); what it does to other controls does not count.
     const Control* entering_ = nullptr;

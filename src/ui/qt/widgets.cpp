@@ -430,7 +430,7 @@ private:
 
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
-    int width_;                             // the width a line of boxes should not pass
+    int width_;  // the width a line of boxes should not pass
     int labelRoom_;
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
     std::map<const Frame*, Block> blocks_;
@@ -1183,8 +1183,8 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
     };
     // A form larger than the screen whose controls all fit in the screen's room takes that room
     // (a list shortens) rather than scroll.
-    if (const QSize room = client.boundedTo(most); room != client && holds(placed, room) &&
-                                                   holds(flow.pack(room.height(), false), room))
+    if (const QSize room = client.boundedTo(most);
+        room != client && holds(placed, room) && holds(flow.pack(room.height(), false), room))
         client = room;
     Fit fit{client, client};
     // The flow that lays the controls out: this one, or one whose labels wrap narrower.

@@ -604,13 +604,19 @@ TEST_F(ImportTest, FormDictionaryAndEmptyContent) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a box with decimals", "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.276 841.89] /Contents 4 0 R >>",
+        {"a box with decimals",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.276 841.89] /Contents 4 0 R >>",
          "0 0 1 rg 10 10 80 40 re f",
-         {"<< /Type /XObject /Subtype /Form /FormType 1\n   /BBox [0 0 595.276 841.89 ]\n   /Resources << >>\n",
+         {"<< /Type /XObject /Subtype /Form /FormType 1\n   /BBox [0 0 595.276 841.89 ]\n   /Resources << "
+          ">>\n",
           "\r1 0 0 -1 0 841.89 cm\r"}},
-        {"no Contents", "<< /Type /Page /Parent 2 0 R /Resources 5 0 R >>", "",
+        {"no Contents",
+         "<< /Type /Page /Parent 2 0 R /Resources 5 0 R >>",
+         "",
          {"/Length 0 >>\rstream\nendstream\n"}},
-        {"an empty content stream", "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>", "",
+        {"an empty content stream",
+         "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>",
+         "",
          {"/Length 0 >>\rstream\nendstream\n"}},
     };
     for (const Case& c : cases) {

@@ -26,10 +26,8 @@ TEST_F(JudgesTest, PdfFontsListsTheStandardFontsAsNamed) {
     const std::vector<ListedFont> fonts = PdfFonts(path());
     ASSERT_EQ(fonts.size(), 5u);
     const ListedFont expected[] = {
-        {"CourierNew,Bold", "Type 1", "WinAnsi", "no", "no"},
-        {"Arial", "Type 1", "Custom", "no", "no"},
-        {"TimesNewRoman,Italic", "Type 1", "WinAnsi", "no", "no"},
-        {"Symbol", "Type 1", "Symbol", "no", "no"},
+        {"CourierNew,Bold", "Type 1", "WinAnsi", "no", "no"},      {"Arial", "Type 1", "Custom", "no", "no"},
+        {"TimesNewRoman,Italic", "Type 1", "WinAnsi", "no", "no"}, {"Symbol", "Type 1", "Symbol", "no", "no"},
         {"ZapfDingbats", "Type 1", "ZapfDingbats", "no", "no"},
     };
     for (std::size_t i = 0; i < 5; ++i) {

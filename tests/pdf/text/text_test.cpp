@@ -63,14 +63,18 @@ TEST_F(TextOutputTest, TextsOfAnyLengthComeOutWholeAndEscaped) {
             text.resize(length);
             std::string escaped;
             for (const char c : text) {
-                if (c == '(' || c == ')' || c == '\\') escaped += {'\\', c};
-                else if (c == '\r') escaped += "\\r";
-                else if (c == '\n') escaped += "\\n";
-                else escaped += c;
+                if (c == '(' || c == ')' || c == '\\')
+                    escaped += {'\\', c};
+                else if (c == '\r')
+                    escaped += "\\r";
+                else if (c == '\n')
+                    escaped += "\\n";
+                else
+                    escaped += c;
             }
             pdf.DrawText(10, 20, text);
-            EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(" + escaped + ") Tj",
-                                         "ET", "1 1 1 rg"}))
+            EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm",
+                                         "(" + escaped + ") Tj", "ET", "1 1 1 rg"}))
                 << length;
         }
     }

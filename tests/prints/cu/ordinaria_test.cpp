@@ -42,16 +42,16 @@ Dipendente pieno() {
     d.a(1826, "01032020");                    // point 415
     d.a(2178, "572572572572");                // point 572
     d.a(2542, "NOWHERE251  ").a(2554, "NOWHERE252  ").a(2566, "NOWHERE253  ").a(2578, "NOWHERE254  ");
-    d.a(2590, "5190");                                                       // point 519
+    d.a(2590, "5190");                                                          // point 519
     d.a(2594, "P520P511    ").a(2606, "P521P512    ").a(2618, "P522P513    ");  // campo 256 to 258
-    d.a(2630, "P523P514    ").a(2642, "P524        ");                        // 259, 260
-    d.a(3024, "Z");                                                           // campo 294
-    d.a(3226, "DEPENDANT8XXXXXX").a(3256, "DEPENDANT9XXXXXX");               // campo 348, 356
-    d.a(3339, "X").a(3343, "X").a(3350, "X");                                 // all months, April, November
-    d.a(3400, "X").a(3404, "X");                                             // all months, April (collaborators)
+    d.a(2630, "P523P514    ").a(2642, "P524        ");                          // 259, 260
+    d.a(3024, "Z");                                                             // campo 294
+    d.a(3226, "DEPENDANT8XXXXXX").a(3256, "DEPENDANT9XXXXXX");                  // campo 348, 356
+    d.a(3339, "X").a(3343, "X").a(3350, "X");                                   // all months, April, November
+    d.a(3400, "X").a(3404, "X");  // all months, April (collaborators)
     d.a(3713, "12345678").a(3724, "15").a(3726, "03").a(3728, "30").a(3730, "11");  // PAT, INAIL period
-    d.a(3893, "01032020").a(3901, "01032020");                               // points 814, 815
-    d.a(4702, "AA").a(4726, "ZZ").a(4740, "TESTO LIBERO NON STAMPATO");     // annotations
+    d.a(3893, "01032020").a(3901, "01032020");                                      // points 814, 815
+    d.a(4702, "AA").a(4726, "ZZ").a(4740, "TESTO LIBERO NON STAMPATO");             // annotations
     d.a(2166, "  1");  // campo 211 with leading blanks
     return d;
 }
@@ -63,12 +63,9 @@ TEST_F(OrdinariaTest, EachCertificateHasItsPagesAndTheFurtherModulesTheirOwn) {
         std::vector<std::string> moduli;  // the module literals of the cuo6021 pages
     };
     const Caso casi[] = {
-        {"    ", "    ", {"0  1"}},
-        {"0   ", "1   ", {"0  1", "0  3"}},
-        {"-5  ", "  12", {"0  1", "0  3"}},
-        {"  12", "    ", {"0  1", "0  2"}},
-        {"1,00", "0,50", {"0  1", "0  2"}},
-        {"12.5", "3   ", {"0  1", "0  2", "0  3"}},
+        {"    ", "    ", {"0  1"}},         {"0   ", "1   ", {"0  1", "0  3"}},
+        {"-5  ", "  12", {"0  1", "0  3"}}, {"  12", "    ", {"0  1", "0  2"}},
+        {"1,00", "0,50", {"0  1", "0  2"}}, {"12.5", "3   ", {"0  1", "0  2", "0  3"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.modulo2) + "/" + c.modulo3);
@@ -107,8 +104,9 @@ TEST_F(OrdinariaTest, ThreeCertificatesWithTheQuadroCTMakeThirtyFourPages) {
 TEST_F(OrdinariaTest, EachPageDrawsTheTextsOfItsTable) {
     stampaDipendenti(pieno().a(5326, "1   ").a(5406, "1   ").s);
     const std::map<std::string, std::size_t> testi = {
-        {"cus1021", 35}, {"cuo4021", 79}, {"cuo5021", 78}, {"cuo7021", 89},  {"cuo8021", 2},
-        {"cuo9021", 46}, {"cuo10021", 66}, {"cuo11021", 25}, {"cuo12021", 21}, {"cuo1021", 18}};  // no communication-type mark for type 0
+        {"cus1021", 35},  {"cuo4021", 79}, {"cuo5021", 78},  {"cuo7021", 89},
+        {"cuo8021", 2},   {"cuo9021", 46}, {"cuo10021", 66}, {"cuo11021", 25},
+        {"cuo12021", 21}, {"cuo1021", 18}};  // no communication-type mark for type 0
     const auto pagine = modelliPagine(uscita);
     int modulo = 0;
     for (std::size_t p = 0; p < pagine.size(); ++p) {
@@ -133,21 +131,21 @@ TEST_F(OrdinariaTest, BoxesStandWhereTheTablesAndTheirRunsPutThem) {
         double x, y, corpo;
     };
     const Caso casi[] = {
-        {fiscale1, "1", 9, 12.6, 10},  // campo 121, first character
-        {fiscale1, "2", 11, 12.6, 10},  // and second
-        {previdenziali, "X", 13, 4.1, 10},    // INPS all months
-        {previdenziali, "X", 15.4, 4.1, 10},  // INPS April
-        {previdenziali, "X", 18.8, 4.1, 10},  // INPS November
-        {previdenziali, "X", 4.5, 17.2, 10},  // collaborators, all months
-        {previdenziali, "X", 6.8, 17.2, 10},  // collaborators, April
-        {previdenziali, "1", 5.7, 23.5, 12},  // the PAT in boxes at size 12
+        {fiscale1, "1", 9, 12.6, 10},           // campo 121, first character
+        {fiscale1, "2", 11, 12.6, 10},          // and second
+        {previdenziali, "X", 13, 4.1, 10},      // INPS all months
+        {previdenziali, "X", 15.4, 4.1, 10},    // INPS April
+        {previdenziali, "X", 18.8, 4.1, 10},    // INPS November
+        {previdenziali, "X", 4.5, 17.2, 10},    // collaborators, all months
+        {previdenziali, "X", 6.8, 17.2, 10},    // collaborators, April
+        {previdenziali, "1", 5.7, 23.5, 12},    // the PAT in boxes at size 12
         {previdenziali, "15", 11.8, 23.5, 10},  // the text after it at size 10 again
         {previdenziali, "30", 14.5, 23.5, 10},
     };
     for (const Caso& c : casi)
         EXPECT_TRUE(inPosizione(p, c.pagina, c.parola, c.x, c.y, c.corpo))
-            << "page " << c.pagina << " \"" << c.parola << "\" expected at " << c.x << "/" << c.y << ", found at"
-            << giudici::doveSta(p, c.pagina, c.parola, c.corpo);
+            << "page " << c.pagina << " \"" << c.parola << "\" expected at " << c.x << "/" << c.y
+            << ", found at" << giudici::doveSta(p, c.pagina, c.parola, c.corpo);
     int marche = 0;
     for (const auto& w : p) marche += w.pagina == previdenziali && w.testo == "X";
     EXPECT_EQ(marche, 5) << "the month boxes are drawn beside the all-months box";
@@ -160,9 +158,9 @@ TEST_F(OrdinariaTest, DatesSpacedCodesAndFieldsKeepTheirBlanks) {
         const char* testo;
     };
     const Caso casi[] = {
-        {3, "01  03 2020"},  // points 8 and 9
-        {5, "01  03 2020"},  // point 415
-        {9, "01  03 2020"},  // points 814, 815
+        {3, "01  03 2020"},             // points 8 and 9
+        {5, "01  03 2020"},             // point 415
+        {9, "01  03 2020"},             // points 814, 815
         {8, "1 2 3 4 5 6 7 8       "},  // a PAT of eight digits, its three trailing blanks spaced
         {8, "15 03"},
         {8, "30 11"},

@@ -17,9 +17,12 @@ using namespace stampaCU_fixture;
 using giudici::inPosizione;
 
 const std::string uscita = "c:\\vrel\\vr770\\2020\\cus2021-7.pdf";
-const std::vector<std::string> certificato = {"cus1021", "cus2021", "cus3021", "cus4021", "cus5021", "cus6021"};
+const std::vector<std::string> certificato = {"cus1021", "cus2021", "cus3021",
+                                              "cus4021", "cus5021", "cus6021"};
 
-std::string b(std::size_t n) { return std::string(n, ' '); }
+std::string b(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 struct SinteticaTest : StampaTest {
     std::string pdf() { return host(uscita); }
@@ -51,7 +54,8 @@ TEST_F(SinteticaTest, StampaScelteAddsTheClosingPagesForTheLetterSAlone) {
         const char* scelte;
         bool chiusura;
     };
-    const Caso casi[] = {{"N", false}, {"s", true}, {"S", true}, {" S", false}, {"S ", false}, {"", false}, {"SS", false}};
+    const Caso casi[] = {{"N", false},  {"s", true}, {"S", true},  {" S", false},
+                         {"S ", false}, {"", false}, {"SS", false}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string("\"") + c.scelte + "\"");
         stampaDipendenti(base().s + base().s, c.scelte);
@@ -113,19 +117,27 @@ const std::string liberaVuota = b(2) + "  " + b(70);
 
 TEST_F(SinteticaTest, TheAnnotationsFollowTheirConditions) {
     const std::string ai = "AI Informazioni: Lavoro dipendente a tempo indeterminato ";
-    const std::string an = "AN La detrazione di lavoro spettante e' stata ragguagliata al periodo di lavoro nell'anno.";
+    const std::string an =
+        "AN La detrazione di lavoro spettante e' stata ragguagliata al periodo di lavoro nell'anno.";
     const std::string nonPieno1 =
-        "   Il percipiente puo' fruire della detrazione per l'intero anno in sede di dichiarazione dei redditi,";
+        "   Il percipiente puo' fruire della detrazione per l'intero anno in sede di dichiarazione dei "
+        "redditi,";
     const std::string nonPieno2 =
-        "   sempreche' non sia gia'stata attribuita da altro datore di lavoro e risulti effettivamente spettante.";
-    const std::string al = "AL Cessazione lavoro: le addizionali Regionali e Comunali sono state interamente trattenute";
+        "   sempreche' non sia gia'stata attribuita da altro datore di lavoro e risulti effettivamente "
+        "spettante.";
+    const std::string al =
+        "AL Cessazione lavoro: le addizionali Regionali e Comunali sono state interamente trattenute";
     const std::string ac =
-        "AC La detrazione per carichi di famiglia e' stata calcolata in relazione alla durata del rapporto di lavoro";
+        "AC La detrazione per carichi di famiglia e' stata calcolata in relazione alla durata del rapporto "
+        "di lavoro";
     const std::vector<std::string> cf = {
-        "CF in caso di utilizzo della dichiarazione precompilata predisposta dall'Agenzia delle Entrate verificare i dati",
-        "    forniti dalla presente certificazione in quanto potrebbero essere non coincidenti a seguito di variazione",
+        "CF in caso di utilizzo della dichiarazione precompilata predisposta dall'Agenzia delle Entrate "
+        "verificare i dati",
+        "    forniti dalla presente certificazione in quanto potrebbero essere non coincidenti a seguito di "
+        "variazione",
         "    della CU2021 avvenuta dopo il 15 Marzo."};
-    const std::string cn = " Ass.Fiscale non rimborsato. Tali somme saranno corrisposte dall'Agenzia delle Entrate.";
+    const std::string cn =
+        " Ass.Fiscale non rimborsato. Tali somme saranno corrisposte dall'Agenzia delle Entrate.";
     const std::string gi = "GI  Conguaglio IRPEF effettuato dal soggetto estinto.";
     const std::string gl = "GL  Importi non trattenuti a seguito di assistenza fiscale: Saldo irpef ";
     const std::string giorni = " Giorni utili ai fini fiscali ";
@@ -150,7 +162,8 @@ TEST_F(SinteticaTest, TheAnnotationsFollowTheirConditions) {
          {}},
         {"collaboration over fixed term, with TFR",
          base().a(1245, "    1").a(3352, "5000").a(3737, "10"),
-         {"AI Informazioni: Collaborazione coordinata e continuativa con maturazione TFR", inizio + giorni + "365", an},
+         {"AI Informazioni: Collaborazione coordinata e continuativa con maturazione TFR",
+          inizio + giorni + "365", an},
          {}},
         {"fixed term",
          base().a(1245, "    1"),
@@ -170,8 +183,14 @@ TEST_F(SinteticaTest, TheAnnotationsFollowTheirConditions) {
          {"CN  Credito  150" + cn}},
         {"credits summing to 0", base().a(555, "100").a(603, "-100"), {ai, inizio + giorni + "365", an}, {}},
         {"GI on a VAT number", base().a(3008, "01234567890"), {ai, inizio + giorni + "365", an}, {gi}},
-        {"GI on a VAT number after two blanks", base().a(3008, "  01234567890"), {ai, inizio + giorni + "365", an}, {gi}},
-        {"no GI after six leading blanks", base().a(3008, "      0123456789"), {ai, inizio + giorni + "365", an}, {}},
+        {"GI on a VAT number after two blanks",
+         base().a(3008, "  01234567890"),
+         {ai, inizio + giorni + "365", an},
+         {gi}},
+        {"no GI after six leading blanks",
+         base().a(3008, "      0123456789"),
+         {ai, inizio + giorni + "365", an},
+         {}},
         {"GL with a zero and a negative item",
          base().a(543, "10").a(591, "-5"),
          {ai, inizio + giorni + "365", an},
@@ -201,15 +220,22 @@ TEST_F(SinteticaTest, EveryConditionMetFillsTwentyEightLinesDownToSixteenCentime
     Dipendente d = base();
     d.a(294, "100").a(308, "30062020").a(4047, "100").a(4211, "200").a(1684, "1000").a(1665, "50");
     d.a(1605, "300").a(1557, "400").a(1629, "500").a(555, "5").a(3008, "RSSMRA80A01H501U").a(543, "7");
-    for (int k = 0; k < 7; ++k) d.a(4726 + 2 * k, "Z" + std::to_string(k + 1)).a(4740 + 70 * k, "NOTA " + std::to_string(k + 1));
+    for (int k = 0; k < 7; ++k)
+        d.a(4726 + 2 * k, "Z" + std::to_string(k + 1)).a(4740 + 70 * k, "NOTA " + std::to_string(k + 1));
     stampaDipendenti(d.s);
     const auto righe = note(6);
     ASSERT_EQ(righe.size(), 28u);
     EXPECT_EQ(righe[27], "Z7  NOTA 7" + b(64));
-    EXPECT_EQ(righe[10], "BH In assenza di altri redditi, oltre quelli certificati, il contribuente potra' chiedere il rimborso del credito");
+    EXPECT_EQ(righe[10],
+              "BH In assenza di altri redditi, oltre quelli certificati, il contribuente potra' chiedere il "
+              "rimborso del credito");
     EXPECT_EQ(righe[11], "   di 400  in sede di dichiarazione dei redditi.") << "two blanks after the amount";
-    EXPECT_EQ(righe[12], "BI In assenza di altri redditi il contribuente potra' chiedere il rimborso del credito di 500");
-    EXPECT_EQ(righe[8], "AD Dati relativi al reddito prodotto all'estero: Reddito 1000 credito per le imposte pagate all'estero 50          ");
+    EXPECT_EQ(
+        righe[12],
+        "BI In assenza di altri redditi il contribuente potra' chiedere il rimborso del credito di 500");
+    EXPECT_EQ(righe[8],
+              "AD Dati relativi al reddito prodotto all'estero: Reddito 1000 credito per le imposte pagate "
+              "all'estero 50          ");
     EXPECT_EQ(righe[9], "BG Dati relativi alle detrazioni per canoni di locazione : detrazione 300         ");
     EXPECT_TRUE(inPosizione(giudici::parole(pdf()), 6, "Z7", 5.1, 16, 6));
     // A second certificate starts again from line 1 and from sums of 0.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../../telematic/autonomi_fixture.h"
 #include "../../shell/cu_fixture.h"
+#include "../../telematic/autonomi_fixture.h"
 #include "../giudici.h"
 #include "ambiente.h"
 #include "app/registro.h"
@@ -22,13 +22,14 @@ namespace stampaCU_fixture {
 using namespace autonomi_fixture;
 
 inline const std::string cartellaModelli = "D:\\vrel\\vr770\\2020\\";
-inline const std::vector<std::string> modelliCU = {
-    "cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021",  "cuo5021",  "cuo6021",
-    "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021", "cus2021", "cus3021",
-    "cus4021", "cus5021", "cus6021", "cus9021", "cus10021"};
+inline const std::vector<std::string> modelliCU = {"cuo1021",  "cuo2021",  "cus1021",  "cus7021", "cuo4021",
+                                                   "cuo5021",  "cuo6021",  "cuo7021",  "cuo8021", "cuo9021",
+                                                   "cuo10021", "cuo11021", "cuo12021", "cus2021", "cus3021",
+                                                   "cus4021",  "cus5021",  "cus6021",  "cus9021", "cus10021"};
 // The pages of one ordinary certificate without further modules, after the agent pages.
-inline const std::vector<std::string> certificatoOrdinario = {
-    "cus1021", "cuo4021", "cuo5021", "cuo6021", "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"};
+inline const std::vector<std::string> certificatoOrdinario = {"cus1021",  "cuo4021", "cuo5021", "cuo6021",
+                                                              "cuo7021",  "cuo8021", "cuo9021", "cuo10021",
+                                                              "cuo11021", "cuo12021"};
 inline const std::string dcu = payees_test::fileDCU;
 
 // An employee record in use (6,000 characters), values at their positions.
@@ -41,7 +42,13 @@ struct Dipendente : Testo {
 };
 inline Dipendente dipendente(const std::string& codiceFiscale, const std::string& cognome) {
     Dipendente d;
-    d.a(2, codiceFiscale).a(18, cognome).a(42, "ANNA").a(66, "F").a(67, "01051980").a(75, "TORINO").a(99, "TO");
+    d.a(2, codiceFiscale)
+        .a(18, cognome)
+        .a(42, "ANNA")
+        .a(66, "F")
+        .a(67, "01051980")
+        .a(75, "TORINO")
+        .a(99, "TO");
     return d;
 }
 

@@ -21,7 +21,8 @@ TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
         const char* al;
         const char* quarto;  // nullptr: no fourth box
     };
-    const Caso casi[] = {{"stordn", 8385, "25", nullptr}, {"stsint", 9600, "25", "N"}, {"stlau", 9105, "12", "0"}};
+    const Caso casi[] = {
+        {"stordn", 8385, "25", nullptr}, {"stsint", 9600, "25", "N"}, {"stlau", 9105, "12", "0"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Schermo s;

@@ -89,7 +89,8 @@ TEST_F(StlauTest, TipologiaPutsTheFrontispieceBeforeEveryCertificate) {
         SCOPED_TRACE(c.tipologia);
         stampa("stlau", [&c](ui::Driver& d) { scrivi(d, 4, c.tipologia); });
         const std::vector<std::string> due = {"cus1021", "cus7021", "cus1021", "cus7021"};
-        const std::vector<std::string> tre = {"cuo1021", "cus1021", "cus7021", "cuo1021", "cus1021", "cus7021"};
+        const std::vector<std::string> tre = {"cuo1021", "cus1021", "cus7021",
+                                              "cuo1021", "cus1021", "cus7021"};
         EXPECT_EQ(modelliPagine(uscita), c.frontespizio ? tre : due);
         EXPECT_EQ(giudici::formXObject(pdf()), c.frontespizio ? 3 : 2);
     }
@@ -154,8 +155,8 @@ TEST_F(StlauTest, FieldsStandWhereThePageTablesPutThem) {
     for (const Caso& c : casi) {
         const double x = c.x + c.prima * 0.6 * c.corpo / cm;
         EXPECT_TRUE(inPosizione(p, c.pagina, c.parola, x, c.y, c.corpo))
-            << "page " << c.pagina << " \"" << c.parola << "\" expected at " << x << "/" << c.y << ", found at"
-            << giudici::doveSta(p, c.pagina, c.parola, c.corpo);
+            << "page " << c.pagina << " \"" << c.parola << "\" expected at " << x << "/" << c.y
+            << ", found at" << giudici::doveSta(p, c.pagina, c.parola, c.corpo);
     }
 }
 
@@ -242,8 +243,9 @@ TEST_F(StlauTest, OnlyRecordsInUseWithinTheFileArePrintedWithoutABoxPerNumber) {
 TEST_F(StlauTest, MissingOrUnreadableModelsAreListedOnceAndThePagesKeepTheirTexts) {
     for (const std::string& m : modelliCU) a.files.remove(cartellaModelli + m + ".pdf");
     a.scrivi(cartellaModelli + "cus7021.pdf", "questo non e' un PDF");
-    a.desktop.expect(stampa::testoModelliMancanti(cartellaModelli, {"cuo1021.pdf", "cus1021.pdf", "cus7021.pdf"}),
-                     "rp2020");
+    a.desktop.expect(
+        stampa::testoModelliMancanti(cartellaModelli, {"cuo1021.pdf", "cus1021.pdf", "cus7021.pdf"}),
+        "rp2020");
     stampa("stlau", [](ui::Driver& d) { scrivi(d, 4, "1"); });
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     const std::string& t = a.desktop.boxes()[0].text;

@@ -18,7 +18,8 @@ struct DipendentiTest : StampaTest {
     void SetUp() override {
         StampaTest::SetUp();
         a.scrivi(dcu, dipendente("BNCNNA80E41L219K", "BIANCHI").s + std::string(6000, ' ') +
-                          dipendente("VRDNNA81E41L219X", "VERDI").s + dipendente("NRENNA82E41L219Y", "NERI").s);
+                          dipendente("VRDNNA81E41L219X", "VERDI").s +
+                          dipendente("NRENNA82E41L219Y", "NERI").s);
         a.scrivi(fcu, frontespizio().s + "$3" + "9   " + "0   " + "0   ");
     }
 };
@@ -29,8 +30,11 @@ TEST_F(DipendentiTest, TheOrdinaryPrintWarnsOfASelfEmployedArchiveAndTheShortOne
         const char* tipo;
         bool avviso;
     };
-    const Caso casi[] = {{"stordn", "2", true},  {"stordn", "1", false}, {"stordn", "3", false},
-                         {"stsint", "2", false}, {"stsint", "1", false}};
+    const Caso casi[] = {{"stordn", "2", true},
+                         {"stordn", "1", false},
+                         {"stordn", "3", false},
+                         {"stsint", "2", false},
+                         {"stsint", "1", false}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.finestra) + " " + c.tipo);
         a.scrivi(fcu, frontespizio().s + "$" + c.tipo + "12  0   0   ");
@@ -53,7 +57,12 @@ TEST_F(DipendentiTest, TheOrdinaryPrintWarnsOfASelfEmployedArchiveAndTheShortOne
 
 TEST_F(DipendentiTest, TheLoaderTakesFieldsOneToFortyFourOfRecordOneInUseOrNot) {
     // Record 1 without "$", fields 42 to 45 filled.
-    std::string r1 = frontespizio().a(388, "PROTOCOLLO-UNO-17").a(405, "PROT02").a(411, "123").a(414, "RSSMRA80A01H501U").s;
+    std::string r1 = frontespizio()
+                         .a(388, "PROTOCOLLO-UNO-17")
+                         .a(405, "PROT02")
+                         .a(411, "123")
+                         .a(414, "RSSMRA80A01H501U")
+                         .s;
     r1[0] = ' ';
     a.scrivi(fcu, r1 + "$3" + "9   " + "0   " + "0   ");
     auto w = a.m.finestre.crea("stordn", a.m);

@@ -80,8 +80,8 @@ std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const
     }
     // A window that scrolls down shows its scroll bar along its right edge.
     if (const QWidget* finestra = desktop.windowOf(f))
-        if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget() &&
-                                                                  area->widget()->height() > area->height())
+        if (const auto* area = finestra->findChild<QScrollArea*>();
+            area && area->widget() && area->widget()->height() > area->height())
             destra = std::max(destra, inFinestra(*area).right() + 1);
     if (vista.width() > dichiarata.width() && destra < vista.width() - kBordo)
         d.push_back("window " + testo(vista) + " wider than its size " + testo(dichiarata) +

@@ -142,7 +142,10 @@ TEST_F(EpsTest, ABoxThatIsMissingCannotBeReadOrIsEmptyDrawsNothingButABalancedPa
         // Without a box the lines have no place: nothing is drawn, and the box fields are missing.
         {"an empty file", "", 9, {}},
         {"no box", drawing, 9, {}},
-        {"the box comes at the end: three fields missing", "%%BoundingBox: (atend)\n" + drawing, 9, {"q", "Q"}},
+        {"the box comes at the end: three fields missing",
+         "%%BoundingBox: (atend)\n" + drawing,
+         9,
+         {"q", "Q"}},
         {"fields 0, 0, \"\", 200: no width", "%%BoundingBox: 0 0  200 100\n" + drawing, 11, {"q", "Q"}},
         {"no width", "%%BoundingBox: 10 10 10 50\n" + drawing, 11, {"q", "Q"}},
         {"beyond a single", "%%BoundingBox: 0 0 1e39 100\n" + drawing, 6, {"q", "Q"}},
