@@ -37,6 +37,17 @@ std::string rossi() {
     for (const Voce& v : voci) pezzi.push_back({v.posizione, v.valore});
     return record(pezzi);
 }
+// Record 1 as a save of this page leaves it: the boxes left-aligned, field 176 blank (its
+// contributions add up to 0), with what the test typed into boxes on top.
+std::string rossiSalvato(const std::vector<Pezzo>& digitati) {
+    std::vector<Pezzo> pezzi = {
+        {234, "30000.50    "}, {258, "800         "}, {297, "12 "}, {318, "4500.25     "}, {1786, "    "}};
+    pezzi.insert(pezzi.end(), digitati.begin(), digitati.end());
+    std::string r = rossi();
+    for (const Pezzo& p : pezzi)
+        r.replace(static_cast<std::size_t>(p.posizione - 1), p.testo.size(), p.testo);
+    return r;
+}
 const std::string bianchi =
     record({{1, "$"}, {2, "BNCLCU75M52F205X"}, {18, "BIANCHI"}, {42, "LUCIA"}, {234, "111"}, {5546, coda}});
 const std::string verdi = record({{1, "$"}, {18, "VERDI"}, {234, "333"}, {5546, coda}});
@@ -97,13 +108,7 @@ TEST_F(Datifiscali1Test, ConfermaRewritesTheWholeRecordWithTheBoxesLeftAligned) 
     a.m.campo[49] = "QUARANTANOVE";  // left by a window of another record kind
     conferma(d);
 
-    std::string atteso = rossi();
-    atteso.replace(233, 12, "150.5       ");
-    atteso.replace(257, 12, "800         ");
-    atteso.replace(296, 3, "12 ");
-    atteso.replace(317, 12, "4500.25     ");
-    atteso.replace(1785, 4, "    ");
-    EXPECT_EQ(registrato(1), atteso);
+    EXPECT_EQ(registrato(1), rossiSalvato({{234, "150.5       "}}));
     EXPECT_EQ(registrato(1).substr(497, 15), "00000000240012 ") << "field 50 right after field 48";
     EXPECT_EQ(a.leggi(fileDCU).substr(6000), bianchi + verdi);
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "the question only: a save reports nothing";
@@ -276,16 +281,8 @@ TEST_F(Datifiscali1Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
     d.focus(d.box("Tx", 2));
     EXPECT_EQ(d.box("reco").text(), " 1");
     d.key(ui::key::F9);
-    std::string rossiSalvato = rossi();
-    rossiSalvato.replace(245, 12, "42          ");
-    rossiSalvato.replace(233, 12, "30000.50    ");
-    rossiSalvato.replace(257, 12, "800         ");
-    rossiSalvato.replace(296, 3, "12 ");
-    rossiSalvato.replace(317, 12, "4500.25     ");
-    rossiSalvato.replace(1785, 4, "    ");
-    rossiSalvato.resize(5545);
-    EXPECT_EQ(a.leggi(fileDCU), rossiSalvato + rossi().substr(5545) + bianchi + verdi)
-        << "employee 3 keeps his data";
+    const std::string primo = rossiSalvato({{246, "42          "}});
+    EXPECT_EQ(a.leggi(fileDCU), primo + bianchi + verdi) << "employee 3 keeps his data";
 
     d.typeInto("Tx", 2, "7");              // dropped by the move
     sostituisci(d, d.box("reco"), " 3 ");  // blanks around the number do not matter
@@ -298,10 +295,8 @@ TEST_F(Datifiscali1Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
     sostituisci(d, d.box("Tx", 2), "15,5");
     conferma(d);
     std::string verdiSalvato = verdi;
-    verdiSalvato.replace(233, 12, "333         ");
     verdiSalvato.replace(245, 12, "15.5        ");
-    EXPECT_EQ(a.leggi(fileDCU), rossiSalvato + rossi().substr(5545) + bianchi + verdiSalvato.substr(0, 5545) +
-                                    verdi.substr(5545));
+    EXPECT_EQ(a.leggi(fileDCU), primo + bianchi + verdiSalvato);
     d.click("recp");
     EXPECT_EQ(d.box("reco").text(), " 2");
     EXPECT_EQ(d.box("Tx", 1).text(), blanks("111", 12));

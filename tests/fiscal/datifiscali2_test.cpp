@@ -188,24 +188,42 @@ TEST_F(Datifiscali2Test, ConfermaRecomputesFromTheBoxesAndF9SavesThemAsTheyStand
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
 }
 
-// A total or net tax whose text would not fit the 12 characters of its field is never cut nor
-// allowed to move another field: the boxes show nothing and every save is refused until the
-// totals, computed again by "conferma", fit.
-TEST_F(Datifiscali2Test, TotalsLongerThanTheirFieldsRefuseTheSave) {
-    const std::string avviso =
+// Totals that cannot be saved are shown blank, and every save is refused, with the reason, until
+// they are computed again by "conferma" from boxes that allow them. A total or net tax whose text
+// would not fit the 12 characters of its field is never cut nor allowed to move another field. A
+// gross tax or deduction stored as something other than a number read whole (by another program,
+// or an earlier save) would count as another amount than the one shown ("12a0,50" as 12,
+// "1234,56" as 1234): the box is named.
+TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
+    const std::string fuoriMisura =
         "Totale detrazioni o imposta netta oltre i 12 caratteri del campo: nessun dato memorizzato";
+    const std::string nonCalcolati =
+        ". Totale detrazioni e imposta netta non calcolati: nessun dato memorizzato";
     struct Caso {
         const char* nome;
         std::vector<Pezzo> campi;
+        std::string avviso;
     };
     const std::vector<Caso> casi = {
-        {"net tax of 13 digits", {{1509, "999999999999"}, {1521, "-1"}}},
-        {"total of 13 characters", {{1509, "1000"}, {1521, "-99999999999"}, {1533, "-99999999999"}}},
-        {"beyond double precision", {{1509, "1E308"}, {1521, "1E308"}, {1533, "1E308"}}},
+        {"net tax of 13 digits", {{1509, "999999999999"}, {1521, "-1"}}, fuoriMisura},
+        {"total of 13 characters",
+         {{1509, "1000"}, {1521, "-99999999999"}, {1533, "-99999999999"}},
+         fuoriMisura},
+        {"beyond double precision", {{1509, "1E308"}, {1521, "1E308"}, {1533, "1E308"}}, fuoriMisura},
+        {"a letter in a deduction",
+         {{1509, "5000"}, {1521, "12a0,50"}},
+         "Importo non valido in \"Detrazione carichi di famiglia\": 12a0,50" + nonCalcolati},
+        {"a decimal comma",
+         {{1509, "5000"}, {1605, "1234,56"}},
+         "Importo non valido in \"Detrazione canoni locazione\": 1234,56" + nonCalcolati},
+        {"a gross tax that is no number",
+         {{1509, "5.000.00"}},
+         "Importo non valido in \"Imposta lorda\": 5.000.00" + nonCalcolati},
     };
     std::string file;
     for (const Caso& c : casi) file += dipendente(c.campi);
     a.scrivi(fileDCU, file);
+    tabellaArchivi(a, blanks(std::to_string(casi.size()), 4));
     ui::Driver& d = apri();
     for (std::size_t n = 1; n <= casi.size(); ++n) {
         SCOPED_TRACE(casi[n - 1].nome);
@@ -213,15 +231,27 @@ TEST_F(Datifiscali2Test, TotalsLongerThanTheirFieldsRefuseTheSave) {
         EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
         EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
         d.focus(d.box("Tx", 3));
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(casi[n - 1].avviso, "rp2021");
         d.key(ui::key::F9);
-        a.desktop.expect(avviso, "rp2021");  // before any question
+        a.desktop.expect(casi[n - 1].avviso, "rp2021");  // before any question
         d.click("conferma");
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     }
     EXPECT_EQ(a.leggi(fileDCU), file);
 
-    // Record 3 with a gross tax that fits: the totals fit again and the record is saved.
+    // Record 6 with the gross tax typed again, record 5 with the deduction typed again, record 3
+    // with a gross tax that fits: the totals are computed and the records saved.
+    sostituisci(d, d.box("Tx", 1), "5000,00");
+    conferma(d);
+    EXPECT_EQ(registrato(6).substr(totale - 1, 12), blanks("0", 12));
+    EXPECT_EQ(registrato(6).substr(netta - 1, 12), blanks("5000", 12));
+    d.click("recp");
+    sostituisci(d, d.box("Tx", 10), "1234,56");
+    conferma(d);
+    EXPECT_EQ(registrato(5).substr(totale - 1, 12), blanks("1234.56", 12));
+    EXPECT_EQ(registrato(5).substr(netta - 1, 12), blanks("3765.44", 12));
+    d.click("recp");
+    d.click("recp");
     sostituisci(d, d.box("Tx", 1), "900");
     conferma(d);
     EXPECT_EQ(registrato(3).substr(totale - 1, 12), blanks("900", 12));
@@ -357,40 +387,6 @@ TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
     EXPECT_EQ(r.substr(totale - 1, 12), blanks("1366.59", 12));
     EXPECT_EQ(r.substr(netta - 1, 12), blanks("3633.41", 12));
     EXPECT_EQ(r.substr(1825, 8), "01,02/20");
-}
-
-// A gross tax or deduction stored as something other than a number read whole (by another program,
-// or an earlier save) would count as another amount than the one shown ("12a0,50" as 12, "1234,56"
-// as 1234): the totals are not computed, the page shows them blank and refuses to save, naming the
-// box, until the box is corrected and the totals computed again.
-TEST_F(Datifiscali2Test, AnAmountThatIsNoNumberStopsTheTotals) {
-    const std::string file = dipendente({{1509, "5000"}, {1521, "12a0,50"}}) +
-                             dipendente({{1509, "5000"}, {1605, "1234,56"}}) + dipendente({{1509, "5000"}});
-    a.scrivi(fileDCU, file);
-    ui::Driver& d = apri();
-    const char* const avvisi[] = {
-        "Importo non valido in \"Detrazione carichi di famiglia\": 12a0,50. Totale detrazioni e imposta "
-        "netta non calcolati: nessun dato memorizzato",
-        "Importo non valido in \"Detrazione canoni locazione\": 1234,56. Totale detrazioni e imposta netta "
-        "non calcolati: nessun dato memorizzato",
-    };
-    for (const char* avviso : avvisi) {
-        SCOPED_TRACE(avviso);
-        if (avviso != avvisi[0]) d.click("recs");
-        EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
-        EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
-        d.focus(d.box("Tx", 1));
-        a.desktop.expect(avviso, "rp2021");
-        d.key(ui::key::F9);
-        a.desktop.expect(avviso, "rp2021");  // before any question
-        d.click("conferma");
-        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    }
-    EXPECT_EQ(a.leggi(fileDCU), file);
-    sostituisci(d, d.box("Tx", 10), "1234,56");
-    conferma(d);
-    EXPECT_EQ(registrato(2).substr(totale - 1, 12), blanks("1234.56", 12));
-    EXPECT_EQ(registrato(2).substr(netta - 1, 12), blanks("3765.44", 12));
 }
 
 TEST_F(Datifiscali2Test, EnterUpAndEsc) {
