@@ -1,7 +1,5 @@
 #include "fiscal/datifiscali1.h"
 
-#include "fiscal/datifiscali2.h"
-#include "fiscal/grigliaFiscale.h"
 #include "payees/recordDipendente.h"
 #include "recordfiles/testo.h"
 
@@ -42,15 +40,20 @@ constexpr BoxFiscale boxes[] = {
     {28, 7, 4, "Imposta sostitutiva", 214, " Imposta sostitutiva- 576"},
 };
 
+// The amount boxes: all but the days (6, 7, 8) and the code of the result bonuses (25).
+constexpr int importi[] = {1,  2,  3,  4,  5,  9,  10, 11, 12, 13, 14, 15,
+                           16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28};
+
 constexpr DescrizionePagina descrizione{
     "datifiscali1", "CU - Dati Fiscali - Pagina 1", "Dati fiscali Anno 2020 - pagina 1/2", 7, boxes,
     // the name and, after a "-", the codice fiscale
-    campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza + 1 + campoDipendente(1).larghezza};
-
-// The characters the boxes take: the digits and the decimal point.
-bool carattereImporto(int c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
+    campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza + 1 + campoDipendente(1).larghezza,
+    // "indietro" only closes; "avanti" shows the second page on recFiscale, the record this page
+    // showed last
+    nullptr, "datifiscali2",
+    // the incomes, withholdings, surcharges and bonuses are amounts, never negative; the days and
+    // the bonus code take the digits and "."
+    importi, false, true};
 
 std::string senzaBlanchiFinali(const std::string& s) {
     const auto fine = s.find_last_not_of(' ');
@@ -59,12 +62,7 @@ std::string senzaBlanchiFinali(const std::string& s) {
 
 }  // namespace
 
-datifiscali1::datifiscali1(Modulo& m) : paginaFiscale(m, descrizione) {
-    auto& avanti = pictureButton("avanti", "avanti", "Pagina 2");
-    avanti.setGeometry(grigliaFiscale::bottoneADestra(0));
-    avanti.Click = [this] { avanti_Click(); };
-    Tx.onKeyPress([this](int i, int& k) { Tx_KeyPress(i, k); });
-}
+datifiscali1::datifiscali1(Modulo& m) : paginaFiscale(m, descrizione) {}
 
 void datifiscali1::dopoLettura() {
     m_.recFiscale = m_.numrec;
@@ -73,19 +71,4 @@ void datifiscali1::dopoLettura() {
 // Surname, a blank, given name, a dash, fiscal code.
 std::string datifiscali1::nomeDipendente() const {
     return trim(m_.campo[2]) + " " + senzaBlanchiFinali(m_.campo[3]) + "-" + senzaBlanchiFinali(m_.campo[1]);
-}
-
-// Every other character (the blank, the comma, the minus sign and Backspace included) is dropped.
-// Delete and the arrow keys type no character and edit as usual.
-void datifiscali1::Tx_KeyPress(int, int& keyAscii) {
-    if (!carattereImporto(keyAscii)) keyAscii = 0;
-}
-
-// Closes this page, dropping edits not saved, and opens the second page on recFiscale, the record
-// this page showed last. When it closes, control returns to whoever opened this page.
-void datifiscali1::avanti_Click() {
-    Unload();
-    if (loaded()) return;
-    datifiscali2 pagina2(m_);
-    m_.desktop.showModal(pagina2);
 }

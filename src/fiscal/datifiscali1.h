@@ -2,7 +2,8 @@
 // datifiscali1: the first page of an employee's fiscal data for the CU: the incomes of the year by
 // kind, the days for deductions, pension and seafaring, the IRPEF withheld, the regional and
 // municipal surcharges and the result bonuses (28 fields of the employee record, shown and saved
-// as text; the page computes nothing). Only digits and "." can be typed into its boxes. Every
+// as text; the page computes nothing). Only digits and "." can be typed into its boxes: an amount
+// box takes one decimal point, which the comma enters too. Every
 // showing leaves the record's number in recFiscale, where this page and the second one open.
 
 #include <string>
@@ -16,6 +17,4 @@ public:
 private:
     void dopoLettura() override;
     std::string nomeDipendente() const override;
-    void Tx_KeyPress(int i, int& keyAscii);
-    void avanti_Click();
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
-#include "fiscal/datifiscali1.h"
 #include "fiscal/totaliDetrazioni.h"
 #include "payees/archivioDipendenti.h"
 #include "payees/recordDipendente.h"
@@ -67,12 +67,21 @@ constexpr BoxFiscale boxes[] = {
     {47, 12, 4, "Codice - Vedi Istruzioni", 294, " Vedi istruzioni - 642"},
 };
 
-constexpr DescrizionePagina descrizione{"datifiscali2",
-                                        "CU - Dati Fiscali - Pagina 2",
-                                        "Dati fiscali Anno 2020 - pagina 2/2",
-                                        12,
-                                        boxes,
-                                        campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza};
+// The amount boxes: taxes, deductions, credits, the foreign income and tax, the IRPEF after the
+// adjustment, benefits in kind, the charges' amounts, the pension contributions, the deductible
+// charges and the sums returned and contributions paid. The codes, the year, the date, the fiscal
+// codes and the check boxes take every key.
+constexpr int importi[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 19,
+                           20, 21, 22, 23, 26, 28, 30, 32, 33, 36, 38, 39, 40, 41, 42, 43};
+
+constexpr DescrizionePagina descrizione{"datifiscali2", "CU - Dati Fiscali - Pagina 2",
+                                        "Dati fiscali Anno 2020 - pagina 2/2", 12, boxes,
+                                        campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza,
+                                        // the first page, on the record it showed last (recFiscale),
+                                        // whatever record this page moved to
+                                        "datifiscali1", nullptr, importi,
+                                        true,  // a deduction may be negative
+                                        false};
 
 // The roles of the boxes in the totals: the gross tax, the six deductions in the order they are
 // added, and the two results.
@@ -80,27 +89,48 @@ constexpr int boxLorda = 1;
 constexpr int boxDetrazioni[] = {2, 3, 7, 8, 9, 10};
 constexpr int boxTotale = 14;
 constexpr int boxNetta = 15;
+// The boxes the totals add up or compare: the gross tax and the deductions.
+constexpr int addendi[] = {boxLorda, 2, 3, 7, 8, 9, 10};
 
 }  // namespace
 
 datifiscali2::datifiscali2(Modulo& m) : paginaFiscale(m, descrizione) {}
 
-// The totals from the fields just unpacked replace fields 162 and 122: the values the record holds
-// for them are never shown. Totals that do not fit their fields are shown as blanks, and the page
-// refuses to save until they are computed again.
-void datifiscali2::dopoLettura() {
+// The totals from the texts of the gross tax and the deductions (`testo` gives the text of a box).
+// They can be saved unless an amount they add is not a number read whole (the box shows an amount
+// other than the one the totals would count: "12a0" would count as 12, "1234,56" as 1234), or
+// they do not fit their fields; motivo_ then says why.
+TotaliDetrazioni datifiscali2::calcola(const std::function<std::string(int)>& testo) {
+    motivo_.clear();
     std::array<std::string, std::size(boxDetrazioni)> detrazioni;
-    for (std::size_t k = 0; k < detrazioni.size(); ++k)
-        detrazioni[k] = m_.campo[static_cast<std::size_t>(campoDelBox(boxDetrazioni[k]))];
+    for (std::size_t k = 0; k < detrazioni.size(); ++k) detrazioni[k] = testo(boxDetrazioni[k]);
+    const TotaliDetrazioni t = totaliDetrazioni(m_, testo(boxLorda), detrazioni);
+    for (int b : addendi) {
+        const std::string importo = testo(b);
+        if (importoLetto(importo)) continue;
+        const BoxFiscale& box = boxes[b - 1];
+        motivo_ = "Importo non valido in \"" + trim(box.etichetta) + "\": " + trim(importo) +
+                  ". Totale detrazioni e imposta netta non calcolati: nessun dato memorizzato";
+        return t;
+    }
+    const int larghezza = std::min(campoDipendente(campoDelBox(boxTotale)).larghezza,
+                                   campoDipendente(campoDelBox(boxNetta)).larghezza);
+    if (!t.entrano(larghezza))
+        motivo_ = "Totale detrazioni o imposta netta oltre i 12 caratteri del campo: nessun dato memorizzato";
+    return t;
+}
+
+// The totals from the fields just unpacked replace fields 162 and 122: the values the record holds
+// for them are never shown. Totals that cannot be saved are shown as blanks, and the page refuses
+// to save until they are computed again.
+void datifiscali2::dopoLettura() {
     const TotaliDetrazioni t =
-        totaliDetrazioni(m_, m_.campo[static_cast<std::size_t>(campoDelBox(boxLorda))], detrazioni);
-    const int larghezzaTotale = campoDipendente(campoDelBox(boxTotale)).larghezza;
-    const int larghezzaNetta = campoDipendente(campoDelBox(boxNetta)).larghezza;
-    totaliFuoriMisura_ = !t.entrano(std::min(larghezzaTotale, larghezzaNetta));
-    m_.campo[static_cast<std::size_t>(campoDelBox(boxTotale))] =
-        pad(totaliFuoriMisura_ ? "" : t.testoTotale, larghezzaTotale);
-    m_.campo[static_cast<std::size_t>(campoDelBox(boxNetta))] =
-        pad(totaliFuoriMisura_ ? "" : t.testoNetta, larghezzaNetta);
+        calcola([this](int b) { return m_.campo[static_cast<std::size_t>(campoDelBox(b))]; });
+    for (const auto& [b, risultato] :
+         {std::pair{boxTotale, &t.testoTotale}, std::pair{boxNetta, &t.testoNetta}}) {
+        std::string& campo = m_.campo[static_cast<std::size_t>(campoDelBox(b))];
+        campo = pad(motivo_.empty() ? *risultato : "", campoDipendente(campoDelBox(b)).larghezza);
+    }
 }
 
 // Surname, a blank, the given name as stored.
@@ -110,39 +140,16 @@ std::string datifiscali2::nomeDipendente() const {
 
 // The totals again, from the boxes as they stand, rounded to cents as when a record is shown, so
 // that what is saved is what the page shows; they go into boxes 14 and 15 whatever the answer to
-// the question that follows. Totals that do not fit their fields stop the save.
+// the question that follows. Totals that cannot be saved stop the save, with the reason.
 bool datifiscali2::primaDellaConferma() {
-    std::array<std::string, std::size(boxDetrazioni)> detrazioni;
-    for (std::size_t k = 0; k < detrazioni.size(); ++k) detrazioni[k] = Tx(boxDetrazioni[k]).text();
-    const TotaliDetrazioni t = totaliDetrazioni(m_, Tx(boxLorda).text(), detrazioni);
-    const int larghezzaTotale = Tx(boxTotale).maxLength();
-    const int larghezzaNetta = Tx(boxNetta).maxLength();
-    totaliFuoriMisura_ = !t.entrano(std::min(larghezzaTotale, larghezzaNetta));
-    if (totaliFuoriMisura_) {
-        avvisaTotaliFuoriMisura();
-        return false;
-    }
-    Tx(boxTotale).setText(pad(t.testoTotale, larghezzaTotale));
-    Tx(boxNetta).setText(pad(t.testoNetta, larghezzaNetta));
+    const TotaliDetrazioni t = calcola([this](int b) { return Tx(b).text(); });
+    if (!memorizzabile()) return false;
+    Tx(boxTotale).setText(pad(t.testoTotale, Tx(boxTotale).maxLength()));
+    Tx(boxNetta).setText(pad(t.testoNetta, Tx(boxNetta).maxLength()));
     return true;
 }
 
 bool datifiscali2::memorizzabile() {
-    if (totaliFuoriMisura_) avvisaTotaliFuoriMisura();
-    return !totaliFuoriMisura_;
-}
-
-void datifiscali2::avvisaTotaliFuoriMisura() {
-    m_.desktop.msgBox(
-        "Totale detrazioni o imposta netta oltre i 12 caratteri del campo: nessun dato memorizzato",
-        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-}
-
-// Closes this page, dropping edits not saved, and opens the first page, which shows the record it
-// showed last (recFiscale), whatever record this page moved to.
-void datifiscali2::indietro_Click() {
-    Unload();
-    if (loaded()) return;
-    datifiscali1 pagina1(m_);
-    m_.desktop.showModal(pagina1);
+    if (!motivo_.empty()) m_.desktop.msgBox(motivo_, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    return motivo_.empty();
 }

@@ -1,8 +1,5 @@
 #include "fiscal/datifiscali3.h"
 
-#include "fiscal/datifiscali1.h"
-#include "fiscal/grigliaFiscale.h"
-
 namespace {
 
 constexpr int normale = 12;  // an amount
@@ -40,19 +37,6 @@ const BoxTerzaPagina boxes[] = {
 
 }  // namespace
 
-datifiscali3::datifiscali3(Modulo& m) : terzaPagina(m, "datifiscali3", 7, boxes) {}
-
-// Closes this page and opens it again: a new page, with empty boxes.
-void datifiscali3::indietro_Click() {
-    Unload();
-    if (loaded()) return;
-    datifiscali3 ancora(m_);
-    m_.desktop.showModal(ancora);
-}
-
-void datifiscali3::avanti_Click() {
-    Unload();
-    if (loaded()) return;
-    datifiscali1 pagina1(m_);
-    m_.desktop.showModal(pagina1);
-}
+// "indietro" shows this page again, a new one with empty boxes; "avanti" the first page.
+datifiscali3::datifiscali3(Modulo& m)
+    : terzaPagina(m, "datifiscali3", 7, boxes, "datifiscali3", "datifiscali1") {}

@@ -8,8 +8,4 @@
 class datifiscali3 : public terzaPagina {
 public:
     explicit datifiscali3(Modulo& m);
-
-private:
-    void indietro_Click() override;
-    void avanti_Click() override;
 };

@@ -1,8 +1,5 @@
 #include "fiscal/fiscarr.h"
 
-#include "fiscal/datifiscali2.h"
-#include "fiscal/grigliaFiscale.h"
-
 namespace {
 
 constexpr int normale = 12;  // an amount
@@ -38,16 +35,5 @@ const BoxTerzaPagina boxes[] = {
 
 }  // namespace
 
-fiscarr::fiscarr(Modulo& m) : terzaPagina(m, "fiscarr", 7, boxes) {}
-
-// Closes this page, dropping what was typed, and opens the second page as the first page does.
-void fiscarr::indietro_Click() {
-    Unload();
-    if (loaded()) return;
-    datifiscali2 pagina2(m_);
-    m_.desktop.showModal(pagina2);
-}
-
-void fiscarr::avanti_Click() {
-    Unload();
-}
+// "indietro" shows the second page as the first page does, on recFiscale; "avanti" only closes.
+fiscarr::fiscarr(Modulo& m) : terzaPagina(m, "fiscarr", 7, boxes, "datifiscali2", nullptr) {}

@@ -8,8 +8,4 @@
 class fiscarr : public terzaPagina {
 public:
     explicit fiscarr(Modulo& m);
-
-private:
-    void indietro_Click() override;
-    void avanti_Click() override;
 };

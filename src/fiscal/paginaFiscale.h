@@ -6,15 +6,17 @@
 // and selects it and shows its help text; Enter and Up move between the boxes; Esc closes every
 // file and the page. A page is this window plus its table of boxes and a few steps of its own.
 //
-// A save goes to the record whose number the record box `reco` holds at that moment, which need
-// not be the record shown: the record shown, with the page's edits, is then written under the
-// typed number. The page refuses, with a message and without writing, a save of a record it could
-// not read, and a record number that is not a whole number from 1 to the CU's capacity.
+// A save writes the record the page shows, whatever the record box `reco` holds: a number typed
+// there moves to that record on Enter (dropping edits not saved, as the navigation buttons do),
+// or is refused with a message when it names no record of the CU's employee file; leaving the box
+// without Enter shows the number of the record shown again. The page refuses, with a message and
+// without writing, a save of a record it could not read, or of one beyond the CU's capacity.
 
 #include <span>
 #include <string>
 
 #include "recordfiles/modulo.h"
+#include "shell/catena.h"
 #include "ui/form.h"
 
 // One box of a page: its index in Tx, its place in the grid, its caption, the employee-record
@@ -35,9 +37,17 @@ struct DescrizionePagina {
     int righe;
     std::span<const BoxFiscale> boxes;  // in index order, from 1
     int lunghezzaNome;                  // of the longest text nomeDipendente gives
+    const char* indietro;               // the page "indietro" leads to; nullptr: it only closes
+    const char* avanti;                 // the page "avanti" leads to; nullptr: no such button
+    // Typing: the amount boxes (by index) take an amount, digits with one decimal point that the
+    // comma or the point enters, and with `segno` a minus sign before them; the other boxes take
+    // the digits and "." with `altriSoloCifre`, every key otherwise.
+    std::span<const int> importi;
+    bool segno;
+    bool altriSoloCifre;
 };
 
-class paginaFiscale : public ui::Form {
+class paginaFiscale : public ui::Form, public passoCatena {
 public:
     // Puts the help text of box `index` into avviso and shows it; an index without a box shows
     // the previous text again.
@@ -58,7 +68,6 @@ protected:
     virtual bool primaDellaConferma() { return true; }
     // Whether the fields of the page may be saved (each page says why not in its own box).
     virtual bool memorizzabile() { return true; }
-    virtual void indietro_Click() { Unload(); }
 
     // Reads record numrec and shows it.
     void mostraRecord();
@@ -72,10 +81,12 @@ protected:
 private:
     void onLoad() override;
     void memorizzaRecord();
-    bool numeroDaMemorizzare(long long& numero);
+    bool numeroDelFile(const std::string& testo, const std::string& conseguenza, long long& numero);
     void vaiAlRecord(long long passo);
+    void reco_KeyDown(int& keyCode, int shift);
     void Tx_GotFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
+    void Tx_KeyPress(int i, int& keyAscii);
     void conferma_Click();
 
     ui::TextBox* reco;

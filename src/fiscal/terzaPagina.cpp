@@ -4,7 +4,8 @@
 
 using namespace grigliaFiscale;
 
-terzaPagina::terzaPagina(Modulo& m, const char* nome, int righe, std::span<const BoxTerzaPagina> boxes)
+terzaPagina::terzaPagina(Modulo& m, const char* nome, int righe, std::span<const BoxTerzaPagina> boxes,
+                         const char* paginaIndietro, const char* paginaAvanti)
     : Form(nome, "CU - Dati Fiscali - Pagina 3", larghezzaFinestra, altezzaFinestra(righe)), m_(m) {
     setFixedBorder(true);
     setCentred(true);
@@ -35,6 +36,14 @@ terzaPagina::terzaPagina(Modulo& m, const char* nome, int righe, std::span<const
     statusBarControl("StatusBar1");
 
     esci.Click = [this] { Unload(); };
-    indietro.Click = [this] { indietro_Click(); };
-    avanti.Click = [this] { avanti_Click(); };
+    indietro.Click = [this, paginaIndietro] { vaiA(paginaIndietro); };
+    avanti.Click = [this, paginaAvanti] { vaiA(paginaAvanti); };
+}
+
+// Closes the page, dropping what was typed; the chain's loop then shows the page named, if any.
+void terzaPagina::vaiA(const char* pagina) {
+    if (pagina)
+        vaiAPagina(*this, m_, pagina);
+    else
+        Unload();
 }

@@ -24,3 +24,7 @@ struct TotaliDetrazioni {
 // The total is rounded to cents (arrotonda, through `importo`); the net tax is the gross tax less
 // the rounded total, 0 when that is negative, rounded to cents in turn.
 TotaliDetrazioni totaliDetrazioni(Modulo& m, std::string_view lorda, std::span<const std::string> detrazioni);
+
+// Whether the numeric value (val) of a text reads all of it: blanks apart, an optional sign,
+// digits with at most one "." and an optional exponent, or nothing at all (which reads 0).
+bool importoLetto(std::string_view testo);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "payees/anagrafica4.h"
 #include "payees/archivioAutonomi.h"
 #include "payees/archivioDipendenti.h"
 #include "payees/boxAnagrafici.h"
@@ -102,7 +101,9 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     recos->Click = [this] { recos_Click(); };
     conferma.Click = [this] { conferma_Click(); };
     Command1.Click = [this] { Command1_Click(); };
-    avanti.Click = [this] { avanti_Click(); };
+    // Closes this page and shows the second one on the same record (recAnagrafica); nothing is
+    // saved first.
+    avanti.Click = [this] { vaiAPagina(*this, m_, "anagrafica4"); };
     esci.Click = [this] { Unload(); };
     indietro.Click = [this] { Unload(); };
     Command4.Click = [this] { cercaComuneNelBox(m_, Tx, 6, false, 0, 0); };
@@ -181,15 +182,6 @@ void anagrafica3::Command1_Click() {
     cancellaACU(m_);
     m_.numrec = m_.recAnagrafica;
     mostraRecord();
-}
-
-// Closes this page and opens the second one on the same record (recAnagrafica); nothing is saved
-// first. When the second page closes, control returns to whoever opened this page.
-void anagrafica3::avanti_Click() {
-    Unload();
-    if (loaded()) return;
-    anagrafica4 pagina2(m_);
-    m_.desktop.showModal(pagina2);
 }
 
 void anagrafica3::Tx_GotFocus(int i) {

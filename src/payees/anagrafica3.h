@@ -9,9 +9,10 @@
 #include <string>
 
 #include "recordfiles/modulo.h"
+#include "shell/catena.h"
 #include "ui/form.h"
 
-class anagrafica3 : public ui::Form {
+class anagrafica3 : public ui::Form, public passoCatena {
 public:
     explicit anagrafica3(Modulo& m);
 
@@ -30,7 +31,6 @@ private:
     void recos_Click();
     void conferma_Click();
     void Command1_Click();
-    void avanti_Click();
     // The three municipality searches: the name box searched (upper-cased first or not), then the
     // province and code boxes it fills (0: none).
 

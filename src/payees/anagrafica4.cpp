@@ -1,6 +1,5 @@
 #include "payees/anagrafica4.h"
 
-#include "payees/anagrafica3.h"
 #include "payees/archivioAutonomi.h"
 #include "payees/archivioDipendenti.h"
 #include "payees/recordAutonomo.h"
@@ -62,7 +61,8 @@ anagrafica4::anagrafica4(Modulo& m)
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     Command2.Click = [this] { Command2_Click(); };
     conferma.Click = [this] { conferma_Click(); };
-    indietro.Click = [this] { indietro_Click(); };
+    // Back to the first page, which opens from the start, on record 1.
+    indietro.Click = [this] { vaiAPagina(*this, m_, "anagrafica3"); };
     esci.Click = [this] { Unload(); };
 }
 
@@ -105,14 +105,6 @@ void anagrafica4::conferma_Click() {
         m_.campo[static_cast<std::size_t>(i)] =
             pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
     componiACU(m_);
-}
-
-// Back to the first page, which opens from the start, on record 1.
-void anagrafica4::indietro_Click() {
-    Unload();
-    if (loaded()) return;
-    anagrafica3 pagina1(m_);
-    m_.desktop.showModal(pagina1);
 }
 
 void anagrafica4::Tx_GotFocus(int i) {

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "recordfiles/modulo.h"
+#include "shell/catena.h"
 #include "ui/form.h"
 
-class anagrafica4 : public ui::Form {
+class anagrafica4 : public ui::Form, public passoCatena {
 public:
     explicit anagrafica4(Modulo& m);
 
@@ -23,7 +24,6 @@ private:
     void Tx_KeyDown(int i, int& keyCode, int shift);
     void Command2_Click();
     void conferma_Click();
-    void indietro_Click();
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};

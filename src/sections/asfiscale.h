@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "sections/catena.h"
 #include "sections/sezioneDipendente.h"
+#include "shell/catena.h"
 
 class asfiscale : public sezioneDipendente, public passoCatena {
 public:

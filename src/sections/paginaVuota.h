@@ -9,7 +9,7 @@
 #include <string>
 
 #include "recordfiles/modulo.h"
-#include "sections/catena.h"
+#include "shell/catena.h"
 #include "ui/form.h"
 
 // A box of a page: index, row and column (from 1), caption, the length of the longest text it is

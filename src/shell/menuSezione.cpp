@@ -5,6 +5,7 @@
 #include "recordfiles/avvio.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "shell/catena.h"
 #include "shell/cercaCU.h"
 
 namespace {
@@ -126,7 +127,8 @@ void menuSezione::sezione_Click(const Sezione& s) {
     // The window that follows a start opens whether the program started or not: it does not
     // depend on the program, which runs beside the system.
     if (s.programma) avviaProgramma(m_, *s.programma);
-    if (s.finestra) m_.apriModale(s.finestra);
+    // A page of a chain is shown by the chain's loop, which also shows the pages it leads to.
+    if (s.finestra) mostraCatena(m_, s.finestra);
 }
 
 // The import source of the CU picked last names the procedure to take the data from; any other

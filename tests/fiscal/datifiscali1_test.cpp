@@ -37,6 +37,17 @@ std::string rossi() {
     for (const Voce& v : voci) pezzi.push_back({v.posizione, v.valore});
     return record(pezzi);
 }
+// Record 1 as a save of this page leaves it: the boxes left-aligned, field 176 blank (its
+// contributions add up to 0), with what the test typed into boxes on top.
+std::string rossiSalvato(const std::vector<Pezzo>& digitati) {
+    std::vector<Pezzo> pezzi = {
+        {234, "30000.50    "}, {258, "800         "}, {297, "12 "}, {318, "4500.25     "}, {1786, "    "}};
+    pezzi.insert(pezzi.end(), digitati.begin(), digitati.end());
+    std::string r = rossi();
+    for (const Pezzo& p : pezzi)
+        r.replace(static_cast<std::size_t>(p.posizione - 1), p.testo.size(), p.testo);
+    return r;
+}
 const std::string bianchi =
     record({{1, "$"}, {2, "BNCLCU75M52F205X"}, {18, "BIANCHI"}, {42, "LUCIA"}, {234, "111"}, {5546, coda}});
 const std::string verdi = record({{1, "$"}, {18, "VERDI"}, {234, "333"}, {5546, coda}});
@@ -97,13 +108,7 @@ TEST_F(Datifiscali1Test, ConfermaRewritesTheWholeRecordWithTheBoxesLeftAligned) 
     a.m.campo[49] = "QUARANTANOVE";  // left by a window of another record kind
     conferma(d);
 
-    std::string atteso = rossi();
-    atteso.replace(233, 12, "150.5       ");
-    atteso.replace(257, 12, "800         ");
-    atteso.replace(296, 3, "12 ");
-    atteso.replace(317, 12, "4500.25     ");
-    atteso.replace(1785, 4, "    ");
-    EXPECT_EQ(registrato(1), atteso);
+    EXPECT_EQ(registrato(1), rossiSalvato({{234, "150.5       "}}));
     EXPECT_EQ(registrato(1).substr(497, 15), "00000000240012 ") << "field 50 right after field 48";
     EXPECT_EQ(a.leggi(fileDCU).substr(6000), bianchi + verdi);
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "the question only: a save reports nothing";
@@ -132,25 +137,67 @@ TEST_F(Datifiscali1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
     EXPECT_EQ(registrato(1), rossi());
 }
 
-TEST_F(Datifiscali1Test, OnlyDigitsAndThePointCanBeTyped) {
+// A clerk types amounts with the keypad, whose decimal key types the comma on an Italian keyboard:
+// the comma enters the decimal point. What would make the box hold something other than an amount
+// is refused with a beep, the status bar saying what the box takes: a second decimal point (the
+// thousands point is not typed: "28.500,00" keeps its first point as the decimal one), a letter, a
+// blank, a sign. The days and the bonus code take the digits and "." only.
+TEST_F(Datifiscali1Test, AmountsTakeTheDecimalCommaAndRefuseWhatIsNoAmount) {
+    const char* const importo =
+        " Importo: cifre e un solo separatore decimale (virgola o punto), senza punti delle migliaia";
+    struct Caso {
+        int box;
+        const char* tasti;
+        const char* atteso;
+        int beep;
+        const char* barra;  // what the status bar says after the keys
+    };
+    const Caso casi[] = {
+        {1, "28500,00", "28500.00", 0, " Redditi di lavoro a tempo indeterminato - 1"},
+        {2, "1234,56", "1234.56", 0, " Redditi di lavoro a tempo determinato - 2"},
+        {3, "28.500,00", "28.50000", 1, " Redditi di pensione - 3"},  // the comma refused
+        {9, "-1,2 a.5+x", "1.25", 6, importo},
+        {28, "0,5,", "0.5", 1, importo},
+        {6, "-1,2 a.5+x", "12.", 6, " Solo cifre e il punto"},  // three characters at most
+        {25, "1A", "1", 1, " Solo cifre e il punto"},
+    };
     ui::Driver& d = apri();
-    for (int box : {1, 6, 28}) {
-        SCOPED_TRACE("Tx(" + std::to_string(box) + ")");
-        ui::TextBox& b = d.box("Tx", box);
+    int beep = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.box) + ") " + c.tasti);
+        ui::TextBox& b = d.box("Tx", c.box);
         sostituisci(d, b, "");
-        d.type("-1,2 a.5+x");
-        EXPECT_EQ(b.text(), box == 6 ? "12." : "12.5");
-        d.key(ui::key::Back);  // refused as well
-        EXPECT_EQ(b.text(), box == 6 ? "12." : "12.5");
-        d.key(ui::key::Home);  // keys that type nothing edit as usual
-        d.key(ui::key::Delete);
-        d.key(ui::key::Right);
-        d.key(ui::key::Delete);
-        EXPECT_EQ(b.text(), box == 6 ? "2" : "25");
+        d.type(c.tasti);
+        EXPECT_EQ(b.text(), c.atteso);
+        EXPECT_EQ(a.desktop.beeps - beep, c.beep);
+        EXPECT_EQ(d.form().statusBar()->text(), c.barra);
+        beep = a.desktop.beeps;
     }
-    sostituisci(d, d.box("Tx", 2), "1..2");  // several points are accepted
+    // A wrong digit corrected with Backspace, a digit typed over a selection, Delete.
+    ui::TextBox& b = d.box("Tx", 4);
+    sostituisci(d, b, "");
+    d.type("1234,57");
+    d.key(ui::key::Back);
+    d.type("6");
+    EXPECT_EQ(b.text(), "1234.56");
+    d.key(ui::key::Home);
+    d.key(ui::key::Delete);
+    EXPECT_EQ(b.text(), "234.56");
+    b.setSelStart(3);
+    b.setSelLength(1);  // the point itself, typed over
+    d.type(",");
+    EXPECT_EQ(b.text(), "234.56");
+    EXPECT_EQ(a.desktop.beeps, beep);
     d.key(ui::key::F9);
-    EXPECT_EQ(registrato(1).substr(245, 12), "1..2        ");
+    const std::string r = registrato(1);
+    EXPECT_EQ(r.substr(233, 12), "28500.00    ");
+    EXPECT_EQ(r.substr(245, 12), "1234.56     ");
+    EXPECT_EQ(r.substr(257, 12), "28.50000    ");
+    EXPECT_EQ(r.substr(269, 12), "234.56      ");
+    EXPECT_EQ(r.substr(317, 12), "1.25        ");
+    EXPECT_EQ(r.substr(293, 3), "12.");  // the days box is 3 characters wide
+    EXPECT_EQ(r.substr(2201, 12), "0.5         ");
+    EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
 TEST_F(Datifiscali1Test, EnterAndUpMoveBetweenTheBoxesWithTheirHelpTexts) {
@@ -223,65 +270,64 @@ TEST_F(Datifiscali1Test, NavigationStopsAtBothEndsAndDropsUnsavedEdits) {
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
-// The record shown, with the page's edits, goes to the number typed into `reco`; navigation goes
-// on from there.
-TEST_F(Datifiscali1Test, ASaveGoesToTheRecordNumberedInTheRecordBox) {
+// The number typed into the record box moves to that record on Enter, as the navigation buttons
+// move (edits not saved are dropped); a save writes the record the page shows, never the page's
+// data over another employee. A number typed and left without Enter is not taken.
+TEST_F(Datifiscali1Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordShown) {
     tabellaArchivi(a, "5   ");
     ui::Driver& d = apri();
     d.typeInto("Tx", 2, "42");
-    sostituisci(d, d.box("reco"), " 4 ");  // blanks around the number do not matter
+    sostituisci(d, d.box("reco"), "3");  // not confirmed with Enter
     d.focus(d.box("Tx", 2));
+    EXPECT_EQ(d.box("reco").text(), " 1");
     d.key(ui::key::F9);
-    std::string copia = rossi();
-    copia.replace(245, 12, "42          ");
-    copia.replace(233, 12, "30000.50    ");
-    copia.replace(257, 12, "800         ");
-    copia.replace(296, 3, "12 ");
-    copia.replace(317, 12, "4500.25     ");
-    copia.replace(1785, 4, "    ");
-    const std::string file = a.leggi(fileDCU);
-    ASSERT_EQ(file.size(), 3 * 6000u + 5545u) << "a save writes 5,545 characters";
-    EXPECT_EQ(file.substr(0, 18000), rossi() + bianchi + verdi) << "the record shown is unchanged";
-    EXPECT_EQ(file.substr(18000), copia.substr(0, 5545));
-    EXPECT_EQ(a.m.numrec, 4);
-    EXPECT_EQ(a.m.recFiscale, 1);
-    d.click("recs");
-    EXPECT_EQ(d.box("reco").text(), " 5");
-    EXPECT_EQ(a.m.recFiscale, 5);
+    const std::string primo = rossiSalvato({{246, "42          "}});
+    EXPECT_EQ(a.leggi(fileDCU), primo + bianchi + verdi) << "employee 3 keeps his data";
+
+    d.typeInto("Tx", 2, "7");              // dropped by the move
+    sostituisci(d, d.box("reco"), " 3 ");  // blanks around the number do not matter
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.box("reco").text(), " 3");
+    EXPECT_EQ(d.box("Text1").text(), " 3");
+    EXPECT_EQ(d.box("Tx", 1).text(), blanks("333", 12));
+    EXPECT_EQ(d.box("Text3").text(), "VERDI -");
+    EXPECT_EQ(a.m.recFiscale, 3);
+    sostituisci(d, d.box("Tx", 2), "15,5");
+    conferma(d);
+    std::string verdiSalvato = verdi;
+    verdiSalvato.replace(245, 12, "15.5        ");
+    EXPECT_EQ(a.leggi(fileDCU), primo + bianchi + verdiSalvato);
+    d.click("recp");
+    EXPECT_EQ(d.box("reco").text(), " 2");
+    EXPECT_EQ(d.box("Tx", 1).text(), blanks("111", 12));
+    EXPECT_EQ(a.desktop.boxes().size(), 1u) << "the question of conferma only";
 }
 
-// A number that names no record of the CU (a fraction, 0 or less, beyond the capacity, or no
-// number at all) is refused: nothing is written anywhere, and the current record stays.
+// On Enter, a number that names no record of the CU (a fraction, 0 or less, beyond the capacity,
+// or no number at all) is refused: the page stays on its record, the box shows its number again,
+// and nothing is written.
 TEST_F(Datifiscali1Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
     ui::Driver& d = apri();
-    struct Caso {
-        const char* reco;
-        const char* avviso;
-    };
-    const Caso casi[] = {
-        {"1.5",
-         "Numero di record non valido: 1.5. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
-        {"0", "Numero di record non valido: 0. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
-        {"-1",
-         "Numero di record non valido: -1. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
-        {"4", "Numero di record non valido: 4. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
-        {"abc",
-         "Numero di record non valido: abc. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
-        {"", "Numero di record non valido. Indicare un numero intero da 1 a 3: nessun dato memorizzato"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.reco);
-        sostituisci(d, d.box("reco"), c.reco);
-        d.focus(d.box("Tx", 2));
-        a.desktop.expect(c.avviso, "rp2021");
-        d.key(ui::key::F9);
-        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        a.desktop.expect(c.avviso, "rp2021");
-        d.click("conferma");
+    d.click("recs");
+    const char* const numeri[] = {"1.5", "0", "-1", "4", "abc", ""};
+    for (const char* n : numeri) {
+        SCOPED_TRACE(n);
+        sostituisci(d, d.box("reco"), n);
+        const std::string testo = *n ? std::string(": ") + n : "";
+        a.desktop.expect("Numero di record non valido" + testo +
+                             ". Indicare un numero intero da 1 a 3: resta mostrato il record 2",
+                         "rp2021");
+        d.key(ui::key::Return);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-        EXPECT_EQ(a.m.numrec, 1);
+        EXPECT_EQ(d.box("reco").text(), " 2");
+        EXPECT_EQ(d.box("Tx", 1).text(), blanks("111", 12));
+        EXPECT_EQ(a.m.recFiscale, 2);
     }
-    EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
+    d.focus(d.box("Tx", 1));
+    d.key(ui::key::F9);
+    EXPECT_EQ(a.leggi(fileDCU).substr(0, 6000), rossi());
+    EXPECT_EQ(registrato(2).substr(0, 5545), bianchi.substr(0, 5545).replace(233, 12, "111         "));
+    EXPECT_EQ(registrato(3), verdi);
 }
 
 TEST_F(Datifiscali1Test, WithoutEmployeeCapacityNothingCanBeSavedAndTheNextRecordIsZero) {

@@ -128,7 +128,6 @@ TEST_F(Datifiscali2Test, TotalDeductionsAndNetTax) {
         {"a negative half cent", {{1509, "100"}, {1814, "-1.005"}}, "-1.01", "101.01"},
         {"a negative fraction of a cent", {{1509, "100"}, {1814, "-0.004"}}, "0", "100"},
         {"no leading zero", {{1509, "1"}, {1593, "0.1"}, {1605, "0.2"}}, ".3", ".7"},
-        {"a comma ends the number", {{1509, "5000"}, {1521, "1234,56"}}, "1234", "3766"},
         {"blanks inside a number", {{1509, "1 000"}, {1521, " 1 00"}}, "100", "900"},
         {"the stored totals are replaced",
          {{1509, "80"}, {1521, "30"}, {1653, "999"}, {1257, "888"}},
@@ -183,30 +182,48 @@ TEST_F(Datifiscali2Test, ConfermaRecomputesFromTheBoxesAndF9SavesThemAsTheyStand
     atteso.replace(netta - 1, 12, blanks("250", 12));
     EXPECT_EQ(registrato(1), atteso);
 
-    sostituisci(d, d.box("Tx", 14), "12,5");  // typed totals are saved as typed
+    sostituisci(d, d.box("Tx", 14), "12,5");  // typed totals are saved as typed, the comma a point
     d.key(ui::key::F9);
-    EXPECT_EQ(registrato(1).substr(totale - 1, 12), blanks("12,5", 12));
+    EXPECT_EQ(registrato(1).substr(totale - 1, 12), blanks("12.5", 12));
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
 }
 
-// A total or net tax whose text would not fit the 12 characters of its field is never cut nor
-// allowed to move another field: the boxes show nothing and every save is refused until the
-// totals, computed again by "conferma", fit.
-TEST_F(Datifiscali2Test, TotalsLongerThanTheirFieldsRefuseTheSave) {
-    const std::string avviso =
+// Totals that cannot be saved are shown blank, and every save is refused, with the reason, until
+// they are computed again by "conferma" from boxes that allow them. A total or net tax whose text
+// would not fit the 12 characters of its field is never cut nor allowed to move another field. A
+// gross tax or deduction stored as something other than a number read whole (by another program,
+// or an earlier save) would count as another amount than the one shown ("12a0,50" as 12,
+// "1234,56" as 1234): the box is named.
+TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
+    const std::string fuoriMisura =
         "Totale detrazioni o imposta netta oltre i 12 caratteri del campo: nessun dato memorizzato";
+    const std::string nonCalcolati =
+        ". Totale detrazioni e imposta netta non calcolati: nessun dato memorizzato";
     struct Caso {
         const char* nome;
         std::vector<Pezzo> campi;
+        std::string avviso;
     };
     const std::vector<Caso> casi = {
-        {"net tax of 13 digits", {{1509, "999999999999"}, {1521, "-1"}}},
-        {"total of 13 characters", {{1509, "1000"}, {1521, "-99999999999"}, {1533, "-99999999999"}}},
-        {"beyond double precision", {{1509, "1E308"}, {1521, "1E308"}, {1533, "1E308"}}},
+        {"net tax of 13 digits", {{1509, "999999999999"}, {1521, "-1"}}, fuoriMisura},
+        {"total of 13 characters",
+         {{1509, "1000"}, {1521, "-99999999999"}, {1533, "-99999999999"}},
+         fuoriMisura},
+        {"beyond double precision", {{1509, "1E308"}, {1521, "1E308"}, {1533, "1E308"}}, fuoriMisura},
+        {"a letter in a deduction",
+         {{1509, "5000"}, {1521, "12a0,50"}},
+         "Importo non valido in \"Detrazione carichi di famiglia\": 12a0,50" + nonCalcolati},
+        {"a decimal comma",
+         {{1509, "5000"}, {1605, "1234,56"}},
+         "Importo non valido in \"Detrazione canoni locazione\": 1234,56" + nonCalcolati},
+        {"a gross tax that is no number",
+         {{1509, "5.000.00"}},
+         "Importo non valido in \"Imposta lorda\": 5.000.00" + nonCalcolati},
     };
     std::string file;
     for (const Caso& c : casi) file += dipendente(c.campi);
     a.scrivi(fileDCU, file);
+    tabellaArchivi(a, blanks(std::to_string(casi.size()), 4));
     ui::Driver& d = apri();
     for (std::size_t n = 1; n <= casi.size(); ++n) {
         SCOPED_TRACE(casi[n - 1].nome);
@@ -214,15 +231,27 @@ TEST_F(Datifiscali2Test, TotalsLongerThanTheirFieldsRefuseTheSave) {
         EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
         EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
         d.focus(d.box("Tx", 3));
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(casi[n - 1].avviso, "rp2021");
         d.key(ui::key::F9);
-        a.desktop.expect(avviso, "rp2021");  // before any question
+        a.desktop.expect(casi[n - 1].avviso, "rp2021");  // before any question
         d.click("conferma");
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     }
     EXPECT_EQ(a.leggi(fileDCU), file);
 
-    // Record 3 with a gross tax that fits: the totals fit again and the record is saved.
+    // Record 6 with the gross tax typed again, record 5 with the deduction typed again, record 3
+    // with a gross tax that fits: the totals are computed and the records saved.
+    sostituisci(d, d.box("Tx", 1), "5000,00");
+    conferma(d);
+    EXPECT_EQ(registrato(6).substr(totale - 1, 12), blanks("0", 12));
+    EXPECT_EQ(registrato(6).substr(netta - 1, 12), blanks("5000", 12));
+    d.click("recp");
+    sostituisci(d, d.box("Tx", 10), "1234,56");
+    conferma(d);
+    EXPECT_EQ(registrato(5).substr(totale - 1, 12), blanks("1234.56", 12));
+    EXPECT_EQ(registrato(5).substr(netta - 1, 12), blanks("3765.44", 12));
+    d.click("recp");
+    d.click("recp");
     sostituisci(d, d.box("Tx", 1), "900");
     conferma(d);
     EXPECT_EQ(registrato(3).substr(totale - 1, 12), blanks("900", 12));
@@ -240,9 +269,9 @@ TEST_F(Datifiscali2Test, APensionCodeWithoutContributionsIsShownAndSavedBlank) {
     EXPECT_EQ(d.box("Tx", 31).text(), "F123") << "field 179, box 8, counts";
 }
 
-// The record shown, with the page's boxes, goes to the number typed into `reco`; the record shown
-// stays as it was, and navigation goes on from the number saved.
-TEST_F(Datifiscali2Test, ASaveGoesToTheRecordNumberedInTheRecordBox) {
+// A number typed into `reco` moves there on Enter; a save writes the record shown, whatever the
+// record box holds, and navigation goes on from it.
+TEST_F(Datifiscali2Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordShown) {
     tabellaArchivi(a, "10  ");
     std::string file;
     for (int i = 1; i <= 8; ++i)
@@ -250,38 +279,42 @@ TEST_F(Datifiscali2Test, ASaveGoesToTheRecordNumberedInTheRecordBox) {
     a.scrivi(fileDCU, file);
     a.m.recFiscale = 5;
     ui::Driver& d = apri();
-    sostituisci(d, d.box("Tx", 21), "IRPEF");
-    sostituisci(d, d.box("reco"), "7");
+    sostituisci(d, d.box("Tx", 35), "FONDO");
+    sostituisci(d, d.box("reco"), "7");  // left without Enter
     conferma(d);
-    std::string atteso = dipendente({{1509, "500"}, {2303, "IRPEF"}});
+    std::string atteso = dipendente({{1509, "500"}, {2303, "R5"}, {1936, "FONDO"}});
     atteso.replace(totale - 1, 12, blanks("0", 12));
     atteso.replace(netta - 1, 12, blanks("500", 12));
-    EXPECT_EQ(registrato(7), atteso);
-    EXPECT_EQ(a.leggi(fileDCU).substr(0, 6 * 6000), file.substr(0, 6 * 6000)) << "record 5 unchanged";
-    EXPECT_EQ(registrato(8), file.substr(7 * 6000));
+    EXPECT_EQ(registrato(5).substr(0, 5545), atteso.substr(0, 5545));
+    EXPECT_EQ(a.leggi(fileDCU).substr(5 * 6000), file.substr(5 * 6000)) << "record 7 unchanged";
+    EXPECT_EQ(d.box("reco").text(), " 5");
+
+    sostituisci(d, d.box("reco"), "7");
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.box("Tx", 1).text(), blanks("700", 12));
+    EXPECT_EQ(d.box("Tx", 21).text(), blanks("R7", 12));
     d.click("recs");
     EXPECT_EQ(d.box("reco").text(), " 8");
     EXPECT_EQ(a.m.recFiscale, 5) << "page 2 never sets it";
 }
 
 TEST_F(Datifiscali2Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
-    const std::string primo = dipendente({{1509, "10"}});
-    a.scrivi(fileDCU, primo);
+    const std::string file = dipendente({{1509, "10"}}) + dipendente({{1509, "20"}});
+    a.scrivi(fileDCU, file);
     ui::Driver& d = apri();
     sostituisci(d, d.box("reco"), "2.0");
-    d.focus(d.box("Tx", 2));
-    d.key(ui::key::F9);  // 2.0 is record 2
+    d.key(ui::key::Return);  // 2.0 is record 2
+    EXPECT_EQ(d.box("reco").text(), " 2");
+    EXPECT_EQ(d.box("Tx", 1).text(), blanks("20", 12));
     sostituisci(d, d.box("reco"), "2.5");
-    d.focus(d.box("Tx", 2));
     a.desktop.expect(
-        "Numero di record non valido: 2.5. Indicare un numero intero da 1 a 3: nessun dato memorizzato",
+        "Numero di record non valido: 2.5. Indicare un numero intero da 1 a 3: resta mostrato il record 2",
         "rp2021");
-    d.key(ui::key::F9);
-    std::string atteso = primo;
-    atteso.replace(totale - 1, 12, blanks("0", 12));
-    atteso.replace(netta - 1, 12, blanks("10", 12));
-    EXPECT_EQ(a.leggi(fileDCU), primo + atteso.substr(0, 5545));
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.box("reco").text(), " 2");
     EXPECT_EQ(a.m.numrec, 2);
+    EXPECT_EQ(a.leggi(fileDCU), file);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisRecord) {
@@ -310,15 +343,50 @@ TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
-TEST_F(Datifiscali2Test, EveryKeyIsAcceptedInTheBoxes) {
+// The amount boxes take an amount as a clerk types it: the comma enters the decimal point, a minus
+// sign only before the digits, and whatever else would make the box show something other than an
+// amount is refused with a beep. The codes, the year, the date and the fiscal codes take every key.
+TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
     a.scrivi(fileDCU, dipendente({}));
     ui::Driver& d = apri();
-    sostituisci(d, d.box("Tx", 2), "-1,5 a");
-    EXPECT_EQ(d.box("Tx", 2).text(), "-1,5 a");
+    struct Caso {
+        int box;
+        const char* tasti;
+        const char* atteso;
+        int beep;
+    };
+    const Caso casi[] = {
+        {1, "5000", "5000", 0},           {2, "1234,56", "1234.56", 0},
+        {7, "-1,5 a", "-1.5", 2},         {8, "1-2", "12", 1},
+        {9, "12a0,50", "120.50", 1},      {10, "1,2,3", "1.23", 1},
+        {28, "28.500,00", "28.50000", 1}, {17, "ab-c", "ab-", 0},
+        {34, "01,02/20", "01,02/20", 0},  {35, "fnd 12", "fnd 12", 0},
+    };
+    int beep = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Tx(" + std::to_string(c.box) + ") " + c.tasti);
+        sostituisci(d, d.box("Tx", c.box), "");
+        d.type(c.tasti);
+        EXPECT_EQ(d.box("Tx", c.box).text(), c.atteso);
+        EXPECT_EQ(a.desktop.beeps - beep, c.beep);
+        beep = a.desktop.beeps;
+    }
+    d.focus(d.box("Tx", 7));
+    d.key(ui::key::End);
     d.key(ui::key::Back);
-    EXPECT_EQ(d.box("Tx", 2).text(), "-1,5 ");
-    sostituisci(d, d.box("Tx", 17), "ab-c");
-    EXPECT_EQ(d.box("Tx", 17).text(), "ab-") << "up to the field's width";
+    d.type("7");
+    EXPECT_EQ(d.box("Tx", 7).text(), "-1.7") << "Backspace corrects a wrong digit";
+    // The totals count what the boxes show: 1234.56 + 12 + 120.5 + 1.23 - 1.7.
+    conferma(d);
+    EXPECT_EQ(d.box("Tx", 14).text(), blanks("1366.59", 12));
+    EXPECT_EQ(d.box("Tx", 15).text(), blanks("3633.41", 12));
+    const std::string r = registrato(1);
+    EXPECT_EQ(r.substr(1520, 12), blanks("1234.56", 12));
+    EXPECT_EQ(r.substr(1592, 12), blanks("120.50", 12));
+    EXPECT_EQ(r.substr(1580, 12), blanks("-1.7", 12));
+    EXPECT_EQ(r.substr(totale - 1, 12), blanks("1366.59", 12));
+    EXPECT_EQ(r.substr(netta - 1, 12), blanks("3633.41", 12));
+    EXPECT_EQ(r.substr(1825, 8), "01,02/20");
 }
 
 TEST_F(Datifiscali2Test, EnterUpAndEsc) {

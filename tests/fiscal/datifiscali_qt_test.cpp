@@ -1,5 +1,5 @@
-// The fiscal pages on the real screen (Qt's offscreen platform), with real key events: the key
-// filter of the first page, the record box that shows one character more than can be typed, and
+// The fiscal pages on the real screen (Qt's offscreen platform), with real key events: the amount
+// boxes with the decimal comma, the record box that shows one character more than can be typed, and
 // a screenshot of each page.
 
 #include <gtest/gtest.h>
@@ -44,15 +44,17 @@ TEST(DatifiscaliQt, PageOneFiltersRealKeysAndShowsTheWholeRecordNumber) {
     QtDriver d(s.desktop, w);
     EXPECT_EQ(s.testo(d.at("reco")), " 100") << "not cut to the three characters that can be typed";
     EXPECT_EQ(s.testo(d.at("Tx", 1)), "1500");
+    // The keypad's comma enters the decimal point; the letter is refused; Backspace corrects.
     d.focus(d.at("Tx", 2));
-    d.type("-1,2 a.5");
+    d.type("12a0,59");
     d.key(ui::key::Back);
-    EXPECT_EQ(d.box("Tx", 2).text(), "12.5");
-    EXPECT_EQ(s.testo(d.at("Tx", 2)), "12.5");
+    d.type("5");
+    EXPECT_EQ(d.box("Tx", 2).text(), "120.55");
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "120.55");
     d.key(ui::key::F9);
     std::string dcu;
     s.files.readAll(dati + "\\DCU7.020", dcu);
-    EXPECT_EQ(dcu.substr(99 * 6000 + 245, 12), "12.5        ");
+    EXPECT_EQ(dcu.substr(99 * 6000 + 245, 12), "120.55      ");
     d.key(ui::key::Return);
     EXPECT_TRUE(d.box("Tx", 3).hasFocus());
     s.foto(w, "datifiscali1");
@@ -67,7 +69,8 @@ TEST(DatifiscaliQt, PageTwoAndAThirdPageOnTheScreen) {
     EXPECT_EQ(s.testo(d.at("Tx", 15)).substr(0, 4), "0   ");
     d.focus(d.at("Tx", 2));
     d.type("-1,5");
-    EXPECT_EQ(d.box("Tx", 2).text(), "-1,5");
+    EXPECT_EQ(d.box("Tx", 2).text(), "-1.5");
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "-1.5");
     s.foto(w, "datifiscali2");
     w.Unload();
 

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "../payees/archivio.h"
+#include "fiscal/datifiscali1.h"
+#include "fiscal/datifiscali2.h"
+#include "fiscal/datifiscali3.h"
+#include "fiscal/fiscarr.h"
 #include "ui/driver.h"
 #include "ui/keys.h"
 
@@ -24,7 +28,18 @@ struct PaginaTest : ::testing::Test {
     std::vector<std::unique_ptr<ui::Form>> finestre;  // outlive the desktop
     Ambiente a;
 
-    void SetUp() override { preparaCU(a); }
+    // The pages reach one another by name, through the registry, as in the system.
+    void SetUp() override {
+        preparaCU(a);
+        registra<datifiscali1>("datifiscali1");
+        registra<datifiscali2>("datifiscali2");
+        registra<datifiscali3>("datifiscali3");
+        registra<fiscarr>("fiscarr");
+    }
+    template <class Finestra>
+    void registra(const char* nome) {
+        a.m.finestre.registra(nome, [](Modulo& m) { return std::make_unique<Finestra>(m); });
+    }
 
     template <class Finestra>
     ui::Driver& apri() {

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "ambiente.h"
+#include "fiscal/datifiscali1.h"
+#include "fiscal/datifiscali2.h"
 #include "fiscal/datifiscali3.h"
 #include "fiscal/fiscarr.h"
 #include "ui/driver.h"
@@ -17,6 +19,12 @@ using testing_support::Ambiente;
 struct TerzaPaginaTest : ::testing::Test {
     std::vector<std::unique_ptr<ui::Form>> finestre;  // outlive the desktop
     Ambiente a;
+    // The pages reach one another by name, through the registry, as in the system.
+    void SetUp() override {
+        a.m.finestre.registra("datifiscali1", [](Modulo& m) { return std::make_unique<datifiscali1>(m); });
+        a.m.finestre.registra("datifiscali2", [](Modulo& m) { return std::make_unique<datifiscali2>(m); });
+        a.m.finestre.registra("datifiscali3", [](Modulo& m) { return std::make_unique<datifiscali3>(m); });
+    }
     template <class Finestra>
     ui::Driver& apri() {
         return a.desktop.open(*finestre.emplace_back(std::make_unique<Finestra>(a.m)));

@@ -441,6 +441,7 @@ TEST_F(Anagrafica3Test, HelpTextsOfTheBoxes) {
 }
 
 TEST_F(Anagrafica3Test, AvantiOpensTheSecondPageOnTheStoredRecordWithoutSaving) {
+    registraPagineAutonomi(a.m);
     a.scrivi(fileACU, registrato + autonomo({{1, "$"}, {18, "BIANCHI"}, {182, "berlino"}}));
     anagrafica3 w(a.m);
     auto& d = a.desktop.open(w);

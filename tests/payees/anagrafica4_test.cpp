@@ -209,6 +209,7 @@ TEST_F(Anagrafica4Test, EscClosesEveryFileAndThePageAndTheFirstPageIsNotShown) {
 }
 
 TEST_F(Anagrafica4Test, IndietroShowsTheFirstPageOnRecordOne) {
+    registraPagineAutonomi(a.m);
     anagrafica4 w(a.m);
     auto& d = a.desktop.open(w);
     a.desktop.onModal("anagrafica3", [](ui::Driver& p) {

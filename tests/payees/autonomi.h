@@ -3,11 +3,14 @@
 // D:, records from pieces, municipality records): the self-employed file and an archive table
 // with a self-employed capacity.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ambiente.h"
 #include "archivio.h"
+#include "payees/anagrafica3.h"
+#include "payees/anagrafica4.h"
 
 namespace payees_test {
 
@@ -22,6 +25,13 @@ inline void tabellaAutonomi(testing_support::Ambiente& a, const std::string& cap
 // A self-employed record of 800 characters of `fondo` with the pieces in place.
 inline std::string autonomo(std::vector<Pezzo> pezzi, char fondo = ' ') {
     return record(std::move(pezzi), 800, fondo);
+}
+
+// The two self-employed pages in the registry, as the system has them: each leads to the other by
+// name.
+inline void registraPagineAutonomi(Modulo& m) {
+    m.finestre.registra("anagrafica3", [](Modulo& n) { return std::make_unique<anagrafica3>(n); });
+    m.finestre.registra("anagrafica4", [](Modulo& n) { return std::make_unique<anagrafica4>(n); });
 }
 
 }  // namespace payees_test

@@ -2,7 +2,7 @@
 // pages that keep nothing, and a chain walked back and forth hundreds of times without a page
 // being shown inside another, ended by one esci.
 
-#include "sections/catena.h"
+#include "shell/catena.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "qt_driver.h"
 #include "qt_script_runner.h"
 #include "schermo.h"
-#include "sections/catena.h"
+#include "shell/catena.h"
 
 namespace {
 

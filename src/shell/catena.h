@@ -1,10 +1,12 @@
 #pragma once
-// The pages of the multi-page sections (tax assistance: asfiscale1 to asfiscale4; severance pay:
-// tfr1 to tfr4) lead to one another with their page buttons: a page closes itself, then the page
-// it names is shown modally. One loop (mostraCatena) shows the page that a closing page names, so
-// that a chain can be walked back and forth without end and one page of it at most is open: no
-// page is shown from within another's handler but the first move of a page opened outside the
-// loop, which starts it.
+// The pages that lead to one another with their page buttons (the fiscal pages datifiscali1,
+// datifiscali2, datifiscali3 and fiscarr; the self-employed master data anagrafica3 and
+// anagrafica4; the tax-assistance pages asfiscale1 to asfiscale4 and the severance-pay pages tfr1
+// to tfr4): a page closes itself, then the page it names is shown modally. One loop (mostraCatena)
+// shows the page that a closing page names, so that a chain can be walked back and forth without
+// end and one page of it at most is open: no page is shown from within another's handler but the
+// first move of a page opened outside the loop, which starts it. The menus open the pages through
+// the loop.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "sections/catena.h"
+#include "shell/catena.h"
 
 void passoCatena::vaiAPagina(ui::Form& pagina, Modulo& m, const std::string& nome) {
     pagina.Unload();
