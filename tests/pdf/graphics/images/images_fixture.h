@@ -74,6 +74,14 @@ std::string PillowSame(const std::string& first, const std::string& second);
 // 1-bit indexed images, which pdfimages extracts as their bare indexes.
 std::string PaintedSame(const std::string& pdfHostPath, const std::string& image, int x, int y);
 
+// The readers that paint a page for the tests.
+enum class Painter { poppler, ghostscript };
+// Pillow's brightness correlation of an image file and the box of w x h points from the point x, y
+// (from the top-left corner) of the first page of a PDF file as the painter paints it: near 1 for
+// the same picture, near -1 for its negative.
+double PaintedCorrelation(const std::string& pdfHostPath, const std::string& image, int x, int y, int w,
+                          int h, Painter painter);
+
 // Pillow makes a PNG at hostPath from raw samples: width x height, bits 24 (RGB) or 1, 4, 8 (indexes
 // into palette).
 void PillowFromSamples(const std::string& hostPath, int width, int height, int bits,
