@@ -52,6 +52,12 @@ protected:
         const ProgramResult r = RunProgram({python, CU770_FONTTOOLS_JUDGE, "fonts", hostPath("c:\\fonts")});
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
+    // fontTools' copies of a font (the judge's command, the font, the copy or the copies' stem).
+    void CopyFont(const char* command, const std::string& source, const std::string& target) {
+        const ProgramResult r =
+            RunProgram({python, CU770_FONTTOOLS_JUDGE, command, source, hostPath(target)});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
     // The object that holds text, from its "n 0 obj" line.
     std::string ObjectWith(const std::string& text) {
         const std::string f = file();
@@ -102,9 +108,7 @@ TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
 // A character map in format 6, one trimmed range of codes, gives each code the width of its glyph:
 // the widths fontTools reads, the same as those of the font's own map of format 4.
 TEST_F(TrueTypeTest, ATrimmedCharacterMapGivesTheFontsOwnWidths) {
-    const ProgramResult r =
-        RunProgram({python, CU770_FONTTOOLS_JUDGE, "trimmed", dejaVu, hostPath("c:\\fonts\\trimmed6.ttf")});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+    CopyFont("trimmed", dejaVu, "c:\\fonts\\trimmed6.ttf");
     struct Case {
         const char* file;
         const char* alias;
@@ -140,9 +144,7 @@ TEST_F(TrueTypeTest, ATrimmedCharacterMapGivesTheFontsOwnWidths) {
 // the map, the code itself taken in a symbol map (at U+F000 + c, or at c where the map holds the
 // codes directly). The measures of text and the lines of a text box follow them.
 TEST_F(TrueTypeTest, SymbolAndGroupMapsGiveTheFontsOwnWidths) {
-    const ProgramResult r =
-        RunProgram({python, CU770_FONTTOOLS_JUDGE, "maps", dejaVu, hostPath("c:\\fonts\\dejavu")});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+    CopyFont("maps", dejaVu, "c:\\fonts\\dejavu");
     struct Case {
         const char* file;
         const char* alias;

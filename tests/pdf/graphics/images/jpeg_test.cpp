@@ -27,9 +27,13 @@ TEST_F(JpegTest, FilesGoInUnchangedWithTheirFramesSizeAndColours) {
         // The leanest coded data of a real encoder: a flat picture, one and three components.
         {"flat.jpg", 2000, 1500, "gray", "DeviceGray", false},
         {"flatprogressive.jpg", 2000, 1500, "rgb", "DeviceRGB", false},
+        // Photos as cameras take them, of 24 and 48 megapixels: stored, not decoded, so no raster
+        // ceiling holds them back.
+        {"camera24.jpg", 6000, 4000, "rgb", "DeviceRGB", false},
+        {"camera48.jpg", 8000, 6000, "rgb", "DeviceRGB", false},
     };
     MakeFixtures({"vga.jpg", "progressive.jpg", "grey.jpg", "cmyk.jpg", "cmykplain.jpg", "thumbnail.jpg",
-                  "flat.jpg", "flatprogressive.jpg"});
+                  "flat.jpg", "flatprogressive.jpg", "camera24.jpg", "camera48.jpg"});
     for (const Case& c : cases) pdf.DrawImage(Fixture(c.name), 0, 0);
     EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
     pdf.EndDoc();
@@ -43,7 +47,7 @@ TEST_F(JpegTest, FilesGoInUnchangedWithTheirFramesSizeAndColours) {
         EXPECT_EQ(list[k].color, c.color);
         EXPECT_EQ(list[k].bits, 8);
         EXPECT_EQ(list[k].encoding, "jpeg");
-        EXPECT_EQ(QpdfStreamData(path(), list[k].object), FixtureBytes(c.name));
+        EXPECT_TRUE(QpdfStreamData(path(), list[k].object) == FixtureBytes(c.name));
         const std::string object = Object(list[k].object);
         EXPECT_NE(object.find("\n/BitsPerComponent 8 /ColorSpace /" + std::string(c.space) + "\n"),
                   std::string::npos);
@@ -79,37 +83,16 @@ TEST_F(JpegTest, CmykPhotosArePaintedAsTheirSourceNotItsNegative) {
     }
 }
 
-// Photos as cameras take them, of 24 and 48 megapixels, go in whole: the file is stored, not
-// decoded, so no raster ceiling holds them back.
-TEST_F(JpegTest, CameraPhotosGoInWhole) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    const Case cases[] = {{"camera24.jpg", 6000, 4000}, {"camera48.jpg", 8000, 6000}};
-    MakeFixtures({"camera24.jpg", "camera48.jpg"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        pdf.DrawImage(Fixture(c.name), 0, 0, 300, 0);  // 300 points wide, in proportion
-        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
-        pdf.BeginPage();
-    }
+// A camera's photo of 24 megapixels, drawn 300 points wide, as the readers paint it.
+TEST_F(JpegTest, ACameraPhotoIsPaintedWhole) {
+    MakeFixtures({"camera24.jpg"});
+    pdf.DrawImage(Fixture("camera24.jpg"), 0, 0, 300, 0);  // in proportion: 200 points high
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
     pdf.EndDoc();
     ASSERT_TRUE(QpdfCheck(path()));
-    const std::vector<ListedImage> list = PdfImagesList(path());
-    ASSERT_EQ(list.size(), std::size(cases));
-    for (std::size_t k = 0; k < std::size(cases); ++k) {
-        const Case& c = cases[k];
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(list[k].width, c.width);
-        EXPECT_EQ(list[k].height, c.height);
-        EXPECT_EQ(list[k].encoding, "jpeg");
-        EXPECT_TRUE(QpdfStreamData(path(), list[k].object) == FixtureBytes(c.name));
-    }
-    // The first page: the 24-megapixel photo as the readers paint it.
-    const std::string first = hostPath(Fixture(cases[0].name));
-    EXPECT_GT(PaintedCorrelation(path(), first, 0, 0, 300, 200, Painter::poppler), 0.9);
-    EXPECT_GT(PaintedCorrelation(path(), first, 0, 0, 300, 200, Painter::ghostscript), 0.9);
+    const std::string source = hostPath(Fixture("camera24.jpg"));
+    EXPECT_GT(PaintedCorrelation(path(), source, 0, 0, 300, 200, Painter::poppler), 0.9);
+    EXPECT_GT(PaintedCorrelation(path(), source, 0, 0, 300, 200, Painter::ghostscript), 0.9);
 }
 
 // The bytes of a frame header of the photo's kind at `at` (its FF C0) patched: height and width.
