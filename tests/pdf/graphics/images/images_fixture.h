@@ -2,7 +2,7 @@
 // What the image tests share: white-box access to the image table, a writer with an open document
 // and page whose fixture images Pillow makes in the data root (c:\img\), and the outside judges:
 // pdfimages, which lists and extracts the images of the written file, and Pillow, which compares
-// two images pixel for pixel.
+// two images pixel for pixel, or a picture with what poppler or Ghostscript paints of it.
 
 #include <initializer_list>
 #include <string>
