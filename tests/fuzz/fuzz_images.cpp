@@ -3,7 +3,8 @@
 // own, then the alias drawn and the document closed. No loader may read outside its bytes, hang,
 // crash or allocate past its ceiling; a load that writes no image object must have recorded why
 // and must leave no image object in the document; a JPEG that goes in must be one a reader can
-// take: its start of image and an end of image after it, a size within the raster ceiling. The
+// take: its start of image and an end of image after it, a size of at least a pixel within the
+// format's limit (a JPEG is stored, not decoded, so the raster ceiling does not hold it). The
 // bytes are drawn once more as a BMP file, whose rows go into a document without image filters as
 // they are read: its image must be the one the same bytes give from memory. The documents go to a
 // data root of their own, on a memory file system when the host has one.
@@ -16,7 +17,6 @@
 
 #include "fuzz_world.h"
 #include "pdf/core/Marlpen.h"
-#include "pdf/graphics/images/raster.h"
 
 // The fuzz target's view of the image table.
 class MarlpenImageAccess {
@@ -46,11 +46,12 @@ std::string ImageStream(const std::string& document) {
     return document.substr(stream + 11, n);
 }
 
-// What a JPEG that went in must be: from its start of image on, an end of image after it.
+// What a JPEG that went in must be: from its start of image on, an end of image after it, a size
+// that 16-bit fields hold.
 bool ReadableJpeg(const std::string& bytes, const ImageRecord& e) {
     const std::size_t start = bytes.find("\xFF\xD8\xFF");
     return start != std::string::npos && bytes.find("\xFF\xD9", start + 2) != std::string::npos &&
-           pdf::images::RasterBytes(e.Width, e.Height, 8) >= 0;
+           e.Width >= 1 && e.Width <= 65535 && e.Height >= 1 && e.Height <= 65535;
 }
 
 }  // namespace

@@ -961,9 +961,10 @@ private:
     // predictors of Bits and Width). Palette: RGB triples, of which no more entries are written
     // than the index bits reach. ColorSpace: without slash, "" for DeviceRGB; kinds 1 to 5 are
     // always over DeviceRGB. Mask: the numbers of a colour-key mask, each followed by a blank.
+    // Decode: the numbers of a decode array (none when empty), as the samples' ranges are mapped.
     int WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                          std::int32_t Height, int Bits, std::string_view Name, std::string_view ColorSpace,
-                         std::string_view Filter, std::string_view Mask);
+                         std::string_view Filter, std::string_view Mask, std::string_view Decode = {});
     // WriteImageObject in its parts: the object opened and its dictionary written up to its
     // stream's lines (the arguments as there); then, after the stream, the object closed and the
     // palette object written.
@@ -975,7 +976,8 @@ private:
     };
     ImageHead OpenImageObject(std::uint8_t Kind, std::string_view Palette, std::int32_t Width,
                               std::int32_t Height, int Bits, std::string_view Name,
-                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask);
+                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask,
+                              std::string_view Decode = {});
     void CloseImageObject(ImageHead& h);
     // The newest entry (m_ImageCount) becomes the image of object n under the resource name.
     void ListImage(std::uint8_t Kind, std::int32_t Width, std::int32_t Height, std::int16_t Frame, int n,
@@ -987,7 +989,7 @@ private:
     // caller's (DrawImage or AddImage) business.
     int StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                    std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
-                   std::string_view Mask, std::int16_t Frame = 1);
+                   std::string_view Mask, std::int16_t Frame = 1, std::string_view Decode = {});
     // True when image streams go into the file as they are (no filter, no encryption): a raster's
     // rows may then be written as they are made, StoreImageRows, without the raster held whole.
     bool ImageRowsStreamed() const;

@@ -1,8 +1,14 @@
 // TrueType fonts. AddFont reads a font file through the platform layer, takes from its tables what
 // the font dictionary and the font descriptor need (the scale of its units, its heights, weight,
-// slant and pitch, the widths of the 256 codes of the Western code page through its Unicode
-// character map, the box of those glyphs and its full name), adds it to the font table under an
-// alias, and writes its objects at once with the whole file embedded as its font program.
+// slant and pitch, the widths of the 256 codes of the Western code page through its character map,
+// the box of those glyphs and its full name), adds it to the font table under an alias, and writes
+// its objects at once with the whole file embedded as its font program.
+//
+// The character map is the font's first Windows one of format 4 (segments), 6 (one trimmed range)
+// or 12 (groups of 32-bit codes). A Unicode map gives each code the glyph of the character it
+// stands for in the code page. A symbol map (encoding 0, as Wingdings and Marlett have) is not
+// Unicode: the reader takes the code itself, so the code c has the glyph of U+F000 + c, where
+// symbol fonts place their characters, or of c, where the map holds the codes directly.
 //
 // Every number comes through the bounds-checked reader: a font whose tables cannot be read whole
 // (an offset or a glyph outside the file, a table missing, no units per em, a value too large for
@@ -11,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/byte_reader.h"
@@ -18,9 +25,11 @@
 
 namespace {
 
-// The largest Unicode value a code page's byte can stand for (U+2122, the trade mark sign): the
-// character map is read up to it.
+// The largest Unicode value a code page's byte can stand for (U+2122, the trade mark sign): a
+// Unicode character map is read up to it.
 constexpr int lastUnicode = 8482;
+// Where a symbol map places its codes: from U+F000 on, the last at U+F0FF; it is read up to there.
+constexpr int symbolBase = 0xF000, lastSymbol = symbolBase + 255;
 
 // What a font is refused for: an error number and its description.
 struct Refusal {
@@ -146,8 +155,8 @@ private:
                Scaled(static_cast<float>(missingWidth), m.missingWidth, why);
     }
 
-    // The glyph of each Unicode value up to lastUnicode, from the first Windows subtable of format
-    // 4 (segments) or 6 (one trimmed range of codes); a font without one maps everything to glyph 0.
+    // The glyph of each value up to the last the map is read to, from the first Windows subtable of
+    // format 4, 6 or 12; a font without one maps everything to glyph 0.
     bool CharacterMap(FontMetrics& m, Refusal& why) {
         const std::int64_t cmap = At("cmap");
         const int records = U16(cmap + 2);
@@ -158,23 +167,46 @@ private:
             const std::int64_t subtable = cmap + r_.ReadBigEndian(record + 4, 4, true);
             if (r_.Failed()) break;
             const int format = U16(subtable);
-            if (format == 4) {
-                Format4(subtable);
-                break;
-            }
-            if (format == 6) {
-                Format6(subtable);
-                break;
-            }
+            if (format != 4 && format != 6 && format != 12) continue;
+            last_ = m.symbolic ? lastSymbol : lastUnicode;
+            glyphs_.assign(static_cast<std::size_t>(last_) + 1, 0);
+            if (format == 4) Format4(subtable);
+            if (format == 6) Format6(subtable);
+            if (format == 12) Format12(subtable);
+            break;
         }
         return !Failed(why);
+    }
+    // The glyph of a value of the map, 0 for one it does not map.
+    int Glyph(int value) const {
+        return value < static_cast<int>(glyphs_.size()) ? glyphs_[static_cast<std::size_t>(value)] : 0;
+    }
+    // The groups of consecutive codes, each with the glyph of its first code. The groups come in
+    // the order of their codes, so a code is settled by the first group that reaches it, and the
+    // walk is linear in the groups and the codes, whatever the groups claim.
+    void Format12(std::int64_t subtable) {
+        const std::int64_t groups = r_.ReadBigEndian(subtable + 12, 4, true);
+        std::int64_t next = 0;  // the lowest code no group has settled
+        for (std::int64_t i = 0; i < groups && next <= last_ && !r_.Failed(); ++i) {
+            const std::int64_t group = subtable + 16 + 12 * i;
+            const std::int64_t start = r_.ReadBigEndian(group, 4, true);
+            const std::int64_t end = r_.ReadBigEndian(group + 4, 4, true);
+            const std::int64_t glyph = r_.ReadBigEndian(group + 8, 4, true);
+            if (r_.Failed()) break;
+            for (std::int64_t c = std::max(start, next); c <= std::min<std::int64_t>(end, last_); ++c) {
+                // A glyph number past 16 bits names no glyph of a TrueType font.
+                const std::int64_t g = glyph + (c - start);
+                glyphs_[static_cast<std::size_t>(c)] = g <= 0xFFFF ? static_cast<int>(g) : 0;
+            }
+            next = std::max(next, end + 1);
+        }
     }
     // The codes from the first one on, each with its glyph.
     void Format6(std::int64_t subtable) {
         const int first = U16(subtable + 6);
         const int count = U16(subtable + 8);
         const std::int64_t glyphs = subtable + 10;
-        for (int c = first; c < first + count && c <= lastUnicode && !r_.Failed(); ++c)
+        for (int c = first; c < first + count && c <= last_ && !r_.Failed(); ++c)
             glyphs_[static_cast<std::size_t>(c)] = U16(glyphs + 2 * static_cast<std::int64_t>(c - first));
     }
     // The standard's mapping: a value belongs to the first segment whose end is at or above it, and
@@ -187,13 +219,13 @@ private:
         const std::int64_t deltas = starts + 2 * static_cast<std::int64_t>(segCount);
         const std::int64_t rangeOffsets = deltas + 2 * static_cast<std::int64_t>(segCount);
         int next = 0;  // the lowest value no segment has settled
-        for (int i = 0; i < segCount && next <= lastUnicode && !r_.Failed(); ++i) {
+        for (int i = 0; i < segCount && next <= last_ && !r_.Failed(); ++i) {
             const int end = U16(ends + 2 * i);
             const int start = U16(starts + 2 * i);
             const int delta = U16(deltas + 2 * i);
             const std::int64_t rangeAt = rangeOffsets + 2 * i;
             const int rangeOffset = U16(rangeAt);
-            for (int c = std::max(start, next); c <= std::min(end, lastUnicode) && !r_.Failed(); ++c) {
+            for (int c = std::max(start, next); c <= std::min(end, last_) && !r_.Failed(); ++c) {
                 int g = 0;
                 if (rangeOffset == 0) {
                     g = (c + delta) & 0xFFFF;
@@ -213,11 +245,17 @@ private:
         const std::int64_t hmtx = At("hmtx"), loca = At("loca"), glyf = At("glyf");
         int box[4] = {0, 0, 0, 0};
         for (std::size_t c = 0; c < 256; ++c) {
-            if (codes[c] < 0) {
+            int g = 0;
+            if (m.symbolic) {
+                // The code itself: where symbol fonts place it, else as the map holds it.
+                g = Glyph(symbolBase + static_cast<int>(c));
+                if (g == 0) g = Glyph(static_cast<int>(c));
+            } else if (codes[c] < 0) {
                 m.widths[c] = m.missingWidth;
                 continue;
+            } else {
+                g = Glyph(codes[c]);
             }
-            const int g = codes[c] <= lastUnicode ? glyphs_[static_cast<std::size_t>(codes[c])] : 0;
             // Glyphs past the last full metric share its advance.
             const int metric = std::min(g, numberOfHMetrics_ - 1);
             const int advance = U16(hmtx + 4 * static_cast<std::int64_t>(metric));
@@ -375,7 +413,8 @@ private:
     float s_ = 1;  // thousandths of an em per font unit
     bool longLoca_ = false;
     int numberOfHMetrics_ = 0;
-    std::array<int, lastUnicode + 1> glyphs_{};
+    int last_ = lastUnicode;   // the last value the character map is read to
+    std::vector<int> glyphs_;  // the glyph of each value up to last_
 };
 
 // An integer as the descriptor writes it.

@@ -5,11 +5,20 @@
   fonttools_judge.py trimmed SRC DST
                                   writes a copy of the font SRC whose Windows Unicode character map
                                   is a trimmed table (format 6) of the codes up to U+7FFF
+  fonttools_judge.py maps SRC TO  writes copies of the font SRC whose only character map is
+                                  TO-symbolF000.ttf  a symbol map (3, 0) of format 4 placing each
+                                                     code c of Windows-1252 at U+F000 + c, as
+                                                     Wingdings does
+                                  TO-symbol.ttf      the Unicode map of format 4 marked a symbol map
+                                  TO-format12.ttf    the Unicode map as groups of 32-bit codes
+                                                     (format 12)
   fonttools_judge.py widths FONT  prints the widths of the codes 32 to 255 of Windows-1252 in FONT,
                                   in thousandths of an em (halves to even), one line, blank-separated:
-                                  the advance of the glyph the (3, 1) character map gives each code's
-                                  character, glyph 0 for a character it does not map and for a code
-                                  the code page leaves undefined
+                                  the advance of the glyph the Windows Unicode character map ((3, 1),
+                                  else (3, 10)) gives each code's character, glyph 0 for a character
+                                  it does not map and for a code the code page leaves undefined; in a
+                                  font with a symbol map (3, 0) alone, the glyph it gives the code c
+                                  itself, at U+F000 + c or else at c
 """
 
 import sys
@@ -93,6 +102,35 @@ def trimmed(source, target):
     font.save(target)
 
 
+def only_map(font, platform, encoding, fmt, cmap):
+    """The font's character maps replaced by one subtable."""
+    table = CmapSubtable.newSubtable(fmt)
+    table.platformID, table.platEncID, table.language = platform, encoding, 0
+    table.cmap = cmap
+    font["cmap"].tables = [table]
+
+
+def maps(source, target):
+    unicode = TTFont(source).getBestCmap()
+    font = TTFont(source)
+    placed = {}
+    for code in range(32, 256):
+        try:
+            character = ord(bytes([code]).decode("cp1252"))
+        except UnicodeDecodeError:
+            continue
+        if character in unicode:
+            placed[0xF000 + code] = unicode[character]
+    only_map(font, 3, 0, 4, placed)
+    font.save(target + "-symbolF000.ttf")
+    font = TTFont(source)
+    only_map(font, 3, 0, 4, {code: glyph for code, glyph in unicode.items() if code <= 0xFFFF})
+    font.save(target + "-symbol.ttf")
+    font = TTFont(source)
+    only_map(font, 3, 10, 12, dict(unicode))
+    font.save(target + "-format12.ttf")
+
+
 def fonts(folder):
     build(folder + "/sample.ttf", "Sample Sans Bold", upm=2048, weight=700, italic=-12.5, advance_a=1229)
     build(folder + "/plain.ttf", "Plain Face", weight=500, fixed=True)
@@ -110,8 +148,15 @@ def fonts(folder):
                           ("kananame", [("Kana Face", 1, 1, 11)]), ("kanaonly", [("\u30ab\u30ca", 1, 1, 11)])]:
         build(folder + "/" + name + ".ttf", "Placeholder")
         full_names(folder + "/" + name + ".ttf", records)
-    # The plain font with a trimmed character map (format 6).
+    # The plain font with a trimmed character map (format 6), with groups (format 12), and with a
+    # symbol map placing its codes from U+F000 on.
     trimmed(folder + "/plain.ttf", folder + "/trimmed.ttf")
+    font = TTFont(folder + "/plain.ttf")
+    only_map(font, 3, 10, 12, {0x20: "space", 0x41: "A", 0x61: "a", 0xE0: "agrave", 0x1F600: "A"})
+    font.save(folder + "/groups.ttf")
+    font = TTFont(folder + "/plain.ttf")
+    only_map(font, 3, 0, 4, {0xF020: "space", 0xF041: "A", 0xF061: "a", 0xF0E0: "agrave"})
+    font.save(folder + "/symbolF000.ttf")
     # No full name.
     font = TTFont(folder + "/plain.ttf")
     font["name"].names = [record for record in font["name"].names if record.nameID != 4]
@@ -134,14 +179,18 @@ def fonts(folder):
 def widths(path):
     font = TTFont(path)
     upm = font["head"].unitsPerEm
-    cmap = font["cmap"].getcmap(3, 1).cmap
+    unicode = font["cmap"].getcmap(3, 1) or font["cmap"].getcmap(3, 10)
+    symbol = None if unicode else font["cmap"].getcmap(3, 0).cmap
     notdef = font.getGlyphOrder()[0]
     out = []
     for code in range(32, 256):
-        try:
-            glyph = cmap.get(ord(bytes([code]).decode("cp1252")), notdef)
-        except UnicodeDecodeError:
-            glyph = notdef
+        if symbol is not None:
+            glyph = symbol.get(0xF000 + code) or symbol.get(code) or notdef
+        else:
+            try:
+                glyph = unicode.cmap.get(ord(bytes([code]).decode("cp1252")), notdef)
+            except UnicodeDecodeError:
+                glyph = notdef
         out.append(str(round(font["hmtx"][glyph][0] * 1000 / upm)))
     print(" ".join(out))
 
@@ -153,5 +202,7 @@ if __name__ == "__main__":
         widths(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "trimmed":
         trimmed(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "maps":
+        maps(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)

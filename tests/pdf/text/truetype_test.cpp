@@ -52,6 +52,12 @@ protected:
         const ProgramResult r = RunProgram({python, CU770_FONTTOOLS_JUDGE, "fonts", hostPath("c:\\fonts")});
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
+    // fontTools' copies of a font (the judge's command, the font, the copy or the copies' stem).
+    void CopyFont(const char* command, const std::string& source, const std::string& target) {
+        const ProgramResult r =
+            RunProgram({python, CU770_FONTTOOLS_JUDGE, command, source, hostPath(target)});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
     // The object that holds text, from its "n 0 obj" line.
     std::string ObjectWith(const std::string& text) {
         const std::string f = file();
@@ -102,9 +108,7 @@ TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
 // A character map in format 6, one trimmed range of codes, gives each code the width of its glyph:
 // the widths fontTools reads, the same as those of the font's own map of format 4.
 TEST_F(TrueTypeTest, ATrimmedCharacterMapGivesTheFontsOwnWidths) {
-    const ProgramResult r =
-        RunProgram({python, CU770_FONTTOOLS_JUDGE, "trimmed", dejaVu, hostPath("c:\\fonts\\trimmed6.ttf")});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+    CopyFont("trimmed", dejaVu, "c:\\fonts\\trimmed6.ttf");
     struct Case {
         const char* file;
         const char* alias;
@@ -133,6 +137,75 @@ TEST_F(TrueTypeTest, ATrimmedCharacterMapGivesTheFontsOwnWidths) {
         EXPECT_EQ(widths, JudgedWidths(c.original));
     }
     for (const ListedFont& f : fonts) EXPECT_EQ(f.embedded, "yes") << f.name;
+}
+
+// A font whose only character map is a symbol map (3, 0), as Wingdings and Marlett have, or one of
+// groups of 32-bit codes (format 12) has the widths of its own glyphs: those fontTools reads through
+// the map, the code itself taken in a symbol map (at U+F000 + c, or at c where the map holds the
+// codes directly). The measures of text and the lines of a text box follow them.
+TEST_F(TrueTypeTest, SymbolAndGroupMapsGiveTheFontsOwnWidths) {
+    CopyFont("maps", dejaVu, "c:\\fonts\\dejavu");
+    struct Case {
+        const char* file;
+        const char* alias;
+        bool symbolic;
+        bool asDejaVu;  // the widths of DejaVu Sans under its own map
+    };
+    const Case cases[] = {
+        {"dejavu-symbolF000.ttf", "SymbolF000", true, true},
+        {"dejavu-symbol.ttf", "SymbolDirect", true, false},
+        {"dejavu-format12.ttf", "Groups", false, true},
+        {"symbolF000.ttf", "SmallSymbol", true, false},
+        {"groups.ttf", "SmallGroups", false, false},
+    };
+    const std::string text = "Ii ii ii ii ii ii ii ii ii ii";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(pdf.AddFont(std::string("c:\\fonts\\") + c.file, c.alias), c.alias);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        pdf.SetFont(c.alias, 10);
+        const std::vector<int> judged = JudgedWidths(hostPath(std::string("c:\\fonts\\") + c.file));
+        ASSERT_EQ(judged.size(), 224u);
+        const auto width = [&judged](unsigned char code) { return judged[code - 32u]; };
+        // The measure of a text: its codes' widths at size 10.
+        double sum = 0;
+        for (const char ch : text) sum += width(static_cast<unsigned char>(ch));
+        EXPECT_NEAR(pdf.GetTextWidth(text), sum * 10 / 1000, 0.01);
+        // A box 40 points wide holds as many words "ii" as their widths and the blanks between
+        // them allow.
+        const double room = 40 * 1000 / 10.0;
+        int words = 1;
+        while ((words + 1) * 2 * width('i') + words * width(' ') <= room) ++words;
+        ASSERT_LT(words, 9);
+        Lines();
+        EXPECT_EQ(pdf.DrawTextBox(10, 100, 40, 200, "ii ii ii ii ii ii ii ii ii", 1, 1), "");
+        const std::vector<std::string> shown = Ending(Lines(), " Tj");
+        ASSERT_FALSE(shown.empty());
+        std::string first = "(ii";
+        for (int k = 1; k < words; ++k) first += " ii";
+        EXPECT_EQ(shown[0], first + ") Tj");
+    }
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    const std::vector<ListedFont> fonts = PdfFonts(path());
+    ASSERT_EQ(fonts.size(), std::size(cases));
+    for (const ListedFont& f : fonts) {
+        EXPECT_EQ(f.type, "TrueType") << f.name;
+        EXPECT_EQ(f.embedded, "yes") << f.name;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string font = ObjectWith("/Name /" + w.state().m_NameTag + c.alias + " ");
+        EXPECT_NE(font.find("/FirstChar 32 /LastChar 255"), std::string::npos);
+        const std::vector<int> widths = WidthsOf(font);
+        EXPECT_EQ(widths, JudgedWidths(hostPath(std::string("c:\\fonts\\") + c.file)));
+        if (c.asDejaVu) {
+            EXPECT_EQ(widths, JudgedWidths(dejaVu));
+        }
+        // The symbolic flag (4) or the nonsymbolic one (32), as the map is.
+        const std::string descriptor = ObjectText(file(), ReferenceAfter(font, "/FontDescriptor"));
+        EXPECT_EQ(NumberAfter(descriptor, "/Flags") & 36, c.symbolic ? 4 : 32) << descriptor;
+    }
 }
 
 // A font names itself under any platform and encoding: the name of the Windows records of its

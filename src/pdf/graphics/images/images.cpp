@@ -169,7 +169,7 @@ void Marlpen::PlaceImage(int b, float DestX, float DestY, float ImgWidth, float 
 Marlpen::ImageHead Marlpen::OpenImageObject(std::uint8_t Kind, std::string_view Palette, std::int32_t Width,
                                             std::int32_t Height, int Bits, std::string_view Name,
                                             std::string_view ColorSpace, std::string_view Filter,
-                                            std::string_view Mask) {
+                                            std::string_view Mask, std::string_view Decode) {
     const std::string cs = Kind >= 1 && Kind <= 5 ? std::string("DeviceRGB") : std::string(ColorSpace);
     const bool flate = Filter == "/FlateDecode";
     ImageHead h;
@@ -206,6 +206,7 @@ Marlpen::ImageHead Marlpen::OpenImageObject(std::uint8_t Kind, std::string_view 
     } else if (h.indexed) {
         WriteLine("/BitsPerComponent " + std::to_string(Bits) + " /ColorSpace " + indexedSpace);
     }
+    if (!Decode.empty()) WriteLine("/Decode [" + std::string(Decode) + "]");
     return h;
 }
 
@@ -221,8 +222,9 @@ void Marlpen::CloseImageObject(ImageHead& h) {
 
 int Marlpen::WriteImageObject(std::uint8_t Kind, std::string Data, std::string_view Palette,
                               std::int32_t Width, std::int32_t Height, int Bits, std::string_view Name,
-                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask) {
-    ImageHead h = OpenImageObject(Kind, Palette, Width, Height, Bits, Name, ColorSpace, Filter, Mask);
+                              std::string_view ColorSpace, std::string_view Filter, std::string_view Mask,
+                              std::string_view Decode) {
+    ImageHead h = OpenImageObject(Kind, Palette, Width, Height, Bits, Name, ColorSpace, Filter, Mask, Decode);
     WriteStream(Data, 0, Filter, 0, 1, h.decodeParms);
     CloseImageObject(h);
     return h.number;
@@ -241,10 +243,10 @@ void Marlpen::ListImage(std::uint8_t Kind, std::int32_t Width, std::int32_t Heig
 
 int Marlpen::StoreImage(std::uint8_t Kind, std::string Data, std::string_view Palette, std::int32_t Width,
                         std::int32_t Height, int Bits, std::string_view ColorSpace, std::string_view Filter,
-                        std::string_view Mask, std::int16_t Frame) {
+                        std::string_view Mask, std::int16_t Frame, std::string_view Decode) {
     const std::string name = "/" + m_NameTag + "IMG_" + std::to_string(m_ImageCount);
-    const int n =
-        WriteImageObject(Kind, std::move(Data), Palette, Width, Height, Bits, name, ColorSpace, Filter, Mask);
+    const int n = WriteImageObject(Kind, std::move(Data), Palette, Width, Height, Bits, name, ColorSpace,
+                                   Filter, Mask, Decode);
     ListImage(Kind, Width, Height, Frame, n, name);
     return n;
 }

@@ -3,8 +3,15 @@
 // start of image on, unchanged, as a DCT-coded image; the reader decodes it. Nothing is decoded
 // here, but a file that a reader could not decode is refused and writes nothing: one without a
 // frame header or a scan, with a component count other than 1, 3 or 4, with a segment or a scan
-// that runs past the end of the data (no end of image), or with a frame larger than the raster
-// ceiling or than its coded data can hold.
+// that runs past the end of the data (no end of image), with a frame larger than its coded data
+// can hold, or with a frame of a process that PDF's DCT filter does not define.
+//
+// The DCT filter decodes the DCT-based processes of 8-bit samples: baseline, extended and
+// progressive, Huffman or arithmetic coded. The lossless process, the differential frames of the
+// hierarchical one and samples of 12 bits are not its; a reader shows such a file as a blank
+// picture, so it is refused like a damaged one. A frame's size is held by the format alone (16-bit
+// fields, at most 65,535 x 65,535): the picture is never decoded here, so no raster ceiling bounds
+// it.
 //
 // The walk: a marker is 0xFF and a code, after any number of 0xFF fill bytes; bytes outside a
 // segment before it are passed over, as readers pass them over. The codes without a segment are the
@@ -16,9 +23,14 @@
 // The coded data a frame needs: a Huffman-coded scan codes every 8 x 8 block of each component it
 // covers with at least one bit (a DC code, of one bit at the least), and every frame has a scan. So
 // the coded bits of all scans together are at least the blocks of the component that has the
-// fewest, whatever the process (sequential, progressive, lossless, whose samples take a bit each);
-// a claim of more blocks than that is a size the data cannot hold. Arithmetic coding can take less
-// than a bit a block, so its frames are held to the raster ceiling alone.
+// fewest, whether the frame is sequential or progressive; a claim of more blocks than that is a
+// size the data cannot hold. Arithmetic coding can take less than a bit a block, so its frames are
+// held to the format's limit alone.
+//
+// Colours: Adobe's application segment (APP14, "Adobe") tells that a four-component picture holds
+// its samples inverted, as Adobe's applications, Pillow and ImageMagick write CMYK and YCCK: the
+// image then carries the decode array that turns them back, or a reader shows the negative. A
+// four-component picture without it is taken as plain CMYK.
 
 #include <algorithm>
 #include <cstring>
@@ -26,13 +38,12 @@
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/byte_reader.h"
 #include "pdf/graphics/images/errors.h"
-#include "pdf/graphics/images/raster.h"
 
 namespace {
 
 using namespace pdf::images;
 
-constexpr std::uint8_t startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA, tem = 0x01;
+constexpr std::uint8_t startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA, tem = 0x01, adobe = 0xEE;
 
 // The frame headers of every coding process: baseline, extended, progressive and lossless, Huffman
 // or arithmetic coded, sequential or differential. C4 (DHT), C8 (reserved) and CC (DAC) are none.
@@ -42,6 +53,12 @@ bool StartOfFrame(std::uint8_t m) {
 bool Arithmetic(std::uint8_t m) {
     return m >= 0xC9;
 }
+// The frames the DCT filter decodes: baseline (C0), extended (C1) and progressive (C2), and the
+// arithmetic-coded extended (C9) and progressive (CA). Lossless (C3, CB) and the differential
+// frames (C5 to C7, CD to CF) are not DCT-based processes of the filter.
+bool DctFrame(std::uint8_t m) {
+    return m == 0xC0 || m == 0xC1 || m == 0xC2 || m == 0xC9 || m == 0xCA;
+}
 bool Restart(std::uint8_t m) {
     return m >= 0xD0 && m <= 0xD7;
 }
@@ -50,6 +67,7 @@ struct Frame {
     int width = 0, height = 0, components = 0;
     bool arithmetic = false;
     std::int64_t fewestBlocks = 0;  // of any component
+    bool adobe = false;             // Adobe's segment stands before the first scan
 };
 
 struct Refusal {
@@ -67,6 +85,9 @@ Refusal ReadFrame(std::string_view body, std::uint8_t code, Frame& f) {
     f.arithmetic = Arithmetic(code);
     if (r.Failed() || body.size() != 6 + 3 * static_cast<std::size_t>(f.components))
         return {invalidFormatError, "Invalid file format: a JPEG frame header of a wrong length"};
+    if (!DctFrame(code))
+        return {invalidFormatError, "Invalid file format: a lossless or hierarchical JPEG frame"};
+    if (r.Byte(0) != 8) return {invalidFormatError, "Invalid file format: JPEG samples of other than 8 bits"};
     if (f.components != 1 && f.components != 3 && f.components != 4)
         return {invalidFormatError, "Invalid file format: components other than 1, 3 or 4"};
     if (f.width == 0 || f.height == 0)
@@ -81,7 +102,6 @@ Refusal ReadFrame(std::string_view body, std::uint8_t code, Frame& f) {
         hMax = std::max(hMax, h[c]);
         vMax = std::max(vMax, v[c]);
     }
-    if (RasterBytes(f.width, f.height, 8 * f.components) < 0) return {outOfMemoryError, nullptr};
     const auto up = [](std::int64_t a, std::int64_t b) { return (a + b - 1) / b; };
     for (int c = 0; c < f.components; ++c) {
         const std::int64_t blocks =
@@ -118,6 +138,7 @@ Refusal WalkMarkers(std::string_view data, std::size_t start, Frame& frame) {
             return {subscriptError, "Subscript out of range: a JPEG segment past the end of the data"};
         const std::string_view body = data.substr(i + 2, length - 2);
         i += length;
+        if (code == adobe && scans == 0 && body.substr(0, 5) == "Adobe") frame.adobe = true;
         if (StartOfFrame(code) && !framed) {
             if (const Refusal e = ReadFrame(body, code, frame); e.number != 0) return e;
             framed = true;
@@ -168,8 +189,9 @@ void Marlpen::LoadJpeg(const std::string& Filename, const std::string& Data) {
     const char* space = frame.components == 1   ? "DeviceGray"
                         : frame.components == 3 ? "DeviceRGB"
                                                 : "DeviceCMYK";
+    const std::string_view decode = frame.components == 4 && frame.adobe ? "1 0 1 0 1 0 1 0" : "";
     // The data from the start of image on, top row first: what stands before it is no part of the
     // picture, and a reader would take the stream for no JPEG data at all.
     StoreImage(0, Data.substr(start), {}, frame.width, frame.height, frame.components * 8, space,
-               "/DCTDecode ", {});
+               "/DCTDecode ", {}, 1, decode);
 }

@@ -9,6 +9,11 @@
                                             the same for IMAGE and the part of PAGE, painted at SCALE
                                             pixels a point, from the point X, Y: the middle pixel of
                                             each point's square, each channel within 3
+    image_fixtures.py correlation PAGE IMAGE X Y W H SCALE
+                                            the brightness correlation of IMAGE, as Pillow decodes
+                                            it, and the box of W x H points from the point X, Y of
+                                            PAGE, painted at SCALE pixels a point, both taken at
+                                            W x H: 1 for the same picture, -1 for its negative
     image_fixtures.py samples OUT W H BITS SAMPLES PALETTE
                                             writes OUT, a PNG of raw samples as a PDF image holds
                                             them: BITS 24 RGB, else indexes into the RGB palette
@@ -144,6 +149,26 @@ def jpeg_with_thumbnail(size, thumb):
     return main[:2] + app1 + main[2:]
 
 
+def without_segment(data, marker):
+    """A JPEG with every segment of the marker (FF and its code) left out."""
+    i = 2
+    out = data[:2]
+    while data[i] == 0xFF and data[i + 1] != 0xDA:
+        length = struct.unpack(">H", data[i + 2:i + 4])[0]
+        if data[i + 1] != marker:
+            out += data[i:i + 2 + length]
+        i += 2 + length
+    return out + data[i:]
+
+
+def camera(size):
+    """A camera-sized photo, made fast: three crossed gradients, as smooth as a sky."""
+    horizontal = Image.linear_gradient("L").rotate(90).resize(size, Image.Resampling.BILINEAR)
+    vertical = Image.linear_gradient("L").resize(size, Image.Resampling.BILINEAR)
+    radial = Image.radial_gradient("L").resize(size, Image.Resampling.BILINEAR)
+    return Image.merge("RGB", (horizontal, vertical, radial))
+
+
 def fixtures():
     rgb = pattern("RGB", (20, 10))
     return {
@@ -152,7 +177,15 @@ def fixtures():
         "vga.jpg": lambda: saved(pattern("RGB", (640, 480)), "JPEG", quality=60),
         "progressive.jpg": lambda: saved(pattern("RGB", (64, 48)), "JPEG", progressive=True),
         "grey.jpg": lambda: saved(pattern("L", (30, 20)), "JPEG"),
-        "cmyk.jpg": lambda: saved(pattern("CMYK", (30, 20)), "JPEG"),
+        "cmyk.jpg": lambda: saved(pattern("CMYK", (30, 20)), "JPEG"),  # Adobe's segment, samples inverted
+        # Plain CMYK samples without Adobe's segment: the pattern's own, which Pillow stores inverted
+        # when it writes the inverted pattern; the pattern they stand for beside them.
+        "cmykplain.jpg": lambda: without_segment(saved(pattern("CMYK", (30, 20)).point(lambda v: 255 - v), "JPEG"),
+                                                 0xEE),
+        "cmykplain.png": lambda: saved(pattern("CMYK", (30, 20)).convert("RGB"), "PNG"),
+        # 24 and 48 megapixels, as cameras take them.
+        "camera24.jpg": lambda: saved(camera((6000, 4000)), "JPEG", quality=80),
+        "camera48.jpg": lambda: saved(camera((8000, 6000)), "JPEG", quality=80),
         "thumbnail.jpg": lambda: jpeg_with_thumbnail((120, 80), (16, 8)),
         # Flat pictures under optimised codes: two bits a block of the grey one, the fewest coded bits
         # an encoder gives.
@@ -208,6 +241,20 @@ def same(first, second, at=None, scale=1):
     return "same"
 
 
+def correlation(page, image, at, box, scale):
+    """Pearson's correlation of the brightness of the two pictures at the box's size."""
+    x, y, w, h = at + box
+    painted = Image.open(page).convert("L").crop((x * scale, y * scale, (x + w) * scale, (y + h) * scale))
+    painted = painted.resize(box, Image.Resampling.BOX)
+    source = Image.open(image).convert("L").resize(box, Image.Resampling.BOX)
+    a, b = list(painted.getdata()), list(source.getdata())
+    ma, mb = sum(a) / len(a), sum(b) / len(b)
+    sab = sum((p - ma) * (q - mb) for p, q in zip(a, b))
+    saa = sum((p - ma) ** 2 for p in a)
+    sbb = sum((q - mb) ** 2 for q in b)
+    return sab / (saa * sbb) ** 0.5 if saa and sbb else 0.0
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         makers = fixtures()
@@ -226,6 +273,9 @@ if __name__ == "__main__":
         im.save(out, "PNG")
     elif sys.argv[1] == "same":
         print(same(sys.argv[2], sys.argv[3]))
+    elif sys.argv[1] == "correlation":
+        n = [int(v) for v in sys.argv[4:9]]
+        print("%.3f" % correlation(sys.argv[2], sys.argv[3], (n[0], n[1]), (n[2], n[3]), n[4]))
     elif sys.argv[1] == "painted":
         print(same(sys.argv[2], sys.argv[3], (int(sys.argv[4]), int(sys.argv[5])), int(sys.argv[6])))
     else:

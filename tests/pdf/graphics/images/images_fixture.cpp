@@ -111,6 +111,25 @@ std::string PaintedSame(const std::string& pdfHostPath, const std::string& image
     return r.output.substr(0, r.output.find('\n'));
 }
 
+double PaintedCorrelation(const std::string& pdfHostPath, const std::string& image, int x, int y, int w,
+                          int h, Painter painter) {
+    const std::string page = pdfHostPath + (painter == Painter::poppler ? ".poppler" : ".ghostscript");
+    const ProgramResult painted =
+        painter == Painter::poppler
+            ? RunProgram(
+                  {"pdftoppm", "-r", "144", "-f", "1", "-l", "1", "-singlefile", "-png", pdfHostPath, page})
+            : RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m", "-r144",
+                          "-dFirstPage=1", "-dLastPage=1", "-sOutputFile=" + page + ".png", pdfHostPath});
+    EXPECT_EQ(painted.exitCode, 0) << painted.output;
+    const ProgramResult r =
+        RunProgram({python, "-W", "ignore", CU770_IMAGE_FIXTURES, "correlation", page + ".png", image,
+                    std::to_string(x), std::to_string(y), std::to_string(w), std::to_string(h), "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    double correlation = -2;
+    std::istringstream(r.output) >> correlation;
+    return correlation;
+}
+
 void PillowFromSamples(const std::string& hostPath, int width, int height, int bits,
                        const std::string& samples, const std::string& palette) {
     const std::string samplesPath = hostPath + ".samples", palettePath = hostPath + ".palette";

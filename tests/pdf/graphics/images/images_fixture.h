@@ -2,7 +2,7 @@
 // What the image tests share: white-box access to the image table, a writer with an open document
 // and page whose fixture images Pillow makes in the data root (c:\img\), and the outside judges:
 // pdfimages, which lists and extracts the images of the written file, and Pillow, which compares
-// two images pixel for pixel.
+// two images pixel for pixel, or a picture with what poppler or Ghostscript paints of it.
 
 #include <initializer_list>
 #include <string>
@@ -73,6 +73,14 @@ std::string PillowSame(const std::string& first, const std::string& second);
 // point's square is within 3 of the pixel on every channel (the painting smooths the edges). For
 // 1-bit indexed images, which pdfimages extracts as their bare indexes.
 std::string PaintedSame(const std::string& pdfHostPath, const std::string& image, int x, int y);
+
+// The readers that paint a page for the tests.
+enum class Painter { poppler, ghostscript };
+// Pillow's brightness correlation of an image file and the box of w x h points from the point x, y
+// (from the top-left corner) of the first page of a PDF file as the painter paints it: near 1 for
+// the same picture, near -1 for its negative.
+double PaintedCorrelation(const std::string& pdfHostPath, const std::string& image, int x, int y, int w,
+                          int h, Painter painter);
 
 // Pillow makes a PNG at hostPath from raw samples: width x height, bits 24 (RGB) or 1, 4, 8 (indexes
 // into palette).
