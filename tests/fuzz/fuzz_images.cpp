@@ -51,7 +51,7 @@ std::string ImageStream(const std::string& document) {
 bool ReadableJpeg(const std::string& bytes, const ImageRecord& e) {
     const std::size_t start = bytes.find("\xFF\xD8\xFF");
     return start != std::string::npos && bytes.find("\xFF\xD9", start + 2) != std::string::npos &&
-           e.Width >= 1 && e.Width <= 65535 && e.Height >= 1 && e.Height <= 65535;
+           e.Width >= 1 && e.Width <= 65500 && e.Height >= 1 && e.Height <= 65500;
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 // The DCT filter decodes the DCT-based processes of 8-bit samples: baseline, extended and
 // progressive, Huffman or arithmetic coded. The lossless process, the differential frames of the
 // hierarchical one and samples of 12 bits are not its; a reader shows such a file as a blank
-// picture, so it is refused like a damaged one. A frame's size is held by the format alone (16-bit
-// fields, at most 65,535 x 65,535): the picture is never decoded here, so no raster ceiling bounds
-// it.
+// picture, so it is refused like a damaged one. A frame's size is held to what the readers decode:
+// the format's 16-bit fields allow 65,535 pixels a side, but the common decoders (libjpeg, and the
+// readers built on it) refuse a side over 65,500, so a larger frame is refused too. The picture is
+// never decoded here, so no raster ceiling bounds it.
 //
 // The walk: a marker is 0xFF and a code, after any number of 0xFF fill bytes; bytes outside a
 // segment before it are passed over, as readers pass them over. The codes without a segment are the
@@ -25,7 +26,7 @@
 // the coded bits of all scans together are at least the blocks of the component that has the
 // fewest, whether the frame is sequential or progressive; a claim of more blocks than that is a
 // size the data cannot hold. Arithmetic coding can take less than a bit a block, so its frames are
-// held to the format's limit alone.
+// held to the readers' limit alone.
 //
 // Colours: Adobe's application segment (APP14, "Adobe") tells that a four-component picture holds
 // its samples inverted, as Adobe's applications, Pillow and ImageMagick write CMYK and YCCK: the
@@ -42,6 +43,9 @@
 namespace {
 
 using namespace pdf::images;
+
+// The largest side, in pixels, of a frame that the readers decode.
+constexpr int largestSide = 65500;
 
 constexpr std::uint8_t startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA, tem = 0x01, adobe = 0xEE;
 
@@ -92,6 +96,8 @@ Refusal ReadFrame(std::string_view body, std::uint8_t code, Frame& f) {
         return {invalidFormatError, "Invalid file format: components other than 1, 3 or 4"};
     if (f.width == 0 || f.height == 0)
         return {invalidFormatError, "Invalid file format: an image without pixels"};
+    if (f.width > largestSide || f.height > largestSide)
+        return {invalidFormatError, "Invalid file format: a JPEG frame of more than 65,500 pixels a side"};
     int hMax = 1, vMax = 1, h[4], v[4];
     for (int c = 0; c < f.components; ++c) {
         const std::uint8_t sampling = r.Byte(6 + 3 * c + 1);

@@ -207,8 +207,8 @@ TEST_F(JpegTest, FramesThatTheDctFilterDoesNotDefineAreRefused) {
     }
     // The other processes of the filter go in (the baseline and the progressive files of a real
     // encoder are judged above). The frame headers only are theirs, so the loader's taking them is
-    // what is judged; an arithmetic-coded frame may be as large as the format allows, since no
-    // coded data bound it.
+    // what is judged; an arithmetic-coded frame may be as large as the readers decode (65,500 pixels
+    // a side), since no coded data bound it.
     const struct {
         const char* what;
         std::string data;
@@ -216,7 +216,7 @@ TEST_F(JpegTest, FramesThatTheDctFilterDoesNotDefineAreRefused) {
     } taken[] = {
         {"arithmetic extended", Framed(photo, sof, 0xC9, 8), 100, 50},
         {"arithmetic progressive", Framed(photo, sof, 0xCA, 8), 100, 50},
-        {"arithmetic, 65535 x 65535", Sized(Framed(photo, sof, 0xC9, 8), sof, 65535, 65535), 65535, 65535},
+        {"arithmetic, 65500 x 65500", Sized(Framed(photo, sof, 0xC9, 8), sof, 65500, 65500), 65500, 65500},
     };
     for (const auto& c : taken) {
         SCOPED_TRACE(c.what);
