@@ -123,7 +123,10 @@ int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)
         s.desktop.setShownHook([&](ui::Form& f) {
             if (&f == form.get() && !visto) {
                 visto = true;
-                guarda(nome, f);
+                // What Qt does a moment after a window shows (a combo box sizing itself to its
+                // lines) is done before the walk looks at it, as a user sees it.
+                QTest::qWait(50);
+                if (f.loaded()) guarda(nome, f);
             }
             chiudi(f);  // this window, or one it opened on its way
         });
@@ -281,9 +284,11 @@ TEST(FinestreQt, EveryWindowFitsAnOfficeScreenWithItsBoxesFull) {
                 const auto& combo = static_cast<const ui::ComboBox&>(*c);
                 std::vector<std::string> righe;
                 for (const std::string& item : combo.items()) righe.push_back(platform::cp1252::toUtf8(item));
-                // Closed, a list shows the line chosen; a combo the text its window puts there, where
-                // the window says how long that is.
-                testi = cb->isEditable() && combo.shownLength() > 0 ? campioni(combo.shownLength()) : righe;
+                // Closed, a chooser shows its lines, the table's real ones, whole; a combo also the
+                // text its window puts there, where the window says how long that is.
+                testi = righe;
+                if (cb->isEditable() && combo.shownLength() > 0)
+                    for (const std::string& t : campioni(combo.shownLength())) testi.push_back(t);
                 spazio = spazioTesto(*cb);
                 // Open, its list shows every line whole, within the text margins of its lines.
                 if (!righe.empty()) {
