@@ -156,6 +156,17 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     std::ostringstream misure;
     const int mostrate = percorri(s, [&](const std::string& nome, ui::Form& f) {
         for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
+        // On the office screen the window stands wholly inside it, with a title bar of 30 pixels
+        // above its client area; one that opens centred stands in the middle across.
+        const QWidget* finestra = s.desktop.windowOf(f);
+        const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect occupa(finestra->pos(), finestra->size() + QSize(0, 30));
+        EXPECT_TRUE(schermo.contains(occupa))
+            << nome << " runs off the screen: " << occupa.x() << "," << occupa.y() << " " << occupa.width()
+            << "x" << occupa.height();
+        if (f.centred()) {
+            EXPECT_LE(std::abs(occupa.center().x() - schermo.center().x()), 1) << nome << " is not centred";
+        }
         if (cartellaFoto) {
             s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
             // Beside the pictures, each window's own size and the size it was shown at.

@@ -59,14 +59,19 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     ASSERT_NE(barra, nullptr);
     const auto menus = barra->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text().toStdString(), "Certificazione Unica");
-    EXPECT_EQ(menus[1]->text().toStdString(), "Modello 770");
+    EXPECT_EQ(menus[0]->text().toStdString(), "&Certificazione Unica");
+    EXPECT_EQ(menus[1]->text().toStdString(), "&Modello 770");
     // Every entry has its window and is enabled.
     const auto cu = voci(menus[0]->menu());
-    EXPECT_EQ(cu, (std::vector<std::string>{"Creazione archivi", "Tabella archivi", "Frontespizio",
-                                            "Lavoro dipendente", "Lavoro autonomo", "Impegno Trasmissione ",
-                                            "Elimina Certificazione", "Esci"}));
-    EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"Gestione Dichiarazione"}));
+    EXPECT_EQ(cu, (std::vector<std::string>{"&Creazione archivi", "&Tabella archivi", "&Frontespizio",
+                                            "&Lavoro dipendente", "L&avoro autonomo",
+                                            "&Impegno Trasmissione ", "&Elimina Certificazione", "E&sci"}));
+    EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"&Gestione Dichiarazione"}));
+    // A fixed border without minimise and maximise buttons.
+    const Qt::WindowFlags flags = finestra->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(finestra->minimumSize(), finestra->maximumSize());
 
     const std::string png = (s.root.path() / "frmMain.png").string();
     ASSERT_TRUE(s.desktop.screenshot(w, png));
