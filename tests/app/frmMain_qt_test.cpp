@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <cstdlib>
 
 #include "ambiente.h"
@@ -42,6 +44,12 @@ std::vector<std::string> voci(QMenu* menu) {
     return v;
 }
 
+// The widget the keyboard's events go to: an open menu, else the focused widget.
+QWidget* tastiera() {
+    if (QWidget* p = QApplication::activePopupWidget()) return p;
+    return QApplication::focusWidget();
+}
+
 TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     SchermoPrincipale s;
     frmMain w(s.m);
@@ -67,6 +75,9 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
                                             "&Lavoro dipendente", "L&avoro autonomo",
                                             "&Impegno Trasmissione ", "&Elimina Certificazione", "E&sci"}));
     EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"&Gestione Dichiarazione"}));
+    // Each takes as its accelerator its first letter not taken before it in its menu (or on the
+    // bar); the captions themselves read as before.
+    EXPECT_EQ(static_cast<ui::MenuItem&>(*w.find("autonomo")).caption(), "Lavoro autonomo");
     // A fixed border without minimise and maximise buttons.
     const Qt::WindowFlags flags = finestra->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -109,6 +120,45 @@ TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
     EXPECT_TRUE(w.loaded());
     d.menu("esci");
     EXPECT_FALSE(w.loaded());
+}
+
+// A clerk without a mouse: F10 opens the first menu, Esc closes it; Alt+M opens "Modello 770";
+// Alt+C and then the entry's letter open "Lavoro autonomo", whose menu closes with its close box.
+TEST(FrmMainQt, F10AndAltWithTheLetterOpenTheMenus) {
+    SchermoPrincipale s;
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    auto* barra = s.desktop.windowOf(w)->findChild<QMenuBar*>();
+    ASSERT_NE(barra, nullptr);
+    QMenu* cu = barra->actions()[0]->menu();
+    QMenu* mod770 = barra->actions()[1]->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.desktop.windowOf(w)));
+    ASSERT_NE(tastiera(), nullptr);
+
+    QTest::keyClick(tastiera(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), cu);
+    QTest::keyClick(tastiera(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QTest::keyClick(tastiera(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTest::keyClick(tastiera(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), mod770);
+    QTest::keyClick(tastiera(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QTest::keyClick(tastiera(), Qt::Key_Escape);
+
+    bool aperto = false;
+    runner.onModal("menlap", [&](ui::Driver& d) {
+        aperto = true;
+        d.closeBox();
+    });
+    QTest::keyClick(tastiera(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), cu);
+    QTest::keyClick(tastiera(), Qt::Key_A);
+    EXPECT_TRUE(aperto) << "\"Lavoro autonomo\" did not open";
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_TRUE(w.loaded());
+    w.Unload();
 }
 
 }  // namespace

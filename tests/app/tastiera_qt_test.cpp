@@ -1,47 +1,26 @@
 // The keyboard user on the real screen (Qt's offscreen platform, an office screen of 1366 x 768),
-// with real key events: the main window's menus open with F10 and with Alt and the underlined
-// letter, the button that has the focus shows it, and the pick list of the foreign countries is
-// worked with letters, Home, End, the page keys and Enter.
+// with real key events: the button that has the focus shows it, and the pick list of the foreign
+// countries is worked with letters, Home, End, the page keys and Enter.
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <string>
-#include <vector>
 
-#include "app/registro.h"
 #include "payees/tabStatiEsteri.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
 #include "schermo.h"
-#include "shell/frmMain.h"
 #include "shell/scrol.h"
 
 namespace {
 
 using namespace testing_support;
-
-struct Principale : Schermo {
-    Principale() {
-        registraFinestre(m.finestre);
-        files.makeFolders("D:\\vrel\\vr770\\2020\\DATI");
-        scrivi("c:\\disco.ute", "D:        ");
-    }
-};
-
-std::vector<std::string> testi(const QList<QAction*>& azioni) {
-    std::vector<std::string> t;
-    for (const QAction* a : azioni) t.push_back(a->text().toStdString());
-    return t;
-}
 
 // The widget the keyboard's events go to: an open menu, else the focused widget.
 QWidget* tastiera() {
@@ -49,68 +28,10 @@ QWidget* tastiera() {
     return QApplication::focusWidget();
 }
 
-// Each caption takes as its accelerator its first letter that no caption before it in the same
-// menu (or on the bar) has taken; the captions themselves read as before.
-TEST(TastieraQt, EveryMenuAndEntryHasItsOwnUnderlinedLetter) {
-    Principale s;
-    frmMain w(s.m);
-    s.desktop.show(w);
-    auto* barra = s.desktop.windowOf(w)->findChild<QMenuBar*>();
-    ASSERT_NE(barra, nullptr);
-    EXPECT_EQ(testi(barra->actions()), (std::vector<std::string>{"&Certificazione Unica", "&Modello 770"}));
-    EXPECT_EQ(testi(barra->actions()[0]->menu()->actions()),
-              (std::vector<std::string>{"&Creazione archivi", "&Tabella archivi", "&Frontespizio",
-                                        "&Lavoro dipendente", "L&avoro autonomo", "&Impegno Trasmissione ",
-                                        "&Elimina Certificazione", "E&sci"}));
-    EXPECT_EQ(testi(barra->actions()[1]->menu()->actions()),
-              (std::vector<std::string>{"&Gestione Dichiarazione"}));
-    EXPECT_EQ(static_cast<ui::MenuItem&>(*w.find("autonomo")).caption(), "Lavoro autonomo");
-    w.Unload();
-}
-
-// A clerk without a mouse: F10 opens the first menu, Esc closes it; Alt+M opens "Modello 770";
-// Alt+C and then the entry's letter open "Lavoro autonomo", whose menu closes with its close box.
-TEST(TastieraQt, F10AndAltWithTheLetterOpenTheMenus) {
-    Principale s;
-    QtScriptRunner runner(s.desktop);
-    frmMain w(s.m);
-    s.desktop.show(w);
-    auto* barra = s.desktop.windowOf(w)->findChild<QMenuBar*>();
-    ASSERT_NE(barra, nullptr);
-    QMenu* cu = barra->actions()[0]->menu();
-    QMenu* mod770 = barra->actions()[1]->menu();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s.desktop.windowOf(w)));
-    ASSERT_NE(tastiera(), nullptr);
-
-    QTest::keyClick(tastiera(), Qt::Key_F10);
-    EXPECT_EQ(QApplication::activePopupWidget(), cu);
-    QTest::keyClick(tastiera(), Qt::Key_Escape);
-    if (QApplication::activePopupWidget()) QTest::keyClick(tastiera(), Qt::Key_Escape);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-
-    QTest::keyClick(tastiera(), Qt::Key_M, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), mod770);
-    QTest::keyClick(tastiera(), Qt::Key_Escape);
-    if (QApplication::activePopupWidget()) QTest::keyClick(tastiera(), Qt::Key_Escape);
-
-    bool aperto = false;
-    runner.onModal("menlap", [&](ui::Driver& d) {
-        aperto = true;
-        d.closeBox();
-    });
-    QTest::keyClick(tastiera(), Qt::Key_C, Qt::AltModifier);
-    ASSERT_EQ(QApplication::activePopupWidget(), cu);
-    QTest::keyClick(tastiera(), Qt::Key_A);
-    EXPECT_TRUE(aperto) << "\"Lavoro autonomo\" did not open";
-    EXPECT_EQ(runner.pendingScripts(), 0u);
-    EXPECT_TRUE(w.loaded());
-    w.Unload();
-}
-
 // The pick list of the 283 foreign countries: the button with the focus looks otherwise than
 // without it; letters, Home, End and the page keys move the highlighted line, and Enter confirms it.
 TEST(TastieraQt, ThePickListOfTheCountriesWorksFromTheKeyboard) {
-    Principale s;
+    Schermo s;
     s.m.nelenco = 0;
     for (std::string_view r : tabStatiEsteri) s.m.elenco[++s.m.nelenco] = std::string(r);
     QtScriptRunner runner(s.desktop);
