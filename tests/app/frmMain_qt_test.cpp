@@ -6,14 +6,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <cstdlib>
 
+#include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "app/registro.h"
 #include "qt_driver.h"
@@ -158,6 +161,37 @@ TEST(FrmMainQt, F10AndAltWithTheLetterOpenTheMenus) {
     EXPECT_TRUE(aperto) << "\"Lavoro autonomo\" did not open";
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_TRUE(w.loaded());
+    w.Unload();
+}
+
+// The pick list "Elimina Certificazione" opens over itself, over the main window, stands wholly
+// inside the office screen, with a title bar of 30 pixels above it, at a place the program gives it
+// rather than one a window manager chooses (which may run off the screen's bottom).
+TEST(FrmMainQt, ThePickListOfTheDeletionStandsInsideTheScreen) {
+    SchermoPrincipale s;
+    for (int codice : {7, 12})
+        s.scrivi(cu_fixture::file("FCU", codice), cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 ");
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    QRect occupa;
+    bool posta = false;
+    runner.onModal("Elicu", [](ui::Driver& d) {
+        d.click("Command3");
+        d.closeBox();
+    });
+    runner.onModal("scrol", [&](ui::Driver& d) {
+        const QWidget* finestra = s.desktop.windowOf(d.form());
+        occupa = QRect(finestra->pos(), finestra->size() + QSize(0, 30));
+        posta = finestra->testAttribute(Qt::WA_Moved);
+        d.click("Command1");
+    });
+    QtDriver(s.desktop, w).menu("eli");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_TRUE(posta) << "the pick list's place is left to the window manager";
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(occupa))
+        << occupa.x() << "," << occupa.y() << " " << occupa.width() << "x" << occupa.height();
     w.Unload();
 }
 
