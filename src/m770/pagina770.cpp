@@ -94,8 +94,8 @@ ui::Label& pagina770::etichetta(const std::string& testo, int sinistra, int cima
     return l;
 }
 
-void pagina770::misuraCombo(ui::ComboBox& combo, std::size_t quanti) {
-    combo.setShownLength(std::max(static_cast<int>(combo.text().size()), piuLungo(combo.items(), 2, quanti)));
+void pagina770::misuraCombo(ui::ComboBox& combo) {
+    combo.setShownLength(std::max(static_cast<int>(combo.text().size()), piuLungo(combo.items())));
 }
 
 void pagina770::codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti) {

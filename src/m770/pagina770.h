@@ -67,9 +67,9 @@ protected:
     // An entry chosen in a combo whose entries are a code and its text: the code (the first
     // character) into the box, the text from the third character, at most `quanti`, into the combo.
     void codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti);
-    // Once the combo has its entries: room for the longest text codiceDaCombo leaves in it, and
-    // for the text it shows now.
-    static void misuraCombo(ui::ComboBox& combo, std::size_t quanti);
+    // Once the combo has its entries: room for its longest line whole (which is longer than what
+    // codiceDaCombo leaves of it), and for the text it shows now.
+    static void misuraCombo(ui::ComboBox& combo);
     // A label of its own (not a box's) at a place in twips, in the frame being declared.
     ui::Label& etichetta(const std::string& testo, int sinistra, int cima, int larghezza);
 

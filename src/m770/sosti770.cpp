@@ -10,6 +10,9 @@
 namespace {
 
 // The boxes, in box order (which is also the order of the save): field, label, help text, place.
+// The company's status and its situation each take a row with a chooser wide enough for its
+// longest line, so the legal nature, its description and its chooser go on a row below them, and
+// the fiscal code for extraordinary operations beside the status, where the row leaves room.
 constexpr Box770 boxes[] = {
     {1, 50, "Tipo dichiarazione", " Tipo dichiarazione", 2160, 360, 375, 240},
     {2, 87, "Eventi eccezionali", " Eventi eccezionali", 7080, 360, 2895, 5520},
@@ -25,9 +28,9 @@ constexpr Box770 boxes[] = {
     {12, 8, "Posta elettronica", " Indirizzo di posta elettronica", 7080, 2520, 2895, 5520},
     {13, 27, "Codice attivit\xE0", " Codice attivita' (seleziona codice)", 12480, 2520, 2055, 10560},
     {14, 55, "Stato societ\xE0", " Stato societa'", 2160, 3240, 375, 240},
-    {15, 56, "Natura giuridica", " Natura giuridica", 7080, 3240, 615, 5520},
+    {15, 56, "Natura giuridica", " Natura giuridica", 2160, 4680, 615, 240},
     {16, 90, "Codice fiscale sostituto op.str.", " Codice fiscale Sostituto per operazioni straordinarie",
-     12480, 3960, 2535, 10560},
+     12480, 3240, 2535, 10560},
     {17, 57, "Situazione", " Situazione Societa'", 2160, 3960, 375, 240},
 };
 
@@ -73,7 +76,7 @@ void nascita(Modulo& m, Campi770& campi, const std::string& codiceFiscale, const
 }  // namespace
 
 sosti770::sosti770(Modulo& m)
-    : pagina770(m, "sosti770", "Frontespizio Mod. 770 - Dati sostituto", 15240, 6630, "Tx", boxes) {
+    : pagina770(m, "sosti770", "Frontespizio Mod. 770 - Dati sostituto", 15240, 7350, "Tx", boxes) {
     dichiaraBox(1);
     Combo1 = &comboBox("Combo1");
     Combo1->setGeometry({2640, 360, 2415, 390});
@@ -88,31 +91,33 @@ sosti770::sosti770(Modulo& m)
     dichiaraBox(13);
     Command1 = &posto(pictureButton("Command1", "cerca", "Pagina avanti"), 14640, 2520, 375, 375);
     Command1->setBeside(&Tx(boxAteco));
+    // Declared in reading order, row by row, which is the tab order.
     dichiaraBox(14);
     Combo3 = &comboBox("Combo3");
-    Combo3->setGeometry({2640, 3240, 2415, 390});
-    dichiaraBox(15);
-    carica = &textBox("carica");
-    carica->setGeometry({7920, 3240, 6615, 390});
-    Command2 = &posto(pictureButton("Command2", "cerca", "Pagina avanti"), 14640, 3240, 375, 375);
-    Command2->setBeside(carica);
+    Combo3->setGeometry({2640, 3240, 7815, 390});
+    dichiaraBox(16);
     dichiaraBox(17);
     Combo4 = &comboBox("Combo4");
-    Combo4->setGeometry({2640, 3960, 7335, 390});
-    dichiaraBox(16);
+    Combo4->setGeometry({2640, 3960, 10335, 390});
+    dichiaraBox(15);
+    carica = &textBox("carica");
+    carica->setGeometry({2880, 4680, 6615, 390});
+    Command2 = &posto(pictureButton("Command2", "cerca", "Pagina avanti"), 9600, 4680, 375, 375);
+    Command2->setBeside(carica);
     for (ui::ComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setFont({"Consolas", 11.25, false});
     carica->setShownLength(static_cast<int>(testoNatura));
 
-    auto& Command7 = posto(button("Command7", "Preleva dati Sostituto"), 240, 4800, 2415, 1215);
-    auto& Command5 = posto(button("Command5", "Rappresentante"), 3360, 4800, 2415, 1215);
-    auto& Command6 = posto(button("Command6", "Redazione/Firma"), 6480, 4800, 2415, 1215);
-    auto& Command3 = posto(button("Command3", "Crediti Anno precedente"), 9600, 4800, 2415, 1215);
-    shape("Shape1").setGeometry({12480, 5040, 2535, 975});
-    auto& indietro = posto(pictureButton("indietro", "indietro", "Pagina 1"), 12600, 5160, 495, 495);
+    // The buttons one row lower than the form had them, below the row of the legal nature.
+    auto& Command7 = posto(button("Command7", "Preleva dati Sostituto"), 240, 5520, 2415, 1215);
+    auto& Command5 = posto(button("Command5", "Rappresentante"), 3360, 5520, 2415, 1215);
+    auto& Command6 = posto(button("Command6", "Redazione/Firma"), 6480, 5520, 2415, 1215);
+    auto& Command3 = posto(button("Command3", "Crediti Anno precedente"), 9600, 5520, 2415, 1215);
+    shape("Shape1").setGeometry({12480, 5760, 2535, 975});
+    auto& indietro = posto(pictureButton("indietro", "indietro", "Pagina 1"), 12600, 5880, 495, 495);
     auto& conferma =
-        posto(pictureButton("conferma", "conferma", "Memorizza il record modificato"), 13200, 5160, 495, 495);
-    auto& esci = posto(pictureButton("esci", "esci", ""), 13800, 5160, 495, 495);
-    auto& avanti = posto(pictureButton("avanti", "avanti", "Pagina avanti"), 14400, 5160, 495, 495);
+        posto(pictureButton("conferma", "conferma", "Memorizza il record modificato"), 13200, 5880, 495, 495);
+    auto& esci = posto(pictureButton("esci", "esci", ""), 13800, 5880, 495, 495);
+    auto& avanti = posto(pictureButton("avanti", "avanti", "Pagina avanti"), 14400, 5880, 495, 495);
     statusBarControl("StatusBar1");
     collegaBox();
 
@@ -145,10 +150,7 @@ void sosti770::onLoad() {
     for (const char* v : tabSituazione) Combo4->AddItem(v);
     // Shown whatever field 50 holds.
     Combo1->setText(tabTipoDichiarazione[0]);
-    misuraCombo(*Combo1, testoCombo);
-    misuraCombo(*Combo2, testoCombo);
-    misuraCombo(*Combo3, testoCombo);
-    misuraCombo(*Combo4, testoSituazione);
+    for (ui::ComboBox* c : {Combo1, Combo2, Combo3, Combo4}) misuraCombo(*c);
     apriPagina();
 }
 

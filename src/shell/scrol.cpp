@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/keys.h"
+
 scrol::scrol(Modulo& m) : scrol(m, "scrol", 12825, 10005) {}
 
 scrol::scrol(Modulo& m, std::string nome, int larghezza, int altezza)
@@ -15,6 +17,12 @@ scrol::scrol(Modulo& m, std::string nome, int larghezza, int altezza)
     auto& annulla = pictureButton("Command1", "annulla", "Annulla");
 
     List1->Click = [this] { List1_Click(); };
+    // Enter in the list confirms the line highlighted, as the confirm button does.
+    List1->KeyDown = [this](int& keyCode, int) {
+        if (keyCode != ui::key::Return) return;
+        keyCode = 0;
+        Command3_Click();
+    };
     conferma.Click = [this] { Command3_Click(); };
     annulla.Click = [this] { Command1_Click(); };
 }

@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "platform/cp1252.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -191,6 +193,37 @@ ListBox::ListBox(Form& form, std::string name, int index)
 
 std::string ListBox::text() const {
     return ListIndex() < 0 ? std::string() : List(ListIndex());
+}
+
+namespace {
+
+bool letter(unsigned char b) {
+    return platform::cp1252::toUpper(b) != platform::cp1252::toLower(b);
+}
+
+// What a line starts with for a character typed: a letter looks at the line's first letter (past
+// the code of digits that many lines begin with), any other character at its first one that is
+// not a blank; letters in capitals.
+unsigned char inizio(std::string_view line, bool perLettera) {
+    for (char ch : line) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (perLettera ? letter(b) : b != ' ') return platform::cp1252::toUpper(b);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ListBox::nextStartingWith(char ch) const {
+    const auto b = static_cast<unsigned char>(ch);
+    const bool perLettera = letter(b);
+    const unsigned char cercato = platform::cp1252::toUpper(b);
+    const int n = ListCount();
+    for (int step = 1; step <= n; ++step) {
+        const int i = (ListIndex() + step) % n;
+        if (inizio(List(i), perLettera) == cercato) return i;
+    }
+    return -1;
 }
 
 ComboBox::ComboBox(Form& form, std::string name, int index, Style style)

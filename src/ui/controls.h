@@ -233,6 +233,18 @@ public:
     ListBox(Form& form, std::string name, int index);
     // The selected line's text, empty when none.
     std::string text() const;
+    // How many lines the list shows at once, which Page Up and Page Down move by less one; the
+    // screen that shows the list tells it.
+    int pageLines() const { return pageLines_; }
+    void setPageLines(int n) { pageLines_ = n; }
+    // The next line after the selected one that starts with ch, wrapping round past the last
+    // line; -1 when none does. A letter, in either case, is matched with a line's first letter,
+    // past the code of digits many lines begin with ("238 ABU DHABI" starts with A); any other
+    // character with the line's first character that is not a blank.
+    int nextStartingWith(char ch) const;
+
+private:
+    int pageLines_ = 10;
 };
 
 class ComboBox : public ListControl {

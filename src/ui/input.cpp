@@ -1,5 +1,7 @@
 #include "ui/input.h"
 
+#include <algorithm>
+
 #include "ui/keys.h"
 
 namespace ui::input {
@@ -50,6 +52,14 @@ void typeInto(Control& c, int ascii) {
         case Kind::CommandButton:
             if (ascii == key::Space) c.raise(c.Click);
             return;
+        case Kind::ListBox:
+            // A letter moves to the next line that starts with it.
+            if (ascii != key::Back) {
+                auto& list = static_cast<ListBox&>(c);
+                if (const int i = list.nextStartingWith(static_cast<char>(ascii)); i >= 0)
+                    list.setListIndex(i);
+            }
+            return;
         default:
             return;
     }
@@ -70,10 +80,19 @@ void keyAction(Form& form, Control& c, int keyCode) {
         case Kind::ListBox:
         case Kind::ComboBox: {
             auto& list = static_cast<ListControl&>(c);
-            if (list.ListCount() == 0) return;
-            if (keyCode == key::Down && list.ListIndex() + 1 < list.ListCount())
-                list.setListIndex(list.ListIndex() + 1);
-            if (keyCode == key::Up && list.ListIndex() > 0) list.setListIndex(list.ListIndex() - 1);
+            const int n = list.ListCount();
+            if (n == 0) return;
+            const int at = list.ListIndex();
+            if (keyCode == key::Down && at + 1 < n) list.setListIndex(at + 1);
+            if (keyCode == key::Up && at > 0) list.setListIndex(at - 1);
+            if (c.kind() != Kind::ListBox) return;
+            // Home, End and the page keys, as in any list: a page is the lines it shows, less the
+            // one that stays in view.
+            const int page = std::max(1, static_cast<ListBox&>(c).pageLines() - 1);
+            if (keyCode == key::Home) list.setListIndex(0);
+            if (keyCode == key::End) list.setListIndex(n - 1);
+            if (keyCode == key::PageDown) list.setListIndex(std::min(n - 1, std::max(at, 0) + page));
+            if (keyCode == key::PageUp) list.setListIndex(std::max(0, at - page));
             return;
         }
         case Kind::CommandButton:

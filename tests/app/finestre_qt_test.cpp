@@ -123,7 +123,10 @@ int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)
         s.desktop.setShownHook([&](ui::Form& f) {
             if (&f == form.get() && !visto) {
                 visto = true;
-                guarda(nome, f);
+                // What Qt does a moment after a window shows (a combo box sizing itself to its
+                // lines) is done before the walk looks at it, as a user sees it.
+                QTest::qWait(50);
+                if (f.loaded()) guarda(nome, f);
             }
             chiudi(f);  // this window, or one it opened on its way
         });
@@ -153,6 +156,17 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     std::ostringstream misure;
     const int mostrate = percorri(s, [&](const std::string& nome, ui::Form& f) {
         for (const std::string& d : difetti(s.desktop, f)) ADD_FAILURE() << nome << ": " << d;
+        // On the office screen the window stands wholly inside it, with a title bar of 30 pixels
+        // above its client area; one that opens centred stands in the middle across.
+        const QWidget* finestra = s.desktop.windowOf(f);
+        const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect occupa(finestra->pos(), finestra->size() + QSize(0, 30));
+        EXPECT_TRUE(schermo.contains(occupa))
+            << nome << " runs off the screen: " << occupa.x() << "," << occupa.y() << " " << occupa.width()
+            << "x" << occupa.height();
+        if (f.centred()) {
+            EXPECT_LE(std::abs(occupa.center().x() - schermo.center().x()), 1) << nome << " is not centred";
+        }
         if (cartellaFoto) {
             s.desktop.screenshot(f, std::string(cartellaFoto) + "/" + nome + ".png");
             // Beside the pictures, each window's own size and the size it was shown at.
@@ -281,9 +295,11 @@ TEST(FinestreQt, EveryWindowFitsAnOfficeScreenWithItsBoxesFull) {
                 const auto& combo = static_cast<const ui::ComboBox&>(*c);
                 std::vector<std::string> righe;
                 for (const std::string& item : combo.items()) righe.push_back(platform::cp1252::toUtf8(item));
-                // Closed, a list shows the line chosen; a combo the text its window puts there, where
-                // the window says how long that is.
-                testi = cb->isEditable() && combo.shownLength() > 0 ? campioni(combo.shownLength()) : righe;
+                // Closed, a chooser shows its lines, the table's real ones, whole; a combo also the
+                // text its window puts there, where the window says how long that is.
+                testi = righe;
+                if (cb->isEditable() && combo.shownLength() > 0)
+                    for (const std::string& t : campioni(combo.shownLength())) testi.push_back(t);
                 spazio = spazioTesto(*cb);
                 // Open, its list shows every line whole, within the text margins of its lines.
                 if (!righe.empty()) {

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <cstdlib>
 
+#include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "app/registro.h"
 #include "qt_driver.h"
@@ -42,6 +47,12 @@ std::vector<std::string> voci(QMenu* menu) {
     return v;
 }
 
+// The widget the keyboard's events go to: an open menu, else the focused widget.
+QWidget* tastiera() {
+    if (QWidget* p = QApplication::activePopupWidget()) return p;
+    return QApplication::focusWidget();
+}
+
 TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     SchermoPrincipale s;
     frmMain w(s.m);
@@ -59,14 +70,22 @@ TEST(FrmMainQt, TheWindowItsMenusAndAScreenshot) {
     ASSERT_NE(barra, nullptr);
     const auto menus = barra->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text().toStdString(), "Certificazione Unica");
-    EXPECT_EQ(menus[1]->text().toStdString(), "Modello 770");
+    EXPECT_EQ(menus[0]->text().toStdString(), "&Certificazione Unica");
+    EXPECT_EQ(menus[1]->text().toStdString(), "&Modello 770");
     // Every entry has its window and is enabled.
     const auto cu = voci(menus[0]->menu());
-    EXPECT_EQ(cu, (std::vector<std::string>{"Creazione archivi", "Tabella archivi", "Frontespizio",
-                                            "Lavoro dipendente", "Lavoro autonomo", "Impegno Trasmissione ",
-                                            "Elimina Certificazione", "Esci"}));
-    EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"Gestione Dichiarazione"}));
+    EXPECT_EQ(cu, (std::vector<std::string>{"&Creazione archivi", "&Tabella archivi", "&Frontespizio",
+                                            "&Lavoro dipendente", "L&avoro autonomo",
+                                            "&Impegno Trasmissione ", "&Elimina Certificazione", "E&sci"}));
+    EXPECT_EQ(voci(menus[1]->menu()), (std::vector<std::string>{"&Gestione Dichiarazione"}));
+    // Each takes as its accelerator its first letter not taken before it in its menu (or on the
+    // bar); the captions themselves read as before.
+    EXPECT_EQ(static_cast<ui::MenuItem&>(*w.find("autonomo")).caption(), "Lavoro autonomo");
+    // A fixed border without minimise and maximise buttons.
+    const Qt::WindowFlags flags = finestra->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(finestra->minimumSize(), finestra->maximumSize());
 
     const std::string png = (s.root.path() / "frmMain.png").string();
     ASSERT_TRUE(s.desktop.screenshot(w, png));
@@ -104,6 +123,76 @@ TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
     EXPECT_TRUE(w.loaded());
     d.menu("esci");
     EXPECT_FALSE(w.loaded());
+}
+
+// A clerk without a mouse: F10 opens the first menu, Esc closes it; Alt+M opens "Modello 770";
+// Alt+C and then the entry's letter open "Lavoro autonomo", whose menu closes with its close box.
+TEST(FrmMainQt, F10AndAltWithTheLetterOpenTheMenus) {
+    SchermoPrincipale s;
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    auto* barra = s.desktop.windowOf(w)->findChild<QMenuBar*>();
+    ASSERT_NE(barra, nullptr);
+    QMenu* cu = barra->actions()[0]->menu();
+    QMenu* mod770 = barra->actions()[1]->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.desktop.windowOf(w)));
+    ASSERT_NE(tastiera(), nullptr);
+
+    QTest::keyClick(tastiera(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), cu);
+    QTest::keyClick(tastiera(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QTest::keyClick(tastiera(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTest::keyClick(tastiera(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), mod770);
+    QTest::keyClick(tastiera(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QTest::keyClick(tastiera(), Qt::Key_Escape);
+
+    bool aperto = false;
+    runner.onModal("menlap", [&](ui::Driver& d) {
+        aperto = true;
+        d.closeBox();
+    });
+    QTest::keyClick(tastiera(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), cu);
+    QTest::keyClick(tastiera(), Qt::Key_A);
+    EXPECT_TRUE(aperto) << "\"Lavoro autonomo\" did not open";
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_TRUE(w.loaded());
+    w.Unload();
+}
+
+// The pick list "Elimina Certificazione" opens over itself, over the main window, stands wholly
+// inside the office screen, with a title bar of 30 pixels above it, at a place the program gives it
+// rather than one a window manager chooses (which may run off the screen's bottom).
+TEST(FrmMainQt, ThePickListOfTheDeletionStandsInsideTheScreen) {
+    SchermoPrincipale s;
+    for (int codice : {7, 12})
+        s.scrivi(cu_fixture::file("FCU", codice), cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 ");
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    QRect occupa;
+    bool posta = false;
+    runner.onModal("Elicu", [](ui::Driver& d) {
+        d.click("Command3");
+        d.closeBox();
+    });
+    runner.onModal("scrol", [&](ui::Driver& d) {
+        const QWidget* finestra = s.desktop.windowOf(d.form());
+        occupa = QRect(finestra->pos(), finestra->size() + QSize(0, 30));
+        posta = finestra->testAttribute(Qt::WA_Moved);
+        d.click("Command1");
+    });
+    QtDriver(s.desktop, w).menu("eli");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_TRUE(posta) << "the pick list's place is left to the window manager";
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(occupa))
+        << occupa.x() << "," << occupa.y() << " " << occupa.width() << "x" << occupa.height();
+    w.Unload();
 }
 
 }  // namespace

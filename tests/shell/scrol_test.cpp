@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ambiente.h"
+#include "payees/tabStatiEsteri.h"
 
 namespace {
 
@@ -126,6 +127,72 @@ TEST_F(ScrolTest, ACountBeyondTheListIsCutToIt) {
     });
     EXPECT_EQ(a.m.scelta, "9000");
     EXPECT_EQ(a.m.nscelta, 9000);
+}
+
+// A clerk picks a foreign country from the whole table with the keyboard alone: a letter goes to
+// the next country whose name starts with it, wrapping round, whatever code stands before the
+// name; Home, End and the page keys move as in any list (a page of the ten lines the list shows
+// here, less one); Enter confirms the line highlighted.
+TEST_F(ScrolTest, TheKeyboardPicksACountryFromTheWholeTable) {
+    lista(std::vector<std::string>(tabStatiEsteri.begin(), tabStatiEsteri.end()));
+    struct Passo {
+        const char* tasti;  // typed, unless key is set
+        int key;
+        const char* riga;
+    };
+    const Passo passi[] = {
+        {"i", 0, "114 INDIA"},
+        {"I", 0, "129 INDONESIA"},
+        {"III", 0, "040 IRLANDA"},
+        {"iii", 0, "182 ISRAELE"},
+        {"I", 0, "114 INDIA"},  // past the last, round to the first
+        {"J", 0, "202 JERSEY (CHANNEL ISLANDS)"},
+        {"", ui::key::End, "073 ZIMBABWE"},
+        {"z", 0, "058 ZAMBIA"},
+        {"", ui::key::Home, "238 ABU DHABI"},
+        {"", ui::key::Up, "238 ABU DHABI"},
+        {"", ui::key::PageDown, "133 ANGOLA"},
+        {"", ui::key::PageDown, "227 ASCENSION (ISOLA) (GB)"},
+        {"", ui::key::PageUp, "133 ANGOLA"},
+        {"", ui::key::PageUp, "238 ABU DHABI"},
+        {"0", 0, "002 AFGHANISTAN"},  // a digit goes by the code
+        {"", ui::key::End, "073 ZIMBABWE"},
+        {"", ui::key::PageDown, "073 ZIMBABWE"},
+        {"k", 0, "269 KAZAIGSTAN"},
+    };
+    scegli([&](ui::Driver& d) {
+        auto& l = d.as<ui::ListBox>("List1");
+        d.focus(l);
+        for (const Passo& p : passi) {
+            SCOPED_TRACE(std::string(p.tasti) + " " + std::to_string(p.key));
+            if (p.key)
+                d.key(p.key);
+            else
+                d.type(p.tasti);
+            EXPECT_EQ(l.text(), p.riga);
+            EXPECT_EQ(d.box("Text1").text(), p.riga);
+        }
+        d.key(ui::key::Return);
+    });
+    EXPECT_EQ(a.m.esito, 0);
+    EXPECT_EQ(a.m.scelta, "269 KAZAIGSTAN");
+    EXPECT_EQ(a.m.nscelta, 137);
+}
+
+// Enter with no line highlighted is a confirm without a choice: it asks for one.
+TEST_F(ScrolTest, EnterWithNoLineHighlightedAsksForOne) {
+    lista({"uno", "due"});
+    a.desktop.expect("Scegli un elemento oppure clicca Annulla", "Selezione");
+    scegli([](ui::Driver& d) {
+        d.focus(d.at("List1"));
+        d.key(ui::key::Return);
+        EXPECT_TRUE(d.form().loaded());
+        d.type("d");
+        d.key(ui::key::Return);
+    });
+    EXPECT_EQ(a.m.esito, 0);
+    EXPECT_EQ(a.m.scelta, "due");
+    EXPECT_EQ(a.m.nscelta, 2);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "ui/input.h"
 #include "ui/qt/widgets.h"
 
@@ -145,6 +147,45 @@ int escapeAnswer(const std::vector<int>& answers) {
     for (int a : {mb::Cancel, mb::No, mb::OK, mb::Abort})
         if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
     return mb::OK;
+}
+
+// The text of a menu, or of an entry of one, with its accelerator (shown underlined; Alt and the
+// letter open the menu, the letter alone chooses the entry of an open menu): the first letter of
+// its caption that no caption before it among its siblings has taken. The caption itself stays
+// as the window gave it.
+QString menuText(const Form& form, const MenuItem& m) {
+    const std::vector<MenuItem*>& siblings = m.parent() ? m.parent()->entries() : form.menus();
+    std::set<unsigned char> taken;
+    for (const MenuItem* s : siblings) {
+        const std::string& t = s->caption();
+        std::size_t at = std::string::npos;
+        for (std::size_t i = 0; i < t.size() && at == std::string::npos; ++i) {
+            const auto b = static_cast<unsigned char>(t[i]);
+            const unsigned char upper = platform::cp1252::toUpper(b);
+            if (upper != platform::cp1252::toLower(b) && taken.insert(upper).second) at = i;
+        }
+        if (s != &m) continue;
+        if (at == std::string::npos) return literal(t);
+        return literal(std::string_view(t).substr(0, at)) + u'&' + literal(std::string_view(t).substr(at));
+    }
+    return literal(m.caption());
+}
+
+// Where a window of that size opens: centred on the screen, or at the system's default place
+// (the screen's top left corner, each window open a step further down and right); either way
+// wholly inside the screen, its title bar and frame included.
+QPoint placeOf(QSize size, bool centred, int open) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    // A window's position is its frame's; the title bar is above its client area.
+    const QSize framed = size + QSize(0, kFrameAllowance);
+    constexpr int step = 24;
+    QPoint at = centred ? area.center() - QPoint(framed.width() / 2, framed.height() / 2)
+                        : area.topLeft() + QPoint(step, step) * (open % 8);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - framed.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - framed.height())));
+    return at;
 }
 
 }  // namespace
@@ -311,9 +352,9 @@ void QtDesktop::Window::build() {
     const QSize size = arrange();
 
     if (modal_) top_->setWindowModality(Qt::ApplicationModal);
-    if (form_.centred())
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            top_->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    const auto open = std::count_if(desktop_.windows_.begin(), desktop_.windows_.end(),
+                                    [](const Window* w) { return w->isOpen(); });
+    top_->move(placeOf(size, form_.centred(), static_cast<int>(open)));
 }
 
 QSize QtDesktop::Window::arrange() {
@@ -367,9 +408,9 @@ QMenuBar* QtDesktop::Window::buildMenus() {
     auto* bar = new QMenuBar(top_.get());
     for (MenuItem* m : form_.menus()) {
         if (m->entries().empty()) {
-            bind(*m, *bar->addAction(literal(m->caption())));  // a menu without entries is a command
+            bind(*m, *bar->addAction(menuText(form_, *m)));  // a menu without entries is a command
         } else {
-            QMenu* menu = bar->addMenu(literal(m->caption()));
+            QMenu* menu = bar->addMenu(menuText(form_, *m));
             addEntries(*menu, *m);
             bind(*m, *menu->menuAction());
         }
@@ -382,11 +423,11 @@ void QtDesktop::Window::addEntries(QMenu& menu, MenuItem& parent) {
         if (e->caption() == "-") {
             bind(*e, *menu.addSeparator());
         } else if (!e->entries().empty()) {
-            QMenu* sub = menu.addMenu(literal(e->caption()));
+            QMenu* sub = menu.addMenu(menuText(form_, *e));
             addEntries(*sub, *e);
             bind(*e, *sub->menuAction());
         } else {
-            bind(*e, *menu.addAction(literal(e->caption())));
+            bind(*e, *menu.addAction(menuText(form_, *e)));
         }
     }
 }
@@ -404,7 +445,7 @@ void QtDesktop::Window::bind(MenuItem& m, QAction& a) {
 }
 
 void QtDesktop::Window::mirrorMenu(const MenuItem& m, QAction& a, Prop p) {
-    if (p == Prop::Caption && !a.isSeparator()) a.setText(literal(m.caption()));
+    if (p == Prop::Caption && !a.isSeparator()) a.setText(menuText(form_, m));
     if (p == Prop::Enabled) a.setEnabled(m.enabled());
     if (p == Prop::Visible) a.setVisible(m.visible());
 }
@@ -457,6 +498,9 @@ void QtDesktop::Window::mirrorFocus() {
     if (!w) return;
     if (scroll_) scroll_->ensureWidgetVisible(w);
     mirroring([&] {
+        // The control with the focus shows it (a button its focus frame), whether the keyboard or
+        // the mouse put it there: Enter acts on it.
+        top_->setAttribute(Qt::WA_KeyboardFocusChange);
         w->setFocus(Qt::OtherFocusReason);
         // Qt drops a box's selection when it loses the focus; the form keeps it.
         if (c->kind() == Kind::TextBox) detail::mirror(*c, *w, Prop::Selection);
@@ -525,6 +569,20 @@ bool QtDesktop::Window::eventFilter(QObject* o, QEvent* e) {
 }
 
 void QtDesktop::Window::key(const QKeyEvent& e) {
+    // A list's page keys move by the lines it shows now.
+    if (Control* c = form_.activeControl(); c && c->kind() == Kind::ListBox)
+        if (auto* view = qobject_cast<QListWidget*>(widgetOf(*c)); view && view->count() > 0)
+            static_cast<ListBox&>(*c).setPageLines(
+                std::max(1, view->viewport()->height() / std::max(1, view->sizeHintForRow(0))));
+    // F10 opens the first menu of the menu bar, as on Windows.
+    if (e.key() == Qt::Key_F10 && menuBar_ && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        for (QAction* a : menuBar_->actions())
+            if (a->isVisible() && a->isEnabled()) {
+                menuBar_->setActiveAction(a);
+                break;
+            }
+        return;
+    }
     if (const int code = windowsKey(e.key())) {
         input::key(form_, code, shiftMask(e));
         return;

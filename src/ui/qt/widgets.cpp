@@ -192,6 +192,19 @@ void wrapPlacedLabel(QLabel& w) {
     w.setWordWrap(w.fontMetrics().horizontalAdvance(w.text()) > w.contentsRect().width());
 }
 
+// A combo box sized for its lines resizes itself to them a moment after its lines change (Qt's
+// AdjustToContents), over whatever the layout put beside it. It keeps the size the layout gives
+// it: held there between layouts, free while one runs.
+void holdCombo(QWidget& w, bool hold) {
+    if (!qobject_cast<QComboBox*>(&w)) return;
+    if (hold) {
+        w.setFixedSize(w.size());
+    } else {
+        w.setMinimumSize(0, 0);
+        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 }  // namespace
 
 QWidget* makeWidget(const Control& c, QWidget* parent) {
@@ -267,7 +280,9 @@ void mirror(const Control& c, QWidget& w, Prop p) {
             return;
         case Prop::Geometry:
             if (const Geometry& g = c.geometry(); g.placed()) {
+                holdCombo(w, false);
                 w.setGeometry(pixels(g.left), pixels(g.top), pixels(g.width), pixels(g.height));
+                holdCombo(w, true);
                 if (c.kind() == Kind::Label) wrapPlacedLabel(static_cast<QLabel&>(w));
             }
             return;
@@ -1151,6 +1166,8 @@ std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most) {
+    for (const auto& c : form.controls())
+        if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, false);
     // What the window placed itself first: the margin it left on the right stays, and a band (a
     // shape or frame reaching the right edge) still reaches it when the window grows.
     QSize placed;  // how far the controls the window placed reach
@@ -1238,6 +1255,8 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             fit.client.setHeight(std::min(most.height(), fit.content.height() + bar));
     }
     used->pack(fit.content.height(), true);
+    for (const auto& c : form.controls())
+        if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, true);
     return fit;
 }
 

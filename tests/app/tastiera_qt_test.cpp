@@ -1,0 +1,92 @@
+// The keyboard user on the real screen (Qt's offscreen platform, an office screen of 1366 x 768),
+// with real key events: the button that has the focus shows it, and the pick list of the foreign
+// countries is worked with letters, Home, End, the page keys and Enter.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <string>
+
+#include "payees/tabStatiEsteri.h"
+#include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "schermo.h"
+#include "shell/scrol.h"
+
+namespace {
+
+using namespace testing_support;
+
+// The widget the keyboard's events go to: an open menu, else the focused widget.
+QWidget* tastiera() {
+    if (QWidget* p = QApplication::activePopupWidget()) return p;
+    return QApplication::focusWidget();
+}
+
+// The pick list of the 283 foreign countries: the button with the focus looks otherwise than
+// without it; letters, Home, End and the page keys move the highlighted line, and Enter confirms it.
+TEST(TastieraQt, ThePickListOfTheCountriesWorksFromTheKeyboard) {
+    Schermo s;
+    s.m.nelenco = 0;
+    for (std::string_view r : tabStatiEsteri) s.m.elenco[++s.m.nelenco] = std::string(r);
+    QtScriptRunner runner(s.desktop);
+    scrol w(s.m);
+    runner.onModal("scrol", [&](ui::Driver& d) {
+        auto& lista = d.as<ui::ListBox>("List1");
+        auto* vista = qobject_cast<QListWidget*>(s.desktop.widgetOf(lista));
+        ASSERT_NE(vista, nullptr);
+
+        // The focus mark: the confirm button's picture with the focus and without it.
+        auto* conferma = qobject_cast<QPushButton*>(s.desktop.widgetOf(*d.form().find("Command3")));
+        ASSERT_NE(conferma, nullptr);
+        d.focus(d.at("Command3"));
+        const QImage conFuoco = conferma->grab().toImage();
+        d.focus(lista);
+        const QImage senzaFuoco = conferma->grab().toImage();
+        EXPECT_FALSE(conFuoco == senzaFuoco) << "the focused button looks as it does without the focus";
+
+        auto riga = [&] { return lista.text(); };
+        auto premi = [&](Qt::Key k) { QTest::keyClick(tastiera(), k); };
+        QTest::keyClicks(tastiera(), "i");
+        EXPECT_EQ(riga(), "114 INDIA");
+        QTest::keyClicks(tastiera(), "Iiiiiii");
+        EXPECT_EQ(riga(), "182 ISRAELE");
+        QTest::keyClicks(tastiera(), "i");
+        EXPECT_EQ(riga(), "114 INDIA");
+        premi(Qt::Key_End);
+        EXPECT_EQ(riga(), "073 ZIMBABWE");
+        EXPECT_EQ(vista->currentRow(), 282);
+        premi(Qt::Key_Home);
+        EXPECT_EQ(riga(), "238 ABU DHABI");
+        // Page Down goes to the last line the list shows whole, as in any list.
+        premi(Qt::Key_PageDown);
+        const int giu = vista->currentRow();
+        const QRect vista1 = vista->viewport()->rect();
+        EXPECT_GT(giu, 1);
+        EXPECT_TRUE(vista1.contains(vista->visualItemRect(vista->item(giu))));
+        premi(Qt::Key_PageUp);
+        EXPECT_EQ(riga(), "238 ABU DHABI");
+        QTest::keyClicks(tastiera(), "k");
+        EXPECT_EQ(riga(), "269 KAZAIGSTAN");
+        EXPECT_EQ(s.testo(*d.form().find("Text1")), "269 KAZAIGSTAN");
+        premi(Qt::Key_Return);
+    });
+    s.desktop.showModal(w);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(s.m.esito, 0);
+    EXPECT_EQ(s.m.scelta, "269 KAZAIGSTAN");
+    EXPECT_EQ(s.m.nscelta, 137);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication(QSize(1366, 768)));
+    return RUN_ALL_TESTS();
+}
