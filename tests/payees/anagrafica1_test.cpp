@@ -238,25 +238,10 @@ TEST_F(Anagrafica1Test, F9AndConfermaBothRefuseACodeTheCheckRefuses) {
 TEST_F(Anagrafica1Test, BoxesThatAreNeverSavedTakeNoTyping) {
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);
-    struct Caso {
-        ui::TextBox* box;
-        std::string testo;
-    };
-    const Caso casi[] = {{&d.box("Tx", 10), blanks("TORINO", 24)},
-                         {&d.box("Tx", 11), "TO"},
-                         {&d.box("record"), "1"},
-                         {&d.box("ureco"), "3"}};
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.box->name());
-        EXPECT_TRUE(c.box->locked());
-        d.focus(*c.box);
-        c.box->setSelStart(0);
-        c.box->setSelLength(static_cast<int>(c.box->text().size()));
-        d.type("ASTI");
-        d.key(ui::key::Delete);
-        d.key(ui::key::Back);
-        EXPECT_EQ(c.box->text(), trim(c.testo));  // trimmed on entering, nothing more
-    }
+    for (ui::TextBox* box : {&d.box("Tx", 10), &d.box("Tx", 11), &d.box("record"), &d.box("ureco")})
+        soloLettura(d, *box);
+    EXPECT_EQ(d.box("Tx", 10).text(), "TORINO");
+    EXPECT_EQ(d.box("Tx", 11).text(), "TO");
     for (int i : {1, 2, 3, 17, 19}) EXPECT_FALSE(d.box("Tx", i).locked()) << i;
     d.key(ui::key::F9);
     EXPECT_EQ(registrato(1), rossi);
