@@ -253,10 +253,11 @@ void bascu::mostraTipo(ui::ComboBox& combo, int box) {
 }
 
 // The ATECO chooser lists the table's entries up to the first not in use, each as its code, " - "
-// and the first 50 characters of its description.
+// and the first 50 characters of its description. Without the table there is nothing to list: the
+// box names the missing file, and no box changes.
 void bascu::Command1_Click() {
     impostaCanale(m_, canaleAteco, fileAteco(m_), lunghezzaAteco);
-    apriArchivio(m_);
+    if (!apriTabella(m_, true)) return;
     m_.nelenco = 0;
     while (m_.nelenco < Modulo::maxElenco) {
         m_.canale = canaleAteco;

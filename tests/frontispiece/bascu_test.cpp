@@ -252,6 +252,17 @@ TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
     EXPECT_EQ(d.box("ateco").text(), "");
 }
 
+TEST_F(BascuTest, AMissingAtecoTableIsNamedAndNotCreated) {
+    const std::string ateco = "D:\\vrel\\vr770\\2020\\ateco.dat";
+    ui::Driver& d = apri();
+    a.desktop.expect("Tabella mancante: il file " + ateco + " non esiste", titolo);
+    d.click("Command1");
+    EXPECT_FALSE(a.esiste(ateco));
+    EXPECT_EQ(a.desktop.shown(), std::vector<std::string>{"bascu"}) << "no pick list";
+    EXPECT_EQ(d.box("Tx", 27).text(), "620100");
+    EXPECT_FALSE(a.m.file[4]);
+}
+
 TEST_F(BascuTest, AnAtecoTableWhoseFirstEntryIsNotInUseGivesAnEmptyList) {
     a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat", " 011100" + std::string(73, ' '));
     ui::Driver& d = apri();
