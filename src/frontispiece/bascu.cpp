@@ -253,10 +253,11 @@ void bascu::mostraTipo(ui::ComboBox& combo, int box) {
 }
 
 // The ATECO chooser lists the table's entries up to the first not in use, each as its code, " - "
-// and the first 50 characters of its description.
+// and the first 50 characters of its description. Without the table there is nothing to list: the
+// box names the missing file, and no box changes.
 void bascu::Command1_Click() {
     impostaCanale(m_, canaleAteco, fileAteco(m_), lunghezzaAteco);
-    apriArchivio(m_);
+    if (!apriTabella(m_, true)) return;
     m_.nelenco = 0;
     while (m_.nelenco < Modulo::maxElenco) {
         m_.canale = canaleAteco;
@@ -324,13 +325,21 @@ void bascu::conferma_Click() {
 }
 
 // componiFrontespizio: record 1 from boxes 1 to 46, each trimmed and filled up to its width, and
-// `campo` 47 and 48 as the last unpacking left them, to the file open on channel 1.
+// `campo` 47 and 48 as the last unpacking left them, to the file open on channel 1. A record
+// written is recounted at once, so that the counts the supply windows ask for are there as soon as
+// the page has been saved; the count boxes show what the recount stored.
 void bascu::componiFrontespizio(const std::string& codice) {
+    const std::string scritta = m_.codcu;  // the CU whose file is open: the one recounted
     m_.codcu = codice;
     for (int i = primoCampo; i <= ultimoCampo; ++i)
         m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoFrontespizio(i).larghezza);
-    memorizzaFrontespizio(m_, m_.campo);
+    const bool scritto = memorizzaFrontespizio(m_, m_.campo);
     chiudiCanale(m_, canaleFrontespizio);
+    if (!scritto) return;
+    m_.codcu = scritta;
+    contaCertificazioni(m_);
+    m_.codcu = codice;
+    for (int i : {14, 15}) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
 }
 
 void bascu::avanti_Click() {
@@ -339,9 +348,14 @@ void bascu::avanti_Click() {
     m_.desktop.show(std::make_unique<inter>(m_));
 }
 
-void bascu::indietro_Click() {
+// However the page closes (indietro, avanti, Esc, its close box), the certifications are recounted
+// first: the counts are those of the CU's records, whichever way the clerk leaves.
+void bascu::onUnload(int&) {
     contaCertificazioni(m_);
-    Unload();
+}
+
+void bascu::indietro_Click() {
+    Unload();  // the recount, then the page closes
     if (loaded()) return;
     if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
 }

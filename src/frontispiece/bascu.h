@@ -4,7 +4,8 @@
 // frontispiece file, chooses the CU ("Cerca CU", which also rewrites the current-CU file), picks the
 // ATECO code and the representative's role from their lists, fills today's date, takes the agent's
 // data over from a sister product's company archive (prelevaDatiDitta), saves without asking, goes
-// on to the intermediary page (avanti) or back to the main window through the recount (indietro).
+// on to the intermediary page (avanti) or back to the main window (indietro). A save and every
+// closing of the page recount the certifications (contaCertificazioni).
 
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ public:
 
 private:
     void onLoad() override;
+    void onUnload(int& cancel) override;
     void Command3_Click();
     void Combo1_Click();
     void tipo_Click(ui::ComboBox& combo, int box);

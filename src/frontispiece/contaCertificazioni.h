@@ -2,7 +2,7 @@
 // contaCertificazioni: the recount of certifications. It counts the employee and the self-employed
 // records of the current CU that are in use and carry at least one non-zero amount, and stores the
 // two counts in fields 14 and 15 of the frontispiece, rewriting record 1 as stored otherwise (blanks
-// after position 455). Run when the first frontispiece page is left with "indietro".
+// after position 455). Run when the first frontispiece page is saved and whenever it closes.
 
 #include <span>
 #include <string_view>

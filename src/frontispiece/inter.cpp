@@ -52,9 +52,10 @@ bool leggiSoggetto(Modulo& m, long long n, std::string& record) {
     return true;
 }
 
-void apriSoggetti(Modulo& m) {
+// The intermediary table on channel 5; a missing table is not made, and is named when `avvisa`.
+bool apriSoggetti(Modulo& m, bool avvisa) {
     impostaCanale(m, canaleSoggetti, fileSoggetti(m), lunghezzaSoggetto);
-    apriArchivio(m);
+    return apriTabella(m, avvisa);
 }
 
 }  // namespace
@@ -118,10 +119,11 @@ void inter::carica() {
     chiudiCanale(m_, canaleFrontespizio);
 
     Tx(boxNome).setText("");
-    apriSoggetti(m_);
+    const bool soggetti = apriSoggetti(m_, false);
     const auto codice = static_cast<long long>(val(Tx(18).text()));
     std::string soggetto;
-    if (codice > 0 && leggiSoggetto(m_, codice, soggetto)) Tx(boxNome).setText(nomeSoggetto(soggetto));
+    if (soggetti && codice > 0 && leggiSoggetto(m_, codice, soggetto))
+        Tx(boxNome).setText(nomeSoggetto(soggetto));
     chiudiCanale(m_, canaleSoggetti);
 
     Tx(boxImpegno).setText(testoImpegno(Tx(21).text()));
@@ -135,10 +137,11 @@ void inter::Command1_Click() {
 }
 
 // The intermediaries in use, listed as their code in two digits, a blank and the name; the one
-// chosen fills the boxes of the intermediary. Nothing is stored until "conferma".
+// chosen fills the boxes of the intermediary. Nothing is stored until "conferma". Without the
+// table there is nothing to list: the box names the missing file.
 void inter::cercaIntermediario() {
+    if (!apriSoggetti(m_, true)) return;
     m_.nelenco = 0;
-    apriSoggetti(m_);
     std::string soggetto;
     for (int n = 1; n <= ultimoSoggetto; ++n) {
         if (!leggiSoggetto(m_, n, soggetto) || !soggettoInUso(soggetto)) continue;
@@ -151,8 +154,7 @@ void inter::cercaIntermediario() {
     m_.desktop.showModal(lista);
     if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
     const auto n = static_cast<long long>(val(tratto(m_.scelta, 0, 2)));
-    apriSoggetti(m_);
-    if (leggiSoggetto(m_, n, soggetto)) {
+    if (apriSoggetti(m_, true) && leggiSoggetto(m_, n, soggetto)) {
         Tx(18).setText(std::to_string(n));
         Tx(boxNome).setText(nomeSoggetto(soggetto));
         Tx(20).setText(campoSoggetto(soggetto, Soggetto::codiceFiscale));

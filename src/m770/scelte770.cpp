@@ -32,13 +32,17 @@ void svuotaElenco(Modulo& m) {
 }
 
 std::optional<std::string> scegliAteco(Modulo& m) {
+    // Without the table there is nothing to choose: the box names the missing file first.
+    impostaCanale(m, canaleAteco, fileAteco(m), lunghezzaAteco);
+    if (!apriTabella(m, true)) return std::nullopt;
     riempiElenco(m, tabSezioniAteco);
     const std::optional<std::string> sezione = scegli(m);
-    if (!sezione || sezione->empty()) return std::nullopt;
+    if (!sezione || sezione->empty()) {
+        chiudiCanale(m, canaleAteco);
+        return std::nullopt;
+    }
     const std::string lettera = sezione->substr(0, 1);
 
-    impostaCanale(m, canaleAteco, fileAteco(m), lunghezzaAteco);
-    apriArchivio(m);
     int trovate = 0;
     bool tagliata = false;
     for (m.numrec = 1;; ++m.numrec) {

@@ -14,7 +14,8 @@
 // that section's letter, in file order, up to the first entry not in use or the end of the file,
 // each listed as its code, a blank and its description (72 characters). A section of more than
 // the pick list's 9,000 items fills them and says that the list was cut. The list is emptied
-// after a choice.
+// after a choice. Without ateco.dat nothing is listed: a box names the missing file, which is not
+// made.
 std::optional<std::string> scegliAteco(Modulo& m);
 
 // The legal-nature chooser: the entry of the legal-nature table chosen (its code in the first two

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "payees/anagrafica2.h"
 #include "payees/archivioDipendenti.h"
@@ -81,6 +82,12 @@ anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente
     for (int i = 4; i <= ultimoBox; ++i) dichiara(i);
     record = &textBox("record", "Rk", 4);
     ureco = &textBox("ureco", "", 4);
+    // Shown, never saved: the domicile of Tx(10) and Tx(11) (the save takes fields 11 and 12 from
+    // Tx(17) and Tx(19)), the record number and the capacity. They take no typing, so that
+    // nothing typed there is dropped.
+    for (int i : {10, 11}) Tx(i).setLocked(true);
+    record->setLocked(true);
+    ureco->setLocked(true);
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     auto& Command1 = pictureButton("Command1", "cancella", "");
     auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");
@@ -169,8 +176,20 @@ bool anagrafica1::senzaDipendenti() {
     return true;
 }
 
+// What every save asks, by conferma and by F9 alike: a CU with employee capacity and a fiscal code
+// the check accepts. A code refused on leaving its box by the same click that saves has had its
+// box already, which is not shown twice.
+bool anagrafica1::memorizzabile() {
+    if (senzaDipendenti()) return false;
+    if (std::exchange(rifiutoMostrato_, false)) {
+        Tx(1).SetFocus();
+        return false;
+    }
+    return codiceFiscaleMemorizzabile(m_, Tx);
+}
+
 void anagrafica1::conferma_Click() {
-    if (senzaDipendenti()) return;
+    if (!memorizzabile()) return;
     confermaModifica(m_);
     if (m_.risposta == ui::mb::No) return;
     componiDCU();
@@ -201,13 +220,14 @@ void anagrafica1::Tx_GotFocus(int i) {
 }
 
 void anagrafica1::Tx_LostFocus(int i) {
-    if (i == 1) controllaCodiceFiscaleNelBox(m_, Tx);
+    if (i == 1) rifiutoMostrato_ = !controllaCodiceFiscaleNelBox(m_, Tx);
 }
 
 void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {
+    rifiutoMostrato_ = false;  // a key is a gesture of its own
     if (escChiude(m_, *this, keyCode)) return;
     if (keyCode == ui::key::F9) {
-        if (!senzaDipendenti()) componiDCU();  // at once, without asking; the focus stays
+        if (memorizzabile()) componiDCU();  // at once, without asking; the focus stays
         return;
     }
     muoviTraBox(Tx, i, keyCode);

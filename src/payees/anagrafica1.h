@@ -38,6 +38,7 @@ private:
     void scomponiDCU();
     void componiDCU();
     bool senzaDipendenti();
+    bool memorizzabile();
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};
@@ -47,4 +48,6 @@ private:
     ui::StatusBar* StatusBar1;
     long long capacita_ = 0;
     bool letto_ = false;  // the record shown was read from the file
+    // Leaving Tx(1) has just refused its code and said so; a key clears it.
+    bool rifiutoMostrato_ = false;
 };

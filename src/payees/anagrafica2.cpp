@@ -39,6 +39,7 @@ anagrafica2::anagrafica2(Modulo& m)
     textBox(Tx, 18, "Localit\xE0 di residenza estera");
     auto& Command2 = pictureButton("Command2", "cerca", "Cerca");
     record = &textBox("record", "Record", 4);
+    record->setLocked(true);  // the record number, shown, never read
     textBox(Tx, 19, "Via e n\xB0 civico");
     textBox(Tx, 21, "Codice Stato estero");
     textBox(Tx, 20, "Non residenti Schumacker");

@@ -83,6 +83,9 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     for (int i : {4, 5, 6, 7, 27, 11, 14, 12, 13, 15, 16}) dichiara(i);
     record = &textBox("record", "Rk", larghezzaRecord);
     ureco = &textBox("ureco", "", larghezzaCapacita);
+    // The record number and the capacity, shown, never read: they take no typing.
+    record->setLocked(true);
+    ureco->setLocked(true);
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     auto& Command1 = pictureButton("Command1", "cancella", "");
     auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");

@@ -54,6 +54,7 @@ anagrafica4::anagrafica4(Modulo& m)
     auto& esci = pictureButton("esci", "esci", "Esci");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     record = &textBox("record", "Record", larghezzaRecord);
+    record->setLocked(true);  // the record number, shown, never read
     StatusBar1 = &statusBarControl("StatusBar1");
     for (int i : residenzaEsteraAutonomo) Tx(i).setShownLength(campoAutonomo(i).larghezza);
 

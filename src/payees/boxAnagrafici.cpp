@@ -16,14 +16,32 @@ void cercaComuneNelBox(Modulo& m, ui::TextBoxArray& Tx, int nome, bool maiuscole
     if (codice) Tx(codice).setText(m.codiceComune);
 }
 
-void controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx) {
+namespace {
+
+// The check of the code of Tx(1) in capitals, the placeholder "0" as the check takes it; shows the
+// check's box for a refused code. Whether the code is accepted.
+bool codiceAccettato(Modulo& m, const std::string& codice) {
+    controllaCodiceFiscale(m, segnaposto(codice) ? pad("0", 16) : codice);
+    return m.esito != 1;
+}
+
+}  // namespace
+
+bool codiceFiscaleMemorizzabile(Modulo& m, ui::TextBoxArray& Tx) {
+    // Trimmed, as entering the box leaves it before it is left: a blank code is no code.
+    if (codiceAccettato(m, trim(maiuscolo(Tx(1).text())))) return true;
+    Tx(1).SetFocus();
+    return false;
+}
+
+bool controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx) {
     const int canale = m.canale;
     const long long numrec = m.numrec;
     const std::string codice = maiuscolo(Tx(1).text());
     const bool zero = segnaposto(codice);
-    controllaCodiceFiscale(m, zero ? pad("0", 16) : codice);
+    const bool accettato = codiceAccettato(m, codice);
     Tx(1).setText(codice);
-    if (m.esito == 1) {
+    if (!accettato) {
         Tx(1).SetFocus();
     } else if (!zero && !trim(codice).empty()) {
         decodificaCodiceFiscale(m, codice);
@@ -36,4 +54,5 @@ void controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx) {
     }
     m.canale = canale;
     m.numrec = numrec;
+    return accettato;
 }

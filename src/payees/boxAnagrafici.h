@@ -16,8 +16,13 @@ void cercaComuneNelBox(Modulo& m, ui::TextBoxArray& Tx, int nome, bool maiuscole
 // and changes no other box. "0" (the help text's "missing or wrong") and an empty box are accepted
 // without a check. An accepted code is decoded into sex and birth date, and into the birth
 // municipality and province when the municipality table knows the code's municipality; otherwise
-// those two boxes keep what they hold. Keeps `canale` and `numrec` as it found them.
-void controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx);
+// those two boxes keep what they hold. Keeps `canale` and `numrec` as it found them. Returns
+// whether the code was accepted.
+bool controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx);
+
+// Before a save: the code of Tx(1) is checked as on leaving the box, and a refused code (the
+// check's box has said why) sends the focus back to Tx(1) and must not be stored. Changes no box.
+bool codiceFiscaleMemorizzabile(Modulo& m, ui::TextBoxArray& Tx);
 
 // A "0" entry, blanks around it allowed: the placeholder of a missing code.
 bool segnaposto(const std::string& testo);

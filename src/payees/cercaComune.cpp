@@ -17,13 +17,11 @@ struct Trovato {
     std::string codice, nome, provincia, cap;
 };
 
-// Reads the municipalities in use whose name begins with the key; stops after `limite` of them and
-// tells, in `oltre`, whether more would have followed.
+// Reads the municipalities in use whose name begins with the key, from the table open on its
+// channel; stops after `limite` of them and tells, in `oltre`, whether more would have followed.
 std::vector<Trovato> trova(Modulo& m, const std::string& chiave, std::size_t limite, bool& oltre) {
     std::vector<Trovato> trovati;
     oltre = false;
-    impostaCanale(m, canaleComuni, m.cartellaTabelle() + "comici.dat", lunghezzaRecordComune);
-    apriArchivio(m);
     const auto& file = m.file[canaleComuni];
     const long long n = file ? file->length() / lunghezzaRecordComune : 0;
     for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
@@ -50,10 +48,15 @@ bool cercaComune(Modulo& m, const std::string& testo) {
     const long long numrec = m.numrec;
     const std::string chiave = maiuscolo(trim(testo));
 
+    // A missing table is named, and not made: there is nothing to list.
+    impostaCanale(m, canaleComuni, m.cartellaTabelle() + "comici.dat", lunghezzaRecordComune);
+    const bool aperta = apriTabella(m, true);
     bool oltre = false;
-    const std::vector<Trovato> trovati = trova(m, chiave, Modulo::maxElenco, oltre);
+    const std::vector<Trovato> trovati =
+        aperta ? trova(m, chiave, Modulo::maxElenco, oltre) : std::vector<Trovato>();
     m.canale = canale;
     m.numrec = numrec;
+    if (!aperta) return false;
     if (oltre)
         m.desktop.msgBox("Trovati piu' di " + std::to_string(Modulo::maxElenco) +
                              " comuni: la lista mostra i primi " + std::to_string(Modulo::maxElenco) +

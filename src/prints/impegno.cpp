@@ -54,11 +54,12 @@ std::string nomeIntermediario(Modulo& m, std::string_view campo18) {
         m.desktop.msgBox("Contrllare Dati intermediario", ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
         numero = 1;
     }
+    // A missing table is not made: the name is then blank.
     impostaCanale(m, canaleSoggetti, fileSoggetti(m), lunghezzaSoggetto);
-    apriArchivio(m);
+    const bool aperta = apriTabella(m, false);
     m.numrec = numero;
     m.bufrec[canaleSoggetti].clear();
-    const std::string record = leggiRecord(m) ? m.bufrec[canaleSoggetti] : std::string();
+    const std::string record = aperta && leggiRecord(m) ? m.bufrec[canaleSoggetti] : std::string();
     chiudiCanale(m, canaleSoggetti);
     return trim(campoSoggetto(record, Soggetto::cognome)) + " " + campoSoggetto(record, Soggetto::nome);
 }

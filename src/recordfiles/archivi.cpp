@@ -92,6 +92,21 @@ void apriArchivio(Modulo& m) {
     m.file[c] = std::move(f);
 }
 
+std::string tabellaMancante(const std::string& percorso) {
+    return "Tabella mancante: il file " + percorso + " non esiste";
+}
+
+bool apriTabella(Modulo& m, bool avvisa) {
+    const int c = m.canale;
+    if (canaleValido(c) && !m.host.files.isFile(m.percorso[c])) {
+        m.file[c].reset();
+        if (avvisa) box(m, tabellaMancante(m.percorso[c]));
+        return false;
+    }
+    apriArchivio(m);
+    return canaleValido(c) && m.file[c];
+}
+
 void creaArchivio(Modulo& m) {
     const int c = m.canale;
     if (!canaleValido(c)) {

@@ -14,6 +14,13 @@
 // Closes the channel's file, if open, and opens `percorso` for reading and writing by byte
 // position; a missing file is created empty when its folder exists.
 void apriArchivio(Modulo& m);
+// Opens the channel's file as apriArchivio does when it exists. A table the system only reads (the
+// municipalities, the intermediaries, the ATECO codes) is never created: when it is missing the
+// channel is left closed and, with `avvisa`, a box names the missing file by its path. Returns
+// whether the table is open.
+bool apriTabella(Modulo& m, bool avvisa);
+// The text of that box for the table at `percorso`.
+std::string tabellaMancante(const std::string& percorso);
 // Creates the channel's file empty, or cuts an existing one to length 0, and leaves it closed.
 void creaArchivio(Modulo& m);
 // Reads record `numrec` into the channel's `bufrec`: all of it, the part the file holds, or an

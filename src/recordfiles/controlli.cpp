@@ -143,9 +143,10 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
 
     // The birth municipality: the first record in use with the cadastral code of characters 12-15.
     const std::string percorso = m.disco + "\\vrel\\tabcom\\comici.dat";
+    // Without the table (which is not made empty here) no municipality is known.
     impostaCanale(m, 10, percorso, lunghezzaRecordComune);
-    apriArchivio(m);
-    const long long lunghezza = m.host.files.length(percorso);
+    const bool aperta = apriTabella(m, false);
+    const long long lunghezza = aperta ? m.host.files.length(percorso) : 0;
     const long long n = lunghezza > 0 ? lunghezza / lunghezzaRecordComune : 0;
     const std::string_view chiave = mid(codice, 12, 4);
     bool trovato = false;

@@ -6,7 +6,7 @@
 #include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
-#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
 #include "shell/cercaCU.h"
 
 namespace {
@@ -19,10 +19,13 @@ const char* const archiviEliminati[] = {"FCU", "ACU", "DCU"};
 Elicu::Elicu(Modulo& m) : Form("Elicu", "Elimina Certificazione", 11145, 5910), m_(m) {
     label("Label27", "Seleziona CU");
     auto& command3 = pictureButton("Command3", "avanti", "Pagina avanti");
-    textBox(Tx, 47).setShownLength(
-        cifreCodiceCU);  // the code of the CU to delete; what is typed here is not read
+    // The code and the name of the CU to delete, for display: the CU is chosen with Command3 only,
+    // so neither box takes typing.
+    textBox(Tx, 47).setShownLength(cifreCodiceCU);
+    Tx(47).setLocked(true);
     Text1 = &textBox("Text1");
     Text1->setShownLength(lunghezzaNomeSostituto);
+    Text1->setLocked(true);
     auto& command1 = button("Command1", "Elimina Certificazione");
     command1.setPicture("elimina");
     auto& esci = pictureButton("esci", "esci", "Torna al Menu' principale");
@@ -32,31 +35,48 @@ Elicu::Elicu(Modulo& m) : Form("Elicu", "Elimina Certificazione", 11145, 5910), 
     esci.Click = [this] { Unload(); };
 }
 
-// Shows the CU in memory by its code only.
+// Shows the CU in memory, by its code and its name. Nothing is created when its frontispiece file
+// is not there.
 void Elicu::onLoad() {
     leggiDisco(m_);
-    Tx(47).setText(m_.codcu);
+    mostraCU();
 }
 
 // The chosen CU becomes the one to delete; the current-CU file is not written.
 void Elicu::Command3_Click() {
     if (!cercaCU(m_)) return;
-    impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
-    apriArchivio(m_);
-    m_.numrec = 1;
-    leggiRecord(m_);
-    const std::string& record = m_.bufrec[1];
-    Text1->setText(estrai(record, campoFrontespizio(5)) + " " + estrai(record, campoFrontespizio(6)));
-    Tx(47).setText(m_.codcu);
-    chiudiCanale(m_, 1);
+    mostraCU();
 }
 
-// Deletes the CU in `codcu` after "Conferma ". A file that is not there is passed over; one that
-// is there and cannot be deleted is named, and then the CU is not reported as deleted.
+// Text1 shows the name as stored: positions 21 to 44 and 45 to 68 of record 1, a blank between.
+void Elicu::mostraCU() {
+    Tx(47).setText(m_.codcu);
+    const std::string record = frontespizio(m_.codcu);
+    Text1->setText(estrai(record, campoFrontespizio(5)) + " " + estrai(record, campoFrontespizio(6)));
+}
+
+// Record 1 of the frontispiece file of CU `codice`; empty when the CU has no such file. The file
+// is read as a whole, so that no channel changes and a missing file is not created.
+std::string Elicu::frontespizio(const std::string& codice) {
+    const std::string percorso = fileCU(m_, "FCU", codice);
+    std::string contenuto;
+    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) || m_.host.files.readAll(percorso, contenuto))
+        return "";
+    return contenuto.substr(0, lunghezzaFrontespizio);
+}
+
+// Deletes the CU in `codcu` once the user has confirmed it by its code and name. A file that is not there is
+// passed over; one that is there and cannot be deleted is named, and then the CU is not reported as deleted.
 void Elicu::Command1_Click() {
     if (!richiediCU(m_)) return;
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
+    // The question names the CU, and Enter answers No: a deletion is never one key away.
+    const std::string record = frontespizio(m_.codcu);
+    const std::string nome =
+        trim(trim(estrai(record, campoFrontespizio(5))) + " " + trim(estrai(record, campoFrontespizio(6))));
+    m_.risposta = m_.desktop.msgBox(
+        "Conferma l'eliminazione della CU " + m_.codcu + (nome.empty() ? "" : " ") + nome + " ?",
+        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Modifica dei dati");
+    if (m_.risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
     std::vector<std::string> rimasti;
     for (const char* prefisso : archiviEliminati) {

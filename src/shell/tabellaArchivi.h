@@ -21,7 +21,7 @@ inline constexpr int lunghezzaTabellaArchivi = 14;  // the characters a save wri
 
 // The fields, as campo carries them while the table is packed or unpacked.
 inline constexpr Campo campiTabellaArchivi[] = {
-    {1, 2, 1},   // tipologia: 1 employees only, 2 self-employed only, 3 both; blank when none given
+    {1, 2, 1},   // tipologia: 1 employees only, 2 self-employed only, 3 both
     {2, 3, 4},   // capacity of DCU: the highest employee record number, left-aligned
     {3, 7, 4},   // capacity of ACU: the highest self-employed record number
     {4, 11, 4},  // capacity of RCU: the highest withholding-payment row number
@@ -84,10 +84,12 @@ inline std::string capacitaNonValida(int archivio) {
 }
 
 // Why the entries cannot be stored in the table, or "" when they can. voci holds the tipologia and
-// the three capacities, trimmed. A field must not be cut: the tipologia takes one character, a
-// capacity at most four digits (an empty capacity is stored as blanks and read as 0).
+// the three capacities, trimmed. The tipologia is one of 1, 2 and 3, the only ones the windows and
+// the recount know; a capacity takes at most four digits, so that its field is not cut (an empty
+// capacity is stored as blanks and read as 0).
 inline std::string erroreTabellaArchivi(const std::array<std::string, 4>& voci) {
-    if (voci[0].size() > 1) return "Tipologia non valida: indicare un solo carattere (1, 2 o 3)";
+    if (voci[0] != "1" && voci[0] != "2" && voci[0] != "3")
+        return "Tipologia non valida: indicare un solo carattere (1, 2 o 3)";
     for (int i = 1; i <= 3; ++i) {
         const std::string& c = voci[static_cast<std::size_t>(i)];
         bool cifre = c.size() <= 4;

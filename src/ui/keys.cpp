@@ -24,4 +24,31 @@ int keyCodeOf(char ch) {
     }
 }
 
+namespace mb {
+
+std::vector<int> answers(int buttons) {
+    switch (buttons & ~(DefaultButton2 | DefaultButton3)) {
+        case OKCancel:
+            return {OK, Cancel};
+        case AbortRetryIgnore:
+            return {Abort, Retry, Ignore};
+        case YesNoCancel:
+            return {Yes, No, Cancel};
+        case YesNo:
+            return {Yes, No};
+        case RetryCancel:
+            return {Retry, Cancel};
+        default:
+            return {OK};
+    }
+}
+
+int defaultAnswer(int buttons) {
+    const std::vector<int> a = answers(buttons);
+    const auto i = static_cast<std::size_t>((buttons & (DefaultButton2 | DefaultButton3)) / DefaultButton2);
+    return i < a.size() ? a[i] : a.front();
+}
+
+}  // namespace mb
+
 }  // namespace ui

@@ -2,6 +2,8 @@
 // Key codes, shift masks and message-box constants, with the values a Windows form uses, so that
 // window code compares them as its handlers always have (13 Enter, 27 Esc, 38 Up, 120 F9).
 
+#include <vector>
+
 namespace ui {
 
 namespace key {
@@ -47,6 +49,11 @@ inline constexpr int YesNoCancel = 3;
 inline constexpr int YesNo = 4;
 inline constexpr int RetryCancel = 5;
 
+// Added to the buttons: which of them Enter presses (the first when none is given).
+inline constexpr int DefaultButton1 = 0;
+inline constexpr int DefaultButton2 = 256;
+inline constexpr int DefaultButton3 = 512;
+
 inline constexpr int NoIcon = 0;
 inline constexpr int Critical = 16;  // the stop icon
 inline constexpr int Question = 32;
@@ -60,6 +67,12 @@ inline constexpr int Retry = 4;
 inline constexpr int Ignore = 5;
 inline constexpr int Yes = 6;
 inline constexpr int No = 7;
+
+// The answers of a box's buttons, in the order they stand; `buttons` may carry a DefaultButton.
+std::vector<int> answers(int buttons);
+// The answer of the button Enter presses: the one its DefaultButton names, the first when there is
+// no such button.
+int defaultAnswer(int buttons);
 }  // namespace mb
 
 // Why a form is being unloaded (QueryUnload's mode).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "../payees/autonomi.h"
 #include "frontespizio.h"
@@ -129,7 +130,7 @@ TEST_F(BascuTest, ANewCUIsANuovaCertificazioneSavedWithTheSignatureOnly) {
     EXPECT_EQ(d.box("Tx", 17).text(), "X");
     a.desktop.expect(memorizzato, titolo);
     d.click("conferma");
-    EXPECT_EQ(record(a, 7), con(nuovo, 202, "X"));
+    EXPECT_EQ(record(a, 7), con(con(nuovo, 202, "X"), 193, "0   0   "));  // recounted: no records
     EXPECT_EQ(record(a, 7, 2), tabella("3", "50", "50"));
     EXPECT_EQ(a.desktop.boxes().at(0).buttons, ui::mb::OKOnly);
 }
@@ -154,6 +155,7 @@ TEST_F(BascuTest, ConfermaWritesTheBoxesTrimmedTheHiddenFieldsAndTheLastTwoAsRea
     atteso = con(atteso, 388, blanks("PROT1234", 17));
     atteso = con(atteso, 411, "   ");
     atteso = con(atteso, 456, std::string(745, ' '));
+    atteso = con(atteso, 193, "0   0   ");  // the save recounts: the CU has no records yet
     EXPECT_EQ(record(a, 7), atteso);
     EXPECT_EQ(record(a, 7).substr(429, 26), "AB  RIS-47    \x01\x02RISERV-48 ");
     EXPECT_EQ(record(a, 7, 2), tabella("3", "50", "50"));
@@ -252,6 +254,17 @@ TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
     EXPECT_EQ(d.box("ateco").text(), "");
 }
 
+TEST_F(BascuTest, AMissingAtecoTableIsNamedAndNotCreated) {
+    const std::string ateco = "D:\\vrel\\vr770\\2020\\ateco.dat";
+    ui::Driver& d = apri();
+    a.desktop.expect("Tabella mancante: il file " + ateco + " non esiste", titolo);
+    d.click("Command1");
+    EXPECT_FALSE(a.esiste(ateco));
+    EXPECT_EQ(a.desktop.shown(), std::vector<std::string>{"bascu"}) << "no pick list";
+    EXPECT_EQ(d.box("Tx", 27).text(), "620100");
+    EXPECT_FALSE(a.m.file[4]);
+}
+
 TEST_F(BascuTest, AnAtecoTableWhoseFirstEntryIsNotInUseGivesAnEmptyList) {
     a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat", " 011100" + std::string(73, ' '));
     ui::Driver& d = apri();
@@ -291,16 +304,17 @@ TEST_F(BascuTest, CercaCUMakesThePickCurrentAtOnceAndShowsItsFrontispiece) {
     EXPECT_EQ(d.box("Tx", 44).text(), "077");
     EXPECT_FALSE(a.m.file[1]);
 
-    // Closed with Esc: nothing is saved, and CU 8 stays current.
+    // Closed with Esc: nothing is saved, CU 8 stays current, and its counts are recounted.
     d.focus(d.box("Tx", 5));
     d.key(ui::key::Escape);
     EXPECT_FALSE(d.form().loaded());
     EXPECT_EQ(a.leggi(dcuDat), "$8");
-    EXPECT_EQ(record(a, 8),
-              frontespizio({{1, "$"}, {21, "GAMMA SPA"}, {203, "12"}, {233, "3"}, {411, "077"}}));
+    EXPECT_EQ(
+        record(a, 8),
+        frontespizio({{1, "$"}, {21, "GAMMA SPA"}, {193, "0   0"}, {203, "12"}, {233, "3"}, {411, "077"}}));
 }
 
-TEST_F(BascuTest, EscClosesEveryFileAndThePageWithoutSavingOrCounting) {
+TEST_F(BascuTest, EscClosesEveryFileAndThePageWithoutSaving) {
     ui::Driver& d = apri();
     a.cartella("D:\\vrel\\tabcom");
     impostaCanale(a.m, 5, "D:\\vrel\\tabcom\\SOGGETO", 500);
@@ -309,7 +323,8 @@ TEST_F(BascuTest, EscClosesEveryFileAndThePageWithoutSavingOrCounting) {
     d.key(ui::key::Escape);
     EXPECT_FALSE(d.form().loaded());
     EXPECT_FALSE(a.m.file[5]);
-    EXPECT_EQ(record(a, 7), pieno());
+    // The telephone typed is not stored; the counts are those of the recount on closing.
+    EXPECT_EQ(record(a, 7), con(con(pieno(), 193, "0   0   "), 456, std::string(745, ' ')));
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
@@ -394,6 +409,60 @@ TEST_F(BascuTest, IndietroRecountsTheStoredRecordAndShowsTheMainWindow) {
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
+// The supply windows want the counts before they run, and say "go to the frontispiece and save".
+// Doing just that recounts: the save at once, and every way of closing the page, so that the
+// counts stored are those of the CU's records however the clerk leaves.
+TEST_F(BascuTest, ASaveAndEveryWayOfClosingRecount) {
+    struct Caso {
+        const char* nome;
+        std::function<void(ui::Driver&)> chiudi;
+    };
+    const Caso casi[] = {
+        {"Esc",
+         [](ui::Driver& d) {
+             d.focus(d.box("Tx", 5));
+             d.key(ui::key::Escape);
+         }},
+        {"close box", [](ui::Driver& d) { d.closeBox(); }},
+        {"indietro", [](ui::Driver& d) { d.click("indietro"); }},
+        {"avanti", [](ui::Driver& d) { d.click("avanti"); }},
+    };
+    const std::string contati = con(con(pieno(), 193, "2   1   "), 456, std::string(745, ' '));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing_support::Ambiente b;
+        avvia(b);
+        b.scrivi(dcuDat, "$7");
+        b.cartella("D:\\vrel\\tabcom");
+        scriviCU(b, 7, pieno(), tabella("3", "50", "50"));
+        frmMain principale(b.m);
+        b.desktop.open(principale);
+        bascu pagina(b.m);
+        ui::Driver& d = b.desktop.open(pagina);
+        // Two employees and one self-employed payee with amounts come in while the page is open.
+        b.scrivi(file("DCU", 7), payees_test::record({{1, "$"}, {234, "1000.00"}}) +
+                                     payees_test::record({{1, "$"}, {246, "50"}}) +
+                                     payees_test::record({{1, "$"}}));
+        b.scrivi(file("ACU", 7), payees_test::autonomo({{1, "$"}, {282, "10"}}));
+        c.chiudi(d);
+        EXPECT_FALSE(pagina.loaded());
+        EXPECT_EQ(record(b, 7), contati);
+        EXPECT_FALSE(b.m.file[1]);
+    }
+
+    // The save: recounted at once, the count boxes showing what was stored.
+    a.scrivi(file("DCU", 7), payees_test::record({{1, "$"}, {234, "1000.00"}}));
+    a.scrivi(file("ACU", 7), "");
+    ui::Driver& d = apri();
+    sostituisci(d, "Tx", 14, "40");  // counts typed are replaced by the recount
+    a.desktop.expect(memorizzato, titolo);
+    d.click("conferma");
+    EXPECT_TRUE(d.form().loaded());
+    EXPECT_EQ(record(a, 7).substr(192, 8), "1   0   ");
+    EXPECT_EQ(trim(d.box("Tx", 14).text()), "1");
+    EXPECT_EQ(trim(d.box("Tx", 15).text()), "0");
+}
+
 TEST_F(BascuTest, AvantiShowsTheIntermediaryPageWithoutSaving) {
     ui::Driver& d = apri();
     d.typeInto("Tx", 7, "0999999");
@@ -403,7 +472,8 @@ TEST_F(BascuTest, AvantiShowsTheIntermediaryPageWithoutSaving) {
     ui::Form* pagina2 = a.desktop.loadedForm("inter");
     ASSERT_NE(pagina2, nullptr);
     EXPECT_TRUE(pagina2->shown());
-    EXPECT_EQ(record(a, 7), pieno());
+    EXPECT_EQ(record(a, 7), con(con(pieno(), 193, "0   0   "), 456, std::string(745, ' ')))
+        << "nothing typed is saved; the counts are recounted on closing";
 }
 
 TEST_F(BascuTest, TheMainWindowsFrontespizioEntryOpensThePageModally) {

@@ -182,6 +182,23 @@ TEST_F(InterTest, TheSearchListsTheIntermediariesInUseAndThePickFillsTheBoxes) {
     EXPECT_EQ(d.box("Tx", 18).text(), "3");
 }
 
+// Without the intermediary table the page opens without a name, the search says which file is
+// missing and lists nothing, and no empty table is made.
+TEST_F(InterTest, AMissingIntermediaryTableIsNamedAndNotCreated) {
+    a.files.remove(soggeti);
+    ui::Driver& d = apri();
+    EXPECT_EQ(trim(d.box("Tx", 0).text()), "");
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_FALSE(a.esiste(soggeti));
+    const std::string codice = d.box("Tx", 18).text();
+    a.desktop.expect("Tabella mancante: il file D:\\vrel\\tabcom\\SOGGETO non esiste", "rp2020");
+    d.click("Command3");
+    EXPECT_EQ(a.desktop.shown(), std::vector<std::string>{"inter"}) << "no pick list";
+    EXPECT_EQ(d.box("Tx", 18).text(), codice);
+    EXPECT_FALSE(a.esiste(soggeti));
+    EXPECT_FALSE(a.m.file[5]);
+}
+
 TEST_F(InterTest, SavingTrimsTheBoxesAndFillsThemUpToTheirWidths) {
     ui::Driver& d = apri();
     sostituisci(d, "Tx", 22, " 0503 ");

@@ -298,6 +298,21 @@ TEST_F(Sosti770Test, PrelevaTakesTheFieldsThatFollowFromTheCUFrontispiece) {
     }
 }
 
+// Without ateco.dat there is nothing to choose: the box names the file before any list, and no
+// empty table is made.
+TEST_F(Sosti770Test, AMissingAtecoTableIsNamedAndNotCreated) {
+    cu(record1Cu());
+    const std::string ateco = "D:\\vrel\\vr770\\2020\\ateco.dat";
+    ui::Driver& d = apri();
+    const std::string codice = d.box("Tx", 13).text();
+    a.desktop.expect("Tabella mancante: il file " + ateco + " non esiste", "rp2020");
+    d.click("Command1");
+    EXPECT_FALSE(a.esiste(ateco));
+    EXPECT_EQ(a.desktop.shown(), std::vector<std::string>{"sosti770"}) << "no pick list";
+    EXPECT_EQ(d.box("Tx", 13).text(), codice);
+    EXPECT_FALSE(a.m.file[9]);
+}
+
 TEST_F(Sosti770Test, TheAtecoChooserListsTheSectionsActivitiesInFileOrder) {
     cu(record1Cu());
     auto voce = [](char stato, char sezione, const std::string& codice, const std::string& descrizione) {

@@ -182,6 +182,71 @@ TEST_F(Anagrafica1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
     EXPECT_EQ(registrato(1), atteso);
 }
 
+// F9 and conferma ask the same of a record: a refused fiscal code is not stored either way, and
+// its box shows once for each press.
+TEST_F(Anagrafica1Test, F9AndConfermaBothRefuseACodeTheCheckRefuses) {
+    const std::string errato = "RSSMRA80A01H501X";
+    const std::string cin = "Codice errato: il cin e'   U";
+    struct Caso {
+        const char* nome;
+        bool f9;
+    };
+    for (const Caso& c : {Caso{"F9", true}, Caso{"conferma", false}}) {
+        SCOPED_TRACE(c.nome);
+        Ambiente b;
+        preparaCU(b);
+        tabellaArchivi(b, "3   ");
+        b.scrivi(fileDCU, rossi);
+        anagrafica1 w(b.m);
+        ui::Driver& d = b.desktop.open(w);
+        d.typeInto("Tx", 1, errato);  // over the code selected on opening; the focus stays there
+        b.desktop.expect(cin, "rp2020");
+        if (c.f9)
+            d.key(ui::key::F9);
+        else
+            d.click("conferma");  // leaving the box says why; the save says it no more
+        EXPECT_EQ(b.desktop.boxes().size(), 1u);
+        EXPECT_EQ(w.activeControl(), &d.box("Tx", 1));
+        EXPECT_EQ(b.leggi(fileDCU), rossi);
+
+        // Pressed again on the same code: refused again, with its box again.
+        b.desktop.expect(cin, "rp2020");
+        if (c.f9)
+            d.key(ui::key::F9);
+        else
+            d.click("conferma");
+        EXPECT_EQ(b.desktop.boxes().size(), 2u);
+        EXPECT_EQ(b.leggi(fileDCU), rossi);
+
+        // Put right, the same press saves.
+        ui::TextBox& codice = d.box("Tx", 1);
+        codice.setSelStart(0);
+        codice.setSelLength(static_cast<int>(codice.text().size()));
+        d.type("0");
+        if (!c.f9) b.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        if (c.f9)
+            d.key(ui::key::F9);
+        else
+            d.click("conferma");
+        EXPECT_EQ(b.leggi(fileDCU).substr(1, 16), "0" + std::string(15, ' '));
+        EXPECT_EQ(b.desktop.pendingAnswers(), 0u);
+    }
+}
+
+// The boxes whose value no save takes (the domicile shown beside the one saved, the record number,
+// the capacity) are locked: typing changes nothing in them, and a save stores what was there.
+TEST_F(Anagrafica1Test, BoxesThatAreNeverSavedTakeNoTyping) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    for (ui::TextBox* box : {&d.box("Tx", 10), &d.box("Tx", 11), &d.box("record"), &d.box("ureco")})
+        soloLettura(d, *box);
+    EXPECT_EQ(d.box("Tx", 10).text(), "TORINO");
+    EXPECT_EQ(d.box("Tx", 11).text(), "TO");
+    for (int i : {1, 2, 3, 17, 19}) EXPECT_FALSE(d.box("Tx", i).locked()) << i;
+    d.key(ui::key::F9);
+    EXPECT_EQ(registrato(1), rossi);
+}
+
 TEST_F(Anagrafica1Test, NavigationStopsAtBothEndsAndDropsUnsavedChanges) {
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);

@@ -71,6 +71,12 @@ TEST_F(Anagrafica2Test, OpensOnTheRecordOfPageOneWithTheFieldsAsStored) {
     EXPECT_EQ(a.desktop.boxes().size(), 0u);
 }
 
+TEST_F(Anagrafica2Test, TheRecordNumberIsForDisplayOnly) {
+    ui::Driver& d = apri();
+    soloLettura(d, d.box("record"));
+    EXPECT_EQ(d.box("record").text(), "2");
+}
+
 TEST_F(Anagrafica2Test, TheSaveRereadsTheRecordAndWritesFiveFieldsUpToPosition5265) {
     ui::Driver& d = apri();
     d.typeInto("Tx", 17, "  ab12  ");

@@ -85,6 +85,15 @@ TEST_F(Anagrafica3Test, OpensOnRecordOneUpperCasedWithTheFocusOnTheKindOfPayee) 
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
+TEST_F(Anagrafica3Test, TheRecordNumberAndTheCapacityAreForDisplayOnly) {
+    anagrafica3 w(a.m);
+    auto& d = a.desktop.open(w);
+    soloLettura(d, d.box("record"));
+    soloLettura(d, d.box("ureco"));
+    EXPECT_EQ(d.box("record").text(), " 1");
+    EXPECT_EQ(d.box("ureco").text(), "3");
+}
+
 TEST_F(Anagrafica3Test, ConfermaWritesThe584CharactersOfTheFifteenBoxesAndTheFieldsAsRead) {
     anagrafica3 w(a.m);
     auto& d = a.desktop.open(w);

@@ -55,6 +55,13 @@ TEST_F(Anagrafica4Test, WithoutSelfEmployedCapacityNothingIsSaved) {
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no confirm box";
 }
 
+TEST_F(Anagrafica4Test, TheRecordNumberIsForDisplayOnly) {
+    anagrafica4 w(a.m);
+    auto& d = a.desktop.open(w);
+    soloLettura(d, d.box("record"));
+    EXPECT_EQ(d.box("record").text(), "2");
+}
+
 TEST_F(Anagrafica4Test, OpensOnTheRecordOfTheFirstPageWithTheFocusOnTheStreet) {
     anagrafica4 w(a.m);
     auto& d = a.desktop.open(w);

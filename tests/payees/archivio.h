@@ -2,14 +2,33 @@
 // Fixtures of the payee tests: a CU 7 of tax year 2020 on drive D:, its archive table, employee
 // records built field by field at the positions of the employee record, and a municipality table.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ambiente.h"
+#include "ui/driver.h"
+#include "ui/keys.h"
 
 namespace payees_test {
+
+// A box for display only: locked, so that typing over its whole text, Delete and Backspace leave
+// the text it shows once entered.
+inline void soloLettura(ui::Driver& d, ui::TextBox& box) {
+    SCOPED_TRACE(box.name());
+    EXPECT_TRUE(box.locked());
+    d.focus(box);
+    const std::string mostrato = box.text();
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(mostrato.size()));
+    d.type("ASTI 99");
+    d.key(ui::key::Delete);
+    d.key(ui::key::Back);
+    EXPECT_EQ(box.text(), mostrato);
+}
 
 inline const std::string cartella = "D:\\vrel\\vr770\\2020\\DATI\\";
 inline const std::string fileDCU = cartella + "DCU7.020";

@@ -57,7 +57,20 @@ TEST_F(CercaComuneTest, ACancelLeavesTheMunicipalityAsItWas) {
     EXPECT_EQ(a.m.nelenco, 2);
 }
 
-TEST_F(CercaComuneTest, AMissingTableListsNothing) {
+// A table that is missing is named by its path, no list is shown, and no empty table is made.
+TEST_F(CercaComuneTest, AMissingTableIsNamedAndNotCreated) {
+    a.files.remove(fileComuni);
+    a.desktop.expect("Tabella mancante: il file D:\\vrel\\tabcom\\comici.dat non esiste", "rp2020");
+    EXPECT_FALSE(cercaComune(a.m, "ROMA"));
+    EXPECT_FALSE(a.esiste(fileComuni));
+    EXPECT_EQ(a.desktop.shown(), std::vector<std::string>{}) << "no pick list";
+    EXPECT_EQ(a.m.nomeComune, "PRIMA");
+    EXPECT_EQ(a.m.canale, 1);
+    EXPECT_EQ(a.m.numrec, 4);
+    EXPECT_FALSE(a.m.file[10]);
+}
+
+TEST_F(CercaComuneTest, AnEmptyTableListsNothing) {
     a.scrivi(fileComuni, "");
     a.desktop.onModal("scrol", [](ui::Driver& s) {
         EXPECT_EQ(s.as<ui::ListBox>("List1").ListCount(), 0);

@@ -335,28 +335,23 @@ TEST_F(Decodifica, ShortCodeMatchesNoMunicipality) {
     EXPECT_EQ(a.m.dataNascita, "10121985");
 }
 
-TEST_F(Decodifica, MissingTableIsCreatedEmptyAndNothingMatches) {
-    a.cartella("D:\\vrel\\tabcom");
-    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
-    comuneVuoto();
-    EXPECT_EQ(a.m.dataNascita, "10121985");
-    EXPECT_EQ(a.m.numrec, 1);
-    EXPECT_TRUE(a.esiste(tabella));
-    EXPECT_EQ(a.files.length(tabella), 0);
-    EXPECT_TRUE(a.desktop.boxes().empty());
-}
-
-TEST_F(Decodifica, MissingTableFolderShowsTheOpenBoxOnly) {
-    // The open fails (path not found); with no file there is no record to read, so no read box.
-    a.desktop.expect("Errore tipo  76 nell'apertura del  file binarioD:\\vrel\\tabcom\\comici.dat", "rp2020");
-    decodificaCodiceFiscale(a.m, "VRDGPP05A45H501Y");
-    comuneVuoto();
-    EXPECT_EQ(a.m.dataNascita, "05012005");
-    EXPECT_EQ(a.m.sesso, "F");
-    EXPECT_EQ(a.m.canale, 10);
-    EXPECT_EQ(a.m.numrec, 1);
-    EXPECT_EQ(a.desktop.boxes().size(), 1u);
-    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+// Without the municipality table no municipality is known, and the table is not made empty,
+// whether its folder is there or not; nothing is said.
+TEST_F(Decodifica, MissingTableIsNotCreatedAndNothingMatches) {
+    for (bool cartella : {true, false}) {
+        SCOPED_TRACE(cartella ? "folder there" : "no folder");
+        Ambiente b;
+        b.m.disco = "D:";
+        if (cartella) b.cartella("D:\\vrel\\tabcom");
+        decodificaCodiceFiscale(b.m, "VRDGPP05A45H501Y");
+        EXPECT_EQ(b.m.nomeComune, "");
+        EXPECT_EQ(b.m.provinciaComune, "");
+        EXPECT_EQ(b.m.dataNascita, "05012005");
+        EXPECT_EQ(b.m.sesso, "F");
+        EXPECT_FALSE(b.esiste(tabella));
+        EXPECT_FALSE(b.m.file[10]);
+        EXPECT_TRUE(b.desktop.boxes().empty());
+    }
 }
 
 TEST_F(Decodifica, LargeTableIsScannedToTheEnd) {

@@ -28,7 +28,9 @@ struct ElicuTest : ::testing::Test {
         cu(a, n, "ROSSI", "MARIO", "$350  50  100 ");
         for (const char* p : {"DCU", "ACU", "RCU"}) a.scrivi(file(p, n), std::string(p) + " rows");
     }
-    void confermaSi() { a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes); }
+    // The question of a deletion of CU 7, as completa(7) makes it.
+    const std::string domanda = "Conferma l'eliminazione della CU 7 ROSSI MARIO ?";
+    void confermaSi() { a.desktop.expect(domanda, "Modifica dei dati", ui::mb::Yes); }
 };
 
 TEST_F(ElicuTest, DeletesFrontispieceSelfEmployedAndEmployeeFilesAndKeepsPayments) {
@@ -58,7 +60,7 @@ TEST_F(ElicuTest, AnsweringNoDeletesNothingAndLeavesFilesOpen) {
     apri();
     impostaCanale(a.m, 3, file("DCU", 7), 6000);
     apriArchivio(a.m);
-    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::No);
+    a.desktop.expect(domanda, "Modifica dei dati", ui::mb::No);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     for (const char* p : {"FCU", "ACU", "DCU", "RCU"}) EXPECT_TRUE(a.esiste(file(p, 7))) << p;
@@ -67,7 +69,7 @@ TEST_F(ElicuTest, AnsweringNoDeletesNothingAndLeavesFilesOpen) {
 }
 
 TEST_F(ElicuTest, FilesThatAreNotThereArePassedOver) {
-    cu(a, 7, "ROSSI", "");
+    cu(a, 7, "ROSSI", "MARIO");
     a.scrivi(file("DCU", 7), "");  // no ACU was ever created
     a.m.codcu = "7";
     apri();
@@ -77,8 +79,9 @@ TEST_F(ElicuTest, FilesThatAreNotThereArePassedOver) {
     EXPECT_FALSE(a.esiste(file("FCU", 7)));
     EXPECT_FALSE(a.esiste(file("DCU", 7)));
 
-    // A second press asks again and finds nothing left to delete.
-    confermaSi();
+    // A second press asks again, by the code alone now that the name has gone with the file, and
+    // finds nothing left to delete.
+    a.desktop.expect("Conferma l'eliminazione della CU 7 ?", "Modifica dei dati", ui::mb::Yes);
     a.desktop.expect(eliminata, titolo);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 4u);
@@ -118,6 +121,7 @@ TEST_F(ElicuTest, TheCodeTypedIntoTheBoxIsNotTheOneDeleted) {
     a.m.codcu = "7";
     apri();
     sostituisci(*d, "Tx", 47, "8");
+    EXPECT_EQ(d->box("Tx", 47).text(), "7") << "the box is for display only";
     confermaSi();
     a.desktop.expect(eliminata, titolo);
     d->click("Command1");
@@ -125,14 +129,50 @@ TEST_F(ElicuTest, TheCodeTypedIntoTheBoxIsNotTheOneDeleted) {
     EXPECT_TRUE(a.esiste(file("FCU", 8)));
 }
 
-TEST_F(ElicuTest, OpeningShowsTheCodeInMemoryWithoutItsName) {
+TEST_F(ElicuTest, OpeningShowsTheCodeInMemoryWithItsName) {
     completa(7);
     a.m.codcu = "7";
     a.m.disco = "";
     apri();
     EXPECT_EQ(a.m.disco, "D:");
     EXPECT_EQ(d->box("Tx", 47).text(), "7");
-    EXPECT_EQ(d->box("Text1").text(), "");
+    EXPECT_EQ(d->box("Text1").text(), "ROSSI" + std::string(19, ' ') + " " + "MARIO" + std::string(19, ' '));
+    EXPECT_FALSE(a.m.file[1]);
+}
+
+// A code left in memory whose CU is gone shows no name, and its frontispiece file is not made.
+TEST_F(ElicuTest, OpeningOnACodeWithoutFilesCreatesNone) {
+    a.m.codcu = "9";
+    apri();
+    EXPECT_EQ(d->box("Tx", 47).text(), "9");
+    EXPECT_EQ(trim(d->box("Text1").text()), "");
+    EXPECT_FALSE(a.esiste(file("FCU", 9)));
+    a.desktop.expect("Conferma l'eliminazione della CU 9 ?", "Modifica dei dati", ui::mb::No);
+    d->click("Command1");
+    EXPECT_FALSE(a.esiste(file("FCU", 9)));
+}
+
+// The question names the CU in memory, the one chosen last, and Enter answers No.
+TEST_F(ElicuTest, TheQuestionNamesTheCUAndEnterAnswersNo) {
+    completa(7);
+    cu(a, 12, "BIANCHI SRL", "");
+    a.m.codcu = "7";
+    apri();
+    a.desktop.expect(domanda, "Modifica dei dati", testing_support::invio);
+    d->click("Command1");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::YesNo | ui::mb::DefaultButton2);
+    EXPECT_EQ(a.desktop.boxes()[0].defaultAnswer, ui::mb::No);
+    EXPECT_EQ(a.desktop.boxes()[0].answer, ui::mb::No);
+    for (const char* p : {"FCU", "ACU", "DCU"}) EXPECT_TRUE(a.esiste(file(p, 7))) << p;
+
+    a.desktop.onModal("scrol", scegli(1));
+    d->click("Command3");
+    a.desktop.expect("Conferma l'eliminazione della CU 12 BIANCHI SRL ?", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    EXPECT_FALSE(a.esiste(file("FCU", 12)));
+    EXPECT_TRUE(a.esiste(file("FCU", 7)));
 }
 
 TEST_F(ElicuTest, ChoosingACUShowsItsCodeAndName) {

@@ -124,6 +124,8 @@ TEST_F(CrearchivioTest, EntriesThatDoNotFitAreRefusedAndNothingIsCreated) {
     };
     const Caso casi[] = {
         {2, "12", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
+        {2, "7", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
+        {2, "9", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
         {3, "12345",
          "Numero di records non valido per Lavoratori Dipendenti: indicare un numero di al massimo 4 cifre"},
         {4, "abc",

@@ -56,9 +56,15 @@ TEST(TabellaArchivi, EntriesThatDoNotFitAreRefused) {
     const std::string cifre = ": indicare un numero di al massimo 4 cifre";
     const Caso casi[] = {
         {{"3", "50", "50", "100"}, ""},
-        {{"", "", "", ""}, ""},
-        {{"X", "9999", "0", "0001"}, ""},
+        {{"1", "", "", ""}, ""},
+        {{"2", "9999", "0", "0001"}, ""},
         {{"12", "50", "50", "100"}, "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
+        // Only 1, 2 and 3 are tipologie: one character is not enough.
+        {{"7", "50", "50", "100"}, tipologia.c_str()},
+        {{"9", "50", "50", "100"}, tipologia.c_str()},
+        {{"0", "50", "50", "100"}, tipologia.c_str()},
+        {{"X", "9999", "0", "0001"}, tipologia.c_str()},
+        {{"", "", "", ""}, tipologia.c_str()},
         {{"3", "12345", "50", "100"},
          "Numero di records non valido per Lavoratori Dipendenti: indicare un numero di al massimo 4 cifre"},
         {{"3", "50", "5a", "100"},

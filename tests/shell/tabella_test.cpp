@@ -89,6 +89,8 @@ TEST_F(TabellaTest, EntriesThatDoNotFitAreRefusedAndNotStored) {
     };
     const Caso casi[] = {
         {1, "33", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
+        {1, "7", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
+        {1, "9", "Tipologia non valida: indicare un solo carattere (1, 2 o 3)"},
         {2, "50000",
          "Numero di records non valido per Lavoratori Dipendenti: indicare un numero di al massimo 4 cifre"},
         {3, "x",

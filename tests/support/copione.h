@@ -30,7 +30,11 @@ struct Box {
     int icon = 0;
     std::string title;
     int answer = 0;
+    int defaultAnswer = 0;  // the answer of the button Enter presses
 };
+
+// The reply of a box answered with Enter: the box's default button.
+inline constexpr int invio = 0;
 
 class Copione {
 public:
@@ -40,7 +44,8 @@ public:
     }
     // The answer to the next message box, whatever it says.
     void answer(int reply) { answers_.push_back({std::nullopt, std::nullopt, reply}); }
-    // The next message box must have this text and title; it is answered with reply.
+    // The next message box must have this text and title; it is answered with reply (invio: with
+    // Enter, its default button).
     void expect(std::string text, std::string title, int reply = ui::mb::OK) {
         answers_.push_back({std::move(text), std::move(title), reply});
     }

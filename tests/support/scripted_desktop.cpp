@@ -119,12 +119,14 @@ void ScriptedDesktop::show(std::unique_ptr<ui::Form> form) {
 }
 
 int ScriptedDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
-    Box b{std::string(text), buttons, icon, std::string(title), 0};
+    Box b{std::string(text), buttons, icon, std::string(title), 0, ui::mb::defaultAnswer(buttons)};
     // A box nobody expected has failed the test; it is closed as Esc would close it.
-    b.answer =
-        replyTo(b).value_or(buttons == ui::mb::OKOnly                                    ? ui::mb::OK
-                            : buttons == ui::mb::YesNo || buttons == ui::mb::YesNoCancel ? ui::mb::No
-                                                                                         : ui::mb::Cancel);
+    const int kind = buttons & ~(ui::mb::DefaultButton2 | ui::mb::DefaultButton3);
+    const int reply =
+        replyTo(b).value_or(kind == ui::mb::OKOnly                                 ? ui::mb::OK
+                            : kind == ui::mb::YesNo || kind == ui::mb::YesNoCancel ? ui::mb::No
+                                                                                   : ui::mb::Cancel);
+    b.answer = reply == invio ? b.defaultAnswer : reply;
     record(b);
     return b.answer;
 }

@@ -73,24 +73,6 @@ int shiftMask(const QKeyEvent& e) {
            (m & Qt::ControlModifier ? shift::Ctrl : 0) | (m & Qt::AltModifier ? shift::Alt : 0);
 }
 
-// The buttons of a message box, as answers, and the Qt button of each answer.
-std::vector<int> answersOf(int buttons) {
-    switch (buttons) {
-        case mb::OKCancel:
-            return {mb::OK, mb::Cancel};
-        case mb::AbortRetryIgnore:
-            return {mb::Abort, mb::Retry, mb::Ignore};
-        case mb::YesNoCancel:
-            return {mb::Yes, mb::No, mb::Cancel};
-        case mb::YesNo:
-            return {mb::Yes, mb::No};
-        case mb::RetryCancel:
-            return {mb::Retry, mb::Cancel};
-        default:
-            return {mb::OK};
-    }
-}
-
 // Each answer, its Qt button and the button's text: the Italian of a Windows message box, whatever
 // language Qt and the desktop speak.
 struct Answer {
@@ -782,7 +764,7 @@ void QtDesktop::show(std::unique_ptr<Form> form) {
 }
 
 int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
-    const std::vector<int> answers = answersOf(buttons);
+    const std::vector<int> answers = mb::answers(buttons);
     // Over the newest window (a box never outlives it: a window goes only once the handler that
     // closed it has returned).
     const Window* over = newest();
@@ -791,6 +773,7 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
     box.setTextFormat(Qt::PlainText);
     for (int a : answers)
         if (QAbstractButton* b = box.addButton(qtButton(a))) b->setText(literal(buttonText(a)));
+    box.setDefaultButton(qtButton(mb::defaultAnswer(buttons)));
     const int onEscape = escapeAnswer(answers);
     box.setEscapeButton(box.button(qtButton(onEscape)));
     if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });

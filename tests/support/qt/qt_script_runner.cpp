@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "qt_driver.h"
@@ -111,9 +114,32 @@ void QtScriptRunner::play(ui::Form& form) {
 }
 
 void QtScriptRunner::reply(QMessageBox& box) {
-    Box b{bytes(box.text()), buttonsOf(box), iconOf(box), bytes(box.windowTitle()), 0};
+    Box b{bytes(box.text()),
+          buttonsOf(box),
+          iconOf(box),
+          bytes(box.windowTitle()),
+          0,
+          answerOf(box, box.defaultButton())};
+    // The default button as the flag the window gave: the second or third of the box's buttons.
+    const std::vector<int> answers = ui::mb::answers(b.buttons);
+    const auto posto = std::find(answers.begin(), answers.end(), b.defaultAnswer) - answers.begin();
+    if (b.buttons >= 0 && posto > 0 && posto < 3)
+        b.buttons += static_cast<int>(posto) * ui::mb::DefaultButton2;
     QAbstractButton* button = nullptr;
-    if (const auto reply = replyTo(b)) {
+    const auto reply = replyTo(b);
+    if (reply && *reply == invio) {
+        // Enter, as the clerk presses it: the box answers with its default button.
+        QAbstractButton* predefinito = box.defaultButton();
+        b.answer = answerOf(box, predefinito);
+        record(b);
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+        if (box.isVisible()) {
+            ADD_FAILURE() << "Enter left the message box \"" << b.text << "\" open";
+            box.done(0);
+        }
+        return;
+    }
+    if (reply) {
         button = buttonFor(box, *reply);
         if (!button) ADD_FAILURE() << "message box \"" << b.text << "\" has no button for answer " << *reply;
     }

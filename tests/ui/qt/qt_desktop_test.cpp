@@ -688,6 +688,35 @@ TEST_F(QtMessageBoxTest, TheButtonsReadInItalian) {
     }
 }
 
+// Enter, where the focus stands when the box opens, presses its first button, or the one the
+// default-button flag names.
+TEST_F(QtMessageBoxTest, EnterPressesTheDefaultButton) {
+    struct Caso {
+        int buttons, answer;
+    };
+    const Caso casi[] = {
+        {ui::mb::OKOnly, 1},
+        {ui::mb::YesNo, 6},
+        {ui::mb::YesNo | ui::mb::DefaultButton2, 7},
+        {ui::mb::OKCancel | ui::mb::DefaultButton2, 2},
+        {ui::mb::YesNoCancel | ui::mb::DefaultButton3, 2},
+        {ui::mb::AbortRetryIgnore | ui::mb::DefaultButton2, 4},
+        {ui::mb::OKOnly | ui::mb::DefaultButton2, 1},  // a button the box does not have: the first
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.buttons);
+        desktop.setMessageBoxHook([&](QMessageBox& box) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &box, Qt::Key_Return);
+            if (box.isVisible()) {
+                ADD_FAILURE() << "Enter left the box open";
+                box.done(0);
+            }
+        });
+        EXPECT_EQ(desktop.msgBox("Eliminare?", c.buttons, ui::mb::Question, "Conferma"), c.answer);
+    }
+}
+
 TEST_F(QtMessageBoxTest, EscapeAndTheCloseBoxAnswerCancelElseNoElseOK) {
     struct Caso {
         int buttons, answer;
