@@ -2,8 +2,8 @@
 
 #include "fiscal/datifiscali2.h"
 #include "fiscal/grigliaFiscale.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 

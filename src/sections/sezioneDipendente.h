@@ -20,8 +20,8 @@
 #include <span>
 #include <string>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/modulo.h"
+#include "records/recordDipendente.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

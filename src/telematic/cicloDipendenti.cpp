@@ -9,10 +9,10 @@
 #include <memory>
 #include <thread>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordD.h"
 #include "telematic/recordG.h"

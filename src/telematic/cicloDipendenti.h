@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/modulo.h"
+#include "records/recordDipendente.h"
 #include "telematic/fileTelematico.h"
 
 namespace telematico {

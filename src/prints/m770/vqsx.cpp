@@ -1,6 +1,5 @@
 #include "prints/m770/vqsx.h"
 
-#include "frontispiece/frontespizioCU.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/quadroSX2019.h"
 #include "recordfiles/archivi.h"
@@ -8,6 +7,7 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 
 namespace {
 
