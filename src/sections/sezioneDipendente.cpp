@@ -33,10 +33,6 @@ std::string senzaBlanchiIniziali(const std::string& s) {
 
 }  // namespace
 
-bool scomponiDCUSezioni(Modulo& m) {
-    return leggiDipendente(m, campiSezioni);
-}
-
 std::string nomeSezione(const Modulo& m) {
     return senzaBlanchiFinali(m.campo[2]) + " " + senzaBlanchiIniziali(m.campo[3]);
 }

@@ -189,18 +189,6 @@ void DipendenteInPosto::leggi(std::string_view record) {
         record_.resize(static_cast<std::size_t>(lunghezzaDipendente), ' ');
 }
 
-void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
-                                std::vector<std::string>& campo2) {
-    DipendenteInPosto d;
-    d.leggi(record);
-    for (const Campo& c : campiDipendente) {
-        auto& serie = c.serie == serieCampo2 ? campo2 : campo;
-        if (c.serie != serieCampo && c.serie != serieCampo2) continue;
-        serie.at(static_cast<std::size_t>(c.numero)) =
-            (c.serie == serieCampo2 ? d.campo2() : d.campo())[c.numero];
-    }
-}
-
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
                                 const DatiCiclo& d, std::span<double> totali,
                                 const LetturaDipendente& leggi) {

@@ -105,10 +105,6 @@ private:
     std::string record_ = std::string(static_cast<std::size_t>(lunghezzaDipendente), ' ');
 };
 
-// The same fields copied into campo and campo2, each at its width, for those who change them.
-void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
-                                std::vector<std::string>& campo2);
-
 struct EsitoCiclo {
     int certificazioni = 0;  // written
     std::string fermata;     // the message that stops the run, or ""
