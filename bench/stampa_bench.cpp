@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "misure.h"
-#include "payees/recordDipendente.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "prints/cu/stordn.h"
 #include "recordfiles/modulo.h"
+#include "records/recordDipendente.h"
 #include "ui/desktop.h"
 #include "ui/input.h"
 

@@ -4,16 +4,16 @@
 #include <span>
 #include <string_view>
 
-#include "einvoice/archiviContabilita.h"
 #include "einvoice/recordFatturaImportata.h"
 #include "einvoice/righeFattura.h"
 #include "einvoice/tabelleFattura.h"
 #include "frontispiece/prelevaDatiDitta.h"
-#include "frontispiece/prodottiGemelli.h"
 #include "platform/cp1252.h"
 #include "platform/text.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/archiviContabilita.h"
+#include "records/prodottiGemelli.h"
 #include "shell/programmi.h"
 #include "shell/scrol.h"
 #include "shell/tastiera.h"

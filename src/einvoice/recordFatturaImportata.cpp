@@ -1,9 +1,9 @@
 #include "einvoice/recordFatturaImportata.h"
 
-#include "einvoice/archiviContabilita.h"
 #include "einvoice/righeFattura.h"
 #include "platform/text.h"
 #include "recordfiles/testo.h"
+#include "records/archiviContabilita.h"
 
 namespace einvoice {
 

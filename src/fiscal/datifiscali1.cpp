@@ -1,7 +1,7 @@
 #include "fiscal/datifiscali1.h"
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "fiscal/totaliDetrazioni.h"
-#include "payees/archivioDipendenti.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordDipendente.h"
 
 namespace {
 

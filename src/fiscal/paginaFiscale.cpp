@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "fiscal/grigliaFiscale.h"
-#include "payees/archivioDipendenti.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
-#include "shell/tabellaArchivi.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordDipendente.h"
+#include "records/tabellaArchivi.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <memory>
 
-#include "frontispiece/archivioFrontespizio.h"
 #include "frontispiece/contaCertificazioni.h"
-#include "frontispiece/frontespizioCU.h"
 #include "frontispiece/inter.h"
 #include "frontispiece/prelevaDatiDitta.h"
-#include "frontispiece/prodottiGemelli.h"
 #include "frontispiece/tabelleFrontespizio.h"
-#include "m770/recordAteco.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
+#include "records/archivioFrontespizio.h"
+#include "records/frontespizioCU.h"
+#include "records/prodottiGemelli.h"
+#include "records/recordAteco.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
 #include "shell/scrol.h"
-#include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "frontispiece/archivioFrontespizio.h"
-#include "frontispiece/frontespizioCU.h"
-#include "payees/recordAutonomo.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/archivioFrontespizio.h"
+#include "records/frontespizioCU.h"
+#include "records/recordAutonomo.h"
+#include "records/recordDipendente.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
-#include "shell/tabellaArchivi.h"
 
 namespace {
 

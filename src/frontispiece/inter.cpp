@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "frontispiece/bascu.h"
-#include "frontispiece/frontespizioCU.h"
 #include "frontispiece/quact.h"
-#include "frontispiece/recordSoggetto.h"
 #include "frontispiece/tabelleFrontespizio.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/recordSoggetto.h"
 #include "shell/cercaCU.h"
 #include "shell/scrol.h"
 #include "shell/tastiera.h"

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "frontispiece/archivioFrontespizio.h"
 #include "recordfiles/modulo.h"
+#include "records/archivioFrontespizio.h"
 #include "ui/form.h"
 
 class inter : public ui::Form {

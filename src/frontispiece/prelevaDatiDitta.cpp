@@ -1,9 +1,9 @@
 #include "frontispiece/prelevaDatiDitta.h"
 
-#include "frontispiece/prodottiGemelli.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/prodottiGemelli.h"
 #include "shell/scrol.h"
 
 namespace {

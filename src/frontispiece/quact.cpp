@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "frontispiece/frontespizioCU.h"
 #include "frontispiece/inter.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "frontispiece/archivioFrontespizio.h"
 #include "recordfiles/modulo.h"
+#include "records/archivioFrontespizio.h"
 #include "ui/form.h"
 
 class quact : public ui::Form {

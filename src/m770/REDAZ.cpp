@@ -1,10 +1,10 @@
 #include "m770/REDAZ.h"
 
-#include "frontispiece/archivioFrontespizio.h"
-#include "frontispiece/frontespizioCU.h"
 #include "m770/tabelle770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/controlli.h"
+#include "records/archivioFrontespizio.h"
+#include "records/frontespizioCU.h"
 #include "ui/keys.h"
 
 namespace {

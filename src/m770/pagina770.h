@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "m770/archivio770.h"
 #include "recordfiles/modulo.h"
+#include "records/archivio770.h"
 #include "ui/form.h"
 
 // One box of a 770 page: its index in the page's array, the field of `campi` it edits, its

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "m770/recordAteco.h"
 #include "m770/tabelle770.h"
 #include "recordfiles/archivi.h"
+#include "records/recordAteco.h"
 #include "shell/scrol.h"
 
 namespace {

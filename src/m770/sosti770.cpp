@@ -5,6 +5,7 @@
 #include "recordfiles/archivi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/comuni.h"
 #include "shell/programmi.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "payees/anagrafica2.h"
-#include "payees/archivioDipendenti.h"
 #include "payees/boxAnagrafici.h"
 #include "payees/cercaComune.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordDipendente.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

@@ -1,10 +1,10 @@
 #include "payees/anagrafica2.h"
 
-#include "payees/archivioDipendenti.h"
-#include "payees/recordDipendente.h"
 #include "payees/sceltaStatoEstero.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordDipendente.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

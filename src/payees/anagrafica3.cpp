@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "payees/archivioAutonomi.h"
-#include "payees/archivioDipendenti.h"
 #include "payees/boxAnagrafici.h"
 #include "payees/cercaComune.h"
-#include "payees/recordAutonomo.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioAutonomi.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordAutonomo.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

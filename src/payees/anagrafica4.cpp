@@ -1,11 +1,11 @@
 #include "payees/anagrafica4.h"
 
-#include "payees/archivioAutonomi.h"
-#include "payees/archivioDipendenti.h"
-#include "payees/recordAutonomo.h"
 #include "payees/sceltaStatoEstero.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioAutonomi.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordAutonomo.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

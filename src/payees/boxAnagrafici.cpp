@@ -3,6 +3,7 @@
 #include "payees/cercaComune.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/comuni.h"
 
 bool segnaposto(const std::string& testo) {
     return trim(testo) == "0";

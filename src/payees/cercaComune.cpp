@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/archivi.h"
-#include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
+#include "records/comuni.h"
 #include "shell/scrol.h"
 
 namespace {

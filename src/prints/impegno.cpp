@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "frontispiece/frontespizioCU.h"
-#include "frontispiece/recordSoggetto.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/recordSoggetto.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 
@@ -32,10 +32,6 @@ std::string senzaBlanchiIniziali(const std::string& s) {
 }
 
 }  // namespace
-
-bool scomponiDCUSezioni(Modulo& m) {
-    return leggiDipendente(m, campiSezioni);
-}
 
 std::string nomeSezione(const Modulo& m) {
     return senzaBlanchiFinali(m.campo[2]) + " " + senzaBlanchiIniziali(m.campo[3]);

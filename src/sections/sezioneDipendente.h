@@ -20,8 +20,8 @@
 #include <span>
 #include <string>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/modulo.h"
+#include "records/recordDipendente.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -34,11 +34,6 @@ inline const ui::Font fontBoxSezioni{"Consolas", 9, false};
 // The part of the employee record the section windows read, and that the one that saves writes:
 // "$" and the fields up to `campo2` 104, positions 1 to 5,265.
 inline constexpr std::span<const Campo> campiSezioni = campiDipendenteFinoA(104);
-
-// Reads record `numrec` on channel 1 and unpacks it into `campo` 1 to 500 and `campo2` 1 to 104,
-// each field as stored, `campo` 176 blanked when 177, 178 and 179 add up to 0. A record that
-// cannot be read gives blank fields (and leggiDipendente's box): the result is then false.
-bool scomponiDCUSezioni(Modulo& m);
 
 // One box of a section window: its index in Tx, the field of `campo` it shows (0: none, the box
 // is never filled), its caption and the places of both, in twips (a caption needs a place), and
@@ -105,8 +100,7 @@ protected:
     // when the record was saved. No leaves the boxes as they are.
     bool confermaEMemorizza();
 
-    // The record shown, as read: its number, whether it was read, whether it is in use ("$").
-    long long numeroLetto() const { return numeroLetto_; }
+    // The record shown, as read: whether it was read, whether it is in use ("$").
     bool letto() const { return letto_; }
     bool inUso() const { return inUso_; }
     long long capacita() const { return capacitaDCU_; }

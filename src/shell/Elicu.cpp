@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
+#include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 #include "shell/cercaCU.h"
 
 namespace {

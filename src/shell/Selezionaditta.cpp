@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 
 namespace {
 

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 #include "shell/scrol.h"
 
 namespace {
-
-// The current-CU file, in the maker's folder of the data drive, not in the year folder.
-std::string fileCUCorrente(const Modulo& m) {
-    return m.disco + "\\vrel\\dcu.dat";
-}
-constexpr int lunghezzaCUCorrente = 8;
 
 // One line of the pick list, 53 characters: the code left-aligned in three, a blank, the agent's
 // surname or company name and a blank and the first name, both as stored in record 1.
@@ -24,10 +18,6 @@ std::string rigaElenco(int codice, std::string_view record) {
 }
 
 }  // namespace
-
-std::string fileCU(const Modulo& m, const std::string& prefisso, const std::string& codice) {
-    return m.cartellaDati() + "\\" + prefisso + codice + m.estensione;
-}
 
 bool cercaCU(Modulo& m, bool rendiCorrente) {
     // The scan: every code whose frontispiece file exists and whose record 1 is in use ("$"). A
@@ -58,28 +48,6 @@ bool cercaCU(Modulo& m, bool rendiCorrente) {
     if (std::find(codici.begin(), codici.end(), testa) == codici.end()) return false;
     if (rendiCorrente) m.codcu = std::to_string(static_cast<int>(val(testa)));
     return true;
-}
-
-void scriviCUCorrente(Modulo& m) {
-    impostaCanale(m, 10, fileCUCorrente(m), lunghezzaCUCorrente);
-    creaArchivio(m);
-    apriArchivio(m);
-    // The record layer writes the buffer with its own length: "$7" is two characters, no line end.
-    m.numrec = 1;
-    m.bufscr[10] = "$" + m.codcu;
-    scriviRecord(m);
-    chiudiCanale(m, 10);
-}
-
-void leggiCUCorrente(Modulo& m) {
-    impostaCanale(m, 6, fileCUCorrente(m), lunghezzaCUCorrente);
-    apriArchivio(m);
-    m.numrec = 1;
-    leggiRecord(m);
-    // Characters 2 to 4; a failed read leaves the record channel 6 last read.
-    const std::string& r = m.bufrec[6];
-    m.codcu = r.size() > 1 ? trim(r.substr(1, 3)) : std::string();
-    chiudiCanale(m, 6);
 }
 
 bool richiediCU(Modulo& m) {

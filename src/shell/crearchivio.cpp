@@ -4,11 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
-#include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "shell/menuSezione.h"
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 #include "shell/catena.h"
 #include "shell/cercaCU.h"
 

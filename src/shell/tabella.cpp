@@ -4,13 +4,13 @@
 #include <array>
 #include <map>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
-#include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
 
 tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_(m) {

@@ -117,22 +117,6 @@ bool verifica(Prova p, std::string_view t) {
     return false;
 }
 
-double accodaImporto(RecordTelematici& f, std::string_view codice, double importo) {
-    const double r = arrotondato(importo);
-    scrivi(f, codice, valoreImporto(r));
-    return r;
-}
-
-double accodaIntero(RecordTelematici& f, std::string_view codice, double valore) {
-    const double r = arrotondato(valore);
-    scrivi(f, codice, valoreIntero(r));
-    return r;
-}
-
-bool accodaCodiceFiscale(RecordTelematici& f, std::string_view codice, std::string_view testo) {
-    return scrivi(f, codice, valoreCodiceFiscale(testo));
-}
-
 void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto& valori) {
     for (const Valore& v : valori.elenco()) f.accodaCampo(codice, v);
 }

@@ -27,9 +27,9 @@ enum class Forma : std::uint8_t {
     zeri,            // trimmed, filled with "0" on the left to n, right-aligned
     spazi,           // trimmed, filled with blanks on the left to n, right-aligned
     mesi,            // 4 blanks and twelve "1"/"0" from the source field and the 11 after it
-    importo,         // accodaImporto on the text read as a number
-    intero,          // accodaIntero on the text read as a number
-    codiceFiscale,   // accodaCodiceFiscale
+    importo,         // valoreImporto of the text read as a number and rounded to cents
+    intero,          // valoreIntero of the text read as a number and rounded to cents
+    codiceFiscale,   // valoreCodiceFiscale of the text
     dueBlocchi,      // first 16 as stored, then "+" 17-31 of the trimmed text when longer than 16
     primoBlocco,     // the first block of the two-block form alone
     bloccoPiu,       // its "+" block alone (when the trimmed text is longer than 16)
@@ -113,11 +113,6 @@ private:
 void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti,
                    Totali totali = {});
 
-// The emitters as the records call them one by one. The amount and whole-number emitters round
-// `importo` to cents with `arrotonda` and return the rounded value, written or not.
-double accodaImporto(RecordTelematici& f, std::string_view codice, double importo);
-double accodaIntero(RecordTelematici& f, std::string_view codice, double valore);
-bool accodaCodiceFiscale(RecordTelematici& f, std::string_view codice, std::string_view testo);
 // Every value of a text form under one code.
 void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto& valori);
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "payees/recordAutonomo.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/recordAutonomo.h"
 #include "telematic/recordDAutonomo.h"
 #include "telematic/recordH.h"
 #include "ui/keys.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <thread>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordD.h"
 #include "telematic/recordG.h"
@@ -187,18 +187,6 @@ void DipendenteInPosto::leggi(std::string_view record) {
     record_.assign(record.substr(0, static_cast<std::size_t>(lunghezzaDipendente)));
     if (record_.size() < static_cast<std::size_t>(lunghezzaDipendente))
         record_.resize(static_cast<std::size_t>(lunghezzaDipendente), ' ');
-}
-
-void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
-                                std::vector<std::string>& campo2) {
-    DipendenteInPosto d;
-    d.leggi(record);
-    for (const Campo& c : campiDipendente) {
-        auto& serie = c.serie == serieCampo2 ? campo2 : campo;
-        if (c.serie != serieCampo && c.serie != serieCampo2) continue;
-        serie.at(static_cast<std::size_t>(c.numero)) =
-            (c.serie == serieCampo2 ? d.campo2() : d.campo())[c.numero];
-    }
 }
 
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,

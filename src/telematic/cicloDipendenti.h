@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/modulo.h"
+#include "records/recordDipendente.h"
 #include "telematic/fileTelematico.h"
 
 namespace telematico {
@@ -104,10 +104,6 @@ public:
 private:
     std::string record_ = std::string(static_cast<std::size_t>(lunghezzaDipendente), ' ');
 };
-
-// The same fields copied into campo and campo2, each at its width, for those who change them.
-void campiDaDipendenteFornitura(std::string_view record, std::vector<std::string>& campo,
-                                std::vector<std::string>& campo2);
 
 struct EsitoCiclo {
     int certificazioni = 0;  // written

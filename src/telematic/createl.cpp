@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "payees/archivioDipendenti.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
+#include "records/recordDipendente.h"
 #include "telematic/cicloDipendenti.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <functional>
 
-#include "payees/archivioAutonomi.h"
-#include "payees/recordAutonomo.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "records/archivioAutonomi.h"
+#include "records/recordAutonomo.h"
 #include "telematic/cicloAutonomi.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"

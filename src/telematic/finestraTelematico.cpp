@@ -2,14 +2,14 @@
 
 #include <map>
 
-#include "frontispiece/frontespizioCU.h"
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
+#include "records/frontespizioCU.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
-#include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 

@@ -5,7 +5,7 @@
 // Combo1 and presses "Elabora", which runs the window's writer once the number of certifications
 // shown is not 0. The window handles no key; entering a box only shows its help text.
 //
-// The window state the Parts name lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
+// The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
 // The steps both runs share (the stops and their box, the frontispiece and its preparation, the
 // archive table, the reopening after a run) are protected members.

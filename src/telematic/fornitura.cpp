@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 
 namespace telematico {
 

@@ -87,8 +87,8 @@ std::optional<Valore> valoreImporto(double arrotondato) {
     if (!(arrotondato > 0) || !std::isfinite(arrotondato)) return std::nullopt;
     const double parteIntera = std::floor(arrotondato);
     if (parteIntera >= 1e13) return std::nullopt;
-    // The cents as the Part's writer takes them: the fraction times 100, plus 0.499, rounded down
-    // (0.07 is 7.000000000000001 cents, 0.29 is 28.999999999999996).
+    // The cents as the supply file has always had them: the fraction times 100, plus 0.499,
+    // rounded down (0.07 is 7.000000000000001 cents, 0.29 is 28.999999999999996).
     const double centesimi = std::floor((arrotondato - parteIntera) * 100 + 0.499);
     Valore v = vuoto();
     std::array<char, 20> b;

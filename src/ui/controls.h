@@ -95,7 +95,6 @@ public:
     virtual bool focusable() const { return false; }
     bool canTakeFocus() const;
     bool tabStop() const { return tabStop_; }
-    void setTabStop(bool on) { tabStop_ = on; }
     // Moves the focus here, raising LostFocus on the control that had it and GotFocus here. A
     // control that cannot take the focus (disabled, hidden, a label) leaves it where it is.
     void SetFocus();
@@ -169,7 +168,6 @@ public:
     int selLength() const { return selLength_; }
     void setSelStart(int start);
     void setSelLength(int length);
-    std::string selText() const { return text_.substr(selStart_, selLength_); }
     // The label the box belongs to, if it was declared with one.
     Label* label() const { return label_; }
     void setLabel(Label* l) { label_ = l; }
@@ -351,16 +349,11 @@ public:
     const std::string& name() const { return name_; }
     C& operator()(int i) const { return *items_.at(i); }
     bool has(int i) const { return items_.count(i) != 0; }
-    int lowerBound() const { return items_.empty() ? 0 : items_.begin()->first; }
-    int upperBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
     int count() const { return static_cast<int>(items_.size()); }
     const std::map<int, C*>& items() const { return items_; }
     void add(C& c) { items_[c.index()] = &c; }
 
     // Sets one handler for every element: handler(index).
-    void onClick(std::function<void(int)> h) {
-        each([h](C& c) { c.Click = [h, i = c.index()] { h(i); }; });
-    }
     void onGotFocus(std::function<void(int)> h) {
         each([h](C& c) { c.GotFocus = [h, i = c.index()] { h(i); }; });
     }

@@ -85,7 +85,6 @@ public:
 protected:
     // Events of the window.
     virtual void onLoad() {}
-    virtual void onActivate() {}
     virtual void onQueryUnload(int& /*cancel*/, int /*mode*/) {}
     virtual void onUnload(int& /*cancel*/) {}
 

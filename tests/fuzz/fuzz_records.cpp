@@ -22,18 +22,18 @@
 #include <string_view>
 #include <vector>
 
-#include "frontispiece/archivioFrontespizio.h"
-#include "frontispiece/frontespizioCU.h"
 #include "frontispiece/prelevaDatiDitta.h"
-#include "frontispiece/prodottiGemelli.h"
 #include "fuzz_world.h"
-#include "m770/archivio770.h"
-#include "m770/frontespizio770.h"
-#include "payees/archivioAutonomi.h"
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/modulo.h"
 #include "recordfiles/record.h"
+#include "records/archivio770.h"
+#include "records/archivioAutonomi.h"
+#include "records/archivioDipendenti.h"
+#include "records/archivioFrontespizio.h"
+#include "records/frontespizio770.h"
+#include "records/frontespizioCU.h"
+#include "records/prodottiGemelli.h"
 #include "ui/desktop.h"
 #include "ui/keys.h"
 

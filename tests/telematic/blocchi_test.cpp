@@ -102,11 +102,20 @@ TEST_F(BlocchiTest, EachValueFormUnderItsConditions) {
          {"DB001075" + b(14) + "00"}},
         {"whole number", {"DB001341", daCampo(22), Forma::intero}, "001", {"DB001341" + b(15) + "1"}},
         {"whole number: zero", {"DB001341", daCampo(22), Forma::intero}, "   ", {}},
+        {"whole number: decimals",
+         {"DB001378", daCampo(22), Forma::intero},
+         "2020.4",
+         {"DB001378" + b(12) + "2020"}},
         {"fiscal code",
          {"DB001526", daCampo(22), Forma::codiceFiscale},
          "01234567890 ",
          {"DB00152601234567890" + b(5)}},
         {"fiscal code: 12", {"DB001526", daCampo(22), Forma::codiceFiscale}, "012345678901", {}},
+        {"fiscal code: 16, a blank before it",
+         {"DB001526", daCampo(22), Forma::codiceFiscale},
+         " RSSMRA80A01H501U",
+         {"DB001526RSSMRA80A01H501U"}},
+        {"fiscal code: empty", {"DB001526", daCampo(22), Forma::codiceFiscale}, "", {}},
         {"two blocks",
          {"DA002002", daCampo(22), Forma::dueBlocchi},
          "DELLA VALLE FILIPPONI   ",
@@ -119,6 +128,10 @@ TEST_F(BlocchiTest, EachValueFormUnderItsConditions) {
          {"DA001009", daCampo(22), Forma::treBlocchi, 0, {Prova::nonVuoto}},
          "mario.rossi@ab.it" + b(18),
          {"DA001009mario.rossi@ab.i", "DA001009+t" + b(14)}},
+        {"three blocks: all three",
+         {"DA001009", daCampo(22), Forma::treBlocchi},
+         "mario.rossi.contabilita@studio12.it",
+         {"DA001009mario.rossi.cont", "DA001009+abilita@studio1", "DA001009+2.it" + b(11)}},
         {"first character",
          {"DB001054", parte(daCampo(22), 1, 1), Forma::aDestra, 1, {Prova::positivo}},
          "12",
@@ -151,7 +164,9 @@ TEST_F(BlocchiTest, AmountsAreRoundedWrittenAboveZeroAndAlwaysTotalled) {
         {"1234,56", {"DB001001" + b(9) + "1234,00"}, 1234},  // a comma ends the number
         {"10.005", {"DB001001" + b(11) + "10,00"}, 10},      // the rounding's 0.499
         {"10.006", {"DB001001" + b(11) + "10,01"}, 10.01},
+        {"0.5", {"DB001001" + std::string(13, '0') + ",50"}, 0.5},  // 13 zeros for an integer part 0
         {"0.004", {}, 0},
+        {"-1.005", {}, -1.01},
         {"-50", {}, -50},  // no block, but the total goes down
         {"", {}, 0},
     };
@@ -243,27 +258,6 @@ TEST_F(BlocchiTest, TheMonthStringReadsTwelveFieldsFromItsSource) {
     campo[380] = "X";
     const Blocco riga[] = {{.codice = "DC001008", .sorgente = daCampo(369), .forma = Forma::mesi}};
     EXPECT_EQ(accoda(riga), (std::vector<std::string>{"DC001008" + b(4) + "100000000001"}));
-}
-
-TEST_F(BlocchiTest, TheEmittersCalledOneByOne) {
-    f.iniziaRecord(testa);
-    EXPECT_DOUBLE_EQ(accodaImporto(f, "DB001021", 0.004), 0);
-    EXPECT_DOUBLE_EQ(accodaImporto(f, "DB001021", -1.005), -1.01);
-    EXPECT_DOUBLE_EQ(accodaImporto(f, "DB001021", 0.5), 0.5);
-    EXPECT_DOUBLE_EQ(accodaIntero(f, "DB001378", 2020.4), 2020.4);
-    EXPECT_TRUE(accodaCodiceFiscale(f, "DB001526", " RSSMRA80A01H501U"));
-    EXPECT_FALSE(accodaCodiceFiscale(f, "DB001526", ""));
-    accodaTesto(f, "DA001009", valoriTreBlocchi("mario.rossi.contabilita@studio12.it"));
-    EXPECT_EQ(std::string(f.recordInCorso().substr(89)),
-              "DB0010210000000000000,50"
-              "DB001378" +
-                  b(12) +
-                  "2020"
-                  "DB001526RSSMRA80A01H501U"
-                  "DA001009mario.rossi.cont"
-                  "DA001009+abilita@studio1"
-                  "DA001009+2.it" +
-                  b(11));
 }
 
 TEST(Prove, EachTestOnAText) {

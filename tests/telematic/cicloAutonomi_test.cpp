@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "autonomi_fixture.h"
-#include "payees/recordAutonomo.h"
 #include "recordfiles/archivi.h"
+#include "records/recordAutonomo.h"
 #include "telematic/fornitura.h"
 #include "ui/keys.h"
 

@@ -36,8 +36,7 @@ std::vector<Pezzo> bianchi() {
 struct RecordDTest : ::testing::Test {
     Ambiente a;
     std::vector<std::string> campi = std::vector<std::string>(51);
-    std::vector<std::string> campo = std::vector<std::string>(1001);
-    std::vector<std::string> campo2 = std::vector<std::string>(1001);
+    DipendenteInPosto letto;  // the employee's fields, read in place as the supply reads them
     std::vector<Pezzo> dipendente = bianchi();
     Certificazione certificazione{"00001", "N"};
 
@@ -61,10 +60,10 @@ struct RecordDTest : ::testing::Test {
     }
     // Record D of the employee, written to a supply file of its own.
     std::string scrivi(const std::function<bool()>& conferma = {}) {
-        campiDaDipendenteFornitura(payees_test::record(dipendente), campo, campo2);
+        letto.leggi(payees_test::record(dipendente));
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
-        EXPECT_TRUE(scriviRecordD(f, campi, campo, certificazione, conferma));
+        EXPECT_TRUE(scriviRecordD(f, campi, letto.campo(), certificazione, conferma));
         EXPECT_TRUE(f.concludi());
         const auto r = records(a.leggi(uscita));
         EXPECT_EQ(r.size(), 2u) << "record D and record Z";
@@ -242,11 +241,11 @@ TEST_F(RecordDTest, TheConfirmationIsAskedAfterTheSex) {
     // No: asked once, with the blocks up to "DA002004" appended and none after.
     std::string finoA;
 
-    campiDaDipendenteFornitura(payees_test::record(dipendente), campo, campo2);
+    letto.leggi(payees_test::record(dipendente));
     FileTelematico f(a.m);
     ASSERT_TRUE(f.crea(uscita));
     int domande = 0;
-    EXPECT_FALSE(scriviRecordD(f, campi, campo, certificazione, [&] {
+    EXPECT_FALSE(scriviRecordD(f, campi, letto.campo(), certificazione, [&] {
         ++domande;
         finoA = std::string(f.recordInCorso());
         return false;

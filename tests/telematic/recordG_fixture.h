@@ -45,9 +45,15 @@ struct RecordGTest : ::testing::Test {
         campi[3] = sostituto;
         azzera();
     }
-    // An employee record in use with every field blank, as stored (each at its width).
+    // An employee record in use with every field blank, as stored (each at its width), as the
+    // supply reads it.
     void azzera() {
-        campiDaDipendenteFornitura("$", campo, campo2);
+        DipendenteInPosto vuoto;
+        vuoto.leggi("$");
+        for (std::size_t n = 0; n < campo.size(); ++n) {
+            campo[n] = vuoto.campo()[static_cast<int>(n)];
+            campo2[n] = vuoto.campo2()[static_cast<int>(n)];
+        }
         campo[1] = dipendente;
         totali.fill(0);
     }

@@ -838,9 +838,8 @@ private:
     // FillColorOp (StrokeColorOp when stroke) at `at`, in room made by the caller (1 +
     // ColorOperatorRoom bytes); returns the end of what it put.
     char* PutColorOp(char* at, const std::string& Color, const std::string& PatternColor, bool stroke);
-    std::string ColorOperator(const std::string& Color, const std::string& PatternColor, bool stroke) const;
-    // ColorOperator at `at`, in room made by the caller (ColorOperatorRoom bytes); returns the end
-    // of what it put.
+    // The colour operator of a colour (the stroke one when stroke) at `at`, in room made by the
+    // caller (ColorOperatorRoom bytes); returns the end of what it put.
     char* PutColorOperator(char* at, const std::string& Color, const std::string& PatternColor,
                            bool stroke) const;
     // PutColorOperator of a pattern's name.

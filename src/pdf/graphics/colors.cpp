@@ -203,16 +203,6 @@ bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string
     return true;
 }
 
-std::string Marlpen::ColorOperator(const std::string& Color, const std::string& PatternColor,
-                                   bool stroke) const {
-    std::string op;
-    {
-        pdf::Appender a(op, ColorOperatorRoom(Color, PatternColor));
-        a.done(PutColorOperator(a.at(), Color, PatternColor, stroke));
-    }
-    return op;
-}
-
 char* Marlpen::PutPatternOperator(char* at, const std::string& Color, const std::string& PatternColor,
                                   bool stroke) const {
     using pdf::Put;

@@ -1,9 +1,9 @@
 #include "prints/cu/ImpeCU.h"
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
 #include "shell/cercaCU.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
-#include "shell/tabellaArchivi.h"
 #include "ui/keys.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "prints/cu/stlau.h"
 
-#include "payees/archivioAutonomi.h"
 #include "prints/cu/pagineCU.h"
 #include "recordfiles/testo.h"
+#include "records/archivioAutonomi.h"
 
 namespace {
 

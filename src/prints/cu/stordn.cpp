@@ -1,9 +1,9 @@
 #include "prints/cu/stordn.h"
 
-#include "payees/recordDipendente.h"
 #include "prints/cu/pagineCU.h"
 #include "prints/cu/pagineOrdinaria.h"
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "prints/cu/stsint.h"
 
-#include "payees/recordDipendente.h"
 #include "prints/cu/annotazioniCU.h"
 #include "prints/cu/pagineCU.h"
 #include "prints/cu/pagineSintetica.h"
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "prints/m770/Impe77.h"
 
-#include "frontispiece/frontespizioCU.h"
-#include "m770/frontespizio770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizio770.h"
+#include "records/frontespizioCU.h"
 #include "shell/cercaCU.h"
 
 namespace {

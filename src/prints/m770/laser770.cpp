@@ -1,11 +1,11 @@
 #include "prints/m770/laser770.h"
 
-#include "m770/frontespizio770.h"
 #include "prints/m770/sezioni770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
-#include "shell/tabellaArchivi.h"
+#include "records/frontespizio770.h"
+#include "records/tabellaArchivi.h"
 
 namespace {
 

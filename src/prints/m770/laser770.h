@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "m770/archivio770.h"
 #include "prints/stampa.h"
 #include "recordfiles/modulo.h"
+#include "records/archivio770.h"
 #include "ui/form.h"
 
 // The print's defaults by the kind of the agent's fiscal code (field 3 without the blanks around

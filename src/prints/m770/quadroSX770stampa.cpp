@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "m770/quadroSX770.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/pagine770.h"
 #include "prints/m770/sezioni770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/record.h"
+#include "records/quadroSX770.h"
 
 namespace {
 

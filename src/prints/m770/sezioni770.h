@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "m770/archivio770.h"
 #include "prints/stampa.h"
 #include "recordfiles/modulo.h"
+#include "records/archivio770.h"
 
 inline constexpr int canaleRCU = 2;
 inline constexpr int canaleQuadroSX = 4;

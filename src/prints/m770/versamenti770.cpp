@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "m770/recordVersamento.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/pagine770.h"
 #include "prints/m770/sezioni770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/recordVersamento.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "prints/m770/vqsx.h"
 
-#include "frontispiece/frontespizioCU.h"
 #include "prints/m770/importi770.h"
-#include "prints/m770/quadroSX2019.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/quadroSX2019.h"
 
 namespace {
 

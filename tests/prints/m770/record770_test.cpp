@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "m770/quadroSX770.h"
-#include "m770/recordVersamento.h"
+#include "records/quadroSX770.h"
+#include "records/recordVersamento.h"
 #include "tessera.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "laser770_fixture.h"
-#include "prints/m770/quadroSX2019.h"
 #include "prints/stampa.h"
+#include "records/quadroSX2019.h"
 
 namespace {
 

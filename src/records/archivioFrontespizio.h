@@ -1,7 +1,7 @@
 #pragma once
 // The frontispiece file FCU of a CU as the three frontispiece pages and the recount reach it:
 // channel 1, record length 1,200; record 1 is the frontispiece (frontespizioCU.h), record 2 the
-// archive table (shell/tabellaArchivi.h). What the pages share is here: opening and reading so that
+// archive table (tabellaArchivi.h). What the pages share is here: opening and reading so that
 // a failed read never passes another record off as this one, saving with its report, the agent's
 // name as the pages show it, the check of a CU code typed by the user, the check of a pick and today's date.
 

@@ -1,13 +1,13 @@
-#include "payees/archivioAutonomi.h"
+#include "records/archivioAutonomi.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frontispiece/frontespizioCU.h"
-#include "payees/archivioDipendenti.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
-#include "shell/tabellaArchivi.h"
+#include "records/archivioDipendenti.h"
+#include "records/frontespizioCU.h"
+#include "records/tabellaArchivi.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "payees/archivioDipendenti.h"
+#include "records/archivioDipendenti.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
-#include "shell/tabellaArchivi.h"
+#include "records/frontespizioCU.h"
+#include "records/tabellaArchivi.h"
 
 namespace {
 

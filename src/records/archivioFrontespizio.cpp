@@ -1,12 +1,12 @@
-#include "frontispiece/archivioFrontespizio.h"
+#include "records/archivioFrontespizio.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "frontispiece/frontespizioCU.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
-#include "shell/cercaCU.h"
+#include "records/cuCorrente.h"
+#include "records/frontespizioCU.h"
 
 bool apriFrontespizio(Modulo& m, const std::string& codice) {
     m.nomefile = fileCU(m, "FCU", codice);

@@ -1,10 +1,10 @@
 // The archive table (record 2 of FCU) and the frontispiece record's table of fields.
 
-#include "shell/tabellaArchivi.h"
+#include "records/tabellaArchivi.h"
 
 #include <gtest/gtest.h>
 
-#include "frontispiece/frontespizioCU.h"
+#include "records/frontespizioCU.h"
 #include "tessera.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "payees/recordDipendente.h"
 #include "recordfiles/modulo.h"
+#include "records/recordDipendente.h"
 
 inline constexpr int canaleDipendenti = 1;
 

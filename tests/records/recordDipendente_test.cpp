@@ -1,10 +1,10 @@
 // The employee record's layout and its unpacking and packing.
 
-#include "payees/recordDipendente.h"
+#include "records/recordDipendente.h"
 
 #include <gtest/gtest.h>
 
-#include "archivio.h"
+#include "../payees/archivio.h"
 
 namespace {
 

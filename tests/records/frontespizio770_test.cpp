@@ -1,12 +1,12 @@
 // The layout of record 3 of the frontispiece file (the Modello 770 frontispiece) and of the ATECO
 // table, checked against the record descriptions.
 
-#include "m770/frontespizio770.h"
+#include "records/frontespizio770.h"
 
 #include <gtest/gtest.h>
 
-#include "m770/archivio770.h"
-#include "m770/recordAteco.h"
+#include "records/archivio770.h"
+#include "records/recordAteco.h"
 #include "tessera.h"
 
 namespace {

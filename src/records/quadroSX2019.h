@@ -1,7 +1,7 @@
 #pragma once
 // The quadro SX as the system kept it for tax year 2019: record 4 (1,200 characters) of a CU's
 // frontispiece file in the 2019 data folder, "$" in position 1 when in use. It agrees with the
-// current layout (m770/quadroSX770.h) on fields 1 to 21 and differs from position 216 on; fields
+// current layout (quadroSX770.h) on fields 1 to 21 and differs from position 216 on; fields
 // 22, 26 to 35 and 53 to 58 do not exist, and positions 985 to 1,200 are not read. Only the
 // previous-year SX print (vqsx) reads it.
 

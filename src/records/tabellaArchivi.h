@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frontispiece/frontespizioCU.h"
-#include "m770/recordVersamento.h"
-#include "payees/recordAutonomo.h"
-#include "payees/recordDipendente.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/frontespizioCU.h"
+#include "records/recordAutonomo.h"
+#include "records/recordDipendente.h"
+#include "records/recordVersamento.h"
 
 inline constexpr int recordTabellaArchivi = 2;      // its record number in FCU
 inline constexpr int lunghezzaTabellaArchivi = 14;  // the characters a save writes

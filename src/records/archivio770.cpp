@@ -1,12 +1,12 @@
-#include "m770/archivio770.h"
+#include "records/archivio770.h"
 
-#include "frontispiece/archivioFrontespizio.h"
-#include "frontispiece/frontespizioCU.h"
-#include "m770/frontespizio770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
-#include "shell/cercaCU.h"
+#include "records/archivioFrontespizio.h"
+#include "records/cuCorrente.h"
+#include "records/frontespizio770.h"
+#include "records/frontespizioCU.h"
 
 namespace {
 

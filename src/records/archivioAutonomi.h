@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "payees/recordAutonomo.h"
 #include "recordfiles/modulo.h"
+#include "records/recordAutonomo.h"
 
 inline constexpr int canaleAutonomi = 1;
 

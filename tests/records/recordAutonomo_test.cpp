@@ -1,13 +1,13 @@
 // The self-employed record: its layout, unpacking and packing.
 
-#include "payees/recordAutonomo.h"
+#include "records/recordAutonomo.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "autonomi.h"
+#include "../payees/autonomi.h"
 
 namespace {
 

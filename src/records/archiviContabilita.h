@@ -1,14 +1,14 @@
 #pragma once
 // The accounting product's archives that the invoice import reads: where they lie and the fields
-// it takes from them. They belong to the accounting product (frontispiece/prodottiGemelli.h holds
+// it takes from them. They belong to the accounting product (records/prodottiGemelli.h holds
 // its folder and file names); the import creates only the working-year file, when it is missing.
 
 #include <string>
 #include <string_view>
 
-#include "frontispiece/prodottiGemelli.h"
 #include "recordfiles/modulo.h"
 #include "recordfiles/record.h"
+#include "records/prodottiGemelli.h"
 
 namespace einvoice {
 

@@ -1,0 +1,19 @@
+#pragma once
+// The archive files of a CU and the current CU's file: the CU codes, the path of each archive file
+// of a CU, and the current-CU file "\vrel\dcu.dat" ("$" and the code, no padding, no line end).
+
+#include <string>
+
+#include "recordfiles/modulo.h"
+
+// CU codes run from 1 to 499; the scans list no other code and no CU is created outside them.
+inline constexpr int ultimoCodiceCU = 499;
+inline constexpr int cifreCodiceCU = 3;  // the digits of the highest code
+
+// The path of a CU's archive file: prefix "FCU", "DCU", "ACU" or "RCU", the code, the extension.
+std::string fileCU(const Modulo& m, const std::string& prefisso, const std::string& codice);
+
+// Writes "$" and `codcu` to the current-CU file (channel 10, record length 8), after emptying it.
+void scriviCUCorrente(Modulo& m);
+// Sets `codcu` from the current-CU file (channel 6, record length 8).
+void leggiCUCorrente(Modulo& m);
