@@ -23,6 +23,9 @@ public:
     virtual void type(std::string_view text) = 0;
     virtual void key(int keyCode, int shiftMask = 0) = 0;
     virtual void click(Control& c) = 0;
+    // A click into a box at that fraction of its width from its left edge (0 the left edge, 0.5
+    // the middle, 1 the right edge).
+    virtual void clickIn(TextBox& box, double across) = 0;
     virtual void choose(ListControl& list, int i) = 0;
     virtual void menu(MenuItem& entry) = 0;
     virtual void closeBox() = 0;

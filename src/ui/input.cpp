@@ -1,5 +1,7 @@
 #include "ui/input.h"
 
+#include <algorithm>
+
 #include "ui/keys.h"
 
 namespace ui::input {
@@ -95,6 +97,13 @@ bool reachable(const MenuItem& entry) {
 
 void focus(Form& form, Control& c) {
     if (form.loaded() && c.canTakeFocus()) form.setFocus(&c);
+}
+
+void press(Form& form, TextBox& box, int position) {
+    const unsigned before = box.edits();
+    focus(form, box);
+    if (form.loaded() && box.hasFocus() && box.edits() == before)
+        box.setSelStart(std::min(position, box.textEnd()));
 }
 
 bool key(Form& form, int keyCode, int shiftMask) {

@@ -11,6 +11,11 @@ namespace ui::input {
 
 // Puts the focus on a control (a click into it, or Tab): LostFocus, then GotFocus.
 void focus(Form& form, Control& c);
+// A mouse press into a box, at the character position it points to: the focus moves there and,
+// unless GotFocus set the box's text or selection itself, the caret goes to that position, or to
+// the end of the box's real text where the press is past it (among the blanks that pad a field
+// loaded as stored), so that what is typed next follows that text and takes the padding's place.
+void press(Form& form, TextBox& box, int position);
 // A key pressed in the control that has the focus: KeyDown, then the key's own action (Tab moves
 // the focus, Backspace and Delete erase, arrows move the caret or the list selection, a character
 // goes through KeyPress and is typed). Returns false when the form has no focused control.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/cp1252.h"
 #include "ui/input.h"
 
@@ -17,6 +20,12 @@ public:
     void type(std::string_view text) override { ui::input::type(form_, text); }
     void key(int keyCode, int shiftMask) override { ui::input::key(form_, keyCode, shiftMask); }
     void click(ui::Control& c) override { ui::input::click(form_, c); }
+    // The box is as wide as its shown length, every character taking the same room.
+    void clickIn(ui::TextBox& box, double across) override {
+        const int wide = std::max(box.shownLength(), static_cast<int>(box.text().size()));
+        ui::input::press(form_, box, static_cast<int>(std::lround(across * wide)));
+        if (box.hasFocus()) ui::input::click(form_, box);
+    }
     void choose(ui::ListControl& list, int i) override { ui::input::choose(form_, list, i); }
     void menu(ui::MenuItem& entry) override { ui::input::menu(form_, entry); }
     void closeBox() override { form_.closeBox(); }

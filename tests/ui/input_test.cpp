@@ -169,6 +169,52 @@ TEST(Input, ACharacterTypedIntoAFullBoxTakesThePlaceOfABlankAtItsEnd) {
     }
 }
 
+// A mouse press into a box puts the caret where it points, or at the end of the real text where
+// it points past it (among the blanks that pad a field): the whole value typed then goes in, in
+// order, while the padding lasts; a box whose text fills it refuses; a GotFocus that sets the
+// selection itself keeps it.
+TEST(Input, APressPastTheRealTextPutsTheCaretAtItsEnd) {
+    struct Caso {
+        const char* testo;  // ten characters: the box's maximum length
+        int punto;          // the position the press points at
+        int caret;
+        const char* digitato;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"          ", 0, 0, "1003202112", "1003202112"},    // a field of blanks, at its left edge
+        {"          ", 5, 0, "1003202112", "1003202112"},    // in its middle
+        {"          ", 9, 0, "1003202112", "1003202112"},    // in its right half
+        {"          ", 10, 0, "10032021123", "1003202112"},  // one more than the field holds
+        {"ROSSI     ", 8, 5, " MARIO", "ROSSI MARI"},        // after a name, while the padding lasts
+        {"ROSSI     ", 2, 2, "X", "ROXSSI    "},             // inside the text: where it points
+        {"AB  CD    ", 9, 6, "EF", "AB  CDEF  "},            // blanks inside the text stay
+        {"ABCDEFGHIJ", 5, 5, "X", "ABCDEFGHIJ"},             // full of text: refused
+    };
+    ScriptedDesktop d;
+    Prova w(d);
+    d.open(w);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " at " + std::to_string(c.punto));
+        ui::input::focus(w, w.Tx(1));
+        w.Tx(2).setText(c.testo);
+        ui::input::press(w, w.Tx(2), c.punto);
+        EXPECT_TRUE(w.Tx(2).hasFocus());
+        EXPECT_EQ(w.Tx(2).selStart(), c.caret);
+        ui::input::type(w, c.digitato);
+        EXPECT_EQ(w.Tx(2).text(), c.atteso);
+    }
+    // A box whose GotFocus selects its text keeps that selection.
+    w.Tx(3).GotFocus = [&w] {
+        w.Tx(3).setSelStart(0);
+        w.Tx(3).setSelLength(2);
+    };
+    w.Tx(3).setText("12          ");
+    ui::input::press(w, w.Tx(3), 11);
+    EXPECT_EQ(w.Tx(3).selStart(), 0);
+    EXPECT_EQ(w.Tx(3).selLength(), 2);
+}
+
 TEST(Input, LockedAndDisabledBoxes) {
     ScriptedDesktop d;
     Prova w(d);

@@ -249,10 +249,6 @@ private:
     std::map<const MenuItem*, QAction*> actions_;
     QEventLoop* loop_ = nullptr;
     Control* pressed_ = nullptr;  // the control of the last mouse press
-    // The box a mouse press is moving the focus to, and whether the form has set that box's text or
-    // selection meanwhile (its GotFocus); what it does to other controls does not count.
-    const Control* entering_ = nullptr;
-    bool enteringSet_ = false;
     bool mirroring_ = false;
     bool closed_ = false;
     bool dying_ = false;
@@ -464,7 +460,6 @@ void QtDesktop::Window::mirrorFocus() {
 }
 
 void QtDesktop::Window::controlChanged(Control& c, Prop p) {
-    if (&c == entering_ && (p == Prop::Text || p == Prop::Selection)) enteringSet_ = true;
     if (c.kind() == Kind::Menu) {
         if (QAction* a = actionOf(static_cast<const MenuItem&>(c)))
             mirroring([&] { mirrorMenu(static_cast<const MenuItem&>(c), *a, p); });
@@ -550,14 +545,7 @@ bool QtDesktop::Window::mouse(QObject* o, const QMouseEvent& e, Control& c) {
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
             if (press) {
-                const Control* outer = std::exchange(entering_, &box);
-                const bool outerSet = std::exchange(enteringSet_, false);
-                input::focus(form_, box);
-                const bool set = std::exchange(enteringSet_, outerSet);
-                entering_ = outer;
-                // The caret goes where the click points, unless GotFocus set a selection of its own.
-                if (isOpen() && box.hasFocus() && !set)
-                    box.setSelStart(static_cast<QLineEdit*>(w)->cursorPositionAt(pos));
+                input::press(form_, box, static_cast<QLineEdit*>(w)->cursorPositionAt(pos));
             } else if (release) {
                 clicked(c);
             }

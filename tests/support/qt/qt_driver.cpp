@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/cp1252.h"
 
@@ -183,6 +185,14 @@ void QtDriver::click(ui::Control& c) {
             QTest::mouseClick(w, Qt::LeftButton);
             return;
     }
+}
+
+void QtDriver::clickIn(ui::TextBox& box, double across) {
+    QWidget* w = widget(box);
+    if (!w) return;
+    // Within the frame, a pixel in from either edge.
+    const int x = std::clamp(static_cast<int>(std::lround(across * (w->width() - 1))), 2, w->width() - 3);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(x, w->height() / 2));
 }
 
 void QtDriver::choose(ui::ListControl& list, int i) {

@@ -47,6 +47,7 @@ public:
     void key(int keyCode, int shiftMask = 0) override;
     // A click on a combo box only focuses it (its list opens): choose picks a line.
     void click(ui::Control& c) override;
+    void clickIn(ui::TextBox& box, double across) override;
     void choose(ui::ListControl& list, int i) override;
     void menu(ui::MenuItem& entry) override;
     void closeBox() override;

@@ -145,4 +145,31 @@ TEST(SameScript, AClickStillHappensWhenLostFocusKeepsTheFocus) {
     EXPECT_EQ(visto, atteso);
 }
 
+// Boxes loaded with a field as stored, padded with blanks to its maximum length: a click anywhere
+// past the end of the real text puts the caret at that end, and a value typed then goes in whole,
+// on both desktops alike.
+TEST(SameScript, AClickPastTheTextOfAPaddedBoxTypesAtItsEnd) {
+    auto imbottiti = [](Scheda& f) {
+        f.Tx(2).setText("          ");
+        f.Tx(3).setText("12          ");
+        f.comune->setText("ROMA                ");
+    };
+    auto script = [](ui::Driver& d) {
+        d.clickIn(d.box("Tx", 2), 0.5);
+        d.type("ABCDEFGHIJ");
+        d.clickIn(d.box("Tx", 3), 0.8);
+        d.type("3456789012");
+        d.clickIn(d.box("comune"), 1.0);
+        d.type(" NORD");
+        d.click("conferma");
+        d.click("esci");
+    };
+    const auto [atteso, visto] = suEntrambi(script, ui::mb::No, imbottiti);
+    EXPECT_EQ(atteso.testi,
+              (std::vector<std::string>{"", "ABCDEFGHIJ", "123456789012", "ROMA NORD           "}));
+    EXPECT_EQ(visto.testi, atteso.testi);
+    EXPECT_EQ(visto.selezioni, atteso.selezioni);
+    EXPECT_EQ(visto.log, atteso.log);
+}
+
 }  // namespace
