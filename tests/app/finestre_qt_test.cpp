@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -344,6 +345,41 @@ TEST(FinestreQt, AWholeValueTypedAfterAClickInTheMiddleIsSavedWhole) {
         const std::string archivio = s.leggi(dati + c.file);
         ASSERT_GE(archivio.size(), c.lunghezza * c.numero);
         EXPECT_EQ(archivio.substr((c.numero - 1) * c.lunghezza + c.posizione - 1, valore.size()), valore);
+    }
+}
+
+// A clerk pastes values copied from other programs into the frontispiece pages and saves: the
+// archive holds them as the page would have them typed, '?' for a letter Windows-1252 lacks.
+TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
+    struct Caso {
+        const char* finestra;
+        int box;
+        const char* incollato;  // UTF-8
+        const char* atteso;     // Windows-1252, padded to the field's width
+        std::size_t posizione;
+    };
+    const Caso casi[] = {
+        {"bascu", 5, "Societ\u00E0 \u0141\u00F3d\u017A Srl",
+         "Societ\xE0 ?\xF3"
+         "d? Srl        ",
+         21},
+        {"inter", 20, "RSSMRA80A01H501U\r\n", "RSSMRA80A01H501U", 207},
+        {"inter", 39, " 333 1234567\t", "333 1234567 ", 330},  // trimmed, without the tab
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " Tx(" + std::to_string(c.box) + ")");
+        CampiVuoti s;
+        std::vector<std::string> scatole;
+        mostra(
+            s, c.finestra,
+            [&](const std::string&, ui::Form& f) {
+                QtDriver d(s.desktop, f);
+                d.clickIn(d.box("Tx", c.box), 0.5);
+                d.paste(c.incollato);
+                d.click("conferma");
+            },
+            scatole, true);
+        EXPECT_EQ(s.leggi(dati + "FCU7.020").substr(c.posizione - 1, std::strlen(c.atteso)), c.atteso);
     }
 }
 

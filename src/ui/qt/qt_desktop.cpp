@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
@@ -137,6 +138,18 @@ QMessageBox::Icon qtIcon(int icon) {
         default:
             return QMessageBox::NoIcon;
     }
+}
+
+// The system's clipboard, its text crossing to Windows-1252 here ('?' for a character it lacks).
+class SystemClipboard : public input::Clipboard {
+public:
+    std::string text() const override { return fromQt(QGuiApplication::clipboard()->text()); }
+    void setText(const std::string& text) override { QGuiApplication::clipboard()->setText(toQt(text)); }
+};
+
+// The letters whose Ctrl chord is a clipboard key: select all, copy, paste, cut.
+bool clipboardLetter(int qtKey) {
+    return qtKey == Qt::Key_A || qtKey == Qt::Key_C || qtKey == Qt::Key_V || qtKey == Qt::Key_X;
 }
 
 // What Esc or the close box answers: Cancel where there is one, else No, else OK (a box of
@@ -520,8 +533,13 @@ bool QtDesktop::Window::eventFilter(QObject* o, QEvent* e) {
 }
 
 void QtDesktop::Window::key(const QKeyEvent& e) {
+    SystemClipboard clipboard;
     if (const int code = windowsKey(e.key())) {
-        input::key(form_, code, shiftMask(e));
+        input::key(form_, code, shiftMask(e), &clipboard);
+        return;
+    }
+    if (clipboardLetter(e.key()) && (e.modifiers() & Qt::ControlModifier)) {
+        input::key(form_, e.key(), shiftMask(e), &clipboard);  // Qt's letter keys are their capitals' codes
         return;
     }
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;

@@ -1,8 +1,10 @@
 #include "qt_driver.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
@@ -157,6 +159,12 @@ void QtDriver::key(int keyCode, int shiftMask) {
             qtKey = k.key;
             text = QString::fromLatin1(k.text);
         }
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        // A letter's key; with Ctrl or Alt held it types nothing.
+        qtKey = static_cast<Qt::Key>(Qt::Key_A + (keyCode - 'A'));
+        if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+            text = (modifiers & Qt::ShiftModifier) ? QChar(keyCode) : QChar(keyCode).toLower();
+    }
     if (qtKey == Qt::Key_unknown) {
         ADD_FAILURE() << "no key of code " << keyCode << " on the keyboard";
         return;
@@ -164,6 +172,17 @@ void QtDriver::key(int keyCode, int shiftMask) {
     if (qtKey == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
         qtKey = Qt::Key_Backtab;  // as Qt reports Shift+Tab
     if (QWidget* target = keyTarget()) QTest::sendKeyEvent(QTest::Click, target, qtKey, text, modifiers);
+}
+
+void QtDriver::paste(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (QWidget* target = keyTarget())
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_V, QString(), Qt::ControlModifier);
+}
+
+std::string QtDriver::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void QtDriver::click(ui::Control& c) {

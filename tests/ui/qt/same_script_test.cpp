@@ -172,4 +172,31 @@ TEST(SameScript, AClickPastTheTextOfAPaddedBoxTypesAtItsEnd) {
     EXPECT_EQ(visto.log, atteso.log);
 }
 
+// The clipboard's keys, on both desktops alike: a name typed, selected whole, cut and pasted into
+// another box; a code pasted with Shift+Insert into the amount, whose filter keeps its letter out;
+// a text from another program, with a letter Windows-1252 lacks, pasted with Ctrl+V.
+TEST(SameScript, TheClipboardKeysActAlikeOnBothDesktops) {
+    auto script = [](ui::Driver& d) {
+        d.typeInto(d.box("Tx", 2), "Rossi\xE8");
+        d.key('A', ui::shift::Ctrl);
+        d.key('X', ui::shift::Ctrl);
+        d.focus(d.box("comune"));
+        d.key('V', ui::shift::Ctrl);
+        d.key(ui::key::Home);
+        d.key(ui::key::Right, ui::shift::None);
+        d.paste("12a.5");
+        d.focus(d.box("Tx", 3));
+        d.key(ui::key::Insert, ui::shift::Shift);
+        d.focus(d.box("Tx", 2));
+        d.paste("\xC5\x81uk\xC3\xA0");
+        d.click("conferma");
+        d.click("esci");
+    };
+    const auto [atteso, visto] = suEntrambi(script, ui::mb::No, [](Scheda&) {});
+    EXPECT_EQ(atteso.testi, (std::vector<std::string>{"", "?uk\xE0", "12.5", "R12a.5ossi\xE8"}));
+    EXPECT_EQ(visto.testi, atteso.testi);
+    EXPECT_EQ(visto.selezioni, atteso.selezioni);
+    EXPECT_EQ(visto.log, atteso.log);
+}
+
 }  // namespace
