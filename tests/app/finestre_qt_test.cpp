@@ -192,6 +192,18 @@ struct CampiImbottiti : Archivi {
     }
 };
 
+// Runs `prova` on each box of a shown window that a user can type into (shown, able to take the
+// focus, not locked), in declaration order, for as long as the window stays loaded.
+void perOgniBox(Archivi& s, ui::Form& f, const std::function<void(ui::TextBox&, QLineEdit*)>& prova) {
+    for (const auto& c : f.controls()) {
+        if (!f.loaded()) return;
+        if (c->kind() != ui::Kind::TextBox) continue;
+        auto& box = static_cast<ui::TextBox&>(*c);
+        auto* e = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
+        if (e && e->isVisibleTo(e->window()) && box.canTakeFocus() && !box.locked()) prova(box, e);
+    }
+}
+
 // A user clicks into each box of every window at its right end and types a digit: the digit
 // shows in the box where the caret was, whatever blanks pad the field it was loaded with. Only a
 // box full of text to its last character refuses it, as the maximum length wants.
@@ -200,23 +212,19 @@ TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
     int provati = 0;
     std::vector<std::string> pieni;
     percorri(s, [&](const std::string& nome, ui::Form& f) {
-        for (const auto& c : f.controls()) {
-            if (c->kind() != ui::Kind::TextBox || !f.loaded()) continue;
-            auto& box = static_cast<ui::TextBox&>(*c);
-            auto* e = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
-            if (!e || !e->isVisibleTo(e->window()) || !box.canTakeFocus() || box.locked()) continue;
+        perOgniBox(s, f, [&](ui::TextBox& box, QLineEdit* e) {
             const std::string prima = box.text();
             QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
-            if (!f.loaded()) break;
+            if (!f.loaded()) return;
             if (!box.hasFocus()) {
                 ADD_FAILURE() << nome << ": " << box.path() << " did not take the focus";
-                continue;
+                return;
             }
             const std::string entrato = box.text();
             const bool pieno = box.selLength() == 0 && box.maxLength() > 0 &&
                                static_cast<int>(entrato.size()) == box.maxLength() && entrato.back() != ' ';
             QtDriver(s.desktop, f).type("7");
-            if (!f.loaded()) break;
+            if (!f.loaded()) return;
             if (pieno) {
                 pieni.push_back(nome + " " + box.path());
             } else {
@@ -230,7 +238,7 @@ TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
                     << nome << ": " << box.path();
             }
             box.setText(prima);  // as it was loaded, for the boxes after it
-        }
+        });
     });
     EXPECT_GE(provati, 300);
     EXPECT_LE(pieni.size(), 10u) << ::testing::PrintToString(pieni);
@@ -258,14 +266,10 @@ TEST(FinestreQt, EveryPaddedBoxTakesAWholeValueAfterAClickAnywhere) {
     int provati = 0;
     percorri(s, [&](const std::string& nome, ui::Form& f) {
         QtDriver d(s.desktop, f);
-        for (const auto& c : f.controls()) {
-            if (c->kind() != ui::Kind::TextBox || !f.loaded()) continue;
-            auto& box = static_cast<ui::TextBox&>(*c);
-            auto* e = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
-            if (!e || !e->isVisibleTo(e->window()) || !box.canTakeFocus() || box.locked()) continue;
+        perOgniBox(s, f, [&](ui::TextBox& box, QLineEdit* e) {
             const std::string prima = box.text();
             if (box.maxLength() <= 0 || prima != std::string(static_cast<std::size_t>(box.maxLength()), ' '))
-                continue;
+                return;
             for (const auto& k : clic) {
                 std::string valore, dopo;
                 for (bool lettere : {false, true}) {
@@ -285,7 +289,7 @@ TEST(FinestreQt, EveryPaddedBoxTakesAWholeValueAfterAClickAnywhere) {
                     << nome << ": " << box.path();
             }
             box.setText(prima);  // as it was loaded, for the boxes after it
-        }
+        });
     });
     EXPECT_GE(provati, 300);
 }
