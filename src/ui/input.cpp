@@ -87,6 +87,8 @@ ClipboardAction clipboardActionOf(int keyCode, int shiftMask) {
 bool clipboardKey(Form& form, TextBox& box, int keyCode, int shiftMask, Clipboard* clipboard) {
     const ClipboardAction a = clipboardActionOf(keyCode, shiftMask);
     if (a == ClipboardAction::None) return false;
+    // Shift+Delete without a selection erases forward, as Delete does.
+    if (a == ClipboardAction::Cut && keyCode == key::Delete && box.selLength() == 0) return false;
     if (a == ClipboardAction::SelectAll) {
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(box.text().size()));

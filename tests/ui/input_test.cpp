@@ -246,6 +246,9 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     EXPECT_EQ(drv.clipboardText(), "R");
     drv.key('C', ui::shift::Ctrl);  // nothing selected: the clipboard keeps what it holds
     EXPECT_EQ(drv.clipboardText(), "R");
+    drv.key(ui::key::Delete, ui::shift::Shift);  // nor does a cut; Shift+Delete erases as Delete
+    EXPECT_EQ(drv.clipboardText(), "R");
+    EXPECT_EQ(w.Tx(2).text(), "ssi");
 
     struct Caso {
         int box;
