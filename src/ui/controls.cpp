@@ -79,11 +79,11 @@ void TextBox::setText(std::string text) {
     selStart_ = 0;
     selLength_ = 0;
     if (text == text_) {
-        changed(Prop::Selection);
+        edited(Prop::Selection);
         return;
     }
     text_ = std::move(text);
-    changed(Prop::Text);
+    edited(Prop::Text);
     raise(Change);
 }
 
@@ -93,15 +93,20 @@ void TextBox::setLocked(bool on) {
     changed(Prop::Locked);
 }
 
+int TextBox::textEnd() const {
+    const auto end = text_.find_last_not_of(' ');
+    return end == std::string::npos ? 0 : static_cast<int>(end + 1);
+}
+
 void TextBox::setSelStart(int start) {
     selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
     selLength_ = 0;
-    changed(Prop::Selection);
+    edited(Prop::Selection);
 }
 
 void TextBox::setSelLength(int length) {
     selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
-    changed(Prop::Selection);
+    edited(Prop::Selection);
 }
 
 bool TextBox::replaceSelection(const std::string& typed) {
@@ -130,7 +135,7 @@ bool TextBox::replaceSelection(const std::string& typed) {
     selStart_ = static_cast<int>(before.size() + typed.size());
     selLength_ = 0;
     text_ = std::move(before) + typed + after;
-    changed(Prop::Text);
+    edited(Prop::Text);
     raise(Change);
     return true;
 }

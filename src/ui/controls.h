@@ -168,6 +168,12 @@ public:
     int selLength() const { return selLength_; }
     void setSelStart(int start);
     void setSelLength(int length);
+    std::string selText() const { return text_.substr(selStart_, selLength_); }
+    // Where the box's real text ends: its length without the blanks that pad it at the end.
+    int textEnd() const;
+    // How many times the text or the selection has changed, so that the desktop can tell whether
+    // a handler set them meanwhile.
+    unsigned edits() const { return edits_; }
     // The label the box belongs to, if it was declared with one.
     Label* label() const { return label_; }
     void setLabel(Label* l) { label_ = l; }
@@ -182,6 +188,10 @@ public:
     void moveCaret(int position);
 
 private:
+    void edited(Prop p) {
+        ++edits_;
+        changed(p);
+    }
     std::string text_;
     int maxLength_;
     int shownLength_ = 0;
@@ -189,6 +199,7 @@ private:
     bool locked_ = false;
     int selStart_ = 0;
     int selLength_ = 0;
+    unsigned edits_ = 0;
     Label* label_ = nullptr;
 };
 

@@ -22,7 +22,14 @@ public:
     // Types Windows-1252 characters into the control that has the focus.
     virtual void type(std::string_view text) = 0;
     virtual void key(int keyCode, int shiftMask = 0) = 0;
+    // Puts the text (UTF-8, as another program leaves it) on the clipboard, then presses Ctrl+V.
+    virtual void paste(std::string_view utf8) = 0;
+    // What the clipboard holds, in UTF-8.
+    virtual std::string clipboardText() = 0;
     virtual void click(Control& c) = 0;
+    // A click into a box at that fraction of its width from its left edge (0 the left edge, 0.5
+    // the middle, 1 the right edge).
+    virtual void clickIn(TextBox& box, double across) = 0;
     virtual void choose(ListControl& list, int i) = 0;
     virtual void menu(MenuItem& entry) = 0;
     virtual void closeBox() = 0;

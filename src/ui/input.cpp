@@ -65,11 +65,56 @@ void typeInto(Control& c, int ascii) {
     }
 }
 
+// What a key does with the clipboard in a box, if anything.
+enum class ClipboardAction { None, SelectAll, Copy, Cut, Paste };
+
+ClipboardAction clipboardActionOf(int keyCode, int shiftMask) {
+    const bool ctrl = (shiftMask & shift::Ctrl) != 0, shifted = (shiftMask & shift::Shift) != 0;
+    if ((shiftMask & shift::Alt) != 0 || ctrl == shifted) return ClipboardAction::None;
+    if (ctrl) {
+        switch (keyCode) {
+            case 'A':
+                return ClipboardAction::SelectAll;
+            case 'C':
+            case key::Insert:
+                return ClipboardAction::Copy;
+            case 'X':
+                return ClipboardAction::Cut;
+            case 'V':
+                return ClipboardAction::Paste;
+            default:
+                return ClipboardAction::None;
+        }
+    }
+    if (keyCode == key::Delete) return ClipboardAction::Cut;
+    if (keyCode == key::Insert) return ClipboardAction::Paste;
+    return ClipboardAction::None;
+}
+
+// A clipboard key in a box; false when the key is none.
+bool clipboardKey(Form& form, TextBox& box, int keyCode, int shiftMask, Clipboard* clipboard) {
+    const ClipboardAction a = clipboardActionOf(keyCode, shiftMask);
+    if (a == ClipboardAction::None) return false;
+    // Shift+Delete without a selection erases forward, as Delete does.
+    if (a == ClipboardAction::Cut && keyCode == key::Delete && box.selLength() == 0) return false;
+    if (a == ClipboardAction::SelectAll) {
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(box.text().size()));
+    }
+    if ((a == ClipboardAction::Copy || a == ClipboardAction::Cut) && clipboard && box.selLength() > 0) {
+        clipboard->setText(box.selText());
+        if (a == ClipboardAction::Cut && !box.locked()) box.eraseForward();
+    }
+    if (a == ClipboardAction::Paste && clipboard && !box.locked()) paste(form, clipboard->text());
+    return true;
+}
+
 // The action of a key that types no character, once KeyDown has let it through.
-void keyAction(Form& form, Control& c, int keyCode) {
+void keyAction(Form& form, Control& c, int keyCode, int shiftMask, Clipboard* clipboard) {
     switch (c.kind()) {
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
+            if (clipboardKey(form, box, keyCode, shiftMask, clipboard)) return;
             if (keyCode == key::Delete && !box.locked()) box.eraseForward();
             if (keyCode == key::Left) box.moveCaret(box.selStart() - 1);
             if (keyCode == key::Right) box.moveCaret(box.selStart() + box.selLength() + 1);
@@ -79,6 +124,11 @@ void keyAction(Form& form, Control& c, int keyCode) {
         }
         case Kind::ListBox:
         case Kind::ComboBox: {
+            if (c.kind() == Kind::ComboBox && clipboard &&
+                clipboardActionOf(keyCode, shiftMask) == ClipboardAction::Paste) {
+                paste(form, clipboard->text());  // into the edit part, where there is one
+                return;
+            }
             auto& list = static_cast<ListControl&>(c);
             const int n = list.ListCount();
             if (n == 0) return;
@@ -99,7 +149,6 @@ void keyAction(Form& form, Control& c, int keyCode) {
             if (keyCode == key::Return) c.raise(c.Click);
             return;
         default:
-            (void)form;
             return;
     }
 }
@@ -116,7 +165,14 @@ void focus(Form& form, Control& c) {
     if (form.loaded() && c.canTakeFocus()) form.setFocus(&c);
 }
 
-bool key(Form& form, int keyCode, int shiftMask) {
+void press(Form& form, TextBox& box, int position) {
+    const unsigned before = box.edits();
+    focus(form, box);
+    if (form.loaded() && box.hasFocus() && box.edits() == before)
+        box.setSelStart(std::min(position, box.textEnd()));
+}
+
+bool key(Form& form, int keyCode, int shiftMask, Clipboard* clipboard) {
     Control* c = form.activeControl();
     if (!c || !form.loaded()) return false;
     if (keyCode == key::Tab) {
@@ -137,7 +193,7 @@ bool key(Form& form, int keyCode, int shiftMask) {
         if (ascii == key::Back) typeInto(*form.activeControl(), ascii);
         if (!form.loaded()) return true;
     }
-    if (k != 0 && form.activeControl() == c) keyAction(form, *c, k);
+    if (k != 0 && form.activeControl() == c) keyAction(form, *c, k, shiftMask, clipboard);
     return true;
 }
 
@@ -150,6 +206,16 @@ void type(Form& form, std::string_view text) {
         if (!form.loaded()) return;
         int ascii = keyPress(form, static_cast<unsigned char>(ch));
         if (ascii) typeInto(*form.activeControl(), ascii);
+    }
+}
+
+void paste(Form& form, std::string_view text) {
+    Control* into = form.activeControl();
+    for (char ch : text) {
+        if (ch == '\r' || ch == '\n') return;
+        if (static_cast<unsigned char>(ch) < 32) continue;
+        if (!form.loaded() || form.activeControl() != into) return;
+        type(form, std::string_view(&ch, 1));
     }
 }
 

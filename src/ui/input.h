@@ -3,20 +3,42 @@
 // default action of each key. Both desktops feed the user's actions through here, so that a script
 // has the same effect on the real screen and on the scripted one.
 
+#include <string>
 #include <string_view>
 
 #include "ui/form.h"
 
 namespace ui::input {
 
+// The clipboard a desktop holds, as Windows-1252 text (the Qt desktop converts at the screen's
+// edge, with '?' for a character Windows-1252 lacks).
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+};
+
 // Puts the focus on a control (a click into it, or Tab): LostFocus, then GotFocus.
 void focus(Form& form, Control& c);
+// A mouse press into a box, at the character position it points to: the focus moves there and,
+// unless GotFocus set the box's text or selection itself, the caret goes to that position, or to
+// the end of the box's real text where the press is past it (among the blanks that pad a field
+// loaded as stored), so that what is typed next follows that text and takes the padding's place.
+void press(Form& form, TextBox& box, int position);
 // A key pressed in the control that has the focus: KeyDown, then the key's own action (Tab moves
 // the focus, Backspace and Delete erase, arrows move the caret or the list selection, a character
-// goes through KeyPress and is typed). Returns false when the form has no focused control.
-bool key(Form& form, int keyCode, int shift = 0);
+// goes through KeyPress and is typed). In a box, the clipboard's keys act on that clipboard: Ctrl+A
+// selects the whole text, Ctrl+C and Ctrl+Insert copy the selection, Ctrl+X and Shift+Delete cut
+// it (copy, then erase it as Delete does), Ctrl+V and Shift+Insert paste. Returns false when the
+// form has no focused control.
+bool key(Form& form, int keyCode, int shift = 0, Clipboard* clipboard = nullptr);
 // Types characters one by one (Windows-1252 bytes) into the control that has the focus.
 void type(Form& form, std::string_view text);
+// Pastes text into the control that has the focus: its first line, without control characters,
+// typed character by character as the keyboard types them (KeyDown, KeyPress, the maximum
+// length), for as long as the focus stays where the paste began.
+void paste(Form& form, std::string_view text);
 // A mouse click: on a button, the focus moves to it, then Click; on a check box, it toggles; on a
 // label, a frame or an image, Click only.
 void click(Form& form, Control& c);

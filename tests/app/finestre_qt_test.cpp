@@ -18,7 +18,9 @@
 #include <QStyle>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -99,40 +101,53 @@ void chiudi(ui::Form& f) {
     if (f.loaded()) f.Hide();
 }
 
-// The walk: every registered window opened modally over the data root, `guarda` run on it once it
-// is shown (with the window's name), then closed, with whatever it opened on its way. Boxes are
-// answered with their first button, as a user going on would; a window that keeps asking is
-// answered with Esc from the twentieth box on, so that the walk always ends. Returns how many
-// windows were shown.
-int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)>& guarda) {
-    std::vector<std::string> scatole;
+// Opens the registered window of that name modally over the data root, runs `guarda` on it once it
+// is shown, then closes it, with whatever it opened on its way. Boxes are answered with their first
+// button, as a user going on would (with Yes where they ask and `si` says so); a window that keeps
+// asking is answered with Esc from the twentieth box on, so that it always ends. Returns whether
+// the window was shown; `scatole` gets the texts of the boxes.
+bool mostra(Archivi& s, const std::string& nome,
+            const std::function<void(const std::string&, ui::Form&)>& guarda,
+            std::vector<std::string>& scatole, bool si = false) {
     s.desktop.setMessageBoxHook([&](QMessageBox& box) {
         scatole.push_back(box.text().toStdString());
         const auto buttons = box.buttons();
         if (scatole.size() >= 20 && box.escapeButton())
             box.escapeButton()->click();
+        else if (si && box.button(QMessageBox::Yes))
+            box.button(QMessageBox::Yes)->click();
         else if (!buttons.isEmpty())
             buttons.front()->click();
     });
+    std::unique_ptr<ui::Form> form = s.m.finestre.crea(nome, s.m);
+    bool visto = false;
+    s.desktop.setShownHook([&](ui::Form& f) {
+        if (&f == form.get() && !visto) {
+            visto = true;
+            // What Qt does a moment after a window shows (a combo box sizing itself to its
+            // lines) is done before the walk looks at it, as a user sees it.
+            QTest::qWait(50);
+            if (f.loaded()) guarda(nome, f);
+        }
+        chiudi(f);  // this window, or one it opened on its way
+    });
+    s.desktop.showModal(*form);
+    if (form->loaded()) chiudi(*form);
+    s.desktop.setShownHook({});
+    s.desktop.setMessageBoxHook({});
+    return visto;
+}
+
+// The walk: every registered window opened, looked at with `guarda` and closed (see mostra).
+// Returns how many windows were shown.
+int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)>& guarda) {
+    std::vector<std::string> scatole;
     int mostrate = 0;
     for (const std::string& nome : s.m.finestre.nomi()) {
         SCOPED_TRACE(nome);
         const bool nascosta = senzaFinestra.count(nome) > 0;
-        std::unique_ptr<ui::Form> form = s.m.finestre.crea(nome, s.m);
-        bool visto = false;
-        s.desktop.setShownHook([&](ui::Form& f) {
-            if (&f == form.get() && !visto) {
-                visto = true;
-                // What Qt does a moment after a window shows (a combo box sizing itself to its
-                // lines) is done before the walk looks at it, as a user sees it.
-                QTest::qWait(50);
-                if (f.loaded()) guarda(nome, f);
-            }
-            chiudi(f);  // this window, or one it opened on its way
-        });
         scatole.clear();
-        s.desktop.showModal(*form);
-        if (form->loaded()) chiudi(*form);
+        const bool visto = mostra(s, nome, guarda, scatole);
         if (nascosta)
             EXPECT_FALSE(visto) << nome << " was shown";
         else
@@ -145,8 +160,6 @@ int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)
         s.m.recAnagrafica = 2;
         s.m.recFiscale = 2;
     }
-    s.desktop.setShownHook({});
-    s.desktop.setMessageBoxHook({});
     return mostrate;
 }
 
@@ -193,6 +206,18 @@ struct CampiImbottiti : Archivi {
     }
 };
 
+// Runs `prova` on each box of a shown window that a user can type into (shown, able to take the
+// focus, not locked), in declaration order, for as long as the window stays loaded.
+void perOgniBox(Archivi& s, ui::Form& f, const std::function<void(ui::TextBox&, QLineEdit*)>& prova) {
+    for (const auto& c : f.controls()) {
+        if (!f.loaded()) return;
+        if (c->kind() != ui::Kind::TextBox) continue;
+        auto& box = static_cast<ui::TextBox&>(*c);
+        auto* e = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
+        if (e && e->isVisibleTo(e->window()) && box.canTakeFocus() && !box.locked()) prova(box, e);
+    }
+}
+
 // A user clicks into each box of every window at its right end and types a digit: the digit
 // shows in the box where the caret was, whatever blanks pad the field it was loaded with. Only a
 // box full of text to its last character refuses it, as the maximum length wants.
@@ -201,23 +226,19 @@ TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
     int provati = 0;
     std::vector<std::string> pieni;
     percorri(s, [&](const std::string& nome, ui::Form& f) {
-        for (const auto& c : f.controls()) {
-            if (c->kind() != ui::Kind::TextBox || !f.loaded()) continue;
-            auto& box = static_cast<ui::TextBox&>(*c);
-            auto* e = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
-            if (!e || !e->isVisibleTo(e->window()) || !box.canTakeFocus() || box.locked()) continue;
+        perOgniBox(s, f, [&](ui::TextBox& box, QLineEdit* e) {
             const std::string prima = box.text();
             QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
-            if (!f.loaded()) break;
+            if (!f.loaded()) return;
             if (!box.hasFocus()) {
                 ADD_FAILURE() << nome << ": " << box.path() << " did not take the focus";
-                continue;
+                return;
             }
             const std::string entrato = box.text();
             const bool pieno = box.selLength() == 0 && box.maxLength() > 0 &&
                                static_cast<int>(entrato.size()) == box.maxLength() && entrato.back() != ' ';
             QtDriver(s.desktop, f).type("7");
-            if (!f.loaded()) break;
+            if (!f.loaded()) return;
             if (pieno) {
                 pieni.push_back(nome + " " + box.path());
             } else {
@@ -231,10 +252,153 @@ TEST(FinestreQt, EveryBoxTakesADigitTypedAtItsRightEnd) {
                     << nome << ": " << box.path();
             }
             box.setText(prima);  // as it was loaded, for the boxes after it
-        }
+        });
     });
     EXPECT_GE(provati, 300);
     EXPECT_LE(pieni.size(), 10u) << ::testing::PrintToString(pieni);
+}
+
+// A value as long as a field of n characters, every character different from its neighbours so
+// that one lost or out of order shows: digits, or capitals for a box that takes letters only.
+std::string valoreIntero(int n, bool lettere) {
+    std::string v;
+    for (int i = 0; i < n; ++i)
+        v += lettere ? static_cast<char>('A' + i % 26) : static_cast<char>('1' + i % 9);
+    return v;
+}
+
+// A clerk clicks into each box of every window that holds only the blanks its field is padded
+// with, at its left edge, in its middle and in its right half, and types a value as long as the
+// field: the box shows the whole value, in order, from its start (a box that refuses digits is
+// given capitals).
+TEST(FinestreQt, EveryPaddedBoxTakesAWholeValueAfterAClickAnywhere) {
+    CampiImbottiti s;
+    const struct {
+        const char* dove;
+        double frazione;
+    } clic[] = {{"the left edge", 0.0}, {"the middle", 0.5}, {"the right half", 0.8}};
+    int provati = 0;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        QtDriver d(s.desktop, f);
+        perOgniBox(s, f, [&](ui::TextBox& box, QLineEdit* e) {
+            const std::string prima = box.text();
+            if (box.maxLength() <= 0 || prima != std::string(static_cast<std::size_t>(box.maxLength()), ' '))
+                return;
+            for (const auto& k : clic) {
+                std::string valore, dopo;
+                for (bool lettere : {false, true}) {
+                    box.setText(prima);
+                    d.clickIn(box, k.frazione);
+                    if (!f.loaded() || !box.hasFocus()) break;
+                    valore = valoreIntero(box.maxLength(), lettere);
+                    d.type(valore);
+                    if (!f.loaded()) break;
+                    dopo = box.text();
+                    if (dopo != prima) break;  // the box took the digits, or some of them
+                }
+                if (!f.loaded()) return;
+                ++provati;
+                EXPECT_EQ(dopo, valore) << nome << ": " << box.path() << " after a click at " << k.dove;
+                EXPECT_EQ(e->text().toStdString(), platform::cp1252::toUtf8(dopo))
+                    << nome << ": " << box.path();
+            }
+            box.setText(prima);  // as it was loaded, for the boxes after it
+        });
+    });
+    EXPECT_GE(provati, 300);
+}
+
+// The same data root with the frontispiece and the employees' records in use but their fields
+// blank, save an employee's fiscal code and names.
+struct CampiVuoti : Archivi {
+    CampiVuoti() {
+        scrivi(dati + "FCU7.020", record(1200, {}) + "$3120 50  100 " + std::string(1186, ' '));
+        std::string dipendenti;
+        for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
+            dipendenti += record(6000, {{2, "RSSMRA80A01H501U"}, {18, nome}, {42, "MARIO"}});
+        scrivi(dati + "DCU7.020", dipendenti);
+    }
+};
+
+// A clerk opens a page that saves, clicks into the middle of a box that holds only its field's
+// padding, types a value as long as the field and saves (answering Yes to "Conferma "): the
+// archive holds the whole value at the field's place in the record the page shows (the employee
+// master data open on the first employee, the fiscal pages on the current one).
+TEST(FinestreQt, AWholeValueTypedAfterAClickInTheMiddleIsSavedWhole) {
+    struct Caso {
+        const char* finestra;
+        int box;             // Tx(box)
+        const char* valore;  // as long as the field
+        const char* file;
+        std::size_t lunghezza, numero, posizione;  // the record's length and number, the field's place
+    };
+    const Caso casi[] = {
+        {"bascu", 3, "RSSMRA80A01H501U", "FCU7.020", 1200, 1, 4},     // agent's codice fiscale
+        {"bascu", 7, "021234567890", "FCU7.020", 1200, 1, 69},        // telephone
+        {"bascu", 26, "10032021", "FCU7.020", 1200, 1, 237},          // Data Consegna CU
+        {"inter", 20, "RSSMRA80A01H501U", "FCU7.020", 1200, 1, 207},  // intermediary's codice fiscale
+        {"inter", 22, "10032021", "FCU7.020", 1200, 1, 224},          // Data impegno
+        {"inter", 39, "333123456789", "FCU7.020", 1200, 1, 330},      // Cellulare Intermediario
+        {"anagrafica1", 5, "01011980", "DCU7.020", 6000, 1, 67},      // Data di nascita
+        {"datifiscali1", 6, "365", "DCU7.020", 6000, 2, 294},         // Giorni detrazioni
+        {"datifiscali1", 7, "365", "DCU7.020", 6000, 2, 297},         // Giorni pensione
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " Tx(" + std::to_string(c.box) + ")");
+        CampiVuoti s;
+        std::vector<std::string> scatole;
+        const std::string valore = c.valore;
+        mostra(
+            s, c.finestra,
+            [&](const std::string&, ui::Form& f) {
+                QtDriver d(s.desktop, f);
+                ui::TextBox& box = d.box("Tx", c.box);
+                ASSERT_EQ(box.text(), std::string(valore.size(), ' ')) << "the box holds its padding";
+                d.clickIn(box, 0.5);
+                d.type(valore);
+                EXPECT_EQ(box.text(), valore);
+                d.click("conferma");
+            },
+            scatole, true);
+        const std::string archivio = s.leggi(dati + c.file);
+        ASSERT_GE(archivio.size(), c.lunghezza * c.numero);
+        EXPECT_EQ(archivio.substr((c.numero - 1) * c.lunghezza + c.posizione - 1, valore.size()), valore);
+    }
+}
+
+// A clerk pastes values copied from other programs into the frontispiece pages and saves: the
+// archive holds them as the page would have them typed, '?' for a letter Windows-1252 lacks.
+TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
+    struct Caso {
+        const char* finestra;
+        int box;
+        const char* incollato;  // UTF-8
+        const char* atteso;     // Windows-1252, padded to the field's width
+        std::size_t posizione;
+    };
+    const Caso casi[] = {
+        {"bascu", 5, "Societ\u00E0 \u0141\u00F3d\u017A Srl",
+         "Societ\xE0 ?\xF3"
+         "d? Srl        ",
+         21},
+        {"inter", 20, "RSSMRA80A01H501U\r\n", "RSSMRA80A01H501U", 207},
+        {"inter", 39, " 333 1234567\t", "333 1234567 ", 330},  // trimmed, without the tab
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " Tx(" + std::to_string(c.box) + ")");
+        CampiVuoti s;
+        std::vector<std::string> scatole;
+        mostra(
+            s, c.finestra,
+            [&](const std::string&, ui::Form& f) {
+                QtDriver d(s.desktop, f);
+                d.clickIn(d.box("Tx", c.box), 0.5);
+                d.paste(c.incollato);
+                d.click("conferma");
+            },
+            scatole, true);
+        EXPECT_EQ(s.leggi(dati + "FCU7.020").substr(c.posizione - 1, std::strlen(c.atteso)), c.atteso);
+    }
 }
 
 // The widest values a field of n characters really holds, in capitals and digits: n digits (an

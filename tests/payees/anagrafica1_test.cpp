@@ -408,6 +408,31 @@ TEST_F(Anagrafica1Test, LeavingTheFiscalCodeRewritesBirthDataOnlyFromAnAcceptedC
     }
 }
 
+// A clerk pastes a fiscal code copied from a mail, in small letters, over the one shown, and a
+// first name with an accented letter and one Windows-1252 lacks, copied with its line break: the
+// code goes in as capitals and is decoded on leaving its box, as typed; the name is stored with
+// '?' for the letter the archive cannot hold, and nothing of the line after it.
+TEST_F(Anagrafica1Test, APastedCodeAndNameAreStoredAsTyped) {
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.focus(d.box("Tx", 1));
+    d.key('A', ui::shift::Ctrl);
+    d.paste("bnclcu75m52f205x");
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.box("Tx", 1).text(), "BNCLCU75M52F205X");
+    EXPECT_EQ(d.box("Tx", 4).text(), "F");
+    d.focus(d.box("Tx", 3));
+    d.key('A', ui::shift::Ctrl);
+    d.paste("Nicol\u00F2 \u0141ukasz\r\nvia Roma 1");
+    EXPECT_EQ(d.box("Tx", 3).text(), "Nicol\xF2 ?ukasz");
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    d.click("conferma");
+    EXPECT_EQ(registrato(1).substr(1, 16), "BNCLCU75M52F205X");
+    EXPECT_EQ(registrato(1).substr(41, 24), blanks("Nicol\xF2 ?ukasz", 24));
+    EXPECT_EQ(registrato(1).substr(65, 9), "F12081975");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
 TEST_F(Anagrafica1Test, ASavedZeroIsThePlaceholderOfAMissingCode) {
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);

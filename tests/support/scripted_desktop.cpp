@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/cp1252.h"
 #include "ui/input.h"
 
@@ -11,18 +14,30 @@ namespace {
 
 class ScriptedDriver : public ui::Driver {
 public:
-    explicit ScriptedDriver(ui::Form& form) : form_(form) {}
+    ScriptedDriver(ui::Form& form, Appunti& clipboard) : form_(form), clipboard_(clipboard) {}
     ui::Form& form() override { return form_; }
     void focus(ui::Control& c) override { ui::input::focus(form_, c); }
     void type(std::string_view text) override { ui::input::type(form_, text); }
-    void key(int keyCode, int shiftMask) override { ui::input::key(form_, keyCode, shiftMask); }
+    void key(int keyCode, int shiftMask) override { ui::input::key(form_, keyCode, shiftMask, &clipboard_); }
+    void paste(std::string_view utf8) override {
+        clipboard_.utf8 = utf8;
+        key('V', ui::shift::Ctrl);
+    }
+    std::string clipboardText() override { return clipboard_.utf8; }
     void click(ui::Control& c) override { ui::input::click(form_, c); }
+    // The box is as wide as its shown length, every character taking the same room.
+    void clickIn(ui::TextBox& box, double across) override {
+        const int wide = std::max(box.shownLength(), static_cast<int>(box.text().size()));
+        ui::input::press(form_, box, static_cast<int>(std::lround(across * wide)));
+        if (box.hasFocus()) ui::input::click(form_, box);
+    }
     void choose(ui::ListControl& list, int i) override { ui::input::choose(form_, list, i); }
     void menu(ui::MenuItem& entry) override { ui::input::menu(form_, entry); }
     void closeBox() override { form_.closeBox(); }
 
 private:
     ui::Form& form_;
+    Appunti& clipboard_;
 };
 
 }  // namespace
@@ -46,6 +61,14 @@ void ScriptedDesktop::forget(ui::Form& form) {
     untrack(form);
 }
 
+std::string Appunti::text() const {
+    return platform::cp1252::fromUtf8(utf8);
+}
+
+void Appunti::setText(const std::string& text) {
+    utf8 = platform::cp1252::toUtf8(text);
+}
+
 ScriptedDesktop::ScriptedDesktop() = default;
 
 ScriptedDesktop::~ScriptedDesktop() {
@@ -54,7 +77,7 @@ ScriptedDesktop::~ScriptedDesktop() {
 
 ui::Driver& ScriptedDesktop::driverFor(ui::Form& form) {
     auto& d = drivers_[&form];
-    if (!d) d = std::make_unique<ScriptedDriver>(form);
+    if (!d) d = std::make_unique<ScriptedDriver>(form, clipboard_);
     return *d;
 }
 

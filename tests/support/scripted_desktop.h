@@ -14,8 +14,18 @@
 #include "copione.h"
 #include "ui/desktop.h"
 #include "ui/driver.h"
+#include "ui/input.h"
 
 namespace testing_support {
+
+// The scripted screen's clipboard: text as another program leaves it (UTF-8), which the windows
+// read and write in Windows-1252, as they do the system's.
+class Appunti : public ui::input::Clipboard {
+public:
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    std::string utf8;
+};
 
 class ScriptedDesktop : public ui::Desktop, public Copione {
 public:
@@ -46,6 +56,8 @@ private:
 
     std::map<ui::Form*, std::unique_ptr<ui::Driver>> drivers_;
     std::unique_ptr<Observer> observer_;
+    // The clipboard every window's driver pastes from and copies to.
+    Appunti clipboard_;
 };
 
 }  // namespace testing_support

@@ -169,6 +169,125 @@ TEST(Input, ACharacterTypedIntoAFullBoxTakesThePlaceOfABlankAtItsEnd) {
     }
 }
 
+// A mouse press into a box puts the caret where it points, or at the end of the real text where
+// it points past it (among the blanks that pad a field): the whole value typed then goes in, in
+// order, while the padding lasts; a box whose text fills it refuses; a GotFocus that sets the
+// selection itself keeps it.
+TEST(Input, APressPastTheRealTextPutsTheCaretAtItsEnd) {
+    struct Caso {
+        const char* testo;  // ten characters: the box's maximum length
+        int punto;          // the position the press points at
+        int caret;
+        const char* digitato;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"          ", 0, 0, "1003202112", "1003202112"},    // a field of blanks, at its left edge
+        {"          ", 5, 0, "1003202112", "1003202112"},    // in its middle
+        {"          ", 9, 0, "1003202112", "1003202112"},    // in its right half
+        {"          ", 10, 0, "10032021123", "1003202112"},  // one more than the field holds
+        {"ROSSI     ", 8, 5, " MARIO", "ROSSI MARI"},        // after a name, while the padding lasts
+        {"ROSSI     ", 2, 2, "X", "ROXSSI    "},             // inside the text: where it points
+        {"AB  CD    ", 9, 6, "EF", "AB  CDEF  "},            // blanks inside the text stay
+        {"ABCDEFGHIJ", 5, 5, "X", "ABCDEFGHIJ"},             // full of text: refused
+    };
+    ScriptedDesktop d;
+    Prova w(d);
+    d.open(w);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " at " + std::to_string(c.punto));
+        ui::input::focus(w, w.Tx(1));
+        w.Tx(2).setText(c.testo);
+        ui::input::press(w, w.Tx(2), c.punto);
+        EXPECT_TRUE(w.Tx(2).hasFocus());
+        EXPECT_EQ(w.Tx(2).selStart(), c.caret);
+        ui::input::type(w, c.digitato);
+        EXPECT_EQ(w.Tx(2).text(), c.atteso);
+    }
+    // A box whose GotFocus selects its text keeps that selection.
+    w.Tx(3).GotFocus = [&w] {
+        w.Tx(3).setSelStart(0);
+        w.Tx(3).setSelLength(2);
+    };
+    w.Tx(3).setText("12          ");
+    ui::input::press(w, w.Tx(3), 11);
+    EXPECT_EQ(w.Tx(3).selStart(), 0);
+    EXPECT_EQ(w.Tx(3).selLength(), 2);
+}
+
+// The clipboard's keys in a box: Ctrl+A selects the whole text, Ctrl+C and Ctrl+Insert copy the
+// selection, Ctrl+X and Shift+Delete cut it, Ctrl+V and Shift+Insert paste. A paste types its first
+// line character by character, as the keyboard does: KeyDown and KeyPress for each (so the amount's
+// filter keeps the letter out), within the maximum length, '?' for a character Windows-1252 lacks.
+TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    drv.typeInto(w.Tx(2), "Rossi");
+    drv.key('A', ui::shift::Ctrl);
+    EXPECT_EQ(w.Tx(2).selStart(), 0);
+    EXPECT_EQ(w.Tx(2).selLength(), 5);
+    drv.key('C', ui::shift::Ctrl);
+    EXPECT_EQ(drv.clipboardText(), "Rossi");
+    EXPECT_EQ(w.Tx(2).text(), "Rossi");
+    w.Tx(2).setSelStart(1);
+    w.Tx(2).setSelLength(3);
+    drv.key('X', ui::shift::Ctrl);
+    EXPECT_EQ(drv.clipboardText(), "oss");
+    EXPECT_EQ(w.Tx(2).text(), "Ri");
+    drv.key(ui::key::Insert, ui::shift::Shift);  // pastes at the caret
+    EXPECT_EQ(w.Tx(2).text(), "Rossi");
+    w.Tx(2).setSelStart(0);
+    w.Tx(2).setSelLength(1);
+    drv.key(ui::key::Insert, ui::shift::Ctrl);
+    EXPECT_EQ(drv.clipboardText(), "R");
+    drv.key(ui::key::Delete, ui::shift::Shift);
+    EXPECT_EQ(w.Tx(2).text(), "ossi");
+    EXPECT_EQ(drv.clipboardText(), "R");
+    drv.key('C', ui::shift::Ctrl);  // nothing selected: the clipboard keeps what it holds
+    EXPECT_EQ(drv.clipboardText(), "R");
+    drv.key(ui::key::Delete, ui::shift::Shift);  // nor does a cut; Shift+Delete erases as Delete
+    EXPECT_EQ(drv.clipboardText(), "R");
+    EXPECT_EQ(w.Tx(2).text(), "ssi");
+
+    struct Caso {
+        int box;
+        const char* incollato;  // UTF-8, as another program leaves it
+        const char* atteso;     // Windows-1252
+    };
+    const Caso casi[] = {
+        {2, "Nicol\u00F2 \u0141uk", "Nicol\xF2 ?uk"},   // an accented letter, a letter Windows-1252 lacks
+        {2, "12345678901234", "1234567890"},            // cut to the maximum length
+        {2, "\u20AC 5\tX\r\nseconda riga", "\x80 5X"},  // the first line, without its tab
+        {3, "12a.5", "12.5"},                           // the amount's KeyPress keeps the letter out
+        {1, "ABCD", "ABC"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.incollato);
+        ui::TextBox& box = w.Tx(c.box);
+        box.setText("");
+        drv.focus(box);
+        w.log.clear();
+        drv.paste(c.incollato);
+        EXPECT_EQ(box.text(), c.atteso);
+        EXPECT_EQ(drv.clipboardText(), c.incollato);  // the clipboard keeps the text whole
+    }
+    // Each pasted character raised KeyDown and KeyPress, as if typed.
+    EXPECT_EQ(w.log, (Log{"KeyDown 1 86", "KeyDown 1 65", "KeyPress 1 65", "Change 1 A", "KeyDown 1 66",
+                          "KeyPress 1 66", "Change 1 AB", "KeyDown 1 67", "KeyPress 1 67", "Change 1 ABC",
+                          "KeyDown 1 68", "KeyPress 1 68"}));
+    // A locked box copies, but neither cuts nor takes a paste.
+    w.Tx(2).setText("Verdi");
+    w.Tx(2).setLocked(true);
+    drv.focus(w.Tx(2));
+    drv.key('A', ui::shift::Ctrl);
+    drv.key('X', ui::shift::Ctrl);
+    EXPECT_EQ(drv.clipboardText(), "Verdi");
+    EXPECT_EQ(w.Tx(2).text(), "Verdi");
+    drv.paste("Bianchi");
+    EXPECT_EQ(w.Tx(2).text(), "Verdi");
+}
+
 TEST(Input, LockedAndDisabledBoxes) {
     ScriptedDesktop d;
     Prova w(d);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
@@ -121,6 +122,18 @@ QMessageBox::Icon qtIcon(int icon) {
         default:
             return QMessageBox::NoIcon;
     }
+}
+
+// The system's clipboard, its text crossing to Windows-1252 here ('?' for a character it lacks).
+class SystemClipboard : public input::Clipboard {
+public:
+    std::string text() const override { return fromQt(QGuiApplication::clipboard()->text()); }
+    void setText(const std::string& text) override { QGuiApplication::clipboard()->setText(toQt(text)); }
+};
+
+// The letters whose Ctrl chord is a clipboard key: select all, copy, paste, cut.
+bool clipboardLetter(int qtKey) {
+    return qtKey == Qt::Key_A || qtKey == Qt::Key_C || qtKey == Qt::Key_V || qtKey == Qt::Key_X;
 }
 
 // What Esc or the close box answers: Cancel where there is one, else No, else OK (a box of
@@ -272,10 +285,6 @@ private:
     std::map<const MenuItem*, QAction*> actions_;
     QEventLoop* loop_ = nullptr;
     Control* pressed_ = nullptr;  // the control of the last mouse press
-    // The box a mouse press is moving the focus to, and whether the form has set that box's text or
-    // selection meanwhile (its GotFocus); what it does to other controls does not count.
-    const Control* entering_ = nullptr;
-    bool enteringSet_ = false;
     bool mirroring_ = false;
     bool closed_ = false;
     bool dying_ = false;
@@ -490,7 +499,6 @@ void QtDesktop::Window::mirrorFocus() {
 }
 
 void QtDesktop::Window::controlChanged(Control& c, Prop p) {
-    if (&c == entering_ && (p == Prop::Text || p == Prop::Selection)) enteringSet_ = true;
     if (c.kind() == Kind::Menu) {
         if (QAction* a = actionOf(static_cast<const MenuItem&>(c)))
             mirroring([&] { mirrorMenu(static_cast<const MenuItem&>(c), *a, p); });
@@ -565,8 +573,13 @@ void QtDesktop::Window::key(const QKeyEvent& e) {
             }
         return;
     }
+    SystemClipboard clipboard;
     if (const int code = windowsKey(e.key())) {
-        input::key(form_, code, shiftMask(e));
+        input::key(form_, code, shiftMask(e), &clipboard);
+        return;
+    }
+    if (clipboardLetter(e.key()) && (e.modifiers() & Qt::ControlModifier)) {
+        input::key(form_, e.key(), shiftMask(e), &clipboard);  // Qt's letter keys are their capitals' codes
         return;
     }
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
@@ -590,14 +603,7 @@ bool QtDesktop::Window::mouse(QObject* o, const QMouseEvent& e, Control& c) {
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
             if (press) {
-                const Control* outer = std::exchange(entering_, &box);
-                const bool outerSet = std::exchange(enteringSet_, false);
-                input::focus(form_, box);
-                const bool set = std::exchange(enteringSet_, outerSet);
-                entering_ = outer;
-                // The caret goes where the click points, unless GotFocus set a selection of its own.
-                if (isOpen() && box.hasFocus() && !set)
-                    box.setSelStart(static_cast<QLineEdit*>(w)->cursorPositionAt(pos));
+                input::press(form_, box, static_cast<QLineEdit*>(w)->cursorPositionAt(pos));
             } else if (release) {
                 clicked(c);
             }

@@ -1,13 +1,17 @@
 #include "qt_driver.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/cp1252.h"
 
@@ -155,6 +159,12 @@ void QtDriver::key(int keyCode, int shiftMask) {
             qtKey = k.key;
             text = QString::fromLatin1(k.text);
         }
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        // A letter's key; with Ctrl or Alt held it types nothing.
+        qtKey = static_cast<Qt::Key>(Qt::Key_A + (keyCode - 'A'));
+        if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+            text = (modifiers & Qt::ShiftModifier) ? QChar(keyCode) : QChar(keyCode).toLower();
+    }
     if (qtKey == Qt::Key_unknown) {
         ADD_FAILURE() << "no key of code " << keyCode << " on the keyboard";
         return;
@@ -162,6 +172,17 @@ void QtDriver::key(int keyCode, int shiftMask) {
     if (qtKey == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
         qtKey = Qt::Key_Backtab;  // as Qt reports Shift+Tab
     if (QWidget* target = keyTarget()) QTest::sendKeyEvent(QTest::Click, target, qtKey, text, modifiers);
+}
+
+void QtDriver::paste(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (QWidget* target = keyTarget())
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_V, QString(), Qt::ControlModifier);
+}
+
+std::string QtDriver::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void QtDriver::click(ui::Control& c) {
@@ -183,6 +204,14 @@ void QtDriver::click(ui::Control& c) {
             QTest::mouseClick(w, Qt::LeftButton);
             return;
     }
+}
+
+void QtDriver::clickIn(ui::TextBox& box, double across) {
+    QWidget* w = widget(box);
+    if (!w) return;
+    // Within the frame, a pixel in from either edge.
+    const int x = std::clamp(static_cast<int>(std::lround(across * (w->width() - 1))), 2, w->width() - 3);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(x, w->height() / 2));
 }
 
 void QtDriver::choose(ui::ListControl& list, int i) {

@@ -45,8 +45,11 @@ public:
     void type(std::string_view text) override;
     // A key that types a character (Space) types it, as on a keyboard.
     void key(int keyCode, int shiftMask = 0) override;
+    void paste(std::string_view utf8) override;
+    std::string clipboardText() override;
     // A click on a combo box only focuses it (its list opens): choose picks a line.
     void click(ui::Control& c) override;
+    void clickIn(ui::TextBox& box, double across) override;
     void choose(ui::ListControl& list, int i) override;
     void menu(ui::MenuItem& entry) override;
     void closeBox() override;

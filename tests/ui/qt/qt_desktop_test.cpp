@@ -467,6 +467,16 @@ TEST_F(QtDesktopTest, RowsThatDoNotFitContinueInASecondColumn) {
     });
 }
 
+// Whether a font is fixed-pitch, judged by what it shows: narrow and wide characters take the same
+// width (Qt's own flag says no for monospaced families that do not declare themselves so).
+bool tuttiLargiUguali(const QFont& f) {
+    const QFontMetrics fm(f);
+    const int larghezza = fm.horizontalAdvance(QStringLiteral("iiii"));
+    for (const char* t : {"WWWW", "mmmm", "...."})
+        if (fm.horizontalAdvance(QString::fromLatin1(t)) != larghezza) return false;
+    return larghezza > 0;
+}
+
 // A window's look: fixed size without minimise and maximise, fonts, pictures, combo styles.
 class Varie : public ui::Form {
 public:
@@ -505,11 +515,14 @@ TEST_F(QtDesktopTest, TheWindowTakesTheFormsSizeCaptionFontsAndPictures) {
         EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"Varie & prove"));
         // Tahoma 12, or the default sans at 12 points where Tahoma is missing.
         EXPECT_EQ(QFontInfo(window->font()).pointSize(), 12);
-        const QFontInfo courier(desktop.widgetOf(*f.lista)->font());
-        EXPECT_TRUE(courier.fixedPitch());
-        EXPECT_EQ(courier.pointSize(), 12);
+        // Courier, or another fixed-pitch family where it is missing: one whose characters are all
+        // as wide, whatever the family's own files say of it.
+        const QFont courier = desktop.widgetOf(*f.lista)->font();
+        EXPECT_TRUE(tuttiLargiUguali(courier)) << QFontInfo(courier).family().toStdString();
+        EXPECT_EQ(QFontInfo(courier).pointSize(), 12);
         // Consolas, or another fixed-pitch family where it is missing.
-        EXPECT_TRUE(QFontInfo(desktop.widgetOf(*f.aperta)->font()).fixedPitch());
+        const QFont consolas = desktop.widgetOf(*f.aperta)->font();
+        EXPECT_TRUE(tuttiLargiUguali(consolas)) << QFontInfo(consolas).family().toStdString();
         EXPECT_TRUE(widget<QComboBox>(*f.aperta)->isEditable());
         EXPECT_FALSE(widget<QComboBox>(*f.chiusa)->isEditable());
         // "logo" is one of the application's own pictures; an image whose picture the application

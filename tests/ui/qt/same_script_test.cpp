@@ -145,4 +145,58 @@ TEST(SameScript, AClickStillHappensWhenLostFocusKeepsTheFocus) {
     EXPECT_EQ(visto, atteso);
 }
 
+// Boxes loaded with a field as stored, padded with blanks to its maximum length: a click anywhere
+// past the end of the real text puts the caret at that end, and a value typed then goes in whole,
+// on both desktops alike.
+TEST(SameScript, AClickPastTheTextOfAPaddedBoxTypesAtItsEnd) {
+    auto imbottiti = [](Scheda& f) {
+        f.Tx(2).setText("          ");
+        f.Tx(3).setText("12          ");
+        f.comune->setText("ROMA                ");
+    };
+    auto script = [](ui::Driver& d) {
+        d.clickIn(d.box("Tx", 2), 0.5);
+        d.type("ABCDEFGHIJ");
+        d.clickIn(d.box("Tx", 3), 0.8);
+        d.type("3456789012");
+        d.clickIn(d.box("comune"), 1.0);
+        d.type(" NORD");
+        d.click("conferma");
+        d.click("esci");
+    };
+    const auto [atteso, visto] = suEntrambi(script, ui::mb::No, imbottiti);
+    EXPECT_EQ(atteso.testi,
+              (std::vector<std::string>{"", "ABCDEFGHIJ", "123456789012", "ROMA NORD           "}));
+    EXPECT_EQ(visto.testi, atteso.testi);
+    EXPECT_EQ(visto.selezioni, atteso.selezioni);
+    EXPECT_EQ(visto.log, atteso.log);
+}
+
+// The clipboard's keys, on both desktops alike: a name typed, selected whole, cut and pasted into
+// another box; a code pasted with Shift+Insert into the amount, whose filter keeps its letter out;
+// a text from another program, with a letter Windows-1252 lacks, pasted with Ctrl+V.
+TEST(SameScript, TheClipboardKeysActAlikeOnBothDesktops) {
+    auto script = [](ui::Driver& d) {
+        d.typeInto(d.box("Tx", 2), "Rossi\xE8");
+        d.key('A', ui::shift::Ctrl);
+        d.key('X', ui::shift::Ctrl);
+        d.focus(d.box("comune"));
+        d.key('V', ui::shift::Ctrl);
+        d.key(ui::key::Home);
+        d.key(ui::key::Right, ui::shift::None);
+        d.paste("12a.5");
+        d.focus(d.box("Tx", 3));
+        d.key(ui::key::Insert, ui::shift::Shift);
+        d.focus(d.box("Tx", 2));
+        d.paste("\xC5\x81uk\xC3\xA0");
+        d.click("conferma");
+        d.click("esci");
+    };
+    const auto [atteso, visto] = suEntrambi(script, ui::mb::No, [](Scheda&) {});
+    EXPECT_EQ(atteso.testi, (std::vector<std::string>{"", "?uk\xE0", "12.5", "R12a.5ossi\xE8"}));
+    EXPECT_EQ(visto.testi, atteso.testi);
+    EXPECT_EQ(visto.selezioni, atteso.selezioni);
+    EXPECT_EQ(visto.log, atteso.log);
+}
+
 }  // namespace
