@@ -53,6 +53,7 @@ void createl::creaTelematicoDipendenti() {
 
     if (!leggiFrontespizio(telematico::ultimoMaiuscoloDipendenti)) return;
     const Tabella tabella = leggiTabella();
+    if (!tabella.letta) return;
     capienzaDipendenti_ = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[2]))));
     if (tabella.tipologia == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
@@ -74,7 +75,7 @@ void createl::creaTelematicoDipendenti() {
     impostaCanale(m_, telematico::canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente);
     if (!m_.host.files.isFile(m_.percorso[telematico::canaleDipendentiFornitura]))
         return ferma("Archivio Dipendenti inesistente ");
-    apriArchivio(m_);
+    if (!apriArchivio(m_)) return;  // the record layer has said why
     const telematico::DatiCiclo dati{.tipoFornitura = tipo,
                                      .singola = fornituraSingola != 0,
                                      .recordScelto = tx(4).text(),

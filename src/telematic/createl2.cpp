@@ -55,6 +55,7 @@ void createl2::creaTelematicoAutonomi() {
 
     if (!leggiFrontespizio(telematico::ultimoMaiuscoloAutonomi)) return;
     const Tabella tabella = leggiTabella();
+    if (!tabella.letta) return;
     const auto capienza = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[3]))));
     if (tabella.tipologia == 1) return ferma("La CU deve essere per LA, quella selezionata e' per LD ");
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
@@ -78,7 +79,7 @@ void createl2::creaTelematicoAutonomi() {
     impostaCanale(m_, telematico::canaleAutonomiFornitura, fileAutonomi(m_), lunghezzaAutonomo);
     if (!m_.host.files.isFile(m_.percorso[telematico::canaleAutonomiFornitura]))
         return ferma("Archivio Autonomi inesistente ");
-    apriArchivio(m_);
+    if (!apriArchivio(m_)) return;  // the record layer has said why
     telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito =
         telematico::scriviCertificazioniAutonomi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));

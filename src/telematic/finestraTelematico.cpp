@@ -224,10 +224,11 @@ bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
         ferma("Archivio inesistente ");
         return false;
     }
-    apriArchivio(m_);
+    // A frontispiece that cannot be opened or read stops the run: the record layer has said why.
+    if (!apriArchivio(m_)) return false;
     m_.numrec = 1;
-    m_.bufrec[1].clear();  // a read that fails gives blank fields, never what the channel held
-    leggiRecord(m_);
+    m_.bufrec[1].clear();
+    if (!leggiRecord(m_)) return false;
     telematico::campiDaFrontespizioFornitura(m_.bufrec[1], campi);
     telematico::preparaCampi(campi, ultimoMaiuscolo);
     return true;
@@ -237,8 +238,8 @@ finestraTelematico::Tabella finestraTelematico::leggiTabella() {
     m_.canale = 1;
     m_.numrec = recordTabellaArchivi;
     m_.bufrec[1].clear();
-    leggiRecord(m_);
     Tabella t;
+    t.letta = leggiRecord(m_);
     t.campi.resize(std::size(campiTabellaArchivi) + 1);
     campiDaTabellaArchivi(m_.bufrec[1], t.campi);
     t.tipologia = val(t.campi[1]);

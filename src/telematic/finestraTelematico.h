@@ -53,6 +53,7 @@ protected:
     // Record 2, the archive table, from the frontispiece file still open on channel 1: its type and
     // its fields by number (2 DCU capacity, 3 ACU capacity) as read.
     struct Tabella {
+        bool letta = false;  // false: the record layer has said why, and the run stops
         double tipologia = 0;
         std::vector<std::string> campi;
     };

@@ -1021,9 +1021,7 @@ TEST_F(ImportaTest, AnArchiveThatCannotBeWrittenStopsThePostingAndShowsNoSuccess
             importaGuasto();
         }
         const std::string dopo = a.leggi(archivioFatture);
-        EXPECT_EQ(dopo.substr(0, 600), importata("a.xml"));
-        ASSERT_GT(dopo.size(), 600u);
-        EXPECT_NE(dopo[600], '$') << "a record half written is never in use";
+        EXPECT_EQ(dopo, importata("a.xml")) << "a record half written is taken back";
         // The next posting takes the free record.
         successo(2);
         d->click("Command1");
