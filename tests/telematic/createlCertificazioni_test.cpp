@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ambiente.h"
 #include "certificazioni_fixture.h"
 #include "fornitura_fixture.h"
+#include "fotografia.h"
 #include "telematic/createl.h"
 
 namespace {
@@ -138,6 +140,33 @@ TEST_F(CertificazioniTest, ANormalSupply) {
                   recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
                   recordG(gialli, "00002") +
                   recordZ("000000001000000000000000002000000002000000000000000000"));
+}
+
+// Archives that may only be read (the read-only attribute, which holds for root too) are read as
+// any others: the supply is the one above, whole, and no other file of the root changes.
+TEST_F(CertificazioniTest, ANormalSupplyFromReadOnlyArchivesIsWhole) {
+    for (const std::string& p : {fcu, dcu}) {
+        std::filesystem::path host;
+        ASSERT_FALSE(a.files.map(p, host));
+        std::filesystem::permissions(host,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    }
+    auto prima = testing_support::fotografia(a.root.path());
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita),
+              recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
+                  recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
+                  recordG(gialli, "00002") +
+                  recordZ("000000001000000000000000002000000002000000000000000000"));
+    auto dopo = testing_support::fotografia(a.root.path());
+    for (auto* f : {&prima, &dopo})
+        for (auto it = f->begin(); it != f->end();)
+            it = it->first.find("TCU1") != std::string::npos ||
+                         it->first.find("report") != std::string::npos ||
+                         it->first.find(".txt") != std::string::npos
+                     ? f->erase(it)
+                     : std::next(it);
+    EXPECT_TRUE(dopo == prima) << "only the supply and its report are written";
 }
 
 TEST_F(CertificazioniTest, ACancellation) {
