@@ -72,10 +72,9 @@ void createl::creaTelematicoDipendenti() {
     if (!file.ok()) return;
 
     // The employee file of the CU, for the certifications.
-    impostaCanale(m_, telematico::canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente);
-    if (!m_.host.files.isFile(m_.percorso[telematico::canaleDipendentiFornitura]))
-        return ferma("Archivio Dipendenti inesistente ");
-    if (!apriArchivio(m_)) return;  // the record layer has said why
+    if (!apriPercipienti(telematico::canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente,
+                         "Archivio Dipendenti inesistente "))
+        return;
     const telematico::DatiCiclo dati{.tipoFornitura = tipo,
                                      .singola = fornituraSingola != 0,
                                      .recordScelto = tx(4).text(),
@@ -85,18 +84,7 @@ void createl::creaTelematicoDipendenti() {
     telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito =
         telematico::scriviCertificazioni(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
-    if (!esito.fermata.empty()) return ferma(esito.fermata);
-    if (!esito.completo() || !file.ok()) return;
-    // Record B counts the certifications the file carries: one for a cancellation, a replacement
-    // or a single supply, whatever the frontispiece announces.
-    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
-
-    if (!file.concludi()) return;
-    chiudiArchivi(m_);
-    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
-                      telematico::titoloCreazione);
-    if (reportAttivo == 1) scriviReportQuadratura();
-    riapri();
+    concludi(file, esito);
 }
 
 // The report reads the run's frontispiece copy: the agent, and the protocol texts the certifications

@@ -11,6 +11,8 @@
 #include "shell/cercaCU.h"
 #include "shell/tabellaArchivi.h"
 #include "shell/tastiera.h"
+#include "telematic/cicloDipendenti.h"
+#include "telematic/fileTelematico.h"
 #include "ui/keys.h"
 
 namespace {
@@ -244,6 +246,30 @@ finestraTelematico::Tabella finestraTelematico::leggiTabella() {
     campiDaTabellaArchivi(m_.bufrec[1], t.campi);
     t.tipologia = val(t.campi[1]);
     return t;
+}
+
+bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso, int lunghezza,
+                                         const char* mancante) {
+    impostaCanale(m_, canale, percorso, lunghezza);
+    if (!m_.host.files.isFile(m_.percorso[canale])) {
+        ferma(mancante);
+        return false;
+    }
+    return apriArchivio(m_);
+}
+
+void finestraTelematico::concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito) {
+    if (!esito.fermata.empty()) return ferma(esito.fermata);
+    if (!esito.completo() || !file.ok()) return;
+    // Record B counts the certifications the file carries: one for a cancellation, a replacement
+    // or a single supply, whatever the frontispiece announces.
+    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
+    if (!file.concludi()) return;
+    chiudiArchivi(m_);
+    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
+                      telematico::titoloCreazione);
+    if (reportAttivo == 1) scriviReportQuadratura();
+    riapri();
 }
 
 void finestraTelematico::riapri() {

@@ -323,9 +323,7 @@ TEST(SalvataggioGuasto, DISABLED_UnSalvataggio) {
 // sanitizer build cannot work under a tracer: the child runs without it.
 TEST(SalvataggioGuasto, EverySystemCallOfASaveThatFailsLeavesTheFilesAsBeforeAndSaysSo) {
     testing_support::TempRoot cartellaTraccia;
-    const char* opzioni = std::getenv("ASAN_OPTIONS");
-    const std::string senzaPerdite = "ASAN_OPTIONS=" + std::string(opzioni ? opzioni : "") +
-                                     (opzioni && *opzioni ? ":" : "") + "detect_leaks=0";
+    const std::string senzaPerdite = pdf_test::OpzioniSenzaPerdite();
     const std::string programma = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string chiamate =
         "access,pwrite64,write,writev,ftruncate,fsync,fdatasync,rename,renameat2,unlink,unlinkat";

@@ -102,6 +102,13 @@ std::string recordZ(const std::string& conti) {
 
 const std::string zeriProtocolli(23, '0');
 
+// The normal supply of the fixture's employee archive: records 1 and 3 certified.
+std::string fornituraNormale() {
+    return recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
+           recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
+           recordG(gialli, "00002") + recordZ("000000001000000000000000002000000002000000000000000000");
+}
+
 struct CertificazioniTest : ::testing::Test {
     Ambiente a;
     std::unique_ptr<createl> w;
@@ -138,11 +145,7 @@ struct CertificazioniTest : ::testing::Test {
 // Record B counts the two certifications written, not the five the frontispiece announces.
 TEST_F(CertificazioniTest, ANormalSupply) {
     elaboraConSuccesso();
-    EXPECT_EQ(a.leggi(uscita),
-              recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
-                  recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
-                  recordG(gialli, "00002") +
-                  recordZ("000000001000000000000000002000000002000000000000000000"));
+    EXPECT_EQ(a.leggi(uscita), fornituraNormale());
 }
 
 // Archives that may only be read (the read-only attribute, which holds for root too) are read as
@@ -156,11 +159,7 @@ TEST_F(CertificazioniTest, ANormalSupplyFromReadOnlyArchivesIsWhole) {
     }
     auto prima = testing_support::fotografia(a.root.path());
     elaboraConSuccesso();
-    EXPECT_EQ(a.leggi(uscita),
-              recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
-                  recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
-                  recordG(gialli, "00002") +
-                  recordZ("000000001000000000000000002000000002000000000000000000"));
+    EXPECT_EQ(a.leggi(uscita), fornituraNormale());
     auto dopo = testing_support::fotografia(a.root.path());
     for (auto* f : {&prima, &dopo})
         for (auto it = f->begin(); it != f->end();)
@@ -201,9 +200,7 @@ TEST_F(CertificazioniTest, DISABLED_UnaFornituraDaUnArchivioIlleggibile) {
 TEST(FornituraGuasta, AnEmployeeRecordThatCannotBeReadStopsTheSupplyAndKeepsTheEarlierFile) {
     testing_support::TempRoot cartellaTraccia;
     const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const char* opzioni = std::getenv("ASAN_OPTIONS");
-    const std::string senzaPerdite = "ASAN_OPTIONS=" + std::string(opzioni ? opzioni : "") +
-                                     (opzioni && *opzioni ? ":" : "") + "detect_leaks=0";
+    const std::string senzaPerdite = pdf_test::OpzioniSenzaPerdite();
     auto figlio = [&](const std::string& caso, const std::vector<std::string>& guasto) {
         std::vector<std::string> argv{"strace", "-f",
                                       "-qq",    "-y",
