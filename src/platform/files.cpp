@@ -46,15 +46,33 @@ int numberOf(int e) {
     }
 }
 
-FileError failure(int number, std::string description) {
-    return FileError{number, std::move(description)};
+// The cause a user can act on, where the host gives one.
+Cause causeOf(int e) {
+    switch (e) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return Cause::noSpace;
+        case EROFS:
+            return Cause::readOnlyDisk;
+        case EPERM:  // a file the host locks against writing (immutable, append-only)
+            return Cause::readOnlyFile;
+        case EACCES:
+            return Cause::noPermission;
+        default:
+            return Cause::unknown;
+    }
+}
+
+FileError failure(int number, std::string description, Cause cause = Cause::unknown) {
+    return FileError{number, std::move(description), cause};
 }
 
 FileError hostFailure(int e, std::string_view what, const fs::path& host) {
     std::string text(what);
     if (!host.empty()) text += " " + host.string();
     text += ": " + std::generic_category().message(e);
-    return failure(numberOf(e), std::move(text));
+    return failure(numberOf(e), std::move(text), causeOf(e));
 }
 
 FileError hostFailure(int e, std::string_view what) {
@@ -213,7 +231,7 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
     } else if (!S_ISREG(st.st_mode)) {
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
     } else if (!created && readOnlyMode(st)) {
-        result = failure(err::permissionDenied, "read-only file: " + host.string());
+        result = failure(err::permissionDenied, "read-only file: " + host.string(), Cause::readOnlyFile);
     }
     if (result) {
         ::close(fd);
@@ -253,6 +271,7 @@ FileError RandomFile::readAt(std::int64_t offset, std::size_t n, std::string& ou
 
 FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    if (readOnly()) return refuseWrite();
     if (offset < 0) return failure(err::deviceIo, "negative file position");
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -265,6 +284,37 @@ FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
         done += static_cast<std::size_t>(r);
     }
     return {};
+}
+
+FileError RandomFile::refuseWrite() const {
+    return failure(err::permissionDenied, "file open for reading only", readOnlyCause_);
+}
+
+FileError RandomFile::writeDurable(std::int64_t offset, std::string_view bytes) {
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    if (readOnly()) return refuseWrite();
+    if (offset < 0) return failure(err::deviceIo, "negative file position");
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat");
+    const std::int64_t before = st.st_size;
+    // What the write will cover of the file as it is: the bytes to put back after a failure.
+    std::string earlier;
+    if (offset < before) {
+        const auto n = std::min<std::int64_t>(static_cast<std::int64_t>(bytes.size()), before - offset);
+        if (FileError e = readAt(offset, static_cast<std::size_t>(n), earlier)) return e;
+    }
+    FileError e = writeAt(offset, bytes);
+    if (!e) e = sync();
+    if (!e) return {};
+    // Taken back: the old bytes over their own places need no new room on the disk, and cutting
+    // the file back frees what the write took past its end. A failure here can only be told as
+    // the write's own.
+    if (!earlier.empty()) (void)writeAt(offset, earlier);
+    if (offset + static_cast<std::int64_t>(bytes.size()) > before)
+        while (::ftruncate(fd_, static_cast<off_t>(before)) != 0 && errno == EINTR) {
+        }
+    (void)sync();
+    return e;
 }
 
 FileError RandomFile::sync() {
@@ -330,6 +380,31 @@ FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<Rando
     int fd = -1;
     if (FileError e = openWritable(host, O_RDWR, fd)) return e;
     file.reset(new RandomFile(fd));  // the constructor is private to this layer
+    return {};
+}
+
+FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const {
+    file.reset();
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    int fd = -1;
+    FileError e = openWritable(host, O_RDWR, fd);
+    if (!e) {
+        file.reset(new RandomFile(fd));
+        return {};
+    }
+    // A file that exists but may not be written: read-only, locked, on a read-only disk.
+    if (e.number != err::permissionDenied) return e;
+    const int rd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (rd < 0) return e;
+    struct stat st;
+    if (::fstat(rd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(rd);
+        return e;
+    }
+    // Reads wait for the disk as usual.
+    ::fcntl(rd, F_SETFL, ::fcntl(rd, F_GETFL) & ~O_NONBLOCK);
+    file.reset(new RandomFile(rd, e.cause == Cause::unknown ? Cause::noPermission : e.cause));
     return {};
 }
 
@@ -624,7 +699,7 @@ FileError FileSystem::remove(std::string_view winPath) const {
     }
     if (S_ISDIR(st.st_mode)) return failure(err::pathFileAccess, "is a folder: " + host.string());
     if (S_ISREG(st.st_mode) && readOnlyMode(st))
-        return failure(err::permissionDenied, "read-only file: " + host.string());
+        return failure(err::permissionDenied, "read-only file: " + host.string(), Cause::readOnlyFile);
     if (::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
     return {};
 }

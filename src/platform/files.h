@@ -29,10 +29,22 @@ inline constexpr int deviceIo = 57;     // any other failure of the host
 inline constexpr int alreadyOpen = 55;  // held by another process
 }  // namespace err
 
-// A failure: its number and a short English description (for logs of the host, never for users).
+// What the host gave as the cause of a failure, where it gave one that a user can act on: the
+// record layer and the prints name it beside their error number.
+enum class Cause : unsigned char {
+    unknown,
+    noSpace,       // the disk is full, or the file may grow no further on it
+    readOnlyDisk,  // the disk (file system) is mounted read-only
+    readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
+    noPermission,  // the user may not do this to the file or its folder
+};
+
+// A failure: its number, the host's cause, and a short English description (for logs of the
+// host, never for users).
 struct FileError {
     int number = err::none;
     std::string description;
+    Cause cause = Cause::unknown;
     explicit operator bool() const { return number != err::none; }
 };
 
@@ -47,14 +59,25 @@ public:
     FileError readAt(std::int64_t offset, std::size_t n, std::string& out);
     // Writes the bytes at offset; a gap past the old end reads back as NUL bytes.
     FileError writeAt(std::int64_t offset, std::string_view bytes);
+    // Writes the bytes at offset as writeAt does and puts them on the disk (sync), or leaves the
+    // file as it was: after a failure of the write or of the flush, the bytes it held there are
+    // written back, a file that grew is cut back to its earlier length, and that is flushed too.
+    // The error is that of the step that failed.
+    FileError writeDurable(std::int64_t offset, std::string_view bytes);
+    // Whether the file was opened for reading only (FileSystem::openRecords): every write is
+    // refused with 70 and the cause of the open.
+    bool readOnly() const { return readOnlyCause_ != Cause::unknown; }
     std::int64_t length() const;
     // Makes what was written durable: returns once the host has put the file's data on its disk.
     FileError sync();
 
 private:
     friend class FileSystem;
-    explicit RandomFile(int fd) : fd_(fd) {}
+    explicit RandomFile(int fd, Cause readOnlyCause = Cause::unknown)
+        : fd_(fd), readOnlyCause_(readOnlyCause) {}
+    FileError refuseWrite() const;
     int fd_;
+    Cause readOnlyCause_;  // unknown: open for writing too
 };
 
 // Plain stream output (reports): the file is created or emptied when opened.
@@ -156,6 +179,10 @@ public:
 
     // Opens for random access; a missing file is created empty when its folder exists (else 76).
     FileError openRandom(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
+    // Opens an archive as openRandom does; an existing file that may only be read (read-only, locked
+    // by the host, on a read-only disk, or without write permission for this user) is opened for
+    // reading only instead, so that its records can still be shown (RandomFile::readOnly).
+    FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
     // Creates the file empty or cuts an existing one to length 0.
     FileError truncate(std::string_view winPath) const;
     // Creates or empties the file for stream output.

@@ -145,7 +145,7 @@ bool Documento::apri(const std::string& filePdf) {
     Marlpen& d = *pdf_;
     d.SetPageView(0);
     if (d.BeginDoc(filePdf).empty()) {
-        box(testoFileNonScritto(filePdf), ui::mb::Critical);
+        box(testoFileNonScritto(filePdf, d.ErrNumber()), ui::mb::Critical);
         pdf_.reset();
         return false;
     }
@@ -201,12 +201,17 @@ void Documento::chiudiPagina() {
     if (pdf_) pdf_->EndPage();
 }
 
+void Documento::abbandona() {
+    pdf_.reset();  // its work file goes with it
+    mancanti_.clear();
+}
+
 bool Documento::termina() {
     if (!pdf_) return false;
     pdf_->EndDoc();
     const bool completo = pdf_->DocumentComplete();
     if (!completo) {
-        box(testoFileNonScritto(file_), ui::mb::Critical);
+        box(testoFileNonScritto(file_, pdf_->ErrNumber()), ui::mb::Critical);
     } else {
         if (!mancanti_.empty()) box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
         if (!pdf_->OpenDoc()) {
@@ -229,9 +234,18 @@ void Documento::box(const std::string& testo, int icona) {
     m_.desktop.msgBox(testo, ui::mb::OKOnly, icona, titoloApplicazione);
 }
 
-std::string testoFileNonScritto(const std::string& filePdf) {
+std::string testoFileNonScritto(const std::string& filePdf, int errore) {
+    // The document keeps the file error's number: a full disk and a refused write are told apart.
+    const char* causa = errore == platform::err::diskFull ? " (disco pieno)"
+                        : errore == platform::err::permissionDenied
+                            ? " (file o disco in sola lettura, o permesso negato)"
+                            : "";
     return "Impossibile scrivere il file " + filePdf +
-           " (forse e' aperto in un altro programma): la stampa non e' stata eseguita";
+           " (forse e' aperto in un altro programma): la stampa non e' stata eseguita" + causa;
+}
+
+std::string testoArchivioIlleggibile(const std::string& archivio) {
+    return "Impossibile leggere l'archivio " + archivio + ": la stampa non e' stata eseguita";
 }
 
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files) {

@@ -235,6 +235,9 @@ public:
     void testo(float x, float y, float corpo, const std::string& t);
     // Ends the open page, if any.
     void chiudiPagina();
+    // Drops the document begun: nothing takes the file's name, and an earlier file of that name
+    // stays as it was (a run that could not read what it prints).
+    void abbandona();
     // Closes the document (a document without pages gets one blank page) and, when it was written
     // whole, lists the missing models and shows it in the viewer. True when the file is complete.
     bool termina();
@@ -262,8 +265,11 @@ private:
     float corpo_ = 0;                    // the font size in force on the open page
 };
 
-// The texts of the boxes, kept here to be the same in every print.
-std::string testoFileNonScritto(const std::string& filePdf);
+// The texts of the boxes, kept here to be the same in every print. `errore`, the file error that
+// stopped the document, names the host's cause where it has one (a full disk, no permission).
+std::string testoFileNonScritto(const std::string& filePdf, int errore = 0);
+// An archive the print needs that cannot be opened or read: nothing was printed.
+std::string testoArchivioIlleggibile(const std::string& archivio);
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files);
 // The viewer could not open the print: the file by its path in the system, and where it lies on
 // this machine's disk (`sulDisco`, empty when it cannot be said).

@@ -22,6 +22,9 @@ bool canaleValido(int c) {
     return c >= 0 && c < Modulo::canali;
 }
 
+// A write that did not take place says so after its error.
+constexpr const char* nonSalvati = ". I dati non sono stati salvati";
+
 std::string testoLettura(Modulo& m, int errore) {
     const std::string percorso = canaleValido(m.canale) ? m.percorso[m.canale] : std::string();
     return "Errore di lettura tipo " + numero(errore) + " nel file binario " + percorso + " al record " +
@@ -77,19 +80,37 @@ void chiudiArchivi(Modulo& m) {
     for (auto& f : m.file) f.reset();
 }
 
-void apriArchivio(Modulo& m) {
+std::string causaErrore(const platform::FileError& e) {
+    switch (e.cause) {
+        case platform::Cause::noSpace:
+            return ": disco pieno";
+        case platform::Cause::readOnlyDisk:
+            return ": disco in sola lettura";
+        case platform::Cause::readOnlyFile:
+            return ": file in sola lettura";
+        case platform::Cause::noPermission:
+            return ": permesso negato";
+        case platform::Cause::unknown:
+            break;
+    }
+    return {};
+}
+
+bool apriArchivio(Modulo& m) {
     const int c = m.canale;
     if (!canaleValido(c)) {
         box(m, "Errore tipo " + numero(erroreIndice) + " nell'apertura del  file binario");
-        return;
+        return false;
     }
     m.file[c].reset();
     std::unique_ptr<platform::RandomFile> f;
-    if (auto e = m.host.files.openRandom(m.percorso[c], f)) {
-        box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c]);
-        return;
+    if (auto e = m.host.files.openRecords(m.percorso[c], f)) {
+        box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c] +
+                   causaErrore(e));
+        return false;
     }
     m.file[c] = std::move(f);
+    return true;
 }
 
 std::string tabellaMancante(const std::string& percorso) {
@@ -115,7 +136,7 @@ void creaArchivio(Modulo& m) {
     }
     m.file[c].reset();
     if (auto e = m.host.files.truncate(m.percorso[c]))
-        box(m, "Errore tipo " + numero(e.number) + " nella creazione del file ");
+        box(m, "Errore tipo " + numero(e.number) + " nella creazione del file " + causaErrore(e));
 }
 
 bool leggiRecord(Modulo& m) {
@@ -126,7 +147,7 @@ bool leggiRecord(Modulo& m) {
     }
     std::string letto;
     if (auto e = m.file[m.canale]->readAt(pos.offset, static_cast<std::size_t>(m.lunrec[m.canale]), letto)) {
-        box(m, testoLettura(m, e.number));
+        box(m, testoLettura(m, e.number) + causaErrore(e));
         return false;
     }
     m.bufrec[m.canale] = std::move(letto);
@@ -136,16 +157,17 @@ bool leggiRecord(Modulo& m) {
 bool scriviRecord(Modulo& m) {
     const Posizione pos = posiziona(m);
     if (pos.errore) {
-        box(m, testoLettura(m, pos.errore));
+        box(m, testoLettura(m, pos.errore) + nonSalvati);
         return false;
     }
     const std::string& testo = m.bufscr[m.canale];
     if (static_cast<long long>(testo.size()) > m.lunrec[m.canale]) {
-        box(m, testoLettura(m, erroreLunghezzaRecord));
+        box(m, testoLettura(m, erroreLunghezzaRecord) + nonSalvati);
         return false;
     }
-    if (auto e = m.file[m.canale]->writeAt(pos.offset, testo)) {
-        box(m, testoLettura(m, e.number));
+    // On the disk before the caller says it is saved; a failure takes back what it wrote.
+    if (auto e = m.file[m.canale]->writeDurable(pos.offset, testo)) {
+        box(m, testoLettura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
     }
     return true;

@@ -12,8 +12,10 @@
 #include "recordfiles/modulo.h"
 
 // Closes the channel's file, if open, and opens `percorso` for reading and writing by byte
-// position; a missing file is created empty when its folder exists.
-void apriArchivio(Modulo& m);
+// position; a missing file is created empty when its folder exists. A file that may only be read
+// (read-only, locked, on a read-only disk) is opened for reading: its records are read as any
+// others, and a write on it is refused with its box. Returns whether the file is open.
+bool apriArchivio(Modulo& m);
 // Opens the channel's file as apriArchivio does when it exists. A table the system only reads (the
 // municipalities, the intermediaries, the ATECO codes) is never created: when it is missing the
 // channel is left closed and, with `avvisa`, a box names the missing file by its path. Returns
@@ -29,8 +31,14 @@ void creaArchivio(Modulo& m);
 bool leggiRecord(Modulo& m);
 // Writes the channel's `bufscr` from the start of record `numrec`, exactly as long as it is; a gap
 // past the end of the file reads back as NUL characters. A text longer than the record length is
-// refused, so that a record can never run into the next one. Returns whether it was written.
+// refused, so that a record can never run into the next one. Returns whether it was written: a
+// record reported written is on the disk (flushed), and a write that fails (a full disk, an archive
+// that may only be read) leaves the file as it was and says that the data was not saved.
 bool scriviRecord(Modulo& m);
+
+// The cause of a file error in the user's words, to stand after a box's text (": disco pieno"), or
+// "" when the host gave none.
+std::string causaErrore(const platform::FileError& e);
 
 // Sets the channel, its path and its record length, as every caller does before opening.
 void impostaCanale(Modulo& m, int canale, std::string percorso, int lunrec);

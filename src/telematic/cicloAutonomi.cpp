@@ -150,9 +150,9 @@ EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vecto
     }
     for (long long r = 1; r <= d.capienza && f.ok(); ++r) {
         if (!leggi(m, r)) {
-            m.desktop.msgBox("Impossibile leggere il " + recordArchivio(r) + ": percettore non certificato",
-                             ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
-            continue;
+            // A supply without this payee would pass for a whole one: the run stops.
+            c.esito.fermata = "Impossibile leggere il " + recordArchivio(r);
+            break;
         }
         if (!inUso(c) || !autonomoDaCertificare(m.campo)) continue;
         certifica(c);

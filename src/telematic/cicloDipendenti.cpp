@@ -212,10 +212,12 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
         l.quanti = 0;
         for (; r <= d.capienza && l.quanti < l.dipendenti.size(); ++r) {
             if (!leggi(m, r)) {
-                m.desktop.msgBox(
-                    "Impossibile leggere il " + recordArchivio(r) + ": dipendente non certificato",
-                    ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
-                continue;
+                // A supply without this employee would pass for a whole one: the run stops, and
+                // nothing of this batch goes into the file.
+                c.esito.fermata = "Impossibile leggere il " + recordArchivio(r);
+                r = d.capienza + 1;
+                l.quanti = 0;
+                return;
             }
             const std::string& record = m.bufrec[canaleDipendentiFornitura];
             if (record.empty() || record.front() != '$') continue;

@@ -4,9 +4,9 @@
 // is a cancellation) the G records of the employee.
 //
 // A normal supply walks the records 1 to the capacity of the file in record order, passing over
-// those not in use ("$" first), those without a date of birth, and those that cannot be read (with
-// a message naming the record: a certification is never written from what the previous record
-// left in the buffer); the progressive numbers 1, 2, 3 ... go to the certifications written only.
+// those not in use ("$" first) and those without a date of birth; a record that cannot be read
+// stops the run with a message naming it (a supply without it would pass for a whole one); the
+// progressive numbers 1, 2, 3 ... go to the certifications written only.
 // A cancellation, a replacement and a single normal supply certify the one record numbered in the
 // window (tx 4); a cancellation and a replacement ask first "Confermi la funzione di Annul/Sostit.
 // del dipendente ", and No ends the run. A chosen record that is outside the file's capacity,

@@ -53,6 +53,7 @@ void createl::creaTelematicoDipendenti() {
 
     if (!leggiFrontespizio(telematico::ultimoMaiuscoloDipendenti)) return;
     const Tabella tabella = leggiTabella();
+    if (!tabella.letta) return;
     capienzaDipendenti_ = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[2]))));
     if (tabella.tipologia == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
@@ -71,10 +72,9 @@ void createl::creaTelematicoDipendenti() {
     if (!file.ok()) return;
 
     // The employee file of the CU, for the certifications.
-    impostaCanale(m_, telematico::canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente);
-    if (!m_.host.files.isFile(m_.percorso[telematico::canaleDipendentiFornitura]))
-        return ferma("Archivio Dipendenti inesistente ");
-    apriArchivio(m_);
+    if (!apriPercipienti(telematico::canaleDipendentiFornitura, fileDipendenti(m_), lunghezzaDipendente,
+                         "Archivio Dipendenti inesistente "))
+        return;
     const telematico::DatiCiclo dati{.tipoFornitura = tipo,
                                      .singola = fornituraSingola != 0,
                                      .recordScelto = tx(4).text(),
@@ -84,18 +84,7 @@ void createl::creaTelematicoDipendenti() {
     telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito =
         telematico::scriviCertificazioni(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
-    if (!esito.fermata.empty()) return ferma(esito.fermata);
-    if (!esito.completo() || !file.ok()) return;
-    // Record B counts the certifications the file carries: one for a cancellation, a replacement
-    // or a single supply, whatever the frontispiece announces.
-    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
-
-    if (!file.concludi()) return;
-    chiudiArchivi(m_);
-    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
-                      telematico::titoloCreazione);
-    if (reportAttivo == 1) scriviReportQuadratura();
-    riapri();
+    concludi(file, esito);
 }
 
 // The report reads the run's frontispiece copy: the agent, and the protocol texts the certifications

@@ -16,7 +16,7 @@ private:
     void elabora() override { creaTelematicoDipendenti(); }
     void creaTelematicoDipendenti();
     // scriviReportQuadratura: the report "rept" of the run just ended.
-    void scriviReportQuadratura();
+    void scriviReportQuadratura() override;
 
     // The capacity of the employee file (archive table, positions 3 to 6): the bound of the loop
     // over the employee records.

@@ -55,6 +55,7 @@ void createl2::creaTelematicoAutonomi() {
 
     if (!leggiFrontespizio(telematico::ultimoMaiuscoloAutonomi)) return;
     const Tabella tabella = leggiTabella();
+    if (!tabella.letta) return;
     const auto capienza = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[3]))));
     if (tabella.tipologia == 1) return ferma("La CU deve essere per LA, quella selezionata e' per LD ");
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
@@ -75,24 +76,13 @@ void createl2::creaTelematicoAutonomi() {
     if (!file.ok()) return;
 
     // The self-employed file of the CU, for the certifications.
-    impostaCanale(m_, telematico::canaleAutonomiFornitura, fileAutonomi(m_), lunghezzaAutonomo);
-    if (!m_.host.files.isFile(m_.percorso[telematico::canaleAutonomiFornitura]))
-        return ferma("Archivio Autonomi inesistente ");
-    apriArchivio(m_);
+    if (!apriPercipienti(telematico::canaleAutonomiFornitura, fileAutonomi(m_), lunghezzaAutonomo,
+                         "Archivio Autonomi inesistente "))
+        return;
     telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito =
         telematico::scriviCertificazioniAutonomi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
-    if (!esito.fermata.empty()) return ferma(esito.fermata);
-    // Record B counts the certifications the file carries: one for a cancellation, a replacement
-    // or a single supply, whatever the frontispiece announces.
-    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
-
-    if (!file.concludi()) return;
-    chiudiArchivi(m_);
-    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
-                      telematico::titoloCreazione);
-    if (reportAttivo == 1) scriviReportQuadratura();
-    riapri();
+    concludi(file, esito);
 }
 
 void createl2::scriviReportQuadratura() {

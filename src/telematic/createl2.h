@@ -22,7 +22,7 @@ private:
     void elabora() override { creaTelematicoAutonomi(); }
     void creaTelematicoAutonomi();
     // scriviReportQuadratura: the report "repa" of the run just ended.
-    void scriviReportQuadratura();
+    void scriviReportQuadratura() override;
 
     // The protocol texts of the run, for the report: tx 2 cut or filled to 17 characters, tx 3 to 6.
     std::string protocolloSost1, protocolloSost2;

@@ -11,6 +11,8 @@
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
+#include "telematic/cicloDipendenti.h"
+#include "telematic/fileTelematico.h"
 #include "ui/keys.h"
 
 namespace {
@@ -224,10 +226,11 @@ bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
         ferma("Archivio inesistente ");
         return false;
     }
-    apriArchivio(m_);
+    // A frontispiece that cannot be opened or read stops the run: the record layer has said why.
+    if (!apriArchivio(m_)) return false;
     m_.numrec = 1;
-    m_.bufrec[1].clear();  // a read that fails gives blank fields, never what the channel held
-    leggiRecord(m_);
+    m_.bufrec[1].clear();
+    if (!leggiRecord(m_)) return false;
     telematico::campiDaFrontespizioFornitura(m_.bufrec[1], campi);
     telematico::preparaCampi(campi, ultimoMaiuscolo);
     return true;
@@ -237,12 +240,36 @@ finestraTelematico::Tabella finestraTelematico::leggiTabella() {
     m_.canale = 1;
     m_.numrec = recordTabellaArchivi;
     m_.bufrec[1].clear();
-    leggiRecord(m_);
     Tabella t;
+    t.letta = leggiRecord(m_);
     t.campi.resize(std::size(campiTabellaArchivi) + 1);
     campiDaTabellaArchivi(m_.bufrec[1], t.campi);
     t.tipologia = val(t.campi[1]);
     return t;
+}
+
+bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso, int lunghezza,
+                                         const char* mancante) {
+    impostaCanale(m_, canale, percorso, lunghezza);
+    if (!m_.host.files.isFile(m_.percorso[canale])) {
+        ferma(mancante);
+        return false;
+    }
+    return apriArchivio(m_);
+}
+
+void finestraTelematico::concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito) {
+    if (!esito.fermata.empty()) return ferma(esito.fermata);
+    if (!esito.completo() || !file.ok()) return;
+    // Record B counts the certifications the file carries: one for a cancellation, a replacement
+    // or a single supply, whatever the frontispiece announces.
+    if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
+    if (!file.concludi()) return;
+    chiudiArchivi(m_);
+    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
+                      telematico::titoloCreazione);
+    if (reportAttivo == 1) scriviReportQuadratura();
+    riapri();
 }
 
 void finestraTelematico::riapri() {

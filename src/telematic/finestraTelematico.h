@@ -19,6 +19,11 @@
 #include "telematic/fornitura.h"
 #include "ui/form.h"
 
+namespace telematico {
+class FileTelematico;
+struct EsitoCiclo;
+}  // namespace telematico
+
 // What differs between the two windows.
 struct DescrizioneTelematico {
     const char* nome;
@@ -53,10 +58,21 @@ protected:
     // Record 2, the archive table, from the frontispiece file still open on channel 1: its type and
     // its fields by number (2 DCU capacity, 3 ACU capacity) as read.
     struct Tabella {
+        bool letta = false;  // false: the record layer has said why, and the run stops
         double tipologia = 0;
         std::vector<std::string> campi;
     };
     Tabella leggiTabella();
+    // The payee archive of the run on `canale`: it must exist (else the stop `mancante`) and open
+    // (else the record layer has said why). False after a stop.
+    bool apriPercipienti(int canale, const std::string& percorso, int lunghezza, const char* mancante);
+    // The end of a run once its certifications are walked: a stop shows its message; a run that is
+    // whole gives record B the number of certifications written and the file its name, then
+    // "Memorizazione regolarmente effettuata...", the totals report when it is on, and the window
+    // opens again. A step that fails has said why, and no success is shown.
+    void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
+    // The totals report of the run just ended.
+    virtual void scriviReportQuadratura() = 0;
     // The end of a run that reached record Z: the window closes and opens again in its initial state.
     void riapri();
 

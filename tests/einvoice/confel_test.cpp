@@ -17,6 +17,7 @@
 #include "../payees/archivio.h"
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
+#include "fotografia.h"
 #include "limite_file.h"
 #include "platform/text.h"
 #include "ui/keys.h"
@@ -51,15 +52,7 @@ std::string archivioAzienda(bool inUso, const std::string& nome, char piano) {
 
 // The files under the data root, by path, with their bytes.
 std::map<std::string, std::string> albero(const std::filesystem::path& root) {
-    std::map<std::string, std::string> tutto;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        tutto[e.path().string()] = s.str();
-    }
-    return tutto;
+    return testing_support::fotografia(root);
 }
 
 struct ConfelTest : ::testing::Test {
@@ -1028,9 +1021,7 @@ TEST_F(ImportaTest, AnArchiveThatCannotBeWrittenStopsThePostingAndShowsNoSuccess
             importaGuasto();
         }
         const std::string dopo = a.leggi(archivioFatture);
-        EXPECT_EQ(dopo.substr(0, 600), importata("a.xml"));
-        ASSERT_GT(dopo.size(), 600u);
-        EXPECT_NE(dopo[600], '$') << "a record half written is never in use";
+        EXPECT_EQ(dopo, importata("a.xml")) << "a record half written is taken back";
         // The next posting takes the free record.
         successo(2);
         d->click("Command1");

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "../payees/autonomi.h"
+#include "fotografia.h"
 #include "frontespizio.h"
 #include "recordfiles/archivi.h"
 #include "shell/frmMain.h"
@@ -389,6 +390,33 @@ TEST_F(BascuTest, AFailedWriteSaysTheDataWasNotSaved) {
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);
+}
+
+// A data root whose every file is read-only (the attribute, which holds for root too): the start
+// and the page open without a box and show the stored data; a save is refused with one box of the
+// record layer that names the cause, then the page's own, and no file changes.
+TEST_F(BascuTest, AReadOnlyRootShowsTheDataAndASaveSaysWhyItWasNotSaved) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(a.root.path()))
+        if (e.is_regular_file())
+            std::filesystem::permissions(
+                e.path(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto prima = testing_support::fotografia(a.root.path());
+    frmMain principale(a.m);
+    a.desktop.open(principale);
+    ui::Driver& d = apri();
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(d.box("Text1").text(), blanks("ALFA BETA SRL", 24) + " " + blanks("DIVISIONE", 24));
+    d.typeInto("Tx", 13, "LUCA");
+    a.desktop.answer(ui::mb::OK);  // the record layer's box
+    a.desktop.expect("Memorizzazione non effettuata: i dati non sono stati salvati", titolo);
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    ASSERT_EQ(a.desktop.boxes().size(), 2u);
+    const std::string& testo = a.desktop.boxes()[0].text;
+    EXPECT_EQ(testo.rfind("Errore di lettura tipo  70 nel file binario ", 0), 0u) << testo;
+    const std::string fine = "FCU7.020 al record  1: file in sola lettura. I dati non sono stati salvati";
+    EXPECT_EQ(testo.substr(testo.size() - std::min(testo.size(), fine.size())), fine) << testo;
+    EXPECT_TRUE(testing_support::fotografia(a.root.path()) == prima);
 }
 
 TEST_F(BascuTest, IndietroRecountsTheStoredRecordAndShowsTheMainWindow) {

@@ -253,7 +253,13 @@ TEST_F(Pagine770Test, TheRepresentativePageSavesAfterEscClosedEveryFileInTheDraf
 TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     std::filesystem::path host;
     ASSERT_FALSE(a.files.map(file("FCU", 7), host));
-    std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+    // A folder in the file's place: it cannot be opened (a read-only file would still be read).
+    const std::string contenuto = a.leggi(file("FCU", 7));
+    auto guasto = [&host](bool si) {
+        std::filesystem::remove(host);
+        if (si) std::filesystem::create_directory(host);
+    };
+    guasto(true);
     for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer: the open, the read
     ui::Driver& red = a.desktop.open(finestra<REDAZ>());
     red.typeInto("Tx", 1, "X");
@@ -261,9 +267,10 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     a.desktop.expect(nonLetto, titolo);
     red.click("conferma");
 
-    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+    guasto(false);
+    a.scrivi(file("FCU", 7), contenuto);
     ui::Driver& rap = a.desktop.open(finestra<rap770>());
-    std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+    guasto(true);
     rap.typeInto("tx", 2, "ROSSI");
     a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
     for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
@@ -271,8 +278,9 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     rap.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     EXPECT_FALSE(successoMostrato());
-    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
-    EXPECT_EQ(a.leggi(file("FCU", 7)), record1Cu() + tabella14);
+    EXPECT_TRUE(std::filesystem::is_empty(host)) << "nothing was written";
+    guasto(false);
+    EXPECT_EQ(contenuto, record1Cu() + tabella14);
 }
 
 // The bonus-credit page runs the representative page's routines over its three boxes.

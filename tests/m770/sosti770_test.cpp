@@ -435,8 +435,10 @@ TEST_F(Sosti770Test, AnFcuThatCannotBeReadIsNeverWrittenAndNoSuccessIsShown) {
     ui::Driver& d = apri();
     std::filesystem::path host;
     ASSERT_FALSE(a.files.map(file("FCU", 7), host));
-    std::filesystem::permissions(host,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    // A folder in the file's place: it cannot be opened (a read-only file would still be read).
+    const std::string contenuto = a.leggi(file("FCU", 7));
+    std::filesystem::remove(host);
+    std::filesystem::create_directory(host);
     d.typeInto("Tx", 5, "NUOVO");
     for (const char* bottone : {"conferma", "Command7"}) {
         SCOPED_TRACE(bottone);
@@ -447,8 +449,10 @@ TEST_F(Sosti770Test, AnFcuThatCannotBeReadIsNeverWrittenAndNoSuccessIsShown) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     }
     EXPECT_FALSE(successoMostrato());
-    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
-    EXPECT_EQ(a.leggi(file("FCU", 7)), record1Cu() + tabella14);
+    EXPECT_TRUE(std::filesystem::is_empty(host)) << "nothing was written";
+    std::filesystem::remove(host);
+    a.scrivi(file("FCU", 7), contenuto);
+    EXPECT_EQ(contenuto, record1Cu() + tabella14);
 }
 
 TEST_F(Sosti770Test, TheMenusFrontespizioStartsTheIndexesAndOpensThePage) {

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "file_immutabile.h"
+#include "limite_file.h"
 #include "temp_root.h"
 
 namespace platform {
@@ -227,6 +228,75 @@ TEST_F(FilesTest, ReadsGiveWhatTheFileHoldsAndNothingPastItsEnd) {
         EXPECT_FALSE(f->readAt(c.offset, c.n, out));
         EXPECT_EQ(out, c.bytes);
     }
+}
+
+// An archive that may only be read opens for reading: its bytes read as any others, and every
+// write is refused with the cause, leaving the file as it was. The read-only attribute (no write
+// bit) holds for root too; the host's lock is tried where the host lets the test set it.
+TEST_F(FilesTest, AnArchiveThatMayOnlyBeReadOpensForReadingAndRefusesWrites) {
+    root.file("c/ro.dat", "abcdef", 0444);
+    const auto bloccato = root.file("c/locked.dat", "abcdef", 0666);
+    const testing_support::FileImmutabile lock(bloccato);
+    struct Caso {
+        const char* win;
+        const char* host;
+        bool presente;
+    };
+    for (const Caso& c :
+         {Caso{"c:\\RO.DAT", "c/ro.dat", true}, Caso{"c:\\locked.dat", "c/locked.dat", lock.set()}}) {
+        SCOPED_TRACE(c.win);
+        if (!c.presente) continue;  // the first case stands on any host
+        std::unique_ptr<RandomFile> f;
+        ASSERT_FALSE(files.openRecords(c.win, f));
+        EXPECT_TRUE(f->readOnly());
+        std::string out;
+        EXPECT_FALSE(f->readAt(2, 3, out));
+        EXPECT_EQ(out, "cde");
+        for (const FileError& e : {f->writeAt(0, "X"), f->writeDurable(10, "Y")}) {
+            EXPECT_EQ(e.number, err::permissionDenied);
+            EXPECT_EQ(e.cause, Cause::readOnlyFile);
+        }
+        f.reset();
+        EXPECT_EQ(root.read(c.host), "abcdef");
+    }
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRecords("c:\\nuovo.dat", f)) << "a missing file is created as before";
+    EXPECT_FALSE(f->readOnly());
+}
+
+// A durable write that the disk cannot take leaves the file as it was: an extension is cut back
+// to the earlier length, an overwrite that runs past the end puts the old bytes back. The host
+// refuses to let the file grow past the limit, as a full disk does.
+TEST_F(FilesTest, ADurableWriteThatFailsLeavesTheFileAsItWas) {
+    const std::string prima = std::string(1000, 'a') + std::string(500, 'b');
+    struct Caso {
+        std::int64_t offset;
+        std::size_t n;
+    };
+    for (const Caso& c : {Caso{1500, 800}, Caso{3000, 800}, Caso{1300, 800}, Caso{0, 3000}}) {
+        SCOPED_TRACE(std::to_string(c.offset) + " " + std::to_string(c.n));
+        root.file("c/pieno.dat", prima, 0666);
+        std::unique_ptr<RandomFile> f;
+        ASSERT_FALSE(files.openRecords("c:\\pieno.dat", f));
+        FileError e;
+        {
+            testing_support::LimiteDimensione limite(2000);
+            e = f->writeDurable(c.offset, std::string(c.n, 'N'));
+        }
+        EXPECT_EQ(e.number, err::diskFull);
+        EXPECT_EQ(e.cause, Cause::noSpace);
+        f.reset();
+        EXPECT_TRUE(root.read("c/pieno.dat") == prima);
+    }
+    root.file("c/pieno.dat", prima, 0666);
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRecords("c:\\pieno.dat", f));
+    {
+        testing_support::LimiteDimensione limite(2000);
+        EXPECT_FALSE(f->writeDurable(1200, std::string(700, 'N'))) << "a write that fits is made";
+    }
+    f.reset();
+    EXPECT_EQ(root.read("c/pieno.dat"), prima.substr(0, 1200) + std::string(700, 'N'));
 }
 
 TEST_F(FilesTest, WritePastTheEndLeavesNulBytesInTheGap) {

@@ -4,8 +4,17 @@
 #include "recordfiles/archivi.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "../pdf/core/run_program.h"
 #include "ambiente.h"
+#include "fotografia.h"
+#include "limite_file.h"
 
 using testing_support::Ambiente;
 
@@ -91,7 +100,9 @@ TEST_F(ArchiviTest, ARecordLongerThanTheRecordLengthIsRefused) {
     apri(1, p, 800);
     scrivi(1, std::string(800, '1'));
     scrivi(2, std::string(800, '2'));
-    a.desktop.expect("Errore di lettura tipo  59 nel file binario " + p + " al record  1", "rp2020");
+    a.desktop.expect(
+        "Errore di lettura tipo  59 nel file binario " + p + " al record  1. I dati non sono stati salvati",
+        "rp2020");
     scrivi(1, std::string(801, 'X'));
     EXPECT_EQ(leggi(1), std::string(800, '1'));
     EXPECT_EQ(leggi(2), std::string(800, '2'));
@@ -149,8 +160,8 @@ TEST_F(ArchiviTest, RecordNumberZeroOrBelowIsAnErrorNotACorruption) {
         SCOPED_TRACE(n);
         const std::string testo =
             "Errore di lettura tipo  63 nel file binario " + p + " al record  " + std::to_string(n);
-        a.desktop.expect(testo, "rp2020");
-        a.desktop.expect(testo, "rp2020");
+        a.desktop.expect(testo, "rp2020");  // the placing
+        a.desktop.expect(testo + ". I dati non sono stati salvati", "rp2020");
         scrivi(n, "danno");
     }
     EXPECT_EQ(leggi(1), std::string(800, '1'));
@@ -185,3 +196,187 @@ TEST_F(ArchiviTest, PathsAreMatchedWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// An employee archive of two records as the employee pages save them: 5,545 characters of each
+// 6,000, the last record short (11,545 bytes in all), beside its frontispiece file.
+const std::string dcu = dati + "\\DCU7.020";
+const std::string fcu = dati + "\\FCU7.020";
+std::string dipendente(char c) {
+    return "$" + std::string(5544, c);
+}
+void archivioDipendenti(Ambiente& a) {
+    a.cartella(dati);
+    a.scrivi(fcu, "$" + std::string(1199, ' ') + "$1100100100000");
+    a.scrivi(dcu, dipendente('1') + std::string(455, ' ') + dipendente('2'));
+}
+std::string nonSalvato(const std::string& percorso, int errore, int record, const std::string& causa) {
+    return "Errore di lettura tipo  " + std::to_string(errore) + " nel file binario " + percorso +
+           " al record  " + std::to_string(record) + causa + ". I dati non sono stati salvati";
+}
+
+}  // namespace
+
+// A save on a full disk: the host takes 4 KB of the record, then refuses. The record layer takes
+// back what was written (the file is cut back to its length, the overwritten bytes restored), says
+// that the disk is full and the data was not saved, and every file of the root is as it was.
+TEST_F(ArchiviTest, ASaveOnAFullDiskLeavesEveryFileAsItWasAndSaysSo) {
+    struct Caso {
+        const char* nome;
+        long long record;
+        std::string testo;
+        rlim_t libero;  // what the disk takes past the file's length
+    };
+    for (const Caso& c :
+         {Caso{"past the end", 3, dipendente('3'), 4096},
+          Caso{"over the short last record", 2, dipendente('B') + std::string(455, 'b'), 200}}) {
+        SCOPED_TRACE(c.nome);
+        archivioDipendenti(a);
+        apri(1, dcu, 6000);
+        const auto prima = testing_support::fotografia(a.root.path());
+        a.desktop.expect(nonSalvato(dcu, 61, static_cast<int>(c.record), ": disco pieno"), "rp2020");
+        bool scritto = true;
+        {
+            testing_support::LimiteDimensione disco(static_cast<rlim_t>(a.files.length(dcu)) + c.libero);
+            a.m.numrec = c.record;
+            a.m.bufscr[1] = c.testo;
+            scritto = scriviRecord(a.m);
+        }
+        EXPECT_FALSE(scritto);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(testing_support::fotografia(a.root.path()) == prima);
+    }
+}
+
+// An archive that may only be read (the read-only attribute, which holds for root as well): it
+// opens without a box and its records read as any others; a save refuses with one box that names
+// the cause, and writes nothing.
+TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
+    archivioDipendenti(a);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(dcu, host));
+    std::filesystem::permissions(host,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto prima = testing_support::fotografia(a.root.path());
+    apri(1, dcu, 6000);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(leggi(2), dipendente('2'));
+    EXPECT_EQ(leggi(1), dipendente('1') + std::string(455, ' '));
+    a.desktop.expect(nonSalvato(dcu, 70, 1, ": file in sola lettura"), "rp2020");
+    a.m.numrec = 1;
+    a.m.bufscr[1] = dipendente('X');
+    EXPECT_FALSE(scriviRecord(a.m));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    chiudiArchivi(a.m);
+    EXPECT_EQ(testing_support::fotografia(a.root.path()), prima);
+    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+}
+
+// The save that the next test fails system call by system call, in a process of its own under
+// strace: it builds the archive, saves one record and checks that every file of the root is either
+// as before with the failure's box, or as after without a box. It runs only when that test starts
+// it (the case in CU770_SALVATAGGIO: the record to save), and marks the start and the end of the
+// save with calls that strace can see.
+TEST(SalvataggioGuasto, DISABLED_UnSalvataggio) {
+    const char* caso = std::getenv("CU770_SALVATAGGIO");
+    ASSERT_NE(caso, nullptr) << "started only by EverySystemCallOfASaveThatFails...";
+    const long long record = std::atoll(caso);
+    Ambiente a;
+    archivioDipendenti(a);
+    impostaCanale(a.m, 1, dcu, 6000);
+    apriArchivio(a.m);
+    const auto prima = testing_support::fotografia(a.root.path());
+    auto dopo = prima;
+    std::string& d = dopo["d/vrel/vr770/2020/DATI/DCU7.020"];
+    ASSERT_FALSE(d.empty());
+    const auto da = static_cast<std::size_t>((record - 1) * 6000);
+    if (d.size() < da) d.resize(da, '\0');
+    d.replace(da, std::min<std::size_t>(5545, d.size() - da), dipendente('N'));
+
+    a.desktop.answer(ui::mb::OK);  // a failure's box, if there is one
+    ::access("/cu770-inizio-salvataggio", F_OK);
+    a.m.numrec = record;
+    a.m.bufscr[1] = dipendente('N');
+    const bool scritto = scriviRecord(a.m);
+    ::access("/cu770-fine-salvataggio", F_OK);
+    chiudiArchivi(a.m);
+    const auto ora = testing_support::fotografia(a.root.path());
+    if (scritto) {
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        EXPECT_EQ(ora, dopo) << "a save reported done is not on the disk";
+        std::printf("SALVATO\n");
+    } else {
+        ASSERT_EQ(a.desktop.boxes().size(), 1u);
+        EXPECT_EQ(a.desktop.boxes()[0].text, nonSalvato(dcu, 61, static_cast<int>(record), ": disco pieno"));
+        EXPECT_EQ(ora, prima) << "a failed save changed the files";
+        std::printf("NON SALVATO\n");
+    }
+}
+
+// Each system call of a save that changes the disk (writes, flushes, cuts) is failed in turn with
+// "no space left", the first, then the second, to the last: every time the save says that the
+// data was not saved and leaves every file of the root as it was. The calls are those strace sees
+// after the save's mark in a run where nothing fails; that run saves. The leak checker of a
+// sanitizer build cannot work under a tracer: the child runs without it.
+TEST(SalvataggioGuasto, EverySystemCallOfASaveThatFailsLeavesTheFilesAsBeforeAndSaysSo) {
+    testing_support::TempRoot cartellaTraccia;
+    const std::string senzaPerdite = pdf_test::OpzioniSenzaPerdite();
+    const std::string programma = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string chiamate =
+        "access,pwrite64,write,writev,ftruncate,fsync,fdatasync,rename,renameat2,unlink,unlinkat";
+    for (const char* record : {"3", "1", "2"}) {
+        SCOPED_TRACE(std::string("record ") + record);
+        auto figlio = [&](const std::vector<std::string>& strace, const std::string& traccia) {
+            std::vector<std::string> argv{"strace",
+                                          "-f",
+                                          "-qq",
+                                          "-e",
+                                          "signal=none",
+                                          "-e",
+                                          "trace=" + chiamate,
+                                          "-o",
+                                          traccia,
+                                          "-E",
+                                          senzaPerdite,
+                                          "-E",
+                                          std::string("CU770_SALVATAGGIO=") + record};
+            argv.insert(argv.end(), strace.begin(), strace.end());
+            argv.insert(argv.end(), {programma, "--gtest_also_run_disabled_tests",
+                                     "--gtest_filter=SalvataggioGuasto.DISABLED_UnSalvataggio"});
+            return pdf_test::RunProgram(argv);
+        };
+        // The calls after the mark, by name, and how many of each name came before them.
+        const std::string traccia = (cartellaTraccia.path() / "base.txt").string();
+        const auto base = figlio({}, traccia);
+        ASSERT_EQ(base.exitCode, 0) << base.output;
+        ASSERT_NE(base.output.find("\nSALVATO"), std::string::npos) << base.output;
+        std::ifstream in(traccia);
+        std::map<std::string, int> visti;
+        std::vector<std::pair<std::string, int>> delSalvataggio;
+        bool dopoLaMarca = false;
+        for (std::string riga; std::getline(in, riga);) {
+            const auto inizio = riga.find_first_not_of("0123456789 ");
+            const auto aperta = riga.find('(', inizio);
+            if (inizio == std::string::npos || aperta == std::string::npos) continue;
+            const std::string nome = riga.substr(inizio, aperta - inizio);
+            const int n = ++visti[nome];
+            if (nome == "access" && riga.find("cu770-fine-salvataggio") != std::string::npos) break;
+            if (nome == "access" && riga.find("cu770-inizio-salvataggio") != std::string::npos)
+                dopoLaMarca = true;
+            else if (dopoLaMarca && nome != "access" && riga.find("write(1,") == std::string::npos &&
+                     riga.find("write(2,") == std::string::npos)
+                delSalvataggio.emplace_back(nome, n);
+        }
+        ASSERT_GE(delSalvataggio.size(), 2u) << "the save's write and its flush";
+        for (const auto& [nome, n] : delSalvataggio) {
+            SCOPED_TRACE(nome + " " + std::to_string(n));
+            const auto r = figlio({"-e", "inject=" + nome + ":error=ENOSPC:when=" + std::to_string(n)},
+                                  (cartellaTraccia.path() / "guasto.txt").string());
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_NE(r.output.find("NON SALVATO"), std::string::npos) << r.output;
+        }
+    }
+}

@@ -113,11 +113,12 @@ TEST_F(MenuSezioneTest, APickThatCannotReadItsFrontispieceShowsNoOtherCUsName) {
     mendip w(a.m);
     auto& d = a.desktop.open(w);
     a.desktop.onModal("scrol", [this](ui::Driver& s) {
-        // Between the scan and the pick the chosen file becomes read-only, so it cannot be opened.
+        // Between the scan and the pick a folder takes the chosen file's place, so it cannot be
+        // opened (a read-only file would still be read).
         std::filesystem::path host;
         a.files.map("D:\\vrel\\vr770\\2020\\DATI\\FCU3.020", host);
-        std::filesystem::permissions(host,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        std::filesystem::remove(host);
+        std::filesystem::create_directory(host);
         s.choose(s.as<ui::ListBox>("List1"), 0);
         s.click("Command3");
     });
@@ -125,7 +126,7 @@ TEST_F(MenuSezioneTest, APickThatCannotReadItsFrontispieceShowsNoOtherCUsName) {
     d.click("Command10");
     ASSERT_FALSE(a.desktop.boxes().empty());
     EXPECT_EQ(a.desktop.boxes()[0].text,
-              "Errore tipo  70 nell'apertura del  file binarioD:\\vrel\\vr770\\2020\\DATI\\FCU3.020");
+              "Errore tipo  75 nell'apertura del  file binarioD:\\vrel\\vr770\\2020\\DATI\\FCU3.020");
     EXPECT_EQ(d.box("Tx", 1).text(), "3");
     EXPECT_EQ(d.box("Tx", 2).text(), std::string(49, ' '));
     EXPECT_EQ(a.m.denominazione, " ");

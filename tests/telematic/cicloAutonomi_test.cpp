@@ -210,20 +210,20 @@ TEST_F(CicloAutonomiTest, LongNamesContinueAndNulFieldsAreBlanks) {
 
 // A record that cannot be read is never certified from what the buffer still holds (record 1 here):
 // it is told and passed over, and the progressive numbers stay without gaps.
-TEST_F(CicloAutonomiTest, ARecordThatCannotBeReadIsPassedOverWithAMessage) {
-    const LetturaAutonomo leggi = [](Modulo& m, long long n) {
+// A supply without the payee would pass for a whole one: a record that cannot be read stops the
+// run with the message that names it.
+TEST_F(CicloAutonomiTest, ARecordThatCannotBeReadStopsTheRun) {
+    std::vector<long long> letti;
+    const LetturaAutonomo leggi = [&letti](Modulo& m, long long n) {
+        letti.push_back(n);
         return n != 2 && leggiAutonomoFornitura(m, n);
     };
-    a.desktop.expect(
-        "Impossibile leggere il record 2 dell'archivio lavoratori autonomi: percettore non certificato",
-        "Creazione Telematico");
-    const auto r = certifica(verdi().s + verdi().s + neri().s, {"N", false, "", "", "", 0}, leggi);
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0].substr(25, 21), "VRDLGU70C15F205Z00001");
-    EXPECT_EQ(r[2].substr(25, 21), "NREPLA80A41H501X00002");
-    EXPECT_EQ(a.desktop.boxes().size(), 1u);
-    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
-    EXPECT_EQ(totali[1], 1234.5) << "the amounts of the record read once";
+    EsitoCiclo normale;
+    certifica(verdi().s + verdi().s + neri().s, {"N", false, "", "", "", 0}, leggi, &normale);
+    EXPECT_EQ(normale.fermata, "Impossibile leggere il record 2 dell'archivio lavoratori autonomi");
+    EXPECT_FALSE(normale.completo());
+    EXPECT_EQ(letti.back(), 2) << "no record is read after it";
+    EXPECT_TRUE(a.desktop.boxes().empty());
 
     // The chosen record of a single supply that cannot be read ends the run.
     EsitoCiclo e;

@@ -124,16 +124,14 @@ TEST_F(CicloTest, ALargeFileComesOutInRecordOrderWithItsTotals) {
         const std::string reddito = std::to_string(1000 + i) + "." + std::to_string(10 + i % 89);
         archivio += dipendente(cf, "ROSSI", nascita ? "01081985" : "        ",
                                {{234, reddito + b(12 - static_cast<int>(reddito.size()))}});
-        if (!nascita || i == 700) continue;
+        if (!nascita) continue;
         certificati.push_back(cf);
         redditi += val(reddito);
     }
     a.scrivi(dcu, archivio);
     dati.capienza = n;
     dati.protocollo1 = "123";
-    a.desktop.expect("Impossibile leggere il record 700 dell'archivio dipendenti: dipendente non certificato",
-                     "Creazione Telematico");
-    scrivi(700);
+    scrivi();
     EXPECT_TRUE(esito.completo());
     ASSERT_EQ(esito.certificazioni, static_cast<int>(certificati.size()));
     const auto r = file();
@@ -169,18 +167,15 @@ TEST_F(CicloTest, TheCapacityBoundsTheWalk) {
 
 // The buffer still holds the record read before: it is never certified a second time in place of
 // the record that could not be read, and the progressive numbers have no gap.
-TEST_F(CicloTest, ARecordThatCannotBeReadIsSkippedWithAMessage) {
+// A supply without the employee would pass for a whole one: the run stops with the message that
+// names the record, and is not complete (the window concludes no file).
+TEST_F(CicloTest, ARecordThatCannotBeReadStopsTheRun) {
     a.scrivi(dcu, dipendente("BNCLRA85M41F205X", "BIANCHI") + vuoto + dipendente("NRELCU90B02L219K", "NERI"));
-    a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti: dipendente non certificato",
-                     "Creazione Telematico");
     scrivi(2);
-    ASSERT_EQ(a.desktop.boxes().size(), 1u);
-    EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
-    EXPECT_EQ(esito.certificazioni, 2);
-    EXPECT_TRUE(esito.completo());
-    EXPECT_EQ(sommario(file()),
-              (std::vector<std::string>{"D BNCLRA85M41F205X 00001 [ ]", "G BNCLRA85M41F205X 00001",
-                                        "D NRELCU90B02L219K 00002 [ ]", "G NRELCU90B02L219K 00002"}));
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(esito.fermata, "Impossibile leggere il record 2 dell'archivio dipendenti");
+    EXPECT_FALSE(esito.completo());
+    EXPECT_EQ(letture.back(), 2) << "no record is read after it";
 }
 
 TEST_F(CicloTest, TheOneRecordOfACancellationAReplacementOrASingleSupply) {

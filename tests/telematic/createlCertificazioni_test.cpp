@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../payees/archivio.h"
+#include "../pdf/core/run_program.h"
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "certificazioni_fixture.h"
 #include "fornitura_fixture.h"
+#include "fotografia.h"
 #include "telematic/createl.h"
 
 namespace {
@@ -97,6 +102,13 @@ std::string recordZ(const std::string& conti) {
 
 const std::string zeriProtocolli(23, '0');
 
+// The normal supply of the fixture's employee archive: records 1 and 3 certified.
+std::string fornituraNormale() {
+    return recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
+           recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
+           recordG(gialli, "00002") + recordZ("000000001000000000000000002000000002000000000000000000");
+}
+
 struct CertificazioniTest : ::testing::Test {
     Ambiente a;
     std::unique_ptr<createl> w;
@@ -133,11 +145,92 @@ struct CertificazioniTest : ::testing::Test {
 // Record B counts the two certifications written, not the five the frontispiece announces.
 TEST_F(CertificazioniTest, ANormalSupply) {
     elaboraConSuccesso();
-    EXPECT_EQ(a.leggi(uscita),
-              recordA() + recordB("00", "00000002") + recordD(neri, "NERI", "00001", zeriProtocolli, " ") +
-                  recordG(neri, "00001") + recordD(gialli, "GIALLI", "00002", zeriProtocolli, " ") +
-                  recordG(gialli, "00002") +
-                  recordZ("000000001000000000000000002000000002000000000000000000"));
+    EXPECT_EQ(a.leggi(uscita), fornituraNormale());
+}
+
+// Archives that may only be read (the read-only attribute, which holds for root too) are read as
+// any others: the supply is the one above, whole, and no other file of the root changes.
+TEST_F(CertificazioniTest, ANormalSupplyFromReadOnlyArchivesIsWhole) {
+    for (const std::string& p : {fcu, dcu}) {
+        std::filesystem::path host;
+        ASSERT_FALSE(a.files.map(p, host));
+        std::filesystem::permissions(host,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    }
+    auto prima = testing_support::fotografia(a.root.path());
+    elaboraConSuccesso();
+    EXPECT_EQ(a.leggi(uscita), fornituraNormale());
+    auto dopo = testing_support::fotografia(a.root.path());
+    for (auto* f : {&prima, &dopo})
+        for (auto it = f->begin(); it != f->end();)
+            it = it->first.find("TCU1") != std::string::npos ||
+                         it->first.find("report") != std::string::npos ||
+                         it->first.find(".txt") != std::string::npos
+                     ? f->erase(it)
+                     : std::next(it);
+    EXPECT_TRUE(dopo == prima) << "only the supply and its report are written";
+}
+
+// The supply that the next test runs under strace, in a process of its own, with every read of the
+// employee archive from the first one on failing as a damaged disk fails it: the run stops with
+// the message that names the record, shows no success, and the earlier supply file stays as it
+// was with nothing beside it. It runs only when that test starts it (CU770_FORNITURA_GUASTA set).
+TEST_F(CertificazioniTest, DISABLED_UnaFornituraDaUnArchivioIlleggibile) {
+    ASSERT_NE(std::getenv("CU770_FORNITURA_GUASTA"), nullptr) << "started only by AnEmployeeRecordThat...";
+    a.scrivi(uscita, "the earlier supply");
+    const auto cartella = a.files.list("D:\\vrel\\vr770\\2020\\dati");
+    if (std::string(std::getenv("CU770_FORNITURA_GUASTA")) == "1") {
+        a.desktop.answer(ui::mb::OK);  // the record layer's box for the read
+        a.desktop.expect("Impossibile leggere il record 1 dell'archivio dipendenti", "Accesso");
+        d->click("Command2");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        for (const auto& b : a.desktop.boxes())
+            EXPECT_EQ(b.text.find("Memorizazione"), std::string::npos) << "success after a read error";
+        EXPECT_EQ(a.leggi(uscita), "the earlier supply");
+        EXPECT_EQ(a.files.list("D:\\vrel\\vr770\\2020\\dati"), cartella) << "nothing beside it";
+    } else {
+        elaboraConSuccesso();  // the run that finds where the employee archive is first read
+    }
+}
+
+// A record of the employee archive that cannot be read stops the supply (a supply without that
+// employee would pass for a whole one). strace fails the reads: the first read of the archive is
+// found in a run where nothing fails (the calls come in the same order every run), then every read
+// from it on fails. The leak checker of a sanitizer build cannot work under a tracer.
+TEST(FornituraGuasta, AnEmployeeRecordThatCannotBeReadStopsTheSupplyAndKeepsTheEarlierFile) {
+    testing_support::TempRoot cartellaTraccia;
+    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
+    const std::string senzaPerdite = pdf_test::OpzioniSenzaPerdite();
+    auto figlio = [&](const std::string& caso, const std::vector<std::string>& guasto) {
+        std::vector<std::string> argv{"strace", "-f",
+                                      "-qq",    "-y",
+                                      "-e",     "signal=none",
+                                      "-e",     "trace=pread64",
+                                      "-o",     traccia,
+                                      "-E",     senzaPerdite,
+                                      "-E",     "CU770_FORNITURA_GUASTA=" + caso};
+        argv.insert(argv.end(), guasto.begin(), guasto.end());
+        argv.insert(
+            argv.end(),
+            {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
+             "--gtest_filter=CertificazioniTest.DISABLED_UnaFornituraDaUnArchivioIlleggibile"});
+        return pdf_test::RunProgram(argv);
+    };
+    const auto base = figlio("0", {});
+    ASSERT_EQ(base.exitCode, 0) << base.output;
+    ASSERT_NE(base.output.find("[       OK ] CertificazioniTest.DISABLED_"), std::string::npos)
+        << base.output;
+    std::ifstream in(traccia);
+    int n = 0, primaDCU = 0;
+    for (std::string riga; std::getline(in, riga) && primaDCU == 0;) {
+        if (riga.find("pread64(") == std::string::npos) continue;
+        ++n;
+        if (riga.find("/DCU1.020>") != std::string::npos) primaDCU = n;
+    }
+    ASSERT_GT(primaDCU, 0) << "the employee archive is read with pread64";
+    const auto r = figlio("1", {"-e", "inject=pread64:error=EIO:when=" + std::to_string(primaDCU) + "+"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[       OK ] CertificazioniTest.DISABLED_"), std::string::npos) << r.output;
 }
 
 TEST_F(CertificazioniTest, ACancellation) {

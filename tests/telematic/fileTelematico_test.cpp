@@ -208,9 +208,7 @@ TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
 TEST(FileTelematicoSulDisco, TheRecordsAndTheNameAreFlushedInThatOrder) {
     testing_support::TempRoot cartellaTraccia;
     const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const char* opzioni = std::getenv("ASAN_OPTIONS");
-    const std::string senzaPerdite = "ASAN_OPTIONS=" + std::string(opzioni ? opzioni : "") +
-                                     (opzioni && *opzioni ? ":" : "") + "detect_leaks=0";
+    const std::string senzaPerdite = pdf_test::OpzioniSenzaPerdite();
     const pdf_test::ProgramResult r =
         pdf_test::RunProgram({"strace", "-f", "-qq", "-y", "-e", "signal=none", "-e",
                               "trace=fsync,fdatasync,rename,renameat,renameat2", "-E", senzaPerdite, "-o",

@@ -92,10 +92,10 @@ void finestraStampaCU::onLoad() {
     // channel read before for another file.
     impostaCanale(m_, canaleFrontespizio, m_.nomefile + "\\FCU" + m_.codcu + m_.estensione,
                   lunghezzaFrontespizio);
-    apriArchivio(m_);
+    frontespizioLetto = apriArchivio(m_);
     m_.numrec = recordTabellaArchivi;
     m_.bufrec[canaleFrontespizio].clear();
-    leggiRecord(m_);
+    if (frontespizioLetto) frontespizioLetto = leggiRecord(m_);
     std::vector<std::string> tabella(5);
     campiDaTabellaArchivi(m_.bufrec[canaleFrontespizio], tabella);
     const std::string tipo = tabella[1];
@@ -121,7 +121,7 @@ void finestraStampaCU::onLoad() {
 void finestraStampaCU::caricaFrontespizioStampa() {
     m_.numrec = 1;
     m_.bufrec[m_.canale].clear();
-    leggiRecord(m_);
+    if (frontespizioLetto) frontespizioLetto = leggiRecord(m_);
     std::vector<std::string> f(campi.size());
     campiDaFrontespizio(m_.bufrec[m_.canale], f);
     for (int n = 1; n <= ultimoCampoCaricato; ++n)
@@ -135,9 +135,17 @@ stampa::Valori finestraStampaCU::valori() const {
 }
 
 void finestraStampaCU::stampaCertificazioni() {
+    // A print from an archive that could not be read would pass for a whole one: nothing is printed,
+    // and the earlier print stays as it was.
+    auto ferma = [this](const std::string& archivio) {
+        m_.desktop.msgBox(stampa::testoArchivioIlleggibile(archivio), ui::mb::OKOnly, ui::mb::Critical,
+                          titoloApplicazione);
+        Unload();
+    };
+    if (!frontespizioLetto) return ferma(m_.percorso[canaleFrontespizio]);
     impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione,
                   d_.lunghezzaRecord);
-    apriArchivio(m_);
+    if (!apriArchivio(m_)) return ferma(m_.percorso[canaleStampa]);
     const long long primo = numeroRecord(Tx(1).text());
     const long long ultimo = numeroRecord(Tx(2).text());
     // The certificate date is the date in the box, which opens with the frontispiece's.
@@ -154,7 +162,10 @@ void finestraStampaCU::stampaCertificazioni() {
             if ((n - 1) * d_.lunghezzaRecord >= lunghezza) break;
             m_.canale = canaleStampa;
             m_.numrec = n;
-            if (!leggiRecord(m_)) continue;  // the layer has shown its box; the buffer is not this record
+            if (!leggiRecord(m_)) {
+                documentoPdf.abbandona();
+                return ferma(m_.percorso[canaleStampa]);
+            }
             const std::string& r = m_.bufrec[canaleStampa];
             if (r.empty() || r[0] != '$') continue;
             // In use but with a fiscal code that begins with nine blanks (a record the file holds

@@ -78,5 +78,6 @@ private:
     std::vector<std::string> campi = std::vector<std::string>(201);
     std::vector<std::string> campiStampa = std::vector<std::string>(201);  // campi of the running print
     std::string filePdf;
+    bool frontespizioLetto = false;  // records 1 and 2 of FCU were read at opening
     stampa::Documento documentoPdf;
 };

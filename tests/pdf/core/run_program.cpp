@@ -6,10 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 extern char** environ;
 
 namespace pdf_test {
+
+std::string OpzioniSenzaPerdite() {
+    const char* opzioni = std::getenv("ASAN_OPTIONS");
+    return "ASAN_OPTIONS=" + std::string(opzioni ? opzioni : "") + (opzioni && *opzioni ? ":" : "") +
+           "detect_leaks=0";
+}
 
 ProgramResult RunProgram(const std::vector<std::string>& argv, bool errors) {
     ProgramResult run;

@@ -16,4 +16,8 @@ struct ProgramResult {
 // libraries chat there).
 ProgramResult RunProgram(const std::vector<std::string>& argv, bool errors = true);
 
+// "ASAN_OPTIONS=" and this run's options with the leak checker off, for a child run under a
+// tracer (strace), where the leak checker of a sanitizer build cannot work.
+std::string OpzioniSenzaPerdite();
+
 }  // namespace pdf_test

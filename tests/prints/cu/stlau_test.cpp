@@ -287,13 +287,48 @@ TEST_F(StlauTest, AnOutputFileThatCannotBeWrittenStaysAsItWasAndNothingIsLeftBes
             pdf(), c.immutabile ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
         const testing_support::FileImmutabile blocco(c.immutabile ? pdf() : std::string());
         if (c.immutabile && !blocco.set()) GTEST_SKIP() << "this host cannot lock a file against writing";
-        a.desktop.expect(stampa::testoFileNonScritto(uscita), "rp2020");
+        a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::err::permissionDenied), "rp2020");
         stampa("stlau");
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         EXPECT_TRUE(a.programs.opened.empty());
         EXPECT_EQ(a.leggi(uscita), "the earlier print");
         EXPECT_EQ(a.files.list(cartella), prima);
     }
+}
+
+// Archives that may only be read are read as any others: the same pages. An archive the print needs
+// that cannot be opened (a folder in its place) stops the print with its box, and the earlier
+// print stays as it was, byte for byte, with nothing beside it.
+TEST_F(StlauTest, AReadOnlyArchivePrintsWholeAndOneThatCannotBeOpenedKeepsTheEarlierPrint) {
+    stampa("stlau");
+    const int pagine = giudici::pagine(pdf());
+    const auto testi = giudici::testiPagina(pdf(), 1);
+    ASSERT_GT(pagine, 0);
+    for (const std::string& p : {fcu, acu})
+        std::filesystem::permissions(host(p),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    a.programs.opened.clear();
+    stampa("stlau");
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(giudici::pagine(pdf()), pagine) << "the same pages from read-only archives";
+    EXPECT_EQ(giudici::testiPagina(pdf(), 1), testi);
+    const std::string daSolaLettura = a.leggi(uscita);
+
+    const auto cartella = a.files.list("c:\\vrel\\vr770\\2020");
+    const std::string archivio = a.leggi(acu);
+    std::filesystem::permissions(host(acu), std::filesystem::perms::owner_all);
+    std::filesystem::remove(host(acu));
+    std::filesystem::create_directory(host(acu));
+    a.programs.opened.clear();
+    a.desktop.answer(ui::mb::OK);  // the record layer's box for the open
+    a.desktop.expect(stampa::testoArchivioIlleggibile("D:\\vrel\\vr770\\2020\\dati\\ACU7.020"), "rp2020");
+    stampa("stlau");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(a.programs.opened.empty());
+    EXPECT_TRUE(a.leggi(uscita) == daSolaLettura) << "the earlier print, byte for byte";
+    EXPECT_EQ(a.files.list("c:\\vrel\\vr770\\2020"), cartella) << "nothing else in the folder";
+    std::filesystem::remove(host(acu));
+    a.scrivi(acu, archivio);
 }
 
 // A print whose file fails on the way (a full disk, a file-size limit) says that nothing was
@@ -305,12 +340,13 @@ TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayLeavesTheEarlierPrintAndNoPartial
     const std::string prima = a.leggi(uscita);
     const auto cartella = a.files.list("c:\\vrel\\vr770\\2020");
     a.programs.opened.clear();
-    a.desktop.expect(stampa::testoFileNonScritto(uscita), "rp2020");
+    a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::err::diskFull), "rp2020");
     {
         testing_support::LimiteDimensione disco(4000);  // the document needs more
         stampa("stlau");
     }
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_NE(a.desktop.boxes()[0].text.find("(disco pieno)"), std::string::npos) << "the host's cause";
     EXPECT_TRUE(a.programs.opened.empty());
     EXPECT_TRUE(a.leggi(uscita) == prima) << "the earlier print, byte for byte";
     EXPECT_EQ(a.files.list("c:\\vrel\\vr770\\2020"), cartella) << "nothing else in the folder";
