@@ -746,6 +746,8 @@ FileError FileSystem::makeFolders(std::string_view winPath) const {
         }
         return hostFailure(e, "mkdir", at);
     }
+    // A drive folder made now is this run's from now on.
+    if (held_ != nullptr) return held_->holdDrive(root_ / names.front());
     return {};
 }
 
