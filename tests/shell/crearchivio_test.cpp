@@ -25,6 +25,18 @@ const std::string nessunProposto = "Nessun codice proposto: premere prima \"Crea
 // Record 1 of a new CU followed by the 14 characters of the default archive table.
 const std::string fcuNuovo = "$" + std::string(1199, ' ') + "$350  50  100 ";
 
+// A clerk's creation: "Crea Nuova Certificazione", then the create button, whatever boxes follow
+// answered OK. Gives the code proposed.
+std::string creaIlProposto(Ambiente& a) {
+    crearchivio f(a.m);
+    auto& e = a.desktop.open(f);
+    e.click("Command2");
+    const std::string codice = e.box("Tx", 1).text();
+    for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
+    e.click("command3");
+    return codice;
+}
+
 struct CrearchivioTest : ::testing::Test {
     Ambiente a;
     crearchivio w{a.m};
@@ -213,12 +225,7 @@ TEST_F(CrearchivioTest, AnExistingFrontispieceAloneStillEndsInSuccess) {
 TEST_F(CrearchivioTest, WithoutTheDataFolderEachFileThatFailedIsNamedInsteadOfSuccess) {
     Ambiente b;
     avvia(b, false);  // no data folder
-    crearchivio f(b.m);
-    auto& e = b.desktop.open(f);
-    e.click("Command2");
-    ASSERT_EQ(e.box("Tx", 1).text(), "1");
-    for (int i = 0; i < 30; ++i) b.desktop.answer(ui::mb::OK);
-    e.click("command3");
+    ASSERT_EQ(creaIlProposto(b), "1");
 
     std::vector<std::string> testi;
     for (const auto& x : b.desktop.boxes()) testi.push_back(x.text);
@@ -282,14 +289,7 @@ TEST(CrearchivioSulDisco, EveryFailingCallLeavesTheRootAsBeforeOrAfterAndSaysWhi
         a.scrivi(file("RCU", 3), "$" + std::string(299, 'r'));  // kept by a deletion of code 3
         cu(a, 2, "BIANCHI", "");
     };
-    prova.esegui = [](Ambiente& a, const platform::FaultPlan&) {
-        crearchivio f(a.m);
-        auto& e = a.desktop.open(f);
-        e.click("Command2");
-        ASSERT_EQ(e.box("Tx", 1).text(), "3");
-        for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
-        e.click("command3");
-    };
+    prova.esegui = [](Ambiente& a, const platform::FaultPlan&) { ASSERT_EQ(creaIlProposto(a), "3"); };
     const int chiamate = testing_support::ogniChiamataFallisce(
         prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
                   const testing_support::Istantanea& dopo) {
@@ -328,15 +328,7 @@ TEST(CrearchivioSulDisco, KilledAtEachCallTheCodeIsOfferedAgainAndCreatedWhole) 
         cu(a, 1, "ROSSI", "");
         const auto prima = testing_support::istantanea(a.root.path());
         const bool ucciso = testing_support::uccisoAllaChiamata(
-            a,
-            [](Ambiente& b) {
-                crearchivio f(b.m);
-                auto& e = b.desktop.open(f);
-                e.click("Command2");
-                for (int i = 0; i < 8; ++i) b.desktop.answer(ui::mb::OK);
-                e.click("command3");
-            },
-            k);
+            a, [](Ambiente& b) { creaIlProposto(b); }, k);
         if (!ucciso) break;
         const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
         for (const auto& [nome, bytes] : ora) {
@@ -350,12 +342,7 @@ TEST(CrearchivioSulDisco, KilledAtEachCallTheCodeIsOfferedAgainAndCreatedWhole) 
             for (const char* p : {"DCU", "ACU", "RCU"}) EXPECT_EQ(a.files.length(file(p, 2)), 0) << p;
             continue;
         }
-        crearchivio f(a.m);
-        auto& e = a.desktop.open(f);
-        e.click("Command2");
-        EXPECT_EQ(e.box("Tx", 1).text(), "2");
-        for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
-        e.click("command3");
+        EXPECT_EQ(creaIlProposto(a), "2");
         EXPECT_EQ(testi(a).back(), creati);
         EXPECT_EQ(a.leggi(file("FCU", 2)), fcuNuovo);
         for (const char* p : {"DCU", "ACU", "RCU"}) EXPECT_EQ(a.files.length(file(p, 2)), 0) << p;
