@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -33,16 +32,12 @@ std::filesystem::path radiceDati(int argc, char** argv) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::filesystem::path radice = radiceDati(argc, argv);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(radice, ec)) {
-        std::cerr << "cu770: the data root " << radice << " does not exist (scripts/run prepares it)\n";
-        return 1;
-    }
+    ui::qt::QtDesktop desktop;
+    if (!radiceValida(radice, desktop)) return 1;
     platform::FileSystem files(radice);
     platform::HostPrograms programs(files);
     platform::HostClock clock;
     platform::HostRandom random;
-    ui::qt::QtDesktop desktop;
     // One run at a time on a data root: a second one says so and ends before its first window.
     std::unique_ptr<platform::RootLock> presa;
     if (!prendiRadice(files, desktop, presa)) return 1;

@@ -1,7 +1,9 @@
 #include "app/radice.h"
 
 #include <iostream>
+#include <system_error>
 
+#include "platform/cp1252.h"
 #include "recordfiles/modulo.h"
 #include "ui/keys.h"
 
@@ -14,4 +16,20 @@ bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
     }
     if (e) std::cerr << "cu770: " << e.description << " (the data root is not held)\n";
     return true;
+}
+
+std::string testoRadiceNonValida(const std::filesystem::path& radice, bool esiste) {
+    return "La cartella dei dati " + platform::cp1252::fromUtf8(radice.string()) +
+           (esiste ? " non e' una cartella" : " non esiste") + ": il programma non puo' essere avviato.";
+}
+
+bool radiceValida(const std::filesystem::path& radice, ui::Desktop& desktop) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(radice, ec)) return true;
+    const bool esiste = std::filesystem::exists(radice, ec);
+    std::cerr << "cu770: the data root " << radice << (esiste ? " is not a folder" : " does not exist")
+              << " (scripts/run prepares it)\n";
+    desktop.msgBox(testoRadiceNonValida(radice, esiste), ui::mb::OKOnly, ui::mb::Critical,
+                   titoloApplicazione);
+    return false;
 }

@@ -4,7 +4,9 @@
 // ends with the process, so a crash leaves nothing to clear); a second start on a root that is held
 // says so in a box and ends, touching nothing. Another data root is free to use meanwhile.
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/files.h"
 #include "ui/desktop.h"
@@ -19,3 +21,12 @@ inline constexpr const char* testoArchiviInUso =
 // ends. A host that cannot lock the root at all lets the run go on without the hold.
 bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
                   std::unique_ptr<platform::RootLock>& presa);
+
+// The box of a data root that is not a folder: "--root DIR" (or CU770_ROOT) names a folder that
+// does not exist, or a file.
+std::string testoRadiceNonValida(const std::filesystem::path& radice, bool esiste);
+
+// Whether `radice` is a folder the program can start on. When it is not, the reason goes to the
+// standard error in English and, for a clerk who started the program from the desktop, into a box
+// in Italian (title titoloApplicazione, stop icon); the program then ends.
+bool radiceValida(const std::filesystem::path& radice, ui::Desktop& desktop);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "platform/cp1252.h"
@@ -77,6 +79,15 @@ FileError hostFailure(int e, std::string_view what, const fs::path& host) {
 
 FileError hostFailure(int e, std::string_view what) {
     return hostFailure(e, what, fs::path());
+}
+
+// Whether the plan fails this call that changes the disk; the host's errno is then its error.
+bool injected(FaultPlan* plan) {
+    if (plan == nullptr) return false;
+    if (++plan->calls != plan->failAt) return false;
+    if (plan->kill) ::kill(::getpid(), SIGKILL);
+    errno = plan->error;
+    return true;
 }
 
 bool separator(char c) {
@@ -216,11 +227,12 @@ bool readOnlyMode(const struct stat& st) {
 // Opens a regular file for writing (accessMode O_RDWR or O_WRONLY), creating it when missing if
 // `create`. A file with no write permission bit is read-only, as the read-only attribute of the
 // original system: refused even where the host would let the user write it (root).
-FileError openWritable(const fs::path& host, int accessMode, int& fd, bool create = true) {
+FileError openWritable(const fs::path& host, int accessMode, int& fd, bool create = true,
+                       FaultPlan* faults = nullptr) {
     bool created = false;
     fd = ::open(host.c_str(), accessMode | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && create) {
-        fd = ::open(host.c_str(), accessMode | O_CREAT | O_CLOEXEC, 0666);
+        fd = injected(faults) ? -1 : ::open(host.c_str(), accessMode | O_CREAT | O_CLOEXEC, 0666);
         created = true;
     }
     if (fd < 0) return hostFailure(errno, "open", host);
@@ -275,8 +287,9 @@ FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
     if (offset < 0) return failure(err::deviceIo, "negative file position");
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t r =
-            ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t r = injected(faults_) ? -1
+                                            : ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                                       static_cast<off_t>(offset + done));
         if (r < 0) {
             if (errno == EINTR) continue;
             return hostFailure(errno, "write");
@@ -319,7 +332,7 @@ FileError RandomFile::writeDurable(std::int64_t offset, std::string_view bytes) 
 
 FileError RandomFile::sync() {
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
-    while (::fsync(fd_) != 0)
+    while (injected(faults_) || ::fsync(fd_) != 0)
         if (errno != EINTR) return hostFailure(errno, "sync");
     return {};
 }
@@ -340,7 +353,7 @@ FileError TextOutput::write(std::string_view bytes) {
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t r = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        const ssize_t r = injected(faults_) ? -1 : ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (r < 0) {
             if (errno == EINTR) continue;
             return hostFailure(errno, "write");
@@ -368,6 +381,9 @@ FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
     host.clear();
     std::vector<std::string> names;
     if (FileError e = hostParts(root_, programFolder_, winPath, names)) return e;
+    // The drive folder is this run's too, once it is reached.
+    if (held_ != nullptr)
+        if (FileError e = held_->holdDrive(root_ / names.front())) return e;
     host = root_;
     for (const std::string& name : names) host /= name;
     return {};
@@ -378,8 +394,8 @@ FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<Rando
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
     int fd = -1;
-    if (FileError e = openWritable(host, O_RDWR, fd)) return e;
-    file.reset(new RandomFile(fd));  // the constructor is private to this layer
+    if (FileError e = openWritable(host, O_RDWR, fd, true, faults_)) return e;
+    file.reset(new RandomFile(fd, faults_));  // the constructor is private to this layer
     return {};
 }
 
@@ -388,9 +404,9 @@ FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<Rand
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
     int fd = -1;
-    FileError e = openWritable(host, O_RDWR, fd);
+    FileError e = openWritable(host, O_RDWR, fd, true, faults_);
     if (!e) {
-        file.reset(new RandomFile(fd));
+        file.reset(new RandomFile(fd, faults_));
         return {};
     }
     // A file that exists but may not be written: read-only, locked, on a read-only disk.
@@ -404,7 +420,7 @@ FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<Rand
     }
     // Reads wait for the disk as usual.
     ::fcntl(rd, F_SETFL, ::fcntl(rd, F_GETFL) & ~O_NONBLOCK);
-    file.reset(new RandomFile(rd, e.cause == Cause::unknown ? Cause::noPermission : e.cause));
+    file.reset(new RandomFile(rd, faults_, e.cause == Cause::unknown ? Cause::noPermission : e.cause));
     return {};
 }
 
@@ -412,9 +428,9 @@ FileError FileSystem::truncate(std::string_view winPath) const {
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
     int fd = -1;
-    if (FileError e = openWritable(host, O_WRONLY, fd)) return e;
+    if (FileError e = openWritable(host, O_WRONLY, fd, true, faults_)) return e;
     FileError result;
-    if (::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
+    if (injected(faults_) || ::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
     ::close(fd);
     return result;
 }
@@ -424,13 +440,13 @@ FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextO
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
     int fd = -1;
-    if (FileError e = openWritable(host, O_WRONLY, fd)) return e;
-    if (::ftruncate(fd, 0) != 0) {
+    if (FileError e = openWritable(host, O_WRONLY, fd, true, faults_)) return e;
+    if (injected(faults_) || ::ftruncate(fd, 0) != 0) {
         FileError e = hostFailure(errno, "truncate", host);
         ::close(fd);
         return e;
     }
-    out.reset(new TextOutput(fd));
+    out.reset(new TextOutput(fd, faults_));
     return {};
 }
 
@@ -601,7 +617,8 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
             removeStaleWork(host.parent_path(), stem);
             swept = true;
         }
-        const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            injected(faults_) ? -1 : ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return hostFailure(errno, "create", host);
@@ -627,7 +644,7 @@ WorkFile::~WorkFile() {
 
 FileError WorkFile::commit() {
     // The data first, through the descriptor that holds the file (any descriptor flushes the file).
-    while (::fsync(fd_) != 0) {
+    while (injected(files_.faults_) || ::fsync(fd_) != 0) {
         if (errno == EINTR) continue;
         return hostFailure(errno, "sync", host_);
     }
@@ -649,22 +666,99 @@ FileError FileSystem::writable(std::string_view winPath) const {
     return {};
 }
 
+bool FileSystem::leadsInto(std::string_view winPath, std::string_view winFolder,
+                           const std::function<bool(std::string_view upperName)>& nameMatches) const {
+    fs::path host, folder;
+    struct stat cartella;
+    if (map(winPath, host) || map(winFolder, folder) || !statOk(folder, cartella)) return false;
+    // The entry as named, and, when the name is a link, the entry it leads to.
+    std::vector<fs::path> entries{host};
+    struct stat st;
+    std::error_code ec;
+    if (lstatOk(host, st) && S_ISLNK(st.st_mode))
+        if (fs::path target = fs::weakly_canonical(host, ec); !ec) entries.push_back(target);
+    for (const fs::path& entry : entries) {
+        struct stat sua;
+        if (statOk(entry.parent_path(), sua) && sameFile(sua, cartella) &&
+            nameMatches(cp1252::upper(entry.filename().string())))
+            return true;
+    }
+    return false;
+}
+
 RootLock::~RootLock() {
+    if (files_.held_ == this) files_.held_ = nullptr;
+    for (int fd : drives_) ::close(fd);
     ::close(fd_);
+}
+
+namespace {
+
+// Takes the lock on an open folder without waiting: err::alreadyOpen when another process has it.
+FileError lockFolder(int fd, const fs::path& folder) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK)
+            return failure(err::alreadyOpen, "held by another process: " + folder.string());
+        return hostFailure(errno, "lock", folder);
+    }
+    return {};
+}
+
+}  // namespace
+
+FileError RootLock::holdDrive(const fs::path& folder) {
+    const std::lock_guard<std::mutex> guard(mutex_);
+    const std::string name = folder.filename().string();
+    if (std::find(reached_.begin(), reached_.end(), name) != reached_.end()) return {};
+    // Where it leads: two drive names of this root that lead to one folder hold it once.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};  // not there (yet): nothing to hold
+    struct stat st;
+    bool held = false;
+    if (::fstat(fd, &st) == 0) {
+        for (int other : drives_) {
+            struct stat o;
+            held = held || (::fstat(other, &o) == 0 && sameFile(o, st));
+        }
+        struct stat root;
+        held = held || (::fstat(fd_, &root) == 0 && sameFile(root, st));
+    }
+    if (!held) {
+        if (FileError e = lockFolder(fd, folder)) {
+            ::close(fd);
+            return e;
+        }
+        drives_.push_back(fd);
+    } else {
+        ::close(fd);
+    }
+    reached_.push_back(name);
+    return {};
 }
 
 FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
     lock.reset();
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return hostFailure(errno, "open", root_);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        const int e = errno;
+    if (FileError e = lockFolder(fd, root_)) {
         ::close(fd);
-        if (e == EWOULDBLOCK) return failure(err::alreadyOpen, "held by another process: " + root_.string());
-        return hostFailure(e, "lock", root_);
+        return e;
     }
-    lock.reset(new RootLock(fd));
+    std::unique_ptr<RootLock> held(new RootLock(*this, fd));
+    // The drive folders there now: one letter each.
+    DIR* d = ::opendir(root_.c_str());
+    std::vector<std::string> drives;
+    while (d != nullptr) {
+        const dirent* e = ::readdir(d);
+        if (e == nullptr) break;
+        if (std::strlen(e->d_name) == 1 && asciiLetter(e->d_name[0])) drives.emplace_back(e->d_name);
+    }
+    if (d != nullptr) ::closedir(d);
+    for (const std::string& drive : drives)
+        if (FileError e = held->holdDrive(root_ / drive)) return e;
+    held_ = held.get();
+    lock = std::move(held);
     return {};
 }
 
@@ -672,14 +766,17 @@ FileError FileSystem::replace(std::string_view from, std::string_view to) const 
     fs::path origine, destinazione;
     if (FileError e = map(from, origine)) return e;
     if (FileError e = map(to, destinazione)) return e;
-    if (::rename(origine.c_str(), destinazione.c_str()) != 0)
+    if (injected(faults_) || ::rename(origine.c_str(), destinazione.c_str()) != 0)
         return hostFailure(errno, "rename", destinazione);
     // The new name is an entry of the folder: flushing the folder makes it durable.
-    const fs::path folder = destinazione.parent_path();
+    return syncFolder(destinazione.parent_path());
+}
+
+FileError FileSystem::syncFolder(const fs::path& folder) const {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return hostFailure(errno, "open folder", folder);
     FileError result;
-    while (::fsync(fd) != 0) {
+    while (injected(faults_) || ::fsync(fd) != 0) {
         if (errno == EINTR) continue;
         result = hostFailure(errno, "sync folder", folder);
         break;
@@ -700,8 +797,9 @@ FileError FileSystem::remove(std::string_view winPath) const {
     if (S_ISDIR(st.st_mode)) return failure(err::pathFileAccess, "is a folder: " + host.string());
     if (S_ISREG(st.st_mode) && readOnlyMode(st))
         return failure(err::permissionDenied, "read-only file: " + host.string(), Cause::readOnlyFile);
-    if (::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
-    return {};
+    if (injected(faults_) || ::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
+    // The name is gone from the folder: flushing the folder makes its going durable.
+    return syncFolder(host.parent_path());
 }
 
 FileError FileSystem::makeFolders(std::string_view winPath) const {
@@ -715,7 +813,7 @@ FileError FileSystem::makeFolders(std::string_view winPath) const {
     fs::path at = root_;
     for (const std::string& name : names) {
         at /= name;
-        if (::mkdir(at.c_str(), 0777) == 0) continue;
+        if (!injected(faults_) && ::mkdir(at.c_str(), 0777) == 0) continue;
         const int e = errno;
         if (e == EEXIST) {
             if (folderExists(at)) continue;
@@ -723,6 +821,8 @@ FileError FileSystem::makeFolders(std::string_view winPath) const {
         }
         return hostFailure(e, "mkdir", at);
     }
+    // A drive folder made now is this run's from now on.
+    if (held_ != nullptr) return held_->holdDrive(root_ / names.front());
     return {};
 }
 

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,21 @@ struct FileError {
     explicit operator bool() const { return number != err::none; }
 };
 
+// A test's plan of host failures (FileSystem::injectFaults): every call of the file system and of
+// the files it opens that changes the disk (a creation, a write, a cut, a flush, a rename, a
+// removal, a new folder) is counted in `calls`, and the one numbered `failAt` (from 1) fails with
+// the host error `error` without reaching the host. With failAt 0 nothing fails: the calls are
+// only counted. The clean-up of a work file that did not take its name is neither counted nor
+// failed. With `kill` the process is killed at that call instead (SIGKILL, as kill -9 or a power
+// cut stops it), before the call reaches the host. Without a plan (the program) the calls go
+// straight to the host.
+struct FaultPlan {
+    int failAt = 0;
+    int error = 5;  // EIO
+    bool kill = false;
+    int calls = 0;
+};
+
 // A file open for reading and writing by byte position (binary access). Not copyable.
 class RandomFile {
 public:
@@ -73,10 +90,11 @@ public:
 
 private:
     friend class FileSystem;
-    explicit RandomFile(int fd, Cause readOnlyCause = Cause::unknown)
-        : fd_(fd), readOnlyCause_(readOnlyCause) {}
+    RandomFile(int fd, FaultPlan* faults, Cause readOnlyCause = Cause::unknown)
+        : fd_(fd), faults_(faults), readOnlyCause_(readOnlyCause) {}
     FileError refuseWrite() const;
     int fd_;
+    FaultPlan* faults_;
     Cause readOnlyCause_;  // unknown: open for writing too
 };
 
@@ -93,8 +111,9 @@ public:
 
 private:
     friend class FileSystem;
-    explicit TextOutput(int fd) : fd_(fd) {}
+    TextOutput(int fd, FaultPlan* faults) : fd_(fd), faults_(faults) {}
     int fd_;
+    FaultPlan* faults_;
     std::int64_t written_ = 0;
 };
 
@@ -150,8 +169,10 @@ private:
 
 // The data root held by this process: while the object lives no other process can take the same
 // root, by whatever path it is reached (an OS lock on the root folder itself; nothing is written).
-// The host drops the lock when the process ends, however it ends, so a run that crashed leaves
-// nothing to clear.
+// Each drive folder of the root is held the same way, where it leads after links, from the start
+// for those that exist and as the program first reaches it for those that come later: a second
+// root whose drive folder is a link to this root's cannot run on the same archives. The host drops
+// the locks when the process ends, however it ends, so a run that crashed leaves nothing to clear.
 class RootLock {
 public:
     RootLock(const RootLock&) = delete;
@@ -160,8 +181,15 @@ public:
 
 private:
     friend class FileSystem;
-    explicit RootLock(int fd) : fd_(fd) {}
+    RootLock(const FileSystem& files, int fd) : files_(files), fd_(fd) {}
+    // Holds the drive folder `folder` (a host path), once: err::alreadyOpen when another process
+    // holds it, nothing when it does not exist.
+    FileError holdDrive(const std::filesystem::path& folder);
+    const FileSystem& files_;
     int fd_;
+    std::mutex mutex_;                  // the windows and the supply's threads map paths at once
+    std::vector<int> drives_;           // one descriptor per folder held
+    std::vector<std::string> reached_;  // the drive folders' names already held
 };
 
 class FileSystem {
@@ -195,6 +223,7 @@ public:
     bool isFolder(std::string_view winPath) const;
     // Length in bytes, or -1 when the file does not exist.
     std::int64_t length(std::string_view winPath) const;
+    // Removes the file, then flushes its folder, so that the removal survives a power cut.
     FileError remove(std::string_view winPath) const;
     // Gives the file `from` the name `to` at once (a file of that name is replaced, never left half
     // written), then flushes the folder, so that the new name survives a power cut. Both lie in
@@ -208,17 +237,35 @@ public:
     // regular file this process may write; else the error that opening it for output gives (70
     // read-only or locked, 75 a folder). Nothing is created or changed.
     FileError writable(std::string_view winPath) const;
-    // Takes the data root for this process without waiting; err::alreadyOpen when another process
-    // holds it.
+    // Takes the data root for this process without waiting, and its drive folders (see RootLock);
+    // err::alreadyOpen when another process holds the root or one of them. While the lock lives,
+    // a path on a drive folder another process holds fails with err::alreadyOpen.
     FileError lockRoot(std::unique_ptr<RootLock>& lock) const;
     // Creates the folder and the missing folders above it.
     FileError makeFolders(std::string_view winPath) const;
     // Names (as stored) of the entries of a folder.
     std::vector<std::string> list(std::string_view winFolder) const;
 
+    // Whether the Windows path `winPath` leads, on the host, to an entry of the folder `winFolder`
+    // whose name, in upper case, `nameMatches` accepts: after the case-insensitive mapping and
+    // after links, both of a folder on the way and of the name itself, the folders compared as the
+    // host identifies them (never as texts). False when either folder does not exist.
+    bool leadsInto(std::string_view winPath, std::string_view winFolder,
+                   const std::function<bool(std::string_view upperName)>& nameMatches) const;
+
+    // Tests only: fails the host calls that change the disk as `plan` says, until it is set back
+    // to nullptr. The plan outlives every file opened meanwhile.
+    void injectFaults(FaultPlan* plan) { faults_ = plan; }
+
 private:
+    friend class WorkFile;
+    friend class RootLock;
+    // Puts the folder's entries on the disk (a new name, a removal).
+    FileError syncFolder(const std::filesystem::path& folder) const;
     std::filesystem::path root_;
     std::string programFolder_;
+    FaultPlan* faults_ = nullptr;
+    mutable RootLock* held_ = nullptr;  // the lock of this run, while it lives
 };
 
 }  // namespace platform

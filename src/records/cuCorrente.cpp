@@ -1,5 +1,7 @@
 #include "records/cuCorrente.h"
 
+#include <memory>
+
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 
@@ -18,14 +20,25 @@ std::string fileCU(const Modulo& m, const std::string& prefisso, const std::stri
 }
 
 void scriviCUCorrente(Modulo& m) {
-    impostaCanale(m, 10, fileCUCorrente(m), lunghezzaCUCorrente);
-    creaArchivio(m);
-    apriArchivio(m);
-    // The record layer writes the buffer with its own length: "$7" is two characters, no line end.
-    m.numrec = 1;
-    m.bufscr[10] = "$" + m.codcu;
-    scriviRecord(m);
+    // Channel 10 names the file, as every writer of it does; the bytes go under a work name beside
+    // it, which takes the file's name only when they are on the disk: a run stopped on the way
+    // keeps the earlier current CU, never an empty file.
+    const std::string percorso = fileCUCorrente(m);
+    impostaCanale(m, 10, percorso, lunghezzaCUCorrente);
     chiudiCanale(m, 10);
+    std::unique_ptr<platform::WorkFile> lavoro;
+    std::unique_ptr<platform::RandomFile> file;
+    // "$7" is two characters, no line end.
+    const std::string record = "$" + m.codcu;
+    platform::FileError e = m.host.files.createWork(percorso, lavoro);
+    if (!e) e = m.host.files.openRandom(lavoro->path(), file);
+    if (!e) e = file->writeAt(0, record);
+    file.reset();
+    if (!e) e = lavoro->commit();
+    // One box, the record layer's for a file it cannot create: the earlier file stays as it was.
+    if (e)
+        m.desktop.msgBox("Errore tipo  " + std::to_string(e.number) + " nella creazione del file ",
+                         ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
 }
 
 void leggiCUCorrente(Modulo& m) {

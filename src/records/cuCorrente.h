@@ -13,7 +13,9 @@ inline constexpr int cifreCodiceCU = 3;  // the digits of the highest code
 // The path of a CU's archive file: prefix "FCU", "DCU", "ACU" or "RCU", the code, the extension.
 std::string fileCU(const Modulo& m, const std::string& prefisso, const std::string& codice);
 
-// Writes "$" and `codcu` to the current-CU file (channel 10, record length 8), after emptying it.
+// Writes "$" and `codcu` as the whole of the current-CU file (channel 10, record length 8): under a
+// work name that takes the file's name once it is on the disk, so that the file holds either the
+// earlier CU or this one. A failure says so in the record layer's box of a file not created.
 void scriviCUCorrente(Modulo& m);
 // Sets `codcu` from the current-CU file (channel 6, record length 8).
 void leggiCUCorrente(Modulo& m);

@@ -1,7 +1,6 @@
 #include "shell/Elicu.h"
 
 #include <string>
-#include <vector>
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
@@ -12,8 +11,11 @@
 
 namespace {
 
-// The files a deletion removes, in order. RCU, with the withholding payments, stays.
-const char* const archiviEliminati[] = {"FCU", "ACU", "DCU"};
+// The files a deletion removes, in order: the payees' archives first, the frontispiece file last,
+// so that a deletion stopped on the way leaves a CU that "Cerca CU" still lists and that can be
+// deleted again, never payees' archives that nothing shows. RCU, with the withholding payments,
+// stays.
+const char* const archiviEliminati[] = {"DCU", "ACU", "FCU"};
 
 }  // namespace
 
@@ -66,8 +68,10 @@ std::string Elicu::frontespizio(const std::string& codice) {
     return contenuto.substr(0, lunghezzaFrontespizio);
 }
 
-// Deletes the CU in `codcu` once the user has confirmed it by its code and name. A file that is not there is
-// passed over; one that is there and cannot be deleted is named, and then the CU is not reported as deleted.
+// Deletes the CU in `codcu` once the user has confirmed it by its code and name. A file that is not
+// there is passed over; one that is there and cannot be deleted is named, the files after it are kept
+// (the frontispiece file among them, so the CU stays listed), and then the CU is not reported as
+// deleted.
 void Elicu::Command1_Click() {
     if (!richiediCU(m_)) return;
     // The question names the CU, and Enter answers No: a deletion is never one key away.
@@ -79,16 +83,16 @@ void Elicu::Command1_Click() {
         ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Modifica dei dati");
     if (m_.risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
-    std::vector<std::string> rimasti;
+    std::string rimasto;
     for (const char* prefisso : archiviEliminati) {
         const std::string percorso = fileCU(m_, prefisso, m_.codcu);
         if (!m_.host.files.exists(percorso)) continue;
-        m_.host.files.remove(percorso);
-        if (m_.host.files.exists(percorso)) rimasti.push_back(percorso);
+        if (m_.host.files.remove(percorso)) {
+            rimasto = percorso;
+            break;
+        }
     }
-    auto box = [this](const std::string& testo) {
-        m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
-    };
-    for (const std::string& percorso : rimasti) box("Impossibile eliminare il file " + percorso);
-    if (rimasti.empty()) box("Certificazione eliminata");
+    const std::string testo =
+        rimasto.empty() ? "Certificazione eliminata" : "Impossibile eliminare il file " + rimasto;
+    m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
 }

@@ -1,6 +1,7 @@
 #include "shell/cercaCU.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "recordfiles/archivi.h"

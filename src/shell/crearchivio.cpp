@@ -1,7 +1,9 @@
 #include "shell/crearchivio.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "recordfiles/archivi.h"
@@ -9,12 +11,10 @@
 #include "records/frontespizioCU.h"
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
+#include "shell/tabella.h"
 #include "shell/tastiera.h"
 
 namespace {
-
-// A new FCU holds record 1 and the 14 characters of the archive table in record 2.
-constexpr long long lunghezzaFCUNuovo = lunghezzaFrontespizio + lunghezzaTabellaArchivi;
 
 // tabTipologiaArchivi, the items of Combo1; the position of an item is its tipologia.
 const char* const tabTipologiaArchivi[] = {"1=Lavoro dipendente", "2=Lavoro autonomo",
@@ -116,47 +116,79 @@ void crearchivio::command3_Click() {
     campiDaVoci(voci, m_.campo);
     m_.codcu = std::to_string(static_cast<int>(codice));
 
-    // Each file by itself: one that exists already is left as it is and the others are still made.
-    // A file this press should have made is checked afterwards, so that the user is told of each
-    // one that is not there as it should be rather than that the archives were created.
-    std::vector<std::string> falliti;
-    bool rcuNuovo = false;
+    // A file of the code that exists already is left as it is and named; the others are made.
+    std::vector<std::string> nuovi;  // in the order of archiviCU, FCU first
     for (const ArchivioCU& a : archiviCU) {
         const std::string percorso = fileCU(m_, a.prefisso, m_.codcu);
-        const bool nuovo = creaFile(a.prefisso, a.lunrec);
-        rcuNuovo = nuovo;  // what counts at the end is the last file, RCU
-        if (!nuovo) continue;
-        const bool fcu = std::string(a.prefisso) == "FCU";
-        const bool fatto =
-            fcu ? m_.host.files.length(percorso) == lunghezzaFCUNuovo : m_.host.files.isFile(percorso);
-        if (!fatto) falliti.push_back(percorso);
+        if (m_.host.files.exists(percorso))
+            box("Archivio " + percorso + " Gia' esistente");
+        else
+            nuovi.push_back(percorso);
     }
-    for (const std::string& percorso : falliti) box("Archivio " + percorso + " non creato");
-    if (falliti.empty() && rcuNuovo) box("Archivi correttamente creati");
+    if (nuovi.empty()) return;
+    // An archive kept (the RCU a deletion leaves, with its payment rows) bounds its capacity from
+    // below: a capacity under its last record in use would hide that record from every window.
+    for (int i = 1; i <= 3; ++i) {
+        const ArchivioCU& a = archiviCU[i];
+        if (std::find(nuovi.begin(), nuovi.end(), fileCU(m_, a.prefisso, m_.codcu)) != nuovi.end()) continue;
+        const long long ultimo = ultimoRecordInUso(m_, a.prefisso, a.lunrec);
+        if (ultimo < 0) return;  // the record layer has said why the archive cannot be read
+        auto& capacita = m_.campo.at(static_cast<std::size_t>(campiTabellaArchivi[i].numero));
+        if (val(capacita) < static_cast<double>(ultimo))
+            capacita = pad(std::to_string(ultimo), campiTabellaArchivi[i].larghezza);
+    }
+    if (const platform::FileError e = creaArchivi(nuovi)) {
+        box("Errore tipo  " + std::to_string(e.number) + " nella creazione del file ");
+        for (const std::string& percorso : nuovi) box("Archivio " + percorso + " non creato");
+        return;
+    }
+    box("Archivi correttamente creati");
 }
 
-bool crearchivio::creaFile(const std::string& prefisso, int lunrec) {
-    impostaCanale(m_, 1, fileCU(m_, prefisso, m_.codcu), lunrec);
-    if (m_.host.files.exists(m_.percorso[1])) {
-        m_.desktop.msgBox("Archivio " + m_.percorso[1] + " Gia' esistente", ui::mb::OKOnly, ui::mb::NoIcon,
-                          titoloApplicazione);
-        return false;
+// The CU's new files are written whole under work names, then take their names, the frontispiece
+// file last: "Cerca CU" and the proposal of a code see the CU only once every file is there. A
+// failure on the way takes back the names already given, so that nothing of the new CU is left and
+// its code stays free; a run stopped on the way leaves at most empty payees' archives, never the
+// frontispiece file.
+platform::FileError crearchivio::creaArchivi(const std::vector<std::string>& nuovi) {
+    const platform::FileSystem& files = m_.host.files;
+    const std::string fcu = fileCU(m_, "FCU", m_.codcu);
+    std::vector<std::unique_ptr<platform::WorkFile>> lavori;
+    platform::FileError e;
+    for (const std::string& percorso : nuovi) {
+        std::unique_ptr<platform::WorkFile> lavoro;
+        if ((e = files.createWork(percorso, lavoro))) return e;
+        if (percorso == fcu && (e = scriviFrontespizio(lavoro->path()))) return e;
+        lavori.push_back(std::move(lavoro));
     }
-    creaArchivio(m_);
-    if (prefisso == "FCU") scriviFrontespizio();
-    chiudiCanale(m_, 1);
-    return true;
+    // The payees' archives first, then the frontispiece file.
+    std::vector<std::string> nominati;
+    for (const bool frontespizio : {false, true}) {
+        for (std::size_t i = 0; i < nuovi.size(); ++i) {
+            if ((nuovi[i] == fcu) != frontespizio) continue;
+            if ((e = lavori[i]->commit())) {
+                // A commit that failed after the rename (the folder's flush) has given the name too.
+                nominati.push_back(nuovi[i]);
+                for (const std::string& percorso : nominati)
+                    if (files.exists(percorso)) files.remove(percorso);
+                return e;
+            }
+            nominati.push_back(nuovi[i]);
+        }
+    }
+    return e;
 }
 
 // Record 1: a frontispiece in use with every field blank; record 2: the archive table from campo.
-void crearchivio::scriviFrontespizio() {
-    apriArchivio(m_);
-    m_.numrec = 1;
-    m_.bufscr[1] = "$" + std::string(lunghezzaFrontespizio - 1, riempimentoFrontespizio);
-    scriviRecord(m_);
-    m_.numrec = recordTabellaArchivi;
-    m_.bufscr[1] = tabellaArchiviDaCampi(m_.campo);
-    scriviRecord(m_);
+// Both into the work file of FCU, whose data then goes to the disk with its name.
+platform::FileError crearchivio::scriviFrontespizio(const std::string& lavoro) {
+    std::unique_ptr<platform::RandomFile> file;
+    platform::FileError e = m_.host.files.openRandom(lavoro, file);
+    if (!e) e = file->writeAt(0, "$" + std::string(lunghezzaFrontespizio - 1, riempimentoFrontespizio));
+    if (!e)
+        e = file->writeAt(static_cast<std::int64_t>(recordTabellaArchivi - 1) * lunghezzaFrontespizio,
+                          tabellaArchiviDaCampi(m_.campo));
+    return e;
 }
 
 void crearchivio::indietro_Click() {

@@ -1,10 +1,12 @@
 #pragma once
 // "Creazione archivi": proposes the first free CU code with the default archive table, creates
 // the four archive files of a new CU (FCU with its empty frontispiece and its archive table, and
-// DCU, ACU and RCU empty) and lists the CUs in use.
+// DCU, ACU and RCU empty), all of them or none, and lists the CUs in use.
 
 #include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "recordfiles/modulo.h"
 #include "ui/form.h"
 
@@ -23,9 +25,10 @@ private:
     void Tx_KeyDown(int i, int& keyCode);
     void messaggi(int i);
 
-    // Creates one of the four files (FCU with its two records); false when it was there already.
-    bool creaFile(const std::string& prefisso, int lunrec);
-    void scriviFrontespizio();
+    // Creates the files of `nuovi` (paths of the CU's archives that do not exist, in the order of
+    // archiviCU) all or none; the host's failure, if any.
+    platform::FileError creaArchivi(const std::vector<std::string>& nuovi);
+    platform::FileError scriviFrontespizio(const std::string& lavoro);
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};

@@ -104,7 +104,7 @@ void tabella::conferma_Click() {
     // A capacity below a record in use would hide that record from every later window, the supply
     // and the prints: it is refused, naming the record.
     for (int i = 1; i <= 3; ++i) {
-        const long long ultimo = ultimoRecordInUso(archiviCU[i].prefisso, archiviCU[i].lunrec);
+        const long long ultimo = ultimoRecordInUso(m_, archiviCU[i].prefisso, archiviCU[i].lunrec);
         if (ultimo < 0) return;  // the record layer has said why the archive cannot be read
         if (val(voci[static_cast<std::size_t>(i)]) < static_cast<double>(ultimo)) {
             m_.desktop.msgBox(erroreRecordInUso(i, ultimo), ui::mb::OKOnly, ui::mb::NoIcon,
@@ -118,29 +118,27 @@ void tabella::conferma_Click() {
     componiTabellaArchivi();
 }
 
-// Reads the CU's archive on channel 1 from its last record down to the first marked in use ("$" in
-// column 1); records past capacitaPiuAlta are out of any capacity's reach and not looked at. A file
-// that does not exist has none and is not created by looking. Channel 1 is closed afterwards.
-long long tabella::ultimoRecordInUso(const char* prefisso, int lunrec) {
-    const std::string percorso = fileCU(m_, prefisso, m_.codcu);
-    if (!m_.host.files.isFile(percorso)) return 0;
-    impostaCanale(m_, 1, percorso, lunrec);
-    apriArchivio(m_);
-    if (!m_.file[1]) return -1;
-    const long long records = (m_.file[1]->length() + lunrec - 1) / lunrec;
+long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
+    const std::string percorso = fileCU(m, prefisso, m.codcu);
+    if (!m.host.files.isFile(percorso)) return 0;
+    impostaCanale(m, 1, percorso, lunrec);
+    apriArchivio(m);
+    if (!m.file[1]) return -1;
+    // From the last record down to the first in use.
+    const long long records = (m.file[1]->length() + lunrec - 1) / lunrec;
     long long ultimo = 0;
     for (long long n = std::min<long long>(records, capacitaPiuAlta); n >= 1; --n) {
-        m_.numrec = n;
-        if (!leggiRecord(m_)) {
+        m.numrec = n;
+        if (!leggiRecord(m)) {
             ultimo = -1;
             break;
         }
-        if (m_.bufrec[1].starts_with('$')) {
+        if (m.bufrec[1].starts_with('$')) {
             ultimo = n;
             break;
         }
     }
-    chiudiCanale(m_, 1);
+    chiudiCanale(m, 1);
     return ultimo;
 }
 

@@ -7,6 +7,12 @@
 #include "recordfiles/modulo.h"
 #include "ui/form.h"
 
+// The number of the last record in use ("$" in column 1) of the archive file of CU `codcu` with that
+// prefix and record length, read on channel 1 (closed afterwards): 0 when none is or the file does
+// not exist (it is not created by looking), -1 when it cannot be read (the record layer has said
+// why). Records past capacitaPiuAlta are out of any capacity's reach and not looked at.
+long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec);
+
 class tabella : public ui::Form {
 public:
     explicit tabella(Modulo& m);
@@ -26,10 +32,6 @@ private:
     void leggiTabella();
     void scomponiTabellaArchivi();
     void componiTabellaArchivi();
-    // The number of the last record in use of the CU's archive file with that prefix and record
-    // length: 0 when none is, -1 when the file cannot be read.
-    long long ultimoRecordInUso(const char* prefisso, int lunrec);
-
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* Text1;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "recordfiles/archivi.h"
+#include "telematic/nomiRiservati.h"
 #include "ui/keys.h"
 
 namespace telematico {
@@ -39,6 +40,14 @@ bool FileTelematico::crea(const std::string& percorso) {
     percorso_ = percorso;
     scritti_ = suDisco_ = 0;
     conteggi_.fill(0);
+    // A name of the system's own files would replace an archive, a table or a model page with the
+    // supply: it is refused before anything is written.
+    if (nomeRiservato(m_, percorso)) {
+        fallisce("Il nome " + percorso +
+                 " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" +
+                 nonMemorizzata);
+        return false;
+    }
     // The work file: a new file beside the supply file, under a name of its own, held by this run
     // (the work files of the same supply that earlier runs left when they were stopped go now).
     if (m_.host.files.createWork(percorso, lavoro_)) {

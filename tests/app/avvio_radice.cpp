@@ -1,6 +1,6 @@
 // The program's start-up on a data root without the screen, for the tests that start the program
-// twice: what main() does before its first window (prendiRadice), with a desktop that prints the
-// boxes it is asked to show, one line each ("box: " + text + " | " + title), and answers them OK.
+// twice: what main() does before its first window (radiceValida, prendiRadice), with a desktop that prints
+// the boxes it is asked to show, one line each ("box: " + text + " | " + title), and answers them OK.
 //   avvio_radice ROOT
 // Once the root is taken it prints "avviato" and keeps the root until its standard input ends,
 // then exits with 0; a start that may not go on ends as main() does, with 1.
@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: avvio_radice ROOT\n";
         return 2;
     }
-    platform::FileSystem files(argv[1]);
     DesktopStampato desktop;
+    if (!radiceValida(argv[1], desktop)) return 1;
+    platform::FileSystem files(argv[1]);
     std::unique_ptr<platform::RootLock> presa;
     if (!prendiRadice(files, desktop, presa)) return 1;
     std::cout << "avviato" << std::endl;

@@ -191,4 +191,81 @@ TEST(RadiceDati, ASecondRunOnTheSameRootSaysSoAndEndsWhileAnotherRootIsFree) {
     EXPECT_EQ(dopo.attendi(), 0);
 }
 
+// A second root whose drive folder is a link to the first root's: the same archives, so the same
+// box and the end while the first run holds them; and the other way round, a link to the drive of
+// a root started second.
+TEST(RadiceDati, ARootWhoseDriveFolderLinksToAHeldRootsIsHeldToo) {
+    TempRoot uno, due, tre;
+    prepara(uno.path());
+    fs::create_directory_symlink(uno.path() / "c", due.path() / "c");
+    fs::create_directories(tre.path() / "d");
+    fs::create_directory_symlink(uno.path() / "c", tre.path() / "d" / "c");  // not a drive folder itself
+
+    Processo prima({CU770_AVVIO, uno.path().string()});
+    ASSERT_EQ(prima.uscita(true), "avviato\n");
+    const auto stato = fotografia(uno.path());
+    Processo seconda({CU770_AVVIO, due.path().string()});
+    seconda.chiudiIngresso();
+    EXPECT_EQ(seconda.uscita(), "box: " + std::string(testoArchiviInUso) + " | rp2020\n");
+    EXPECT_EQ(seconda.attendi(), 1);
+    EXPECT_EQ(fotografia(uno.path()), stato);
+    // A link inside another drive's folder is no drive of its own: that root is free.
+    Processo terza({CU770_AVVIO, tre.path().string()});
+    EXPECT_EQ(terza.uscita(true), "avviato\n");
+    terza.chiudiIngresso();
+    EXPECT_EQ(terza.attendi(), 0);
+    prima.chiudiIngresso();
+    EXPECT_EQ(prima.attendi(), 0);
+
+    // The linked root first: the root it links to is held through it.
+    Processo linkata({CU770_AVVIO, due.path().string()});
+    ASSERT_EQ(linkata.uscita(true), "avviato\n");
+    Processo originale({CU770_AVVIO, uno.path().string()});
+    originale.chiudiIngresso();
+    EXPECT_EQ(originale.uscita(), "box: " + std::string(testoArchiviInUso) + " | rp2020\n");
+    EXPECT_EQ(originale.attendi(), 1);
+    linkata.chiudiIngresso();
+    EXPECT_EQ(linkata.attendi(), 0);
+}
+
+// A drive folder that comes into being while a run goes on is held once a path reaches it.
+TEST(RadiceDati, ADriveFolderMadeDuringARunIsHeldWhenReached) {
+    TempRoot uno, due;
+    prepara(uno.path());
+    platform::FileSystem files(uno.path());
+    std::unique_ptr<platform::RootLock> presa;
+    ASSERT_FALSE(files.lockRoot(presa));
+    ASSERT_FALSE(files.makeFolders("D:\\vrel"));
+    fs::create_directory_symlink(uno.path() / "d", due.path() / "d");
+    Processo seconda({CU770_AVVIO, due.path().string()});
+    seconda.chiudiIngresso();
+    EXPECT_EQ(seconda.uscita(), "box: " + std::string(testoArchiviInUso) + " | rp2020\n");
+    EXPECT_EQ(seconda.attendi(), 1);
+}
+
+// A data root that is no folder: the English line on the standard error and, for a clerk who
+// started the program from the desktop, the reason in a box in Italian; the program ends.
+TEST(RadiceDati, ARootThatIsNoFolderIsToldInABoxAndTheProgramEnds) {
+    TempRoot cartella;
+    std::ofstream(cartella.path() / "file") << "not a folder";
+    struct Caso {
+        fs::path radice;
+        const char* perche;
+    };
+    const Caso casi[] = {{cartella.path() / "manca", " non esiste"},
+                         {cartella.path() / "file", " non e' una cartella"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.radice.string());
+        Processo avvio({CU770_AVVIO, c.radice.string()});
+        avvio.chiudiIngresso();
+        EXPECT_EQ(avvio.uscita(), "box: La cartella dei dati " + c.radice.string() + c.perche +
+                                      ": il programma non puo' essere avviato. | rp2020\n");
+        EXPECT_EQ(avvio.attendi(), 1);
+        EXPECT_EQ(testoRadiceNonValida(c.radice, std::string(c.perche) != " non esiste"),
+                  "La cartella dei dati " + c.radice.string() + c.perche +
+                      ": il programma non puo' essere avviato.");
+    }
+    EXPECT_FALSE(fs::exists(cartella.path() / "manca")) << "nothing is made";
+}
+
 }  // namespace

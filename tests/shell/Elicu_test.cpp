@@ -1,4 +1,5 @@
-// CU deletion: FCU, ACU and DCU of the CU in memory go, RCU and the current-CU file stay.
+// CU deletion: DCU, ACU and FCU of the CU in memory go, in that order; RCU and the current-CU file
+// stay.
 
 #include "shell/Elicu.h"
 
@@ -8,6 +9,7 @@
 
 #include "ambiente.h"
 #include "cu_fixture.h"
+#include "guasti.h"
 #include "recordfiles/archivi.h"
 
 namespace {
@@ -87,7 +89,10 @@ TEST_F(ElicuTest, FilesThatAreNotThereArePassedOver) {
     EXPECT_EQ(a.desktop.boxes().size(), 4u);
 }
 
-TEST_F(ElicuTest, AFileThatCannotBeDeletedIsNamedAndTheCUIsNotReportedDeleted) {
+// The payees' archives go first and the frontispiece file last: a file that cannot be deleted
+// stops the deletion there, the CU is still listed, and once the file may go the deletion is
+// repeated to the end.
+TEST_F(ElicuTest, AFileThatCannotBeDeletedStopsTheDeletionAndKeepsTheCUListed) {
     completa(7);
     std::filesystem::path host;
     ASSERT_FALSE(a.files.map(file("ACU", 7), host));
@@ -99,9 +104,97 @@ TEST_F(ElicuTest, AFileThatCannotBeDeletedIsNamedAndTheCUIsNotReportedDeleted) {
     a.desktop.expect("Impossibile eliminare il file " + file("ACU", 7), titolo);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no \"Certificazione eliminata\"";
-    EXPECT_FALSE(a.esiste(file("FCU", 7)));
-    EXPECT_FALSE(a.esiste(file("DCU", 7))) << "the next file is still tried";
+    EXPECT_FALSE(a.esiste(file("DCU", 7))) << "the employees' archive goes first";
     EXPECT_TRUE(a.esiste(file("ACU", 7)));
+    EXPECT_EQ(a.leggi(file("FCU", 7)), record1("ROSSI", "MARIO") + "$350  50  100 ") << "kept, and listed";
+
+    std::filesystem::permissions(host,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    confermaSi();
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    for (const char* p : {"FCU", "ACU", "DCU"}) EXPECT_FALSE(a.esiste(file(p, 7))) << p;
+    EXPECT_EQ(a.leggi(file("RCU", 7)), "RCU rows");
+}
+
+// A complete CU 7 beside CU 8 and the current-CU file.
+void dueCU(Ambiente& a) {
+    avvia(a);
+    for (int n : {7, 8}) {
+        cu(a, n, "ROSSI", "MARIO", "$350  50  100 ");
+        for (const char* p : {"DCU", "ACU", "RCU"}) a.scrivi(file(p, n), std::string(p) + " rows");
+    }
+    a.scrivi(dcuDat, "$7");
+    a.m.codcu = "7";
+}
+
+// The deletion, confirmed, with any box after the question answered. The question names the CU by
+// its frontispiece while that file is there.
+void elimina(Ambiente& a) {
+    Elicu f(a.m);
+    auto& e = a.desktop.open(f);
+    const std::string nome = a.esiste(file("FCU", 7)) ? " ROSSI MARIO" : "";
+    a.desktop.expect("Conferma l'eliminazione della CU 7" + nome + " ?", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.answer(ui::mb::OK);
+    e.click("Command1");
+}
+
+// What a deletion stopped on the way may leave: each file as before or gone, and the frontispiece
+// file there as long as a payees' archive is.
+void comeDopoUnaParte(const Ambiente& a, const testing_support::Istantanea& prima,
+                      const testing_support::Istantanea& dopo) {
+    const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
+    EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
+    if (a.esiste(file("DCU", 7)) || a.esiste(file("ACU", 7))) {
+        EXPECT_TRUE(a.esiste(file("FCU", 7))) << "payees' archives without their frontispiece";
+    }
+}
+
+// Each call of the deletion that changes the disk fails in turn: every file is as before or as
+// after, the message names the file the deletion stopped at, and a repeated deletion ends it.
+TEST(ElicuSulDisco, EveryFailingCallStopsAtAFileThatIsNamedAndTheDeletionCanBeRepeated) {
+    testing_support::Prova prova{dueCU, [](Ambiente& a, const platform::FaultPlan&) { elimina(a); }};
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
+                  const testing_support::Istantanea& dopo) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            comeDopoUnaParte(a, prima, dopo);
+            ASSERT_EQ(a.desktop.boxes().size(), 2u);
+            const std::string& testo = a.desktop.boxes()[1].text;
+            bool nominato = false;
+            for (const char* p : {"DCU", "ACU", "FCU"})
+                nominato = nominato || testo == "Impossibile eliminare il file " + file(p, 7);
+            EXPECT_TRUE(nominato) << testo;
+
+            elimina(a);
+            EXPECT_EQ(a.desktop.boxes().back().text, eliminata);
+            EXPECT_EQ(testing_support::istantanea(a.root.path()), dopo);
+        });
+    EXPECT_EQ(chiamate, 6) << "three removals, each with its folder's flush";
+}
+
+// Killed at each of those calls: the same, and the deletion repeated ends it.
+TEST(ElicuSulDisco, KilledAtEachCallTheCUStaysListedUntilItsPayeesArchivesAreGone) {
+    testing_support::Istantanea prima, dopo;
+    {
+        Ambiente a;
+        dueCU(a);
+        prima = testing_support::istantanea(a.root.path());
+        elimina(a);
+        dopo = testing_support::istantanea(a.root.path());
+    }
+    int k = 1;
+    for (;; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k));
+        Ambiente a;
+        dueCU(a);
+        if (!testing_support::uccisoAllaChiamata(a, elimina, k)) break;
+        comeDopoUnaParte(a, prima, dopo);
+        elimina(a);
+        EXPECT_EQ(a.desktop.boxes().back().text, eliminata);
+        EXPECT_EQ(testing_support::istantanea(a.root.path()), dopo);
+    }
+    EXPECT_EQ(k, 7);
 }
 
 TEST_F(ElicuTest, WithoutACUNothingIsAskedOrDeleted) {

@@ -6,6 +6,7 @@
 
 #include "ambiente.h"
 #include "cu_fixture.h"
+#include "guasti.h"
 
 namespace {
 
@@ -137,6 +138,50 @@ TEST_F(CercaCUTest, TheCurrentCUFileHoldsTheDollarAndTheCodeOnly) {
         EXPECT_FALSE(a.m.file[10]);
     }
     EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
+// The current-CU file is written whole under a work name, then renamed: each call that changes
+// the disk fails in turn and the file holds the earlier CU or the new one, never nothing; the box
+// says when it is the earlier one.
+TEST(CUCorrenteSulDisco, EveryFailingCallLeavesTheEarlierCUOrTheNewOne) {
+    const auto prepara = [](Ambiente& a) {
+        avvia(a);
+        a.scrivi(dcuDat, "$123");
+        a.m.codcu = "7";
+    };
+    testing_support::Prova prova{prepara, [](Ambiente& a, const platform::FaultPlan&) {
+                                     a.desktop.answer(ui::mb::OK);
+                                     scriviCUCorrente(a.m);
+                                 }};
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
+                  const testing_support::Istantanea& dopo) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            const auto ora = testing_support::istantanea(a.root.path());
+            if (ora == dopo) {
+                EXPECT_EQ(a.leggi(dcuDat), "$7");
+                // Only the folder's flush after the rename can fail with the file in place.
+                EXPECT_EQ(a.desktop.boxes().size(), piano.failAt == piano.calls ? 1u : 0u);
+            } else {
+                EXPECT_EQ(ora, prima);
+                EXPECT_EQ(a.leggi(dcuDat), "$123");
+                ASSERT_EQ(a.desktop.boxes().size(), 1u);
+                EXPECT_EQ(a.desktop.boxes()[0].text, "Errore tipo  57 nella creazione del file ");
+            }
+            EXPECT_FALSE(a.m.file[10]);
+        });
+    EXPECT_EQ(chiamate, 5) << "the work file, its write and flush, the rename and the folder's flush";
+    for (int k = 1; k <= chiamate; ++k) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        Ambiente a;
+        prepara(a);
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(
+            a, [](Ambiente& b) { scriviCUCorrente(b.m); }, k));
+        const std::string resta = a.leggi(dcuDat);
+        EXPECT_TRUE(resta == "$123" || resta == "$7") << resta;
+        leggiCUCorrente(a.m);
+        EXPECT_TRUE(a.m.codcu == "123" || a.m.codcu == "7");
+    }
 }
 
 TEST_F(CercaCUTest, PickingCU7WritesExactlyDollarSeven) {

@@ -9,6 +9,8 @@
 
 #include "ambiente.h"
 #include "cu_fixture.h"
+#include "guasti.h"
+#include "limite_file.h"
 #include "recordfiles/archivi.h"
 
 namespace {
@@ -22,6 +24,18 @@ const std::string nessunProposto = "Nessun codice proposto: premere prima \"Crea
 
 // Record 1 of a new CU followed by the 14 characters of the default archive table.
 const std::string fcuNuovo = "$" + std::string(1199, ' ') + "$350  50  100 ";
+
+// A clerk's creation: "Crea Nuova Certificazione", then the create button, whatever boxes follow
+// answered OK. Gives the code proposed.
+std::string creaIlProposto(Ambiente& a) {
+    crearchivio f(a.m);
+    auto& e = a.desktop.open(f);
+    e.click("Command2");
+    const std::string codice = e.box("Tx", 1).text();
+    for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
+    e.click("command3");
+    return codice;
+}
 
 struct CrearchivioTest : ::testing::Test {
     Ambiente a;
@@ -167,17 +181,36 @@ TEST_F(CrearchivioTest, FilesThatExistAreLeftAsTheyAreAndNamed) {
     for (const char* p : {"FCU", "DCU", "ACU", "RCU"}) EXPECT_EQ(a.leggi(file(p, 1)), "old");
 }
 
-TEST_F(CrearchivioTest, RecreatingADeletedCodeKeepsItsPaymentsFile) {
-    a.scrivi(file("RCU", 1), "payment rows");
-    apri();
-    d->click("Command2");
-    a.desktop.expect("Archivio " + file("RCU", 1) + " Gia' esistente", titolo);
-    d->click("command3");
-    EXPECT_EQ(a.leggi(file("FCU", 1)), fcuNuovo);
-    EXPECT_TRUE(a.files.isFile(file("DCU", 1)));
-    EXPECT_TRUE(a.files.isFile(file("ACU", 1)));
-    EXPECT_EQ(a.leggi(file("RCU", 1)), "payment rows");
-    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+// The RCU a deletion keeps: the creation completes with its success message, and the table's RCU
+// capacity is never below the kept file's last row in use ("$" in column 1 of a 300-character row).
+TEST_F(CrearchivioTest, RecreatingADeletedCodeKeepsItsPaymentsFileAndReachesItsLastRow) {
+    struct Caso {
+        int righe;            // rows in the kept RCU
+        int ultima;           // the last of them in use
+        const char* tabella;  // record 2 of the new FCU
+    };
+    const Caso casi[] = {
+        {150, 150, "$350  50  150 "}, {160, 120, "$350  50  120 "}, {30, 30, "$350  50  100 "}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.righe);
+        Ambiente b;
+        avvia(b);
+        std::string rcu;
+        for (int n = 1; n <= c.righe; ++n) rcu += (n <= c.ultima ? "$" : " ") + std::string(299, 'r');
+        b.scrivi(file("RCU", 1), rcu);
+        crearchivio f(b.m);
+        auto& e = b.desktop.open(f);
+        e.click("Command2");
+        b.desktop.expect("Archivio " + file("RCU", 1) + " Gia' esistente", titolo);
+        b.desktop.expect(creati, titolo);
+        e.click("command3");
+        EXPECT_EQ(b.leggi(file("FCU", 1)), "$" + std::string(1199, ' ') + c.tabella);
+        EXPECT_EQ(b.files.length(file("DCU", 1)), 0);
+        EXPECT_EQ(b.files.length(file("ACU", 1)), 0);
+        EXPECT_EQ(b.leggi(file("RCU", 1)), rcu);
+        EXPECT_EQ(b.desktop.boxes().size(), 2u);
+        EXPECT_FALSE(b.m.file[1]);
+    }
 }
 
 TEST_F(CrearchivioTest, AnExistingFrontispieceAloneStillEndsInSuccess) {
@@ -194,12 +227,7 @@ TEST_F(CrearchivioTest, AnExistingFrontispieceAloneStillEndsInSuccess) {
 TEST_F(CrearchivioTest, WithoutTheDataFolderEachFileThatFailedIsNamedInsteadOfSuccess) {
     Ambiente b;
     avvia(b, false);  // no data folder
-    crearchivio f(b.m);
-    auto& e = b.desktop.open(f);
-    e.click("Command2");
-    ASSERT_EQ(e.box("Tx", 1).text(), "1");
-    for (int i = 0; i < 30; ++i) b.desktop.answer(ui::mb::OK);
-    e.click("command3");
+    ASSERT_EQ(creaIlProposto(b), "1");
 
     std::vector<std::string> testi;
     for (const auto& x : b.desktop.boxes()) testi.push_back(x.text);
@@ -213,23 +241,118 @@ TEST_F(CrearchivioTest, WithoutTheDataFolderEachFileThatFailedIsNamedInsteadOfSu
     for (const auto& t : testi) EXPECT_NE(t, creati);
 }
 
-TEST_F(CrearchivioTest, OneFileThatCouldNotBeCreatedIsNamedAndTheOthersAreMade) {
+// The boxes of a creation that failed: the host's error, then each file the press was to make.
+std::vector<std::string> nonCreati(int codice) {
+    std::vector<std::string> t;
+    for (const char* p : {"FCU", "DCU", "ACU", "RCU"})
+        t.push_back("Archivio " + file(p, codice) + " non creato");
+    return t;
+}
+
+std::vector<std::string> testi(const Ambiente& a) {
+    std::vector<std::string> t;
+    for (const auto& x : a.desktop.boxes()) t.push_back(x.text);
+    return t;
+}
+
+// A full disk: the frontispiece does not fit, and nothing of the new CU is left; once there is
+// room, the same code is offered again and created.
+TEST_F(CrearchivioTest, OnAFullDiskNothingOfTheNewCUIsLeftAndItsCodeIsOfferedAgain) {
+    cu(a, 1, "ROSSI", "");
+    const auto prima = testing_support::istantanea(a.root.path());
     apri();
     d->click("Command2");
-    // DCU1's name is taken by a link into a folder that does not exist: no file is there, and
-    // none can be created through it.
-    std::filesystem::path host;
-    ASSERT_FALSE(a.files.map(file("DCU", 1), host));
-    std::filesystem::create_symlink(a.root.path() / "nowhere" / "DCU1.020", host);
-    ASSERT_FALSE(a.esiste(file("DCU", 1)));
+    ASSERT_EQ(testo(1), "2");
+    for (int i = 0; i < 5; ++i) a.desktop.answer(ui::mb::OK);
+    {
+        testing_support::LimiteDimensione pieno(1000);
+        d->click("command3");
+    }
+    std::vector<std::string> attesi{"Errore tipo  61 nella creazione del file "};
+    for (const std::string& t : nonCreati(2)) attesi.push_back(t);
+    EXPECT_EQ(testi(a), attesi);
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
 
-    a.desktop.answer(ui::mb::OK);  // the record layer's box for the failed creation
-    a.desktop.expect("Archivio " + file("DCU", 1) + " non creato", titolo);
+    d->click("Command2");
+    EXPECT_EQ(testo(1), "2");
+    a.desktop.expect(creati, titolo);
     d->click("command3");
-    EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no success message";
-    EXPECT_EQ(a.leggi(file("FCU", 1)), fcuNuovo);
-    EXPECT_TRUE(a.files.isFile(file("ACU", 1)));
-    EXPECT_TRUE(a.files.isFile(file("RCU", 1)));
+    EXPECT_EQ(a.leggi(file("FCU", 2)), fcuNuovo);
+}
+
+// Each call of the creation that changes the disk fails in turn: the root is then as before, with
+// the failure's boxes, or, for none, as after, with the success message alone.
+TEST(CrearchivioSulDisco, EveryFailingCallLeavesTheRootAsBeforeOrAfterAndSaysWhich) {
+    testing_support::Prova prova;
+    prova.prepara = [](Ambiente& a) {
+        avvia(a);
+        cu(a, 1, "ROSSI", "");
+        a.scrivi(file("DCU", 1), std::string(6000, 'd'));
+        a.scrivi(file("RCU", 3), "$" + std::string(299, 'r'));  // kept by a deletion of code 3
+        cu(a, 2, "BIANCHI", "");
+    };
+    prova.esegui = [](Ambiente& a, const platform::FaultPlan&) { ASSERT_EQ(creaIlProposto(a), "3"); };
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
+                  const testing_support::Istantanea& dopo) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            const auto ora = testing_support::istantanea(a.root.path());
+            const std::vector<std::string> t = testi(a);
+            ASSERT_FALSE(t.empty());
+            EXPECT_EQ(t.front(), "Archivio " + file("RCU", 3) + " Gia' esistente");
+            if (ora == dopo) {
+                EXPECT_EQ(t.back(), creati);
+                EXPECT_EQ(t.size(), 2u);
+            } else {
+                EXPECT_EQ(ora, prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+                ASSERT_EQ(t.size(), 5u);
+                EXPECT_EQ(t[1], "Errore tipo  57 nella creazione del file ");
+                const std::vector<std::string> nomi(t.begin() + 2, t.end());
+                std::vector<std::string> attesi = nonCreati(3);
+                attesi.pop_back();  // RCU3 was there
+                EXPECT_EQ(nomi, attesi);
+            }
+        });
+    // Three work files made, the frontispiece written, each of the three flushed, renamed and its
+    // folder flushed: every one of them was failed once.
+    EXPECT_GE(chiamate, 12);
+}
+
+// Killed at each call that changes the disk in turn: the CU is whole or not there (the empty
+// payees' archives aside, which a kill between the names may leave), and the next creation
+// offers the same code and makes it whole, clearing the killed run's work files.
+TEST(CrearchivioSulDisco, KilledAtEachCallTheCodeIsOfferedAgainAndCreatedWhole) {
+    int k = 1;
+    for (;; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k));
+        Ambiente a;
+        avvia(a);
+        cu(a, 1, "ROSSI", "");
+        const auto prima = testing_support::istantanea(a.root.path());
+        const bool ucciso = testing_support::uccisoAllaChiamata(
+            a, [](Ambiente& b) { creaIlProposto(b); }, k);
+        if (!ucciso) break;
+        const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
+        for (const auto& [nome, bytes] : ora) {
+            if (!prima.contains(nome) && !nome.ends_with("FCU2.020")) {
+                EXPECT_EQ(bytes, "") << nome << " is none of the empty archives";
+            }
+        }
+        if (a.esiste(file("FCU", 2))) {
+            // Killed after its last name was given: the CU is whole.
+            EXPECT_EQ(a.leggi(file("FCU", 2)), fcuNuovo);
+            for (const char* p : {"DCU", "ACU", "RCU"}) EXPECT_EQ(a.files.length(file(p, 2)), 0) << p;
+            continue;
+        }
+        EXPECT_EQ(creaIlProposto(a), "2");
+        EXPECT_EQ(testi(a).back(), creati);
+        EXPECT_EQ(a.leggi(file("FCU", 2)), fcuNuovo);
+        for (const char* p : {"DCU", "ACU", "RCU"}) EXPECT_EQ(a.files.length(file(p, 2)), 0) << p;
+        EXPECT_EQ(testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path())),
+                  testing_support::istantanea(a.root.path()))
+            << "the killed run's work files are gone";
+    }
+    EXPECT_GE(k, 12) << "the run was killed at each of its calls that change the disk";
 }
 
 TEST_F(CrearchivioTest, Combo1GivesTheTipologiaByPosition) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "fornitura_fixture.h"
+#include "guasti.h"
 
 namespace {
 
@@ -519,6 +521,76 @@ TEST_F(CreatelTest, AnOutputFolderThatDoesNotExistStopsTheRun) {
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no success message";
     EXPECT_TRUE(w->loaded());
     EXPECT_EQ(riaperture, 0);
+}
+
+// A supply named like one of the system's own files is refused before anything is written: an
+// archive of any CU (any code, any case), disco.ute, the current-CU file, a table, a model page,
+// a folder, and the same reached through a link. Every file of the root stays as it was.
+TEST_F(CreatelTest, ANameOfTheSystemsOwnFilesIsRefusedAndNothingIsWritten) {
+    a.scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("VERDI", ""));
+    a.scrivi("D:\\vrel\\vr770\\2020\\cus1021.pdf", "%PDF-1.4 model");
+    a.scrivi("D:\\vrel\\tabcom\\comici.dat", "$H501ROMA");
+    a.scrivi("D:\\WVREL\\ANNOGEST.DAT", "2020");
+    std::filesystem::path dati, uscite;
+    ASSERT_FALSE(a.files.map(cu_fixture::dati, dati));
+    ASSERT_FALSE(a.files.map("D:\\uscite", uscite));
+    std::filesystem::create_directory_symlink(dati, uscite);  // another name for the data folder
+    std::filesystem::path collegamento;
+    ASSERT_FALSE(a.files.map(cu_fixture::dati + "\\archivio", collegamento));
+    std::filesystem::create_symlink(dati / "FCU7.020", collegamento);  // a link to an archive
+    struct Caso {
+        const char* cartella;
+        const char* nome;
+    };
+    const Caso casi[] = {
+        {"D:\\vrel\\vr770\\2020\\DATI", "FCU7.020"},
+        {"D:\\vrel\\vr770\\2020\\dati", "dcu7.020"},
+        {"D:\\vrel\\vr770\\2020\\DATI", "FCU1.020"},
+        {"D:\\vrel\\vr770\\2020\\DATI", "Acu12.020"},
+        {"D:\\vrel\\vr770\\2020\\DATI", "RCU9.020"},
+        {"c:", "DISCO.UTE"},
+        {"D:\\vrel", "dcu.dat"},
+        {"D:\\VREL\\tabcom", "COMICI.DAT"},
+        {"D:\\vrel\\tabcom", "soggeto"},
+        {"D:\\vrel\\vr770\\2020", "ateco.dat"},
+        {"D:\\WVREL", "annogest.dat"},
+        {"D:\\vrel\\vr770\\2020", "CUS1021.PDF"},
+        {"D:\\vrel\\vr770", "2020"},
+        {"D:\\vrel\\vr770\\2020", "DATI"},
+        {"D:\\uscite", "fcu7.020"},
+        {"D:\\vrel\\vr770\\2020\\dati", "archivio"},
+    };
+    for (const auto& c : casi) {
+        const std::string percorso = std::string(c.cartella) + "\\" + c.nome;
+        SCOPED_TRACE(percorso);
+        const auto prima = testing_support::istantanea(a.root.path());
+        apri();
+        scrivi(5, c.cartella);
+        scrivi(6, c.nome);
+        a.desktop.expect("Il nome " + percorso +
+                             " e' di una cartella o di un file del programma (archivi, tabelle, modelli): "
+                             "fornitura non memorizzata",
+                         titolo);
+        const std::size_t boxes = a.desktop.boxes().size();
+        d->click("Command2");
+        EXPECT_EQ(a.desktop.boxes().size(), boxes + 1) << "no success message";
+        EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
+        EXPECT_EQ(riaperture, 0);
+        w.reset();
+    }
+}
+
+// Names beside the system's files are free: a new name, and one that only begins like an archive.
+TEST_F(CreatelTest, ANewNameBesideTheArchivesIsWritten) {
+    for (const char* nome : {"CUR2021.txt", "FCU1.txt", "FCU1.0200"}) {
+        SCOPED_TRACE(nome);
+        apri();
+        scrivi(6, nome);
+        elaboraConSuccesso();
+        EXPECT_EQ(a.leggi(cu_fixture::dati + "\\" + nome), recordA() + recordB() + recordZ());
+        w.reset();
+    }
+    EXPECT_EQ(a.leggi(fcu), frontespizio().s + tabella());
 }
 
 TEST_F(CreatelTest, ASecondRunReplacesTheSupplyFile) {

@@ -422,15 +422,14 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
 }
 
 TEST_F(FileTelematicoTest, ANameThatCannotBeTakenStopsWithAMessage) {
-    a.cartella(uscita);  // a folder of that name
+    a.cartella(uscita);  // a folder of that name: refused before anything is written
     FileTelematico f(a.m);
-    ASSERT_TRUE(f.crea(uscita));
-    scriviRiga(f, 1);
     a.desktop.expect(
-        "Impossibile scrivere il file telematico D:\\vrel\\vr770\\2020\\dati\\TCU1: fornitura non "
-        "memorizzata",
+        "Il nome D:\\vrel\\vr770\\2020\\dati\\TCU1 e' di una cartella o di un file del programma (archivi, "
+        "tabelle, modelli): fornitura non memorizzata",
         "Accesso");
-    EXPECT_FALSE(f.concludi());
+    EXPECT_FALSE(f.crea(uscita));
+    EXPECT_FALSE(f.ok());
     EXPECT_TRUE(a.files.isFolder(uscita));
     EXPECT_TRUE(rimasti(a).empty());
 }

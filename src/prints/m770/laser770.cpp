@@ -105,7 +105,8 @@ void laser770::Command1_Click() {
         chiudiCanale(m_, canaleRCU);
         if (Check(3).value() == 1) stampaQuadroSX770(s);
         chiudiCanale(m_, canaleQuadroSX);
-        documentoPdf.termina();
+        // The rows are marked printed only when the print is: a PDF that failed leaves RCU as it was.
+        if (documentoPdf.termina()) scriviRigheRCU(s);
     }
     Unload();
 }

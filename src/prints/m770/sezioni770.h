@@ -5,6 +5,7 @@
 // the quadro SX (record 4 of the CU's FCU file). Each section starts its own pages and reads its
 // own records; the window closes channels 2 and 4 after them.
 
+#include <map>
 #include <string>
 
 #include "prints/stampa.h"
@@ -20,6 +21,10 @@ struct Stampa770 {
     stampa::Documento& documento;
     const Campi770& campi;
     double capacitaRCU;  // the slots of the RCU file the schedules look at, 1 to this
+    // The RCU slots as the schedules rewrite them (cleared or "X" marks), by slot number: kept here
+    // while the print runs and read back in place of the file, and written to the file only once
+    // the PDF is complete (scriviRigheRCU), so that a print that failed marks no row as printed.
+    std::map<long long, std::string> righeRCU{};
 
     stampa::Valori valori() const { return valori(campi); }
     // The same values with the fields of the 770 frontispiece taken from `c`.
@@ -29,6 +34,9 @@ struct Stampa770 {
 // The RCU file of the current CU, and its FCU file as the SX section reaches it: both in the 2020
 // folder whatever the tax year.
 std::string fileRCU770(const Modulo& m);
+// Writes the slots the print rewrote into the RCU file (channel canaleRCU, closed afterwards) and
+// flushes it; false, after the record layer's box, when a slot could not be written.
+bool scriviRigheRCU(Stampa770& s);
 std::string fileFCUQuadroSX(const Modulo& m);
 
 // fr0121, fr0221 and fr0321. The legal representative's fiscal code, role and names come from the

@@ -75,7 +75,10 @@ private:
     bool leggiSlot() {
         m_.canale = canaleRCU;
         m_.bufrec[canaleRCU].clear();
-        if (!leggiRecord(m_)) return false;
+        if (const auto riscritta = s_.righeRCU.find(m_.numrec); riscritta != s_.righeRCU.end())
+            m_.bufrec[canaleRCU] = riscritta->second;  // as this print has rewritten it
+        else if (!leggiRecord(m_))
+            return false;
         scomponiRCU();
         return true;
     }
@@ -101,12 +104,13 @@ private:
         }
     }
 
-    // componiRCU: the slot of `numrec` written back whole in one write, with the mark given.
+    // componiRCU: the slot of `numrec` rewritten whole with the mark given, for the file once the
+    // print is complete.
     void componiRCU(const char* marca) {
         registro_[campoMarcaVersamento] = marca;
         m_.canale = canaleRCU;
         m_.bufscr[canaleRCU] = componi(campiVersamento, registro_, lunghezzaVersamento, riempimento);
-        scriviRecord(m_);
+        s_.righeRCU[m_.numrec] = m_.bufscr[canaleRCU];
     }
 
     // preparaVersamenti: every slot rewritten with a blank mark, and the rows of each code counted.
@@ -176,6 +180,26 @@ private:
 
 std::string fileRCU770(const Modulo& m) {
     return m.disco + "\\vrel\\vr770\\2020\\DATI\\RCU" + m.codcu + m.estensione;
+}
+
+bool scriviRigheRCU(Stampa770& s) {
+    Modulo& m = s.m;
+    if (s.righeRCU.empty()) return true;
+    impostaCanale(m, canaleRCU, fileRCU770(m), lunghezzaVersamento);
+    apriArchivio(m);
+    bool scritte = m.file[canaleRCU] != nullptr;
+    // Each slot in one write, in order; the file's data on the disk before the print is reported.
+    for (const auto& [numero, riga] : s.righeRCU) {
+        if (!scritte) break;
+        m.canale = canaleRCU;
+        m.numrec = numero;
+        m.bufscr[canaleRCU] = riga;
+        scritte = scriviRecord(m);
+    }
+    if (scritte) scritte = !m.file[canaleRCU]->sync();
+    chiudiCanale(m, canaleRCU);
+    s.righeRCU.clear();
+    return scritte;
 }
 
 void stampaVersamenti770(Stampa770& s) {

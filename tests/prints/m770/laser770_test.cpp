@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "guasti.h"
 #include "laser770_fixture.h"
+#include "limite_file.h"
 #include "prints/stampa.h"
 #include "shell/men770.h"
 
@@ -253,6 +255,21 @@ TEST_F(RCUTest, AnOutputFileThatCannotBeWrittenPrintsNothingAndLeavesTheRCU) {
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_TRUE(a.programs.opened.empty());
     EXPECT_EQ(a.leggi(rcu), prima) << "no slot rewritten or marked";
+}
+
+// The PDF fails part of the way (the disk fills after the RCU file's size): the rows are marked
+// printed only once the print is complete, so every file of the root stays as it was.
+TEST_F(RCUTest, APrintThatFailsOnAFullDiskMarksNoRow) {
+    const auto prima = testing_support::istantanea(a.root.path());
+    ASSERT_EQ(a.leggi(rcu).size(), 18u * 300);
+    a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::err::diskFull), "rp2020");
+    {
+        testing_support::LimiteDimensione pieno(18 * 300 + 1000);
+        stampa();
+    }
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_TRUE(a.programs.opened.empty());
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima) << "no slot rewritten or marked";
 }
 
 TEST_F(Laser770Test, TheBoxesChooseTheSections) {

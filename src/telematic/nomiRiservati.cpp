@@ -1,0 +1,67 @@
+#include "telematic/nomiRiservati.h"
+
+#include <string_view>
+
+#include "platform/cp1252.h"
+#include "records/prodottiGemelli.h"
+#include "records/recordSoggetto.h"
+
+namespace telematico {
+
+namespace {
+
+// A CU's archive: the prefix, the code's digits (none for the empty code), the extension.
+bool archivioCU(std::string_view nome, std::string_view estensione) {
+    for (std::string_view prefisso : {"FCU", "DCU", "ACU", "RCU"}) {
+        if (!nome.starts_with(prefisso) || !nome.ends_with(estensione) ||
+            nome.size() < prefisso.size() + estensione.size())
+            continue;
+        const std::string_view codice =
+            nome.substr(prefisso.size(), nome.size() - prefisso.size() - estensione.size());
+        bool cifre = true;
+        for (char c : codice) cifre = cifre && c >= '0' && c <= '9';
+        if (cifre) return true;
+    }
+    return false;
+}
+
+// The folder and the file name of a Windows path.
+struct Posto {
+    std::string cartella;
+    std::string nome;
+};
+Posto posto(const std::string& percorso) {
+    const std::size_t taglio = percorso.find_last_of('\\');
+    return {percorso.substr(0, taglio), percorso.substr(taglio + 1)};
+}
+
+}  // namespace
+
+bool nomeRiservato(const Modulo& m, const std::string& percorso) {
+    const platform::FileSystem& files = m.host.files;
+    if (files.isFolder(percorso)) return true;
+    const std::string estensione = platform::cp1252::upper(m.estensione);
+    if (files.leadsInto(percorso, m.cartellaDati(),
+                        [&estensione](std::string_view nome) { return archivioCU(nome, estensione); }))
+        return true;
+    // The single files, each in its folder.
+    const std::string fissi[] = {"c:\\disco.ute",
+                                 m.disco + "\\vrel\\dcu.dat",
+                                 m.disco + "\\WVREL\\" + nomeFileAnnoGestione,
+                                 m.cartellaTabelle() + "comici.dat",
+                                 fileSoggetti(m),
+                                 m.disco + "\\vrel\\vr770\\" + m.anno + "\\ateco.dat"};
+    for (const std::string& fisso : fissi) {
+        const Posto p = posto(fisso);
+        const std::string nome = platform::cp1252::upper(p.nome);
+        if (files.leadsInto(percorso, p.cartella, [&nome](std::string_view n) { return n == nome; }))
+            return true;
+    }
+    // The model pages: the folder of the 2020 models, and the 2019 one of the SX schedule.
+    for (const std::string& cartella : {m.cartellaModelli(), m.disco + "\\vrel\\vr770\\2019"})
+        if (files.leadsInto(percorso, cartella, [](std::string_view n) { return n.ends_with(".PDF"); }))
+            return true;
+    return false;
+}
+
+}  // namespace telematico

@@ -1,0 +1,18 @@
+#pragma once
+// The names a supply file may not take: those of the system's own files, which the supply would
+// replace. A CU's archives (FCU, DCU, ACU and RCU of any code, in any case), "c:\disco.ute", the
+// current-CU file dcu.dat, the working-year file ANNOGEST.DAT, the tables comici.dat, SOGGETO and
+// ateco.dat, the model pages (every PDF of the model folders) and any folder. A name is compared
+// where it leads on the host, after the case-insensitive mapping and after links, never as a text:
+// "dcu7.020", a folder reached through a link and a link to an archive are all refused.
+
+#include <string>
+
+#include "recordfiles/modulo.h"
+
+namespace telematico {
+
+// Whether `percorso` (a Windows path) leads to one of the system's own files or to a folder.
+bool nomeRiservato(const Modulo& m, const std::string& percorso);
+
+}  // namespace telematico

@@ -1,0 +1,103 @@
+#include "guasti.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+Istantanea istantanea(const fs::path& root) {
+    Istantanea stato;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string nome = fs::relative(it->path(), root).generic_string();
+        if (it->is_symlink(ec)) {
+            stato[nome] = "<collegamento " + fs::read_symlink(it->path(), ec).string() + ">";
+        } else if (it->is_directory(ec)) {
+            stato[nome] = "<cartella>";
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            stato[nome] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return stato;
+}
+
+std::string nonComePrimaNeDopo(const Istantanea& prima, const Istantanea& ora, const Istantanea& dopo) {
+    const auto stato = [](const Istantanea& s, const std::string& nome) -> std::optional<std::string> {
+        const auto it = s.find(nome);
+        if (it == s.end()) return std::nullopt;
+        return it->second;
+    };
+    std::map<std::string, int> nomi;
+    for (const Istantanea* s : {&prima, &ora, &dopo})
+        for (const auto& [nome, bytes] : *s) nomi[nome] = 0;
+    std::string diversi;
+    for (const auto& [nome, zero] : nomi) {
+        const auto x = stato(ora, nome);
+        if (x != stato(prima, nome) && x != stato(dopo, nome))
+            diversi += nome + (x ? " (" + std::to_string(x->size()) + " byte)" : " (mancante)") + "\n";
+    }
+    return diversi;
+}
+
+int ogniChiamataFallisce(
+    const Prova& prova,
+    const std::function<void(Ambiente&, const platform::FaultPlan&, const Istantanea& prima,
+                             const Istantanea& dopo)>& verifica) {
+    Istantanea prima, dopo;
+    int chiamate = 0;
+    {
+        Ambiente a;
+        prova.prepara(a);
+        prima = istantanea(a.root.path());
+        platform::FaultPlan piano;
+        a.files.injectFaults(&piano);
+        prova.esegui(a, piano);
+        a.files.injectFaults(nullptr);
+        chiamate = piano.calls;
+        dopo = istantanea(a.root.path());
+    }
+    for (int k = 1; k <= chiamate; ++k) {
+        Ambiente a;
+        prova.prepara(a);
+        platform::FaultPlan piano{.failAt = k};
+        a.files.injectFaults(&piano);
+        prova.esegui(a, piano);
+        a.files.injectFaults(nullptr);
+        verifica(a, piano, prima, dopo);
+    }
+    return chiamate;
+}
+
+Istantanea senzaFileDiLavoro(Istantanea stato) {
+    std::erase_if(stato, [](const auto& voce) {
+        const std::string nome = fs::path(voce.first).filename().string();
+        return nome.starts_with("~") && nome.ends_with(".tmp");
+    });
+    return stato;
+}
+
+bool uccisoAllaChiamata(Ambiente& a, const std::function<void(Ambiente&)>& esegui, int k) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        platform::FaultPlan piano{.failAt = k, .kill = true};
+        a.files.injectFaults(&piano);
+        esegui(a);
+        ::_exit(0);
+    }
+    int stato = 0;
+    while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL;
+}
+
+}  // namespace testing_support
