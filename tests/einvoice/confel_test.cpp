@@ -17,7 +17,7 @@
 #include "../payees/archivio.h"
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
-#include "fotografia.h"
+#include "guasti.h"
 #include "limite_file.h"
 #include "platform/text.h"
 #include "ui/keys.h"
@@ -52,7 +52,7 @@ std::string archivioAzienda(bool inUso, const std::string& nome, char piano) {
 
 // The files under the data root, by path, with their bytes.
 std::map<std::string, std::string> albero(const std::filesystem::path& root) {
-    return testing_support::fotografia(root);
+    return testing_support::istantanea(root);
 }
 
 struct ConfelTest : ::testing::Test {

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "../payees/autonomi.h"
-#include "fotografia.h"
 #include "frontespizio.h"
+#include "guasti.h"
 #include "recordfiles/archivi.h"
 #include "shell/frmMain.h"
 #include "ui/keys.h"
@@ -400,7 +400,7 @@ TEST_F(BascuTest, AReadOnlyRootShowsTheDataAndASaveSaysWhyItWasNotSaved) {
         if (e.is_regular_file())
             std::filesystem::permissions(
                 e.path(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    const auto prima = testing_support::fotografia(a.root.path());
+    const auto prima = testing_support::istantanea(a.root.path());
     frmMain principale(a.m);
     a.desktop.open(principale);
     ui::Driver& d = apri();
@@ -416,7 +416,7 @@ TEST_F(BascuTest, AReadOnlyRootShowsTheDataAndASaveSaysWhyItWasNotSaved) {
     EXPECT_EQ(testo.rfind("Errore di lettura tipo  70 nel file binario ", 0), 0u) << testo;
     const std::string fine = "FCU7.020 al record  1: file in sola lettura. I dati non sono stati salvati";
     EXPECT_EQ(testo.substr(testo.size() - std::min(testo.size(), fine.size())), fine) << testo;
-    EXPECT_TRUE(testing_support::fotografia(a.root.path()) == prima);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
 TEST_F(BascuTest, IndietroRecountsTheStoredRecordAndShowsTheMainWindow) {

@@ -13,7 +13,7 @@
 
 #include "../pdf/core/run_program.h"
 #include "ambiente.h"
-#include "fotografia.h"
+#include "guasti.h"
 #include "limite_file.h"
 
 using testing_support::Ambiente;
@@ -234,7 +234,7 @@ TEST_F(ArchiviTest, ASaveOnAFullDiskLeavesEveryFileAsItWasAndSaysSo) {
         SCOPED_TRACE(c.nome);
         archivioDipendenti(a);
         apri(1, dcu, 6000);
-        const auto prima = testing_support::fotografia(a.root.path());
+        const auto prima = testing_support::istantanea(a.root.path());
         a.desktop.expect(nonSalvato(dcu, 61, static_cast<int>(c.record), ": disco pieno"), "rp2020");
         bool scritto = true;
         {
@@ -246,7 +246,7 @@ TEST_F(ArchiviTest, ASaveOnAFullDiskLeavesEveryFileAsItWasAndSaysSo) {
         EXPECT_FALSE(scritto);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
-        EXPECT_TRUE(testing_support::fotografia(a.root.path()) == prima);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
     ASSERT_FALSE(a.files.map(dcu, host));
     std::filesystem::permissions(host,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    const auto prima = testing_support::fotografia(a.root.path());
+    const auto prima = testing_support::istantanea(a.root.path());
     apri(1, dcu, 6000);
     EXPECT_TRUE(a.desktop.boxes().empty());
     EXPECT_EQ(leggi(2), dipendente('2'));
@@ -271,7 +271,7 @@ TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     chiudiArchivi(a.m);
-    EXPECT_EQ(testing_support::fotografia(a.root.path()), prima);
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
     std::filesystem::permissions(host, std::filesystem::perms::owner_all);
 }
 
@@ -288,7 +288,7 @@ TEST(SalvataggioGuasto, DISABLED_UnSalvataggio) {
     archivioDipendenti(a);
     impostaCanale(a.m, 1, dcu, 6000);
     apriArchivio(a.m);
-    const auto prima = testing_support::fotografia(a.root.path());
+    const auto prima = testing_support::istantanea(a.root.path());
     auto dopo = prima;
     std::string& d = dopo["d/vrel/vr770/2020/DATI/DCU7.020"];
     ASSERT_FALSE(d.empty());
@@ -303,7 +303,7 @@ TEST(SalvataggioGuasto, DISABLED_UnSalvataggio) {
     const bool scritto = scriviRecord(a.m);
     ::access("/cu770-fine-salvataggio", F_OK);
     chiudiArchivi(a.m);
-    const auto ora = testing_support::fotografia(a.root.path());
+    const auto ora = testing_support::istantanea(a.root.path());
     if (scritto) {
         EXPECT_TRUE(a.desktop.boxes().empty());
         EXPECT_EQ(ora, dopo) << "a save reported done is not on the disk";

@@ -18,7 +18,7 @@
 #include "ambiente.h"
 #include "certificazioni_fixture.h"
 #include "fornitura_fixture.h"
-#include "fotografia.h"
+#include "guasti.h"
 #include "telematic/createl.h"
 
 namespace {
@@ -157,10 +157,10 @@ TEST_F(CertificazioniTest, ANormalSupplyFromReadOnlyArchivesIsWhole) {
         std::filesystem::permissions(host,
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     }
-    auto prima = testing_support::fotografia(a.root.path());
+    auto prima = testing_support::istantanea(a.root.path());
     elaboraConSuccesso();
     EXPECT_EQ(a.leggi(uscita), fornituraNormale());
-    auto dopo = testing_support::fotografia(a.root.path());
+    auto dopo = testing_support::istantanea(a.root.path());
     for (auto* f : {&prima, &dopo})
         for (auto it = f->begin(); it != f->end();)
             it = it->first.find("TCU1") != std::string::npos ||
