@@ -126,6 +126,8 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     textBox(Tx, 11, "Codice fiscale societ\xE0 \\ ente");
     textBox(Tx, 14, "N\xB0 certificazioni lavoro dip.");
     textBox(Tx, 15, "N\xB0 certificazioni lavoro aut.");
+    // The counts are the recount's, stored whenever the page is saved or closes: they only show.
+    for (int i : {14, 15}) Tx(i).setLocked(true);
     textBox(Tx, 25, "Codice ditta paghe");
     textBox(Tx, 44, "Codice ditta contabilit\xE0");
     textBox(Tx, 17, "Firma comunicazione");

@@ -482,7 +482,10 @@ TEST_F(BascuTest, ASaveAndEveryWayOfClosingRecount) {
     a.scrivi(file("DCU", 7), payees_test::record({{1, "$"}, {234, "1000.00"}}));
     a.scrivi(file("ACU", 7), "");
     ui::Driver& d = apri();
-    sostituisci(d, "Tx", 14, "40");  // counts typed are replaced by the recount
+    // The count boxes only show the recount's counts: typing goes nowhere.
+    for (int i : {14, 15}) EXPECT_TRUE(d.box("Tx", i).locked()) << i;
+    sostituisci(d, "Tx", 14, "40");
+    EXPECT_NE(trim(d.box("Tx", 14).text()), "40");
     a.desktop.expect(memorizzato, titolo);
     d.click("conferma");
     EXPECT_TRUE(d.form().loaded());
