@@ -68,16 +68,16 @@ bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& c
 
     // Record 3 of a file whose record 1 could not be read is not read either: it would only fail
     // again, box after box, and counts as not in use.
-    if (letto) leggiFrontespizio(m, recordFrontespizio770);
+    const bool letto3 = letto && leggiFrontespizio(m, recordFrontespizio770);
     const std::string& r3 = m.bufrec[canale770];
-    if (letto && !r3.empty() && r3.front() == '$')
+    if (letto3 && !r3.empty() && r3.front() == '$')
         scomponi(r3, campiFrontespizio770, campi, lunghezzaFrontespizio770);
     else
         record3Vuoto(campi);
 
     m.canale = canale770;
     m.numrec = record1;
-    return letto;
+    return letto3;
 }
 
 bool componiFrontespizio770(Modulo& m, const Campi770& campi) {

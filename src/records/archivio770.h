@@ -37,7 +37,8 @@ std::string apriFrontespizio770(Modulo& m);
 // 50 to 108 when it begins with "$", otherwise (never saved, past the end of the file, or a read
 // that failed) every one of them is blank at its width. A failed read never leaves the buffer's
 // earlier record in its place. Afterwards the file is open on channel 1 and `canale` and `numrec`
-// are 1. Returns whether record 1 was read: a record that was not must never be written back.
+// are 1. Returns whether records 1 and 3 were read (a record past the end of the file is read, as
+// an empty one): records that were not must never be written back, nor printed.
 bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
 
 // The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and then record 3 ("$", fields 50

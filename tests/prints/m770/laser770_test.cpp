@@ -272,6 +272,56 @@ TEST_F(RCUTest, APrintThatFailsOnAFullDiskMarksNoRow) {
     EXPECT_EQ(testing_support::istantanea(a.root.path()), prima) << "no slot rewritten or marked";
 }
 
+// An archive the print needs that cannot be opened (a folder in its place, which holds for root
+// too) stops the print with its box after the record layer's: nothing is printed, the earlier
+// print stays byte for byte and no slot of RCU is rewritten or marked, even when the schedules ran
+// before the quadro SX found its file unreadable.
+TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
+    stampa();
+    ASSERT_TRUE(giudici::QpdfCheck(pdf()));
+    const struct Caso {
+        const char* nome;
+        std::string archivio;
+        bool dopoLApertura;  // made unreadable once the window has loaded
+        int boxLivello;      // the record layer's boxes before the print's own
+    } casi[] = {
+        {"FCU at the opening", fcu, false, 3},
+        {"RCU", rcu, false, 1},
+        {"FCU for the quadro SX", fcu, true, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string archivio = a.leggi(c.archivio);
+        if (!c.dopoLApertura) inCartella(a, c.archivio);
+        const auto prima = testing_support::istantanea(a.root.path());
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.programs.opened.clear();
+        for (int i = 0; i < c.boxLivello; ++i) a.desktop.answer(ui::mb::OK);
+        a.desktop.expect(stampa::testoArchivioIlleggibile(c.archivio), "rp2020");
+        auto guasto = testing_support::Istantanea();
+        stampa([&](ui::Driver&) {
+            if (!c.dopoLApertura) return;
+            inCartella(a, c.archivio);
+            guasto = testing_support::istantanea(a.root.path());
+        });
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, static_cast<std::size_t>(c.boxLivello + 1));
+        for (std::size_t i = giaMostrate; i < a.desktop.boxes().size(); ++i)
+            EXPECT_NE(a.desktop.boxes()[i].text.find(c.archivio), std::string::npos)
+                << a.desktop.boxes()[i].text;
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_FALSE(a.desktop.loadedForm("laser770"));
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == (c.dopoLApertura ? guasto : prima))
+            << "the earlier print and RCU as they were, nothing beside them";
+        std::filesystem::remove(host(c.archivio));
+        a.scrivi(c.archivio, archivio);
+    }
+    const std::size_t giaMostrate = a.desktop.boxes().size();
+    stampa();
+    EXPECT_EQ(a.desktop.boxes().size(), giaMostrate) << "the archives back, the print is whole again";
+    EXPECT_EQ(slotRCU(1)[126], 'X');
+}
+
 TEST_F(Laser770Test, TheBoxesChooseTheSections) {
     stampaSolo({});
     EXPECT_TRUE(giudici::QpdfCheck(pdf()));
@@ -425,7 +475,7 @@ TEST_F(Laser770Test, TheQuadroSXDrawsItsAmountsShapedAndItsCodesAsStored) {
         << "zero and blank amounts draw blanks";
 }
 
-TEST_F(Laser770Test, AQuadroSXMissingNotInUseOrUnreadableGivesBlanks) {
+TEST_F(Laser770Test, AQuadroSXMissingOrNotInUseGivesBlanks) {
     auto senzaImporti = [this](const char* caso) {
         SCOPED_TRACE(caso);
         for (int pagina = 1; pagina <= 2; ++pagina)
@@ -448,18 +498,6 @@ TEST_F(Laser770Test, AQuadroSXMissingNotInUseOrUnreadableGivesBlanks) {
     a.scrivi(file("FCU", 8), agente() + tabellaRCU("20") + record3({}) + fuoriUso);
     stampaSolo({3});
     senzaImporti("not in use");
-
-    // CU 7 again, its file made unreadable once the window has loaded: the record layer tells of
-    // the open and the read that fail, and the pages come blank.
-    a.scrivi(dcuDat, "$7");
-    stampaSolo({3});
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
-    stampa([this](ui::Driver& d) {
-        for (int i = 1; i <= 2; ++i) d.click("Check", i);
-        inCartella(a, fcu);
-    });
-    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    senzaImporti("unreadable");
 }
 
 TEST_F(Laser770Test, TheMenuOpensThePrint) {
