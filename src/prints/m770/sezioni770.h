@@ -37,8 +37,9 @@ struct Stampa770 {
 // The RCU file of the current CU, and its FCU file as the SX section reaches it: both in the 2020
 // folder whatever the tax year.
 std::string fileRCU770(const Modulo& m);
-// Writes the slots the print rewrote into the RCU file (channel canaleRCU, closed afterwards) and
-// flushes it; false, after the record layer's box, when a slot could not be written.
+// Writes the slots the print rewrote into the RCU file (channel canaleRCU, closed afterwards) in
+// one durable step: all of them on the disk, or, when the file cannot be opened for writing, a
+// write or the flush fails, none (the file as it was) and false after the record layer's box.
 bool scriviRigheRCU(Stampa770& s);
 std::string fileFCUQuadroSX(const Modulo& m);
 

@@ -196,17 +196,9 @@ bool scriviRigheRCU(Stampa770& s) {
     Modulo& m = s.m;
     if (s.righeRCU.empty()) return true;
     impostaCanale(m, canaleRCU, fileRCU770(m), lunghezzaVersamento);
-    apriArchivio(m);
-    bool scritte = m.file[canaleRCU] != nullptr;
-    // Each slot in one write, in order; the file's data on the disk before the print is reported.
-    for (const auto& [numero, riga] : s.righeRCU) {
-        if (!scritte) break;
-        m.canale = canaleRCU;
-        m.numrec = numero;
-        m.bufscr[canaleRCU] = riga;
-        scritte = scriviRecord(m);
-    }
-    if (scritte) scritte = !m.file[canaleRCU]->sync();
+    // Every slot in one durable step: all of them on the disk, or the file as it was, with the
+    // record layer's box naming the cause.
+    const bool scritte = apriArchivio(m) && scriviGruppoRecord(m, s.righeRCU);
     chiudiCanale(m, canaleRCU);
     s.righeRCU.clear();
     return scritte;

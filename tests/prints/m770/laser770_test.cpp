@@ -322,6 +322,41 @@ TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
     EXPECT_EQ(slotRCU(1)[126], 'X');
 }
 
+// The marks go into RCU in one durable step once the PDF is complete: every slot written, then one
+// flush. Each of those calls failing in turn leaves RCU as it was, and the record layer's box says
+// so with the archive's name; the print itself is complete and shown.
+TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
+    const std::string prima = a.leggi(rcu);
+    platform::FaultPlan conta;
+    a.files.injectFaults(&conta);
+    stampa();
+    a.files.injectFaults(nullptr);
+    ASSERT_TRUE(a.desktop.boxes().empty());
+    const std::string marcato = a.leggi(rcu);
+    ASSERT_NE(marcato, prima);
+    constexpr int slot = 18;  // every slot the file holds within the capacity, then one flush
+    for (int k = conta.calls - slot; k <= conta.calls; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(conta.calls));
+        a.scrivi(rcu, prima);
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.programs.opened.clear();
+        a.desktop.answer(ui::mb::OK);
+        platform::FaultPlan piano{.failAt = k};
+        a.files.injectFaults(&piano);
+        stampa();
+        a.files.injectFaults(nullptr);
+        EXPECT_TRUE(a.leggi(rcu) == prima) << "no slot marked";
+        EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita}) << "the print itself is whole";
+        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
+        const std::string& testo = a.desktop.boxes().back().text;
+        EXPECT_NE(testo.find(rcu), std::string::npos) << testo;
+        EXPECT_NE(testo.find("I dati non sono stati salvati"), std::string::npos) << testo;
+    }
+    a.scrivi(rcu, prima);
+    stampa();
+    EXPECT_TRUE(a.leggi(rcu) == marcato) << "the same marks once nothing fails";
+}
+
 TEST_F(Laser770Test, TheBoxesChooseTheSections) {
     stampaSolo({});
     EXPECT_TRUE(giudici::QpdfCheck(pdf()));
