@@ -41,15 +41,16 @@ std::string apriFrontespizio770(Modulo& m);
 // an empty one): records that were not must never be written back, nor printed.
 bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
 
-// The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and then record 3 ("$", fields 50
-// to 108, 759 NULs) through the file the loader left open on channel 1; a record 1 that could
-// not be written is not followed by record 3. Afterwards `canale` is 1 and `numrec` 3. Returns
-// whether both records were written; the record layer has shown its box for a failure.
+// The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and record 3 ("$", fields 50 to
+// 108, 759 NULs) through the file the loader left open on channel 1, both or neither (one durable
+// step: a failure leaves the file as it was). Afterwards `canale` is 1 and `numrec` 3. Returns
+// whether both records were written; the record layer has shown its one box for a failure.
 bool componiFrontespizio770(Modulo& m, const Campi770& campi);
 
 // The saver with its report: refuses, with a box, when record 1 was not read (nothing is
 // written); otherwise writes both records and says "Memorizzazione effettuata" when both were
-// written, or that nothing was saved. With `conSuccesso` false a save that went well says nothing.
+// written (a failure has been told by the record layer's one box, with its cause). With
+// `conSuccesso` false a save that went well says nothing.
 // Returns whether both records were written.
 bool memorizzaFrontespizio770(Modulo& m, const Campi770& campi, bool record1Letto, bool conSuccesso = true);
 
