@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../../pdf/core/run_program.h"
 #include "guasti.h"
 #include "laser770_fixture.h"
 #include "limite_file.h"
@@ -355,6 +358,67 @@ TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
     a.scrivi(rcu, prima);
     stampa();
     EXPECT_TRUE(a.leggi(rcu) == marcato) << "the same marks once nothing fails";
+}
+
+// The print that the next test runs under strace, in a process of its own, with every read of the
+// RCU file from the first one on failing as a damaged disk fails it: the print stops with its box
+// after the record layer's, nothing is shown, and the earlier print and RCU stay as they were. It
+// runs only when that test starts it (CU770_STAMPA_GUASTA set).
+TEST_F(RCUTest, DISABLED_UnaStampaDaUnRCUIlleggibile) {
+    const char* caso = std::getenv("CU770_STAMPA_GUASTA");
+    ASSERT_NE(caso, nullptr) << "started only by ARowOfRCUThatCannotBeRead...";
+    a.scrivi(uscita, "the earlier print");
+    if (std::string(caso) == "1") {
+        const auto prima = testing_support::istantanea(a.root.path());
+        a.desktop.answer(ui::mb::OK);  // the record layer's box for the read
+        a.desktop.expect(stampa::testoArchivioIlleggibile(rcu), "rp2020");
+        stampa();
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.desktop.boxes().size(), 2u);
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "the earlier print and RCU";
+    } else {
+        stampa();  // the run that finds where RCU is first read
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        EXPECT_EQ(slotRCU(1)[126], 'X');
+    }
+}
+
+// A row of RCU that cannot be read stops the print (a print without that row would pass for a
+// whole one, and its marks would be wrong). strace fails the reads: the first read of RCU is found
+// in a run where nothing fails (the calls come in the same order every run), then every read from
+// it on fails. The leak checker of a sanitizer build cannot work under a tracer.
+TEST(StampaGuasta, ARowOfRCUThatCannotBeReadStopsThePrintAndKeepsEveryFile) {
+    testing_support::TempRoot cartellaTraccia;
+    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
+    auto figlio = [&](const std::string& caso, const std::vector<std::string>& guasto) {
+        std::vector<std::string> argv{"strace", "-f",
+                                      "-qq",    "-y",
+                                      "-e",     "signal=none",
+                                      "-e",     "trace=pread64",
+                                      "-o",     traccia,
+                                      "-E",     pdf_test::OpzioniSenzaPerdite(),
+                                      "-E",     "CU770_STAMPA_GUASTA=" + caso};
+        argv.insert(argv.end(), guasto.begin(), guasto.end());
+        argv.insert(argv.end(), {std::filesystem::read_symlink("/proc/self/exe").string(),
+                                 "--gtest_also_run_disabled_tests",
+                                 "--gtest_filter=RCUTest.DISABLED_UnaStampaDaUnRCUIlleggibile"});
+        return pdf_test::RunProgram(argv);
+    };
+    const auto base = figlio("0", {});
+    ASSERT_EQ(base.exitCode, 0) << base.output;
+    ASSERT_NE(base.output.find("[       OK ] RCUTest.DISABLED_"), std::string::npos) << base.output;
+    std::ifstream in(traccia);
+    int n = 0, primaRCU = 0;
+    for (std::string riga; std::getline(in, riga) && primaRCU == 0;) {
+        if (riga.find("pread64(") == std::string::npos) continue;
+        ++n;
+        if (riga.find("/RCU7.020>") != std::string::npos) primaRCU = n;
+    }
+    ASSERT_GT(primaRCU, 0) << "RCU is read with pread64";
+    const auto r = figlio("1", {"-e", "inject=pread64:error=EIO:when=" + std::to_string(primaRCU) + "+"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[       OK ] RCUTest.DISABLED_"), std::string::npos) << r.output;
 }
 
 TEST_F(Laser770Test, TheBoxesChooseTheSections) {
