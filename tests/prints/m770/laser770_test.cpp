@@ -8,13 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../../pdf/core/run_program.h"
 #include "guasti.h"
 #include "laser770_fixture.h"
+#include "letture_guaste.h"
 #include "limite_file.h"
 #include "prints/stampa.h"
 #include "shell/men770.h"
@@ -391,32 +390,13 @@ TEST_F(RCUTest, DISABLED_UnaStampaDaUnRCUIlleggibile) {
 TEST(StampaGuasta, ARowOfRCUThatCannotBeReadStopsThePrintAndKeepsEveryFile) {
     testing_support::TempRoot cartellaTraccia;
     const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    auto figlio = [&](const std::string& caso, const std::vector<std::string>& guasto) {
-        std::vector<std::string> argv{"strace", "-f",
-                                      "-qq",    "-y",
-                                      "-e",     "signal=none",
-                                      "-e",     "trace=pread64",
-                                      "-o",     traccia,
-                                      "-E",     pdf_test::OpzioniSenzaPerdite(),
-                                      "-E",     "CU770_STAMPA_GUASTA=" + caso};
-        argv.insert(argv.end(), guasto.begin(), guasto.end());
-        argv.insert(argv.end(), {std::filesystem::read_symlink("/proc/self/exe").string(),
-                                 "--gtest_also_run_disabled_tests",
-                                 "--gtest_filter=RCUTest.DISABLED_UnaStampaDaUnRCUIlleggibile"});
-        return pdf_test::RunProgram(argv);
-    };
-    const auto base = figlio("0", {});
+    const std::string test = "RCUTest.DISABLED_UnaStampaDaUnRCUIlleggibile";
+    const auto base = testing_support::sottoStrace(traccia, test, "CU770_STAMPA_GUASTA", "0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] RCUTest.DISABLED_"), std::string::npos) << base.output;
-    std::ifstream in(traccia);
-    int n = 0, primaRCU = 0;
-    for (std::string riga; std::getline(in, riga) && primaRCU == 0;) {
-        if (riga.find("pread64(") == std::string::npos) continue;
-        ++n;
-        if (riga.find("/RCU7.020>") != std::string::npos) primaRCU = n;
-    }
+    const int primaRCU = testing_support::primaLettura(traccia, "/RCU7.020");
     ASSERT_GT(primaRCU, 0) << "RCU is read with pread64";
-    const auto r = figlio("1", {"-e", "inject=pread64:error=EIO:when=" + std::to_string(primaRCU) + "+"});
+    const auto r = testing_support::sottoStrace(traccia, test, "CU770_STAMPA_GUASTA", "1", primaRCU);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[       OK ] RCUTest.DISABLED_"), std::string::npos) << r.output;
 }
