@@ -304,26 +304,41 @@ FileError RandomFile::refuseWrite() const {
 }
 
 FileError RandomFile::writeDurable(std::int64_t offset, std::string_view bytes) {
+    const Write w{offset, bytes};
+    return writeDurable(std::span<const Write>(&w, 1));
+}
+
+FileError RandomFile::writeDurable(std::span<const Write> writes) {
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     if (readOnly()) return refuseWrite();
-    if (offset < 0) return failure(err::deviceIo, "negative file position");
+    for (const Write& w : writes)
+        if (w.offset < 0) return failure(err::deviceIo, "negative file position");
     struct stat st;
     if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat");
     const std::int64_t before = st.st_size;
-    // What the write will cover of the file as it is: the bytes to put back after a failure.
-    std::string earlier;
-    if (offset < before) {
-        const auto n = std::min<std::int64_t>(static_cast<std::int64_t>(bytes.size()), before - offset);
-        if (FileError e = readAt(offset, static_cast<std::size_t>(n), earlier)) return e;
+    // What each write will cover of the file as it is: the bytes to put back after a failure.
+    std::vector<std::string> earlier(writes.size());
+    bool grows = false;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const Write& w = writes[i];
+        if (w.offset < before) {
+            const auto n =
+                std::min<std::int64_t>(static_cast<std::int64_t>(w.bytes.size()), before - w.offset);
+            if (FileError e = readAt(w.offset, static_cast<std::size_t>(n), earlier[i])) return e;
+        }
+        grows = grows || w.offset + static_cast<std::int64_t>(w.bytes.size()) > before;
     }
-    FileError e = writeAt(offset, bytes);
+    FileError e;
+    for (const Write& w : writes)
+        if ((e = writeAt(w.offset, w.bytes))) break;
     if (!e) e = sync();
     if (!e) return {};
-    // Taken back: the old bytes over their own places need no new room on the disk, and cutting
-    // the file back frees what the write took past its end. A failure here can only be told as
-    // the write's own.
-    if (!earlier.empty()) (void)writeAt(offset, earlier);
-    if (offset + static_cast<std::int64_t>(bytes.size()) > before)
+    // Taken back, the last write first so that overlapping writes end with the file's own bytes:
+    // the old bytes over their own places need no new room on the disk, and cutting the file back
+    // frees what the writes took past its end. A failure here can only be told as the write's own.
+    for (std::size_t i = writes.size(); i-- > 0;)
+        if (!earlier[i].empty()) (void)writeAt(writes[i].offset, earlier[i]);
+    if (grows)
         while (::ftruncate(fd_, static_cast<off_t>(before)) != 0 && errno == EINTR) {
         }
     (void)sync();

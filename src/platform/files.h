@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,14 @@ public:
     // written back, a file that grew is cut back to its earlier length, and that is flushed too.
     // The error is that of the step that failed.
     FileError writeDurable(std::int64_t offset, std::string_view bytes);
+    // Several writes made durable together, as one: each in order as writeAt does, then one flush;
+    // after a failure of any write or of the flush, every place written holds its earlier bytes
+    // again, a file that grew is cut back to its earlier length, and that is flushed too.
+    struct Write {
+        std::int64_t offset;
+        std::string_view bytes;
+    };
+    FileError writeDurable(std::span<const Write> writes);
     // Whether the file was opened for reading only (FileSystem::openRecords): every write is
     // refused with 70 and the cause of the open.
     bool readOnly() const { return readOnlyCause_ != Cause::unknown; }

@@ -46,7 +46,7 @@ std::string dataImpegno(std::string_view ggmmaaaa) {
     return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
 }
 
-std::string nomeIntermediario(Modulo& m, std::string_view campo18) {
+std::string nomeIntermediario(Modulo& m, std::string_view campo18, std::string& illeggibile) {
     // The record number as a whole-number variable takes the value, the nearest whole number.
     const double v = val(campo18);
     long long numero = v > -1e9 && v < 1e9 ? static_cast<long long>(std::nearbyint(v)) : 0;
@@ -59,7 +59,11 @@ std::string nomeIntermediario(Modulo& m, std::string_view campo18) {
     const bool aperta = apriTabella(m, false);
     m.numrec = numero;
     m.bufrec[canaleSoggetti].clear();
-    const std::string record = aperta && leggiRecord(m) ? m.bufrec[canaleSoggetti] : std::string();
+    const bool letto = aperta && leggiRecord(m);
+    // A table that is there (a file or not) and was not read is no missing table.
+    if (!letto && illeggibile.empty() && m.host.files.exists(m.percorso[canaleSoggetti]))
+        illeggibile = m.percorso[canaleSoggetti];
+    const std::string record = letto ? m.bufrec[canaleSoggetti] : std::string();
     chiudiCanale(m, canaleSoggetti);
     return trim(campoSoggetto(record, Soggetto::cognome)) + " " + campoSoggetto(record, Soggetto::nome);
 }
@@ -109,7 +113,9 @@ void finestraImpegno::bottoni(ui::Geometry stampa, ui::Geometry esci) {
 void finestraImpegno::stampaImpegno() {
     std::vector<std::string> testi(ultimoBox + 1);
     for (int i = primoBox; i <= ultimoBox; ++i) testi[static_cast<std::size_t>(i)] = Tx(i).text();
-    if (documentoPdf.apri(filePdf_)) {
+    if (!archivioIlleggibile.empty())
+        stampa::avvisaArchivioIlleggibile(m_, archivioIlleggibile);
+    else if (documentoPdf.apri(filePdf_)) {
         documentoPdf.pagina({"impegno", 10, righe_}, {testi, m_.campo, m_.campo2});
         documentoPdf.termina();
     }

@@ -5,7 +5,8 @@
 // type in words and `Tx(7)` date), a print button `Command1` and `esci`. The print writes one page
 // over the model "impegno.pdf", the boxes drawn as they stand, shows it in the viewer and closes
 // the window. Each letter declares its frames in its own order, fills the boxes its own way and
-// has its own output file and texts.
+// has its own output file and texts. Boxes filled from an archive that could not be opened or
+// read are never printed.
 //
 // Keys in the boxes: Esc closes every open file and the window; Enter goes to the next box, from
 // `Tx(7)` back to `Tx(1)`; Up to the previous one, never before `Tx(1)`; every other key leaves
@@ -33,10 +34,11 @@ std::string dataImpegno(std::string_view ggmmaaaa);
 
 // Tx(1): the intermediary of the frontispiece's field 18 (the number of its record in the
 // intermediary table, channel 2): its surname trimmed, a blank, its first name as stored. A number
-// of 0 (blank, "00", no number) says "Contrllare Dati intermediario" and takes record 1. A record
-// that cannot be read, or lies past the end of the table, gives blanks, never what the channel read
-// before.
-std::string nomeIntermediario(Modulo& m, std::string_view campo18);
+// of 0 (blank, "00", no number) says "Contrllare Dati intermediario" and takes record 1. A missing
+// table, or a record past its end, gives blanks. A table that is there but cannot be opened, or a
+// record that cannot be read, gives blanks too, never what the channel read before, and puts the
+// table's path into `illeggibile` (the letter is then not printed).
+std::string nomeIntermediario(Modulo& m, std::string_view campo18, std::string& illeggibile);
 
 class finestraImpegno : public ui::Form {
 public:
@@ -56,6 +58,11 @@ protected:
     void bottoni(ui::Geometry stampa, ui::Geometry esci);
 
     void poniFileStampa(std::string percorso) { filePdf_ = std::move(percorso); }
+
+    // The archive the boxes were filled from that could not be opened or read, the first one; empty
+    // when every read took place. A letter from such boxes is not printed: the print shows the
+    // prints' box instead and the earlier letter stays as it was. Each filling starts it afresh.
+    std::string archivioIlleggibile;
 
     Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};

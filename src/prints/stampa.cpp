@@ -248,6 +248,11 @@ std::string testoArchivioIlleggibile(const std::string& archivio) {
     return "Impossibile leggere l'archivio " + archivio + ": la stampa non e' stata eseguita";
 }
 
+void avvisaArchivioIlleggibile(Modulo& m, const std::string& archivio) {
+    m.desktop.msgBox(testoArchivioIlleggibile(archivio), ui::mb::OKOnly, ui::mb::Critical,
+                     titoloApplicazione);
+}
+
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files) {
     std::string t = "Modelli mancanti o illeggibili nella cartella " + cartella + ":";
     for (const std::string& f : files) t += "\r\n" + f;

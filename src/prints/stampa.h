@@ -270,6 +270,8 @@ private:
 std::string testoFileNonScritto(const std::string& filePdf, int errore = 0);
 // An archive the print needs that cannot be opened or read: nothing was printed.
 std::string testoArchivioIlleggibile(const std::string& archivio);
+// Shows that box (a print stopped before it printed anything, or that dropped what it had begun).
+void avvisaArchivioIlleggibile(Modulo& m, const std::string& archivio);
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files);
 // The viewer could not open the print: the file by its path in the system, and where it lies on
 // this machine's disk (`sulDisco`, empty when it cannot be said).

@@ -1,6 +1,7 @@
 #include "recordfiles/archivi.h"
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -167,6 +168,30 @@ bool scriviRecord(Modulo& m) {
     }
     // On the disk before the caller says it is saved; a failure takes back what it wrote.
     if (auto e = m.file[m.canale]->writeDurable(pos.offset, testo)) {
+        box(m, testoLettura(m, e.number) + causaErrore(e) + nonSalvati);
+        return false;
+    }
+    return true;
+}
+
+bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& records) {
+    if (records.empty()) return true;
+    std::vector<platform::RandomFile::Write> scritture;
+    for (const auto& [numero, testo] : records) {
+        m.numrec = numero;
+        const Posizione pos = posiziona(m);
+        if (pos.errore) {
+            box(m, testoLettura(m, pos.errore) + nonSalvati);
+            return false;
+        }
+        if (static_cast<long long>(testo.size()) > m.lunrec[m.canale]) {
+            box(m, testoLettura(m, erroreLunghezzaRecord) + nonSalvati);
+            return false;
+        }
+        scritture.push_back({pos.offset, testo});
+    }
+    if (auto e = m.file[m.canale]->writeDurable(scritture)) {
+        m.numrec = records.begin()->first;
         box(m, testoLettura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
     }

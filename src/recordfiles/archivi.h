@@ -7,6 +7,7 @@
 // The layer never closes a file after a read or write: the caller does, or the next open on the
 // channel, or Esc in a data window (chiudiArchivi).
 
+#include <map>
 #include <string>
 
 #include "recordfiles/modulo.h"
@@ -35,6 +36,12 @@ bool leggiRecord(Modulo& m);
 // record reported written is on the disk (flushed), and a write that fails (a full disk, an archive
 // that may only be read) leaves the file as it was and says that the data was not saved.
 bool scriviRecord(Modulo& m);
+// Writes several records of the channel's file at once, each text from the start of the record
+// numbered by its key, as scriviRecord writes one: all of them are on the disk (one flush), or,
+// when one cannot be placed or written or the flush fails, none is and the file is as it was, with
+// one box for the record that failed (the first of the group when the flush failed). Leaves
+// `numrec` at that record, or at the last one written. Returns whether they were written.
+bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& records);
 
 // The cause of a file error in the user's words, to stand after a box's text (": disco pieno"), or
 // "" when the host gave none.

@@ -13,8 +13,6 @@ namespace {
 constexpr int record1 = 1;
 constexpr char riempimento = '\0';  // after the last field of both records
 
-const char* const nonSalvato = "Memorizzazione non effettuata: i dati non sono stati salvati";
-
 // Fields 50 to 108 blank at their widths.
 void record3Vuoto(Campi770& campi) {
     for (const Campo& c : campiFrontespizio770)
@@ -68,28 +66,26 @@ bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& c
 
     // Record 3 of a file whose record 1 could not be read is not read either: it would only fail
     // again, box after box, and counts as not in use.
-    if (letto) leggiFrontespizio(m, recordFrontespizio770);
+    const bool letto3 = letto && leggiFrontespizio(m, recordFrontespizio770);
     const std::string& r3 = m.bufrec[canale770];
-    if (letto && !r3.empty() && r3.front() == '$')
+    if (letto3 && !r3.empty() && r3.front() == '$')
         scomponi(r3, campiFrontespizio770, campi, lunghezzaFrontespizio770);
     else
         record3Vuoto(campi);
 
     m.canale = canale770;
     m.numrec = record1;
-    return letto;
+    return letto3;
 }
 
 bool componiFrontespizio770(Modulo& m, const Campi770& campi) {
     m.canale = canale770;
-    m.numrec = record1;
-    m.bufscr[canale770] = frontespizioDaCampi(campi, riempimento);
-    bool scritto = scriviRecord(m);
-    m.numrec = recordFrontespizio770;
-    if (scritto) {
-        m.bufscr[canale770] = componi(campiFrontespizio770, campi, lunghezzaFrontespizio770, riempimento);
-        scritto = scriviRecord(m);
-    }
+    // Both records in one durable step: a save that fails half-way never leaves record 1 new and
+    // record 3 old.
+    const std::string record3 = componi(campiFrontespizio770, campi, lunghezzaFrontespizio770, riempimento);
+    const bool scritto = scriviGruppoRecord(
+        m, {{record1, frontespizioDaCampi(campi, riempimento)}, {recordFrontespizio770, record3}});
+    m.bufscr[canale770] = record3;
     m.canale = canale770;
     m.numrec = recordFrontespizio770;
     return scritto;
@@ -100,11 +96,10 @@ bool memorizzaFrontespizio770(Modulo& m, const Campi770& campi, bool record1Lett
         avvisaFrontespizio770NonLetto(m);
         return false;
     }
+    // A write that fails has said so in the record layer's box, with its cause: a second box would
+    // only say it again.
     const bool scritto = componiFrontespizio770(m, campi);
-    if (!scritto)
-        avvisoFrontespizio(m, nonSalvato);
-    else if (conSuccesso)
-        avvisoFrontespizio(m, "Memorizzazione effettuata");
+    if (scritto && conSuccesso) avvisoFrontespizio(m, "Memorizzazione effettuata");
     return scritto;
 }
 

@@ -37,18 +37,20 @@ std::string apriFrontespizio770(Modulo& m);
 // 50 to 108 when it begins with "$", otherwise (never saved, past the end of the file, or a read
 // that failed) every one of them is blank at its width. A failed read never leaves the buffer's
 // earlier record in its place. Afterwards the file is open on channel 1 and `canale` and `numrec`
-// are 1. Returns whether record 1 was read: a record that was not must never be written back.
+// are 1. Returns whether records 1 and 3 were read (a record past the end of the file is read, as
+// an empty one): records that were not must never be written back, nor printed.
 bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
 
-// The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and then record 3 ("$", fields 50
-// to 108, 759 NULs) through the file the loader left open on channel 1; a record 1 that could
-// not be written is not followed by record 3. Afterwards `canale` is 1 and `numrec` 3. Returns
-// whether both records were written; the record layer has shown its box for a failure.
+// The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and record 3 ("$", fields 50 to
+// 108, 759 NULs) through the file the loader left open on channel 1, both or neither (one durable
+// step: a failure leaves the file as it was). Afterwards `canale` is 1 and `numrec` 3. Returns
+// whether both records were written; the record layer has shown its one box for a failure.
 bool componiFrontespizio770(Modulo& m, const Campi770& campi);
 
 // The saver with its report: refuses, with a box, when record 1 was not read (nothing is
 // written); otherwise writes both records and says "Memorizzazione effettuata" when both were
-// written, or that nothing was saved. With `conSuccesso` false a save that went well says nothing.
+// written (a failure has been told by the record layer's one box, with its cause). With
+// `conSuccesso` false a save that went well says nothing.
 // Returns whether both records were written.
 bool memorizzaFrontespizio770(Modulo& m, const Campi770& campi, bool record1Letto, bool conSuccesso = true);
 

@@ -52,9 +52,10 @@ bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi) {
     m.canale = canaleFrontespizio;
     m.numrec = recordFrontespizio;
     m.bufscr[canaleFrontespizio] = frontespizioDaCampi(campi, riempimentoFrontespizio);
+    // A write that fails has said so in the record layer's box, with its cause (a read-only
+    // archive, a full disk): a second box would only say it again.
     const bool scritto = scriviRecord(m);
-    avvisoFrontespizio(m, scritto ? "Memorizzazione effettuata"
-                                  : "Memorizzazione non effettuata: i dati non sono stati salvati");
+    if (scritto) avvisoFrontespizio(m, "Memorizzazione effettuata");
     return scritto;
 }
 

@@ -42,8 +42,9 @@ CampiFrontespizio campiLetti(const Modulo& m);
 bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi);
 
 // Writes record 1 on channel 1 from the fields ("$", fields 1 to 48 at their widths, blanks up to
-// 1,200 characters) and says how it went: "Memorizzazione effettuata" when the record was written,
-// otherwise that the data was not saved. Returns whether it was written.
+// 1,200 characters) and says "Memorizzazione effettuata" when the record was written; a write
+// that failed has been told by the record layer's one box (the cause, and that the data was not
+// saved). Returns whether it was written.
 bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi);
 
 // The agent's name as the pages show it: field 5, a blank and field 6, as stored. With

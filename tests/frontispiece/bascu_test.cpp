@@ -385,16 +385,18 @@ TEST_F(BascuTest, ACodeTypedIntoTheCodeBoxMustNameACUInUse) {
 TEST_F(BascuTest, AFailedWriteSaysTheDataWasNotSaved) {
     ui::Driver& d = apri();
     inCartella(a, file("FCU", 7));
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes
-    a.desktop.expect("Memorizzazione non effettuata: i dati non sono stati salvati", titolo);
+    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes, and no other
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    ASSERT_EQ(a.desktop.boxes().size(), 3u);
+    const std::string& ultimo = a.desktop.boxes().back().text;
+    EXPECT_TRUE(ultimo.ends_with(". I dati non sono stati salvati")) << ultimo;
     for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);
 }
 
 // A data root whose every file is read-only (the attribute, which holds for root too): the start
-// and the page open without a box and show the stored data; a save is refused with one box of the
-// record layer that names the cause, then the page's own, and no file changes.
+// and the page open without a box and show the stored data; a save is refused with one box, the
+// record layer's, that names the cause and says that the data was not saved, and no file changes.
 TEST_F(BascuTest, AReadOnlyRootShowsTheDataAndASaveSaysWhyItWasNotSaved) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(a.root.path()))
         if (e.is_regular_file())
@@ -408,10 +410,9 @@ TEST_F(BascuTest, AReadOnlyRootShowsTheDataAndASaveSaysWhyItWasNotSaved) {
     EXPECT_EQ(d.box("Text1").text(), blanks("ALFA BETA SRL", 24) + " " + blanks("DIVISIONE", 24));
     d.typeInto("Tx", 13, "LUCA");
     a.desktop.answer(ui::mb::OK);  // the record layer's box
-    a.desktop.expect("Memorizzazione non effettuata: i dati non sono stati salvati", titolo);
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    ASSERT_EQ(a.desktop.boxes().size(), 2u);
+    ASSERT_EQ(a.desktop.boxes().size(), 1u) << "one box for one refusal";
     const std::string& testo = a.desktop.boxes()[0].text;
     EXPECT_EQ(testo.rfind("Errore di lettura tipo  70 nel file binario ", 0), 0u) << testo;
     const std::string fine = "FCU7.020 al record  1: file in sola lettura. I dati non sono stati salvati";

@@ -239,10 +239,12 @@ TEST_F(QuactTest, CercaCUShowsTheChosenCUAndSavesItsOwnRecord) {
 TEST_F(QuactTest, AFailedWriteSaysTheDataWasNotSaved) {
     ui::Driver& d = apri();
     inCartella(a, file("FCU", 7));
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes
-    a.desktop.expect("Memorizzazione non effettuata: i dati non sono stati salvati", titolo);
+    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes, and no other
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    ASSERT_EQ(a.desktop.boxes().size(), 3u);
+    const std::string& ultimo = a.desktop.boxes().back().text;
+    EXPECT_TRUE(ultimo.ends_with(". I dati non sono stati salvati")) << ultimo;
 }
 
 TEST_F(QuactTest, IndietroShowsTheIntermediaryPageAndEsciClosesThePage) {

@@ -9,10 +9,12 @@
 
 #include "app/registro.h"
 #include "frontespizio770.h"
+#include "guasti.h"
 #include "m770/REDAZ.h"
 #include "m770/credbo.h"
 #include "m770/rap770.h"
 #include "m770/sosti770.h"
+#include "recordfiles/archivi.h"
 #include "ui/keys.h"
 
 namespace {
@@ -281,6 +283,83 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     EXPECT_TRUE(std::filesystem::is_empty(host)) << "nothing was written";
     guasto(false);
     EXPECT_EQ(contenuto, record1Cu() + tabella14);
+}
+
+// A save on a frontispiece file that may only be read (the read-only attribute, which holds for
+// root too) is refused with one box, the record layer's, that says the file is read-only and the
+// data was not saved; no file changes. The same for each page that saves.
+TEST_F(Pagine770Test, ASaveOnAReadOnlyFrontispieceIsRefusedWithOneBox) {
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    std::filesystem::permissions(host,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto prima = testing_support::istantanea(a.root.path());
+    auto salva = [this](ui::Driver& d, const char* array, int box) {
+        d.typeInto(array, box, "ROSSI");
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        a.desktop.answer(ui::mb::OK);
+        d.click("conferma");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 2u) << "the question and one box";
+        const std::string& t = a.desktop.boxes().back().text;
+        EXPECT_TRUE(t.ends_with("FCU7.020 al record  1: file in sola lettura. I dati non sono stati salvati"))
+            << t;
+    };
+    {
+        SCOPED_TRACE("rap770");
+        salva(a.desktop.open(finestra<rap770>()), "tx", 2);
+    }
+    {
+        SCOPED_TRACE("REDAZ");
+        salva(a.desktop.open(finestra<REDAZ>()), "Tx", 1);
+    }
+    {
+        SCOPED_TRACE("sosti770");
+        salva(a.desktop.open(finestra<sosti770>()), "Tx", 7);
+    }
+    EXPECT_FALSE(successoMostrato());
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+}
+
+// A page saves records 1 and 3 as one: each call of the save that changes the disk fails in turn,
+// and every time the root is as before, with the record layer's box, or as after, with the
+// success box; never record 1 new and record 3 old.
+TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
+    testing_support::Prova prova;
+    prova.prepara = [](testing_support::Ambiente& a) {
+        avvia(a);
+        a.scrivi(dcuDat, "$7");
+        scriviCU(a, 7, record1Cu(), tabella14);
+        a.scrivi(file("FCU", 7), a.leggi(file("FCU", 7)) + std::string(1200 - 14, ' ') + record3({}));
+    };
+    prova.esegui = [](testing_support::Ambiente& a, const platform::FaultPlan&) {
+        rap770 w(a.m);
+        ui::Driver& d = a.desktop.open(w);
+        d.typeInto("tx", 16, "11111111111");  // record 1
+        d.typeInto("tx", 2, "ROSSI");         // record 3
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        a.desktop.answer(ui::mb::OK);  // the success box, or the failure's
+        d.click("conferma");
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        chiudiArchivi(a.m);
+    };
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova, [](testing_support::Ambiente& a, const platform::FaultPlan& piano,
+                  const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            const auto ora = testing_support::istantanea(a.root.path());
+            ASSERT_EQ(a.desktop.boxes().size(), 2u);
+            const std::string& t = a.desktop.boxes().back().text;
+            if (ora == dopo) {
+                EXPECT_EQ(t, memorizzato);
+            } else {
+                EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+                EXPECT_TRUE(t.ends_with(". I dati non sono stati salvati")) << t;
+            }
+        });
+    EXPECT_EQ(chiamate, 3) << "two writes, one flush";
 }
 
 // The bonus-credit page runs the representative page's routines over its three boxes.

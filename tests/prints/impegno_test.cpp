@@ -16,6 +16,7 @@
 #include "ambiente.h"
 #include "app/registro.h"
 #include "giudici.h"
+#include "guasti.h"
 #include "modelli.h"
 #include "prints/stampa.h"
 #include "recordfiles/archivi.h"
@@ -364,6 +365,59 @@ TEST_F(ImpegnoTest, ALockedOutputFileOrAMissingModelIsToldInABox) {
     EXPECT_EQ(giudici::testiPagina(host(uscita), 1).size(), 7u);
     EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita});
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// Boxes filled from an archive that could not be opened (a folder in its place, which holds for
+// root too) are not printed: the print shows the prints' box naming it, after the record layer's
+// boxes at the filling, and the earlier letter stays byte for byte with nothing beside it. The
+// frontispiece of ImpeCU goes once "Cerca CU" has listed it.
+TEST_F(ImpegnoTest, ALetterFromAnArchiveThatCannotBeOpenedIsNotPrinted) {
+    const std::string fcu = file("FCU", 7);
+    a.scrivi(fcu, agente("7 ", "1", "15032021") + tabella2 + impegno770("1", "15032021"));
+    a.scrivi(dcuDat, "$7");
+    const struct Caso {
+        const char* finestra;
+        std::string archivio;
+        int boxLivello;     // the boxes shown before the print's own
+        std::string detto;  // the archive as the box names it
+    } casi[] = {{"ImpeCU", soggetti, 0, soggetti},
+                {"Impe77", soggetti, 0, soggetti},
+                {"ImpeCU", fcu, 2, fcu},
+                {"Impe77", fcu, 2, "D:\\vrel\\vr770\\2020\\dati\\FCU7.020"}};  // its fixed folder
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " " + c.archivio);
+        const bool cu = std::string(c.finestra) == "ImpeCU";
+        {
+            auto w = apri(c.finestra);
+            ui::Driver& d = a.desktop.open(*w);
+            if (cu) cerca(d, 0);
+            stampa(d, *w);
+        }
+        ASSERT_TRUE(giudici::QpdfCheck(host(uscita)));
+        const std::string bytes = a.leggi(c.archivio);
+        if (!cu || c.archivio == soggetti) inCartella(a, c.archivio);
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.programs.opened.clear();
+        for (int i = 0; i < c.boxLivello; ++i) a.desktop.answer(ui::mb::OK);
+        a.desktop.expect(stampa::testoArchivioIlleggibile(c.detto), titolo);
+        auto w = apri(c.finestra);
+        ui::Driver& d = a.desktop.open(*w);
+        if (cu) {
+            a.desktop.onModal("scrol", [&](ui::Driver& s) {
+                inCartella(a, c.archivio);
+                scegli(0)(s);
+            });
+            d.click("Command10");
+        }
+        const auto prima = testing_support::istantanea(a.root.path());
+        stampa(d, *w);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.desktop.boxes().size() - giaMostrate, static_cast<std::size_t>(c.boxLivello + 1));
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "the earlier letter as it was";
+        std::filesystem::remove(host(c.archivio));
+        a.scrivi(c.archivio, bytes);
+    }
 }
 
 }  // namespace

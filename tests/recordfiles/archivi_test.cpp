@@ -275,6 +275,50 @@ TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
     std::filesystem::permissions(host, std::filesystem::perms::owner_all);
 }
 
+// Records written as one group: each write, then one flush. Each of those calls failing in turn
+// leaves the archive as it was (an overwrite, a record over the short last one and one past the
+// end, which extends the file), with one box for the group's first record; none failing, all are
+// on the disk and nothing else changed. A text too long for its record refuses the group before
+// any write.
+TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
+    const std::map<long long, std::string> gruppo = {
+        {1, dipendente('A')}, {2, dipendente('B')}, {4, dipendente('D')}};
+    testing_support::Prova prova;
+    auto apri = [](Ambiente& a) {
+        impostaCanale(a.m, 1, dcu, 6000);
+        apriArchivio(a.m);  // after the plan is set: the file takes it when it is opened
+    };
+    prova.prepara = [](Ambiente& a) { archivioDipendenti(a); };
+    prova.esegui = [&gruppo, &apri](Ambiente& a, const platform::FaultPlan& piano) {
+        apri(a);
+        if (piano.failAt) a.desktop.expect(nonSalvato(dcu, 57, 1, ""), "rp2020");
+        EXPECT_EQ(scriviGruppoRecord(a.m, gruppo), piano.failAt == 0);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        chiudiArchivi(a.m);
+    };
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
+                  const testing_support::Istantanea&) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            EXPECT_EQ(a.desktop.boxes().size(), 1u);
+            EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+        });
+    EXPECT_EQ(chiamate, 4) << "three writes and one flush";
+
+    Ambiente a;
+    prova.prepara(a);
+    apri(a);
+    EXPECT_TRUE(scriviGruppoRecord(a.m, gruppo));
+    EXPECT_TRUE(a.leggi(dcu) == dipendente('A') + std::string(455, ' ') + dipendente('B') +
+                                    std::string(455, '\0') + std::string(6000, '\0') + dipendente('D'));
+    const auto prima = testing_support::istantanea(a.root.path());
+    a.desktop.expect(nonSalvato(dcu, 59, 3, ""), "rp2020");
+    EXPECT_FALSE(scriviGruppoRecord(a.m, {{1, dipendente('X')}, {3, std::string(6001, 'x')}}));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    chiudiArchivi(a.m);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+}
+
 // The save that the next test fails system call by system call, in a process of its own under
 // strace: it builds the archive, saves one record and checks that every file of the root is either
 // as before with the failure's box, or as after without a box. It runs only when that test starts

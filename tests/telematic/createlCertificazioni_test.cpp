@@ -7,18 +7,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../payees/archivio.h"
-#include "../pdf/core/run_program.h"
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "certificazioni_fixture.h"
 #include "fornitura_fixture.h"
 #include "guasti.h"
+#include "letture_guaste.h"
 #include "telematic/createl.h"
 
 namespace {
@@ -200,35 +199,14 @@ TEST_F(CertificazioniTest, DISABLED_UnaFornituraDaUnArchivioIlleggibile) {
 TEST(FornituraGuasta, AnEmployeeRecordThatCannotBeReadStopsTheSupplyAndKeepsTheEarlierFile) {
     testing_support::TempRoot cartellaTraccia;
     const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const std::string senzaPerdite = pdf_test::OpzioniSenzaPerdite();
-    auto figlio = [&](const std::string& caso, const std::vector<std::string>& guasto) {
-        std::vector<std::string> argv{"strace", "-f",
-                                      "-qq",    "-y",
-                                      "-e",     "signal=none",
-                                      "-e",     "trace=pread64",
-                                      "-o",     traccia,
-                                      "-E",     senzaPerdite,
-                                      "-E",     "CU770_FORNITURA_GUASTA=" + caso};
-        argv.insert(argv.end(), guasto.begin(), guasto.end());
-        argv.insert(
-            argv.end(),
-            {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
-             "--gtest_filter=CertificazioniTest.DISABLED_UnaFornituraDaUnArchivioIlleggibile"});
-        return pdf_test::RunProgram(argv);
-    };
-    const auto base = figlio("0", {});
+    const std::string test = "CertificazioniTest.DISABLED_UnaFornituraDaUnArchivioIlleggibile";
+    const auto base = testing_support::sottoStrace(traccia, test, "CU770_FORNITURA_GUASTA", "0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] CertificazioniTest.DISABLED_"), std::string::npos)
         << base.output;
-    std::ifstream in(traccia);
-    int n = 0, primaDCU = 0;
-    for (std::string riga; std::getline(in, riga) && primaDCU == 0;) {
-        if (riga.find("pread64(") == std::string::npos) continue;
-        ++n;
-        if (riga.find("/DCU1.020>") != std::string::npos) primaDCU = n;
-    }
+    const int primaDCU = testing_support::primaLettura(traccia, "/DCU1.020");
     ASSERT_GT(primaDCU, 0) << "the employee archive is read with pread64";
-    const auto r = figlio("1", {"-e", "inject=pread64:error=EIO:when=" + std::to_string(primaDCU) + "+"});
+    const auto r = testing_support::sottoStrace(traccia, test, "CU770_FORNITURA_GUASTA", "1", primaDCU);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[       OK ] CertificazioniTest.DISABLED_"), std::string::npos) << r.output;
 }

@@ -70,11 +70,11 @@ void ImpeCU::Command10_Click() {
     if (!cercaCU(m_)) return;
     m_.nomefile = fileCU(m_, "FCU", m_.codcu);
     impostaCanale(m_, impegno::canaleFrontespizio, m_.nomefile, lunghezzaFrontespizio);
-    apriArchivio(m_);
+    archivioIlleggibile.clear();
     // The scan left another CU's record in the buffer: a read that fails gives blanks instead.
     m_.bufrec[impegno::canaleFrontespizio].clear();
     m_.numrec = 1;
-    leggiRecord(m_);
+    if (!apriArchivio(m_) || !leggiRecord(m_)) archivioIlleggibile = m_.nomefile;
     caricaImpegno();
     chiudiCanale(m_, impegno::canaleFrontespizio);
     scriviCUCorrente(m_);
@@ -90,5 +90,5 @@ void ImpeCU::caricaImpegno() {
     Tx(5).setText(c[21]);
     Tx(6).setText(impegno::testoTipoImpegno(Tx(5).text()));
     Tx(7).setText(impegno::dataImpegno(c[22]));
-    Tx(1).setText(impegno::nomeIntermediario(m_, c[18]));
+    Tx(1).setText(impegno::nomeIntermediario(m_, c[18], archivioIlleggibile));
 }

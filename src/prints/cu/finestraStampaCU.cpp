@@ -138,8 +138,7 @@ void finestraStampaCU::stampaCertificazioni() {
     // A print from an archive that could not be read would pass for a whole one: nothing is printed,
     // and the earlier print stays as it was.
     auto ferma = [this](const std::string& archivio) {
-        m_.desktop.msgBox(stampa::testoArchivioIlleggibile(archivio), ui::mb::OKOnly, ui::mb::Critical,
-                          titoloApplicazione);
+        stampa::avvisaArchivioIlleggibile(m_, archivio);
         Unload();
     };
     if (!frontespizioLetto) return ferma(m_.percorso[canaleFrontespizio]);

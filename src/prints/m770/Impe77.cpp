@@ -55,27 +55,32 @@ void Impe77::onLoad() {
     leggiCUCorrente(m_);
 
     // Records 1 and 3 of the CU's frontispiece file, which stays open on channel 1. Without a
-    // current CU there is no file to open (none is created) and the boxes come out blank; a record
-    // that cannot be read, or lies past the end of the file, is blank as well.
+    // current CU there is no file to open (none is created) and the boxes come out blank, as a
+    // record past the end of the file does; a file that cannot be opened or a record that cannot be
+    // read gives blanks too, and the letter is then not printed.
     m_.nomefile = m_.disco + cartella2020 + "\\dati";
-    const bool cu = val(m_.codcu) > 0;
-    auto leggi = [this, cu](int numero) {
-        if (!cu) return std::string();
+    archivioIlleggibile.clear();
+    const std::string fcu = m_.nomefile + "\\FCU" + m_.codcu + m_.estensione;
+    bool aperto = val(m_.codcu) > 0;
+    if (aperto) {
+        impostaCanale(m_, impegno::canaleFrontespizio, fcu, lunghezzaFrontespizio);
+        aperto = apriArchivio(m_);
+        if (!aperto) archivioIlleggibile = fcu;
+    }
+    auto leggi = [this, &aperto, &fcu](int numero) {
+        if (!aperto) return std::string();
         m_.canale = impegno::canaleFrontespizio;
         m_.numrec = numero;
         m_.bufrec[impegno::canaleFrontespizio].clear();
-        return leggiRecord(m_) ? m_.bufrec[impegno::canaleFrontespizio] : std::string();
+        if (leggiRecord(m_)) return m_.bufrec[impegno::canaleFrontespizio];
+        if (archivioIlleggibile.empty()) archivioIlleggibile = fcu;
+        return std::string();
     };
-    if (cu) {
-        impostaCanale(m_, impegno::canaleFrontespizio, m_.nomefile + "\\FCU" + m_.codcu + m_.estensione,
-                      lunghezzaFrontespizio);
-        apriArchivio(m_);
-    }
     const std::string r1 = leggi(1);
     Tx(2).setText(estrai(r1, campoFrontespizio(20)));
     Tx(4).setText(estrai(r1, campoFrontespizio(3)));
     Tx(3).setText(trim(estrai(r1, campoFrontespizio(5))) + " " + trim(estrai(r1, campoFrontespizio(6))));
-    Tx(1).setText(impegno::nomeIntermediario(m_, estrai(r1, campoFrontespizio(18))));
+    Tx(1).setText(impegno::nomeIntermediario(m_, estrai(r1, campoFrontespizio(18)), archivioIlleggibile));
 
     const std::string r3 = leggi(recordFrontespizio770);
     Tx(5).setText(estrai(r3, campoFrontespizio770(84)));

@@ -74,6 +74,7 @@ void laser770::onLoad() {
     estensioneDaAnno(m_);
     // The data drive, the current CU, channel 1 on its FCU file.
     const std::string fcu = apriFrontespizio770(m_);
+    percorsoFCU = fcu;
     percorsoStampa = m_.disco + "\\vrel\\vr770\\" + m_.anno + "\\770out.pdf";
 
     const bool letto = scomponiFrontespizio770(m_, fcu, campi);
@@ -86,7 +87,9 @@ void laser770::onLoad() {
     m_.canale = canale770;
     m_.numrec = recordTabellaArchivi;
     m_.bufrec[canale770].clear();
-    if (!fcu.empty()) leggiRecord(m_);
+    // Without a current CU there is no file to read, and the print is of blank fields; with one, a
+    // record that could not be read stops the print (Command1_Click).
+    frontespizioLetto = fcu.empty() || (letto && leggiRecord(m_));
     std::vector<std::string> tabella(campoCapacitaRCU + 1);
     campiDaTabellaArchivi(m_.bufrec[canale770], tabella);
     capacitaRCU = val(tabella[campoCapacitaRCU]);
@@ -96,17 +99,31 @@ void laser770::onLoad() {
 }
 
 void laser770::Command1_Click() {
+    // A print from records that could not be read would pass for a whole one: nothing is printed,
+    // and the earlier print stays as it was.
+    if (!frontespizioLetto) {
+        stampa::avvisaArchivioIlleggibile(m_, percorsoFCU);
+        Unload();
+        return;
+    }
     // A file that cannot be created stops the print before any section: no page is drawn and no
     // row of the RCU file is rewritten or marked for a print that reached no file.
     if (documentoPdf.apri(percorsoStampa)) {
         Stampa770 s{m_, documentoPdf, campi, capacitaRCU};
         if (Check(1).value() == 1) stampaFrontespizio770(s);
-        if (Check(2).value() == 1) stampaVersamenti770(s);
+        bool letti = Check(2).value() != 1 || stampaVersamenti770(s);
         chiudiCanale(m_, canaleRCU);
-        if (Check(3).value() == 1) stampaQuadroSX770(s);
+        if (letti && Check(3).value() == 1) letti = stampaQuadroSX770(s);
         chiudiCanale(m_, canaleQuadroSX);
-        // The rows are marked printed only when the print is: a PDF that failed leaves RCU as it was.
-        if (documentoPdf.termina()) scriviRigheRCU(s);
+        if (!letti) {
+            // The document begun is dropped, and no row is marked.
+            documentoPdf.abbandona();
+            stampa::avvisaArchivioIlleggibile(m_, s.archivioIlleggibile);
+        } else if (documentoPdf.termina()) {
+            // The rows are marked printed only when the print is: a PDF that failed leaves RCU as
+            // it was.
+            scriviRigheRCU(s);
+        }
     }
     Unload();
 }

@@ -4,7 +4,9 @@
 // sections: `Check(1)` the frontispiece, `Check(2)` the schedules ST and SV (which mark in the
 // RCU file the rows they print), `Check(3)` the quadro SX. The opening loads records 1 and 3 of
 // the CU's FCU file into `campi` (with the print's defaults for fields 55 to 57) and the RCU
-// capacity from record 2; `Command1` prints and closes the window, `Esci` closes it.
+// capacity from record 2; `Command1` prints and closes the window, `Esci` closes it. A record of
+// FCU, an RCU row or the quadro SX that cannot be read stops the print with its box: nothing is
+// printed, the earlier print and the RCU file stay as they were.
 
 #include <string>
 
@@ -37,5 +39,7 @@ private:
     Campi770 campi = campi770Vuoti();
     double capacitaRCU = 0;
     std::string percorsoStampa;
+    std::string percorsoFCU;         // the CU's FCU file, empty when no CU is current
+    bool frontespizioLetto = false;  // records 1 to 3 of FCU were read at opening (or there is no CU)
     stampa::Documento documentoPdf;
 };

@@ -17,11 +17,10 @@ bool codiceSX(int numero) {
 }
 
 // scomponiSX: record 4 into campo(1..76), the amounts as printed and the codes as stored. A record
-// that is missing, not in use or could not be read (`letto` false) gives blanks at every width,
-// never what `campo` or the channel held before.
-void scomponiSX(Modulo& m, bool letto) {
+// that is missing or not in use gives blanks at every width, never what `campo` held before.
+void scomponiSX(Modulo& m) {
     const std::string& r = m.bufrec[canaleQuadroSX];
-    if (!letto || r.empty() || r.front() != '$') {
+    if (r.empty() || r.front() != '$') {
         for (const Campo& c : campiQuadroSX)
             m.campo[static_cast<std::size_t>(c.numero)].assign(static_cast<std::size_t>(c.larghezza), ' ');
         return;
@@ -40,15 +39,20 @@ std::string fileFCUQuadroSX(const Modulo& m) {
     return m.disco + "\\vrel\\vr770\\2020\\DATI\\FCU" + m.codcu + m.estensione;
 }
 
-void stampaQuadroSX770(Stampa770& s) {
+bool stampaQuadroSX770(Stampa770& s) {
     Modulo& m = s.m;
     impostaCanale(m, canaleQuadroSX, fileFCUQuadroSX(m), lunghezzaQuadroSX);
-    apriArchivio(m);
+    bool letto = apriArchivio(m);
     m.numrec = recordQuadroSX;
     m.bufrec[canaleQuadroSX].clear();
-    const bool letto = leggiRecord(m);
-    scomponiSX(m, letto);
+    if (letto) letto = leggiRecord(m);
+    if (!letto) {
+        s.archivioIlleggibile = fileFCUQuadroSX(m);
+        return false;
+    }
+    scomponiSX(m);
     const stampa::Valori v = s.valori();
     s.documento.pagina(stampa770::quadroSX1, v);
     s.documento.pagina(stampa770::quadroSX2, v);
+    return true;
 }

@@ -25,6 +25,9 @@ struct Stampa770 {
     // while the print runs and read back in place of the file, and written to the file only once
     // the PDF is complete (scriviRigheRCU), so that a print that failed marks no row as printed.
     std::map<long long, std::string> righeRCU{};
+    // The archive a section could not open or read (the record layer has shown its box): the
+    // print stops, and nothing of it is kept.
+    std::string archivioIlleggibile{};
 
     stampa::Valori valori() const { return valori(campi); }
     // The same values with the fields of the 770 frontispiece taken from `c`.
@@ -34,8 +37,9 @@ struct Stampa770 {
 // The RCU file of the current CU, and its FCU file as the SX section reaches it: both in the 2020
 // folder whatever the tax year.
 std::string fileRCU770(const Modulo& m);
-// Writes the slots the print rewrote into the RCU file (channel canaleRCU, closed afterwards) and
-// flushes it; false, after the record layer's box, when a slot could not be written.
+// Writes the slots the print rewrote into the RCU file (channel canaleRCU, closed afterwards) in
+// one durable step: all of them on the disk, or, when the file cannot be opened for writing, a
+// write or the flush fails, none (the file as it was) and false after the record layer's box.
 bool scriviRigheRCU(Stampa770& s);
 std::string fileFCUQuadroSX(const Modulo& m);
 
@@ -47,10 +51,12 @@ void stampaFrontespizio770(Stampa770& s);
 // least one page each. First every slot of the RCU file from 1 to the capacity that the file
 // holds whole is written back with its print mark cleared and its amounts in printed form (a slot
 // not in use comes back as "$" and blanks); then each row printed is written back with "X" in its
-// mark. A slot past the end of the file is neither a row nor written, and a slot whose read fails
-// is skipped.
-void stampaVersamenti770(Stampa770& s);
+// mark. A slot past the end of the file is neither a row nor written. False, with
+// `archivioIlleggibile` set, when the RCU file cannot be opened or a slot cannot be read: the
+// section stops there.
+bool stampaVersamenti770(Stampa770& s);
 
-// sx0121 and sx0221 from record 4 of the FCU file; a record missing, not in use or unreadable
-// gives blank fields. The record is never written.
-void stampaQuadroSX770(Stampa770& s);
+// sx0121 and sx0221 from record 4 of the FCU file; a record missing or not in use gives blank
+// fields. The record is never written. False, with `archivioIlleggibile` set and no page drawn,
+// when the file cannot be opened or the record cannot be read.
+bool stampaQuadroSX770(Stampa770& s);

@@ -22,7 +22,8 @@ class Versamenti {
 public:
     explicit Versamenti(Stampa770& s) : s_(s), m_(s.m) {}
 
-    void sezione(const ModelloVersamenti& modello, bool prima) {
+    // False when the RCU file could not be opened or a slot read (`s_.archivioIlleggibile` set).
+    bool sezione(const ModelloVersamenti& modello, bool prima) {
         if (prima) {
             ++numeroModulo_;
         } else {
@@ -31,7 +32,7 @@ public:
             m_.numrec = 0;
         }
         iniziaPagina(modello);
-        apriRCU();
+        if (!apriRCU()) return false;
         if (prima) preparaVersamenti();
         const int codice = modello.codice - '0';
         for (;;) {
@@ -50,35 +51,45 @@ public:
             }
             if (finite) break;
             s_.documento.chiudiPagina();
-            if (righeDaStampare_[static_cast<std::size_t>(codice)] <= 0) return;
+            if (righeDaStampare_[static_cast<std::size_t>(codice)] <= 0) return !guasto();
             ++numeroModulo_;
             iniziaPagina(modello);
         }
         s_.documento.chiudiPagina();
+        return !guasto();
     }
 
 private:
-    void apriRCU() {
+    bool apriRCU() {
         impostaCanale(m_, canaleRCU, fileRCU770(m_), lunghezzaVersamento);
-        apriArchivio(m_);
+        if (!apriArchivio(m_)) {
+            s_.archivioIlleggibile = fileRCU770(m_);
+            return false;
+        }
         // Only the slots the file holds whole are rows: the print never extends the file that the
         // suite's program keeps.
         const auto& f = m_.file[canaleRCU];
         slotTenuti_ = f ? f->length() / lunghezzaVersamento : 0;
+        return true;
     }
 
-    // Whether slot n is one to look at: within the capacity and held by the file.
-    bool slotValido(long long n) const { return n <= s_.capacitaRCU && n <= slotTenuti_; }
+    bool guasto() const { return !s_.archivioIlleggibile.empty(); }
+
+    // Whether slot n is one to look at: within the capacity and held by the file, and no read
+    // has failed.
+    bool slotValido(long long n) const { return !guasto() && n <= s_.capacitaRCU && n <= slotTenuti_; }
 
     // Reads the slot of `numrec` and unpacks it; false when the read failed (the record layer has
-    // shown its box): the buffer was emptied first, so no earlier slot is taken for it.
+    // shown its box): the section stops, and no earlier slot is taken for it.
     bool leggiSlot() {
         m_.canale = canaleRCU;
         m_.bufrec[canaleRCU].clear();
         if (const auto riscritta = s_.righeRCU.find(m_.numrec); riscritta != s_.righeRCU.end())
             m_.bufrec[canaleRCU] = riscritta->second;  // as this print has rewritten it
-        else if (!leggiRecord(m_))
+        else if (!leggiRecord(m_)) {
+            s_.archivioIlleggibile = fileRCU770(m_);
             return false;
+        }
         scomponiRCU();
         return true;
     }
@@ -117,7 +128,7 @@ private:
     void preparaVersamenti() {
         std::array<int, 4> contatori{};
         for (m_.numrec = 1; slotValido(m_.numrec); ++m_.numrec) {
-            if (!leggiSlot()) continue;
+            if (!leggiSlot()) break;
             const std::string& sezione = m_.campo[campoSezioneVersamento];
             if (sezione == "1" || sezione == "2" || sezione == "3")
                 ++contatori[static_cast<std::size_t>(sezione[0] - '0')];
@@ -134,8 +145,7 @@ private:
         for (;;) {
             m_.canale = canaleRCU;
             ++m_.numrec;
-            if (!slotValido(m_.numrec)) return false;
-            if (!leggiSlot()) continue;
+            if (!slotValido(m_.numrec) || !leggiSlot()) return false;
             if (maiuscolo(m_.campo[campoMarcaVersamento]) == "X") continue;
             if (m_.campo[campoSezioneVersamento] == atteso) return true;
         }
@@ -186,27 +196,20 @@ bool scriviRigheRCU(Stampa770& s) {
     Modulo& m = s.m;
     if (s.righeRCU.empty()) return true;
     impostaCanale(m, canaleRCU, fileRCU770(m), lunghezzaVersamento);
-    apriArchivio(m);
-    bool scritte = m.file[canaleRCU] != nullptr;
-    // Each slot in one write, in order; the file's data on the disk before the print is reported.
-    for (const auto& [numero, riga] : s.righeRCU) {
-        if (!scritte) break;
-        m.canale = canaleRCU;
-        m.numrec = numero;
-        m.bufscr[canaleRCU] = riga;
-        scritte = scriviRecord(m);
-    }
-    if (scritte) scritte = !m.file[canaleRCU]->sync();
+    // Every slot in one durable step: all of them on the disk, or the file as it was, with the
+    // record layer's box naming the cause.
+    const bool scritte = apriArchivio(m) && scriviGruppoRecord(m, s.righeRCU);
     chiudiCanale(m, canaleRCU);
     s.righeRCU.clear();
     return scritte;
 }
 
-void stampaVersamenti770(Stampa770& s) {
+bool stampaVersamenti770(Stampa770& s) {
     Versamenti v(s);
     bool prima = true;
     for (const ModelloVersamenti& modello : stampa770::modelliVersamenti) {
-        v.sezione(modello, prima);
+        if (!v.sezione(modello, prima)) return false;
         prima = false;
     }
+    return true;
 }

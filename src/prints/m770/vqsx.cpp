@@ -119,10 +119,9 @@ vqsx::vqsx(Modulo& m) : Form("vqsx", "", 0, 0), m_(m), documentoPdf(m) {}
 
 std::string vqsx::codiceCorrente() {
     impostaCanale(m_, canaleCUCorrente, m_.disco + "\\vrel\\dcu.dat", 8);
-    apriArchivio(m_);
     m_.numrec = 1;
     m_.bufrec[canaleCUCorrente].clear();
-    leggiRecord(m_);
+    if (!apriArchivio(m_) || !leggiRecord(m_)) illeggibile = m_.percorso[canaleCUCorrente];
     const std::string& r = m_.bufrec[canaleCUCorrente];
     const std::string corrente =
         r.size() > 1 ? trim(testoNumero(val(std::string_view(r).substr(1, 3)))) : "0";
@@ -133,18 +132,25 @@ std::string vqsx::codiceCorrente() {
 void vqsx::onLoad() {
     const AnnoDellaStampa anno(m_, "2019");
     leggiDisco(m_);
+    illeggibile.clear();
     codice = codiceCorrente();
+    // A print from a file that could not be opened or read would pass for the record's own: the
+    // run stops with its box, and the earlier print stays as it was.
+    auto ferma = [this](const std::string& archivio) {
+        stampa::avvisaArchivioIlleggibile(m_, archivio);
+        Unload();
+    };
+    if (!illeggibile.empty()) return ferma(illeggibile);
 
     m_.nomefile = m_.disco + "\\vrel\\vr770\\" + m_.anno + "\\dati";
     impostaCanale(m_, canaleSX, m_.nomefile + "\\FCU" + codice + m_.estensione, lunghezzaQuadroSX2019);
-    apriArchivio(m_);
-    leggi(m_, 1);
+    if (!apriArchivio(m_) || !leggi(m_, 1)) return ferma(m_.percorso[canaleSX]);
     intestazione[3] = estrai(m_.bufrec[canaleSX], campoFrontespizio(3));
     filePdf = m_.host.files.programFolder() + "\\qsx" + codice + ".pdf";
 
-    const bool letto = leggi(m_, recordSX);
+    if (!leggi(m_, recordSX)) return ferma(m_.percorso[canaleSX]);
     const std::string& r = m_.bufrec[canaleSX];
-    const bool inUso = letto && !r.empty() && r.front() == '$';
+    const bool inUso = !r.empty() && r.front() == '$';
     for (const Campo& c : campiQuadroSX2019) {
         std::string& campo = m_.campo[static_cast<std::size_t>(c.numero)];
         if (!inUso) {

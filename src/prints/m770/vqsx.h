@@ -7,7 +7,8 @@
 // For its run the tax year is "2019" (the 2019 data folder, extension .019); `anno` and
 // `estensione` are given back as they were when the run ends, whatever happened, since every later
 // window builds its paths on them. The current CU is read from the current-CU file and `codcu` is
-// left alone.
+// left alone. A current-CU file or an FCU file that cannot be opened, or a record of them that
+// cannot be read, stops the run with its box before anything is printed.
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ private:
 
     Modulo& m_;
     std::string codice;
+    std::string illeggibile;  // the file that could not be opened or read, empty when none
     std::string filePdf;
     std::vector<std::string> intestazione = std::vector<std::string>(4);  // field 3: the agent's fiscal code
     stampa::Documento documentoPdf;

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "guasti.h"
 #include "laser770_fixture.h"
+#include "letture_guaste.h"
 #include "limite_file.h"
 #include "prints/stampa.h"
 #include "shell/men770.h"
@@ -272,6 +274,133 @@ TEST_F(RCUTest, APrintThatFailsOnAFullDiskMarksNoRow) {
     EXPECT_EQ(testing_support::istantanea(a.root.path()), prima) << "no slot rewritten or marked";
 }
 
+// An archive the print needs that cannot be opened (a folder in its place, which holds for root
+// too) stops the print with its box after the record layer's: nothing is printed, the earlier
+// print stays byte for byte and no slot of RCU is rewritten or marked, even when the schedules ran
+// before the quadro SX found its file unreadable.
+TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
+    stampa();
+    ASSERT_TRUE(giudici::QpdfCheck(pdf()));
+    const struct Caso {
+        const char* nome;
+        std::string archivio;
+        bool dopoLApertura;  // made unreadable once the window has loaded
+        int boxLivello;      // the record layer's boxes before the print's own
+    } casi[] = {
+        {"FCU at the opening", fcu, false, 3},
+        {"RCU", rcu, false, 1},
+        {"FCU for the quadro SX", fcu, true, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string archivio = a.leggi(c.archivio);
+        if (!c.dopoLApertura) inCartella(a, c.archivio);
+        const auto prima = testing_support::istantanea(a.root.path());
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.programs.opened.clear();
+        for (int i = 0; i < c.boxLivello; ++i) a.desktop.answer(ui::mb::OK);
+        a.desktop.expect(stampa::testoArchivioIlleggibile(c.archivio), "rp2020");
+        auto guasto = testing_support::Istantanea();
+        stampa([&](ui::Driver&) {
+            if (!c.dopoLApertura) return;
+            inCartella(a, c.archivio);
+            guasto = testing_support::istantanea(a.root.path());
+        });
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, static_cast<std::size_t>(c.boxLivello + 1));
+        for (std::size_t i = giaMostrate; i < a.desktop.boxes().size(); ++i)
+            EXPECT_NE(a.desktop.boxes()[i].text.find(c.archivio), std::string::npos)
+                << a.desktop.boxes()[i].text;
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_FALSE(a.desktop.loadedForm("laser770"));
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == (c.dopoLApertura ? guasto : prima))
+            << "the earlier print and RCU as they were, nothing beside them";
+        std::filesystem::remove(host(c.archivio));
+        a.scrivi(c.archivio, archivio);
+    }
+    const std::size_t giaMostrate = a.desktop.boxes().size();
+    stampa();
+    EXPECT_EQ(a.desktop.boxes().size(), giaMostrate) << "the archives back, the print is whole again";
+    EXPECT_EQ(slotRCU(1)[126], 'X');
+}
+
+// The marks go into RCU in one durable step once the PDF is complete: every slot written, then one
+// flush. Each of those calls failing in turn leaves RCU as it was, and the record layer's box says
+// so with the archive's name; the print itself is complete and shown.
+TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
+    const std::string prima = a.leggi(rcu);
+    platform::FaultPlan conta;
+    a.files.injectFaults(&conta);
+    stampa();
+    a.files.injectFaults(nullptr);
+    ASSERT_TRUE(a.desktop.boxes().empty());
+    const std::string marcato = a.leggi(rcu);
+    ASSERT_NE(marcato, prima);
+    constexpr int slot = 18;  // every slot the file holds within the capacity, then one flush
+    for (int k = conta.calls - slot; k <= conta.calls; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(conta.calls));
+        a.scrivi(rcu, prima);
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.programs.opened.clear();
+        a.desktop.answer(ui::mb::OK);
+        platform::FaultPlan piano{.failAt = k};
+        a.files.injectFaults(&piano);
+        stampa();
+        a.files.injectFaults(nullptr);
+        EXPECT_TRUE(a.leggi(rcu) == prima) << "no slot marked";
+        EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita}) << "the print itself is whole";
+        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
+        const std::string& testo = a.desktop.boxes().back().text;
+        EXPECT_NE(testo.find(rcu), std::string::npos) << testo;
+        EXPECT_NE(testo.find("I dati non sono stati salvati"), std::string::npos) << testo;
+    }
+    a.scrivi(rcu, prima);
+    stampa();
+    EXPECT_TRUE(a.leggi(rcu) == marcato) << "the same marks once nothing fails";
+}
+
+// The print that the next test runs under strace, in a process of its own, with every read of the
+// RCU file from the first one on failing as a damaged disk fails it: the print stops with its box
+// after the record layer's, nothing is shown, and the earlier print and RCU stay as they were. It
+// runs only when that test starts it (CU770_STAMPA_GUASTA set).
+TEST_F(RCUTest, DISABLED_UnaStampaDaUnRCUIlleggibile) {
+    const char* caso = std::getenv("CU770_STAMPA_GUASTA");
+    ASSERT_NE(caso, nullptr) << "started only by ARowOfRCUThatCannotBeRead...";
+    a.scrivi(uscita, "the earlier print");
+    if (std::string(caso) == "1") {
+        const auto prima = testing_support::istantanea(a.root.path());
+        a.desktop.answer(ui::mb::OK);  // the record layer's box for the read
+        a.desktop.expect(stampa::testoArchivioIlleggibile(rcu), "rp2020");
+        stampa();
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.desktop.boxes().size(), 2u);
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "the earlier print and RCU";
+    } else {
+        stampa();  // the run that finds where RCU is first read
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        EXPECT_EQ(slotRCU(1)[126], 'X');
+    }
+}
+
+// A row of RCU that cannot be read stops the print (a print without that row would pass for a
+// whole one, and its marks would be wrong). strace fails the reads: the first read of RCU is found
+// in a run where nothing fails (the calls come in the same order every run), then every read from
+// it on fails. The leak checker of a sanitizer build cannot work under a tracer.
+TEST(StampaGuasta, ARowOfRCUThatCannotBeReadStopsThePrintAndKeepsEveryFile) {
+    testing_support::TempRoot cartellaTraccia;
+    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
+    const std::string test = "RCUTest.DISABLED_UnaStampaDaUnRCUIlleggibile";
+    const auto base = testing_support::sottoStrace(traccia, test, "CU770_STAMPA_GUASTA", "0");
+    ASSERT_EQ(base.exitCode, 0) << base.output;
+    ASSERT_NE(base.output.find("[       OK ] RCUTest.DISABLED_"), std::string::npos) << base.output;
+    const int primaRCU = testing_support::primaLettura(traccia, "/RCU7.020");
+    ASSERT_GT(primaRCU, 0) << "RCU is read with pread64";
+    const auto r = testing_support::sottoStrace(traccia, test, "CU770_STAMPA_GUASTA", "1", primaRCU);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[       OK ] RCUTest.DISABLED_"), std::string::npos) << r.output;
+}
+
 TEST_F(Laser770Test, TheBoxesChooseTheSections) {
     stampaSolo({});
     EXPECT_TRUE(giudici::QpdfCheck(pdf()));
@@ -425,7 +554,7 @@ TEST_F(Laser770Test, TheQuadroSXDrawsItsAmountsShapedAndItsCodesAsStored) {
         << "zero and blank amounts draw blanks";
 }
 
-TEST_F(Laser770Test, AQuadroSXMissingNotInUseOrUnreadableGivesBlanks) {
+TEST_F(Laser770Test, AQuadroSXMissingOrNotInUseGivesBlanks) {
     auto senzaImporti = [this](const char* caso) {
         SCOPED_TRACE(caso);
         for (int pagina = 1; pagina <= 2; ++pagina)
@@ -448,18 +577,6 @@ TEST_F(Laser770Test, AQuadroSXMissingNotInUseOrUnreadableGivesBlanks) {
     a.scrivi(file("FCU", 8), agente() + tabellaRCU("20") + record3({}) + fuoriUso);
     stampaSolo({3});
     senzaImporti("not in use");
-
-    // CU 7 again, its file made unreadable once the window has loaded: the record layer tells of
-    // the open and the read that fail, and the pages come blank.
-    a.scrivi(dcuDat, "$7");
-    stampaSolo({3});
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
-    stampa([this](ui::Driver& d) {
-        for (int i = 1; i <= 2; ++i) d.click("Check", i);
-        inCartella(a, fcu);
-    });
-    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    senzaImporti("unreadable");
 }
 
 TEST_F(Laser770Test, TheMenuOpensThePrint) {

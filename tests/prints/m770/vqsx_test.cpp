@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "guasti.h"
 #include "laser770_fixture.h"
 #include "prints/stampa.h"
 #include "records/quadroSX2019.h"
@@ -159,17 +160,32 @@ TEST_F(VqsxTest, ARecordNotInUseLeavesOnlyTheCodeAndTheModuleNumber) {
         EXPECT_EQ(t[i].find_first_not_of(' '), std::string::npos) << i << ": \"" << t[i] << "\"";
 }
 
-TEST_F(VqsxTest, AnUnreadableFileGivesBlanksNeverTheBuffersEarlierRecord) {
-    inCartella(a, fcu2019);
-    a.m.bufrec[2] = agente("VRDLGU70C15F205Z");  // an earlier record on the channel
-    a.m.campo[15] = "       77.00";
-    for (int i = 0; i < 5; ++i) a.desktop.answer(ui::mb::OK);  // the layer's boxes: open, two reads
+// A file the print reads that cannot be opened (a folder in its place, which holds for root too)
+// stops the run after the record layer's box with the prints' own: nothing is printed, nothing is
+// shown, and the earlier print stays byte for byte with nothing beside it.
+TEST_F(VqsxTest, AFileThatCannotBeOpenedStopsTheRunAndKeepsTheEarlierPrint) {
     carica();
-    for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text.find(fcu2019), std::string::npos) << b.text;
-    const auto t = giudici::testiPagina(pdf(), 1);
-    ASSERT_EQ(t.size(), 46u);
-    EXPECT_EQ(t[0], std::string(48, ' '));
-    for (std::size_t i = 2; i < t.size(); ++i) EXPECT_EQ(t[i].find_first_not_of(' '), std::string::npos) << i;
+    ASSERT_TRUE(giudici::QpdfCheck(pdf()));
+    for (const std::string& archivio : {fcu2019, dcuDat}) {
+        SCOPED_TRACE(archivio);
+        const std::string bytes = a.leggi(archivio);
+        inCartella(a, archivio);
+        const auto prima = testing_support::istantanea(a.root.path());
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        a.programs.opened.clear();
+        a.desktop.answer(ui::mb::OK);  // the record layer's box for the open
+        a.desktop.expect(stampa::testoArchivioIlleggibile(archivio), "rp2020");
+        carica();
+        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 2u);
+        EXPECT_NE(a.desktop.boxes()[giaMostrate].text.find(archivio), std::string::npos);
+        EXPECT_TRUE(a.programs.opened.empty());
+        EXPECT_FALSE(a.desktop.loadedForm("vqsx"));
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "the earlier print as it was";
+        std::filesystem::path cartella;
+        ASSERT_FALSE(a.files.map(archivio, cartella));
+        std::filesystem::remove(cartella);
+        a.scrivi(archivio, bytes);
+    }
 }
 
 TEST_F(VqsxTest, AnOutputFileThatCannotBeWrittenIsToldAndTheYearGivenBack) {
