@@ -90,6 +90,14 @@ bool injected(FaultPlan* plan) {
     return true;
 }
 
+// Whether the plan fails this read; the host's errno is then its error.
+bool injectedRead(FaultPlan* plan) {
+    if (plan == nullptr) return false;
+    if (++plan->reads != plan->failReadAt) return false;
+    errno = plan->readError;
+    return true;
+}
+
 bool separator(char c) {
     return c == '\\' || c == '/';
 }
@@ -267,7 +275,9 @@ FileError RandomFile::readAt(std::int64_t offset, std::size_t n, std::string& ou
     out.resize(n);
     std::size_t got = 0;
     while (got < n) {
-        const ssize_t r = ::pread(fd_, out.data() + got, n - got, static_cast<off_t>(offset + got));
+        const ssize_t r = got == 0 && injectedRead(faults_)
+                              ? -1
+                              : ::pread(fd_, out.data() + got, n - got, static_cast<off_t>(offset + got));
         if (r < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
@@ -470,7 +480,8 @@ namespace {
 // Reads a regular file whole, when it is no longer than maxBytes. The file is opened without
 // waiting (a pipe or a device must not hold the reading up), then refused unless it is a regular
 // file.
-FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& bytes, std::uint64_t& size) {
+FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& bytes, std::uint64_t& size,
+                      FaultPlan* faults = nullptr) {
     bytes.clear();
     size = 0;
     const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -493,8 +504,8 @@ FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& b
         // new one on every step, up to twice the file.
         bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
-        for (;;) {
-            const ssize_t r = ::read(fd, buffer, sizeof buffer);
+        for (bool first = true;; first = false) {
+            const ssize_t r = first && injectedRead(faults) ? -1 : ::read(fd, buffer, sizeof buffer);
             if (r < 0) {
                 if (errno == EINTR) continue;
                 result = hostFailure(errno, "read", host);
@@ -522,7 +533,7 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
     std::uint64_t size = 0;
-    return readRegular(host, bytes.max_size(), bytes, size);
+    return readRegular(host, bytes.max_size(), bytes, size, faults_);
 }
 
 FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxBytes, std::string& bytes,

@@ -59,11 +59,18 @@ struct FileError {
 // failed. With `kill` the process is killed at that call instead (SIGKILL, as kill -9 or a power
 // cut stops it), before the call reaches the host. Without a plan (the program) the calls go
 // straight to the host.
+//
+// Reads are planned apart: every read of a file's bytes through this layer (a record of a random
+// file, a whole file) is counted in `reads`, and the one numbered `failReadAt` (from 1) fails with
+// the host error `readError`, as a damaged disk fails it, without reaching the host.
 struct FaultPlan {
     int failAt = 0;
     int error = 5;  // EIO
     bool kill = false;
     int calls = 0;
+    int failReadAt = 0;
+    int readError = 5;  // EIO
+    int reads = 0;
 };
 
 // A file open for reading and writing by byte position (binary access). Not copyable.

@@ -230,6 +230,32 @@ TEST_F(FilesTest, ReadsGiveWhatTheFileHoldsAndNothingPastItsEnd) {
     }
 }
 
+// A test's plan fails the read it names, as a damaged disk fails it: the reads before and after it
+// are made, and the one planned gives the host's error and nothing read.
+TEST_F(FilesTest, APlannedReadFailsAloneWithTheHostsError) {
+    root.file("c/r.dat", "ABCDE");
+    FaultPlan piano;
+    piano.failReadAt = 2;
+    files.injectFaults(&piano);
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRandom("c:\\r.dat", f));
+    std::string out;
+    EXPECT_FALSE(f->readAt(0, 2, out));
+    EXPECT_EQ(out, "AB");
+    FileError e = f->readAt(2, 2, out);
+    EXPECT_EQ(e.number, err::deviceIo);
+    EXPECT_EQ(out, "");
+    std::string whole;
+    EXPECT_FALSE(files.readAll("c:\\r.dat", whole));
+    EXPECT_EQ(whole, "ABCDE");
+    piano.failReadAt = 4;
+    EXPECT_EQ(files.readAll("c:\\r.dat", whole).number, err::deviceIo);
+    EXPECT_EQ(whole, "");
+    EXPECT_EQ(piano.reads, 4);
+    EXPECT_EQ(piano.calls, 0) << "reads change nothing on the disk";
+    files.injectFaults(nullptr);
+}
+
 // An archive that may only be read opens for reading: its bytes read as any others, and every
 // write is refused with the cause, leaving the file as it was. The read-only attribute (no write
 // bit) holds for root too; the host's lock is tried where the host lets the test set it.
