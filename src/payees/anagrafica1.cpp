@@ -62,7 +62,9 @@ constexpr int ordineSalvataggio[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
 
 }  // namespace
 
-anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente", 15000, 6555), m_(m) {
+anagrafica1::anagrafica1(Modulo& m)
+    : paginaRecord(m, "anagrafica1", "Anagrafica dipendente", 15000, 6555,
+                   {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -102,9 +104,11 @@ anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
-    recop.Click = [this] { recop_Click(); };
-    recos->Click = [this] { recos_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
+    recop.Click = [this] { muovi(-1); };
+    recos->Click = [this] { muovi(+1); };
+    conferma.Click = [this] {
+        if (salva(true)) recos->SetFocus();
+    };
     Command1.Click = [this] { Command1_Click(); };
     avanti.Click = [this] { avanti_Click(); };
     esci.Click = [this] { Unload(); };
@@ -114,34 +118,33 @@ anagrafica1::anagrafica1(Modulo& m) : Form("anagrafica1", "Anagrafica dipendente
     Command3.Click = [this] { cercaComuneNelBox(m_, Tx, 18, true, 21, 22); };
 }
 
+// Opening: the CU's employee capacity, the employee file on channel 1 (open while the page is),
+// then record 1, shown even when the capacity is 0, which is said after.
 void anagrafica1::onLoad() {
     cartellaDatiDaDisco(m_);
-    capacita_ = capacitaDipendenti(m_);
-    ureco->setText(std::to_string(capacita_));
+    impostaCapacita(capacitaDipendenti(m_));
+    ureco->setText(std::to_string(*capacitaArchivio()));
     apriDipendenti(m_);
-    m_.numrec = 1;
-    m_.recAnagrafica = 1;
-    record->setText("1");
-    scomponiDCU();
+    mostraRecord(1);
     setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
-    if (capacita_ < 1) avvisaSenzaDipendenti(m_);
+    if (*capacitaArchivio() < 1) avvisaSenzaDipendenti(m_);
 }
 
-// Shows record numrec: its fields into the boxes as stored, then each box limited to its field's
-// width. A record that cannot be read shows empty boxes and cannot be saved until one is read.
-void anagrafica1::scomponiDCU() {
-    letto_ = leggiDipendente(m_);
+// Shows record numero: its fields into the boxes as stored, then each box limited to its field's
+// width. A record that cannot be read shows empty boxes.
+void anagrafica1::mostraRecord(long long numero) {
+    m_.numrec = numero;
+    m_.recAnagrafica = numero;
+    record->setText(std::to_string(numero));
+    mostra(numero);
+    segnaLettura(numero, leggiDipendente(m_));
     for (const Box& b : boxes) Tx(b.indice).setText(m_.campo[static_cast<std::size_t>(b.campo)]);
     for (const Box& b : boxes) Tx(b.indice).setMaxLength(campoDipendente(b.campo).larghezza);
 }
 
-// Saves the boxes into record recAnagrafica: each box cut to its field's width, trimmed and padded
+// Saves the boxes into the record shown: each box cut to its field's width, trimmed and padded
 // with blanks to it; the fields this page does not show go back as they were read.
-void anagrafica1::componiDCU() {
-    if (!letto_) {
-        avvisaRecordNonLetto(m_, m_.recAnagrafica);
-        return;
-    }
+bool anagrafica1::scrivi() {
     for (int i : ordineSalvataggio) {
         const Campo& c = campoDipendente(box(i).campo);
         ui::TextBox& b = Tx(i);
@@ -149,38 +152,17 @@ void anagrafica1::componiDCU() {
         if (b.text().size() > larghezza) b.setText(b.text().substr(0, larghezza));
         m_.campo[static_cast<std::size_t>(c.numero)] = pad(trim(b.text()), c.larghezza);
     }
-    scriviDipendente(m_, m_.recAnagrafica);
+    return scriviDipendente(m_, recordMostrato());
 }
 
-void anagrafica1::vaiAlRecord(long long passo) {
-    if (senzaDipendenti()) return;
-    m_.recAnagrafica = std::clamp(m_.recAnagrafica + passo, 1LL, capacita_);
-    m_.numrec = m_.recAnagrafica;
-    record->setText(std::to_string(m_.recAnagrafica));
-    scomponiDCU();
-}
-
-void anagrafica1::recop_Click() {
-    vaiAlRecord(-1);
-}
-
-void anagrafica1::recos_Click() {
-    vaiAlRecord(+1);
-}
-
-// A CU whose employee capacity is 0 has no record to show, save or delete: the warning of the
-// opening, and nothing is done.
-bool anagrafica1::senzaDipendenti() {
-    if (capacita_ >= 1) return false;
+void anagrafica1::avvisaSenzaRecord(const std::string&) {
     avvisaSenzaDipendenti(m_);
-    return true;
 }
 
-// What every save asks, by conferma and by F9 alike: a CU with employee capacity and a fiscal code
-// the check accepts. A code refused on leaving its box by the same click that saves has had its
-// box already, which is not shown twice.
-bool anagrafica1::memorizzabile() {
-    if (senzaDipendenti()) return false;
+// What every save asks, by conferma and by F9 alike: a fiscal code the check accepts. A code
+// refused on leaving its box by the same click that saves has had its box already, which is not
+// shown twice.
+bool anagrafica1::controlli() {
     if (std::exchange(rifiutoMostrato_, false)) {
         Tx(1).SetFocus();
         return false;
@@ -188,21 +170,16 @@ bool anagrafica1::memorizzabile() {
     return codiceFiscaleMemorizzabile(m_, Tx);
 }
 
-void anagrafica1::conferma_Click() {
-    if (!memorizzabile()) return;
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    componiDCU();
-    recos->SetFocus();
-}
-
+// Deletes the record shown after "Conferma " ("Cancella dati"), then reads it again.
 void anagrafica1::Command1_Click() {
-    if (senzaDipendenti()) return;
+    if (*capacitaArchivio() < 1) {
+        avvisaSenzaDipendenti(m_);
+        return;
+    }
     confermaCancella(m_);
     if (m_.risposta == ui::mb::No) return;
-    cancellaDipendente(m_, m_.recAnagrafica);
-    m_.numrec = m_.recAnagrafica;
-    scomponiDCU();
+    if (!cancellaDipendente(m_, recordMostrato())) return;
+    mostraRecord(recordMostrato());
 }
 
 // Closes this page and opens the second one on the same record (recAnagrafica, campo and campo2
@@ -223,13 +200,14 @@ void anagrafica1::Tx_LostFocus(int i) {
     if (i == 1) rifiutoMostrato_ = !controllaCodiceFiscaleNelBox(m_, Tx);
 }
 
+// Every key is a gesture of its own: a code refused on leaving Tx(1) is told again by the next save.
+// Esc and F9 (a save at once, without asking; the focus stays) are the frame's.
+void anagrafica1::onKeyPreview(int& keyCode, int shift) {
+    rifiutoMostrato_ = false;
+    paginaRecord::onKeyPreview(keyCode, shift);
+}
+
 void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {
-    rifiutoMostrato_ = false;  // a key is a gesture of its own
-    if (escChiude(m_, *this, keyCode)) return;
-    if (keyCode == ui::key::F9) {
-        if (memorizzabile()) componiDCU();  // at once, without asking; the focus stays
-        return;
-    }
     muoviTraBox(Tx, i, keyCode);
 }
 

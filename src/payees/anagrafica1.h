@@ -9,9 +9,9 @@
 #include <string>
 
 #include "recordfiles/modulo.h"
-#include "ui/form.h"
+#include "shell/paginaRecord.h"
 
-class anagrafica1 : public ui::Form {
+class anagrafica1 : public paginaRecord {
 public:
     explicit anagrafica1(Modulo& m);
 
@@ -23,31 +23,24 @@ public:
 
 private:
     void onLoad() override;
+    void onKeyPreview(int& keyCode, int shift) override;
     void Tx_GotFocus(int i);
     void Tx_LostFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
-    void recop_Click();
-    void recos_Click();
-    void conferma_Click();
     void Command1_Click();
     void avanti_Click();
-    // The three municipality searches: the box searched, then the province and code boxes it fills
-    // (0: none).
 
-    void vaiAlRecord(long long passo);
-    void scomponiDCU();
-    void componiDCU();
-    bool senzaDipendenti();
-    bool memorizzabile();
+    // The frame's steps: record numero read and shown, the checks of a save, the save itself.
+    void mostraRecord(long long numero) override;
+    bool controlli() override;
+    bool scrivi() override;
+    void avvisaSenzaRecord(const std::string& conseguenza) override;
 
-    Modulo& m_;
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* record;
     ui::TextBox* ureco;
     ui::CommandButton* recos;
     ui::StatusBar* StatusBar1;
-    long long capacita_ = 0;
-    bool letto_ = false;  // the record shown was read from the file
     // Leaving Tx(1) has just refused its code and said so; a key clears it.
     bool rifiutoMostrato_ = false;
 };

@@ -60,18 +60,18 @@ bool leggiDipendente(Modulo& m, std::span<const Campo> campi) {
     return false;
 }
 
-void scriviDipendente(Modulo& m, long long numero, int lunghezza) {
+bool scriviDipendente(Modulo& m, long long numero, int lunghezza) {
     m.canale = canaleDipendenti;
     m.bufscr[canaleDipendenti] = dipendenteDaCampi(m.campo, m.campo2, lunghezza);
     m.numrec = numero;
-    scriviRecord(m);
+    return scriviRecord(m);
 }
 
-void cancellaDipendente(Modulo& m, long long numero) {
+bool cancellaDipendente(Modulo& m, long long numero) {
     m.numrec = numero;
     m.canale = canaleDipendenti;
     m.bufscr[canaleDipendenti] = std::string(lunghezzaDipendente, ' ');
-    scriviRecord(m);
+    return scriviRecord(m);
 }
 
 void avvisaRecordNonLetto(Modulo& m, long long numero) {

@@ -42,11 +42,13 @@ void avvisaSenzaDipendenti(Modulo& m);
 bool leggiDipendente(Modulo& m, std::span<const Campo> campi = campiDipendente);
 
 // Writes campo and campo2 (dipendenteDaCampi, `lunghezza` characters) as record `numero` on
-// channel 1; the rest of the record keeps what the file holds.
-void scriviDipendente(Modulo& m, long long numero, int lunghezza = scrittiDipendente);
+// channel 1; the rest of the record keeps what the file holds. Returns whether it was written (the
+// record layer has told a failure in its box).
+bool scriviDipendente(Modulo& m, long long numero, int lunghezza = scrittiDipendente);
 
-// Deletes record `numero`: 6,000 blanks over the whole record, on channel 1.
-void cancellaDipendente(Modulo& m, long long numero);
+// Deletes record `numero`: 6,000 blanks over the whole record, on channel 1. Returns whether
+// the blanks were written.
+bool cancellaDipendente(Modulo& m, long long numero);
 
 // The box of a window over a CU whose archive table gives it no employee record (a capacity below
 // 1): "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " and what

@@ -77,6 +77,11 @@ public:
     // The next (or previous) control in tab order that can take the focus, wrapping around.
     Control* nextInTabOrder(Control* from, bool forward) const;
 
+    // A key pressed in the window, wherever the focus is, before the control with the focus sees
+    // it (as a form whose KeyPreview is on): the window may take it by setting keyCode to 0.
+    // Desktops call it through ui::input::key.
+    void previewKey(int& keyCode, int shift) { onKeyPreview(keyCode, shift); }
+
     void setObserver(FormObserver* o) { observer_ = o; }
     FormObserver* observer() const { return observer_; }
     void setShown(bool on) { shown_ = on; }
@@ -87,6 +92,8 @@ protected:
     virtual void onLoad() {}
     virtual void onQueryUnload(int& /*cancel*/, int /*mode*/) {}
     virtual void onUnload(int& /*cancel*/) {}
+    // The keys the window handles for itself wherever the focus is (none, unless a window says).
+    virtual void onKeyPreview(int& /*keyCode*/, int /*shift*/) {}
 
     // Declaration helpers, to be called in the constructor in reading order. Controls declared
     // between beginFrame and endFrame belong to that frame.

@@ -173,8 +173,13 @@ void press(Form& form, TextBox& box, int position) {
 }
 
 bool key(Form& form, int keyCode, int shiftMask, Clipboard* clipboard) {
+    if (!form.loaded()) return false;
+    // The window's own keys first, wherever the focus is (a button, a list, or nothing at all).
+    int preview = keyCode;
+    form.previewKey(preview, shiftMask);
+    if (preview == 0 || !form.loaded()) return true;
     Control* c = form.activeControl();
-    if (!c || !form.loaded()) return false;
+    if (!c) return false;
     if (keyCode == key::Tab) {
         // Tab moves the focus without raising KeyDown, as long as another control can take it.
         Control* next = form.nextInTabOrder(c, (shiftMask & shift::Shift) == 0);

@@ -26,8 +26,9 @@ void focus(Form& form, Control& c);
 // the end of the box's real text where the press is past it (among the blanks that pad a field
 // loaded as stored), so that what is typed next follows that text and takes the padding's place.
 void press(Form& form, TextBox& box, int position);
-// A key pressed in the control that has the focus: KeyDown, then the key's own action (Tab moves
-// the focus, Backspace and Delete erase, arrows move the caret or the list selection, a character
+// A key pressed in the window: first the window's own keys (Form::previewKey, wherever the focus
+// is), then, unless the window took it, in the control that has the focus: KeyDown, then the key's own action
+// (Tab moves the focus, Backspace and Delete erase, arrows move the caret or the list selection, a character
 // goes through KeyPress and is typed). In a box, the clipboard's keys act on that clipboard: Ctrl+A
 // selects the whole text, Ctrl+C and Ctrl+Insert copy the selection, Ctrl+X and Shift+Delete cut
 // it (copy, then erase it as Delete does), Ctrl+V and Shift+Insert paste. Returns false when the

@@ -1,0 +1,115 @@
+#include "shell/paginaRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "shell/tastiera.h"
+#include "ui/keys.h"
+
+paginaRecord::paginaRecord(Modulo& m, std::string nome, std::string caption, int larghezza, int altezza,
+                           Regole regole)
+    : Form(std::move(nome), std::move(caption), larghezza, altezza), m_(m), regole_(regole) {}
+
+bool paginaRecord::recordLetto(long long numero) const {
+    const auto it = letti_.find(numero);
+    return it != letti_.end() && it->second;
+}
+
+void paginaRecord::mostra(long long numero) {
+    mostrato_ = numero;
+    letti_.clear();
+}
+
+bool paginaRecord::segnaLettura(long long numero, bool letto) {
+    letti_[numero] = letto;
+    return letto;
+}
+
+void paginaRecord::impostaCapacita(long long capacita) {
+    capacita_ = capacita;
+}
+
+void paginaRecord::vaiAlRecord(long long numero) {
+    if (!capacita_) return;
+    if (*capacita_ < 1) {
+        avvisaSenzaRecord(nessunDatoMemorizzato);
+        return;
+    }
+    mostraRecord(std::clamp(numero, 1LL, *capacita_));
+}
+
+void paginaRecord::muovi(long long passo) {
+    vaiAlRecord(std::max(mostrato_, 1LL) + passo);
+}
+
+bool paginaRecord::vaiAlNumero(const std::string& testo, const std::string& conseguenza) {
+    if (!capacita_) return false;
+    const std::string t = trim(testo);
+    const double n = val(t);
+    if (*capacita_ < 1) {
+        avvisaSenzaRecord(conseguenza);
+        return false;
+    }
+    if (n >= 1 && n <= static_cast<double>(*capacita_) && n == std::floor(n)) {
+        mostraRecord(static_cast<long long>(n));
+        return true;
+    }
+    m_.desktop.msgBox("Numero di record non valido" + (t.empty() ? "" : ": " + t) +
+                          ". Indicare un numero intero da 1 a " + std::to_string(*capacita_) + ": " +
+                          conseguenza,
+                      ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+    return false;
+}
+
+// The save: an archive without records, no record shown, a record the page could not read, then
+// the page's own checks, each stops it with its box; then the question where the page asks it, the
+// write, and the report.
+bool paginaRecord::salva(bool chiedi) {
+    if (capacita_ && *capacita_ < 1) {
+        avvisaSenzaRecord(nessunDatoMemorizzato);
+        return false;
+    }
+    if (mostrato_ < 1) {
+        avvisaNessunRecord();
+        return false;
+    }
+    for (long long numero : recordDaScrivere())
+        if (!recordLetto(numero)) {
+            avvisaNonLetto(numero);
+            return false;
+        }
+    if (!controlli()) return false;
+    if (chiedi && regole_.conferma) {
+        confermaModifica(m_);
+        if (m_.risposta == ui::mb::No) return false;
+    }
+    if (!scrivi()) return false;
+    if (regole_.esito) m_.desktop.msgBox(regole_.esito, ui::mb::OKOnly, ui::mb::NoIcon, regole_.titolo);
+    dopoSalvataggio();
+    return true;
+}
+
+void paginaRecord::avvisaNonLetto(long long numero) {
+    m_.desktop.msgBox("Il record " + std::to_string(numero) + " non e' stato letto: " + nessunDatoMemorizzato,
+                      ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+}
+
+void paginaRecord::avvisaSenzaRecord(const std::string& conseguenza) {
+    m_.desktop.msgBox(
+        "La CU " + m_.codcu +
+            " non ha record in questo archivio (capacita' 0 nella Tabella archivi): " + conseguenza,
+        ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+}
+
+// Esc and F9 are the window's wherever the focus is.
+void paginaRecord::onKeyPreview(int& keyCode, int) {
+    if (keyCode == ui::key::Escape && regole_.escChiude) {
+        keyCode = 0;
+        escChiude(m_, *this, ui::key::Escape);
+    } else if (keyCode == ui::key::F9 && regole_.f9Salva) {
+        keyCode = 0;
+        salva(false);
+    }
+}

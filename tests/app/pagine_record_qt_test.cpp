@@ -1,0 +1,365 @@
+// Every window that shows records of an archive, on the real screen (Qt's offscreen platform), over
+// one realistic data root, walked through the rules their common frame owns: a record that could
+// not be read is never written back, whichever of the load's reads fails; the record navigation
+// stops at both ends of the archive; F9 and Esc act for the window wherever the focus is, a button
+// included. The windows are opened through the registry.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ambiente.h"
+#include "app/registro.h"
+#include "guasti.h"
+#include "qt_driver.h"
+#include "schermo.h"
+#include "shell/paginaRecord.h"
+#include "ui/qt/qt_desktop.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
+
+// One window of the table: its name, whether it saves (with "conferma"), whether F9 saves it at
+// once, its record navigation buttons (none: it shows one record), and whether it is built on
+// the frame yet (every window is, once the frame took them all).
+struct Pagina {
+    const char* nome;
+    bool salva;
+    bool f9;
+    const char* precedente = nullptr;
+    const char* successivo = nullptr;
+    bool suBase = true;
+};
+
+// The employee and self-employed master data.
+const Pagina pagineAnagrafiche[] = {
+    {"anagrafica1", true, true, "recop", "recos"},
+    {"anagrafica2", true, false, nullptr, nullptr, false},
+    {"anagrafica3", true, false, "recop", "recos", false},
+    {"anagrafica4", true, false, nullptr, nullptr, false},
+};
+
+// The employee fiscal data.
+const Pagina pagineFiscali[] = {
+    {"datifiscali1", true, true, "recp", "recs", false},
+    {"datifiscali2", true, true, "recp", "recs", false},
+};
+
+// The employee section editors.
+const Pagina pagineSezioni[] = {
+    {"datiprev", false, false, "recop", "recos", false},
+    {"datiprevco", false, false, nullptr, nullptr, false},
+    {"familiari", false, false, nullptr, nullptr, false},
+    {"datibonus", true, false, "recop", "recos", false},
+    {"annotazioni", true, false, "recp", "recos", false},
+    {"asfiscale1", false, false, "recp", "recs", false},
+    {"asfiscale2", false, false, "recp", "recs", false},
+};
+
+// The CU frontispiece pages and the archive table.
+const Pagina pagineFrontespizio[] = {
+    {"bascu", true, false, nullptr, nullptr, false},
+    {"inter", true, false, nullptr, nullptr, false},
+    {"quact", true, false, nullptr, nullptr, false},
+    {"tabella", true, false, nullptr, nullptr, false},
+};
+
+// The Modello 770 frontispiece pages.
+const Pagina pagine770[] = {
+    {"sosti770", true, false, nullptr, nullptr, false},
+    {"rap770", true, false, nullptr, nullptr, false},
+    {"REDAZ", true, false, nullptr, nullptr, false},
+    {"credbo", true, false, nullptr, nullptr, false},
+};
+
+std::vector<Pagina> tutte() {
+    std::vector<Pagina> v;
+    for (const auto* gruppo : {&pagineAnagrafiche, &pagineFrontespizio})
+        for (const Pagina& p : *gruppo) v.push_back(p);
+    for (const Pagina& p : pagineFiscali) v.push_back(p);
+    for (const Pagina& p : pagineSezioni) v.push_back(p);
+    for (const Pagina& p : pagine770) v.push_back(p);
+    return v;
+}
+
+std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi,
+                   char fondo = ' ') {
+    std::string r(static_cast<std::size_t>(lunghezza), fondo);
+    r[0] = '$';
+    for (const auto& [posizione, testo] : pezzi)
+        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
+    return r;
+}
+
+constexpr long long capacitaDipendenti = 6, capacitaAutonomi = 4;
+
+// A data root as an office's after a season of work: drive D:, two CUs (7 current), each with its
+// frontispiece (record 1 with the agent, the representative and the intermediary; the archive
+// table; record 3 of the Modello 770), five employees and three self-employed payees with their
+// full names, the municipality, intermediary and ATECO tables, a payroll product's company file.
+struct Radice : Schermo {
+    Radice() {
+        registraFinestre(m.finestre);
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi("D:\\vrel\\dcu.dat", "$7      ");
+        for (const char* cu : {"7", "8"}) {
+            const std::string nome =
+                std::string(cu) == "7" ? "ROSSI COSTRUZIONI GENERALI SPA" : "BIANCHI E FIGLI SNC";
+            const std::string r1 = record(1200, {{2, "0"},
+                                                 {3, "S"},
+                                                 {4, "01234567890"},
+                                                 {20, "3"},
+                                                 {21, nome.substr(0, 24)},
+                                                 {45, nome.size() > 24 ? nome.substr(24) : ""},
+                                                 {69, "0612345678"},
+                                                 {81, "amministrazione@rossi.it"},
+                                                 {116, "RSSMRA60A01H501X"},
+                                                 {132, "01"},
+                                                 {145, "ROSSI"},
+                                                 {169, "MARIO"},
+                                                 {193, "5"},
+                                                 {197, "3"},
+                                                 {201, "X"},
+                                                 {203, "1"},
+                                                 {205, "10"},
+                                                 {207, "12345678901"}});
+            const std::string r2 = "$3" + std::string("6   ") + "4   " + "30  " + std::string(1186, ' ');
+            const std::string r3 = record(1200, {{2, "1"}, {30, "ROSSI"}}, '\0');
+            scrivi(dati + "FCU" + cu + ".020", r1 + r2 + r3);
+            std::string dipendenti;
+            const char* cognomi[] = {"BIANCHI", "VERDI", "NERI", "DE LUCA", "MONTEMAGGIORE"};
+            for (const char* c : cognomi)
+                dipendenti += record(6000, {{2, "RSSMRA80A01H501U"},
+                                            {18, c},
+                                            {42, "MARIA GIOVANNA"},
+                                            {166, "X1234567890ABCDE"},
+                                            {182, "LUGANO"},
+                                            {206, "VIA CANTONALE 12"},
+                                            {231, "071"},
+                                            {234, "1500"},
+                                            {1001, "12345"},
+                                            {2001, "500"},
+                                            {4211, "000000150000"},
+                                            {5000, "1"}});
+            scrivi(dati + "DCU" + cu + ".020", dipendenti);
+            std::string autonomi;
+            for (const char* c : {"GALLI", "FERRI", "COLOMBO"})
+                autonomi += record(800, {{2, "GLLLGU70A01F205X"},
+                                         {18, c},
+                                         {42, "LUIGI"},
+                                         {166, "FR12345678901234"},
+                                         {182, "NIZZA"},
+                                         {206, "RUE DE FRANCE 5"},
+                                         {230, "0"},
+                                         {231, "029"}});
+            scrivi(dati + "ACU" + cu + ".020", autonomi);
+            scrivi(dati + "RCU" + cu + ".020", "");
+        }
+        scrivi("D:\\vrel\\tabcom\\comici.dat",
+               record(164, {{2, "H501"}, {6, "ROMA"}, {51, "RM"}, {53, "00100"}}));
+        scrivi("D:\\vrel\\tabcom\\SOGGETO",
+               record(500, {{2, "12345678901"}, {18, "STUDIO CONTABILE ASSOCIATO"}}));
+        scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
+               record(80, {{2, "011100"}, {8, "COLTIVAZIONE DI CEREALI"}}));
+        scrivi("D:\\vrel\\vrpaghe\\7\\DITTA7.020", record(600, {{2, "ROSSI COSTRUZIONI GENERALI SPA"}}));
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
+        m.codcu = "7";
+        m.denominazione = "ROSSI COSTRUZIONI GENERA";
+        m.recAnagrafica = 2;
+        m.recFiscale = 2;
+    }
+};
+
+// Opens the window of that name modally, runs `agisci` on it once it is shown, then closes it with
+// whatever it opened. Every box is answered as a clerk going on would: Yes where it asks, else its
+// first button. `scatole` gets the texts of the boxes.
+void apri(Radice& r, const std::string& nome, const std::function<void(ui::Form&, ui::Driver&)>& agisci,
+          std::vector<std::string>& scatole) {
+    r.desktop.setMessageBoxHook([&](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        if (QAbstractButton* si = box.button(QMessageBox::Yes))
+            si->click();
+        else if (!box.buttons().isEmpty())
+            box.buttons().front()->click();
+    });
+    std::unique_ptr<ui::Form> form = r.m.finestre.crea(nome, r.m);
+    ASSERT_NE(form, nullptr) << nome;
+    bool visto = false;
+    r.desktop.setShownHook([&](ui::Form& f) {
+        if (&f == form.get() && !visto) {
+            visto = true;
+            QTest::qWait(20);
+            QtDriver d(r.desktop, f);
+            if (f.loaded()) agisci(f, d);
+        }
+        f.Unload();
+        if (f.loaded()) f.Hide();
+    });
+    r.desktop.showModal(*form);
+    if (form->loaded()) form->Unload();
+    if (form->loaded()) form->Hide();
+    r.desktop.setShownHook({});
+    r.desktop.setMessageBoxHook({});
+}
+
+std::string testi(const std::vector<std::string>& scatole) {
+    std::string t;
+    for (const std::string& s : scatole) t += "[" + s + "] ";
+    return t;
+}
+
+TEST(PagineRecord, EveryRecordWindowIsBuiltOnTheFrame) {
+    Radice r;
+    for (const Pagina& p : tutte()) {
+        SCOPED_TRACE(p.nome);
+        ASSERT_TRUE(r.m.finestre.esiste(p.nome));
+        if (!p.suBase) continue;
+        auto form = r.m.finestre.crea(p.nome, r.m);
+        EXPECT_NE(dynamic_cast<paginaRecord*>(form.get()), nullptr);
+    }
+}
+
+// Each read the opening makes fails in turn (the fault plan fails the Nth read with EIO, as a
+// damaged disk does; the reads after it go well), then the clerk saves: every file of the root is
+// as before, or exactly as the same save after a clean opening leaves it. A page that wrote the
+// blanks of a record it could not read, or of another record in its place, would leave neither.
+TEST(PagineRecord, ARecordThatCouldNotBeReadIsNeverWrittenBack) {
+    for (const Pagina& p : tutte()) {
+        if (!p.salva || !p.suBase) continue;
+        SCOPED_TRACE(p.nome);
+        const auto salva = [](ui::Form&, ui::Driver& d) { d.click("conferma"); };
+        Istantanea prima, dopo;
+        int letture = 0;
+        {
+            Radice r;
+            prima = istantanea(r.root.path());
+            platform::FaultPlan piano;
+            r.files.injectFaults(&piano);
+            std::vector<std::string> scatole;
+            apri(
+                r, p.nome,
+                [&](ui::Form& f, ui::Driver& d) {
+                    letture = piano.reads;
+                    salva(f, d);
+                },
+                scatole);
+            r.files.injectFaults(nullptr);
+            dopo = istantanea(r.root.path());
+        }
+        ASSERT_GT(letture, 0);
+        for (int k = 1; k <= letture; ++k) {
+            SCOPED_TRACE("read " + std::to_string(k) + " of " + std::to_string(letture) + " fails");
+            Radice r;
+            platform::FaultPlan piano{.failReadAt = k};
+            r.files.injectFaults(&piano);
+            std::vector<std::string> scatole;
+            apri(
+                r, p.nome,
+                [&](ui::Form& f, ui::Driver& d) {
+                    piano.failReadAt = 0;
+                    salva(f, d);
+                },
+                scatole);
+            r.files.injectFaults(nullptr);
+            const Istantanea ora = istantanea(r.root.path());
+            EXPECT_EQ(nonComePrimaNeDopo(prima, ora, dopo), "") << testi(scatole);
+            if (ora == prima && dopo != prima) {
+                for (const std::string& s : scatole)
+                    EXPECT_EQ(s.find("Memorizzazione effettuata"), std::string::npos) << testi(scatole);
+            }
+        }
+    }
+}
+
+// The navigation stops at both ends: before record 1 it stays on record 1, past the capacity on the
+// last record; each move reads the record it shows.
+TEST(PagineRecord, TheNavigationStopsAtBothEndsOfTheArchive) {
+    for (const Pagina& p : tutte()) {
+        if (!p.precedente || !p.suBase) continue;
+        SCOPED_TRACE(p.nome);
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, p.nome,
+            [&](ui::Form& f, ui::Driver& d) {
+                auto& pagina = dynamic_cast<paginaRecord&>(f);
+                ASSERT_TRUE(pagina.capacitaArchivio());
+                const long long capacita = *pagina.capacitaArchivio();
+                EXPECT_TRUE(capacita == capacitaDipendenti || capacita == capacitaAutonomi) << capacita;
+                for (int i = 0; i < 3 && f.loaded(); ++i) d.click(p.precedente);
+                EXPECT_EQ(pagina.recordMostrato(), 1);
+                for (long long i = 0; i < capacita + 2 && f.loaded(); ++i) d.click(p.successivo);
+                EXPECT_EQ(pagina.recordMostrato(), capacita);
+                EXPECT_TRUE(pagina.recordLetto(capacita))
+                    << "a record past the end of the file reads as blanks";
+            },
+            scatole);
+        EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
+    }
+}
+
+// F9 with the focus on a button saves at once where the page saves with F9, and writes nothing
+// where it does not; Esc with the focus on a button closes every file and the window.
+TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
+    for (const Pagina& p : tutte()) {
+        if (!p.suBase) continue;
+        SCOPED_TRACE(p.nome);
+        {
+            Radice r;
+            platform::FaultPlan piano;
+            r.files.injectFaults(&piano);
+            std::vector<std::string> scatole;
+            apri(
+                r, p.nome,
+                [&](ui::Form&, ui::Driver& d) {
+                    d.focus(d.at("conferma"));
+                    const int prima = piano.calls;
+                    d.key(ui::key::F9);
+                    if (p.f9) {
+                        EXPECT_GT(piano.calls, prima) << "F9 saved nothing";
+                    } else {
+                        EXPECT_EQ(piano.calls, prima) << "F9 wrote where the page does not save with it";
+                    }
+                },
+                scatole);
+            r.files.injectFaults(nullptr);
+            if (p.f9) {
+                EXPECT_EQ(scatole, std::vector<std::string>{}) << "F9 saves without asking";
+            }
+        }
+        {
+            Radice r;
+            std::vector<std::string> scatole;
+            bool chiusa = false;
+            apri(
+                r, p.nome,
+                [&](ui::Form& f, ui::Driver& d) {
+                    d.focus(d.at("conferma"));
+                    d.key(ui::key::Escape);
+                    chiusa = !f.loaded();
+                    for (const auto& file : r.m.file) EXPECT_EQ(file, nullptr) << "a file is still open";
+                },
+                scatole);
+            EXPECT_TRUE(chiusa) << "Esc on a button left the window open";
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new testing_support::QtApplication(QSize(1366, 768)));
+    return RUN_ALL_TESTS();
+}
