@@ -2,6 +2,7 @@
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "ui/input.h"
 #include "ui/keys.h"
 
 void entraNelBox(ui::TextBox& box) {
@@ -52,6 +53,8 @@ void limitaDigitazione(ui::TextBox& box, std::size_t massimo) {
     box.KeyPress = [&box, massimo](int& keyAscii) {
         if (keyAscii < ' ') return;  // Backspace and the keys that type nothing
         const std::size_t dopo = box.text().size() - static_cast<std::size_t>(box.selLength()) + 1;
-        if (dopo > massimo) keyAscii = 0;
+        if (dopo <= massimo) return;
+        keyAscii = 0;
+        ui::input::tellFull(box, static_cast<int>(massimo));
     };
 }

@@ -19,7 +19,7 @@ bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);
 
 // A box whose typing stops at `massimo` characters while the program may put a longer text there
 // (a maximum length would cut what it shows): a typed character that would make the text longer
-// is refused; Backspace and the keys that type nothing edit as usual.
+// is refused, and the status bar says so; Backspace and the keys that type nothing edit as usual.
 void limitaDigitazione(ui::TextBox& box, std::size_t massimo);
 
 // Shows a help text in the window's status bar, through `avviso`.

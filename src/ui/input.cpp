@@ -27,8 +27,8 @@ void typeInto(Control& c, int ascii) {
             if (box.locked()) return;
             if (ascii == key::Back)
                 box.eraseBack();
-            else
-                box.replaceSelection(std::string(1, static_cast<char>(ascii)));
+            else if (!box.replaceSelection(std::string(1, static_cast<char>(ascii))))
+                tellFull(box, box.maxLength());
             return;
         }
         case Kind::ComboBox: {
@@ -153,6 +153,18 @@ void keyAction(Form& form, Control& c, int keyCode, int shiftMask, Clipboard* cl
     }
 }
 
+// Entering a box by a click or by Tab: unless its GotFocus set its text or selection itself, its
+// whole text is selected, so that what is typed next replaces the value it holds.
+void enter(Form& form, Control& c) {
+    auto* box = c.kind() == Kind::TextBox ? static_cast<TextBox*>(&c) : nullptr;
+    const unsigned before = box ? box->edits() : 0;
+    form.setFocus(&c);
+    if (box && form.loaded() && box->hasFocus() && box->edits() == before) {
+        box->setSelStart(0);
+        box->setSelLength(static_cast<int>(box->text().size()));
+    }
+}
+
 bool reachable(const MenuItem& entry) {
     for (const MenuItem* m = &entry; m; m = m->parent())
         if (!m->enabled() || !m->visible()) return false;
@@ -161,15 +173,22 @@ bool reachable(const MenuItem& entry) {
 
 }  // namespace
 
+void tellFull(TextBox& box, int most) {
+    if (StatusBar* bar = box.form().statusBar())
+        bar->setText(" Il campo accetta al massimo " + std::to_string(most) +
+                     " caratteri: selezionare il testo da sostituire");
+}
+
 void focus(Form& form, Control& c) {
     if (form.loaded() && c.canTakeFocus()) form.setFocus(&c);
 }
 
 void press(Form& form, TextBox& box, int position) {
-    const unsigned before = box.edits();
-    focus(form, box);
-    if (form.loaded() && box.hasFocus() && box.edits() == before)
-        box.setSelStart(std::min(position, box.textEnd()));
+    if (!box.hasFocus()) {
+        if (form.loaded() && box.canTakeFocus()) enter(form, box);
+        return;
+    }
+    box.setSelStart(std::min(position, box.textEnd()));
 }
 
 bool key(Form& form, int keyCode, int shiftMask, Clipboard* clipboard) {
@@ -184,7 +203,7 @@ bool key(Form& form, int keyCode, int shiftMask, Clipboard* clipboard) {
         // Tab moves the focus without raising KeyDown, as long as another control can take it.
         Control* next = form.nextInTabOrder(c, (shiftMask & shift::Shift) == 0);
         if (next && next != c) {
-            form.setFocus(next);
+            enter(form, *next);
             return true;
         }
     }

@@ -19,12 +19,18 @@ public:
     virtual void setText(const std::string& text) = 0;
 };
 
-// Puts the focus on a control (a click into it, or Tab): LostFocus, then GotFocus.
+// A character typed into a box that is full (`most` characters, its maximum length or a limit of
+// the window's) is refused, and the window's status bar says so: a key that seems to do nothing
+// is never refused in silence.
+void tellFull(TextBox& box, int most);
+// Puts the focus on a control (from a script, without a click or a key): LostFocus, then GotFocus.
 void focus(Form& form, Control& c);
-// A mouse press into a box, at the character position it points to: the focus moves there and,
-// unless GotFocus set the box's text or selection itself, the caret goes to that position, or to
-// the end of the box's real text where the press is past it (among the blanks that pad a field
-// loaded as stored), so that what is typed next follows that text and takes the padding's place.
+// A mouse press into a box, at the character position it points to. A press that enters the box
+// moves the focus there and, unless GotFocus set the box's text or selection itself, selects the
+// whole text, so that what is typed replaces the value it holds (as Tab does). A press into the box
+// that has the focus puts the caret at that position, or at the end of the box's real text where
+// the press is past it (among the blanks that pad a field loaded as stored), so that what is
+// typed next follows that text and takes the padding's place.
 void press(Form& form, TextBox& box, int position);
 // A key pressed in the window: first the window's own keys (Form::previewKey, wherever the focus
 // is), then, unless the window took it, in the control that has the focus: KeyDown, then the key's own action

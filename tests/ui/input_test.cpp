@@ -198,11 +198,29 @@ TEST(Input, APressPastTheRealTextPutsTheCaretAtItsEnd) {
         SCOPED_TRACE(std::string(c.testo) + " at " + std::to_string(c.punto));
         ui::input::focus(w, w.Tx(1));
         w.Tx(2).setText(c.testo);
+        // The press that enters the box selects its value; the next one places the caret.
         ui::input::press(w, w.Tx(2), c.punto);
         EXPECT_TRUE(w.Tx(2).hasFocus());
+        EXPECT_EQ(w.Tx(2).selStart(), 0);
+        EXPECT_EQ(w.Tx(2).selLength(), 10);
+        ui::input::press(w, w.Tx(2), c.punto);
         EXPECT_EQ(w.Tx(2).selStart(), c.caret);
+        EXPECT_EQ(w.Tx(2).selLength(), 0);
         ui::input::type(w, c.digitato);
         EXPECT_EQ(w.Tx(2).text(), c.atteso);
+    }
+    // A value typed after the press that enters the box, or after Tab, replaces it whole.
+    for (bool perTab : {false, true}) {
+        SCOPED_TRACE(perTab ? "Tab" : "press");
+        ui::input::focus(w, w.Tx(1));
+        w.Tx(2).setText("ROSSI     ");
+        if (perTab)
+            ui::input::key(w, ui::key::Tab);
+        else
+            ui::input::press(w, w.Tx(2), 8);
+        ASSERT_TRUE(w.Tx(2).hasFocus());
+        ui::input::type(w, "VERDI");
+        EXPECT_EQ(w.Tx(2).text(), "VERDI");
     }
     // A box whose GotFocus selects its text keeps that selection.
     w.Tx(3).GotFocus = [&w] {
@@ -387,6 +405,52 @@ TEST(ScriptedDesktop, PlaysTheScriptOfAModalWindowAndFailsOnWhatNobodyExpected) 
     d.onModal("prova", [](ui::Driver&) {});
     EXPECT_NONFATAL_FAILURE(drv.click("Command1"), "still open");
     EXPECT_NONFATAL_FAILURE(d.msgBox("Boh", ui::mb::OKOnly, 0, "rp2020"), "unexpected message box");
+}
+
+// A window that takes keys for itself wherever the focus is (its key preview), with a box of three
+// characters and a status bar.
+class Anteprima : public ui::Form {
+public:
+    Anteprima() : Form("anteprima", "Anteprima", 6000, 4000) {
+        codice = &textBox("codice", "Codice", 3);
+        conferma = &button("conferma", "Conferma");
+        barra = &statusBarControl("barra");
+        conferma->KeyDown = [this](int& k, int) { log.push_back("KeyDown conferma " + std::to_string(k)); };
+    }
+    ui::TextBox* codice;
+    ui::CommandButton* conferma;
+    ui::StatusBar* barra;
+    Log log;
+
+private:
+    void onKeyPreview(int& keyCode, int) override {
+        log.push_back("Preview " + std::to_string(keyCode));
+        if (keyCode == ui::key::F9) keyCode = 0;
+    }
+};
+
+TEST(Input, TheWindowSeesEveryKeyFirstWhereverTheFocusIs) {
+    ScriptedDesktop d;
+    Anteprima w;
+    d.open(w);
+    ui::input::focus(w, *w.conferma);
+    ui::input::key(w, ui::key::F9);
+    ui::input::key(w, ui::key::Return);
+    w.setFocus(nullptr);
+    EXPECT_TRUE(ui::input::key(w, ui::key::F9)) << "a key with no control focused still reaches the window";
+    EXPECT_EQ(w.log, (Log{"Preview 120", "Preview 13", "KeyDown conferma 13", "Preview 120"}));
+}
+
+// A box that is full says so in the status bar rather than refuse a key in silence.
+TEST(Input, AFullBoxRefusesAKeyAndTheStatusBarSaysSo) {
+    ScriptedDesktop d;
+    Anteprima w;
+    d.open(w);
+    ui::input::focus(w, *w.codice);
+    ui::input::type(w, "1234");
+    EXPECT_EQ(w.codice->text(), "123");
+    EXPECT_EQ(w.barra->text(),
+              " Il campo accetta al massimo 3 caratteri: selezionare il testo da sostituire");
 }
 
 }  // namespace

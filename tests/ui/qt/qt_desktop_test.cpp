@@ -274,7 +274,7 @@ TEST_F(QtDesktopTest, AccentedLettersCrossTheScreenEdgeAsWindows1252) {
     });
 }
 
-TEST_F(QtDesktopTest, AClickInABoxPutsTheCaretWhereItPointsUnlessGotFocusSelects) {
+TEST_F(QtDesktopTest, AClickEntersABoxSelectingItsValueThenPutsTheCaretWhereItPoints) {
     Scheda f(desktop);
     f.Tx(3).GotFocus = [&f] {
         f.Tx(3).setSelStart(0);
@@ -286,7 +286,12 @@ TEST_F(QtDesktopTest, AClickInABoxPutsTheCaretWhereItPointsUnlessGotFocusSelects
         auto* nome = widget<QLineEdit>(f.Tx(2));
         QTest::mouseClick(nome, Qt::LeftButton, {}, pointAt(*nome, 4));
         EXPECT_TRUE(f.Tx(2).hasFocus());
+        EXPECT_EQ(f.Tx(2).selStart(), 0);
+        EXPECT_EQ(f.Tx(2).selLength(), 8);
+        EXPECT_EQ(nome->selectedText(), QStringLiteral("ABCDEFGH"));
+        QTest::mouseClick(nome, Qt::LeftButton, {}, pointAt(*nome, 4));
         EXPECT_EQ(f.Tx(2).selStart(), 4);
+        EXPECT_EQ(f.Tx(2).selLength(), 0);
         EXPECT_EQ(nome->cursorPosition(), 4);
         auto* importo = widget<QLineEdit>(f.Tx(3));
         QTest::mouseClick(importo, Qt::LeftButton, {}, pointAt(*importo, 2));
@@ -317,8 +322,8 @@ TEST_F(QtDesktopTest, AGotFocusThatSelectsKeepsItsSelectionWhateverElseItChanges
         f.Tx(3).setText("123456      ");
         auto* nome = widget<QLineEdit>(f.Tx(2));
         QTest::mouseClick(nome, Qt::LeftButton, {}, pointAt(*nome, 4));
-        EXPECT_EQ(f.Tx(2).selStart(), 4);
-        EXPECT_EQ(f.Tx(2).selLength(), 0);
+        EXPECT_EQ(f.Tx(2).selStart(), 0);
+        EXPECT_EQ(f.Tx(2).selLength(), 8);
         auto* importo = widget<QLineEdit>(f.Tx(3));
         QTest::mouseClick(importo, Qt::LeftButton, {}, QPoint(importo->width() - 3, importo->height() / 2));
         EXPECT_EQ(f.Tx(3).selStart(), 0);

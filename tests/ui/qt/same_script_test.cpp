@@ -145,10 +145,11 @@ TEST(SameScript, AClickStillHappensWhenLostFocusKeepsTheFocus) {
     EXPECT_EQ(visto, atteso);
 }
 
-// Boxes loaded with a field as stored, padded with blanks to its maximum length: a click anywhere
-// past the end of the real text puts the caret at that end, and a value typed then goes in whole,
-// on both desktops alike.
-TEST(SameScript, AClickPastTheTextOfAPaddedBoxTypesAtItsEnd) {
+// Boxes loaded with a field as stored, padded with blanks to its maximum length: the click that
+// enters a box selects its value, so that a value typed then replaces it whole; a further click
+// anywhere past the end of the real text puts the caret at that end, and what is typed follows
+// it, on both desktops alike.
+TEST(SameScript, AClickEntersABoxSelectingItsValueAndAFurtherClickPastItsTextTypesAtItsEnd) {
     auto imbottiti = [](Scheda& f) {
         f.Tx(2).setText("          ");
         f.Tx(3).setText("12          ");
@@ -159,6 +160,9 @@ TEST(SameScript, AClickPastTheTextOfAPaddedBoxTypesAtItsEnd) {
         d.type("ABCDEFGHIJ");
         d.clickIn(d.box("Tx", 3), 0.8);
         d.type("3456789012");
+        d.clickIn(d.box("Tx", 3), 1.0);
+        d.type("34");
+        d.clickIn(d.box("comune"), 0.2);
         d.clickIn(d.box("comune"), 1.0);
         d.type(" NORD");
         d.click("conferma");
@@ -166,7 +170,7 @@ TEST(SameScript, AClickPastTheTextOfAPaddedBoxTypesAtItsEnd) {
     };
     const auto [atteso, visto] = suEntrambi(script, ui::mb::No, imbottiti);
     EXPECT_EQ(atteso.testi,
-              (std::vector<std::string>{"", "ABCDEFGHIJ", "123456789012", "ROMA NORD           "}));
+              (std::vector<std::string>{"", "ABCDEFGHIJ", "345678901234", "ROMA NORD           "}));
     EXPECT_EQ(visto.testi, atteso.testi);
     EXPECT_EQ(visto.selezioni, atteso.selezioni);
     EXPECT_EQ(visto.log, atteso.log);
