@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <string>
 
+#include "frontispiece/tabelleFrontespizio.h"
 #include "payees/tabStatiEsteri.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
@@ -81,6 +82,42 @@ TEST(TastieraQt, ThePickListOfTheCountriesWorksFromTheKeyboard) {
     EXPECT_EQ(s.m.esito, 0);
     EXPECT_EQ(s.m.scelta, "269 KAZAIGSTAN");
     EXPECT_EQ(s.m.nscelta, 137);
+}
+
+// The pick list opens with no line chosen, and shows none as chosen: the line the screen marks as
+// current is always the list's own, so that Down goes to the first line, the next Down to the
+// second, and Enter takes the line marked (here the representative's role 01, the second line).
+TEST(TastieraQt, ThePickListShowsAsCurrentOnlyTheLineThatIs) {
+    Schermo s;
+    s.m.nelenco = 0;
+    for (const char* c : tabCaricheCU) s.m.elenco[++s.m.nelenco] = c;
+    QtScriptRunner runner(s.desktop);
+    scrol w(s.m);
+    runner.onModal("scrol", [&](ui::Driver& d) {
+        auto& lista = d.as<ui::ListBox>("List1");
+        auto* vista = qobject_cast<QListWidget*>(s.desktop.widgetOf(lista));
+        ASSERT_NE(vista, nullptr);
+        QTest::qWait(20);
+        ASSERT_EQ(tastiera(), vista) << "the list has the focus as the window opens";
+        EXPECT_EQ(lista.ListIndex(), -1);
+        EXPECT_EQ(vista->currentRow(), -1) << "the screen marks a line the list has not chosen";
+        EXPECT_TRUE(vista->selectedItems().isEmpty());
+        QTest::keyClick(tastiera(), Qt::Key_Down);
+        EXPECT_EQ(lista.ListIndex(), 0);
+        EXPECT_EQ(vista->currentRow(), 0);
+        QTest::keyClick(tastiera(), Qt::Key_Down);
+        EXPECT_EQ(lista.ListIndex(), 1);
+        EXPECT_EQ(vista->currentRow(), 1);
+        QTest::keyClick(tastiera(), Qt::Key_Up);
+        QTest::keyClick(tastiera(), Qt::Key_Down);
+        EXPECT_EQ(vista->currentRow(), 1);
+        QTest::keyClick(tastiera(), Qt::Key_Return);
+    });
+    s.desktop.showModal(w);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(s.m.esito, 0);
+    EXPECT_EQ(s.m.scelta, tabCaricheCU[1]);
+    EXPECT_EQ(s.m.nscelta, 2);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,6 +41,16 @@ namespace ui::qt {
 using detail::fromQt;
 using detail::literal;
 using detail::toQt;
+
+namespace {
+
+// The title bar's text: the form's caption. A form without one shows an empty title bar, as on
+// Windows; Qt would put the program's name there instead.
+QString titleOf(const Form& f) {
+    return f.caption().empty() ? QStringLiteral(" ") : toQt(f.caption());
+}
+
+}  // namespace
 
 namespace {
 
@@ -215,7 +227,7 @@ public:
     void show();
 
     void controlChanged(Control& c, Prop p) override;
-    void captionChanged(Form& f) override { top_->setWindowTitle(toQt(f.caption())); }
+    void captionChanged(Form& f) override { top_->setWindowTitle(titleOf(f)); }
     void focusChanged(Form&) override { mirrorFocus(); }
     void formClosed(Form&) override;
     // The form object goes away with its window still there (a modeless form its owner dropped):
@@ -311,7 +323,7 @@ void QtDesktop::Window::build() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
     top_ = std::make_unique<QWidget>(nullptr, flags);
-    top_->setWindowTitle(toQt(form_.caption()));
+    top_->setWindowTitle(titleOf(form_));
     top_->setFont(detail::fontOf({}, form_.font()));
 
     // Menu bar, client area, status bar, top to bottom.
@@ -769,6 +781,23 @@ void QtDesktop::show(std::unique_ptr<Form> form) {
     settle();  // a form that unloaded itself in Load goes at once
 }
 
+namespace {
+
+// A box whose text is short ("Conferma ") is narrower than its title, and the title bar then cuts
+// the title ("Modi... i dati"): the box is made at least as wide as its title in the title bar's
+// font, with room for the bar's icon and buttons beside it.
+void keepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int title =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    const int room = title + titleBarRoom;
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
+
 int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
     const std::vector<int> answers = mb::answers(buttons);
     // Over the newest window (a box never outlives it: a window goes only once the handler that
@@ -782,6 +811,7 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
     box.setDefaultButton(qtButton(mb::defaultAnswer(buttons)));
     const int onEscape = escapeAnswer(answers);
     box.setEscapeButton(box.button(qtButton(onEscape)));
+    keepTitleWhole(box);
     if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
     box.exec();
     activateNewest();

@@ -24,6 +24,10 @@ class QWidget;
 
 namespace ui::qt {
 
+// What a window's title bar takes beside its title, in pixels: the window's icon and its three
+// buttons, with their margins, as the usual window managers draw them.
+inline constexpr int titleBarRoom = 160;
+
 class QtDesktop : public ui::Desktop {
 public:
     QtDesktop();

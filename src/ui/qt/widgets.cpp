@@ -112,6 +112,27 @@ void mirrorButton(const CommandButton& b, QPushButton& w) {
         w.setText({});
 }
 
+// A list whose line marked as current is always the list's own: Qt marks its first line as current
+// when the list takes the focus by the keyboard or as its window opens, though nothing was chosen,
+// and the marked line then reads as the one that Enter takes and that Down moves from.
+class ListView : public QListWidget {
+public:
+    ListView(const ListControl& list, QWidget* parent) : QListWidget(parent), list_(list) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QListWidget::focusInEvent(e);
+        if (currentRow() != list_.ListIndex()) {
+            const QSignalBlocker quiet(this);
+            setCurrentRow(list_.ListIndex());
+            if (list_.ListIndex() < 0) clearSelection();
+        }
+    }
+
+private:
+    const ListControl& list_;
+};
+
 void mirrorItems(const ListControl& list, QListWidget& w, Prop p) {
     if (p == Prop::Items) {
         w.clear();
@@ -249,7 +270,7 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
             return w;
         }
         case Kind::ListBox: {
-            auto* w = new QListWidget(parent);
+            auto* w = new ListView(static_cast<const ListControl&>(c), parent);
             w->setSelectionMode(QAbstractItemView::SingleSelection);
             return w;
         }

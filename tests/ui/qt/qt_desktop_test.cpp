@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -78,6 +79,21 @@ TEST_F(QtDesktopTest, OpeningFocusesTheFirstBoxAndTypingRespectsTheMaximumLength
                           "KeyDown 1 27", "QueryUnload 1", "Unload"};
     EXPECT_EQ(f.log, expected);
     EXPECT_EQ(f.Tx(1).text(), "123");
+}
+
+// A window without a caption shows an empty title bar, never the program's name; a caption set
+// later shows as it is.
+TEST_F(QtDesktopTest, AWindowWithoutCaptionShowsAnEmptyTitle) {
+    Scheda f(desktop);
+    f.setCaption("");
+    play(f, [&](ui::Driver& d) {
+        QWidget* finestra = desktop.windowOf(f);
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_EQ(finestra->windowTitle(), QStringLiteral(" "));
+        f.setCaption("Stampa");
+        EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Stampa"));
+        d.key(ui::key::Escape);
+    });
 }
 
 TEST_F(QtDesktopTest, AKeyPressHandlerThatClearsTheCharacterKeepsItOut) {
@@ -703,6 +719,23 @@ TEST_F(QtMessageBoxTest, TheButtonsReadInItalian) {
             box.escapeButton()->click();
         });
         desktop.msgBox("Conferma ", c.buttons, ui::mb::Question, "Modifica dei dati");
+    }
+}
+
+// A box as short as "Conferma " is still as wide as its title, with the title bar's icon and
+// buttons beside it, so that the title bar never cuts it.
+TEST_F(QtMessageBoxTest, ABoxShowsItsWholeTitle) {
+    for (const char* titolo : {"Modifica dei dati", "Cancella dati", "Accesso"}) {
+        SCOPED_TRACE(titolo);
+        int larga = 0;
+        desktop.setMessageBoxHook([&](QMessageBox& box) {
+            larga = box.width();
+            box.escapeButton()->click();
+        });
+        desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, titolo);
+        const int titoloLargo = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                    .horizontalAdvance(QString::fromLatin1(titolo));
+        EXPECT_GE(larga, titoloLargo + ui::qt::titleBarRoom);
     }
 }
 
