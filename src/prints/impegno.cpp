@@ -54,15 +54,15 @@ std::string nomeIntermediario(Modulo& m, std::string_view campo18, std::string& 
         m.desktop.msgBox("Contrllare Dati intermediario", ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
         numero = 1;
     }
-    // A missing table is not made: the name is then blank.
+    // A missing table is not made: the box that the choosers show says so, and the name is blank.
+    // A table that is there (a file or not) and was not read is no missing table.
     impostaCanale(m, canaleSoggetti, fileSoggetti(m), lunghezzaSoggetto);
-    const bool aperta = apriTabella(m, false);
+    const bool presente = m.host.files.exists(m.percorso[canaleSoggetti]);
+    const bool aperta = apriTabella(m, !presente);
     m.numrec = numero;
     m.bufrec[canaleSoggetti].clear();
     const bool letto = aperta && leggiRecord(m);
-    // A table that is there (a file or not) and was not read is no missing table.
-    if (!letto && illeggibile.empty() && m.host.files.exists(m.percorso[canaleSoggetti]))
-        illeggibile = m.percorso[canaleSoggetti];
+    if (!letto && presente && illeggibile.empty()) illeggibile = m.percorso[canaleSoggetti];
     const std::string record = letto ? m.bufrec[canaleSoggetti] : std::string();
     chiudiCanale(m, canaleSoggetti);
     return trim(campoSoggetto(record, Soggetto::cognome)) + " " + campoSoggetto(record, Soggetto::nome);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/cp1252.h"
+#include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "ui/keys.h"
 
@@ -141,11 +142,12 @@ bool Documento::apri(const std::string& filePdf) {
     file_ = filePdf;
     modelli_.clear();
     mancanti_.clear();
+    illeggibile_.clear();
     pdf_ = std::make_unique<Marlpen>(m_.host);
     Marlpen& d = *pdf_;
     d.SetPageView(0);
     if (d.BeginDoc(filePdf).empty()) {
-        box(testoFileNonScritto(filePdf, d.ErrNumber()), ui::mb::Critical);
+        box(testoFileNonScritto(filePdf, d.ErrCause()), ui::mb::Critical);
         pdf_.reset();
         return false;
     }
@@ -162,19 +164,37 @@ const Documento::Modello& Documento::modello(const char* nome) {
     auto it = modelli_.find(std::string_view(nome));
     if (it != modelli_.end()) return it->second;
     const std::string file = std::string(nome) + ".pdf";
-    Modello m{cartella() + file, false};
+    Modello m{cartella() + file, file, false};
     m.presente = pdf_->GetInfo(m.percorso) >= 1;
     if (!m.presente) mancanti_.push_back(file);
     return modelli_.emplace(nome, std::move(m)).first->second;
 }
 
+bool Documento::importa(const Modello& m) {
+    // The document records a failure and draws nothing; the error it records then is the only
+    // sign. An import that fails names the model's file in the description, where a failure of the
+    // document's own file, which the import may be the first to meet, names that file.
+    Marlpen& d = *pdf_;
+    const int errore = d.ErrNumber();
+    const std::string fonte = d.ErrSource();
+    const std::string descrizione = d.ErrDescription();
+    d.ImportPage(m.percorso, 1, 0, 0, 0, 0);
+    const bool registrato =
+        d.ErrNumber() != errore || d.ErrSource() != fonte || d.ErrDescription() != descrizione;
+    if (registrato && d.ErrDescription().ends_with(" - " + m.percorso)) {
+        illeggibile_ = m.file;
+        return false;
+    }
+    return true;
+}
+
 void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
-    if (!pdf_) return;
+    if (!pdf_ || fermato()) return;
     Marlpen& d = *pdf_;
     int numeroPagina = 0;
     d.BeginPage(numeroPagina);
     const Modello& m = modello(p.modello);
-    if (m.presente) d.ImportPage(m.percorso, 1, 0, 0, 0, 0);
+    if (m.presente && !importa(m)) return;
     d.SetFont(famiglia, p.corpo, grassetto, 0);
     d.SetColorText("Black");
     corpo_ = p.corpo;
@@ -189,7 +209,7 @@ void Documento::righe(std::span<const Riga> righe, const Valori& v) {
 }
 
 void Documento::testo(float x, float y, float corpo, const std::string& t) {
-    if (!pdf_) return;
+    if (!pdf_ || fermato()) return;
     if (corpo != corpo_) {
         pdf_->SetFont(famiglia, corpo, grassetto, 0);
         corpo_ = corpo;
@@ -198,20 +218,26 @@ void Documento::testo(float x, float y, float corpo, const std::string& t) {
 }
 
 void Documento::chiudiPagina() {
-    if (pdf_) pdf_->EndPage();
+    if (pdf_ && !fermato()) pdf_->EndPage();
 }
 
 void Documento::abbandona() {
     pdf_.reset();  // its work file goes with it
     mancanti_.clear();
+    illeggibile_.clear();
 }
 
 bool Documento::termina() {
     if (!pdf_) return false;
+    if (fermato()) {
+        box(testoModelloIlleggibile(cartella(), illeggibile_), ui::mb::Critical);
+        abbandona();
+        return false;
+    }
     pdf_->EndDoc();
     const bool completo = pdf_->DocumentComplete();
     if (!completo) {
-        box(testoFileNonScritto(file_, pdf_->ErrNumber()), ui::mb::Critical);
+        box(testoFileNonScritto(file_, pdf_->ErrCause()), ui::mb::Critical);
     } else {
         if (!mancanti_.empty()) box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
         if (!pdf_->OpenDoc()) {
@@ -234,14 +260,10 @@ void Documento::box(const std::string& testo, int icona) {
     m_.desktop.msgBox(testo, ui::mb::OKOnly, icona, titoloApplicazione);
 }
 
-std::string testoFileNonScritto(const std::string& filePdf, int errore) {
-    // The document keeps the file error's number: a full disk and a refused write are told apart.
-    const char* causa = errore == platform::err::diskFull ? " (disco pieno)"
-                        : errore == platform::err::permissionDenied
-                            ? " (file o disco in sola lettura, o permesso negato)"
-                            : "";
-    return "Impossibile scrivere il file " + filePdf +
-           " (forse e' aperto in un altro programma): la stampa non e' stata eseguita" + causa;
+std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa) {
+    std::string perche = testoCausa(causa);
+    if (perche.empty()) perche = "forse e' aperto in un altro programma";
+    return "Impossibile scrivere il file " + filePdf + " (" + perche + "): la stampa non e' stata eseguita";
 }
 
 std::string testoArchivioIlleggibile(const std::string& archivio) {
@@ -253,11 +275,22 @@ void avvisaArchivioIlleggibile(Modulo& m, const std::string& archivio) {
                      titoloApplicazione);
 }
 
-std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files) {
+namespace {
+
+std::string elencoModelli(const std::string& cartella, const std::vector<std::string>& files) {
     std::string t = "Modelli mancanti o illeggibili nella cartella " + cartella + ":";
     for (const std::string& f : files) t += "\r\n" + f;
-    t += "\r\nLe pagine sono state stampate senza il modello.";
     return t;
+}
+
+}  // namespace
+
+std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files) {
+    return elencoModelli(cartella, files) + "\r\nLe pagine sono state stampate senza il modello.";
+}
+
+std::string testoModelloIlleggibile(const std::string& cartella, const std::string& file) {
+    return elencoModelli(cartella, {file}) + "\r\nLa stampa non e' stata eseguita.";
 }
 
 std::string testoVisualizzatore(const std::string& filePdf, const std::string& sulDisco) {

@@ -9,8 +9,14 @@
 // - a model page that is missing or cannot be read is found the first time a run asks for it and
 //   never looked for again in that run; its pages are drawn without background, with all their
 //   texts, and one box after the close lists the missing files and their folder;
-// - an output file that cannot be created or written: a box names it and says that nothing was
-//   printed, and no viewer is started;
+// - a model page that was there at that first look and then cannot be read when a page is drawn
+//   over it (the reader opens the file again to copy the page): the page would pass for one over
+//   its model, so the run stops there. Nothing more is drawn, the document is dropped (an earlier
+//   print of that name stays as it was), and `termina` names the model and says that nothing was
+//   printed;
+// - an output file that cannot be created or written: a box names it, with the cause the host
+//   gave (a full disk, a read-only disk), and says that nothing was printed, and no viewer is
+//   started;
 // - a viewer that cannot be started: a box gives the path of the finished file.
 //
 // A row of a page table is a text drawn left-aligned at x, its baseline at y (centimetres from the
@@ -27,6 +33,7 @@
 #include <vector>
 
 #include "pdf/core/Marlpen.h"
+#include "platform/files.h"
 #include "recordfiles/modulo.h"
 
 namespace stampa {
@@ -238,8 +245,12 @@ public:
     // Drops the document begun: nothing takes the file's name, and an earlier file of that name
     // stays as it was (a run that could not read what it prints).
     void abbandona();
+    // Whether the run was stopped by a model page that could not be read when its page was drawn:
+    // the pages that follow draw nothing, and a print need read no further.
+    bool fermato() const { return !illeggibile_.empty(); }
     // Closes the document (a document without pages gets one blank page) and, when it was written
     // whole, lists the missing models and shows it in the viewer. True when the file is complete.
+    // A run that was stopped is dropped instead, with its box: false.
     bool termina();
 
     Marlpen& pdf() { return *pdf_; }
@@ -248,9 +259,12 @@ private:
     // A model of the run: its path, and whether it can be imported (looked up once per run).
     struct Modello {
         std::string percorso;
+        std::string file;  // its name in the folder, as the boxes list it
         bool presente = false;
     };
     const Modello& modello(const char* nome);
+    // Draws the model on the open page. False when it could not be read (the run is then stopped).
+    bool importa(const Modello& m);
     std::string cartella() const;
     void box(const std::string& testo, int icona);
 
@@ -261,18 +275,22 @@ private:
     float corpoPagina_ = 0;                                // the size of the open page's table
     std::map<std::string, Modello, std::less<>> modelli_;  // by the model's name
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
+    std::string illeggibile_;            // the model's file that stopped the run, if any
     std::string testo_;                  // the text of the row being drawn
     float corpo_ = 0;                    // the font size in force on the open page
 };
 
-// The texts of the boxes, kept here to be the same in every print. `errore`, the file error that
-// stopped the document, names the host's cause where it has one (a full disk, no permission).
-std::string testoFileNonScritto(const std::string& filePdf, int errore = 0);
+// The texts of the boxes, kept here to be the same in every print. `causa` is the host's cause of
+// the file error that stopped the document, named in the record layer's words ("disco pieno");
+// without one the box says what most often keeps a file from being written.
+std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa = platform::Cause::unknown);
 // An archive the print needs that cannot be opened or read: nothing was printed.
 std::string testoArchivioIlleggibile(const std::string& archivio);
 // Shows that box (a print stopped before it printed anything, or that dropped what it had begun).
 void avvisaArchivioIlleggibile(Modulo& m, const std::string& archivio);
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files);
+// A model page that could not be read when its page was drawn: nothing was printed.
+std::string testoModelloIlleggibile(const std::string& cartella, const std::string& file);
 // The viewer could not open the print: the file by its path in the system, and where it lies on
 // this machine's disk (`sulDisco`, empty when it cannot be said).
 std::string testoVisualizzatore(const std::string& filePdf, const std::string& sulDisco);

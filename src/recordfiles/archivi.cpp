@@ -81,20 +81,25 @@ void chiudiArchivi(Modulo& m) {
     for (auto& f : m.file) f.reset();
 }
 
-std::string causaErrore(const platform::FileError& e) {
-    switch (e.cause) {
+std::string testoCausa(platform::Cause causa) {
+    switch (causa) {
         case platform::Cause::noSpace:
-            return ": disco pieno";
+            return "disco pieno";
         case platform::Cause::readOnlyDisk:
-            return ": disco in sola lettura";
+            return "disco in sola lettura";
         case platform::Cause::readOnlyFile:
-            return ": file in sola lettura";
+            return "file in sola lettura";
         case platform::Cause::noPermission:
-            return ": permesso negato";
+            return "permesso negato";
         case platform::Cause::unknown:
             break;
     }
     return {};
+}
+
+std::string causaErrore(const platform::FileError& e) {
+    const std::string causa = testoCausa(e.cause);
+    return causa.empty() ? causa : ": " + causa;
 }
 
 bool apriArchivio(Modulo& m) {

@@ -46,6 +46,8 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
 // The cause of a file error in the user's words, to stand after a box's text (": disco pieno"), or
 // "" when the host gave none.
 std::string causaErrore(const platform::FileError& e);
+// The words alone ("disco pieno"), the same for every box that names a cause; "" for none.
+std::string testoCausa(platform::Cause causa);
 
 // Sets the channel, its path and its record length, as every caller does before opening.
 void impostaCanale(Modulo& m, int canale, std::string percorso, int lunrec);

@@ -367,6 +367,28 @@ TEST_F(ImpegnoTest, ALockedOutputFileOrAMissingModelIsToldInABox) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
+// Without the intermediary table both letters say so, in the box the choosers show for a missing
+// table, at the filling of the boxes; the intermediary's name is blank, as for a record past the
+// table's end, and the letter is printed. Nothing makes the table.
+TEST_F(ImpegnoTest, AMissingIntermediaryTableIsToldAndTheNameIsBlank) {
+    a.scrivi(file("FCU", 7), agente("7 ", "1", "15032021") + tabella2 + impegno770("1", "15032021"));
+    a.scrivi(dcuDat, "$7");
+    a.files.remove(soggetti);
+    for (const char* finestra : {"ImpeCU", "Impe77"}) {
+        SCOPED_TRACE(finestra);
+        a.programs.opened.clear();
+        a.desktop.expect("Tabella mancante: il file D:\\vrel\\tabcom\\SOGGETO non esiste", titolo);
+        auto w = apri(finestra);
+        ui::Driver& d = a.desktop.open(*w);
+        if (std::string(finestra) == "ImpeCU") cerca(d, 0);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(d.box("Tx", 1).text(), std::string(21, ' '));
+        stampa(d, *w);
+        EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita});
+        EXPECT_FALSE(a.esiste(soggetti));
+    }
+}
+
 // Boxes filled from an archive that could not be opened (a folder in its place, which holds for
 // root too) are not printed: the print shows the prints' box naming it, after the record layer's
 // boxes at the filling, and the earlier letter stays byte for byte with nothing beside it. The

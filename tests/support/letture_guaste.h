@@ -2,11 +2,13 @@
 // Reads that fail as a damaged disk fails them: a disabled test of this same program runs in a
 // process of its own under strace, which traces its reads (pread64) and, when asked, fails every
 // one of them from a given read on with EIO. A first run without a failure finds, in the trace,
-// where a file is first read (the calls come in the same order every run). The leak checker of a
-// sanitizer build cannot work under a tracer, so the child runs without it.
+// where a file is first read (the calls come in the same order every run). Other calls can be
+// traced and failed the same way (sottoStraceCon: the second open of a file, say). The leak checker
+// of a sanitizer build cannot work under a tracer, so the child runs without it.
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,51 @@ inline pdf_test::ProgramResult sottoStrace(const std::string& traccia, const std
     argv.insert(argv.end(), {std::filesystem::read_symlink("/proc/self/exe").string(),
                              "--gtest_also_run_disabled_tests", "--gtest_filter=" + filtro});
     return pdf_test::RunProgram(argv);
+}
+
+// The same run with the system calls `tracciate` traced ("openat,pread64") and, when `iniezione` is
+// given, that injection of strace ("openat:error=EMFILE:when=12": the 12th openat fails).
+inline pdf_test::ProgramResult sottoStraceCon(const std::string& traccia, const std::string& filtro,
+                                              const std::string& variabile, const std::string& caso,
+                                              const std::string& tracciate,
+                                              const std::string& iniezione = "") {
+    std::vector<std::string> argv{"strace", "-f",
+                                  "-qq",    "-y",
+                                  "-e",     "signal=none",
+                                  "-e",     "trace=" + tracciate,
+                                  "-o",     traccia,
+                                  "-E",     pdf_test::OpzioniSenzaPerdite(),
+                                  "-E",     variabile + "=" + caso};
+    if (!iniezione.empty()) argv.insert(argv.end(), {"-e", "inject=" + iniezione});
+    argv.insert(argv.end(), {std::filesystem::read_symlink("/proc/self/exe").string(),
+                             "--gtest_also_run_disabled_tests", "--gtest_filter=" + filtro});
+    return pdf_test::RunProgram(argv);
+}
+
+// One call of a trace: its name, its number among the calls of that name (from 1, as strace counts
+// them for an injection), and its line.
+struct Chiamata {
+    std::string nome;
+    int numero = 0;
+    std::string riga;
+};
+
+// The calls of a trace, in order.
+inline std::vector<Chiamata> chiamateTracciate(const std::string& traccia) {
+    std::ifstream in(traccia);
+    std::vector<Chiamata> chiamate;
+    std::map<std::string, int> contate;
+    for (std::string riga; std::getline(in, riga);) {
+        // "1234 openat(...) = 5</...>": the process number, then the call; a line that goes on
+        // from an earlier one ("<... resumed>") or tells of the process is no call of its own.
+        std::size_t inizio = riga.find_first_not_of("0123456789 ");
+        if (inizio == std::string::npos) continue;
+        const std::size_t aperta = riga.find('(', inizio);
+        if (aperta == std::string::npos || riga[inizio] == '<' || riga[inizio] == '+') continue;
+        const std::string nome = riga.substr(inizio, aperta - inizio);
+        chiamate.push_back({nome, ++contate[nome], riga});
+    }
+    return chiamate;
 }
 
 // The number, from 1, of the first read in the trace of a file whose path ends with `nome`

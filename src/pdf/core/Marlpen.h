@@ -107,6 +107,7 @@ struct MarlpenState {
     int m_ErrNumber = 0;
     std::string m_ErrSource;
     std::string m_ErrDescription;
+    platform::Cause m_ErrCause = platform::Cause::unknown;  // the host's, of the last error
 
     // Document properties (the information dictionary and the metadata).
     std::string m_Title = "(senza titolo)";
@@ -280,6 +281,9 @@ public:
     int ErrNumber() const { return m_ErrNumber; }
     const std::string& ErrSource() const { return m_ErrSource; }
     const std::string& ErrDescription() const { return m_ErrDescription; }
+    // The cause the host gave for the last error, when it was a failure of the document's own file
+    // (a full disk, a read-only disk or file, no permission); unknown for any other error.
+    platform::Cause ErrCause() const { return m_ErrCause; }
     // True when the last EndDoc wrote the whole document and gave it its name without a failure:
     // false while a document is open, after a BeginDoc that could not create its file and after a
     // write that failed on the way (no file was made then: the file of that name is as it was).
@@ -494,6 +498,8 @@ private:
     bool TextFiltered() const { return (m_TextFilters & 31) != 0; }
     void StoreError(std::string_view method, std::string_view detail, int number,
                     std::string_view description);
+    // The same for a failure of a file, with the host's cause.
+    void StoreError(std::string_view method, std::string_view detail, const platform::FileError& e);
     // True while a document is open; else records error 52 for method and returns false.
     bool DocumentOpen(std::string_view method);
     // Records the output file's failure, if any, for method.

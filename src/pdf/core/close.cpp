@@ -109,7 +109,7 @@ void Marlpen::EndDoc() {
     if (!e) e = m_Work->commit();
     m_Work.reset();
     if (e) {
-        StoreError("EndDoc", m_FileName, e.number, e.description);
+        StoreError("EndDoc", m_FileName, e);
         return;
     }
     m_Complete = true;

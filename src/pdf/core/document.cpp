@@ -135,7 +135,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
     if (e) {
         m_File.close();
         m_Work.reset();
-        StoreError("BeginDoc", name, e.number, e.description);
+        StoreError("BeginDoc", name, e);
         m_FileName.clear();
         return {};
     }
@@ -184,6 +184,12 @@ void Marlpen::StoreError(std::string_view method, std::string_view detail, int n
     m_ErrSource = "Marlpen.";
     m_ErrSource.append(method);
     m_ErrDescription = std::move(text);
+    m_ErrCause = platform::Cause::unknown;
+}
+
+void Marlpen::StoreError(std::string_view method, std::string_view detail, const platform::FileError& e) {
+    StoreError(method, detail, e.number, e.description);
+    m_ErrCause = e.cause;
 }
 
 bool Marlpen::DocumentOpen(std::string_view method) {
@@ -193,8 +199,7 @@ bool Marlpen::DocumentOpen(std::string_view method) {
 }
 
 void Marlpen::CheckOutput(std::string_view method) {
-    if (const platform::FileError& e = m_File.error())
-        StoreError(method, m_FileName, e.number, e.description);
+    if (const platform::FileError& e = m_File.error()) StoreError(method, m_FileName, e);
 }
 
 // ---- Lines and objects

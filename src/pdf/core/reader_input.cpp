@@ -41,7 +41,10 @@ InputFile::~InputFile() {
 
 platform::FileError InputFile::open(const std::filesystem::path& host) {
     close();
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: opening a FIFO (or a device) for reading would wait for a writer, for ever.
+    // Only a regular file is read; anything else is refused as a folder is. The reads that follow
+    // wait as usual.
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Failure(errno, host);
     struct stat info;
     if (::fstat(fd, &info) != 0) {
@@ -49,9 +52,16 @@ platform::FileError InputFile::open(const std::filesystem::path& host) {
         ::close(fd);
         return Failure(e, host);
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Failure(EISDIR, host);
+        platform::FileError e = Failure(EISDIR, host);
+        if (!S_ISDIR(info.st_mode)) e.description = "read " + host.string() + ": not a regular file";
+        return e;
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return Failure(e, host);
     }
     fd_ = fd;
     length_ = info.st_size;

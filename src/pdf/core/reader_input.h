@@ -23,8 +23,9 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Opens a host file for reading: error 53 when it is missing, 75 for a folder, 70 when it may
-    // not be read, 57 for any other failure.
+    // Opens a host file for reading, a regular file only: error 53 when it is missing, 75 for a
+    // folder or anything else that is not a regular file (a FIFO, a device: refused without
+    // waiting), 70 when it may not be read, 57 for any other failure.
     platform::FileError open(const std::filesystem::path& host);
     // Reads bytes held in memory, which must outlive the reading.
     void openMemory(std::string_view bytes);

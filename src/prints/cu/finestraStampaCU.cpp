@@ -171,6 +171,8 @@ void finestraStampaCU::stampaCertificazioni() {
             // only in part counts as padded with blanks).
             if (std::string_view(r).substr(1, 9).find_first_not_of(' ') == std::string_view::npos) continue;
             certificato();
+            // A model page that could not be read stops the print: nothing further to read.
+            if (documentoPdf.fermato()) break;
         }
         documentoPdf.termina();
     }

@@ -51,9 +51,9 @@ protected:
 
     // The run's start, before the first record: a print with state of its own resets it here.
     virtual void iniziaStampa() {}
-    // The pages of one certificate, the record of `numrec` read in the channel's buffer. False
-    // when the record could not be unpacked: it is not printed.
-    virtual bool certificato() = 0;
+    // The pages of one certificate, from the record of `numrec` as the loop read it into the
+    // channel's buffer.
+    virtual void certificato() = 0;
 
     // The arrays the pages read: the window's `campi` (with the date of `Tx(3)` as the certificate
     // date) and the shared `campo` and `campo2`.

@@ -2,7 +2,7 @@
 
 #include "prints/cu/pagineCU.h"
 #include "recordfiles/testo.h"
-#include "records/archivioAutonomi.h"
+#include "records/recordAutonomo.h"
 
 namespace {
 
@@ -26,11 +26,12 @@ constexpr DescrizioneStampaCU descrizione{
 
 stlau::stlau(Modulo& m) : finestraStampaCU(m, descrizione) {}
 
-bool stlau::certificato() {
-    if (!scomponiACU(m_)) return false;
+void stlau::certificato() {
+    // The record the loop read and checked, not a second read of it: a read that failed there has
+    // stopped the print, and what is printed is what passed the checks.
+    campiDaAutonomo(m_.bufrec[m_.canale], m_.campo);
     const stampa::Valori v = valori();
     if (val(Tx(4).text()) != 0) documento().pagina(stampaCU::frontespizioAutonomi, v);
     documento().pagina(stampaCU::primaPagina, v);
     documento().pagina(stampaCU::paginaAutonomi, v);
-    return true;
 }

@@ -12,5 +12,5 @@ public:
     explicit stlau(Modulo& m);
 
 private:
-    bool certificato() override;
+    void certificato() override;
 };

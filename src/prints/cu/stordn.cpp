@@ -29,7 +29,7 @@ constexpr int campoQuadroCT = 16;
 
 stordn::stordn(Modulo& m) : finestraStampaCU(m, descrizione) {}
 
-bool stordn::certificato() {
+void stordn::certificato() {
     campiDaDipendente(m_.bufrec[m_.canale], m_.campo, m_.campo2);
     const stampa::Valori v = valori();
     if (frontespizioStampato != 1) {
@@ -46,5 +46,4 @@ bool stordn::certificato() {
     for (const stampa::Pagina* p : {&stampaCU::familiari, &stampaCU::intestazione, &stampaCU::previdenziali,
                                     &stampaCU::tfr1, &stampaCU::tfr2, &stampaCU::annotazioni})
         documento().pagina(*p, v);
-    return true;
 }

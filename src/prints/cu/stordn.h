@@ -13,7 +13,7 @@ public:
 
 private:
     void iniziaStampa() override { frontespizioStampato = 0; }
-    bool certificato() override;
+    void certificato() override;
 
     int frontespizioStampato = 0;  // 1 once cuo1021 is in the document
 };

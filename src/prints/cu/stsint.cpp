@@ -36,7 +36,7 @@ constexpr int campoFineRapporto = 30;
 
 }  // namespace
 
-bool stsint::certificato() {
+void stsint::certificato() {
     campiDaDipendente(m_.bufrec[m_.canale], m_.campo, m_.campo2);
     const stampa::Valori v = valori();
     stampa::Documento& d = documento();
@@ -60,5 +60,4 @@ bool stsint::certificato() {
         d.pagina(stampaCU::chiusura, v, false);
     }
     d.chiudiPagina();
-    return true;
 }

@@ -10,5 +10,5 @@ public:
     explicit stsint(Modulo& m);
 
 private:
-    bool certificato() override;
+    void certificato() override;
 };

@@ -5,8 +5,9 @@
 // RCU file the rows they print), `Check(3)` the quadro SX. The opening loads records 1 and 3 of
 // the CU's FCU file into `campi` (with the print's defaults for fields 55 to 57) and the RCU
 // capacity from record 2; `Command1` prints and closes the window, `Esci` closes it. A record of
-// FCU, an RCU row or the quadro SX that cannot be read stops the print with its box: nothing is
-// printed, the earlier print and the RCU file stay as they were.
+// FCU, an RCU row or the quadro SX that cannot be read, or a model page that cannot be read when its
+// page is drawn (stampa::Documento), stops the print with its box: nothing is printed, the earlier
+// print and the RCU file stay as they were.
 
 #include <string>
 

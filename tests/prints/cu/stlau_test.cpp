@@ -287,7 +287,7 @@ TEST_F(StlauTest, AnOutputFileThatCannotBeWrittenStaysAsItWasAndNothingIsLeftBes
             pdf(), c.immutabile ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
         const testing_support::FileImmutabile blocco(c.immutabile ? pdf() : std::string());
         if (c.immutabile && !blocco.set()) GTEST_SKIP() << "this host cannot lock a file against writing";
-        a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::err::permissionDenied), "rp2020");
+        a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::Cause::readOnlyFile), "rp2020");
         stampa("stlau");
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         EXPECT_TRUE(a.programs.opened.empty());
@@ -340,7 +340,7 @@ TEST_F(StlauTest, AnOutputFileThatFailsOnTheWayLeavesTheEarlierPrintAndNoPartial
     const std::string prima = a.leggi(uscita);
     const auto cartella = a.files.list("c:\\vrel\\vr770\\2020");
     a.programs.opened.clear();
-    a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::err::diskFull), "rp2020");
+    a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::Cause::noSpace), "rp2020");
     {
         testing_support::LimiteDimensione disco(4000);  // the document needs more
         stampa("stlau");

@@ -264,7 +264,7 @@ TEST_F(RCUTest, AnOutputFileThatCannotBeWrittenPrintsNothingAndLeavesTheRCU) {
 TEST_F(RCUTest, APrintThatFailsOnAFullDiskMarksNoRow) {
     const auto prima = testing_support::istantanea(a.root.path());
     ASSERT_EQ(a.leggi(rcu).size(), 18u * 300);
-    a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::err::diskFull), "rp2020");
+    a.desktop.expect(stampa::testoFileNonScritto(uscita, platform::Cause::noSpace), "rp2020");
     {
         testing_support::LimiteDimensione pieno(18 * 300 + 1000);
         stampa();
