@@ -2,9 +2,9 @@
 // empty file, or nothing. Every other file of the tree (the 2019 archives, the sister products'
 // and the accounting product's files, the sibling programs, a pipe) and the names of the totals
 // reports are refused before anything is written; a file that cannot be read to check is refused
-// too, and a name too long for the work file says so. A read or a call that changes the disk
-// failing at any point of either run is never followed by the success box, and leaves every file
-// as it was or as the run makes it.
+// too, and a name too long for the work file says so. An archive table whose capacity is not a
+// number stops both supplies. A read or a call that changes the disk failing at any point of either
+// run is never followed by the success box, and leaves every file as it was or as the run makes it.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -220,6 +220,39 @@ TEST(DestinazioneFornitura, ANameTooLongSaysSo) {
                           nonMemorizzata);
         }
     }
+}
+
+// A capacity of the archive table that does not read as a number (a sign, letters, a point, NUL
+// characters) stops the supply that reads it, naming the CU and the field; nothing is written and
+// the earlier supply stays.
+TEST(DestinazioneFornitura, ACapacityThatIsNoNumberStopsTheSupply) {
+    const std::string capienze[] = {"-5  ", "ab  ", "5x  ", "1.5 ", "+5  ", std::string(4, '\0')};
+    for (const Finestra& f : finestre) {
+        const bool dipendenti = std::string(f.nome) == "createl";
+        for (const std::string& capienza : capienze) {
+            SCOPED_TRACE(std::string(f.nome) + " [" + capienza + "]");
+            Ambiente a;
+            prepara(a);
+            a.scrivi(fcu7, frontespizio7() + (dipendenti ? tabella7(capienza) : tabella7("5   ", capienza)));
+            const auto prima = istantanea(a.root.path());
+            Corsa c(a, f);
+            rifiutata(a, c, prima,
+                      std::string("Tabella archivi della CU 7 non valida: il numero di records per ") +
+                          (dipendenti ? "Lavoratori Dipendenti" : "Lavoratori Autonomi") +
+                          " non e' un numero");
+        }
+    }
+}
+
+// The capacity of the other kind's archive is not the run's concern; blanks read 0, as stored by
+// the table window for an archive not used.
+TEST(DestinazioneFornitura, OnlyTheCapacityTheRunReadsIsChecked) {
+    Ambiente a;
+    prepara(a);
+    a.scrivi(fcu7, frontespizio7() + tabella7("5   ", "ab  "));
+    Corsa c(a, finestre[0]);
+    EXPECT_EQ(c.elabora(), (std::vector<std::string>{fine, avvisoReport(finestre[0])}));
+    EXPECT_EQ(fornitura_fixture::records(a.leggi(tcu7)).size(), 13u);  // A, B, 5 x (D, G), Z
 }
 
 // Each read of a run failing in turn, as a damaged disk fails it: the run stops with the record
