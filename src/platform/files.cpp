@@ -536,6 +536,48 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
     return readRegular(host, bytes.max_size(), bytes, size, faults_);
 }
 
+FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::string& bytes,
+                                std::int64_t& length) const {
+    bytes.clear();
+    length = -1;
+    fs::path host;
+    if (FileError e = map(winPath, host)) return e;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT && folderExists(host.parent_path()))
+            return failure(err::fileNotFound, "file not found: " + host.string());
+        return hostFailure(e, "open", host);
+    }
+    FileError result;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        result = hostFailure(errno, "fstat", host);
+    } else if (!S_ISREG(st.st_mode)) {
+        result = failure(err::pathFileAccess, "not a regular file: " + host.string());
+    } else {
+        bytes.resize(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t r =
+                got == 0 && injectedRead(faults_)
+                    ? -1
+                    : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                result = hostFailure(errno, "read", host);
+                break;
+            }
+            if (r == 0) break;  // the file was cut meanwhile
+            got += static_cast<std::size_t>(r);
+        }
+        bytes.resize(result ? 0 : got);
+        if (!result) length = st.st_size;
+    }
+    ::close(fd);
+    return result;
+}
+
 FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxBytes, std::string& bytes,
                          std::uint64_t& size) {
     return readRegular(hostPath, maxBytes, bytes, size);

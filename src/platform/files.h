@@ -233,6 +233,13 @@ public:
     FileError openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const;
     // Reads a whole file (53 when missing).
     FileError readAll(std::string_view winPath, std::string& bytes) const;
+    // Reads up to n bytes from the start of an existing regular file, and its length, changing
+    // nothing: 53 when no entry has the name (its folder exists), 76 when a folder on the way does
+    // not exist, 75 when it is not a regular file (a pipe or a device is never waited for); any
+    // other failure, of the name's check or of the read, is the host's error. The read is one of
+    // the fault plan's reads.
+    FileError readStart(std::string_view winPath, std::size_t n, std::string& bytes,
+                        std::int64_t& length) const;
 
     bool exists(std::string_view winPath) const;
     bool isFile(std::string_view winPath) const;

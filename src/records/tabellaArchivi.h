@@ -83,6 +83,16 @@ inline std::string capacitaNonValida(int archivio) {
     return std::string("Numero di records non valido per ") + archiviTabella[archivio - 1] + ": ";
 }
 
+// Whether a capacity, as stored or as entered, reads as the whole number it means: blanks around at
+// most four digits, or blanks alone (0). A sign, a point or any other character is no capacity.
+inline bool capacitaLeggibile(std::string_view capacita) {
+    const std::string c = trim(capacita);
+    if (c.size() > 4) return false;
+    for (char ch : c)
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
 // Why the entries cannot be stored in the table, or "" when they can. voci holds the tipologia and
 // the three capacities, trimmed. The tipologia is one of 1, 2 and 3, the only ones the windows and
 // the recount know; a capacity takes at most four digits, so that its field is not cut (an empty
@@ -90,12 +100,9 @@ inline std::string capacitaNonValida(int archivio) {
 inline std::string erroreTabellaArchivi(const std::array<std::string, 4>& voci) {
     if (voci[0] != "1" && voci[0] != "2" && voci[0] != "3")
         return "Tipologia non valida: indicare un solo carattere (1, 2 o 3)";
-    for (int i = 1; i <= 3; ++i) {
-        const std::string& c = voci[static_cast<std::size_t>(i)];
-        bool cifre = c.size() <= 4;
-        for (char ch : c) cifre = cifre && ch >= '0' && ch <= '9';
-        if (!cifre) return capacitaNonValida(i) + "indicare un numero di al massimo 4 cifre";
-    }
+    for (int i = 1; i <= 3; ++i)
+        if (!capacitaLeggibile(voci[static_cast<std::size_t>(i)]))
+            return capacitaNonValida(i) + "indicare un numero di al massimo 4 cifre";
     return "";
 }
 

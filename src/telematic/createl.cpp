@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
@@ -54,8 +53,9 @@ void createl::creaTelematicoDipendenti() {
     if (!leggiFrontespizio(telematico::ultimoMaiuscoloDipendenti)) return;
     const Tabella tabella = leggiTabella();
     if (!tabella.letta) return;
-    capienzaDipendenti_ = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[2]))));
     if (tabella.tipologia == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
+    capienzaDipendenti_ = capienzaTabella(tabella, 2);
+    if (capienzaDipendenti_ < 0) return;
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
         !stop.empty())
         return ferma(stop);

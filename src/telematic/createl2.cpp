@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 #include "recordfiles/archivi.h"
@@ -56,8 +55,9 @@ void createl2::creaTelematicoAutonomi() {
     if (!leggiFrontespizio(telematico::ultimoMaiuscoloAutonomi)) return;
     const Tabella tabella = leggiTabella();
     if (!tabella.letta) return;
-    const auto capienza = static_cast<long long>(std::max(0.0, std::floor(val(tabella.campi[3]))));
     if (tabella.tipologia == 1) return ferma("La CU deve essere per LA, quella selezionata e' per LD ");
+    const long long capienza = capienzaTabella(tabella, 3);
+    if (capienza < 0) return;
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
         !stop.empty())
         return ferma(stop);

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "recordfiles/archivi.h"
-#include "telematic/nomiRiservati.h"
+#include "telematic/destinazione.h"
 #include "ui/keys.h"
 
 namespace telematico {
@@ -12,7 +12,6 @@ namespace telematico {
 namespace {
 
 constexpr const char* titoloStop = "Accesso";
-constexpr const char* nonMemorizzata = ": fornitura non memorizzata";
 
 // A count in nine digits with leading zeros.
 std::string noveCifre(int n) {
@@ -40,18 +39,17 @@ bool FileTelematico::crea(const std::string& percorso) {
     percorso_ = percorso;
     scritti_ = suDisco_ = 0;
     conteggi_.fill(0);
-    // A name of the system's own files would replace an archive, a table or a model page with the
-    // supply: it is refused before anything is written.
-    if (nomeRiservato(m_, percorso)) {
-        fallisce("Il nome " + percorso +
-                 " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" +
-                 nonMemorizzata);
+    // A name the supply may not take (one of the system's, or a file that is no earlier supply) is
+    // refused before anything is written.
+    if (const std::string rifiuto = destinazioneRifiutata(m_, percorso); !rifiuto.empty()) {
+        fallisce(rifiuto);
         return false;
     }
     // The work file: a new file beside the supply file, under a name of its own, held by this run
     // (the work files of the same supply that earlier runs left when they were stopped go now).
-    if (m_.host.files.createWork(percorso, lavoro_)) {
-        fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
+    if (const platform::FileError e = m_.host.files.createWork(percorso, lavoro_)) {
+        fallisce("Impossibile creare il file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
+                 nonMemorizzata);
         return false;
     }
     impostaCanale(m_, canaleTelematico, lavoro_->path(), lunghezzaRecord);
@@ -228,6 +226,12 @@ bool FileTelematico::concludi() {
         return false;
     }
     chiudiCanale(m_, canaleTelematico);
+    // What holds the name now is checked again: a file that came there while the run wrote is no
+    // more replaced than one that was there when it began.
+    if (const std::string rifiuto = destinazioneRifiutata(m_, percorso_); !rifiuto.empty()) {
+        fallisce(rifiuto);
+        return false;
+    }
     if (lavoro_->commit()) {
         fallisce("Impossibile scrivere il file telematico " + percorso_ + nonMemorizzata);
         return false;

@@ -9,7 +9,9 @@
 // supply file's name only when record Z is written and the file is on the disk: a run that stops
 // before leaves no file that looks like a supply, an earlier supply of that name stays as it was
 // until then, and a power cut after the end of the run cannot leave an empty or short supply
-// under its name. The work file is channel 8 of the record layer (record length 1,900), opened by
+// under its name. The name itself may be one of nothing, of an earlier supply file or of an empty
+// file only (destinazione.h): it is checked before anything is written and again before the work
+// file takes it. The work file is channel 8 of the record layer (record length 1,900), opened by
 // it. The run holds its work file while it writes (platform::WorkFile), so that one left by a run
 // that was killed is told from one still being written: the next run of the same supply removes
 // the former.
@@ -21,7 +23,8 @@
 // no empty record. The counts of each kind are the records actually written, and record Z reports
 // them.
 //
-// A failure (the work file cannot be created, a write fails, the file cannot take its name) is told
+// A failure (a name the supply may not take, the work file cannot be created, a write fails, the
+// file cannot take its name) is told
 // to the user once, in a box titled "Accesso" with the stop icon; from then on the writer writes
 // nothing, `ok()` is false and the run stops. A writer that goes away before `concludi` has
 // succeeded removes its work file.

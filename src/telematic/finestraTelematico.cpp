@@ -248,6 +248,16 @@ finestraTelematico::Tabella finestraTelematico::leggiTabella() {
     return t;
 }
 
+long long finestraTelematico::capienzaTabella(const Tabella& t, int campo) {
+    const std::string& capienza = t.campi[static_cast<std::size_t>(campo)];
+    if (!capacitaLeggibile(capienza)) {
+        ferma("Tabella archivi della CU " + m_.codcu + " non valida: il numero di records per " +
+              archiviTabella[campo - 2] + " non e' un numero");
+        return -1;
+    }
+    return static_cast<long long>(val(capienza));
+}
+
 bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso, int lunghezza,
                                          const char* mancante) {
     impostaCanale(m_, canale, percorso, lunghezza);

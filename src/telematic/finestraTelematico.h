@@ -63,6 +63,11 @@ protected:
         std::vector<std::string> campi;
     };
     Tabella leggiTabella();
+    // The capacity of the payee archive that bounds the run's walk: field `campo` of the table (2
+    // DCU, 3 ACU) read as a number. A capacity that does not read as a whole number (a sign, a point,
+    // letters) stops the run, naming the CU and the field: a walk bounded by it would leave out
+    // certifications and pass for whole. -1 after a stop.
+    long long capienzaTabella(const Tabella& t, int campo);
     // The payee archive of the run on `canale`: it must exist (else the stop `mancante`) and open
     // (else the record layer has said why). False after a stop.
     bool apriPercipienti(int canale, const std::string& percorso, int lunghezza, const char* mancante);

@@ -23,6 +23,7 @@ namespace {
 using testing_support::Ambiente;
 using namespace autonomi_fixture;
 using fornitura_fixture::blocchi;
+using fornitura_fixture::fornituraPrecedente;
 using fornitura_fixture::records;
 
 const std::string titolo = "Accesso";
@@ -381,7 +382,7 @@ using testing_support::LimiteDimensione;  // the host refuses to let a file grow
 // A supply file that cannot be written is never reported as made: no success message, no report,
 // no file under the supply's name, and an earlier supply stays.
 TEST_F(Createl2Test, AFailedWriteIsNeverReportedAsSuccess) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     apri();
     a.desktop.expect(
         "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\CUA721: fornitura non "
@@ -392,7 +393,7 @@ TEST_F(Createl2Test, AFailedWriteIsNeverReportedAsSuccess) {
         d->click("Command2");
     }
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
-    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_FALSE(a.esiste(uscita + ".tmp"));
     EXPECT_FALSE(a.esiste(report));
     EXPECT_TRUE(w->loaded());

@@ -176,7 +176,7 @@ TEST_F(CertificazioniTest, ANormalSupplyFromReadOnlyArchivesIsWhole) {
 // was with nothing beside it. It runs only when that test starts it (CU770_FORNITURA_GUASTA set).
 TEST_F(CertificazioniTest, DISABLED_UnaFornituraDaUnArchivioIlleggibile) {
     ASSERT_NE(std::getenv("CU770_FORNITURA_GUASTA"), nullptr) << "started only by AnEmployeeRecordThat...";
-    a.scrivi(uscita, "the earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     const auto cartella = a.files.list("D:\\vrel\\vr770\\2020\\dati");
     if (std::string(std::getenv("CU770_FORNITURA_GUASTA")) == "1") {
         a.desktop.answer(ui::mb::OK);  // the record layer's box for the read
@@ -185,7 +185,7 @@ TEST_F(CertificazioniTest, DISABLED_UnaFornituraDaUnArchivioIlleggibile) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         for (const auto& b : a.desktop.boxes())
             EXPECT_EQ(b.text.find("Memorizazione"), std::string::npos) << "success after a read error";
-        EXPECT_EQ(a.leggi(uscita), "the earlier supply");
+        EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
         EXPECT_EQ(a.files.list("D:\\vrel\\vr770\\2020\\dati"), cartella) << "nothing beside it";
     } else {
         elaboraConSuccesso();  // the run that finds where the employee archive is first read
@@ -270,12 +270,12 @@ TEST_F(CertificazioniTest, AChosenRecordThatCannotBeCertifiedStopsTheRun) {
 }
 
 TEST_F(CertificazioniTest, NoToTheConfirmationEndsTheRunWithoutAMessage) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     scegli(1, "1");
     a.desktop.expect(domanda("NERI"), "rp2020", ui::mb::No);
     d->click("Command2");
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
-    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_FALSE(a.esiste(uscita + ".tmp"));
     EXPECT_TRUE(w->loaded());
 }

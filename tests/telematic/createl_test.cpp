@@ -328,7 +328,7 @@ TEST_F(CreatelTest, ElaboraRefusesWhileNoCertificationIsShown) {
 // order of the run; each row puts that one right. No stop leaves a file under the supply's name,
 // and an earlier supply of that name stays as it was.
 TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     a.scrivi(fcu, frontespizio().a(193, "    ").a(223, " ").a(224, "        ").s + tabella("2"));
     a.files.remove(dcu);
     apri();
@@ -373,7 +373,7 @@ TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
         EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
         EXPECT_EQ(a.desktop.boxes().back().buttons, ui::mb::OKOnly);
         EXPECT_TRUE(w->loaded());
-        EXPECT_EQ(a.leggi(uscita), "earlier supply");
+        EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
         EXPECT_FALSE(a.esiste(uscita + ".tmp"));
         p.correggi(*this);
     }
@@ -593,8 +593,9 @@ TEST_F(CreatelTest, ANewNameBesideTheArchivesIsWritten) {
     EXPECT_EQ(a.leggi(fcu), frontespizio().s + tabella());
 }
 
+// An earlier supply longer than the new one leaves nothing of itself.
 TEST_F(CreatelTest, ASecondRunReplacesTheSupplyFile) {
-    a.scrivi(uscita, std::string(9000, 'x'));
+    a.scrivi(uscita, fornituraPrecedente(3));
     apri();
     elaboraConSuccesso();
     EXPECT_EQ(a.leggi(uscita), recordA() + recordB() + recordZ());

@@ -187,11 +187,11 @@ TEST_F(FileTelematicoTest, RecordsReachTheFileInTheirOrderAcrossTheQueue) {
 }
 
 TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     FileTelematico f(a.m);
     ASSERT_TRUE(f.crea(uscita));
     for (int i = 1; i <= 40; ++i) scriviRiga(f, i);  // some of them already written
-    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_EQ(rimasti(a), std::vector<std::string>{f.lavoro().substr(cartella.size() + 1)});
     ASSERT_TRUE(f.concludi());
     EXPECT_EQ(a.leggi(uscita).size(), 41u * 1900);
@@ -247,13 +247,13 @@ TEST(FileTelematicoSulDisco, TheRecordsAndTheNameAreFlushedInThatOrder) {
 }
 
 TEST_F(FileTelematicoTest, AFileLeftBeforeRecordZIsRemovedAndTheEarlierSupplyStays) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     {
         FileTelematico f(a.m);
         ASSERT_TRUE(f.crea(uscita));
         for (int i = 1; i <= 40; ++i) scriviRiga(f, i);
     }
-    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_TRUE(rimasti(a).empty());
     EXPECT_FALSE(a.m.file[8]);
 
@@ -263,7 +263,7 @@ TEST_F(FileTelematicoTest, AFileLeftBeforeRecordZIsRemovedAndTheEarlierSupplySta
     g.abbandona();
     EXPECT_FALSE(g.ok());
     EXPECT_FALSE(g.concludi());
-    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_TRUE(rimasti(a).empty());
 }
 
@@ -279,7 +279,8 @@ TEST_F(FileTelematicoTest, TheWorkFileIsNeverAFileThatWasThere) {
     EXPECT_TRUE(rimasti(a).empty());
 
     // A second writer beside a first one still at work takes a name of its own and leaves the
-    // first one's file alone.
+    // first one's file alone. (The file above holds records B alone, no earlier supply: it goes.)
+    a.files.remove(uscita);
     FileTelematico g(a.m);
     ASSERT_TRUE(g.crea(uscita));
     const std::string primo = g.lavoro();
@@ -338,7 +339,7 @@ private:
 // A run killed while it writes leaves its work file; the next run of the same supply removes it,
 // and leaves the work files of a run still at work and of another supply, and the user's files.
 TEST_F(FileTelematicoTest, TheNextRunRemovesTheWorkFilesOfKilledRunsOfTheSupplyAndNothingElse) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     a.scrivi(proprio, "the user's own");
     const std::string altroProprio = cartella + "\\~TCU1.txt";
     a.scrivi(altroProprio, "the user's too");
@@ -387,7 +388,7 @@ TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {
 using testing_support::LimiteDimensione;  // the host refuses to let a file grow past it
 
 TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
-    a.scrivi(uscita, "earlier supply");
+    a.scrivi(uscita, fornituraPrecedente());
     const std::string messaggio =
         "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\TCU1: fornitura non "
         "memorizzata";
@@ -402,7 +403,7 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
         EXPECT_FALSE(f.concludi());
     }
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "one message, then nothing more is written";
-    EXPECT_EQ(a.leggi(uscita), "earlier supply");
+    EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_TRUE(rimasti(a).empty());
 
     // A failure at the end, when record Z and the rest go to the file.
@@ -432,6 +433,25 @@ TEST_F(FileTelematicoTest, ANameThatCannotBeTakenStopsWithAMessage) {
     EXPECT_FALSE(f.ok());
     EXPECT_TRUE(a.files.isFolder(uscita));
     EXPECT_TRUE(rimasti(a).empty());
+}
+
+// A file that comes under the supply's name while the run writes is checked as one that was there
+// when it began: a user's file is not replaced, the run says why and leaves no work file.
+TEST_F(FileTelematicoTest, AFileThatComesUnderTheNameMeanwhileIsNotReplaced) {
+    FileTelematico f(a.m);
+    ASSERT_TRUE(f.crea(uscita));
+    scriviRiga(f, 1);
+    a.scrivi(uscita, "a letter the user saved meanwhile");
+    a.desktop.expect(
+        "Il nome D:\\vrel\\vr770\\2020\\dati\\TCU1 e' di un file che non e' un file telematico: fornitura "
+        "non "
+        "memorizzata",
+        "Accesso");
+    EXPECT_FALSE(f.concludi());
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.leggi(uscita), "a letter the user saved meanwhile");
+    EXPECT_TRUE(rimasti(a).empty());
+    EXPECT_FALSE(a.m.file[8]);
 }
 
 TEST_F(FileTelematicoTest, BlocksWithoutARecordBeingBuiltGoNowhere) {

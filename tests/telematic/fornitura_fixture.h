@@ -45,6 +45,15 @@ struct Record : Testo {
     std::string testo() const { return s + "A\r\n"; }
 };
 
+// An earlier supply file, as a run of the year before today's left it: records A and B, `d`
+// records D, and Z, each framed as every record of the file.
+inline std::string fornituraPrecedente(int d = 0) {
+    std::string f = Record().a(1, "A").a(16, "CUR21").a(21, "10").testo();
+    f += Record().a(1, "B").a(2, "RSSMRA80A01H501U").a(18, "00000001").testo();
+    for (int i = 1; i <= d; ++i) f += Record().a(1, "D").a(2, "RSSMRA80A01H501U").a(89, "1").testo();
+    return f + Record().a(1, "Z").a(16, "000000001").a(34, "00000000" + std::to_string(d % 10)).testo();
+}
+
 // Frontispiece record 1 of a CU (1,200 characters): "$" and the fields at their positions.
 struct Frontespizio : Testo {
     Frontespizio() : Testo(1200) { a(1, "$"); }

@@ -1,0 +1,81 @@
+#include "telematic/destinazione.h"
+
+#include <filesystem>
+
+#include "platform/cp1252.h"
+#include "recordfiles/archivi.h"
+#include "telematic/nomiRiservati.h"
+#include "telematic/tracciato.h"
+
+namespace telematico {
+
+namespace {
+
+// A totals report of any CU, as the runs name it: "REPT" or "REPA", the CU code's digits, ".TXT".
+bool nomeReport(std::string_view nome) {
+    for (std::string_view prefisso : {"REPT", "REPA"}) {
+        if (!nome.starts_with(prefisso) || !nome.ends_with(".TXT") || nome.size() < prefisso.size() + 4)
+            continue;
+        bool cifre = true;
+        for (char c : nome.substr(prefisso.size(), nome.size() - prefisso.size() - 4))
+            cifre = cifre && c >= '0' && c <= '9';
+        if (cifre) return true;
+    }
+    return false;
+}
+
+std::string numeroErrore(int n) {
+    return " (errore tipo " + std::to_string(n) + ")";
+}
+
+}  // namespace
+
+bool fileTelematicoPrecedente(std::string_view testa, std::int64_t lunghezza) {
+    const std::string_view chiusura(chiusuraRecord);
+    return lunghezza > 0 && lunghezza % lunghezzaRecord == 0 &&
+           testa.size() >= static_cast<std::size_t>(lunghezzaRecord) && testa.front() == 'A' &&
+           testa.substr(lunghezzaDati, chiusura.size()) == chiusura;
+}
+
+std::string causaFornitura(const Modulo& m, const std::string& percorso, const platform::FileError& e) {
+    if (const std::string c = causaErrore(e); !c.empty()) return " (" + c.substr(2) + ")";
+    if (e.number == platform::err::badFileName) {
+        // A name the layer takes (within the root, every character allowed) that the host still
+        // refuses is one longer than the host allows.
+        std::filesystem::path host;
+        if (m.host.files.map(percorso, host)) return " (nome del file non valido)";
+        return " (nome del file troppo lungo)";
+    }
+    return "";
+}
+
+std::string destinazioneRifiutata(const Modulo& m, const std::string& percorso) {
+    const platform::FileSystem& files = m.host.files;
+    // A name of the system's own files would replace an archive, a table or a model page.
+    if (nomeRiservato(m, percorso))
+        return "Il nome " + percorso +
+               " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" + nonMemorizzata;
+    // The run writes its report after the supply: under the report's name it would replace it.
+    if (files.leadsInto(percorso, m.cartellaDati(), nomeReport))
+        return "Il nome " + percorso + " e' di un report di quadratura delle forniture" + nonMemorizzata;
+    // What holds the name, read to be checked: one record, and the length.
+    std::string testa;
+    std::int64_t lunghezza = -1;
+    const platform::FileError e = files.readStart(percorso, lunghezzaRecord, testa, lunghezza);
+    if (e.number == platform::err::fileNotFound || e.number == platform::err::pathNotFound) return "";
+    const std::string nonTelematico =
+        "Il nome " + percorso + " e' di un file che non e' un file telematico" + nonMemorizzata;
+    if (e.number == platform::err::pathFileAccess) return nonTelematico;  // no regular file
+    if (e.number == platform::err::badFileName)
+        return "Impossibile creare il file telematico " + percorso + causaFornitura(m, percorso, e) +
+               nonMemorizzata;
+    if (e) {
+        const std::string causa = causaFornitura(m, percorso, e);
+        return "Impossibile controllare il file " + percorso +
+               (causa.empty() ? numeroErrore(e.number) : causa) + nonMemorizzata;
+    }
+    if (lunghezza == 0 || fileTelematicoPrecedente(testa, lunghezza)) return "";
+    return nonTelematico;
+}
+
+}  // namespace telematico
