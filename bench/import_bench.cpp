@@ -1,3 +1,5 @@
+// Two measures of the page import.
+//
 // A print as the CU prints make them: a document of N pages, each importing page 1 of the same
 // model and drawing 100 field values over it in bold CourierNew (and, to tell the import's share
 // apart, the same document without the texts; the same document with its text streams deflated,
@@ -7,10 +9,18 @@
 // the file's lines one at a time to a buffered stream (as the writer hands on its lines); the bulk
 // write, for scale, hands the whole file to stdio in 64 KB pieces.
 //
+// Every page of a large print imported into a new document: the print of 100 and of 1,000
+// certificates as the ordinary CU print lays them out (1 + 11 N pages: the first over one model,
+// each certificate's eleven over eleven more, 100 field values a page), then a document that
+// imports each of its pages in turn, against qpdf reading the same print and writing it to a new
+// file. Reported: the time of the import, qpdf's, their ratio, the pages, the print's size and
+// the peak memory of the process that imported.
+//
 // Each run is a child process of its own, so that its peak memory is its own: the peak of 1,000
 // pages against that of 10,000 shows how memory grows with the page count.
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,6 +39,8 @@
 #include "platform/services.h"
 #include "radice_bench.h"
 
+extern char** environ;
+
 namespace {
 
 struct World {
@@ -45,12 +57,13 @@ struct World {
 };
 
 // A model page: an A4 page of 400 small captions and a few titles.
-void WriteModel(World& w) {
+void WriteModel(World& w, const std::string& name = "c:\\modello.pdf",
+                const std::string& title = "CERTIFICAZIONE UNICA 2021") {
     Marlpen model(w.host());
-    model.BeginDoc("c:\\modello.pdf");
+    model.BeginDoc(name);
     model.BeginPage();
     model.SetFont("Times", 12, 1);
-    model.DrawText(40, 40, "CERTIFICAZIONE UNICA 2021");
+    model.DrawText(40, 40, title);
     model.SetFont("Helvetica", 6);
     for (int i = 0; i < 400; ++i)
         model.DrawText(30.0f + static_cast<float>(i % 4) * 140, 70.0f + static_cast<float>(i / 4) * 7.5f,
@@ -149,6 +162,137 @@ BENCHMARK(BM_Print)
     ->Args({10000, 100, 514, -1})
     ->Args({10000, 100, 0, 4096 + 4})
     ->ArgNames({"pages", "texts", "compression", "protection"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- Every page of a large print imported into a new document
+
+const char* const fieldValues[] = {"RSSMRA80A01H501U", "ROSSI MARIO", "MILANO", "01/01/2020",  "12.345,67",
+                                   "1.234,00",         "X",           "2020",   "00123456789", "VIA ROMA 1"};
+
+// The print of `certificates` certificates laid out as the ordinary CU print lays it out: a first
+// page over model 1, then eleven pages per certificate over models 2 to 12, each with 100 values.
+// Returns its page count.
+int WriteLargePrint(World& w, int certificates) {
+    for (int m = 1; m <= 12; ++m)
+        WriteModel(w, "c:\\cuo" + std::to_string(m) + ".pdf", "MODELLO " + std::to_string(m));
+    Marlpen pdf(w.host());
+    pdf.SetScale(3);
+    pdf.BeginDoc("c:\\stampa.pdf");
+    pdf.SetFont("CourierNew", 8, 1);
+    const int pages = 1 + 11 * certificates;
+    for (int p = 0; p < pages; ++p) {
+        pdf.BeginPage();
+        const int m = p == 0 ? 1 : 2 + (p - 1) % 11;
+        pdf.ImportPage("c:\\cuo" + std::to_string(m) + ".pdf", 1, 0, 0, 0, 0);
+        pdf.SetFont("CourierNew", 10, 1);
+        pdf.SetColorText("Black");
+        for (int i = 0; i < 100; ++i)
+            pdf.DrawText(1.0f + static_cast<float>(i % 4) * 5, 1.5f + static_cast<float>(i / 4) * 1.1f,
+                         fieldValues[(i + p) % 10]);
+    }
+    pdf.EndDoc();
+    return pdf.ErrNumber() == 0 ? pages : -pdf.ErrNumber();
+}
+
+int Run(const std::vector<std::string>& argv) {
+    std::vector<std::string> strings = argv;
+    std::vector<char*> args;
+    for (std::string& s : strings) args.push_back(s.data());
+    args.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct ImportReport {
+    double seconds = 0, qpdfSeconds = 0;
+    long long bytes = 0;
+    int pages = 0;
+    int imported = 0;  // pages of the importing document
+    long peakKb = 0;
+    int error = 0;
+    int qpdfExit = 0;
+};
+
+// packed: the print as qpdf rewrites it with object streams (the page objects compressed in
+// them, a cross-reference stream), which the import then reads in place of the print.
+ImportReport ImportEveryPage(int certificates, bool packed) {
+    ImportReport r;
+    World w;
+    r.pages = WriteLargePrint(w, certificates);
+    if (r.pages <= 0) {
+        r.error = -r.pages;
+        return r;
+    }
+    const std::filesystem::path print = w.root / "c" / "stampa.pdf";
+    if (packed) {
+        const std::filesystem::path written = w.root / "c" / "scritta.pdf";
+        std::filesystem::rename(print, written);
+        r.qpdfExit = Run({"qpdf", "--object-streams=generate", written.string(), print.string()});
+        if (r.qpdfExit != 0) return r;
+    }
+    r.bytes = static_cast<long long>(std::filesystem::file_size(print));
+
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        Marlpen pdf(w.host());
+        pdf.BeginDoc("c:\\copia.pdf");
+        for (int p = 1; p <= r.pages; ++p) {
+            pdf.BeginPage();
+            pdf.ImportPage("c:\\stampa.pdf", p, 0, 0, 0, 0);
+        }
+        pdf.EndDoc();
+        r.error = pdf.ErrNumber();
+    }
+    r.seconds = Since(t0);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    r.peakKb = usage.ru_maxrss;
+    {
+        std::ifstream in(w.root / "c" / "copia.pdf", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        for (std::size_t at = 0; (at = bytes.find("/Type /Page ", at)) != std::string::npos; ++at)
+            ++r.imported;
+    }
+
+    // qpdf reads the same print and writes its pages to a new file.
+    const auto t1 = std::chrono::steady_clock::now();
+    r.qpdfExit = Run({"qpdf", print.string(), (w.root / "qpdf.pdf").string()});
+    r.qpdfSeconds = Since(t1);
+    return r;
+}
+
+void BM_ImportEveryPage(benchmark::State& state) {
+    const int certificates = static_cast<int>(state.range(0));
+    const bool packed = state.range(1) != 0;
+    ImportReport r;
+    for (auto _ : state) {
+        if (!misure::InAChild([certificates, packed] { return ImportEveryPage(certificates, packed); }, r))
+            state.SkipWithError("the child failed");
+        state.SetIterationTime(r.seconds);
+    }
+    if (r.error != 0) state.SkipWithError(("the writer recorded error " + std::to_string(r.error)).c_str());
+    if (r.imported != r.pages) state.SkipWithError("the import has not every page of the print");
+    if (r.qpdfExit != 0) state.SkipWithError("qpdf could not rewrite the print");
+    state.counters["pages"] = r.pages;
+    state.counters["print_MB"] = static_cast<double>(r.bytes) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(r.peakKb) / 1024;
+    state.counters["qpdf_ms"] = r.qpdfSeconds * 1000;
+    state.counters["x_qpdf"] = r.seconds / r.qpdfSeconds;
+}
+
+// Certificates of the print (1,101 and 11,001 pages), and whether qpdf has packed it in object
+// streams.
+BENCHMARK(BM_ImportEveryPage)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->ArgNames({"certificates", "packed"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

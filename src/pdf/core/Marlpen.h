@@ -1167,15 +1167,16 @@ public:
                 std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa);
     int GetInfo(const std::string& Filename);
     // The size of page PageNumber (from 1) of a file in the current unit, cut to one decimal, and
-    // its rotation in degrees. False, with the outputs untouched, when the file cannot be read or
+    // its rotation in degrees: the size of the part a viewer shows, its crop box within its media
+    // box, before the rotation. False, with the outputs untouched, when the file cannot be read or
     // has no such page. Page 0 gives 0, 0 and 0.
     bool GetInfoPage(const std::string& Filename, int PageNumber, float& Width, float& Height, int& Rotate);
-    // Draws page PageNumber of a file with its top-left corner at DestX, DestY, xDim wide and
-    // YDim high (current unit; both 0: the page's own size; one of them 0: the page's
-    // proportions). The first import of a page copies it into the document as a form XObject
-    // with everything its resources need; every later one draws that XObject again. A file that
-    // cannot be read, or a page that cannot be imported, draws nothing and is recorded in the
-    // error properties.
+    // Draws page PageNumber of a file as a viewer shows it (its crop box, turned by its rotation)
+    // with its top-left corner at DestX, DestY, xDim wide and YDim high (current unit; both 0: its
+    // size as shown; one of them 0: its proportions as shown). The first import of a page copies
+    // it into the document as a form XObject with everything its resources need; every later one
+    // draws that XObject again. A file that cannot be read, or a page that cannot be imported,
+    // draws nothing and is recorded in the error properties.
     void ImportPage(const std::string& Filename, int PageNumber = 1, float DestX = 0, float DestY = 0,
                     float xDim = 0, float YDim = 0);
 

@@ -5,6 +5,7 @@
 // The first import of a page reads everything it needs before it writes anything (import_copy.h),
 // so that a page that cannot be read leaves nothing behind in the document but the error.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -169,7 +170,7 @@ bool Marlpen::GetInfoPage(const std::string& Filename, int PageNumber, float& Wi
         if (platform::FileError e = f.Document->open(f.Name)) {
             problem = "the file cannot be read again";
         } else {
-            ok = pdf::ReadPageBox(f, PageNumber, problem);
+            ok = pdf::ReadPageBox(f, PageNumber, nullptr, problem);
             f.Document->close();
         }
         if (!ok) {
@@ -212,12 +213,14 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
         page.Imported = true;
     }
 
-    // Draw the form: its media box fills the area xDim x YDim whose top-left corner is at DestX,
-    // DestY. Content space runs downwards, so the y scale is negative, and the box's lower-left
-    // corner (which need not be the origin) goes to the area's bottom-left corner.
+    // Draw the form as the readers show the page: its visible box, turned clockwise by its
+    // rotation (a rotation that is no quarter turn they ignore), fills the area xDim x YDim whose
+    // top-left corner is at DestX, DestY. w and h are the page's size as shown.
+    const int turn = page.Rotate % 90 == 0 ? page.Rotate / 90 : 0;
+    const bool sideways = turn % 2 == 1;
     const float u = m_UnitFactor;
     SetXY(DestX, DestY);
-    const float w = page.Width, h = page.Height;
+    const float w = sideways ? page.Height : page.Width, h = sideways ? page.Width : page.Height;
     if (xDim == 0 && YDim == 0) {
         xDim = w / u;
         YDim = h / u;
@@ -228,20 +231,32 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
     }
     const float sx = xDim * u / w;
     const float sy = YDim * u / h;
-    const float tx = DestX * u - sx * page.X1;
-    const float ty = (DestY + YDim) * u + sy * page.Y1;
+    // The form's point (x, y) goes to the area's bottom-left corner plus (sx x', sy y'), where
+    // (x', y') is the point measured on the shown page from its lower-left corner: (x - x1, y -
+    // y1) unturned, (y - y1, x2 - x) a quarter turn, (x2 - x, y2 - y) half a turn, (y2 - y, x -
+    // x1) three quarters. Content space runs downwards, so the shown y counts negatively.
+    const float left = DestX * u, bottom = (DestY + YDim) * u;
+    const float x1 = page.X1, y1 = page.Y1, x2 = page.X1 + page.Width, y2 = page.Y1 + page.Height;
+    float m[6] = {sx, 0, 0, -sy, left - sx * x1, bottom + sy * y1};
+    if (turn == 1) {
+        const float q[6] = {0, sy, sx, 0, left - sx * y1, bottom - sy * x2};
+        std::copy(q, q + 6, m);
+    } else if (turn == 2) {
+        const float q[6] = {-sx, 0, 0, sy, left + sx * x2, bottom - sy * y2};
+        std::copy(q, q + 6, m);
+    } else if (turn == 3) {
+        const float q[6] = {0, -sy, -sx, 0, left + sx * y2, bottom + sy * x1};
+        std::copy(q, q + 6, m);
+    }
     // The four lines go into the content in one piece, as a print imports on every page.
     {
         pdf::Appender a(ContentBuffer(), 32 + 4 * numberTextMax + ImportedPageNameRoom());
         using pdf::Put;
         char* at = Put(a.at(), "\rq\r");
-        at = PutNumber(at, sx);
-        at = Put(at, " 0 0 ");
-        at = PutNumber(at, -sy);
-        at = Put(at, ' ');
-        at = PutNumber(at, tx);
-        at = Put(at, ' ');
-        at = PutNumber(at, ty);
+        for (int i = 0; i < 6; ++i) {
+            if (i > 0) at = Put(at, ' ');
+            at = PutNumber(at, m[i]);
+        }
         at = Put(at, " cm\r/");
         at = PutImportedPageName(at, fileIndex, PageNumber);
         at = Put(at, " Do\rQ");
@@ -263,18 +278,29 @@ bool Marlpen::ImportPageObject(pdf::ImportFileRecord& f, int p, std::string& pro
         ~Closer() { doc.close(); }
     } closer{doc};
 
-    if (!pdf::ReadPageBox(f, p, problem)) return false;
     const pdf::ImportPageRecord& page = f.Pages[static_cast<std::size_t>(p)];
     pdf::SourceObject pageObject;
     if (!doc.object(page.ObjectNumber, pageObject, false, problem)) return false;
     const pdf::Value& dictionary = pageObject.value;
+    if (!pdf::ReadPageBox(f, p, &dictionary, problem)) return false;
 
     // Resources, kept as a reference when they are one, so that pages sharing them share the copy.
     // A page without resources gets an empty dictionary.
-    pdf::Value resources, direct;
-    if (!pdf::InheritedValue(doc, dictionary, "Resources", resources, problem, false)) return false;
-    if (!doc.resolve(resources, direct, problem)) return false;
-    if (!direct.isDictionary()) {
+    pdf::Value resources;
+    if (!f.Inherited.value(doc, dictionary, "Resources", resources, problem, false)) return false;
+    bool isDictionary = resources.isDictionary();
+    if (resources.isReference()) {
+        const auto known = f.ResourceDictionaries.find(resources.integer);
+        if (known != f.ResourceDictionaries.end()) {
+            isDictionary = known->second;
+        } else {
+            pdf::Value direct;
+            if (!doc.resolve(resources, direct, problem)) return false;
+            isDictionary = direct.isDictionary();
+            f.ResourceDictionaries.emplace(resources.integer, isDictionary);
+        }
+    }
+    if (!isDictionary) {
         resources = pdf::Value();
         resources.kind = pdf::Value::Kind::Dictionary;
     }
@@ -350,6 +376,7 @@ bool Marlpen::ImportPageObject(pdf::ImportFileRecord& f, int p, std::string& pro
         CloseObj();
         f.CopiedAs[copier.sources()[i]] = o.number;
     }
+    for (std::int64_t n : copier.nulls()) f.CopiedAs[n] = 0;
 
     const int n = OpenObj(0);
     WriteLine("<< /Type /XObject /Subtype /Form /FormType 1");

@@ -1,5 +1,6 @@
 #include "pdf/core/import_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pdf/core/reader_pages.h"
@@ -32,6 +33,29 @@ bool DeclaresPdfA(SourceDocument& doc, const Value& catalog, std::string& proble
     if (!doc.resolve(list.items[0], first, problem)) return false;
     const Value* s = first.get("S");
     return s && s->isName("GTS_PDFA1");
+}
+
+// The corners of a box (MediaBox, CropBox): lower-left x, y and upper-right x, y, whichever two
+// opposite corners the array gives. usable: it is an array of four finite numbers enclosing some
+// area, of sizes a page can have. False, with the reason, when an element cannot be read.
+bool BoxCorners(SourceDocument& doc, const Value& box, double corners[4], bool& usable,
+                std::string& problem) {
+    usable = box.isArray() && box.items.size() == 4;
+    for (std::size_t i = 0; usable && i < 4; ++i) {
+        Value v;
+        if (!doc.resolve(box.items[i], v, problem)) return false;
+        usable = v.isNumber() && std::isfinite(v.number());
+        corners[i] = v.number();
+    }
+    if (!usable) return true;
+    const double x1 = std::min(corners[0], corners[2]), x2 = std::max(corners[0], corners[2]);
+    const double y1 = std::min(corners[1], corners[3]), y2 = std::max(corners[1], corners[3]);
+    usable = x2 - x1 > 0 && y2 - y1 > 0 && x2 - x1 <= 1e7 && y2 - y1 <= 1e7;
+    corners[0] = x1;
+    corners[1] = y1;
+    corners[2] = x2;
+    corners[3] = y2;
+    return true;
 }
 
 }  // namespace
@@ -114,39 +138,50 @@ platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesyst
     return {};
 }
 
-bool ReadPageBox(ImportFileRecord& record, int p, std::string& problem) {
-    ImportPageRecord& page = record.Pages[static_cast<std::size_t>(p)];
-    if (page.BoxKnown) return true;
+bool ReadPageBox(ImportFileRecord& record, int p, const Value* page, std::string& problem) {
+    ImportPageRecord& entry = record.Pages[static_cast<std::size_t>(p)];
+    if (entry.BoxKnown) return true;
     SourceDocument& doc = *record.Document;
     SourceObject o;
-    if (!doc.object(page.ObjectNumber, o, false, problem)) return false;
-    Value box;
-    if (!InheritedValue(doc, o.value, "MediaBox", box, problem)) return false;
-    double corner[4] = {};
-    bool good = box.isArray() && box.items.size() == 4;
-    for (std::size_t i = 0; good && i < 4; ++i) {
-        Value v;
-        good = doc.resolve(box.items[i], v, problem) && v.isNumber() && std::isfinite(v.number());
-        corner[i] = v.number();
+    if (!page) {
+        if (!doc.object(entry.ObjectNumber, o, false, problem)) return false;
+        page = &o.value;
     }
-    // Any two opposite corners make the box.
-    const double x1 = std::min(corner[0], corner[2]), x2 = std::max(corner[0], corner[2]);
-    const double y1 = std::min(corner[1], corner[3]), y2 = std::max(corner[1], corner[3]);
-    if (!good || !(x2 - x1 > 0) || !(y2 - y1 > 0) || x2 - x1 > 1e7 || y2 - y1 > 1e7) {
-        problem = box.isNull() ? "the page has no media box" : "the page has no usable media box";
+    Value media;
+    double m[4] = {};
+    bool usable = false;
+    if (!record.Inherited.value(doc, *page, "MediaBox", media, problem) ||
+        !BoxCorners(doc, media, m, usable, problem))
+        return false;
+    if (!usable) {
+        problem = media.isNull() ? "the page has no media box" : "the page has no usable media box";
         return false;
     }
+    // The crop box shows the part of the media box inside it; one that shows nothing, or is no
+    // box, is no crop box.
+    Value crop;
+    double c[4] = {};
+    if (!record.Inherited.value(doc, *page, "CropBox", crop, problem) ||
+        !BoxCorners(doc, crop, c, usable, problem))
+        return false;
+    if (usable) {
+        c[0] = std::max(c[0], m[0]);
+        c[1] = std::max(c[1], m[1]);
+        c[2] = std::min(c[2], m[2]);
+        c[3] = std::min(c[3], m[3]);
+        if (c[2] - c[0] > 0 && c[3] - c[1] > 0) std::copy(c, c + 4, m);
+    }
     Value rotate;
-    if (!InheritedValue(doc, o.value, "Rotate", rotate, problem)) return false;
+    if (!record.Inherited.value(doc, *page, "Rotate", rotate, problem)) return false;
     long long r = rotate.isNumber() && std::fabs(rotate.number()) < 1e9 ? std::llround(rotate.number()) : 0;
     r %= 360;
     if (r < 0) r += 360;
-    page.X1 = static_cast<float>(x1);
-    page.Y1 = static_cast<float>(y1);
-    page.Width = static_cast<float>(x2 - x1);
-    page.Height = static_cast<float>(y2 - y1);
-    page.Rotate = static_cast<int>(r);
-    page.BoxKnown = true;
+    entry.X1 = static_cast<float>(m[0]);
+    entry.Y1 = static_cast<float>(m[1]);
+    entry.Width = static_cast<float>(m[2] - m[0]);
+    entry.Height = static_cast<float>(m[3] - m[1]);
+    entry.Rotate = static_cast<int>(r);
+    entry.BoxKnown = true;
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pdf/core/reader_document.h"
+#include "pdf/core/reader_pages.h"
 #include "platform/files.h"
 
 namespace pdf {
@@ -23,10 +24,12 @@ struct ImportPageRecord {
     bool Imported = false;          // the page's form XObject is in the document
     bool Failed = false;            // the import failed, for Problem: later imports do not retry
     std::string Problem;
-    bool BoxKnown = false;        // the media box and rotation below have been read
-    float X1 = 0, Y1 = 0;         // the media box's lower-left corner, points
-    float Width = 0, Height = 0;  // its size, points
-    int Rotate = 0;               // 0, 90, 180 or 270
+    // The page's visible box, as the readers show the page: its crop box within its media box
+    // (the media box when it has no crop box), and its rotation.
+    bool BoxKnown = false;        // the box and rotation below have been read
+    float X1 = 0, Y1 = 0;         // the box's lower-left corner, points
+    float Width = 0, Height = 0;  // its size, points, before the rotation
+    int Rotate = 0;               // degrees clockwise, 0 to 359 (the readers turn only quarter turns)
 };
 
 struct ImportFileRecord {
@@ -39,6 +42,10 @@ struct ImportFileRecord {
     bool PDFa = false;
     std::unique_ptr<SourceDocument> Document;        // the cross-reference data and object streams
     std::unordered_map<std::int64_t, int> CopiedAs;  // source object -> its copy in the document
+    InheritedAttributes Inherited;                   // what the page-tree nodes hand down, each read once
+    // The source objects that pages name as their Resources, and whether each is a dictionary: a
+    // resource dictionary that every page shares is read once for all of them.
+    std::unordered_map<std::int64_t, bool> ResourceDictionaries;
 };
 
 // Reads a file into a fresh record: the version, the cross-reference data, the information
@@ -48,9 +55,10 @@ struct ImportFileRecord {
 platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesystem::path& host,
                                    std::string& problem);
 
-// Reads the media box and rotation of page p (from 1) into its record, unless known. False, with
-// the reason, when the page has no usable media box. The file must be open.
-bool ReadPageBox(ImportFileRecord& record, int p, std::string& problem);
+// Reads the visible box and rotation of page p (from 1) into its record, unless known. page: the
+// page object's dictionary when the caller has read it, else nullptr. False, with the reason, when
+// the page has no usable media box or an attribute cannot be read. The file must be open.
+bool ReadPageBox(ImportFileRecord& record, int p, const Value* page, std::string& problem);
 
 // A text string of the file as Windows-1252: UTF-16 (with its byte-order mark) and UTF-8 (with
 // its mark) are converted, a character without a Windows-1252 byte becoming "?"; other strings

@@ -52,6 +52,7 @@ bool ObjectCopier::numberOf(std::int64_t n, int& number, std::string& problem) {
     const Value* type = o.value.get("Type");
     if (o.missing || (type && (type->isName("Page") || type->isName("Pages")))) {
         planned_.emplace(n, 0);
+        nulls_.push_back(n);
         number = 0;
         return true;
     }

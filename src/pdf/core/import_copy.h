@@ -33,8 +33,8 @@ struct CopiedObject {
 
 class ObjectCopier {
 public:
-    // copiedAs: the source objects copied into the document before, with their numbers;
-    // firstNumber: the document's first free object number.
+    // copiedAs: the source objects copied into the document before, with their numbers (0 for
+    // those written as null); firstNumber: the document's first free object number.
     ObjectCopier(SourceDocument& source, const std::unordered_map<std::int64_t, int>& copiedAs,
                  int firstNumber)
         : source_(source), copiedAs_(copiedAs), first_(firstNumber) {}
@@ -47,6 +47,9 @@ public:
     // The objects to write, numbered firstNumber on in this order, and the source number of each.
     const std::vector<CopiedObject>& objects() const { return objects_; }
     const std::vector<std::int64_t>& sources() const { return sources_; }
+    // The source objects met that are written as null: once the copy is written, the caller
+    // enters them in copiedAs with the number 0, so that no later copy reads them again.
+    const std::vector<std::int64_t>& nulls() const { return nulls_; }
 
 private:
     // Rewrites the references of one value, queueing the objects it meets for the first time.
@@ -60,6 +63,7 @@ private:
     int first_;
     std::vector<CopiedObject> objects_;
     std::vector<std::int64_t> sources_;
+    std::vector<std::int64_t> nulls_;
 };
 
 }  // namespace pdf

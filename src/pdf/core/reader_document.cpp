@@ -23,6 +23,7 @@ bool SourceDocument::load(std::string& problem) {
     objectStreams_.clear();
     facts_ = {};
     versionDigit_ = -1;
+    parsed_ = 0;
     const std::string head = input_.read(0, 1024);
     if (const std::size_t at = head.find("%PDF-1."); at != std::string::npos && at + 7 < head.size()) {
         const char d = head[at + 7];
@@ -55,6 +56,7 @@ bool SourceDocument::fetch(std::int64_t n, SourceObject& out, bool withData, int
     }
     if (e->type == XrefEntry::Type::InStream) return fromStream(*e, n, out, depth, problem);
 
+    ++parsed_;
     IndirectObject o;
     if (!ReadIndirectObject(input_, e->offset, o, problem)) {
         problem = "object " + std::to_string(n) + ": " + problem;
@@ -116,6 +118,7 @@ bool SourceDocument::fromStream(const XrefEntry& e, std::int64_t n, SourceObject
             "object " + std::to_string(n) + " is not in object stream " + std::to_string(e.streamNumber);
         return false;
     }
+    ++parsed_;
     InputFile body;
     body.openMemory(s.body);
     Tokenizer tokens(body, s.first + offset);

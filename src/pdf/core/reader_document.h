@@ -54,6 +54,11 @@ public:
     // The decoded data of a stream object. False, with the reason, when a filter fails.
     bool decode(const SourceObject& stream, std::string& out, std::string& problem);
 
+    // How many objects have been parsed since load, from the file or from object streams (the
+    // cross-reference streams and the objects of an object stream's header not counted): what a
+    // reading costs, in objects.
+    std::int64_t objectsParsed() const { return parsed_; }
+
 private:
     struct ObjectStream {
         std::string body;  // the decoded data
@@ -70,6 +75,7 @@ private:
     XrefTable table_;
     TrailerFacts facts_;
     int versionDigit_ = -1;
+    std::int64_t parsed_ = 0;
     std::unordered_map<std::int64_t, ObjectStream> objectStreams_;
     std::unordered_set<std::int64_t> loading_;  // object streams being decoded: one that needs itself fails
 };

@@ -60,23 +60,61 @@ bool CollectPages(SourceDocument& document, std::int64_t root, std::vector<std::
     return true;
 }
 
-bool InheritedValue(SourceDocument& document, const Value& page, std::string_view key, Value& out,
-                    std::string& problem, bool resolve) {
+namespace {
+
+constexpr std::string_view inheritable[] = {"Resources", "MediaBox", "CropBox", "Rotate"};
+
+}  // namespace
+
+bool InheritedAttributes::value(SourceDocument& document, const Value& page, std::string_view key, Value& out,
+                                std::string& problem, bool resolve) {
     out = Value();
-    std::unordered_set<std::int64_t> visited;
-    Value node = page;
-    for (;;) {
-        if (const Value* v = node.get(key); v && !v->isNull()) {
-            if (resolve) return document.resolve(*v, out, problem);
-            out = *v;
-            return true;
+    const Value* found = nullptr;
+    if (const Value* v = page.get(key); v && !v->isNull()) found = v;
+    int k = 0;
+    while (k < keys && inheritable[k] != key) ++k;
+    if (!found && k < keys) {
+        // Up the chain to the first node that gives the key or knows who does; every node on the
+        // way learns the answer. A chain that leads back to a node on the way ends there.
+        const Value* parent = page.get("Parent");
+        std::int64_t next = parent && parent->isReference() ? parent->integer : none;
+        std::int64_t giver = none;
+        std::vector<Node*> way;
+        std::unordered_set<std::int64_t> visited;
+        while (next != none && visited.insert(next).second) {
+            Node* n = node(document, next, problem);
+            if (!n) return false;
+            if (n->from[static_cast<std::size_t>(k)] != unknown) {
+                giver = n->from[static_cast<std::size_t>(k)];
+                break;
+            }
+            way.push_back(n);
+            if (!n->own[static_cast<std::size_t>(k)].isNull()) {
+                giver = next;
+                break;
+            }
+            next = n->parent;
         }
-        const Value* parent = node.get("Parent");
-        if (!parent || !parent->isReference() || !visited.insert(parent->integer).second) return true;
-        SourceObject o;
-        if (!document.object(parent->integer, o, false, problem)) return false;
-        node = std::move(o.value);
+        for (Node* n : way) n->from[static_cast<std::size_t>(k)] = giver;
+        if (giver != none) found = &nodes_.at(giver).own[static_cast<std::size_t>(k)];
     }
+    if (!found) return true;
+    if (resolve) return document.resolve(*found, out, problem);
+    out = *found;
+    return true;
+}
+
+InheritedAttributes::Node* InheritedAttributes::node(SourceDocument& document, std::int64_t n,
+                                                     std::string& problem) {
+    if (const auto it = nodes_.find(n); it != nodes_.end()) return &it->second;
+    SourceObject o;
+    if (!document.object(n, o, false, problem)) return nullptr;
+    Node kept;
+    for (int k = 0; k < keys; ++k)
+        if (const Value* v = o.value.get(inheritable[k])) kept.own[static_cast<std::size_t>(k)] = *v;
+    if (const Value* parent = o.value.get("Parent"); parent && parent->isReference() && parent->integer >= 0)
+        kept.parent = parent->integer;
+    return &nodes_.emplace(n, std::move(kept)).first->second;
 }
 
 }  // namespace pdf

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -708,6 +712,285 @@ TEST_F(ImportTest, PagesThatAreNotThereDrawNothing) {
     EXPECT_EQ(w.state().m_PageBuffer, "");
     EXPECT_EQ(w.state().m_XObjectResources, "");
     pdf.EndDoc();
+}
+
+// ---- Pages as the readers show them: their crop box, turned by their rotation
+
+// A page that shows the whole of what it is: media box `media`, crop box `crop` (none when empty)
+// and the attributes `more` (a Rotate); `onNode` puts them on the Pages node for the page to
+// inherit. Its content paints the media box black and the crop box white, then marks no turn or
+// mirror leaves in place: a blue bar at the lower-left corner, a red square at the upper-right one
+// and a line of text.
+PdfBuilder ShownPage(const std::array<int, 4>& media, const std::array<int, 4>& crop, const std::string& more,
+                     bool onNode = false) {
+    const auto box = [](const std::array<int, 4>& b) {
+        return "[" + std::to_string(b[0]) + " " + std::to_string(b[1]) + " " + std::to_string(b[2]) + " " +
+               std::to_string(b[3]) + "]";
+    };
+    const bool cropped = crop != std::array<int, 4>{};
+    const std::array<int, 4> c = cropped ? crop : media;
+    const std::array<int, 4> v = {std::min(c[0], c[2]), std::min(c[1], c[3]), std::max(c[0], c[2]),
+                                  std::max(c[1], c[3])};
+    std::string attributes = "/MediaBox " + box(media);
+    if (cropped) attributes += " /CropBox " + box(crop);
+    if (!more.empty()) attributes += " " + more;
+    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
+    const std::string content =
+        "0 g " + at(media[0], media[1]) + " " + at(media[2] - media[0], media[3] - media[1]) + " re f 1 g " +
+        at(v[0], v[1]) + " " + at(v[2] - v[0], v[3] - v[1]) + " re f 0 0 1 rg " + at(v[0] + 10, v[1] + 10) +
+        " 60 25 re f 1 0 0 rg " + at(v[2] - 50, v[3] - 50) + " 40 40 re f 0 g BT /F1 20 Tf " +
+        at(v[0] + 20, (v[1] + v[3]) / 2) + " Td (Modello 2021) Tj ET";
+    PdfBuilder b;
+    b.add("<< /Type /Catalog /Pages 2 0 R >>");
+    b.add("<< /Type /Pages /Kids [3 0 R] /Count 1" + (onNode ? " " + attributes : std::string()) + " >>");
+    b.add("<< /Type /Page /Parent 2 0 R" + (onNode ? std::string() : " " + attributes) +
+          " /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>");
+    b.addStream("", content);
+    b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return b;
+}
+
+class ShownTest : public ImportTest {
+protected:
+    // The page's size as shown, in points, as pdfinfo reads it: its size turned by its rotation.
+    std::pair<float, float> shownSize() {
+        const auto info = PdfInfo(hostPath(modelPath));
+        float w = 0, h = 0;
+        EXPECT_EQ(std::sscanf(info.at("Page size").c_str(), "%f x %f", &w, &h), 2) << info.at("Page size");
+        const int rot = std::stoi(info.at("Page rot"));
+        if (rot == 90 || rot == 270) std::swap(w, h);
+        return {w, h};
+    }
+
+public:
+    void hand(const PdfBuilder& b) { model(b.classic("/Root 1 0 R")); }
+    void byQpdf(const PdfBuilder& b, const std::vector<std::string>& options) {
+        modelByQpdf(b.classic("/Root 1 0 R"), options);
+    }
+    void byGhostscript(const std::string& postscript) {
+        const std::string ps = hostPath("c:\\modelli\\model.ps");
+        { std::ofstream(ps, std::ios::binary) << postscript; }
+        const ProgramResult r =
+            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+                        "-dAutoRotatePages=/PageByPage", "-sOutputFile=" + hostPath(modelPath), ps});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        WriteFixture(a, modelPath, bytes(modelPath));
+    }
+};
+
+// The ways a page's view comes from the tools that make files.
+struct ShownCase {
+    const char* name;
+    std::function<void(ShownTest&)> make;  // writes the model
+};
+
+// A portrait page of upright text and marks that Ghostscript writes turned a quarter (its text
+// runs up the page), with a crop box.
+const char* const ghostscriptPage =
+    "%!PS\n<< /PageSize [200 300] >> setpagedevice\n[ /CropBox [10 10 190 280] /PAGE pdfmark\n"
+    "0 0 1 setrgbcolor 20 20 60 30 rectfill 1 0 0 setrgbcolor 140 230 40 40 rectfill\n"
+    "/Helvetica findfont 18 scalefont setfont 0 setgray\n"
+    "gsave 100 40 translate 90 rotate 0 0 moveto (Modello ruotato) show grestore\n"
+    "gsave 130 40 translate 90 rotate 0 0 moveto (seconda riga) show grestore showpage\n";
+
+const ShownCase shownCases[] = {
+    {"media box away from the origin",
+     [](ShownTest& t) {
+         t.hand(ShownPage({100, 100, 500, 500}, {}, ""));
+     }},
+    {"crop box inside the media box",
+     [](ShownTest& t) {
+         t.hand(ShownPage({100, 100, 500, 500}, {150, 150, 450, 450}, ""));
+     }},
+    {"a quarter turn, inherited from the node",
+     [](ShownTest& t) {
+         t.hand(ShownPage({0, 0, 400, 200}, {}, "/Rotate 90", true));
+     }},
+    {"half a turn",
+     [](ShownTest& t) {
+         t.hand(ShownPage({0, 0, 400, 200}, {}, "/Rotate 180"));
+     }},
+    {"three quarters, written -90",
+     [](ShownTest& t) {
+         t.hand(ShownPage({0, 0, 400, 200}, {}, "/Rotate -90"));
+     }},
+    {"five quarters",
+     [](ShownTest& t) {
+         t.hand(ShownPage({0, 0, 400, 200}, {}, "/Rotate 450"));
+     }},
+    {"no quarter turn, which the readers ignore",
+     [](ShownTest& t) {
+         t.hand(ShownPage({0, 0, 400, 200}, {}, "/Rotate 45"));
+     }},
+    {"origin, crop box and three quarters at once",
+     [](ShownTest& t) {
+         t.hand(ShownPage({100, 100, 500, 500}, {150, 120, 450, 480}, "/Rotate 270"));
+     }},
+    {"crop box inherited, turned by qpdf",
+     [](ShownTest& t) {
+         t.byQpdf(ShownPage({100, 100, 500, 400}, {120, 150, 450, 380}, "", true),
+                  {"--rotate=+90:1", "--object-streams=generate"});
+     }},
+    {"turned and cropped by Ghostscript", [](ShownTest& t) { t.byGhostscript(ghostscriptPage); }},
+};
+
+TEST_F(ShownTest, ImportedPageLooksAsTheReadersShowItsSource) {
+    for (const ShownCase& c : shownCases) {
+        SCOPED_TRACE(c.name);
+        c.make(*this);
+        const auto [w, h] = shownSize();
+        Marlpen& pdf = importOnto(w, h);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        EXPECT_TRUE(QpdfCheck(hostPath(outPath)));
+        const auto info = PdfInfo(hostPath(outPath));
+        EXPECT_EQ(info.at("Page rot"), "0");
+        for (Judge judge : {Judge::pdftoppm, Judge::ghostscript}) {
+            SCOPED_TRACE(judge == Judge::pdftoppm ? "pdftoppm" : "Ghostscript");
+            const Raster source = RenderShown(judge, hostPath(modelPath));
+            EXPECT_TRUE(Inked(source));
+            EXPECT_TRUE(RastersAlike(source, RenderShown(judge, hostPath(outPath))));
+        }
+    }
+}
+
+// Placed at an offset at half its size on a larger page, the page as shown fills exactly the
+// area asked: the picture of the area is the source's at half the resolution, and nothing of
+// the media box outside the crop box shows around it.
+TEST_F(ShownTest, ScaledAndPlacedItFillsJustTheAreaAsked) {
+    hand(ShownPage({100, 100, 500, 500}, {150, 120, 450, 480}, "/Rotate 270"));  // 360 x 300 as shown
+    Marlpen& pdf = writer();
+    pdf.BeginDoc(outPath);
+    pdf.SetPaperSize(255, 400, 300);
+    pdf.BeginPage();
+    pdf.ImportPage(modelPath, 1, 40, 60, 180, 0);
+    MarlpenAccess w(pdf);
+    const Rect r = w.state().m_LastRect;
+    EXPECT_FLOAT_EQ(r.X1, 40);
+    EXPECT_FLOAT_EQ(r.X2, 220);
+    EXPECT_FLOAT_EQ(r.Y1, 240);  // y upwards from the bottom of the 300 point page
+    EXPECT_FLOAT_EQ(r.Y2, 90);
+    pdf.EndDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_TRUE(QpdfCheck(hostPath(outPath)));
+    for (Judge judge : {Judge::pdftoppm, Judge::ghostscript}) {
+        SCOPED_TRACE(judge == Judge::pdftoppm ? "pdftoppm" : "Ghostscript");
+        const Raster page = RenderShown(judge, hostPath(outPath), 1, 144);
+        ASSERT_EQ(page.width, 800);
+        EXPECT_TRUE(RastersAlike(RenderShown(judge, hostPath(modelPath)), Cut(page, 80, 120, 360, 300)));
+        // Around the area: white, but for the painter's smoothing of the clip along its edge,
+        // a pixel wide and lighter than ink.
+        Raster around = page, edge = page;
+        for (int y = 0; y < page.height; ++y)
+            for (int x = 0; x < page.width; ++x) {
+                const bool inside = x >= 80 && x < 440 && y >= 120 && y < 420;
+                const bool near = x >= 79 && x <= 440 && y >= 119 && y <= 420;
+                if (near) around.pixels[static_cast<std::size_t>(y * page.width + x)] = 255;
+                if (inside || !near) edge.pixels[static_cast<std::size_t>(y * page.width + x)] = 255;
+            }
+        EXPECT_EQ(*std::min_element(around.pixels.begin(), around.pixels.end()), 255);
+        EXPECT_FALSE(Inked(edge));
+    }
+}
+
+// GetInfoPage gives the size the readers give: the crop box within the media box, before the
+// turn, as pdfinfo reads it and as Ghostscript paints it (which paints it turned).
+TEST_F(ShownTest, PageSizeIsTheCropBoxWithinTheMediaBox) {
+    struct Case {
+        const char* name;
+        PdfBuilder page;
+        float width, height;
+        int rotate;
+        bool asPdfinfo;  // pdfinfo gives this size too
+    };
+    const Case cases[] = {
+        {"crop box", ShownPage({100, 100, 500, 500}, {150, 150, 450, 450}, ""), 300, 300, 0, true},
+        {"crop box inherited, turned", ShownPage({0, 0, 400, 300}, {50, 20, 350, 280}, "/Rotate 90", true),
+         300, 260, 90, true},
+        {"crop box given by its other corners", ShownPage({0, 0, 400, 300}, {300, 250, 100, 50}, ""), 200,
+         200, 0, true},
+        // The part of the crop box inside the media box, as the format has it and Ghostscript
+        // paints; pdfinfo gives 300 x 300, neither the crop box nor that part.
+        {"crop box across the media box's edge", ShownPage({0, 0, 400, 300}, {-50, 50, 300, 400}, ""), 300,
+         250, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hand(c.page);
+        const auto info = PdfInfo(hostPath(modelPath));
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%g x %g pts", c.width, c.height);
+        if (c.asPdfinfo) {
+            EXPECT_EQ(info.at("Page size"), expected);
+        }
+        EXPECT_EQ(info.at("Page rot"), std::to_string(c.rotate));
+        const Raster painted = RenderShown(Judge::ghostscript, hostPath(modelPath));
+        const bool sideways = c.rotate == 90 || c.rotate == 270;
+        EXPECT_EQ(painted.width, sideways ? c.height : c.width);
+        EXPECT_EQ(painted.height, sideways ? c.width : c.height);
+
+        Marlpen& pdf = writer();
+        float width = 0, height = 0;
+        int rotate = -1;
+        ASSERT_TRUE(pdf.GetInfoPage(modelPath, 1, width, height, rotate));
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(rotate, c.rotate);
+    }
+}
+
+// ---- The cost of importing every page of a large file
+
+// Every page of a file whose one Pages node lists them all, none with a Rotate of its own, half
+// sharing one resource dictionary and half with resources of their own that name the page tree:
+// after the first page, importing a page reads its page object and its content stream, and nothing
+// else (neither the node again, nor the shared resources, nor the tree the resources name).
+TEST_F(ImportTest, ImportingEveryPageReadsEachPageOnce) {
+    const int pages = 60;
+    PdfBuilder b;
+    b.add("<< /Type /Catalog /Pages 2 0 R >>");  // 1
+    std::string kids;
+    for (int i = 0; i < pages; ++i) kids += std::to_string(10 + 2 * i) + " 0 R ";
+    b.add("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");  // 2
+    b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");                        // 3
+    b.add("<< /Font << /F1 3 0 R >> >>");                                                   // 4
+    for (int i = 0; i < pages; ++i) {
+        const std::string resources = i % 2 == 0 ? "4 0 R" : "<< /Font << /F1 3 0 R >> /Pg 2 0 R >>";
+        b.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources " + resources + " /Contents " +
+                  std::to_string(11 + 2 * i) + " 0 R >>",
+              10 + 2 * i);
+        b.addStream("", "BT /F1 24 Tf 20 40 Td (Pagina " + std::to_string(i + 1) + ") Tj ET", 11 + 2 * i);
+    }
+    model(b.classic("/Root 1 0 R"));
+
+    Marlpen& pdf = writer();
+    MarlpenAccess w(pdf);
+    pdf.BeginDoc(outPath);
+    pdf.SetPaperSize(255, 200, 100);
+    const auto parsed = [&] { return w.state().m_ImportFiles[1].Document->objectsParsed(); };
+    for (int p = 1; p <= 2; ++p) {
+        pdf.BeginPage();
+        pdf.ImportPage(modelPath, p);
+    }
+    const std::int64_t before = parsed();
+    for (int p = 3; p <= pages; ++p) {
+        pdf.BeginPage();
+        pdf.ImportPage(modelPath, p);
+    }
+    EXPECT_EQ(parsed() - before, 2 * (pages - 2));
+    // GetInfoPage of a page not imported reads its page object alone.
+    Marlpen& other = writer();
+    MarlpenAccess o(other);
+    float width = 0, height = 0;
+    int rotate = 0;
+    ASSERT_TRUE(other.GetInfoPage(modelPath, 1, width, height, rotate));
+    const std::int64_t start = o.state().m_ImportFiles[1].Document->objectsParsed();
+    for (int p = 2; p <= pages; ++p) ASSERT_TRUE(other.GetInfoPage(modelPath, p, width, height, rotate));
+    EXPECT_EQ(o.state().m_ImportFiles[1].Document->objectsParsed() - start, pages - 1);
+    pdf.EndDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_EQ(PdfInfo(hostPath(outPath)).at("Pages"), std::to_string(pages));
+    EXPECT_TRUE(QpdfCheck(hostPath(outPath)));
+    EXPECT_TRUE(RastersAlike(Render(hostPath(modelPath), pages, 72), Render(hostPath(outPath), pages, 72)));
 }
 
 }  // namespace

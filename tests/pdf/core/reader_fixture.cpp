@@ -214,6 +214,34 @@ void Qpdf(const std::vector<std::string>& args) {
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.output;  // 3: warnings only
 }
 
+namespace {
+
+// The grey picture a painter wrote (binary PGM), which is then removed.
+Raster ReadPgm(const std::string& file) {
+    Raster raster;
+    std::ifstream in(file, std::ios::binary);
+    // The header's fields, of which Ghostscript puts a comment line between the first two.
+    const auto field = [&in] {
+        std::string f;
+        while (in >> f && f[0] == '#') std::getline(in, f);
+        return f;
+    };
+    const std::string magic = field();
+    raster.width = std::atoi(field().c_str());
+    raster.height = std::atoi(field().c_str());
+    field();  // the largest grey value
+    in.get();
+    EXPECT_EQ(magic, "P5");
+    raster.pixels.resize(static_cast<std::size_t>(std::max(0, raster.width * raster.height)));
+    in.read(reinterpret_cast<char*>(raster.pixels.data()),
+            static_cast<std::streamsize>(raster.pixels.size()));
+    in.close();
+    std::filesystem::remove(file);
+    return raster;
+}
+
+}  // namespace
+
 Raster Render(const std::string& hostPath, int page, int dpi) {
     static std::atomic<int> serial{0};
     const std::string prefix = hostPath + ".render" + std::to_string(serial++);
@@ -221,18 +249,38 @@ Raster Render(const std::string& hostPath, int page, int dpi) {
         RunProgram({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
                     std::to_string(page), "-singlefile", hostPath, prefix});
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    Raster raster;
-    std::ifstream in(prefix + ".pgm", std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> raster.width >> raster.height >> maxValue;
-    in.get();
-    EXPECT_EQ(magic, "P5");
-    raster.pixels.resize(static_cast<std::size_t>(std::max(0, raster.width * raster.height)));
-    in.read(reinterpret_cast<char*>(raster.pixels.data()),
-            static_cast<std::streamsize>(raster.pixels.size()));
-    std::filesystem::remove(prefix + ".pgm");
-    return raster;
+    return ReadPgm(prefix + ".pgm");
+}
+
+Raster RenderShown(Judge judge, const std::string& hostPath, int page, int dpi) {
+    static std::atomic<int> serial{0};
+    const std::string prefix = hostPath + ".shown" + std::to_string(serial++);
+    const std::string p = std::to_string(page), r = std::to_string(dpi);
+    const ProgramResult painted =
+        judge == Judge::pdftoppm
+            ? RunProgram({"pdftoppm", "-cropbox", "-gray", "-r", r, "-f", p, "-l", p, "-singlefile", hostPath,
+                          prefix})
+            : RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-dUseCropBox", "-sDEVICE=pgmraw",
+                          "-r" + r, "-dFirstPage=" + p, "-dLastPage=" + p, "-sOutputFile=" + prefix + ".pgm",
+                          hostPath});
+    EXPECT_EQ(painted.exitCode, 0) << painted.output;
+    // Ghostscript tells of a damaged file on its output and paints what it can.
+    if (judge == Judge::ghostscript) {
+        EXPECT_EQ(painted.output, "");
+    }
+    return ReadPgm(prefix + ".pgm");
+}
+
+Raster Cut(const Raster& r, int left, int top, int width, int height) {
+    Raster out;
+    out.width = width;
+    out.height = height;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            out.pixels.push_back(x >= 0 && y >= 0 && x < r.width && y < r.height
+                                     ? r.pixels[static_cast<std::size_t>(y * r.width + x)]
+                                     : 255);
+    return out;
 }
 
 ::testing::AssertionResult RastersAlike(const Raster& a, const Raster& b, double tolerance) {

@@ -67,6 +67,13 @@ struct Raster {
     std::vector<unsigned char> pixels;
 };
 Raster Render(const std::string& hostPath, int page = 1, int dpi = 72);
+// The two painters that judge how an imported page looks.
+enum class Judge { pdftoppm, ghostscript };
+// Page `page` as a viewer shows it: its crop box (both painters paint the media box unless told),
+// turned by its rotation; grey, at dpi.
+Raster RenderShown(Judge judge, const std::string& hostPath, int page = 1, int dpi = 72);
+// The rectangle of a raster from pixel (left, top), width x height.
+Raster Cut(const Raster& r, int left, int top, int width, int height);
 // Alike: the same size, and at most `tolerance` of the pixels differ by more than 24 levels.
 ::testing::AssertionResult RastersAlike(const Raster& a, const Raster& b, double tolerance = 0.002);
 // True when some pixel is not white: a rendering that shows something.

@@ -207,14 +207,66 @@ TEST_F(ReaderXref, InheritedAttributesComeFromTheNearestNodeAndParentLoopsEnd) {
     std::string problem;
     ASSERT_TRUE(doc().object(3, page, false, problem));
     pdf::Value v;
-    ASSERT_TRUE(pdf::InheritedValue(doc(), page.value, "MediaBox", v, problem));
+    pdf::InheritedAttributes inherited;
+    ASSERT_TRUE(inherited.value(doc(), page.value, "MediaBox", v, problem));
     EXPECT_EQ(pdf::ValueText(v), "[0 0 595.28 841.89]");
-    ASSERT_TRUE(pdf::InheritedValue(doc(), page.value, "Rotate", v, problem));
+    ASSERT_TRUE(inherited.value(doc(), page.value, "Rotate", v, problem));
     EXPECT_EQ(pdf::ValueText(v), "180");
-    ASSERT_TRUE(pdf::InheritedValue(doc(), page.value, "Resources", v, problem));
+    ASSERT_TRUE(inherited.value(doc(), page.value, "Resources", v, problem));
     EXPECT_EQ(pdf::ValueText(v), "<< /Font << >> >>");
-    ASSERT_TRUE(pdf::InheritedValue(doc(), page.value, "CropBox", v, problem));
+    ASSERT_TRUE(inherited.value(doc(), page.value, "CropBox", v, problem));
     EXPECT_TRUE(v.isNull());
+}
+
+// Lookups of several pages through shared nodes, in an order that has later pages find answers
+// earlier ones left on the way: each comes from its own nearest node, and each node is read once.
+TEST_F(ReaderXref, InheritedAttributesKeptOnTheWayAnswerEveryPageRight) {
+    PdfBuilder b;
+    b.add("<< /Type /Catalog /Pages 2 0 R >>");                                                         // 1
+    b.add("<< /Type /Pages /Kids [3 0 R 4 0 R] /MediaBox [0 0 100 100] /Rotate 90 >>");                 // 2
+    b.add("<< /Type /Pages /Parent 2 0 R /Kids [5 0 R 7 0 R] /MediaBox [0 0 300 300] >>");              // 3
+    b.add("<< /Type /Pages /Parent 2 0 R /Kids [6 0 R] /Resources << /Font << >> >> >>");               // 4
+    b.add("<< /Type /Page /Parent 3 0 R >>");                                                           // 5
+    b.add("<< /Type /Page /Parent 4 0 R /Rotate 0 >>");                                                 // 6
+    b.add("<< /Type /Page /Parent 3 0 R /MediaBox [0 0 700 700] /CropBox [0 0 10 10] /Rotate 180 >>");  // 7
+    load(b.classic("/Root 1 0 R"));
+    pdf::InheritedAttributes inherited;
+    const auto page = [&](int n) {
+        pdf::SourceObject o;
+        std::string problem;
+        EXPECT_TRUE(doc().object(n, o, false, problem)) << problem;
+        return o.value;
+    };
+    const pdf::Value p5 = page(5), p6 = page(6), p7 = page(7);
+    const std::int64_t start = doc().objectsParsed();
+    struct Case {
+        const pdf::Value* page;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {&p5, "MediaBox", "[0 0 300 300]"},
+        {&p6, "MediaBox", "[0 0 100 100]"},
+        {&p5, "Rotate", "90"},
+        {&p6, "Rotate", "0"},
+        {&p7, "Rotate", "180"},
+        {&p5, "Resources", "null"},
+        {&p6, "Resources", "<< /Font << >> >>"},
+        {&p7, "MediaBox", "[0 0 700 700]"},
+        {&p5, "CropBox", "null"},
+        {&p6, "CropBox", "null"},
+        {&p5, "MediaBox", "[0 0 300 300]"},
+        {&p5, "Contents", "null"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + pdf::ValueText(*c.page));
+            pdf::Value v;
+            std::string problem;
+            ASSERT_TRUE(inherited.value(doc(), *c.page, c.key, v, problem)) << problem;
+            EXPECT_EQ(pdf::ValueText(v), c.value);
+        }
+    EXPECT_EQ(doc().objectsParsed() - start, 3) << "the three nodes, once each";
 }
 
 }  // namespace
