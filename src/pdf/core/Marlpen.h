@@ -814,6 +814,7 @@ public:
     // Line width in user units (a negative width is ignored).
     void SetLineWidth(float Width);
     // Cap (0 butt, 32 round, 64 square) plus join (0 miter, 2 round, 4 bevel); a miter limit from 1.
+    // Other bits give the nearest of these styles.
     void SetLineStyle(std::int32_t Style, float MiterLimit = 0);
     // "", "Solid", "Dash", "Dot", "DashDot", "DashDotDot" or lengths separated by ";", user units.
     void SetDash(const std::string& Pattern = "", float Phase = 0);
@@ -857,7 +858,7 @@ private:
     // Coordinates and lengths in user units from the top-left corner of the margin box, y
     // downwards; angles in degrees, clockwise on the page from the right of the centre. Options:
     // 1 no stroke (alone: the path stays open for a later segment), 2 close, 4 fill (even-odd),
-    // 128 clip to the path.
+    // 128 clip to the path (with 1 and without 4 it paints nothing: "W n").
 public:
     void MoveTo(float x, float Y);
     void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);
