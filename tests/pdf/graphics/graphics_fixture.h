@@ -58,11 +58,6 @@ struct Picture {
     std::vector<unsigned char> rgb;
     std::array<int, 3> at(int x, int y) const;
 };
-// The readers that paint a page: poppler's pdftoppm and Ghostscript.
-enum class Reader { poppler, ghostscript };
-inline const char* ReaderName(Reader r) {
-    return r == Reader::poppler ? "poppler" : "Ghostscript";
-}
 // The first page of the file as the reader paints it. Fails the test when the reader cannot paint
 // it, or when Ghostscript has anything to say about it (an error it drew past, a warning).
 Picture Paint(const std::string& hostPath, Reader reader = Reader::poppler);
