@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <regex>
 #include <sstream>
 
 #include "giudici.h"
@@ -86,19 +85,6 @@ TEST_F(JudgesTest, PdfToTextReadsTheLettersOfEachCodePage) {
         if (!line.empty() && line != "\f") lines.push_back(line);
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].utf8);
-}
-
-// The spans of text Ghostscript finds on page 1, as left and right edges in points.
-std::vector<std::pair<double, double>> GhostscriptSpans(const std::string& hostPath) {
-    const ProgramResult r = RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
-                                        "-dTextFormat=0", "-sOutputFile=-", hostPath});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    std::vector<std::pair<double, double>> spans;
-    static const std::regex span("<span bbox=\"(-?[0-9.]+) -?[0-9.]+ (-?[0-9.]+) ");
-    for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), span); it != std::sregex_iterator();
-         ++it)
-        spans.emplace_back(std::stod((*it)[1].str()), std::stod((*it)[2].str()));
-    return spans;
 }
 
 // Every standard font carries the widths of its record, so that both readers place each glyph
