@@ -181,8 +181,9 @@ struct MarlpenState {
     std::map<std::pair<std::string, std::int16_t>, int> m_ImageIndex;
 
     // ---- Outlines, named destinations, scripts and form fields (outlines.cpp, links.cpp, fields.cpp)
-    // Outline entries from 1; the first is the root (Abort adds it), so the outline shows only
-    // from the second on.
+    // Outline entries from 1; the first is the root (Abort adds it, with the document's title,
+    // "(senza titolo)" until one is set). The outline shows it as its single top-level entry, open,
+    // with every added entry below it; a document without added entries has no outline.
     std::vector<BookmarkRecord> m_Bookmarks;
     int m_BookmarkCount = 0;
     std::vector<DestRecord> m_Dests;  // from 1
