@@ -35,7 +35,7 @@ constexpr int lastUnicode = 8482;
 constexpr int symbolBase = 0xF000, lastSymbol = symbolBase + 255;
 
 // The characters 128 to 255 of the Macintosh Roman character set.
-constexpr char16_t macRoman[128] = {
+constexpr char16_t macRomanSet[128] = {
     0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5,
     0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00F2, 0x00F4,
     0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6,
@@ -52,7 +52,7 @@ constexpr char16_t macRoman[128] = {
 int MacRomanByte(int unicode) {
     if (unicode >= 0 && unicode < 128) return unicode;
     for (int b = 0; b < 128; ++b)
-        if (macRoman[b] == unicode) return 128 + b;
+        if (macRomanSet[b] == unicode) return 128 + b;
     return -1;
 }
 
@@ -435,7 +435,7 @@ private:
         }
         for (const char c : text) {
             const auto b = static_cast<unsigned char>(c);
-            put(b < 128 || coding != Coding::macRoman ? char32_t{b} : char32_t{macRoman[b - 128]});
+            put(b < 128 || coding != Coding::macRoman ? char32_t{b} : char32_t{macRomanSet[b - 128]});
         }
     }
 
