@@ -196,6 +196,7 @@ struct MarlpenState {
     int m_PageFieldCount = 0;
     std::string m_FieldRefs;  // every widget of the document, each number + " 0 R "
     std::string m_CalcOrder;  // the widgets with a calculate script, in the order they were written
+    int m_CheckMarkFont = 0;  // the ZapfDingbats font of the check marks' appearances, 0 until needed
 
     Rect m_LastRect;  // the last drawn item: the area of the next link
 
@@ -398,6 +399,9 @@ public:
     // 2 and 3, 20000 dashed, 40000 bevelled, 80000 inset and 100000 underlined border, 200000
     // circle, 400000 cross, 800000 "F", 1000000 star and 2000000 square check, 4000000, 8000000 and
     // 10000000 rotation by 90, 180 and 270 (hexadecimal). Without a font: error 9, nothing drawn.
+    // A check box or radio button carries its appearances, on (its state /Yes) and /Off, and shows
+    // the state its Value gives it; the check mark is drawn in the text colour at the font size
+    // (the automatic size fills the box).
     void DrawField(const std::string& FieldName, std::int32_t FieldType, float x, float Y, float xDim,
                    float YDim, const std::string& Value = "", const std::string& Param = "",
                    const std::string& Tooltip = "", std::int32_t Options = 0);
@@ -589,6 +593,12 @@ private:
     static std::string LayerSwitchScript(std::string_view lists);
     // The widgets of the open page's fields, before its page object (fields.cpp).
     void WriteFields();
+    // The appearances of a check box or radio button x points wide and y high, on and off, as two
+    // form objects: the background and border its widget asks for, and the check mark when on.
+    // Returns the widget's /AP entry.
+    std::string WriteButtonAppearances(float x, float y, const std::string& mark, float size,
+                                       const std::string& background, const std::string& border,
+                                       float borderWidth, char borderStyle);
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts, const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
