@@ -103,7 +103,9 @@ TEST_F(JudgesTest, EachLineEndsWhereTheFontsRecordMeasuredIt) {
         {"Times", 1, 161, "\xC1\xE8\xDE\xED\xE1\xE1\xE1"},      // Αθήναααα
         {"Arial", 2, 204, "\xCF\xF0\xE8\xE2\xE5\xF2\xF2\xF2"},  // Приветтт
         {"Times", 0, 204, "\xCC\xEE\xF1\xEA\xE2\xE0"},          // Москва
-        {"Arial", 0, 0, "a\xAF\xB1\xB5\xF7\xAF\xB1\xB5\xF7b"},
+        {"Arial", 0, 0,
+         "a\xAF\xB1\xB5\xF7\xAF\xB1\xB5\xF7"
+         "b"},
         {"Times", 3, 0, "\xB1\xB5\xF7\xAF\xB1\xB5\xF7\xAF"},
         {"Arial", 1, 238, "\xB1\xB5\xF7\xB1\xB5\xF7"},
         {"CourierNew", 1, 0, "RSSMRA80A01H501U"},
