@@ -182,8 +182,9 @@ struct MarlpenState {
     std::map<std::pair<std::string, std::int16_t>, int> m_ImageIndex;
 
     // ---- Outlines, named destinations, scripts and form fields (outlines.cpp, links.cpp, fields.cpp)
-    // Outline entries from 1; the first is the root (Abort adds it), so the outline shows only
-    // from the second on.
+    // Outline entries from 1; the first is the root (Abort adds it, with the document's title,
+    // "(senza titolo)" until one is set). The outline shows it as its single top-level entry, open,
+    // with every added entry below it; a document without added entries has no outline.
     std::vector<BookmarkRecord> m_Bookmarks;
     int m_BookmarkCount = 0;
     std::vector<DestRecord> m_Dests;  // from 1
@@ -196,6 +197,7 @@ struct MarlpenState {
     int m_PageFieldCount = 0;
     std::string m_FieldRefs;  // every widget of the document, each number + " 0 R "
     std::string m_CalcOrder;  // the widgets with a calculate script, in the order they were written
+    int m_CheckMarkFont = 0;  // the ZapfDingbats font of the check marks' appearances, 0 until needed
 
     Rect m_LastRect;  // the last drawn item: the area of the next link
 
@@ -401,6 +403,9 @@ public:
     // 2 and 3, 20000 dashed, 40000 bevelled, 80000 inset and 100000 underlined border, 200000
     // circle, 400000 cross, 800000 "F", 1000000 star and 2000000 square check, 4000000, 8000000 and
     // 10000000 rotation by 90, 180 and 270 (hexadecimal). Without a font: error 9, nothing drawn.
+    // A check box or radio button carries its appearances, on (its state /Yes) and /Off, and shows
+    // the state its Value gives it; the check mark is drawn in the text colour at the font size
+    // (the automatic size fills the box).
     void DrawField(const std::string& FieldName, std::int32_t FieldType, float x, float Y, float xDim,
                    float YDim, const std::string& Value = "", const std::string& Param = "",
                    const std::string& Tooltip = "", std::int32_t Options = 0);
@@ -594,6 +599,12 @@ private:
     static std::string LayerSwitchScript(std::string_view lists);
     // The widgets of the open page's fields, before its page object (fields.cpp).
     void WriteFields();
+    // The appearances of a check box or radio button x points wide and y high, on and off, as two
+    // form objects: the background and border its widget asks for, and the check mark when on.
+    // Returns the widget's /AP entry.
+    std::string WriteButtonAppearances(float x, float y, const std::string& mark, float size,
+                                       const std::string& background, const std::string& border,
+                                       float borderWidth, char borderStyle);
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts, const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
@@ -820,6 +831,7 @@ public:
     // Line width in user units (a negative width is ignored).
     void SetLineWidth(float Width);
     // Cap (0 butt, 32 round, 64 square) plus join (0 miter, 2 round, 4 bevel); a miter limit from 1.
+    // Other bits give the nearest of these styles.
     void SetLineStyle(std::int32_t Style, float MiterLimit = 0);
     // "", "Solid", "Dash", "Dot", "DashDot", "DashDotDot" or lengths separated by ";", user units.
     void SetDash(const std::string& Pattern = "", float Phase = 0);
@@ -863,7 +875,7 @@ private:
     // Coordinates and lengths in user units from the top-left corner of the margin box, y
     // downwards; angles in degrees, clockwise on the page from the right of the centre. Options:
     // 1 no stroke (alone: the path stays open for a later segment), 2 close, 4 fill (even-odd),
-    // 128 clip to the path.
+    // 128 clip to the path (with 1 and without 4 it paints nothing: "W n").
 public:
     void MoveTo(float x, float Y);
     void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);

@@ -83,7 +83,7 @@ void Marlpen::WriteAnnotation(std::string dictionary, const std::string& Content
         dictionary +=
             " /A << /Type /Action /S /GoToR /F " + LiteralString(Path.substr(5)) + " /D [-1 /XYZ 0 0 0] >> ";
     } else if (!Path.empty()) {
-        dictionary += " /A << /S /URI /URI " + LiteralString(Path) + " >> ";
+        dictionary += " /A << /S /URI /URI " + LiteralString(pdf::UriString(Path)) + " >> ";
     }
     WriteLine(dictionary + " >>");
     CloseObj();

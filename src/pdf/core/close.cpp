@@ -144,9 +144,13 @@ void Marlpen::WriteCatalogLines(int outputIntent, int metadata, int outlines, in
     if (scripts.tree != 0)
         names += (names.empty() ? "" : " ") + ("/JavaScript " + std::to_string(scripts.tree) + " 0 R");
     if (!names.empty()) WriteLine("/Names <<" + names + " >>");
-    if (!m_FieldRefs.empty())
+    if (!m_FieldRefs.empty()) {
+        // The check marks' font too, under the name a reader that draws the fields itself looks for.
+        const std::string checkMarks =
+            m_CheckMarkFont != 0 ? "/ZaDb " + std::to_string(m_CheckMarkFont) + " 0 R " : std::string();
         WriteLine("/AcroForm <</NeedAppearances true /Fields [" + m_FieldRefs + "] /CO [" + m_CalcOrder +
-                  "] /DR << /Font <<" + CR + m_FontResources + ">> >> >>");
+                  "] /DR << /Font <<" + CR + m_FontResources + checkMarks + ">> >> >>");
+    }
     if (scripts.open != 0)
         WriteLine("/OpenAction << /S /JavaScript /JS " + std::to_string(scripts.open) + " 0 R >> ");
     const std::pair<int, const char*> events[] = {{scripts.willClose, " /WC"},

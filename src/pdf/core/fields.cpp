@@ -1,12 +1,14 @@
 // Form fields: DrawField records a field of the open page, EndPage writes each as a widget
 // annotation that names its page, and EndDoc lists them all in the catalog's /AcroForm, which asks
-// the viewer to draw them (the writer gives no appearance streams).
+// the viewer to draw them. A check box or a radio button also carries its own appearances, on and
+// off, which the readers that draw no field of their own show: its state names one of them.
 
 #include <charconv>
 #include <cmath>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/text_string.h"
+#include "pdf/metrics/widths.h"
 #include "platform/cp1252.h"
 #include "platform/text.h"
 
@@ -83,8 +85,25 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
         characteristics += "/R 270 ";
 
     const std::string flags = std::to_string(fieldFlags);
-    const std::string state =
-        platform::cp1252::upper(Value) == "TRUE" ? " /V /S#EC /DV /Yes " : " ";  // /S#EC: "Sì"
+    // A check box or radio button is on in its state /Yes, which is also its value, and off in
+    // /Off; its appearance state names one of the two appearances it carries.
+    const bool on = platform::cp1252::upper(Value) == "TRUE";
+    const std::string state = on ? " /V /Yes /DV /Yes /AS /Yes " : " /AS /Off ";
+    const auto appearances = [&](const std::string& mark) {
+        const float u = m_UnitFactor;
+        const std::string fill = (Options & 0x4) ? std::string() : UsableColor(m_FillColor, m_NoFillColor);
+        const bool bordered =
+            !m_LineColor.empty() && m_LineColor[0] == '#' && !(Options & 0x4000) && !m_NoLineColor;
+        const float borderWidth = (Options & 0x8000) ? 2.0f : (Options & 0x10000) ? 3.0f : 1.0f;
+        const char borderStyle = (Options & 0x20000)    ? 'D'
+                                 : (Options & 0x80000)  ? 'I'
+                                 : (Options & 0x40000)  ? 'B'
+                                 : (Options & 0x100000) ? 'U'
+                                                        : 'S';
+        return WriteButtonAppearances(xDim * u, YDim * u, mark, fontSize,
+                                      fill.empty() ? std::string() : m_FillColor,
+                                      bordered ? m_LineColor : std::string(), borderWidth, borderStyle);
+    };
     const auto checkStyle = [Options]() -> const char* {
         if (Options & 0x400000) return "5";
         if (Options & 0x800000) return "F";
@@ -106,8 +125,8 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
             break;
         }
         case 1:
-            d += " /FT /Btn /Ff " + flags + state;
             field.Caption = checkStyle();
+            d += " /FT /Btn /Ff " + flags + state + appearances(field.Caption);
             break;
         case 2:
         case 3: {
@@ -118,8 +137,9 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
             break;
         }
         case 4:
-            d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x8000 | 0x4000) + state;
             field.Caption = "l";
+            d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x8000 | 0x4000) + state +
+                 appearances(field.Caption);
             break;
         case 5:
             d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x10000);
@@ -168,6 +188,64 @@ void Marlpen::OnFieldEvent(std::int32_t OnEvent, const std::string& FieldName, c
             if (OnEvent == 8) field.Calculated = true;
         }
     }
+}
+
+std::string Marlpen::WriteButtonAppearances(float x, float y, const std::string& mark, float size,
+                                            const std::string& background, const std::string& border,
+                                            float borderWidth, char borderStyle) {
+    // The colour operator of a colour in internal form: "#" RGB, "@" CMYK, "%" grey.
+    const auto colour = [](const std::string& c, bool stroke) {
+        const char* op = c[0] == '#'   ? (stroke ? " RG" : " rg")
+                         : c[0] == '@' ? (stroke ? " K" : " k")
+                                       : (stroke ? " G" : " g");
+        return c.substr(1) + op + "\n";
+    };
+    const std::string X = FormatNumber(x), Y = FormatNumber(y);
+    std::string frame;
+    if (!background.empty()) frame += colour(background, false) + "0 0 " + X + " " + Y + " re f\n";
+    if (!border.empty()) {
+        const float half = borderWidth / 2;
+        frame += colour(border, true) + FormatNumber(borderWidth) + " w\n";
+        if (borderStyle == 'D') frame += "[1 1] 0 d\n";
+        if (borderStyle == 'U')
+            frame += "0 " + FormatNumber(half) + " m " + X + " " + FormatNumber(half) + " l S\n";
+        else
+            frame += FormatNumber(half) + " " + FormatNumber(half) + " " + FormatNumber(x - borderWidth) +
+                     " " + FormatNumber(y - borderWidth) + " re S\n";
+    }
+
+    // The mark, centred: at the field's font size, or with the automatic size (0) as large as
+    // the box inside its border holds it.
+    if (m_CheckMarkFont == 0) {
+        m_CheckMarkFont = OpenObj(0);
+        WriteLine("<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>");
+        CloseObj();
+    }
+    const auto code = static_cast<unsigned char>(mark.empty() ? '4' : mark[0]);
+    const float advance = static_cast<float>(pdf::metrics::zapfDingbatsWidths[code]) / 1000;
+    const float inner = std::min(x, y) - 2 * (border.empty() ? 0 : borderWidth);
+    const float markSize = size > 0 ? size : std::max(inner, 0.0f) * 0.8f;
+    std::string textColour;
+    if (!m_TextColor.empty() && (m_TextColor[0] == '#' || m_TextColor[0] == '@' || m_TextColor[0] == '%'))
+        textColour = colour(m_TextColor, false);
+    // ZapfDingbats marks stand about 0.7 of the size high from just below the baseline.
+    const std::string on = frame + "q BT\n" + textColour + "/ZaDb " + FormatNumber(markSize) + " Tf\n" +
+                           FormatNumber((x - advance * markSize) / 2) + " " +
+                           FormatNumber((y - 0.7f * markSize) / 2) + " Td\n" + "(" +
+                           EscapeText(std::string(1, static_cast<char>(code))) + ")" + " Tj\nET Q\n";
+    const auto form = [&](std::string content, bool withMark) {
+        const int n = OpenObj(0);
+        std::string dictionary = "<< /Type /XObject /Subtype /Form /BBox [0 0 " + X + " " + Y + "]";
+        if (withMark)
+            dictionary += " /Resources << /Font << /ZaDb " + std::to_string(m_CheckMarkFont) + " 0 R >> >>";
+        WriteLine(dictionary);
+        WriteStream(content, 0, {}, 0, 0);
+        CloseObj();
+        return n;
+    };
+    const int yes = form(on, true);
+    const int off = form(frame, false);
+    return "/AP << /N << /Yes " + std::to_string(yes) + " 0 R /Off " + std::to_string(off) + " 0 R >> >> ";
 }
 
 void Marlpen::WriteFields() {

@@ -93,15 +93,29 @@ bool Ascii85Decode(std::string_view in, std::string& out, std::string& problem) 
     return true;
 }
 
-void AsciiHexEncode(std::string_view in, std::string& out) {
+namespace {
+
+// The digits of the bytes at `at`, which has room for them; returns the end of what it put.
+char* PutHexDigits(std::string_view in, char* at) {
     static constexpr char digits[] = "0123456789ABCDEF";
-    out.resize(2 * in.size());
-    char* at = out.data();
     for (const char c : in) {
         const auto b = static_cast<unsigned char>(c);
         *at++ = digits[b >> 4];
         *at++ = digits[b & 15];
     }
+    return at;
+}
+
+}  // namespace
+
+void HexDigits(std::string_view in, std::string& out) {
+    out.resize(2 * in.size());
+    PutHexDigits(in, out.data());
+}
+
+void AsciiHexEncode(std::string_view in, std::string& out) {
+    out.resize(2 * in.size() + 1);
+    *PutHexDigits(in, out.data()) = '>';
 }
 
 void Ascii85Encode(std::string_view in, std::string& out) {

@@ -13,8 +13,11 @@ namespace pdf {
 bool AsciiHexDecode(std::string_view in, std::string& out, std::string& problem);
 bool Ascii85Decode(std::string_view in, std::string& out, std::string& problem);
 
-// Each byte as two upper-case hexadecimal digits, high digit first: no blanks, no line breaks and
-// no closing ">" (a reader takes the end of the stream as the end of the data).
+// Each byte as two upper-case hexadecimal digits, high digit first: no blanks, no line breaks.
+void HexDigits(std::string_view in, std::string& out);
+// The digits of HexDigits and ">" at the end. The ">" is the end of the data, which a reader needs
+// (the end of the stream is not one: a reader that meets it first draws no page, or adds a byte to
+// a file).
 void AsciiHexEncode(std::string_view in, std::string& out);
 // Groups of four bytes as five digits, "z" for a group of four zero bytes, a last short group of r
 // bytes as its first r + 1 digits, and "~>" at the end; no "<~" and no line breaks.

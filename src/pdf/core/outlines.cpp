@@ -40,7 +40,7 @@ std::string Marlpen::BookmarkAction(const std::string& LinkParam) {
     const std::string_view link(LinkParam);
     if (link.starts_with("mailto:") || link.starts_with("http:")) {
         const int n = OpenObj(0);
-        WriteLine("<< /S /URI /URI " + LiteralString(LinkParam) + " >> ");
+        WriteLine("<< /S /URI /URI " + LiteralString(pdf::UriString(LinkParam)) + " >> ");
         CloseObj();
         return "/A " + std::to_string(n) + " 0 R ";
     }

@@ -55,6 +55,6 @@ std::string Marlpen::DecodeHexText(std::string_view text) {
 
 std::string Marlpen::HexText(std::string_view bytes) {
     std::string text;
-    pdf::AsciiHexEncode(bytes, text);
+    pdf::HexDigits(bytes, text);
     return text;
 }

@@ -100,4 +100,24 @@ std::string Windows1252FromTextString(std::string_view s) {
     return out;
 }
 
+std::string UriString(std::string_view windows1252) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string uri;
+    uri.reserve(windows1252.size());
+    for (const char c : windows1252) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 128) {
+            uri += c;
+            continue;
+        }
+        for (const char u : platform::cp1252::toUtf8(std::string_view(&c, 1))) {
+            const auto v = static_cast<unsigned char>(u);
+            uri += '%';
+            uri += digits[v >> 4];
+            uri += digits[v & 15];
+        }
+    }
+    return uri;
+}
+
 }  // namespace pdf

@@ -19,4 +19,9 @@ std::string TextString(std::string_view windows1252);
 // character Windows-1252 does not have becomes '?'.
 std::string Windows1252FromTextString(std::string_view text);
 
+// A Windows-1252 text as a URI, which is 7-bit: every character above 127 as the UTF-8 bytes of
+// its code point, each written "%" and two upper-case hexadecimal digits ("città" gives
+// "citt%C3%A0"); the other bytes as they are.
+std::string UriString(std::string_view windows1252);
+
 }  // namespace pdf

@@ -2,6 +2,7 @@
 // stack of saved drawing and text states that local spaces, tables and barcodes push and pop.
 // Each setter writes its operator into the active content at once and keeps the value.
 
+#include <algorithm>
 #include <cmath>
 
 #include "pdf/core/Marlpen.h"
@@ -16,9 +17,10 @@ void Marlpen::SetLineWidth(float Width) {
 
 void Marlpen::SetLineStyle(std::int32_t Style, float MiterLimit) {
     // Caps 0, 32, 64 and joins 0, 2, 4 give the PDF numbers 0, 1, 2; the other bit patterns go
-    // through the same arithmetic, halves to the even neighbour.
-    const int cap = static_cast<int>(std::nearbyint((Style & 112) / 32.0));
-    const int join = static_cast<int>(std::nearbyint((Style & 7) / 2.0));
+    // through the same arithmetic, halves to the even neighbour, and the numbers past 2 that it
+    // gives (joins 6 and 7, caps 96 and 112), which PDF has no style for, become the nearest one, 2.
+    const int cap = std::min(static_cast<int>(std::nearbyint((Style & 112) / 32.0)), 2);
+    const int join = std::min(static_cast<int>(std::nearbyint((Style & 7) / 2.0)), 2);
     AddContentLine(std::to_string(cap) + " J");
     AddContentLine(std::to_string(join) + " j");
     if (MiterLimit >= 1) AddContentLine(FormatNumber(MiterLimit) + " M");  // a ratio, no unit
@@ -58,7 +60,12 @@ void Marlpen::PaintOperator(std::int32_t Options) {
         if (Options & 2) op = "h";
         if (!(Options & 1)) op = trim(op + " S");
     }
-    if (Options & 128) op = "W " + op;
+    if (Options & 128) {
+        // A clipping path must end with a painting operator: one that paints nothing is ended by
+        // "n", so that the clip takes effect there and the path does not run into what follows.
+        if (!(Options & 4) && (Options & 1)) op = trim(op + " n");
+        op = "W " + op;
+    }
     AddContentLine(op);  // an empty line too: the path stays open for a later segment
 }
 

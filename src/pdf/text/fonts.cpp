@@ -130,15 +130,13 @@ int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int 
         WriteLine("/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding " +
                   (r.Differences.empty() ? std::string() : "/Differences " + r.Differences) + " >>");
     }
-    if (!r.TrueType) {
-        // A standard font: the viewer has its metrics, so neither widths nor a descriptor.
-        WriteLine(" >>");
-        CloseObj();
-        return n;
-    }
-
-    // The widths of codes 32 to 255, sixteen to a row.
-    std::string widths = "/FontDescriptor " + std::to_string(n + 1) + " 0 R" + CR + "/Widths [";
+    // The widths of codes 32 to 255, sixteen to a row: the readers place each glyph by them, so
+    // that text stands where the font's record measured it. A standard font gets them too: the
+    // readers' own metrics of the font they draw for it differ from the record's (the Greek and
+    // Cyrillic letters of a substitute, some signs of Arial and Times), and it has no descriptor.
+    std::string widths =
+        r.TrueType ? "/FontDescriptor " + std::to_string(n + 1) + " 0 R" + CR : std::string();
+    widths += "/Widths [";
     for (int c = 32; c <= 255; ++c) {
         widths += std::to_string(r.Widths[static_cast<std::size_t>(c)]) + " ";
         if ((c + 1) % 16 == 0) widths += CR;
@@ -148,6 +146,7 @@ int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int 
     widths += ">>";
     WriteLine(widths);
     CloseObj();
+    if (!r.TrueType) return n;
     const int d = OpenObj(0);
     WriteLine("<< /Type /FontDescriptor /FontName /" + baseFont + " " + descriptor + " ");
     if (length1 == 0) {

@@ -1,7 +1,7 @@
 // The metric loaders of the five standard fonts, and the code-page services the font objects use.
 // A loader fills the newest entry of the font table, which SetFont has just added and whose charset
-// (and differences) it has set: base font name, widths, line height and descent. The widths only
-// measure text; the font objects of these fonts carry none.
+// (and differences) it has set: base font name, widths, line height and descent. The widths
+// measure text, and the font objects carry them, so that the readers place the glyphs by them.
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/metrics/widths.h"

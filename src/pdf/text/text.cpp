@@ -162,16 +162,24 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, flo
             }
             break;
         case shrinkToFit:
-        case fit:
+        case fit: {
+            // The scaling brings the text itself to the room the indentation leaves it, from x +
+            // Indent to x + Width (the indentation is an offset, which the scaling does not narrow).
+            // Without room left, or without text, the line is drawn as the whole width would have it.
+            const float room = Width - Indent;
+            const auto percent = [&] {
+                return Indent != 0 && room > 0 && natural > 0 ? room * 100 / natural : Width * 100 / measure;
+            };
             if (measure > Width) {
-                prefix = FormatNumber(Width * 100 / measure) + " Tz ";
+                prefix = FormatNumber(percent()) + " Tz ";
                 suffix = " " + FormatNumber(keptScaling) + " Tz";
             } else if ((Align & fit) && measure > 0) {
                 // Widened to the width; a text without width is left as it is.
-                prefix = FormatNumber(Width * 100 / measure) + " Tz ";
+                prefix = FormatNumber(percent()) + " Tz ";
                 suffix = "  " + FormatNumber(keptScaling) + " Tz";
             }
             break;
+        }
         default:
             break;
     }

@@ -5,10 +5,13 @@
 // its objects at once with the whole file embedded as its font program.
 //
 // The character map is the font's first Windows one of format 4 (segments), 6 (one trimmed range)
-// or 12 (groups of 32-bit codes). A Unicode map gives each code the glyph of the character it
-// stands for in the code page. A symbol map (encoding 0, as Wingdings and Marlett have) is not
-// Unicode: the reader takes the code itself, so the code c has the glyph of U+F000 + c, where
-// symbol fonts place their characters, or of c, where the map holds the codes directly.
+// or 12 (groups of 32-bit codes); without one, the first of the Unicode platform (encodings 0 to 4)
+// in those formats; without either, the Macintosh Roman one (platform 1, encoding 0) of format 0
+// (a byte table), 4 or 6. A Unicode map gives each code the glyph of the character it stands for
+// in the code page; a Macintosh map the glyph of that character's Macintosh Roman byte. A symbol
+// map (Windows encoding 0, as Wingdings and Marlett have) is not Unicode: the reader takes the
+// code itself, so the code c has the glyph of U+F000 + c, where symbol fonts place their
+// characters, or of c, where the map holds the codes directly.
 //
 // Every number comes through the bounds-checked reader: a font whose tables cannot be read whole
 // (an offset or a glyph outside the file, a table missing, no units per em, a value too large for
@@ -30,6 +33,28 @@ namespace {
 constexpr int lastUnicode = 8482;
 // Where a symbol map places its codes: from U+F000 on, the last at U+F0FF; it is read up to there.
 constexpr int symbolBase = 0xF000, lastSymbol = symbolBase + 255;
+
+// The characters 128 to 255 of the Macintosh Roman character set.
+constexpr char16_t macRomanSet[128] = {
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5,
+    0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00F2, 0x00F4,
+    0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6,
+    0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8, 0x221E, 0x00B1, 0x2264, 0x2265,
+    0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF,
+    0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, 0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5,
+    0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044,
+    0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02, 0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1,
+    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9,
+    0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
+};
+
+// The Macintosh Roman byte of a Unicode character, -1 for a character the set has not.
+int MacRomanByte(int unicode) {
+    if (unicode >= 0 && unicode < 128) return unicode;
+    for (int b = 0; b < 128; ++b)
+        if (macRomanSet[b] == unicode) return 128 + b;
+    return -1;
+}
 
 // What a font is refused for: an error number and its description.
 struct Refusal {
@@ -155,25 +180,40 @@ private:
                Scaled(static_cast<float>(missingWidth), m.missingWidth, why);
     }
 
-    // The glyph of each value up to the last the map is read to, from the first Windows subtable of
-    // format 4, 6 or 12; a font without one maps everything to glyph 0.
+    // The glyph of each value up to the last the map is read to, from the first subtable of the
+    // first kind the font has: Windows (format 4, 6 or 12), Unicode (the same formats), Macintosh
+    // Roman (format 0, 4 or 6); a font without one maps everything to glyph 0.
     bool CharacterMap(FontMetrics& m, Refusal& why) {
         const std::int64_t cmap = At("cmap");
         const int records = U16(cmap + 2);
-        for (int j = 0; j < records && !r_.Failed(); ++j) {
-            const std::int64_t record = cmap + 4 + 8 * static_cast<std::int64_t>(j);
-            if (U16(record) != 3) continue;
-            m.symbolic = U16(record + 2) == 0;
-            const std::int64_t subtable = cmap + r_.ReadBigEndian(record + 4, 4, true);
-            if (r_.Failed()) break;
-            const int format = U16(subtable);
-            if (format != 4 && format != 6 && format != 12) continue;
-            last_ = m.symbolic ? lastSymbol : lastUnicode;
-            glyphs_.assign(static_cast<std::size_t>(last_) + 1, 0);
-            if (format == 4) Format4(subtable);
-            if (format == 6) Format6(subtable);
-            if (format == 12) Format12(subtable);
-            break;
+        enum class Kind { windows, unicode, macintosh };
+        for (const Kind kind : {Kind::windows, Kind::unicode, Kind::macintosh}) {
+            for (int j = 0; j < records && !r_.Failed(); ++j) {
+                const std::int64_t record = cmap + 4 + 8 * static_cast<std::int64_t>(j);
+                const int platform = U16(record), encoding = U16(record + 2);
+                const bool wanted = kind == Kind::windows   ? platform == 3
+                                    : kind == Kind::unicode ? platform == 0 && encoding <= 4
+                                                            : platform == 1 && encoding == 0;
+                if (!wanted) continue;
+                // A Windows record tells whether the font is a symbol font, also one whose map is
+                // in a format not read; a map of another platform is not a symbol map.
+                if (kind == Kind::windows) m.symbolic = encoding == 0;
+                const std::int64_t subtable = cmap + r_.ReadBigEndian(record + 4, 4, true);
+                if (r_.Failed()) break;
+                const int format = U16(subtable);
+                const bool known = kind == Kind::macintosh ? format == 0 || format == 4 || format == 6
+                                                           : format == 4 || format == 6 || format == 12;
+                if (!known) continue;
+                if (kind != Kind::windows) m.symbolic = false;
+                macintosh_ = kind == Kind::macintosh;
+                last_ = m.symbolic ? lastSymbol : macintosh_ ? 255 : lastUnicode;
+                glyphs_.assign(static_cast<std::size_t>(last_) + 1, 0);
+                if (format == 0) Format0(subtable);
+                if (format == 4) Format4(subtable);
+                if (format == 6) Format6(subtable);
+                if (format == 12) Format12(subtable);
+                return !Failed(why);
+            }
         }
         return !Failed(why);
     }
@@ -200,6 +240,12 @@ private:
             }
             next = std::max(next, end + 1);
         }
+    }
+    // A glyph for each of the 256 byte codes.
+    void Format0(std::int64_t subtable) {
+        const std::string_view glyphs = r_.Bytes(subtable + 6, 256);
+        if (r_.Failed()) return;
+        for (std::size_t c = 0; c < glyphs.size(); ++c) glyphs_[c] = static_cast<unsigned char>(glyphs[c]);
     }
     // The codes from the first one on, each with its glyph.
     void Format6(std::int64_t subtable) {
@@ -253,6 +299,10 @@ private:
             } else if (codes[c] < 0) {
                 m.widths[c] = m.missingWidth;
                 continue;
+            } else if (macintosh_) {
+                // The character's Macintosh Roman byte; one the set has not is glyph 0.
+                const int b = MacRomanByte(codes[c]);
+                g = b < 0 ? 0 : Glyph(b);
             } else {
                 g = Glyph(codes[c]);
             }
@@ -373,20 +423,6 @@ private:
     // Each character of a name as its Windows-1252 byte (characters the code page has not are left
     // out), without blanks.
     static void AppendName(std::string_view text, Coding coding, std::string& out) {
-        // The characters 128 to 255 of the Macintosh Roman character set.
-        static constexpr char16_t macRoman[128] = {
-            0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3,
-            0x00E5, 0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3,
-            0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3,
-            0x00A7, 0x2022, 0x00B6, 0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8,
-            0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA,
-            0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF, 0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB,
-            0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5, 0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D,
-            0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02,
-            0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1, 0x00CB, 0x00C8, 0x00CD, 0x00CE,
-            0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,
-            0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
-        };
         const auto put = [&out](char32_t unit) {
             const int b = unit < 128 ? static_cast<int>(unit) : platform::cp1252::fromUnicode(unit);
             if (b > 0 && b != ' ') out += static_cast<char>(b);
@@ -399,7 +435,7 @@ private:
         }
         for (const char c : text) {
             const auto b = static_cast<unsigned char>(c);
-            put(b < 128 || coding != Coding::macRoman ? char32_t{b} : char32_t{macRoman[b - 128]});
+            put(b < 128 || coding != Coding::macRoman ? char32_t{b} : char32_t{macRomanSet[b - 128]});
         }
     }
 
@@ -413,6 +449,7 @@ private:
     float s_ = 1;  // thousandths of an em per font unit
     bool longLoca_ = false;
     int numberOfHMetrics_ = 0;
+    bool macintosh_ = false;   // the character map is the Macintosh Roman one: its values are bytes
     int last_ = lastUnicode;   // the last value the character map is read to
     std::vector<int> glyphs_;  // the glyph of each value up to last_
 };

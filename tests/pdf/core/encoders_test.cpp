@@ -122,8 +122,8 @@ TEST(AsciiEncode, TheFormatsExamples) {
         std::string in, out;
     };
     const Case cases[] = {
-        {"hex of 0A FF", true, Bytes({0x0A, 0xFF}), "0AFF"},
-        {"hex of nothing", true, "", ""},
+        {"hex of 0A FF", true, Bytes({0x0A, 0xFF}), "0AFF>"},
+        {"hex of nothing", true, "", ">"},
         {"85 of four zero bytes", false, std::string(4, '\0'), "z~>"},
         {"85 of eight zero bytes", false, std::string(8, '\0'), "zz~>"},
         {"85 of one zero byte", false, std::string(1, '\0'), "!!~>"},
@@ -147,7 +147,8 @@ TEST(AsciiEncode, EveryOutputDecodesToItsInput) {
         SCOPED_TRACE(name);
         std::string hex, a85, back, problem;
         pdf::AsciiHexEncode(in, hex);
-        EXPECT_EQ(hex.size(), 2 * in.size());
+        EXPECT_EQ(hex.size(), 2 * in.size() + 1);
+        EXPECT_EQ(hex.back(), '>');
         ASSERT_TRUE(pdf::AsciiHexDecode(hex, back, problem)) << problem;
         EXPECT_TRUE(back == in);
         pdf::Ascii85Encode(in, a85);

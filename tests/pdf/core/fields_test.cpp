@@ -45,15 +45,16 @@ TEST_F(FieldsTest, TheFieldTypesAsTheFormReadsThem) {
         pdf.DrawField("oltre", 3, 10, 100, 100, 20, "a|b", "9");
         pdf.DrawField("testo", 2, 10, 130, 100, 20, "a|b", "due");
     });
-    // A check box "TRUE" in any case is on (/S#EC, "S" and the byte of "ì"); a radio button has the
-    // radio flags C000 (and 1, read only, from its options); the combo's second item is its value.
+    // A check box "TRUE" in any case is on (/Yes, its value and its default value); a radio button
+    // has the radio flags C000 (and 1, read only, from its options); the combo's second item is its
+    // value.
     EXPECT_EQ(form(),
               "nome /Tx 0x0 Mario Mario [] 1\n"
-              "iscritto /Btn 0x0 /S\xEF\xBF\xBD /Yes [] 1\n"
+              "iscritto /Btn 0x0 /Yes /Yes [] 1\n"
               "socio /Btn 0x0 None None [] 1\n"
               "lista /Ch 0x0 tre tre ['uno', 'due', 'tre'] 1\n"
               "citt\xC3\xA0 /Ch 0x20000 Milano Milano ['Roma', 'Milano', 'Napoli'] 2\n"
-              "scelta /Btn 0xc001 /S\xEF\xBF\xBD /Yes [] 2\n"
+              "scelta /Btn 0xc001 /Yes /Yes [] 2\n"
               "invia /Btn 0x10000 None None [] 2\n"
               "oltre /Ch 0x20000 None None ['a', 'b'] 2\n"
               "testo /Ch 0x0 None None ['a', 'b'] 2\n");
@@ -153,6 +154,69 @@ TEST_F(FieldsTest, TheViewerDrawsTheFields) {
         });
         // The field's box: 100 points from the left, 100 to 140 from the top.
         EXPECT_EQ(Darkest(path(), 1, 100, 100, 300, 40) < 128, value[0] != 0);
+    }
+}
+
+// A check box or radio button that is on shows its mark in every reader, one that is off shows
+// none: its value and appearance state name one of the two appearances it carries, on (/Yes) and
+// /Off, which draw its background and border and, when on, the mark. poppler draws the field
+// itself (the form asks readers to), Ghostscript draws its appearances.
+TEST_F(FieldsTest, CheckBoxesAndRadioButtonsShowTheirState) {
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        const char* value;
+        std::int32_t options;
+        float size;
+        bool protect = false;
+    };
+    const Case cases[] = {
+        {"check box on", 1, "True", 0, 24},
+        {"check box off", 1, "", 0, 24},
+        {"cross on, automatic size", 1, "TRUE", 0x400000 | 0x2000, 12},
+        {"star on", 1, "true", 0x1000000, 24},
+        {"square off, border 3", 1, "no", 0x2000000 | 0x10000, 24},
+        {"radio button on", 4, "true", 0, 24},
+        {"radio button off", 4, "false", 0, 24},
+        {"check box off, without border and background", 1, "", 0x4 | 0x4000, 24},
+        {"check box on, without border and background", 1, "true", 0x4 | 0x4000, 24},
+        {"check box on, protected", 1, "true", 0, 24, true},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "c:\\campi" + std::to_string(++k) + ".pdf";
+        Marlpen& pdf = writer();
+        pdf.BeginDoc(name);
+        if (c.protect) pdf.SetProtection(4, "padrone", "");
+        pdf.BeginPage();
+        pdf.SetFont("Helvetica", c.size);
+        pdf.DrawField("scelta", c.type, 100, 100, 40, 40, c.value, "", "", c.options);
+        pdf.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        const bool on = std::string(c.value) == "True" || std::string(c.value) == "TRUE" ||
+                        std::string(c.value) == "true";
+        // The value, the appearance state and the appearances, as qpdf reads them.
+        EXPECT_EQ(QpdfJsonQuery(file,
+                                "w = obj(doc['acroform']['fields'][0]['object'])\n"
+                                "print(w.get('/V'), w.get('/AS'), sorted(w['/AP']['/N'].keys()))\n"),
+                  std::string(on ? "/Yes /Yes" : "None /Off") + " ['/Off', '/Yes']\n");
+        for (const Reader reader : {Reader::poppler, Reader::ghostscript}) {
+            SCOPED_TRACE(ReaderName(reader));
+            // Inside the border: the mark, or the white background alone.
+            const int inside = Darkest(file, 1, 106, 106, 28, 28, reader);
+            if (on)
+                EXPECT_LT(inside, 100);
+            else
+                EXPECT_GT(inside, 200);
+            if (!(c.options & 0x4000)) {
+                EXPECT_LT(Darkest(file, 1, 100, 110, 1, 20, reader), 100);  // the left border
+            } else {
+                EXPECT_GT(Darkest(file, 1, 100, 110, 1, 20, reader), 250);
+            }
+            EXPECT_GT(Darkest(file, 1, 60, 60, 30, 30, reader), 250);  // nothing outside
+        }
     }
 }
 

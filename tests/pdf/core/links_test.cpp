@@ -116,6 +116,31 @@ TEST_F(LinksTest, LinksTakeTheLastDrawnItemAndTheirOwnActions) {
     EXPECT_EQ(pageOf(tag + "REF_Pi\xC3\xB9 avanti"), "1");
 }
 
+// A web or mail address is 7-bit: its characters above 127 go as the percent-encoded bytes of
+// their UTF-8 form, in links and in bookmarks alike, and the readers find the address so.
+TEST_F(LinksTest, AddressesWithLettersAbove127ArePercentEncoded) {
+    finished([](Marlpen& pdf) {
+        pdf.BeginPage();
+        pdf.DrawRect(10, 20, 100, 50);
+        pdf.LinkTo("http://example.org/citt\xE0?prezzo=5\x80", 0);
+        pdf.LinkTo("mailto:nicol\xF2@example.org", 0);
+        pdf.AddBookmark("Perch\xE9", 1, 5, 0, 0, 0, 0, "http://example.org/perch\xE9");
+    });
+    EXPECT_EQ(links(),
+              "[10, 822, 110, 772] [0, 0, 0] /I  /URI http://example.org/citt%C3%A0?prezzo=5%E2%82%AC\n"
+              "[10, 822, 110, 772] [0, 0, 0] /I  /URI mailto:nicol%C3%B2@example.org\n");
+    const ProgramResult urls = RunProgram({"pdfinfo", "-url", path()});
+    EXPECT_EQ(urls.exitCode, 0) << urls.output;
+    EXPECT_NE(urls.output.find("http://example.org/citt%C3%A0?prezzo=5%E2%82%AC"), std::string::npos)
+        << urls.output;
+    EXPECT_NE(urls.output.find("mailto:nicol%C3%B2@example.org"), std::string::npos) << urls.output;
+    EXPECT_EQ(QpdfJsonQuery(path(),
+                            "for o in doc['outlines']:\n"
+                            "    for k in o['kids']:\n"
+                            "        print(text(obj(obj(k['object'])['/A'])['/URI']))\n"),
+              "http://example.org/perch%C3%A9\n");
+}
+
 TEST_F(LinksTest, PageLinksPointWhereTheirPagesFinallyStand) {
     std::string tag;
     finished([&tag](Marlpen& pdf) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace pdf_test {
@@ -130,17 +132,32 @@ std::string QpdfFilteredStreamData(const std::string& hostPath, int n) {
     return r.output;
 }
 
-int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height) {
+int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height, Reader reader) {
     const std::string page = std::to_string(p);
-    const ProgramResult r =
-        RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", page, "-l", page, hostPath}, false);
-    EXPECT_EQ(r.exitCode, 0);
+    std::string picture;
+    if (reader == Reader::poppler) {
+        const ProgramResult r =
+            RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", page, "-l", page, hostPath}, false);
+        EXPECT_EQ(r.exitCode, 0);
+        picture = r.output;
+    } else {
+        const std::string out = hostPath + ".ghostscript.pgm";
+        const ProgramResult r =
+            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pgmraw", "-r72",
+                        "-dFirstPage=" + page, "-dLastPage=" + page, "-sOutputFile=" + out, hostPath});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output, "") << "Ghostscript's messages about " << hostPath;
+        std::ifstream in(out, std::ios::binary);
+        picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Ghostscript puts a comment line after "P5": the header without it.
+        if (picture.starts_with("P5\n#")) picture.erase(3, picture.find('\n', 3) - 2);
+    }
     int w = 0, h = 0, max = 0, used = 0;
-    if (std::sscanf(r.output.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3) {
-        ADD_FAILURE() << "pdftoppm gave no picture";
+    if (std::sscanf(picture.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3) {
+        ADD_FAILURE() << ReaderName(reader) << " gave no picture";
         return -1;
     }
-    const std::string_view pixels = std::string_view(r.output).substr(static_cast<std::size_t>(used) + 1);
+    const std::string_view pixels = std::string_view(picture).substr(static_cast<std::size_t>(used) + 1);
     int darkest = 255;
     for (int y = std::max(top, 0); y < top + height && y < h; ++y)
         for (int x = std::max(left, 0); x < left + width && x < w; ++x) {

@@ -126,9 +126,17 @@ std::vector<std::string> QpdfPageObjects(const std::string& hostPath);
 std::string QpdfStreamData(const std::string& hostPath, int n);
 // The bytes of stream object n with every filter undone, as qpdf decodes them.
 std::string QpdfFilteredStreamData(const std::string& hostPath, int n);
+// The readers that paint a page: poppler's pdftoppm and Ghostscript.
+enum class Reader { poppler, ghostscript };
+inline const char* ReaderName(Reader r) {
+    return r == Reader::poppler ? "poppler" : "Ghostscript";
+}
 // The darkest grey, 0 black to 255 white, of the rectangle left, top, width, height (pixels from
-// the top-left corner at 72 dpi, one a point) of page p as pdftoppm paints it; -1 without a picture.
-int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height);
+// the top-left corner at 72 dpi, one a point) of page p as the reader paints it; -1 without a
+// picture. Fails the test when Ghostscript has anything to say about the page (an error it drew
+// past, a warning).
+int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height,
+            Reader reader = Reader::poppler);
 // What a Python program prints about the document as qpdf --json (version 2) reads it. The program
 // finds `doc` (the whole JSON), `obj(ref)` (the value, or a stream's dictionary, of an object
 // such as "5 0 R"), `text(s)` (a string value, "u:" text or "b:" hexadecimal bytes, as text), `root` (the

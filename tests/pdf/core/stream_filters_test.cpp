@@ -222,6 +222,56 @@ TEST_F(StreamFiltersTest, PdfAModeLeavesLzwOut) {
     EXPECT_TRUE(QpdfCheck(hostPath("c:\\x.pdf")));
 }
 
+// ASCIIHex data ends with its marker ">", counted in /Length: Ghostscript paints the page and says
+// nothing, and pdfdetach gives back the attachment byte for byte, with and without protection and
+// behind the other filters.
+TEST_F(StreamFiltersTest, AsciiHexStreamsEndWithTheirMarkerForEveryReader) {
+    const std::string attached = RandomBytes(300000, 60);
+    a.scrivi("c:\\dati\\allegato.bin", attached);
+    struct Case {
+        const char* name;
+        int filters;
+        bool protect;
+    };
+    const Case cases[] = {
+        {"ASCIIHex", 16, false},
+        {"ASCIIHex, protected", 16, true},
+        {"Flate then ASCIIHex", 2 | 16, false},
+        {"ASCII85 then ASCIIHex, protected", 8 | 16, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& pdf = writer();
+        pdf.BeginDoc("c:\\x.pdf");
+        if (c.protect) pdf.SetProtection(4, "padrone", "");
+        pdf.SetCompression(c.filters, c.filters, c.filters);
+        ASSERT_TRUE(pdf.AddAttach("c:\\dati\\allegato.bin"));
+        pdf.BeginPage();
+        pdf.SetColorFill("Black");
+        pdf.DrawRect(100, 100, 50, 50, 5);
+        pdf.EndDoc();
+        const std::string path = hostPath("c:\\x.pdf");
+        EXPECT_TRUE(QpdfCheck(path));
+        if (!c.protect) {
+            // The content stream as it lies in the file ends with the marker.
+            const std::string file = bytes("c:\\x.pdf");
+            const int page = std::stoi(QpdfPageObjects(path).at(0));
+            const std::string raw = QpdfStreamData(path, ReferenceAfter(ObjectText(file, page), "/Contents"));
+            EXPECT_TRUE(raw.ends_with(">")) << raw.substr(raw.size() > 20 ? raw.size() - 20 : 0);
+        }
+        for (const Reader reader : {Reader::poppler, Reader::ghostscript}) {
+            SCOPED_TRACE(ReaderName(reader));
+            EXPECT_EQ(Darkest(path, 1, 110, 110, 30, 30, reader), 0);
+            EXPECT_EQ(Darkest(path, 1, 200, 200, 30, 30, reader), 255);
+        }
+        const std::string out = hostPath("c:\\staccato.bin");
+        ASSERT_EQ(RunProgram({"pdfdetach", "-save", "1", "-o", out, path}).exitCode, 0);
+        const std::string saved = bytes("c:\\staccato.bin");
+        EXPECT_EQ(saved.size(), attached.size());
+        EXPECT_TRUE(saved == attached);
+    }
+}
+
 // A document of two pages with text, every kind of stream the writer makes on its own.
 void Print(Marlpen& pdf, int compression) {
     pdf.SetCompression(compression, compression, compression);

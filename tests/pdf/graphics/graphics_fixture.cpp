@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "run_program.h"
@@ -50,19 +51,36 @@ std::array<int, 3> Picture::at(int x, int y) const {
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-Picture Paint(const std::string& hostPath) {
-    const std::string prefix = hostPath + ".painted";
-    const ProgramResult r =
-        RunProgram({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", hostPath, prefix});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
+Picture Paint(const std::string& hostPath, Reader reader) {
+    const std::string prefix = hostPath + (reader == Reader::poppler ? ".painted" : ".ghostscript");
+    if (reader == Reader::poppler) {
+        const ProgramResult r =
+            RunProgram({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", hostPath, prefix});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+    } else {
+        const ProgramResult r =
+            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=ppmraw", "-r72",
+                        "-dFirstPage=1", "-dLastPage=1", "-sOutputFile=" + prefix + ".ppm", hostPath});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output, "") << "Ghostscript's messages about " << hostPath;
+    }
     Picture p;
     std::ifstream in(prefix + ".ppm", std::ios::binary);
-    EXPECT_TRUE(in) << "pdftoppm wrote no picture";
+    EXPECT_TRUE(in) << ReaderName(reader) << " wrote no picture";
     if (!in) return p;
-    // The binary portable pixmap: "P6", width, height, the largest value, one blank, the bytes.
+    // The binary portable pixmap: "P6", width, height, the largest value, one blank, the bytes;
+    // a "#" before a value opens a comment up to the end of its line (Ghostscript writes one).
+    const auto value = [&in](auto& v) {
+        while (in >> std::ws && in.peek() == '#')
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        in >> v;
+    };
     std::string magic;
     int maxValue = 0;
-    in >> magic >> p.width >> p.height >> maxValue;
+    value(magic);
+    value(p.width);
+    value(p.height);
+    value(maxValue);
     in.get();
     EXPECT_EQ(magic, "P6");
     EXPECT_EQ(maxValue, 255);

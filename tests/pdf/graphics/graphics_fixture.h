@@ -52,14 +52,15 @@ private:
     std::size_t read_ = 0;
 };
 
-// A page as pdftoppm paints it at 72 dots per inch: one pixel a point, rows from the top.
+// A page as a reader paints it at 72 dots per inch: one pixel a point, rows from the top.
 struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgb;
     std::array<int, 3> at(int x, int y) const;
 };
-// Fails the test when pdftoppm cannot paint the first page of the file.
-Picture Paint(const std::string& hostPath);
+// The first page of the file as the reader paints it. Fails the test when the reader cannot paint
+// it, or when Ghostscript has anything to say about it (an error it drew past, a warning).
+Picture Paint(const std::string& hostPath, Reader reader = Reader::poppler);
 
 // The pixel is within `tolerance` of the colour on every channel.
 ::testing::AssertionResult Near(const std::array<int, 3>& pixel, const std::array<int, 3>& color,

@@ -117,6 +117,95 @@ TEST_F(PixelsTest, PieAndPolygonLandWhereDrawn) {
     EXPECT_TRUE(Near(p.at(335, 100), black));
     EXPECT_TRUE(Near(p.at(333, 133), white));  // the square's corner lies on the circle
 }
+// A shape that clips without being painted (Options 129, 131 and the unstroked outline of a
+// rectangle with some sides) limits what is drawn after it to its inside, in both readers: a fill
+// of the whole page then paints only the shape.
+TEST_F(PixelsTest, AClipThatPaintsNothingLimitsWhatFollows) {
+    struct Case {
+        const char* name;
+        void (*clip)(Marlpen&);
+        int inX, inY;  // a point inside the shape
+    };
+    const Case cases[] = {
+        {"rectangle 129", [](Marlpen& p) { p.DrawRect(100, 100, 200, 100, 129); }, 200, 150},
+        {"rectangle 131", [](Marlpen& p) { p.DrawRect(100, 100, 200, 100, 131); }, 200, 150},
+        {"rounded 129", [](Marlpen& p) { p.DrawRect(100, 100, 200, 100, 129, 255, 20); }, 200, 150},
+        {"top and bottom, 128", [](Marlpen& p) { p.DrawRect(100, 100, 200, 100, 128, 12); }, 200, 150},
+        {"ellipse 129", [](Marlpen& p) { p.DrawEllipse(200, 150, 100, 50, 129); }, 200, 150},
+        {"polygon 129", [](Marlpen& p) { p.DrawPolygon(200, 150, 50, 4, 129); }, 200, 150},
+        {"line to, 131",
+         [](Marlpen& p) {
+             p.MoveTo(100, 100);
+             p.DrawLineTo(300, 100, 1);
+             p.DrawLineTo(300, 200, 1);
+             p.DrawLineTo(100, 200, 131);
+         },
+         200, 150},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "c:\\clip" + std::to_string(++k) + ".pdf";
+        Marlpen& doc = writer();
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        c.clip(doc);
+        doc.SetColorFill("Red");
+        doc.DrawRect(0, 0, 595, 842, 5);
+        doc.EndDoc();
+        ASSERT_TRUE(QpdfCheck(hostPath(name)));
+        for (const Reader reader : {Reader::poppler, Reader::ghostscript}) {
+            SCOPED_TRACE(ReaderName(reader));
+            const Picture p = Paint(hostPath(name), reader);
+            EXPECT_TRUE(Near(p.at(c.inX, c.inY), red));
+            EXPECT_TRUE(Near(p.at(50, 50), white));    // above and left of the shape
+            EXPECT_TRUE(Near(p.at(200, 400), white));  // below it
+        }
+    }
+}
+
+// Line styles whose bits name no PDF cap or join are drawn with the nearest one, a square cap or a
+// bevel join, alike in both readers: a square cap runs half the width past the end of the line, a
+// bevel join cuts off the outer corner.
+TEST_F(PixelsTest, StylesPastTheLastCapAndJoinAreDrawnAsTheNearest) {
+    for (const int style : {96, 112, 127}) {
+        SCOPED_TRACE(style);
+        const std::string name = "c:\\cap" + std::to_string(style) + ".pdf";
+        Marlpen& doc = writer();
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetLineWidth(20);
+        doc.SetLineStyle(style);
+        doc.DrawLine(100, 100, 300, 100);
+        doc.EndDoc();
+        ASSERT_TRUE(QpdfCheck(hostPath(name)));
+        for (const Reader reader : {Reader::poppler, Reader::ghostscript}) {
+            SCOPED_TRACE(ReaderName(reader));
+            const Picture p = Paint(hostPath(name), reader);
+            EXPECT_TRUE(Near(p.at(305, 100), black));  // the square cap
+            EXPECT_TRUE(Near(p.at(315, 100), white));
+            EXPECT_TRUE(Near(p.at(95, 100), black));
+        }
+    }
+    for (const int style : {6, 7}) {
+        SCOPED_TRACE(style);
+        const std::string name = "c:\\join" + std::to_string(style) + ".pdf";
+        Marlpen& doc = writer();
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetLineWidth(20);
+        doc.SetLineStyle(style);
+        doc.DrawPolyline({100, 100, 300, 100, 300, 300});
+        doc.EndDoc();
+        ASSERT_TRUE(QpdfCheck(hostPath(name)));
+        for (const Reader reader : {Reader::poppler, Reader::ghostscript}) {
+            SCOPED_TRACE(ReaderName(reader));
+            const Picture p = Paint(hostPath(name), reader);
+            EXPECT_TRUE(Near(p.at(303, 97), black));  // inside the bevel
+            EXPECT_TRUE(Near(p.at(308, 92), white));  // where a miter's point would be
+        }
+    }
+}
 
 }  // namespace
 }  // namespace pdf_test

@@ -146,6 +146,47 @@ TEST_F(TextBoxTest, PdfToTextFindsEveryLineInsideTheBox) {
     }
 }
 
+// In the fit modes the first line's indentation is room the text does not take: a paragraph wider
+// than the box is narrowed, and with 256 a narrower one widened, to run from the indentation to the
+// box's right edge, and no further, in both readers. A shrink-to-fit paragraph that fits is drawn as
+// it is.
+TEST_F(TextBoxTest, FittedLinesRunFromTheIndentationToTheRightEdge) {
+    struct Case {
+        const char* text;
+        int align;
+        double right;  // where the line ends
+    };
+    const std::string wide = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj";  // 294 points
+    const Case cases[] = {
+        {wide.c_str(), 256, 300},
+        {wide.c_str(), 128, 300},
+        {"aaaa bbbb", 256, 300},
+        {"aaaa bbbb", 128, 105 + 54},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + ", " + std::to_string(c.align));
+        const std::string name = "c:\\fit" + std::to_string(++k) + ".pdf";
+        Marlpen& doc = writer();
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetFont("Courier", 10, 0, 0);
+        doc.SetBoxStyle(1, 5);
+        EXPECT_EQ(doc.DrawTextBox(100, 100, 200, 50, c.text, c.align, 1), "");
+        doc.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        const std::vector<giudici::Parola> words = giudici::parole(file);
+        ASSERT_FALSE(words.empty());
+        EXPECT_NEAR(words.front().xMin, 105, 0.05);
+        EXPECT_NEAR(words.back().xMax, c.right, 0.05) << "poppler";
+        const std::vector<std::pair<double, double>> spans = GhostscriptSpans(file);
+        ASSERT_FALSE(spans.empty());
+        EXPECT_NEAR(spans.front().first, 105, 1);
+        EXPECT_NEAR(spans.back().second, c.right, 1) << "Ghostscript";
+    }
+}
+
 // Centred at 270 degrees, the text stands over the centre: its middle character upright straight
 // above it, its first and last characters turned to either side at one height.
 TEST_F(TextBoxTest, CircularTextCentredAboveTheCentre) {

@@ -35,15 +35,22 @@ TEST_F(FontsTest, CourierNewBoldOfThePrintsIsOneRecordAndOneObject) {
     EXPECT_EQ(w.state().m_FontSize, 14);
     EXPECT_EQ(w.state().m_FontStyle, 1);
     pdf.EndDoc();
+    // The widths of codes 32 to 255, 600 each, in rows of sixteen, so that readers place the glyphs
+    // where the record measures them.
+    std::string widths = "/Widths [";
+    for (int row = 0; row < 14; ++row) {
+        for (int k = 0; k < 16; ++k) widths += "600 ";
+        widths += CR;
+    }
+    widths += "]";
     EXPECT_EQ(ObjectText(file(), 4),
               "4 0 obj\n"
               "<< /Type /Font /Subtype /Type1 /Name /" +
                   tag +
                   "CourierNew,Bold /BaseFont /CourierNew,Bold"
                   " /FirstChar 32 /LastChar 255\n"
-                  "/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding  >>\n"
-                  " >>\n"
-                  "endobj\n");
+                  "/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding  >>\n" +
+                  widths + CR + ">>\n" + "endobj\n");
     EXPECT_NE(ObjectText(file(), 2).find("/Font <<\r/" + tag + "CourierNew,Bold 4 0 R >>"),
               std::string::npos);
     EXPECT_TRUE(QpdfCheck(path()));
@@ -69,7 +76,8 @@ TEST_F(FontsTest, ACharsetMakesASecondRecordWithItsDifferences) {
                   "\n/Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences [128 /Euro 130 "
                   "/quotesinglbase 132 /quotedblbase"),
               std::string::npos);
-    EXPECT_NE(object.find("/tcommaaccent /dotaccent] >>\n >>\nendobj\n"), std::string::npos);
+    EXPECT_NE(object.find("/tcommaaccent /dotaccent] >>\n/Widths [600 "), std::string::npos);
+    EXPECT_TRUE(object.ends_with(std::string("600 ") + CR + "]" + CR + ">>\nendobj\n"));
     EXPECT_TRUE(QpdfCheck(path()));
 }
 

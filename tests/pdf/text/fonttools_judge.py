@@ -12,13 +12,24 @@
                                   TO-symbol.ttf      the Unicode map of format 4 marked a symbol map
                                   TO-format12.ttf    the Unicode map as groups of 32-bit codes
                                                      (format 12)
+  fonttools_judge.py platforms SRC TO
+                                  writes copies of the font SRC whose only character map is one of
+                                  another platform than Windows:
+                                  TO-mac6.ttf        SRC's own Macintosh Roman map (format 6)
+                                  TO-unicode3.ttf    the Unicode map under the Unicode platform's BMP
+                                                     encoding (0, 3), format 4
+                                  TO-unicode4.ttf    the same under its full encoding (0, 4), format 12
   fonttools_judge.py widths FONT  prints the widths of the codes 32 to 255 of Windows-1252 in FONT,
                                   in thousandths of an em (halves to even), one line, blank-separated:
                                   the advance of the glyph the Windows Unicode character map ((3, 1),
                                   else (3, 10)) gives each code's character, glyph 0 for a character
                                   it does not map and for a code the code page leaves undefined; in a
                                   font with a symbol map (3, 0) alone, the glyph it gives the code c
-                                  itself, at U+F000 + c or else at c
+                                  itself, at U+F000 + c or else at c; in a font without Windows
+                                  maps, the glyph the Unicode platform's map ((0, 3), else (0, 4))
+                                  gives the character, or else the one the Macintosh Roman map
+                                  (1, 0) gives its Macintosh Roman byte (glyph 0 for a character
+                                  that set has not)
 """
 
 import sys
@@ -131,6 +142,20 @@ def maps(source, target):
     font.save(target + "-format12.ttf")
 
 
+def platforms(source, target):
+    unicode = TTFont(source).getBestCmap()
+    font = TTFont(source)
+    font["cmap"].tables = [t for t in font["cmap"].tables if (t.platformID, t.platEncID, t.format) == (1, 0, 6)]
+    assert len(font["cmap"].tables) == 1
+    font.save(target + "-mac6.ttf")
+    font = TTFont(source)
+    only_map(font, 0, 3, 4, {code: glyph for code, glyph in unicode.items() if code <= 0xFFFF})
+    font.save(target + "-unicode3.ttf")
+    font = TTFont(source)
+    only_map(font, 0, 4, 12, dict(unicode))
+    font.save(target + "-unicode4.ttf")
+
+
 def fonts(folder):
     build(folder + "/sample.ttf", "Sample Sans Bold", upm=2048, weight=700, italic=-12.5, advance_a=1229)
     build(folder + "/plain.ttf", "Plain Face", weight=500, fixed=True)
@@ -157,6 +182,11 @@ def fonts(folder):
     font = TTFont(folder + "/plain.ttf")
     only_map(font, 3, 0, 4, {0xF020: "space", 0xF041: "A", 0xF061: "a", 0xF0E0: "agrave"})
     font.save(folder + "/symbolF000.ttf")
+    # The plain font with the Macintosh Roman map alone, as a byte table (format 0): "à" is its
+    # byte 0x88.
+    font = TTFont(folder + "/plain.ttf")
+    only_map(font, 1, 0, 0, {0x20: "space", 0x41: "A", 0x61: "a", 0x88: "agrave"})
+    font.save(folder + "/macbytes.ttf")
     # No full name.
     font = TTFont(folder + "/plain.ttf")
     font["name"].names = [record for record in font["name"].names if record.nameID != 4]
@@ -179,13 +209,24 @@ def fonts(folder):
 def widths(path):
     font = TTFont(path)
     upm = font["head"].unitsPerEm
-    unicode = font["cmap"].getcmap(3, 1) or font["cmap"].getcmap(3, 10)
-    symbol = None if unicode else font["cmap"].getcmap(3, 0).cmap
+    cmap = font["cmap"]
+    windows = [t for t in cmap.tables if t.platformID == 3]
+    unicode = cmap.getcmap(3, 1) or cmap.getcmap(3, 10)
+    symbol = cmap.getcmap(3, 0).cmap if windows and not unicode else None
+    mac = None
+    if not windows:
+        unicode = cmap.getcmap(0, 3) or cmap.getcmap(0, 4)
+        mac = None if unicode else cmap.getcmap(1, 0).cmap
     notdef = font.getGlyphOrder()[0]
     out = []
     for code in range(32, 256):
         if symbol is not None:
             glyph = symbol.get(0xF000 + code) or symbol.get(code) or notdef
+        elif mac is not None:
+            try:
+                glyph = mac.get(bytes([code]).decode("cp1252").encode("mac_roman")[0], notdef)
+            except (UnicodeDecodeError, UnicodeEncodeError):
+                glyph = notdef
         else:
             try:
                 glyph = unicode.cmap.get(ord(bytes([code]).decode("cp1252")), notdef)
@@ -204,5 +245,7 @@ if __name__ == "__main__":
         trimmed(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "maps":
         maps(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "platforms":
+        platforms(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)

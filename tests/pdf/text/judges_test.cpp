@@ -1,8 +1,11 @@
 // The written file as poppler reads it: the fonts pdffonts lists, the text pdftotext extracts
 // (accented and non-Latin letters through the code pages and their glyph names), and qpdf's check.
 
+#include <algorithm>
+#include <numeric>
 #include <sstream>
 
+#include "giudici.h"
 #include "text_fixture.h"
 
 namespace pdf_test {
@@ -62,10 +65,9 @@ TEST_F(JudgesTest, PdfToTextReadsTheLettersOfEachCodePage) {
          "5",
          "Привет №5"},
         // Greek without the three letters that take the names of their look-alikes (Delta, Omega,
-        // mu), which a reader maps to the increment, ohm and micro signs. The standard fonts carry
-        // no widths and poppler's own metrics have none for Greek letters: they stand at one point,
-        // where pdftotext would fold a letter repeated in a word. Hence words without repeats.
-        {"Arial", 161, "\xC8\xE5\xFC\xF2 \xA2\xE3\xE9\xEF\xF2", "Θεός Άγιος"},
+        // mu), which a reader maps to the increment, ohm and micro signs; a letter repeated in a
+        // word stands apart from the first, at the width the font's record gives it.
+        {"Arial", 161, "\xC8\xE5\xFC\xF2 \xA2\xE3\xE9\xEF\xF2 \xE1\xEB\xE1\xEB\xE1", "Θεός Άγιος αλαλα"},
         {"Arial", 162, "\xD0\xF0\xDD\xFD\xDE\xFE", "ĞğİıŞş"},
         {"Arial", 186, "\xC0\xE0\xCC\xEC\xDE\xFE", "ĄąĢģŽž"},
     };
@@ -83,6 +85,73 @@ TEST_F(JudgesTest, PdfToTextReadsTheLettersOfEachCodePage) {
         if (!line.empty() && line != "\f") lines.push_back(line);
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].utf8);
+}
+
+// Every standard font carries the widths of its record, so that both readers place each glyph
+// where the record measured it: Greek and Cyrillic letters, which the readers' own metrics of the
+// fonts they draw lack, and the signs whose width in Arial and Times differs from those metrics
+// (the macron, plus-minus, micro and division signs). A word's extent in each reader is the width
+// GetTextWidth gives it (Ghostscript tells whole points).
+TEST_F(JudgesTest, EachLineEndsWhereTheFontsRecordMeasuredIt) {
+    struct Case {
+        const char* family;
+        int style, charset;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Arial", 0, 161, "\xCA\xE1\xEB\xE7\xEC\xDD\xF1\xE1"},  // Καλημέρα
+        {"Times", 1, 161, "\xC1\xE8\xDE\xED\xE1\xE1\xE1"},      // Αθήναααα
+        {"Arial", 2, 204, "\xCF\xF0\xE8\xE2\xE5\xF2\xF2\xF2"},  // Приветтт
+        {"Times", 0, 204, "\xCC\xEE\xF1\xEA\xE2\xE0"},          // Москва
+        {"Arial", 0, 0,
+         "a\xAF\xB1\xB5\xF7\xAF\xB1\xB5\xF7"
+         "b"},
+        {"Times", 3, 0, "\xB1\xB5\xF7\xAF\xB1\xB5\xF7\xAF"},
+        {"Arial", 1, 238, "\xB1\xB5\xF7\xB1\xB5\xF7"},
+        {"CourierNew", 1, 0, "RSSMRA80A01H501U"},
+        {"Symbol", 0, 0, "abgdezhq"},
+    };
+    std::vector<double> widths;
+    float y = 40;
+    for (const Case& c : cases) {
+        pdf.SetFont(c.family, 20, c.style, c.charset);
+        pdf.DrawText(50, y, c.bytes);
+        widths.push_back(pdf.GetTextWidth(c.bytes));
+        y += 40;
+    }
+    // The font objects as qpdf reads them carry the records' widths of the codes 32 to 255.
+    std::vector<std::string> records;
+    for (int i = 1; i <= w.state().m_FontCount; ++i) {
+        std::string r = w.font(i).Name + " 32 255";
+        for (int c = 32; c < 256; ++c)
+            r += " " + std::to_string(w.font(i).Widths[static_cast<std::size_t>(c)]);
+        records.push_back(r + "\n");
+    }
+    std::sort(records.begin(), records.end());
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    EXPECT_EQ(
+        QpdfJsonQuery(path(),
+                      "fonts = obj(obj(doc['pages'][0]['object'])['/Resources'])['/Font']\n"
+                      "lines = []\n"
+                      "for ref in fonts.values():\n"
+                      "    f = obj(ref)\n"
+                      "    lines.append(' '.join([f['/Name'][len(args[0]) + 1:], str(f['/FirstChar']),\n"
+                      "                           str(f['/LastChar'])] + [str(v) for v in f['/Widths']]))\n"
+                      "print('\\n'.join(sorted(lines)))\n",
+                      {w.state().m_NameTag}),
+        std::accumulate(records.begin(), records.end(), std::string()));
+    const std::vector<giudici::Parola> words = giudici::parole(path());
+    const std::vector<std::pair<double, double>> spans = GhostscriptSpans(path());
+    ASSERT_EQ(words.size(), std::size(cases));
+    ASSERT_EQ(spans.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].family) + " " + std::to_string(cases[i].charset));
+        EXPECT_NEAR(words[i].xMin, 50, 0.05);
+        EXPECT_NEAR(words[i].xMax, 50 + widths[i], 0.05) << "poppler";
+        EXPECT_NEAR(spans[i].first, 50, 1);
+        EXPECT_NEAR(spans[i].second, 50 + widths[i], 1) << "Ghostscript";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "text_fixture.h"
 
+#include <regex>
 #include <sstream>
 
 namespace pdf_test {
@@ -76,6 +77,19 @@ std::string PdfToText(const std::string& hostPath) {
     const auto r = RunProgram({"pdftotext", "-enc", "UTF-8", hostPath, "-"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return r.output;
+}
+
+std::vector<std::pair<double, double>> GhostscriptSpans(const std::string& hostPath) {
+    const ProgramResult r =
+        RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite", "-dTextFormat=0",
+                    "-dFirstPage=1", "-dLastPage=1", "-sOutputFile=-", hostPath});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::pair<double, double>> spans;
+    static const std::regex span("<span bbox=\"(-?[0-9.]+) -?[0-9.]+ (-?[0-9.]+) ");
+    for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), span); it != std::sregex_iterator();
+         ++it)
+        spans.emplace_back(std::stod((*it)[1].str()), std::stod((*it)[2].str()));
+    return spans;
 }
 
 }  // namespace pdf_test

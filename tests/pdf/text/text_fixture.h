@@ -4,6 +4,7 @@
 // read back one by one, and poppler's views of the fonts and text of the file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pdf_fixture.h"
@@ -96,5 +97,8 @@ struct ListedFont {
 std::vector<ListedFont> PdfFonts(const std::string& hostPath);
 // The text pdftotext extracts, in UTF-8.
 std::string PdfToText(const std::string& hostPath);
+// The spans of text Ghostscript finds on page 1 (its text device), in the order drawn, as their
+// left and right edges in whole points.
+std::vector<std::pair<double, double>> GhostscriptSpans(const std::string& hostPath);
 
 }  // namespace pdf_test

@@ -208,6 +208,55 @@ TEST_F(TrueTypeTest, SymbolAndGroupMapsGiveTheFontsOwnWidths) {
     }
 }
 
+// A font whose only character map belongs to another platform than Windows is measured through it
+// as the (3, 1) map would be: the Unicode platform's maps (0, 3) and (0, 4) give each code the glyph
+// of its character, the Macintosh Roman map (1, 0) the glyph of that character's Macintosh Roman
+// byte (format 0 or 6). The widths are those fontTools reads through the map, not the width of
+// glyph 0 for every code.
+TEST_F(TrueTypeTest, MacintoshAndUnicodePlatformMapsGiveTheFontsOwnWidths) {
+    CopyFont("platforms", dejaVu, "c:\\fonts\\dejavu");
+    struct Case {
+        const char* file;
+        const char* alias;
+        std::string sameAs;  // a font with a Windows map and the same widths, or ""
+    };
+    const Case cases[] = {
+        {"dejavu-unicode3.ttf", "Unicode3", dejaVu},
+        {"dejavu-unicode4.ttf", "Unicode4", dejaVu},
+        {"dejavu-mac6.ttf", "MacRoman", ""},
+        {"macbytes.ttf", "MacBytes", hostPath("c:\\fonts\\plain.ttf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(pdf.AddFont(std::string("c:\\fonts\\") + c.file, c.alias), c.alias);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        pdf.SetFont(c.alias, 10);
+        const std::vector<int> judged = JudgedWidths(hostPath(std::string("c:\\fonts\\") + c.file));
+        ASSERT_EQ(judged.size(), 224u);
+        // The measure of a text follows the widths: "A", "a" and "\xE0" (byte 0x88 in Macintosh Roman).
+        const double sum = judged['A' - 32] + judged['a' - 32] + judged[0xE0 - 32];
+        EXPECT_NEAR(pdf.GetTextWidth("Aa\xE0"), sum * 10 / 1000, 0.01);
+        pdf.DrawText(10, 10, "Aa\xE0");
+    }
+    pdf.EndDoc();
+    ASSERT_TRUE(QpdfCheck(path()));
+    const std::vector<ListedFont> fonts = PdfFonts(path());
+    ASSERT_EQ(fonts.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string font = ObjectWith("/Name /" + w.state().m_NameTag + c.alias + " ");
+        const std::vector<int> widths = WidthsOf(font);
+        EXPECT_EQ(widths, JudgedWidths(hostPath(std::string("c:\\fonts\\") + c.file)));
+        if (!c.sameAs.empty()) {
+            EXPECT_EQ(widths, JudgedWidths(c.sameAs));
+        }
+        // Not every code at the width of glyph 0: "A" differs from it.
+        const std::string descriptor = ObjectText(file(), ReferenceAfter(font, "/FontDescriptor"));
+        EXPECT_NE(widths.at('A' - 32), NumberAfter(descriptor, "/MissingWidth")) << descriptor;
+        EXPECT_EQ(NumberAfter(descriptor, "/Flags") & 36, 32) << descriptor;
+    }
+}
+
 // A font names itself under any platform and encoding: the name of the Windows records of its
 // kind first, then the other Windows, the Unicode, the Macintosh and the ISO names, and a name in
 // an encoding of its own when it is plain ASCII.
