@@ -283,6 +283,5 @@ void finestraTelematico::concludi(telematico::FileTelematico& file, const telema
 }
 
 void finestraTelematico::riapri() {
-    Unload();
-    if (!loaded()) m_.apriModale(d_.nome);
+    vaiAPagina(*this, m_, d_.nome);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "recordfiles/modulo.h"
+#include "shell/catena.h"
 #include "telematic/fornitura.h"
 #include "ui/form.h"
 
@@ -40,7 +41,7 @@ struct DescrizioneTelematico {
     bool singolaAbilitaBox;      // and whether it enables tx 2 to 4
 };
 
-class finestraTelematico : public ui::Form {
+class finestraTelematico : public ui::Form, public passoCatena {
 protected:
     finestraTelematico(Modulo& m, const DescrizioneTelematico& d);
 
@@ -78,7 +79,9 @@ protected:
     void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
     // The totals report of the run just ended.
     virtual void scriviReportQuadratura() = 0;
-    // The end of a run that reached record Z: the window closes and opens again in its initial state.
+    // The end of a run that reached record Z: the window closes and opens again in its initial
+    // state, a new window of the same name that the page chain's loop shows once this one has
+    // closed (never from inside the run's handler).
     void riapri();
 
     Modulo& m_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "ambiente.h"
 #include "fornitura_fixture.h"
 #include "guasti.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -409,6 +411,33 @@ TEST_F(CreatelTest, ANormalSupplyWithoutQuadroCTIsRecordsABAndZ) {
     EXPECT_FALSE(a.m.file[2]) << "and the employee file";
     const std::vector<std::string> mostrate = {"createl", "createl"};
     EXPECT_EQ(a.desktop.shown(), mostrate);
+}
+
+// Opened as the menu opens it, through the page chain's loop: each run that ends brings up a new
+// window of the same name once the last has closed, never from inside the run, so that twenty runs
+// one after another are each shown at the same depth of the call stack, one window at a time.
+TEST_F(CreatelTest, RunAfterRunTheWindowOpensAgainWithoutNesting) {
+    std::vector<const void*> profondita;
+    constexpr int corse = 20;
+    // One script for every showing, so that each runs in a frame of the same size.
+    const auto corsa = [&](ui::Driver& n) {
+        char qui = 0;
+        profondita.push_back(&qui);
+        EXPECT_EQ(a.desktop.forms().size(), 1u) << "one supply window at a time";
+        n.click(profondita.size() <= corse ? "Command2" : "Command3");
+    };
+    for (int i = 0; i < corse; ++i) {
+        a.desktop.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico");
+        a.desktop.expect(reportCreato, "rp2020");
+    }
+    for (int i = 0; i <= corse; ++i) a.desktop.onModal("createl", corsa);
+    mostraCatena(a.m, "createl");
+    ASSERT_EQ(profondita.size(), static_cast<std::size_t>(corse + 1));
+    EXPECT_TRUE(std::all_of(profondita.begin(), profondita.end(), [&](const void* p) {
+        return p == profondita.front();
+    })) << "a window opened from inside the run before it";
+    EXPECT_EQ(a.leggi(uscita), recordA() + recordB() + recordZ());
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 TEST_F(CreatelTest, AQuadroCTBoxWithASmallLetterWritesRecordC) {
