@@ -14,6 +14,7 @@
 #include "qt_driver.h"
 #include "qt_script_runner.h"
 #include "schermo.h"
+#include "shell/catena.h"
 #include "telematic/createl.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -55,6 +56,29 @@ TEST(CreatelQt, TheWindowAndAScreenshot) {
     if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
         QImage(QString::fromStdString(png)).save(QString::fromStdString(std::string(dir) + "/createl.png"));
     w.Unload();
+}
+
+// The file name the window proposes is replaced by the name a clerk types after a click anywhere
+// in its box, never appended to ("TCU1FORN2021"); the supply is then written under that name.
+TEST(CreatelQt, ANameTypedAfterAClickReplacesTheOneProposed) {
+    SchermoTelematico s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("createl", [](ui::Driver& d) {
+        ASSERT_EQ(d.box("tx", 6).text(), "TCU1");
+        d.clickIn(d.box("tx", 6), 0.9);
+        d.type("FORN2021");
+        EXPECT_EQ(d.box("tx", 6).text(), "FORN2021");
+        d.click("Command2");
+    });
+    runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
+    runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+    runner.expect(reportCreato, "rp2020", ui::mb::OK);
+    mostraCatena(s.m, "createl");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    std::string file;
+    EXPECT_FALSE(s.files.readAll(dati + "\\FORN2021", file));
+    EXPECT_EQ(file.size() % 1900, 0u);
+    EXPECT_FALSE(s.files.exists(dati + "\\TCU1"));
 }
 
 TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
