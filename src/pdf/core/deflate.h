@@ -15,14 +15,17 @@
 //   - a search stops at the first match of FirstStopLength or more;
 //   - a match below ContinueBelow goes on with the candidates not yet seen, up to ContinueBelow;
 //   - a match below LookAheadBelow is given up for a literal when the next position has a longer
-//     one (searched up to LookAheadBelow);
+//     one (searched up to LookAheadBelow), and that longer match is the next position's own, which
+//     is weighed against the position after it in turn. (Searched once more with the search's own
+//     stops, the next position would find a shorter match than its look-ahead did, lose it to the
+//     position after it, and so on: a long repeat would go out as literals, and a higher level,
+//     whose look-ahead reaches further than its search, would write more than a lower one.);
 //   - at most ChainCapacity candidates of the same three bytes are looked at;
 //   - a match of 3 bytes more than 4,096 bytes back costs more than its three literals: none.
 //
 // The working memory (the position index, the token list) stays in the object from one stream to
 // the next: a stream costs no allocation unless it is larger than every stream before it.
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,10 +51,6 @@ public:
         {32, 128, 258, 1024},
         {32, 258, 258, 4096},
     }};
-    // The look-ahead reads the search that follows it off its own walk (deflate.cpp): that holds
-    // while FirstStopLength is not above ContinueBelow.
-    static_assert(std::all_of(levels.begin(), levels.end(),
-                              [](const Level& l) { return l.firstStopLength <= l.continueBelow; }));
 
     // A Huffman code: the length of each symbol's code (0: the symbol has none) and the code
     // itself, bit-reversed so that it goes out least significant bit first.

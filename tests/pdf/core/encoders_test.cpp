@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
+#include "flate_levels.h"
 #include "pdf/core/deflate.h"
 #include "pdf/core/filter_ascii.h"
 #include "pdf/core/filter_lzw.h"
 #include "pdf/core/filter_runlength.h"
 #include "pdf_fixture.h"
+#include "run_program.h"
 
 namespace {
 
@@ -401,6 +405,31 @@ TEST(Deflate, HigherLevelsCompressMoreAndLevelsAboveFiveAreFive) {
     }
     const std::string five = Deflate(in, 5);
     for (int level = 6; level <= 15; ++level) EXPECT_TRUE(Deflate(in, level) == five) << level;
+}
+
+std::string HostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Deflate, AHigherLevelNeverWritesMoreOnTextAFontAndImageRows) {
+    // The licence texts every Debian system carries, DejaVu Sans as the fonts are embedded, and
+    // the RGB rows of ImageMagick's wizard as the raster loaders write them. (The page content of
+    // the prints: tests/prints/cu/flate_test.cpp.)
+    const pdf_test::ProgramResult wizard =
+        pdf_test::RunProgram({"convert", "wizard:", "-depth", "8", "rgb:-"}, false);
+    ASSERT_EQ(wizard.exitCode, 0);
+    const std::pair<const char*, std::string> inputs[] = {
+        {"text",
+         HostFile("/usr/share/common-licenses/GPL-3") + HostFile("/usr/share/common-licenses/Apache-2.0")},
+        {"font", HostFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")},
+        {"image rows", wizard.output},
+    };
+    for (const auto& [name, in] : inputs) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(in.size(), 40000u) << "the input is missing";
+        EXPECT_TRUE(pdf_test::EachLevelNoLarger({in}));
+    }
 }
 
 TEST(Deflate, SkewedFrequenciesKeepCodesWithinFifteenBits) {
