@@ -155,9 +155,11 @@ void WalkCodeLengths(const Deflater::Code* codes, int last, Emit emit) {
     }
 }
 
+}  // namespace
+
 // The output: bits gathered in a 64-bit word, bytes written through a pointer into room that the
 // caller has made.
-struct BitSink {
+struct DeflateBits {
     unsigned char* at;
     std::uint64_t buffer = 0;
     int count = 0;
@@ -183,8 +185,6 @@ struct BitSink {
         count = 0;
     }
 };
-
-}  // namespace
 
 // ---- Huffman codes
 
@@ -458,8 +458,8 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
 
 // ---- The stream
 
-void Deflater::encode(std::string_view in, std::string& out, int level) {
-    const Level& row = levels[static_cast<std::size_t>(std::clamp(level, 0, 5))];
+void Deflater::block(std::string_view in, bool first, bool last, const Level& row, std::string& out,
+                     DeflateBits& sink) {
     const auto* b = reinterpret_cast<const unsigned char*>(in.data());
     const auto n = static_cast<std::int32_t>(in.size());
 
@@ -535,20 +535,25 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
         size = dynamic;
     }
 
-    // Room: the block (the dynamic size leaves out a few bits of its header), the stored blocks'
-    // own headers, the wrapper, and the eight bytes a last put may write ahead.
-    out.resize(static_cast<std::size_t>(size) + 5 * (static_cast<std::size_t>(n) / storedBlock + 1) + 32);
-    auto* const start = reinterpret_cast<unsigned char*>(out.data());
-    BitSink sink{start};
-    sink.put(0x78, 8);
-    sink.put(0x5E, 8);
+    // Room after what the parts before wrote: the block (the dynamic size leaves out a few bits of
+    // its header), the stored blocks' own headers, the wrapper, and the eight bytes a last put may
+    // write ahead.
+    const std::size_t used =
+        first ? 0 : static_cast<std::size_t>(sink.at - reinterpret_cast<unsigned char*>(out.data()));
+    out.resize(used + static_cast<std::size_t>(size) + 5 * (static_cast<std::size_t>(n) / storedBlock + 1) +
+               32);
+    sink.at = reinterpret_cast<unsigned char*>(out.data()) + used;
+    if (first) {
+        sink.put(0x78, 8);
+        sink.put(0x5E, 8);
+    }
     if (block == Block::Stored) {
-        sink.flush();
         std::size_t from = 0;
         do {
             const std::size_t len = std::min(storedBlock, in.size() - from);
-            const bool final = from + len == in.size();
-            *sink.at++ = final ? 1 : 0;  // BFINAL and BTYPE 00, then up to the byte boundary
+            const bool final = last && from + len == in.size();
+            sink.put(final ? 1 : 0, 3);  // BFINAL and BTYPE 00, then up to the byte boundary
+            sink.flush();
             *sink.at++ = static_cast<unsigned char>(len);
             *sink.at++ = static_cast<unsigned char>(len >> 8);
             *sink.at++ = static_cast<unsigned char>(~len);
@@ -575,10 +580,10 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
             }();
             literalCodes = fixedLiteralCodes;
             distanceCodes = fixedDistanceCodes;
-            sink.put(1, 1);
+            sink.put(last ? 1 : 0, 1);
             sink.put(1, 2);
         } else {
-            sink.put(1, 1);
+            sink.put(last ? 1 : 0, 1);
             sink.put(2, 2);
             sink.put(static_cast<std::uint32_t>(lastLiteral - 256), 5);
             sink.put(static_cast<std::uint32_t>(lastDistance), 5);
@@ -610,11 +615,24 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
             next += len;
         }
         sink.code(literalCodes[256]);
-        sink.flush();
+        // The next part's block follows bit by bit; the checksum after the last begins a byte.
+        if (last) sink.flush();
     }
+}
+
+void Deflater::encode(std::string_view in, std::string& out, int level) {
+    const Level& row = levels[static_cast<std::size_t>(std::clamp(level, 0, 5))];
+    out.clear();
+    DeflateBits sink{nullptr};
+    std::size_t from = 0;  // where the part begins
+    do {
+        const std::size_t part = std::min(partBytes_, in.size() - from);
+        block(in.substr(from, part), from == 0, from + part == in.size(), row, out, sink);
+        from += part;
+    } while (from < in.size());
     const std::uint32_t adler = Adler32(in);
     for (int k = 3; k >= 0; --k) *sink.at++ = static_cast<unsigned char>(adler >> (8 * k));
-    out.resize(static_cast<std::size_t>(sink.at - start));
+    out.resize(static_cast<std::size_t>(sink.at - reinterpret_cast<unsigned char*>(out.data())));
 }
 
 }  // namespace pdf

@@ -6,7 +6,8 @@
 // matches (a match repeats 3 to 258 bytes found at most 32,767 bytes back) while it counts the
 // symbols; the second writes the whole stream as one block, stored, with the fixed codes or with
 // codes of its own, whichever the counts say is the smallest (stored data is cut into blocks of
-// 65,535 bytes, the most a stored block holds).
+// 65,535 bytes, the most a stored block holds). A stream beyond a gigabyte goes so a gigabyte at a
+// time.
 //
 // The parse looks for a match at each position among the latest positions whose first three bytes
 // are the same, newest first; a level (0 to 5) sets how many it looks at and how long a match must
@@ -34,8 +35,15 @@
 
 namespace pdf {
 
+struct DeflateBits;
+
 class Deflater {
 public:
+    // The positions of a parse are 32-bit: a stream of more than partBytes bytes (1 GiB unless a
+    // test asks for parts of its own) is parsed a part at a time, each part written as blocks of
+    // its own, its matches reaching back within the part only.
+    explicit Deflater(std::size_t partBytes = std::size_t{1} << 30) : partBytes_(partBytes) {}
+
     // Replaces out with the zlib stream of in at the given level (a level above 5 counts as 5).
     void encode(std::string_view in, std::string& out, int level);
 
@@ -73,6 +81,10 @@ private:
         std::int32_t cursor = -1;   // the next position to look at, -1: none
         int seen = 0;               // candidates looked at so far
     };
+    // Parses the part `in` and writes it as one block (or stored blocks), the first part after
+    // the stream's header, the last with the final block.
+    void block(std::string_view in, bool first, bool last, const Level& row, std::string& out,
+               DeflateBits& sink);
     void parse(const unsigned char* b, std::int32_t n, const Level& level);
     void begin(const unsigned char* b, std::int32_t p, Search& s) const;
     void search(const unsigned char* b, std::int32_t n, std::int32_t p, const Level& level, Search& s) const;
@@ -89,6 +101,7 @@ private:
 
     static constexpr std::int32_t window = 32768;  // the ring of older positions
 
+    std::size_t partBytes_;
     int hashBits_ = 0;
     std::vector<std::int32_t> head_;   // by hash of three bytes: the newest position, -1 = none
     std::vector<std::uint16_t> prev_;  // by position modulo the window: back to the next older of its hash

@@ -432,6 +432,32 @@ TEST(Deflate, AHigherLevelNeverWritesMoreOnTextAFontAndImageRows) {
     }
 }
 
+TEST(Deflate, AStreamBeyondThePartSizeGoesAPartAtATime) {
+    // Parts of 100,000 bytes stand for the gigabyte of a real stream: each part is parsed on its
+    // own and written as blocks of its own, stored, fixed or dynamic by its own counts, only the
+    // last final, and zlib reads them back as one stream with one checksum.
+    pdf::Deflater parts(100000);
+    for (const auto& [name, in] : Inputs()) {
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(name + ", level " + std::to_string(level));
+            std::string z;
+            parts.encode(in, z, level);
+            EXPECT_TRUE(ZlibInflate(z, in.size()) == in);
+            if (in.size() <= 100000) {
+                EXPECT_TRUE(z == Deflate(in, level)) << "one part, as without parts";
+            }
+        }
+    }
+    // 200,000 random bytes: two parts of two stored blocks each (65,535 and 34,465 bytes).
+    const std::string random = pdf_test::RandomBytes(200000, 17);
+    std::string z;
+    parts.encode(random, z, 2);
+    ASSERT_EQ(z.size(), 2 + 4 * 5 + random.size() + 4);
+    EXPECT_EQ(Hex(z.substr(2, 5)), Hex(Bytes({0x00, 0xFF, 0xFF, 0x00, 0x00})));
+    EXPECT_EQ(Hex(z.substr(2 + 5 + 65535 + 5 + 34465, 5)), Hex(Bytes({0x00, 0xFF, 0xFF, 0x00, 0x00})));
+    EXPECT_EQ(Hex(z.substr(2 + 3 * 5 + 100000 + 65535, 5)), Hex(Bytes({0x01, 0xA1, 0x86, 0x5E, 0x79})));
+}
+
 TEST(Deflate, SkewedFrequenciesKeepCodesWithinFifteenBits) {
     // Symbol k occurs as often as the k-th Fibonacci number: the unlimited code would be more
     // than 20 bits deep.
