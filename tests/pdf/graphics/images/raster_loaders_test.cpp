@@ -225,8 +225,13 @@ TEST_F(RasterLoaderTest, TheTransparentIndexLeavesThePageShowing) {
 TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
     std::string bitfields = SolidBitmap(2, 2, 0, 0, 0);
     bitfields[30] = 3;
+    // 32767 x 32767 pixels stored as they are: the file does not hold them.
+    std::string rowless = SolidBitmap(2, 2, 0, 0, 0);
+    rowless.replace(18, 8, std::string("\xFF\x7F\0\0\xFF\x7F\0\0", 8));
+    // 40000 x 30000 run-length pixels of 8 bits: beyond the ceiling of 1 GiB of samples.
     std::string forged = SolidBitmap(2, 2, 0, 0, 0);
-    forged.replace(18, 8, std::string("\xFF\x7F\0\0\xFF\x7F\0\0", 8));  // 32767 x 32767
+    forged.replace(18, 8, std::string("\x40\x9C\0\0\x30\x75\0\0", 8));
+    forged.replace(28, 6, std::string("\x08\0\x01\0\0\0", 6));
     std::string tgaMapped = RasterFixtures::Bytes("plain.tga");
     tgaMapped[2] = 1;
     const std::string gif = RasterFixtures::Bytes("colours16.gif");
@@ -244,6 +249,7 @@ TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
         {"notabitmap.bmp", "GIF89a" + std::string(60, '\0'), 53, "File not found - C:\\IMG\\NOTABITMAP.BMP"},
         {"bitfields.bmp", bitfields, 321, "Invalid file format - C:\\IMG\\BITFIELDS.BMP"},
         {"forged.bmp", forged, 7, "Out of memory - C:\\IMG\\FORGED.BMP"},
+        {"rowless.bmp", rowless, 9, "Subscript out of range - C:\\IMG\\ROWLESS.BMP"},
         {"cut.bmp", SolidBitmap(30, 30, 0, 0, 0).substr(0, 500), 9,
          "Subscript out of range - C:\\IMG\\CUT.BMP"},
         {"mapped.tga", tgaMapped, 321, "Invalid file format - C:\\IMG\\MAPPED.TGA"},
