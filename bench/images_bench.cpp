@@ -3,7 +3,8 @@
 // deflated); and pictures of more than 64 MiB of samples: an A4 page scanned at 600 dpi (4960 x
 // 7016) as a 24-bit BMP, a TGA and a run-length TGA, a 24-bit BMP of 4730 x 4730, an 8-bit
 // run-length BMP of 8200 x 8200, a GIF of 10000 x 7000 and a PNG of 8000 x 6000 (and the scan's
-// BMP and TGA once more with the image streams deflated). Reported per file:
+// BMP and TGA once more with the image streams deflated, and the TGA in two files drawn one after the
+// other). Reported per file:
 // - cpu_ms: the processor time of one load, DrawImage (the file read, decoded and written as an
 //   image object), in a process that has loaded nothing before;
 // - pillow_ms: Pillow's decode of the same file (Image.open and load, by the system's python3, as
@@ -324,6 +325,8 @@ long long MakeLarge(const LargeFile& f, const std::filesystem::path& host) {
 void BM_DrawImage(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const int compression = static_cast<int>(state.range(1));
+    // Drawn from two files of the same bytes: two images, the second after the first is written.
+    const bool twice = state.range(2) == 2;
     const char* const names[] = {"c:\\photo24.bmp", "c:\\bands8.bmp", "c:\\bandsrle8.bmp", "c:\\photo.tga",
                                  "c:\\bands.gif"};
     const LargeFile* large = kind >= smallKinds ? &largeFiles[kind - smallKinds] : nullptr;
@@ -341,6 +344,8 @@ void BM_DrawImage(benchmark::State& state) {
             w.files.map(name, host);
             if (large) {
                 r.fileBytes = MakeLarge(*large, host);
+                if (twice)
+                    std::filesystem::copy_file(host, host.string() + ".twin" + host.extension().string());
                 return r;
             }
             const std::string bytes = kind == 0   ? Bmp24()
@@ -350,6 +355,8 @@ void BM_DrawImage(benchmark::State& state) {
                                                   : Gif();
             r.fileBytes = static_cast<long long>(bytes.size());
             std::ofstream(host, std::ios::binary) << bytes;
+            if (twice)
+                std::ofstream(host.string() + ".twin" + host.extension().string(), std::ios::binary) << bytes;
             return r;
         },
         made);
@@ -376,6 +383,8 @@ void BM_DrawImage(benchmark::State& state) {
                         const double cpu = CpuSeconds();
                         pdf.DrawImage(name, 0, 0, 500, 0);
                         mine.cpuSeconds = CpuSeconds() - cpu;
+                        if (twice)
+                            pdf.DrawImage(name + ".twin." + name.substr(name.rfind('.') + 1), 0, 0, 500, 0);
                         mine.error = pdf.ErrNumber();
                         pdf.EndDoc();
                         mine.documentBytes = pdf.FileSize();
@@ -415,25 +424,27 @@ void BM_DrawImage(benchmark::State& state) {
 }
 
 // The file (0 a 24-bit BMP, 1 an 8-bit BMP, 2 an 8-bit run-length BMP, 3 a run-length TGA, 4 a
-// GIF of 4000 x 3000; 5 to 11 the large files) and the image streams' compression
-// (SetCompression's ForImage).
+// GIF of 4000 x 3000; 5 to 11 the large files), the image streams' compression
+// (SetCompression's ForImage), and the number of files of those bytes drawn (1, or 2: the second
+// image made after the first is written, the peak still the raster's of one).
 BENCHMARK(BM_DrawImage)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({3, 0})
-    ->Args({4, 0})
-    ->Args({0, 2})
-    ->Args({5, 0})
-    ->Args({6, 0})
-    ->Args({7, 0})
-    ->Args({8, 0})
-    ->Args({9, 0})
-    ->Args({10, 0})
-    ->Args({11, 0})
-    ->Args({5, 2})
-    ->Args({6, 2})
-    ->ArgNames({"file", "compression"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({2, 0, 1})
+    ->Args({3, 0, 1})
+    ->Args({4, 0, 1})
+    ->Args({0, 2, 1})
+    ->Args({5, 0, 1})
+    ->Args({6, 0, 1})
+    ->Args({7, 0, 1})
+    ->Args({8, 0, 1})
+    ->Args({9, 0, 1})
+    ->Args({10, 0, 1})
+    ->Args({11, 0, 1})
+    ->Args({5, 2, 1})
+    ->Args({6, 2, 1})
+    ->Args({6, 2, 2})
+    ->ArgNames({"file", "compression", "files"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

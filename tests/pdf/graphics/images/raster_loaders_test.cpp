@@ -123,6 +123,30 @@ TEST_F(RasterLoaderTest, ABitmapFileOfManyBlocksOfRowsComesOutWholeEitherWayRoun
     }
 }
 
+TEST_F(RasterLoaderTest, ADeflatedImageLeavesNoRoomOfItsSizeBehind) {
+    // 3000 x 2000 pixels, 18 MB of samples: the filters swap the samples out for the deflated
+    // stream, and do not keep their room for the rest of the document, where a second such image
+    // would find it still taken.
+    Marlpen& doc = writer();
+    doc.SetCompression(0, 2, 0);
+    doc.BeginDoc("c:\\deflated.pdf");
+    doc.BeginPage();
+    Write("c:\\img\\big.bmp", SolidBitmap(3000, 2000, 10, 20, 30));
+    Write("c:\\img\\big2.bmp", SolidBitmap(3000, 2000, 30, 20, 10));
+    MarlpenImageAccess access(doc);
+    doc.DrawImage("c:\\img\\big.bmp", 0, 0, 100, 0);
+    EXPECT_LE(access.filterRoom(), std::size_t{16} << 20);
+    doc.DrawImage("c:\\img\\big2.bmp", 0, 100, 100, 0);
+    EXPECT_LE(access.filterRoom(), std::size_t{16} << 20);
+    EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+    doc.EndDoc();
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\deflated.pdf")));
+    const std::vector<ListedImage> list = PdfImagesList(hostPath("c:\\deflated.pdf"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].width, 3000);
+    EXPECT_EQ(list[1].encoding, "image");
+}
+
 TEST_F(RasterLoaderTest, BottomUpRowsArePlacedWithAPositiveHeight) {
     Write("c:\\img\\wide.bmp", SolidBitmap(100, 50, 0, 0, 255));
     pdf.DrawImage("c:\\img\\wide.bmp", 10, 20);
