@@ -417,7 +417,7 @@ TEST(Deflate, AHigherLevelNeverWritesMoreOnTextAFontAndImageRows) {
     // the RGB rows of ImageMagick's wizard as the raster loaders write them. (The page content of
     // the prints: tests/prints/cu/flate_test.cpp.)
     const pdf_test::ProgramResult wizard =
-        pdf_test::RunProgram({"convert", "wizard:", "-depth", "8", "rgb:-"}, false);
+        pdf_test::RunProgram({"/usr/bin/convert", "wizard:", "-depth", "8", "rgb:-"}, false);
     ASSERT_EQ(wizard.exitCode, 0);
     const std::pair<const char*, std::string> inputs[] = {
         {"text",
