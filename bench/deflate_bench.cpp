@@ -8,6 +8,10 @@
 //   - a noisy picture: raw RGB samples of soft gradients with a little noise in every sample;
 //   - a TrueType font: DejaVuSans.ttf of fonts-dejavu-core.
 //
+// And the page content of the prints: the content stream of every page of the ordinary CU print of
+// 20 full certificates (221 pages, 1.0 MB), each page deflated as a stream of its own, as the
+// writer deflates it, the sizes and times summed over the pages.
+//
 // Every iteration encodes with both, one after the other, and each is timed by its own thread's
 // CPU clock: the time column is ours, x_zlib_time ours against zlib's on the same iterations (so
 // that a machine shared with other work slows both alike), x_zlib_size our size against zlib's.
@@ -25,10 +29,14 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "content_like.h"
 #include "pdf/core/deflate.h"
+#include "run_program.h"
+#include "stampa_cu.h"
 
 namespace {
 
@@ -111,6 +119,15 @@ const std::string& Input(int kind) {
     return at->second;
 }
 
+// Whether zlib inflates z to in.
+bool ZlibGivesBack(const std::string& z, const std::string& in) {
+    std::string back(in.size(), '\0');
+    uLongf backSize = static_cast<uLongf>(back.size());
+    return uncompress(reinterpret_cast<Bytef*>(back.data()), &backSize,
+                      reinterpret_cast<const Bytef*>(z.data()), static_cast<uLong>(z.size())) == Z_OK &&
+           backSize == in.size() && back == in;
+}
+
 void BM_DeflaterAgainstZlib(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const int level = static_cast<int>(state.range(2));
@@ -138,11 +155,7 @@ void BM_DeflaterAgainstZlib(benchmark::State& state) {
         ourTime += mine;
         state.SetIterationTime(mine);
     }
-    std::string back(in.size(), '\0');
-    uLongf backSize = static_cast<uLongf>(back.size());
-    if (uncompress(reinterpret_cast<Bytef*>(back.data()), &backSize,
-                   reinterpret_cast<const Bytef*>(ours.data()), static_cast<uLong>(ours.size())) != Z_OK ||
-        backSize != in.size() || back != in) {
+    if (!ZlibGivesBack(ours, in)) {
         state.SkipWithError("zlib does not inflate our output to the input");
         return;
     }
@@ -153,6 +166,84 @@ void BM_DeflaterAgainstZlib(benchmark::State& state) {
     state.counters["x_zlib_size"] = static_cast<double>(ours.size()) / static_cast<double>(theirSize);
     state.counters["x_zlib_time"] = ourTime / theirTime;
 }
+
+// The content streams of the pages of the ordinary print of 20 certificates, as qpdf finds them.
+const std::vector<std::string>& PrintPages() {
+    static const std::vector<std::string> pages = [] {
+        stampa_cu::World w;
+        stampa_cu::Prepare(w, 20);
+        const std::string file = stampa_cu::PrintOrdinary(w).string();
+        std::vector<std::string> streams;
+        std::istringstream lines(pdf_test::RunProgram({"qpdf", "--show-pages", file}).output);
+        bool content = false;
+        for (std::string line; std::getline(lines, line);) {
+            int object = 0;
+            if (line.find("content:") != std::string::npos) {
+                content = true;
+            } else if (content && std::sscanf(line.c_str(), " %d 0 R", &object) == 1) {
+                streams.push_back(
+                    pdf_test::RunProgram(
+                        {"qpdf", "--show-object=" + std::to_string(object), "--raw-stream-data", file}, false)
+                        .output);
+            } else {
+                content = false;
+            }
+        }
+        return streams;
+    }();
+    return pages;
+}
+
+void BM_PrintPagesAgainstZlib(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const std::vector<std::string>& pages = PrintPages();
+    std::size_t bytes = 0;
+    for (const std::string& p : pages) bytes += p.size();
+    if (pages.size() != 221) {
+        state.SkipWithError("the print did not give its 221 pages (qpdf missing?)");
+        return;
+    }
+    pdf::Deflater deflater;
+    std::string ours, theirs;
+    std::size_t ourSize = 0, theirSize = 0;
+    double ourTime = 0, theirTime = 0;
+    for (auto _ : state) {
+        ourSize = theirSize = 0;
+        double mine = 0;
+        for (const std::string& in : pages) {
+            double t = CpuSeconds();
+            deflater.encode(in, ours, level);
+            mine += CpuSeconds() - t;
+            benchmark::DoNotOptimize(ours.data());
+            ourSize += ours.size();
+            theirs.resize(compressBound(static_cast<uLong>(in.size())));
+            uLongf size = static_cast<uLongf>(theirs.size());
+            t = CpuSeconds();
+            compress2(reinterpret_cast<Bytef*>(theirs.data()), &size,
+                      reinterpret_cast<const Bytef*>(in.data()), static_cast<uLong>(in.size()), level + 4);
+            theirTime += CpuSeconds() - t;
+            benchmark::DoNotOptimize(theirs.data());
+            theirSize += size;
+        }
+        ourTime += mine;
+        state.SetIterationTime(mine);
+    }
+    for (const std::string& in : pages) {
+        deflater.encode(in, ours, level);
+        if (!ZlibGivesBack(ours, in)) {
+            state.SkipWithError("zlib does not inflate our output to the input");
+            return;
+        }
+    }
+    state.SetLabel("print pages, " + std::to_string(bytes >> 10) + " KB, level " + std::to_string(level) +
+                   " against zlib's " + std::to_string(level + 4));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["out_KB"] = static_cast<double>(ourSize) / 1024;
+    state.counters["x_zlib_size"] = static_cast<double>(ourSize) / static_cast<double>(theirSize);
+    state.counters["x_zlib_time"] = ourTime / theirTime;
+}
+
+BENCHMARK(BM_PrintPagesAgainstZlib)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Kind of input, size, and our level.
 void Arguments(benchmark::internal::Benchmark* b) {

@@ -1,6 +1,10 @@
 // Raster files of 4000 x 3000 pixels drawn into a document: a 24-bit BMP, an 8-bit BMP, an 8-bit
 // run-length BMP, a run-length TGA and a GIF (and the 24-bit BMP once more with the image streams
-// deflated). Reported per file:
+// deflated); and pictures of more than 64 MiB of samples: an A4 page scanned at 600 dpi (4960 x
+// 7016) as a 24-bit BMP, a TGA and a run-length TGA, a 24-bit BMP of 4730 x 4730, an 8-bit
+// run-length BMP of 8200 x 8200, a GIF of 10000 x 7000 and a PNG of 8000 x 6000 (and the scan's
+// BMP and TGA once more with the image streams deflated, and the TGA in two files drawn one after the
+// other). Reported per file:
 // - cpu_ms: the processor time of one load, DrawImage (the file read, decoded and written as an
 //   image object), in a process that has loaded nothing before;
 // - pillow_ms: Pillow's decode of the same file (Image.open and load, by the system's python3, as
@@ -284,32 +288,79 @@ PillowTimes PillowSeconds(const std::filesystem::path& file, int processes, int 
 
 constexpr int runs = 5;
 
+// The pictures of more than 64 MiB of samples, made by Pillow (and ImageMagick) as the tests make
+// them (tests/pdf/graphics/images/large_fixtures.py): 16 x 16 blocks of colours.
+struct LargeFile {
+    const char* name;
+    const char* kind;  // of large_fixtures.py; "bmp8rle": its indexes turned by ImageMagick
+    int width, height, bytesPerPixel;
+};
+const LargeFile largeFiles[] = {
+    {"c:\\a4scan.bmp", "bmp", 4960, 7016, 3},   {"c:\\a4scan.tga", "tga", 4960, 7016, 3},
+    {"c:\\a4rle.tga", "tgarle", 4960, 7016, 3}, {"c:\\square.bmp", "bmp", 4730, 4730, 3},
+    {"c:\\rle8.bmp", "bmp8rle", 8200, 8200, 1}, {"c:\\wide.gif", "gif", 10000, 7000, 1},
+    {"c:\\large.png", "png", 8000, 6000, 3},
+};
+constexpr int smallKinds = 5;
+
+// Makes the large file at the host path; its size, or -1.
+long long MakeLarge(const LargeFile& f, const std::filesystem::path& host) {
+    const std::string fixtures = CU770_SOURCE_DIR "/tests/pdf/graphics/images/large_fixtures.py";
+    const std::string w = std::to_string(f.width), h = std::to_string(f.height);
+    const bool turned = std::string(f.kind) == "bmp8rle";
+    const std::string made = turned ? host.string() + ".png" : host.string();
+    if (pdf_test::RunProgram(
+            {"/usr/bin/python3", fixtures, "make", turned ? "palette.png" : f.kind, made, w, h})
+            .exitCode != 0)
+        return -1;
+    if (turned &&
+        pdf_test::RunProgram({"/usr/bin/convert", made, "-compress", "RLE", "BMP3:" + host.string()})
+                .exitCode != 0)
+        return -1;
+    std::error_code e;
+    const auto size = std::filesystem::file_size(host, e);
+    return e ? -1 : static_cast<long long>(size);
+}
+
 void BM_DrawImage(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const int compression = static_cast<int>(state.range(1));
+    // Drawn from two files of the same bytes: two images, the second after the first is written.
+    const bool twice = state.range(2) == 2;
     const char* const names[] = {"c:\\photo24.bmp", "c:\\bands8.bmp", "c:\\bandsrle8.bmp", "c:\\photo.tga",
                                  "c:\\bands.gif"};
-    const double rasterBytes = kind == 0 || kind == 3 ? 3.0 * width * height : 1.0 * width * height;
+    const LargeFile* large = kind >= smallKinds ? &largeFiles[kind - smallKinds] : nullptr;
+    const double rasterBytes = large ? 1.0 * large->bytesPerPixel * large->width * large->height
+                               : kind == 0 || kind == 3 ? 3.0 * width * height
+                                                        : 1.0 * width * height;
     RadiceTemporanea radice;
-    const std::string name = names[kind];
+    const std::string name = large ? large->name : names[kind];
     Report made;
     const bool written = misure::InAChild(
         [&] {
             World w(radice.path());
+            Report r;
+            std::filesystem::path host;
+            w.files.map(name, host);
+            if (large) {
+                r.fileBytes = MakeLarge(*large, host);
+                if (twice)
+                    std::filesystem::copy_file(host, host.string() + ".twin" + host.extension().string());
+                return r;
+            }
             const std::string bytes = kind == 0   ? Bmp24()
                                       : kind == 1 ? Bmp8()
                                       : kind == 2 ? BmpRle8()
                                       : kind == 3 ? TgaRle()
                                                   : Gif();
-            Report r;
             r.fileBytes = static_cast<long long>(bytes.size());
-            std::filesystem::path host;
-            w.files.map(name, host);
             std::ofstream(host, std::ios::binary) << bytes;
+            if (twice)
+                std::ofstream(host.string() + ".twin" + host.extension().string(), std::ios::binary) << bytes;
             return r;
         },
         made);
-    if (!written) state.SkipWithError("the file could not be made");
+    if (!written || made.fileBytes < 0) state.SkipWithError("the file could not be made");
     Report best;
     for (auto _ : state) {
         for (int run = 0; run < runs; ++run) {
@@ -332,6 +383,8 @@ void BM_DrawImage(benchmark::State& state) {
                         const double cpu = CpuSeconds();
                         pdf.DrawImage(name, 0, 0, 500, 0);
                         mine.cpuSeconds = CpuSeconds() - cpu;
+                        if (twice)
+                            pdf.DrawImage(name + ".twin." + name.substr(name.rfind('.') + 1), 0, 0, 500, 0);
                         mine.error = pdf.ErrNumber();
                         pdf.EndDoc();
                         mine.documentBytes = pdf.FileSize();
@@ -371,15 +424,27 @@ void BM_DrawImage(benchmark::State& state) {
 }
 
 // The file (0 a 24-bit BMP, 1 an 8-bit BMP, 2 an 8-bit run-length BMP, 3 a run-length TGA, 4 a
-// GIF) and the image streams' compression (SetCompression's ForImage).
+// GIF of 4000 x 3000; 5 to 11 the large files), the image streams' compression
+// (SetCompression's ForImage), and the number of files of those bytes drawn (1, or 2: the second
+// image made after the first is written, the peak still the raster's of one).
 BENCHMARK(BM_DrawImage)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({3, 0})
-    ->Args({4, 0})
-    ->Args({0, 2})
-    ->ArgNames({"file", "compression"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({2, 0, 1})
+    ->Args({3, 0, 1})
+    ->Args({4, 0, 1})
+    ->Args({0, 2, 1})
+    ->Args({5, 0, 1})
+    ->Args({6, 0, 1})
+    ->Args({7, 0, 1})
+    ->Args({8, 0, 1})
+    ->Args({9, 0, 1})
+    ->Args({10, 0, 1})
+    ->Args({11, 0, 1})
+    ->Args({5, 2, 1})
+    ->Args({6, 2, 1})
+    ->Args({6, 2, 2})
+    ->ArgNames({"file", "compression", "files"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -27,14 +27,16 @@ void Same(const std::string& back, std::string_view in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // The first byte chooses the encoder and its level: Flate 0 to 5, LZW 0 to 3, RunLength,
-    // ASCII85, ASCIIHex; the rest is the stream.
+    // ASCII85, ASCIIHex; the rest is the stream. Flate goes in parts of 257 bytes when the
+    // first byte's thirteens are odd, as a stream beyond its part size goes.
     const unsigned choice = data[0] % 13;
     const std::string_view in(reinterpret_cast<const char*>(data) + 1, size - 1);
     static pdf::Deflater deflater;
+    static pdf::Deflater inParts(257);
     std::string out, back, problem;
 
     if (choice <= 5) {
-        deflater.encode(in, out, static_cast<int>(choice));
+        (data[0] / 13 % 2 ? inParts : deflater).encode(in, out, static_cast<int>(choice));
         back.assign(in.size() + 1, '\0');
         uLongf length = static_cast<uLongf>(back.size());
         if (uncompress(reinterpret_cast<Bytef*>(back.data()), &length,

@@ -6,7 +6,8 @@
 // take: its start of image and an end of image after it, a size of at least a pixel within the
 // format's limit (a JPEG is stored, not decoded, so the raster ceiling does not hold it). The
 // bytes are drawn once more as a BMP file, whose rows go into a document without image filters as
-// they are read: its image must be the one the same bytes give from memory. The documents go to a
+// they are read: its image must be the one the same bytes give from memory; and as a TGA file, whose
+// pixels become samples where the file's bytes lie: the same again. The documents go to a
 // data root of their own, on a memory file system when the host has one.
 
 #include <cstdint>
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int16_t frame = static_cast<std::int16_t>(size > 0 ? (data[0] >> 1 & 3) + 1 : 1);
     const char* mask = size > 0 && (data[0] & 8) ? "Red" : "";
     std::string bitmap;  // the image stream of the bytes as a BMP from memory, without filters
+    std::string targa;   // and as a TGA
     for (const char* alias : {"in.JPG", "in.PNG", "in.BMP", "in.TGA", "in.GIF"}) {
         Marlpen pdf(host);
         // Every other input goes through the image filters as well.
@@ -82,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string stream = ImageStream(Document(world));
         if (!written && stream != "none") std::abort();  // a refused image left its object
         if (alias == std::string("in.BMP") && !filtered) bitmap = stream;
+        if (alias == std::string("in.TGA") && !filtered) targa = stream;
     }
     // A bitmap read from a file: its rows go into the document as they are read when the image
     // streams take no filter, else the whole file is decoded where it lies.
@@ -99,6 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string stream = ImageStream(Document(world));
         if (!written && stream != "none") std::abort();
         if (filters == 0 && !bitmap.empty() && stream != bitmap) std::abort();  // rows read differ
+    }
+    // A TGA read from a file, its pixels turned into samples where they lie.
+    std::ofstream(world.root / "c" / "in.tga", std::ios::binary | std::ios::trunc) << bytes;
+    {
+        Marlpen pdf(host);
+        if (pdf.BeginDoc("c:\\out.pdf").empty()) std::abort();
+        pdf.BeginPage();
+        pdf.DrawImage("c:\\in.tga", 10, 10, 0, 0);
+        const bool written = MarlpenImageAccess(pdf).entry(1).Object != 0;
+        if (!written && pdf.ErrNumber() == 0) std::abort();
+        pdf.EndDoc();
+        if (!pdf.DocumentComplete()) std::abort();
+        const std::string stream = ImageStream(Document(world));
+        if (!written && stream != "none") std::abort();
+        if (!targa.empty() && stream != targa) std::abort();  // samples made in place differ
     }
     return 0;
 }

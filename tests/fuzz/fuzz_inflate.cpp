@@ -1,7 +1,8 @@
 // The Flate decoder on arbitrary bytes, with zlib as the judge: whatever zlib decodes, the decoder
 // decodes to the same bytes; whatever zlib refuses, the decoder refuses. The zlib-wrapped form
 // (FlateDecode) runs on the same bytes for its own checks; it accepts a stream without its
-// checksum, which zlib does not, so only the sanitizers judge it.
+// checksum, which zlib does not, so only the sanitizers judge it. The output handed to a sink a
+// piece at a time must be the one held whole.
 
 #include <zlib.h>
 
@@ -44,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (zsize < limit && r.status == pdf::InflateStatus::Done) {
         std::abort();  // zlib refused it (and not for want of room): so must we
     }
+
+    // Handed on a piece at a time, the output is the same, and so is the status.
+    struct Pieces : pdf::InflateSink {
+        void Take(std::string_view bytes) override { all.append(bytes); }
+        std::string all;
+    } pieces;
+    const pdf::Inflater::Result handed = inflater.inflate(in, pieces, limit);
+    if (handed.status != r.status || (r.status == pdf::InflateStatus::Done && pieces.all != out))
+        std::abort();
 
     std::string wrapped, problem;
     if (pdf::FlateDecode(in, wrapped, problem, limit) != problem.empty()) std::abort();

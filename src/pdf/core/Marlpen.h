@@ -1050,7 +1050,7 @@ private:
                       const pdf::images::BmpRows& rows);
     // The mask colour of a BMP's ColorMask (its error recorded); false for none.
     bool BmpMask(const std::string& Filename, const std::string& ColorMask, pdf::images::MaskColor& mask);
-    void LoadTga(const std::string& Filename, const std::string& Data);
+    void LoadTga(const std::string& Filename, const std::string& Data, std::string* owned = nullptr);
     void LoadGif(const std::string& Filename, const std::string& Data, std::int16_t Frame);
     // Stores a decoded raster as the newest entry's image of row order Kind (1, 3 or 4), or records
     // the decoder's error (nothing written).

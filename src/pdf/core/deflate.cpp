@@ -155,9 +155,11 @@ void WalkCodeLengths(const Deflater::Code* codes, int last, Emit emit) {
     }
 }
 
+}  // namespace
+
 // The output: bits gathered in a 64-bit word, bytes written through a pointer into room that the
 // caller has made.
-struct BitSink {
+struct DeflateBits {
     unsigned char* at;
     std::uint64_t buffer = 0;
     int count = 0;
@@ -183,8 +185,6 @@ struct BitSink {
         count = 0;
     }
 };
-
-}  // namespace
 
 // ---- Huffman codes
 
@@ -383,57 +383,18 @@ void Deflater::find(const unsigned char* b, std::int32_t n, std::int32_t p, int 
     s = {length, position, cursor, seen};
 }
 
-// The look-ahead at p, the position after a match of len: whether a candidate of p is longer. A
-// longer one turns the match into a literal, and p is searched afresh; that search walks the same
-// candidates from the newest on, and fresh is left where it would stand, so that they are not
-// walked twice (length 2 when it has to start anew):
-//   - len below ContinueBelow: every candidate before the longer one has at most len bytes, so
-//     the fresh search has not stopped before it, and stands at it with what it has seen; it
-//     goes on from there unless the longer one already ends it;
-//   - len of ContinueBelow or more: the fresh search ends at the first candidate of
-//     ContinueBelow bytes or more, which is the longer one or one before it: the walk watches
-//     for it too.
-// (A search ends at the first match of ContinueBelow bytes or more, as FirstStopLength is never
-// above it.)
+// The look-ahead at p, the position after a match of len: a match of p longer than len, searched
+// afresh up to LookAheadBelow; only a longer one counts, so the search starts from len.
 bool Deflater::ahead(const unsigned char* b, std::int32_t n, std::int32_t p, int len, const Level& level,
-                     Search& fresh) const {
-    fresh = Search{};
-    const int limit = std::min(maxMatch, n - p);
-    if (len >= limit) return false;
-    const int stop = level.continueBelow;
-    bool watching = len >= stop;
-    bool longer = false;
-    const std::uint32_t three = Three(b + p);
-    const std::uint16_t* const prev = prev_.data();
-    std::int32_t cursor = head_[hash(b, p)];
-    for (int seen = 0; seen < level.chainCapacity;) {
-        const std::int32_t q = next(b, prev, p, three, cursor);
-        if (q < 0) break;
-        ++seen;
-        if (watching && b[q + stop - 1] == b[p + stop - 1]) {
-            const int found = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
-            if (found >= stop) {
-                watching = false;
-                fresh = {found, q, cursor, seen};
-                if ((longer = found > len)) break;
-                continue;
-            }
-        }
-        if (b[q + len] != b[p + len]) continue;
-        const int found = 3 + MatchLength(b + q + 3, b + p + 3, limit - 3);
-        if ((longer = found > len)) {
-            if (fresh.length == 2) fresh = {found, q, cursor, seen};
-            break;
-        }
-    }
-    // The position before p is entered, as a literal, before the fresh search: when its three
-    // bytes are p's it is that search's first candidate, which this walk has not seen.
-    if (!longer || Three(b + p - 1) == three) fresh = Search{};
-    return longer;
+                     Search& longer) const {
+    begin(b, p, longer);
+    longer.length = len;
+    find(b, n, p, level.lookAheadBelow, level.chainCapacity, longer);
+    return longer.length > len;
 }
 
 // The search at p: up to FirstStopLength, and on up to ContinueBelow when it has found a match
-// below that. s is either new (begin) or where the look-ahead has left it, which is the same.
+// below that.
 void Deflater::search(const unsigned char* b, std::int32_t n, std::int32_t p, const Level& level,
                       Search& s) const {
     if (s.length < level.firstStopLength) find(b, n, p, level.firstStopLength, level.chainCapacity, s);
@@ -458,19 +419,21 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
 
     std::int32_t p = 0;
     Search s, following;
-    bool carried = false;  // s is the search at p that the look-ahead has begun
+    bool carried = false;  // s is the match at p that the look-ahead found
     while (p <= n - 4) {
-        if (!carried) begin(b, p, s);
+        if (!carried) {
+            begin(b, p, s);
+            search(b, n, p, level, s);
+        }
         carried = false;
-        search(b, n, p, level, s);
         int len = s.length;
         const std::int32_t at = s.position;
         if (len >= 3 && len < level.lookAheadBelow && ahead(b, n, p + 1, len, level, following)) {
             insert(b, p);
             literal(p);
             ++p;
-            carried = following.length > 2;
-            if (carried) s = following;
+            s = following;
+            carried = true;
             continue;
         }
         if (len == 3 && p - at > 4096) len = 2;
@@ -495,8 +458,8 @@ void Deflater::parse(const unsigned char* b, std::int32_t n, const Level& level)
 
 // ---- The stream
 
-void Deflater::encode(std::string_view in, std::string& out, int level) {
-    const Level& row = levels[static_cast<std::size_t>(std::clamp(level, 0, 5))];
+void Deflater::block(std::string_view in, bool first, bool last, const Level& row, std::string& out,
+                     DeflateBits& sink) {
     const auto* b = reinterpret_cast<const unsigned char*>(in.data());
     const auto n = static_cast<std::int32_t>(in.size());
 
@@ -572,20 +535,25 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
         size = dynamic;
     }
 
-    // Room: the block (the dynamic size leaves out a few bits of its header), the stored blocks'
-    // own headers, the wrapper, and the eight bytes a last put may write ahead.
-    out.resize(static_cast<std::size_t>(size) + 5 * (static_cast<std::size_t>(n) / storedBlock + 1) + 32);
-    auto* const start = reinterpret_cast<unsigned char*>(out.data());
-    BitSink sink{start};
-    sink.put(0x78, 8);
-    sink.put(0x5E, 8);
+    // Room after what the parts before wrote: the block (the dynamic size leaves out a few bits of
+    // its header), the stored blocks' own headers, the wrapper, and the eight bytes a last put may
+    // write ahead.
+    const std::size_t used =
+        first ? 0 : static_cast<std::size_t>(sink.at - reinterpret_cast<unsigned char*>(out.data()));
+    out.resize(used + static_cast<std::size_t>(size) + 5 * (static_cast<std::size_t>(n) / storedBlock + 1) +
+               32);
+    sink.at = reinterpret_cast<unsigned char*>(out.data()) + used;
+    if (first) {
+        sink.put(0x78, 8);
+        sink.put(0x5E, 8);
+    }
     if (block == Block::Stored) {
-        sink.flush();
         std::size_t from = 0;
         do {
             const std::size_t len = std::min(storedBlock, in.size() - from);
-            const bool final = from + len == in.size();
-            *sink.at++ = final ? 1 : 0;  // BFINAL and BTYPE 00, then up to the byte boundary
+            const bool final = last && from + len == in.size();
+            sink.put(final ? 1 : 0, 3);  // BFINAL and BTYPE 00, then up to the byte boundary
+            sink.flush();
             *sink.at++ = static_cast<unsigned char>(len);
             *sink.at++ = static_cast<unsigned char>(len >> 8);
             *sink.at++ = static_cast<unsigned char>(~len);
@@ -612,10 +580,10 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
             }();
             literalCodes = fixedLiteralCodes;
             distanceCodes = fixedDistanceCodes;
-            sink.put(1, 1);
+            sink.put(last ? 1 : 0, 1);
             sink.put(1, 2);
         } else {
-            sink.put(1, 1);
+            sink.put(last ? 1 : 0, 1);
             sink.put(2, 2);
             sink.put(static_cast<std::uint32_t>(lastLiteral - 256), 5);
             sink.put(static_cast<std::uint32_t>(lastDistance), 5);
@@ -647,11 +615,24 @@ void Deflater::encode(std::string_view in, std::string& out, int level) {
             next += len;
         }
         sink.code(literalCodes[256]);
-        sink.flush();
+        // The next part's block follows bit by bit; the checksum after the last begins a byte.
+        if (last) sink.flush();
     }
+}
+
+void Deflater::encode(std::string_view in, std::string& out, int level) {
+    const Level& row = levels[static_cast<std::size_t>(std::clamp(level, 0, 5))];
+    out.clear();
+    DeflateBits sink{nullptr};
+    std::size_t from = 0;  // where the part begins
+    do {
+        const std::size_t part = std::min(partBytes_, in.size() - from);
+        block(in.substr(from, part), from == 0, from + part == in.size(), row, out, sink);
+        from += part;
+    } while (from < in.size());
     const std::uint32_t adler = Adler32(in);
     for (int k = 3; k >= 0; --k) *sink.at++ = static_cast<unsigned char>(adler >> (8 * k));
-    out.resize(static_cast<std::size_t>(sink.at - start));
+    out.resize(static_cast<std::size_t>(sink.at - reinterpret_cast<unsigned char*>(out.data())));
 }
 
 }  // namespace pdf

@@ -42,8 +42,11 @@ std::uint32_t Adler32(std::string_view data, std::uint32_t adler) {
     return b << 16 | a;
 }
 
-bool FlateDecode(std::string_view in, std::string& out, std::string& problem, std::size_t limit) {
-    out.clear();
+namespace {
+
+// The zlib header of in: false, with the reason, for one that is not a deflate stream's or that
+// needs a preset dictionary.
+bool HeaderGood(std::string_view in, std::string& problem) {
     if (in.size() < 2) {
         problem = "Flate data without its header";
         return false;
@@ -58,6 +61,36 @@ bool FlateDecode(std::string_view in, std::string& out, std::string& problem, st
         problem = "Flate data that needs a preset dictionary";
         return false;
     }
+    return true;
+}
+
+// The checksum after the deflate data, when the stream has one: false when it is not adler's.
+bool ChecksumGood(std::string_view trailer, std::uint32_t adler, std::string& problem) {
+    if (trailer.size() < 4) return true;
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(trailer[i]));
+    };
+    if ((byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)) == adler) return true;
+    problem = "Flate data whose checksum does not match";
+    return false;
+}
+
+// Passes the pieces on and sums their checksum.
+struct SummingSink : InflateSink {
+    explicit SummingSink(InflateSink& s) : sink(s) {}
+    void Take(std::string_view bytes) override {
+        adler = Adler32(bytes, adler);
+        sink.Take(bytes);
+    }
+    InflateSink& sink;
+    std::uint32_t adler = 1;
+};
+
+}  // namespace
+
+bool FlateDecode(std::string_view in, std::string& out, std::string& problem, std::size_t limit) {
+    out.clear();
+    if (!HeaderGood(in, problem)) return false;
     Inflater inflater;
     const std::string_view deflate = in.substr(2);
     const Inflater::Result r = inflater.inflate(deflate, out, deflate.size() * 4 + 64, limit);
@@ -65,19 +98,24 @@ bool FlateDecode(std::string_view in, std::string& out, std::string& problem, st
         problem = InflateMessage(r.status);
         return false;
     }
-    const std::string_view trailer = deflate.substr(r.consumed);
-    if (trailer.size() >= 4) {
-        const auto byte = [&](std::size_t i) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(trailer[i]));
-        };
-        const std::uint32_t stored = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        if (stored != Adler32(out)) {
-            out.clear();
-            problem = "Flate data whose checksum does not match";
-            return false;
-        }
+    if (!ChecksumGood(deflate.substr(r.consumed), Adler32(out), problem)) {
+        out.clear();
+        return false;
     }
     return true;
+}
+
+bool FlateDecode(std::string_view in, InflateSink& sink, std::string& problem, std::size_t limit) {
+    if (!HeaderGood(in, problem)) return false;
+    Inflater inflater;
+    SummingSink summing(sink);
+    const std::string_view deflate = in.substr(2);
+    const Inflater::Result r = inflater.inflate(deflate, summing, limit);
+    if (r.status != InflateStatus::Done) {
+        problem = InflateMessage(r.status);
+        return false;
+    }
+    return ChecksumGood(deflate.substr(r.consumed), summing.adler, problem);
 }
 
 }  // namespace pdf

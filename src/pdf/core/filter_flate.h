@@ -20,5 +20,10 @@ std::uint32_t Adler32(std::string_view data, std::uint32_t adler = 1);
 // data that is not a whole, good zlib stream. limit caps the decoded size.
 bool FlateDecode(std::string_view in, std::string& out, std::string& problem,
                  std::size_t limit = Inflater::noLimit);
+// The same, the decoded bytes handed to sink a piece at a time (Inflater::inflate with a sink)
+// and their checksum summed on the way. False, with the reason in problem, for data that is not a
+// whole, good zlib stream: then the pieces handed on are not its bytes.
+bool FlateDecode(std::string_view in, InflateSink& sink, std::string& problem,
+                 std::size_t limit = Inflater::noLimit);
 
 }  // namespace pdf

@@ -234,28 +234,41 @@ struct BitReader {
     }
 };
 
+}  // namespace
+
 // The output. Invariant: text holds the `written` bytes decoded so far, then a window of zeros up
 // to `end` that the Huffman decoding writes into, then `slack` bytes more. The string's capacity
 // grows geometrically; its size (and so the zeros, which a std::string cannot do without) grows
 // only a window at a time, and a stored block's bytes are appended without being zeroed first.
-struct Output {
+// With a sink, the bytes before the last `reach` go to the sink whenever a piece is made, and
+// text keeps the rest from its start: `base` bytes of the output lie before it, the first `sent`
+// of its own have been handed on.
+struct InflateOutput {
     static constexpr std::size_t window = 64 * 1024;
+    static constexpr std::size_t reach = 32 * 1024;    // the farthest a distance reaches back
+    static constexpr std::size_t piece = 1024 * 1024;  // handed on at a time
 
     std::string& text;
+    InflateSink* sink = nullptr;
     char* data = nullptr;
     std::size_t written = 0;
     std::size_t end = 0;
+    std::size_t base = 0;
+    std::size_t sent = 0;
 
-    Output(std::string& t, std::size_t expected) : text(t) {
+    InflateOutput(std::string& t, std::size_t expected, InflateSink* s = nullptr) : text(t), sink(s) {
         text.clear();
         text.reserve(expected + slack);
         data = text.data();
     }
+    // The bytes decoded so far, those handed on included.
+    std::size_t total() const { return base + written; }
     void reserve(std::size_t size) {
         if (size > text.capacity()) text.reserve(std::max(text.capacity() * 2, size));
     }
     // Makes room for `need` bytes at data + written.
     void room(std::size_t need) {
+        if (sink && written >= piece + reach) slide();
         const std::size_t newEnd = written + std::max(need, window);
         reserve(newEnd + slack);
         text.resize(newEnd + slack);
@@ -267,18 +280,32 @@ struct Output {
         reserve(written + n + slack);
         text.append(bytes, n);
         written += n;
-        end = written;
         data = text.data();
+        if (sink && written >= piece + reach) slide();
+        end = written;
     }
-    void finish() { text.resize(written); }
+    // Hands on what the sink has not had and keeps the last `reach` bytes at the front.
+    void slide() {
+        sink->Take(std::string_view(data + sent, written - sent));
+        std::memmove(data, data + written - reach, reach);
+        base += written - reach;
+        written = sent = reach;
+    }
+    void finish() {
+        if (sink && written > sent) sink->Take(std::string_view(data + sent, written - sent));
+        sent = written;
+        text.resize(written);
+    }
 };
 
+namespace {
+
 // Decodes the symbols of one Huffman-coded block up to its end-of-block symbol.
-InflateStatus DecodeBlock(BitReader& in, Output& out, const Entry* literals, const Entry* distances,
+InflateStatus DecodeBlock(BitReader& in, InflateOutput& out, const Entry* literals, const Entry* distances,
                           std::size_t limit) {
     for (;;) {
         if (out.end - out.written < maxMatch) {
-            if (out.written > limit) return InflateStatus::OutputLimit;
+            if (out.total() > limit) return InflateStatus::OutputLimit;
             out.room(maxMatch);
         }
         in.refill();
@@ -304,6 +331,7 @@ InflateStatus DecodeBlock(BitReader& in, Output& out, const Entry* literals, con
         if (KindOf(e) != base) return in.count < 0 ? InflateStatus::InputEnded : InflateStatus::BadSymbol;
         const std::size_t distance = ValueOf(e) + in.take(static_cast<int>(ExtraOf(e)));
         if (in.count < 0) return InflateStatus::InputEnded;
+        // (Once the output has gone to a sink in part, it keeps more than any distance reaches.)
         if (distance > out.written) return InflateStatus::BadDistance;
 
         char* to = out.data + out.written;
@@ -368,11 +396,22 @@ Inflater::Inflater()
 Inflater::Result Inflater::inflate(std::string_view input, std::string& output, std::size_t sizeHint,
                                    std::size_t limit) {
     output.clear();
-    BitReader in{reinterpret_cast<const unsigned char*>(input.data()), input.size()};
     std::size_t expected = sizeHint != 0 ? sizeHint : std::max<std::size_t>(1024, input.size() * 4);
     expected = std::min(expected, limit);
-    Output out(output, expected);
+    InflateOutput out(output, expected);
+    const Result result = run(input, out, limit);
+    if (result.status != InflateStatus::Done) output.clear();
+    return result;
+}
 
+Inflater::Result Inflater::inflate(std::string_view input, InflateSink& sink, std::size_t limit) {
+    std::string buffer;
+    InflateOutput out(buffer, InflateOutput::piece + InflateOutput::reach + InflateOutput::window, &sink);
+    return run(input, out, limit);
+}
+
+Inflater::Result Inflater::run(std::string_view input, InflateOutput& out, std::size_t limit) {
+    BitReader in{reinterpret_cast<const unsigned char*>(input.data()), input.size()};
     InflateStatus status = InflateStatus::Done;
     bool final = false;
     while (!final && status == InflateStatus::Done) {
@@ -400,7 +439,7 @@ Inflater::Result Inflater::inflate(std::string_view input, std::string& output, 
                     status = InflateStatus::InputEnded;
                     break;
                 }
-                if (out.written + len > limit) {
+                if (out.total() + len > limit) {
                     status = InflateStatus::OutputLimit;
                     break;
                 }
@@ -504,14 +543,11 @@ Inflater::Result Inflater::inflate(std::string_view input, std::string& output, 
                 break;
         }
     }
-    if (status == InflateStatus::Done && out.written > limit) status = InflateStatus::OutputLimit;
+    if (status == InflateStatus::Done && out.total() > limit) status = InflateStatus::OutputLimit;
 
     Result result;
     result.status = status;
-    if (status != InflateStatus::Done) {
-        output.clear();
-        return result;
-    }
+    if (status != InflateStatus::Done) return result;
     out.finish();
     result.consumed = in.position - static_cast<std::size_t>(in.count / 8);
     return result;

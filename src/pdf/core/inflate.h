@@ -8,8 +8,9 @@
 // Every block is decoded with tables built for that block alone: a block whose header does not
 // describe a usable code is an error, never decoded with the tables of an earlier block or call.
 //
-// The whole output is kept in memory, so a distance never reaches into a sliding window: it
-// reaches back into the output itself, and one that reaches before its start is an error.
+// The output is kept in memory whole, and a distance reaches back into the output itself (one that
+// reaches before its start is an error); or it goes to a sink a piece at a time, the last 32 KB
+// kept for the distances to reach into.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,17 @@
 #include <vector>
 
 namespace pdf {
+
+// Receives the bytes that an Inflater decodes, a piece at a time, in order.
+class InflateSink {
+public:
+    virtual void Take(std::string_view bytes) = 0;
+
+protected:
+    ~InflateSink() = default;
+};
+
+struct InflateOutput;
 
 enum class InflateStatus : std::uint8_t {
     Done,             // every block up to the final one decoded
@@ -53,6 +65,11 @@ public:
     // decode is never handed on as if it had.
     Result inflate(std::string_view input, std::string& output, std::size_t sizeHint = 0,
                    std::size_t limit = noLimit);
+    // Decodes `input` and hands the output to sink in pieces of about a megabyte, holding only the
+    // piece being made and the 32 KB before it, which later distances may reach back into: the
+    // output is never in memory whole. limit caps the output. On any status other than Done the
+    // pieces handed on are not the whole output, and what the sink made of them is to be dropped.
+    Result inflate(std::string_view input, InflateSink& sink, std::size_t limit = noLimit);
 
     // One table entry, packed for the decoding loop: bits 0-7 the bits the entry's code takes at
     // its level of the table, 8-11 the extra bits of a length or distance (or the index bits of a
@@ -61,6 +78,8 @@ public:
     using Entry = std::uint32_t;
 
 private:
+    Result run(std::string_view input, InflateOutput& out, std::size_t limit);
+
     std::vector<Entry> literalTable_;   // literal/length code of the current dynamic block
     std::vector<Entry> distanceTable_;  // distance code of the current dynamic block
     std::vector<Entry> codeLengthTable_;

@@ -6,6 +6,12 @@
 #include "pdf/core/filter_lzw.h"
 #include "pdf/core/filter_runlength.h"
 
+namespace {
+
+constexpr std::size_t keptFilterRoom = 16 << 20;
+
+}  // namespace
+
 void Marlpen::SetCompression(std::int32_t ForText, std::int32_t ForImage, std::int32_t ForEmbeddedFile) {
     // The low byte holds the filter bits, bits 8 to 11 the level; the rest is ignored.
     const auto take = [](std::int32_t value, std::int32_t& filters, std::uint8_t& level) {
@@ -53,6 +59,9 @@ std::string Marlpen::EncodeStream(std::string& data, std::string_view filter, in
         if (bits & 8) apply("/ASCII85Decode ", pdf::Ascii85Encode);
         if (bits & 16) apply("/ASCIIHexDecode ", pdf::AsciiHexEncode);
     }
+    // The encoders' room is kept for the streams to come, but not that of a large stream (an
+    // image's samples, swapped out above): the document would hold it to its end.
+    if (m_FilterOutput.capacity() > keptFilterRoom) std::string().swap(m_FilterOutput);
     return f;
 }
 

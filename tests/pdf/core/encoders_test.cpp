@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
+#include "flate_levels.h"
 #include "pdf/core/deflate.h"
 #include "pdf/core/filter_ascii.h"
 #include "pdf/core/filter_lzw.h"
 #include "pdf/core/filter_runlength.h"
 #include "pdf_fixture.h"
+#include "run_program.h"
 
 namespace {
 
@@ -402,6 +406,57 @@ TEST(Deflate, HigherLevelsCompressMoreAndLevelsAboveFiveAreFive) {
     }
     const std::string five = Deflate(in, 5);
     for (int level = 6; level <= 15; ++level) EXPECT_TRUE(Deflate(in, level) == five) << level;
+}
+
+std::string HostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Deflate, AHigherLevelNeverWritesMoreOnTextAFontAndImageRows) {
+    // The licence texts every Debian system carries, DejaVu Sans as the fonts are embedded, and
+    // the RGB rows of ImageMagick's wizard as the raster loaders write them. (The page content of
+    // the prints: tests/prints/cu/flate_test.cpp.)
+    const pdf_test::ProgramResult wizard =
+        pdf_test::RunProgram({"/usr/bin/convert", "wizard:", "-depth", "8", "rgb:-"}, false);
+    ASSERT_EQ(wizard.exitCode, 0);
+    const std::pair<const char*, std::string> inputs[] = {
+        {"text",
+         HostFile("/usr/share/common-licenses/GPL-3") + HostFile("/usr/share/common-licenses/Apache-2.0")},
+        {"font", HostFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")},
+        {"image rows", wizard.output},
+    };
+    for (const auto& [name, in] : inputs) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(in.size(), 40000u) << "the input is missing";
+        EXPECT_TRUE(pdf_test::EachLevelNoLarger({in}));
+    }
+}
+
+TEST(Deflate, AStreamBeyondThePartSizeGoesAPartAtATime) {
+    // Parts of 100,000 bytes stand for the gigabyte of a real stream: each part is parsed on its
+    // own and written as blocks of its own, stored, fixed or dynamic by its own counts, only the
+    // last final, and zlib reads them back as one stream with one checksum.
+    pdf::Deflater parts(100000);
+    for (const auto& [name, in] : Inputs()) {
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(name + ", level " + std::to_string(level));
+            std::string z;
+            parts.encode(in, z, level);
+            EXPECT_TRUE(ZlibInflate(z, in.size()) == in);
+            if (in.size() <= 100000) {
+                EXPECT_TRUE(z == Deflate(in, level)) << "one part, as without parts";
+            }
+        }
+    }
+    // 200,000 random bytes: two parts of two stored blocks each (65,535 and 34,465 bytes).
+    const std::string random = pdf_test::RandomBytes(200000, 17);
+    std::string z;
+    parts.encode(random, z, 2);
+    ASSERT_EQ(z.size(), 2 + 4 * 5 + random.size() + 4);
+    EXPECT_EQ(Hex(z.substr(2, 5)), Hex(Bytes({0x00, 0xFF, 0xFF, 0x00, 0x00})));
+    EXPECT_EQ(Hex(z.substr(2 + 5 + 65535 + 5 + 34465, 5)), Hex(Bytes({0x00, 0xFF, 0xFF, 0x00, 0x00})));
+    EXPECT_EQ(Hex(z.substr(2 + 3 * 5 + 100000 + 65535, 5)), Hex(Bytes({0x01, 0xA1, 0x86, 0x5E, 0x79})));
 }
 
 TEST(Deflate, SkewedFrequenciesKeepCodesWithinFifteenBits) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "pdf/core/filter_flate.h"
 #include "reader_fixture.h"
@@ -244,6 +246,75 @@ TEST(Inflate, OutputGrowsFromATinyGuessAndStopsAtTheLimit) {
     EXPECT_EQ(inflater.inflate(raw, out, 1, data.size()).status, InflateStatus::Done);
 }
 
+// Gathers what an Inflater hands on, and the largest piece.
+struct Pieces : pdf::InflateSink {
+    void Take(std::string_view bytes) override {
+        all.append(bytes);
+        ++count;
+        largest = std::max(largest, bytes.size());
+    }
+    std::string all;
+    int count = 0;
+    std::size_t largest = 0;
+};
+
+TEST(Inflate, ASinkTakesTheOutputAPieceAtATime) {
+    // Matches reach back up to 32 KB across the pieces' edges; stored blocks fall across them too.
+    struct Case {
+        const char* name;
+        std::string data;
+        int level;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"empty", "", 6, false},
+        {"a short text", ContentLike(5000, 1), 6, false},
+        {"several MB of codes of their own", ContentLike(5000000, 2), 9, false},
+        {"fixed codes", ContentLike(3000000, 3), 9, true},
+        {"stored blocks", pdf_test::RandomBytes(3000000, 4), 0, false},
+        {"a text and random bytes",
+         ContentLike(1500000, 5) + pdf_test::RandomBytes(700000, 6) + ContentLike(900000, 7), 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string raw = pdf_test::DeflateRaw(c.data, c.level, c.fixed);
+        Pieces pieces;
+        Inflater inflater;
+        const Inflater::Result r = inflater.inflate(raw + "trailing", pieces);
+        EXPECT_EQ(r.status, InflateStatus::Done);
+        EXPECT_EQ(r.consumed, raw.size());
+        EXPECT_TRUE(pieces.all == c.data) << "decoded " << pieces.all.size() << " bytes of " << c.data.size();
+        // A piece is about a megabyte: the output is never held whole.
+        EXPECT_LE(pieces.largest, std::size_t{1200000});
+        if (c.data.size() > 2000000) {
+            EXPECT_GE(pieces.count, 2);
+        }
+        // The limit holds over all the pieces.
+        if (!c.data.empty()) {
+            Pieces limited;
+            EXPECT_EQ(inflater.inflate(raw, limited, c.data.size() - 1).status, InflateStatus::OutputLimit);
+            Pieces exact;
+            EXPECT_EQ(inflater.inflate(raw, exact, c.data.size()).status, InflateStatus::Done);
+        }
+    }
+    // Damaged data fails in the same way whether the output is held or handed on.
+    std::mt19937 g(60);
+    const std::string source = pdf_test::DeflateRaw(ContentLike(3000000, 8), 9);
+    for (int round = 0; round < 50; ++round) {
+        std::string data = source;
+        data[g() % data.size()] ^= static_cast<char>(1u << (g() % 8));
+        std::string held;
+        Pieces handed;
+        Inflater inflater;
+        const InflateStatus a = inflater.inflate(data, held).status,
+                            b = inflater.inflate(data, handed).status;
+        ASSERT_EQ(a, b) << "round " << round;
+        if (a == InflateStatus::Done) {
+            ASSERT_TRUE(handed.all == held) << "round " << round;
+        }
+    }
+}
+
 TEST(Inflate, AgreesWithZlibOnDamagedData) {
     // Damaged copies of good streams: whatever zlib accepts decodes to zlib's bytes, whatever it
     // refuses is an error here too.
@@ -309,6 +380,37 @@ TEST(FlateDecode, ChecksTheZlibWrapper) {
         EXPECT_EQ(pdf::FlateDecode(c.data, out, problem), c.ok) << problem;
         EXPECT_EQ(out == data, c.ok);
         EXPECT_EQ(problem.empty(), c.ok);
+    }
+}
+
+TEST(FlateDecode, ChecksTheZlibWrapperOfWhatItHandsOn) {
+    const std::string data = ContentLike(3000000, 9);
+    const std::string z = pdf_test::ZlibCompress(data);
+    std::string badSum = z;
+    badSum.back() ^= 1;
+    std::string badHeader = z;
+    badHeader[1] ^= 1;
+    struct Case {
+        const char* name;
+        std::string data;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"whole stream", z, true},
+        {"without its checksum", z.substr(0, z.size() - 4), true},
+        {"wrong checksum", badSum, false},
+        {"wrong header check bits", badHeader, false},
+        {"cut short", z.substr(0, z.size() / 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pieces pieces;
+        std::string problem;
+        EXPECT_EQ(pdf::FlateDecode(c.data, pieces, problem), c.ok) << problem;
+        EXPECT_EQ(problem.empty(), c.ok);
+        if (c.ok) {
+            EXPECT_TRUE(pieces.all == data);
+        }
     }
 }
 

@@ -23,10 +23,12 @@ constexpr std::int64_t coreHeader = 12, infoHeader = 40;
 // one is read as an information header with more fields after it.
 constexpr std::int64_t longestHeader = 124;
 
-// Decodes run-length data from `at` into `pixels`, one byte a pixel position, `stride` positions
-// a row (the stored row's padding included), rows in the stored order. Four-bit data (`nibbles`)
-// give two positions a byte, high half first. Returns 0, or 9 for data that ends before the
-// end-of-bitmap code or runs past the image.
+// Decodes run-length data from `at` into `pixels`, rows in the stored order, `stride` pixel
+// positions a row (the stored row's padding included): a byte a position, or with four-bit data
+// (`nibbles`) half a byte, the first position of a byte in its high half, so that the pixels
+// come out as the stored rows of an uncompressed bitmap hold them. `pixels` starts as zeros, and
+// the write position only moves on, so each position is written at most once. Returns 0, or 9
+// for data that ends before the end-of-bitmap code or runs past the image.
 int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::int64_t stride,
                     std::int64_t rows, std::string& pixels) {
     const std::int64_t end = static_cast<std::int64_t>(data.size());
@@ -35,10 +37,14 @@ int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::i
     const auto byte = [&](std::int64_t k) {
         return static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)]);
     };
-    // The value of pixel i of a run or of absolute data starting at byte k.
+    // The value of the next pixel.
     const auto put = [&](std::uint8_t v) {
         if (p >= total) return false;
-        pixels[static_cast<std::size_t>(p++)] = static_cast<char>(v);
+        if (nibbles)
+            pixels[static_cast<std::size_t>(p >> 1)] |= static_cast<char>((p & 1) ? v : v << 4);
+        else
+            pixels[static_cast<std::size_t>(p)] = static_cast<char>(v);
+        ++p;
         return true;
     };
     while (at + 1 < end) {
@@ -146,7 +152,9 @@ int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor*
     out.width = static_cast<std::int32_t>(width);
     out.height = static_cast<std::int32_t>(height);
     out.bits = indexed ? bits : 24;
-    if (RasterBytes(width, height, out.bits) < 0) return outOfMemoryError;
+    // Rows stored as they are must be in the file (below); run-length rows may stand for far more.
+    if (RasterBytes(width, height, out.bits, compression == 0 ? noCeiling : maxDecodedBytes) < 0)
+        return outOfMemoryError;
     rows = {offset, ((width * bits + 31) / 32) * 4, bits, static_cast<int>(compression), topDown};
 
     // The colour table: the colours used, or all that the bit count can index.
@@ -173,8 +181,10 @@ int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor*
 
     // Uncompressed rows must all be in the file; the last need not carry its padding.
     if (compression == 0) {
-        const std::int64_t needed = rows.storedRow * (height - 1) + (width * bits + 7) / 8;
-        if (offset < 0 || offset > fileSize || needed > fileSize - offset) return subscriptError;
+        const std::int64_t last = (width * bits + 7) / 8;
+        if (offset < 0 || offset > fileSize || last > fileSize - offset ||
+            height - 1 > (fileSize - offset - last) / rows.storedRow)
+            return subscriptError;
     } else if (offset < 0 || offset >= fileSize) {
         return subscriptError;
     }
@@ -225,16 +235,10 @@ int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::st
         stored = data.substr(static_cast<std::size_t>(rows.offset));
     } else {
         const bool nibbles = rows.compression == 2;
-        const std::int64_t positions = nibbles ? 2 * rows.storedRow : rows.storedRow;
-        decoded.assign(static_cast<std::size_t>(positions * height), '\0');
-        if (int e = DecodeRunLength(data, rows.offset, nibbles, positions, height, decoded)) return e;
-        if (nibbles) {  // two positions a byte, the first in the high half
-            for (std::int64_t j = 0; j < rows.storedRow * height; ++j)
-                decoded[static_cast<std::size_t>(j)] =
-                    static_cast<char>((decoded[static_cast<std::size_t>(2 * j)] & 15) << 4 |
-                                      (decoded[static_cast<std::size_t>(2 * j + 1)] & 15));
-            decoded.resize(static_cast<std::size_t>(rows.storedRow * height));
-        }
+        decoded.assign(static_cast<std::size_t>(rows.storedRow * height), '\0');
+        if (int e = DecodeRunLength(data, rows.offset, nibbles, nibbles ? 2 * rows.storedRow : rows.storedRow,
+                                    height, decoded))
+            return e;
         stored = decoded;
     }
 

@@ -68,7 +68,7 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
             LoadBmp(Filename, BmpMask(Filename, ColorMask, mask) ? &mask : nullptr, bytes);
         };
     else if (tail == ".TGA")
-        load = [&](const std::string& bytes, std::string*) { LoadTga(Filename, bytes); };
+        load = [&](const std::string& bytes, std::string* owned) { LoadTga(Filename, bytes, owned); };
     else if (tail == ".GIF")
         load = [&](const std::string& bytes, std::string*) { LoadGif(Filename, bytes, Frame); };
     if (!load) return false;

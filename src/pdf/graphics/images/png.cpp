@@ -2,20 +2,20 @@
 // transparency and the image data, and stores the joined IDAT data unchanged as a Flate stream with
 // PNG predictors, which the reader undoes row by row. Files the PDF predictors cannot carry as they
 // are (16 bits, an alpha channel, interlacing) are refused, and so is image data that a reader
-// could not turn into the picture: the data are inflated once here, and must give exactly the rows
-// the header implies, each a filter type of 0 to 4 and the row's bytes, in a whole zlib stream.
-// A refused file writes nothing.
-
-#include <limits>
+// could not turn into the picture: the data are inflated once here, as they go by, and must give
+// exactly the rows the header implies, each a filter type of 0 to 4 and the row's bytes, in a whole
+// zlib stream, of at most 1 GiB of samples. A refused file writes nothing.
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/byte_reader.h"
 #include "pdf/core/filter_flate.h"
+#include "pdf/graphics/images/errors.h"
+#include "pdf/graphics/images/raster.h"
 
 namespace {
 
-constexpr int fileNotFound = 53;
-constexpr int invalidFileFormat = 321;
+constexpr int fileNotFound = pdf::images::fileNotFoundError;
+constexpr int invalidFileFormat = pdf::images::invalidFormatError;
 
 constexpr std::string_view signature("\x89PNG\r\n\x1A\n", 8);
 
@@ -25,22 +25,32 @@ bool DepthAllowed(int colourType, int depth) {
     return depth == 1 || depth == 2 || depth == 4 || depth == 8;
 }
 
+// Watches the rows go by as the image data inflates: each begins with its filter type.
+struct RowCheck : pdf::InflateSink {
+    explicit RowCheck(std::int64_t l) : line(l) {}
+    void Take(std::string_view bytes) override {
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        for (std::int64_t row = (at + line - 1) / line * line; row < at + size; row += line)
+            if (static_cast<unsigned char>(bytes[static_cast<std::size_t>(row - at)]) > 4) badFilter = true;
+        at += size;
+    }
+    std::int64_t line;       // a row's bytes, its filter type included
+    std::int64_t at = 0;     // the bytes inflated so far
+    bool badFilter = false;  // a row of a filter type above 4
+};
+
 // An empty text when the zlib stream `stream` inflates to exactly `height` rows of `rowBytes`
-// bytes, each after its filter type; else what is wrong with it.
+// bytes, each after its filter type; else what is wrong with it. The rows are looked at as they
+// inflate and never held: the image goes into the document as the file holds it.
 std::string RowsProblem(std::string_view stream, std::int64_t height, std::int64_t rowBytes) {
-    const std::int64_t line = 1 + rowBytes;
-    // Rows of more bytes than a string can hold are no rows any data can give.
-    const std::size_t limit = pdf::Inflater::noLimit;
-    const bool possible = line <= static_cast<std::int64_t>(limit) / height;
-    std::string rows, problem;
-    if (!pdf::FlateDecode(stream, rows, problem, possible ? static_cast<std::size_t>(line * height) : limit))
+    RowCheck rows(1 + rowBytes);
+    std::string problem;
+    if (!pdf::FlateDecode(stream, rows, problem, static_cast<std::size_t>(rows.line * height)))
         return problem;
-    if (!possible || static_cast<std::int64_t>(rows.size()) != line * height)
-        return "image data of " + std::to_string(rows.size()) + " bytes for " + std::to_string(height) +
-               " rows of " + std::to_string(line);
-    for (std::int64_t y = 0; y < height; ++y)
-        if (static_cast<unsigned char>(rows[static_cast<std::size_t>(y * line)]) > 4)
-            return "a row filter type above 4";
+    if (rows.at != rows.line * height)
+        return "image data of " + std::to_string(rows.at) + " bytes for " + std::to_string(height) +
+               " rows of " + std::to_string(rows.line);
+    if (rows.badFilter) return "a row filter type above 4";
     return {};
 }
 
@@ -141,7 +151,14 @@ void Marlpen::LoadPng(const std::string& Filename, const std::string& Data) {
                    "Invalid file format: a PNG palette image without its palette");
         return;
     }
-    const std::int64_t rowBytes = (std::int64_t{width} * depth * (colourType == 2 ? 3 : 1) + 7) / 8;
+    // Rows that inflate past the ceiling are refused before they are inflated (a forged header
+    // over a few bytes of data, or a picture no reader would take in).
+    const std::int64_t samples = std::int64_t{width} * (colourType == 2 ? 3 : 1);
+    if (pdf::images::RasterBytes(samples, height, depth) < 0) {
+        if (walkError == 0) ImageError(Filename, pdf::images::outOfMemoryError);
+        return;
+    }
+    const std::int64_t rowBytes = (samples * depth + 7) / 8;
     if (const std::string problem = RowsProblem(stream, height, rowBytes); !problem.empty()) {
         // The cut that the walk met is the reason, when there was one.
         if (walkError == 0) ImageError(Filename, invalidFileFormat, "Invalid file format: " + problem);

@@ -1,19 +1,26 @@
 #pragma once
 // A raster decoded from a BMP, TGA or GIF file, ready to become an image object: its samples with
 // the rows bottom row first (the order all three loaders hand to the placement), and for an
-// indexed image its palette. The decoders share one ceiling on what they may allocate for it.
+// indexed image its palette. The decoders share one ceiling on what they may allocate for it where
+// the file does not bound it.
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace pdf::images {
 
-// The most bytes a decoded raster may take. Every decoder checks the size a header gives against
-// it (and against the bytes present) before it allocates anything, so that a forged header of
-// 32767 x 32767 pixels allocates nothing; 64 MiB hold a 4000 x 3000 RGB photograph and more.
-inline constexpr std::int64_t maxRasterBytes = 64 * 1024 * 1024;
+// The most bytes of samples that a raster may decode to where its file's size does not bound them:
+// run-length rows (BMP, TGA), LZW codes (GIF) and deflated rows (PNG) may stand for hundreds of
+// times their own size. The decoders check the size a header gives against it before they
+// allocate anything, so that a forged header over a few bytes allocates nothing; 1 GiB hold an A3
+// page scanned at 600 dpi in colour, and more. Rows stored as they are need no ceiling: the file
+// holds every byte of them, which the decoders check before they read a row.
+inline constexpr std::int64_t maxDecodedBytes = std::int64_t{1} << 30;
+// The ceiling of rows that the file holds whole: none but what the arithmetic holds.
+inline constexpr std::int64_t noCeiling = std::numeric_limits<std::int64_t>::max() / 2;
 
 struct Raster {
     std::int32_t width = 0, height = 0;
@@ -29,11 +36,12 @@ struct Raster {
     std::string mask;
 };
 
-// The bytes of a raster's rows when it fits under the ceiling, else -1.
-inline std::int64_t RasterBytes(std::int64_t width, std::int64_t height, int bits) {
+// The bytes of a raster's rows when it has pixels and they fit under the ceiling, else -1.
+inline std::int64_t RasterBytes(std::int64_t width, std::int64_t height, int bits,
+                                std::int64_t ceiling = maxDecodedBytes) {
     if (width <= 0 || height <= 0) return -1;
     const std::int64_t row = (width * bits + 7) / 8;
-    if (row > maxRasterBytes || height > maxRasterBytes / row) return -1;
+    if (row > ceiling || height > ceiling / row) return -1;
     return row * height;
 }
 
@@ -44,17 +52,17 @@ inline std::string MaskText(std::initializer_list<int> values) {
     return text;
 }
 
-// The decoders of the three formats. Each gives 0 with the raster filled, or the number of the
-// error that stops the load (53 no data, 9 data that ends early or runs past its image, 6 a
-// header field too large, 7 a raster beyond the ceiling, 321 a file of another format or of a
-// kind not decoded), with the raster left incomplete: no image is to be made of it then.
-
 // A colour to be left transparent, red, green and blue.
 struct MaskColor {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
+
+// The decoders of the three formats. Each gives 0 with the raster filled, or the number of the
+// error that stops the load (53 no data, 9 data that ends early or runs past its image, 6 a
+// header field too large, 7 a raster beyond the ceiling, 321 a file of another format or of a
+// kind not decoded), with the raster left incomplete: no image is to be made of it then.
 // owned: the string that holds data, when the decoder may take its bytes over for the samples
-// (uncompressed rows are then turned into samples where they lie); null to leave data alone.
+// (rows stored as they are then become samples where they lie); null to leave data alone.
 int DecodeBmp(std::string_view data, const MaskColor* mask, Raster& out, std::string* owned = nullptr);
 
 // Where a bitmap's rows lie in its file, as its header says.
@@ -74,7 +82,7 @@ int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor*
 // One stored row of an uncompressed bitmap, `in`, into its sample row, `row`: the same bytes
 // may hold both, the sample row starting no later than the stored one (but for 16 bits).
 void BmpSampleRow(const BmpRows& rows, std::int64_t width, const unsigned char* in, unsigned char* row);
-int DecodeTga(std::string_view data, Raster& out);
+int DecodeTga(std::string_view data, Raster& out, std::string* owned = nullptr);
 // Frame `frame` (from 1) of a GIF.
 int DecodeGif(std::string_view data, int frame, Raster& out);
 

@@ -113,9 +113,9 @@ void Marlpen::StoreBmpRows(const std::string& Filename, pdf::InputFile& in, cons
                    in.error() ? in.error().description : std::string_view{});
 }
 
-void Marlpen::LoadTga(const std::string& Filename, const std::string& Data) {
+void Marlpen::LoadTga(const std::string& Filename, const std::string& Data, std::string* owned) {
     pdf::images::Raster raster;
-    const int e = pdf::images::DecodeTga(Data, raster);
+    const int e = pdf::images::DecodeTga(Data, raster, owned);
     StoreRaster(Filename, e, 1, raster);
 }
 

@@ -23,7 +23,7 @@ constexpr std::int64_t packetPixels = 128;
 
 }  // namespace
 
-int DecodeTga(std::string_view data, Raster& out) {
+int DecodeTga(std::string_view data, Raster& out, std::string* owned) {
     if (data.size() < 2) return fileNotFoundError;
     ByteReader r(data);
     const int idLength = r.Byte(0);
@@ -39,7 +39,8 @@ int DecodeTga(std::string_view data, Raster& out) {
     if ((type != 2 && type != 10) || (depth != 24 && depth != 32)) return invalidFormatError;
     if (width > 32767 || height > 32767) return overflowError;  // beyond the 16-bit signed fields
     if (width == 0 || height == 0) return invalidFormatError;
-    if (RasterBytes(width, height, 24) < 0) return outOfMemoryError;
+    // Pixels stored as they are must be in the file (below); run-length data may stand for more.
+    if (type == 10 && RasterBytes(width, height, 24) < 0) return outOfMemoryError;
 
     const std::int64_t bytesPerPixel = depth / 8;
     const bool alpha = depth == 32 && (descriptor & 15) == 8;
@@ -53,18 +54,29 @@ int DecodeTga(std::string_view data, Raster& out) {
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
     const std::int64_t end = static_cast<std::int64_t>(data.size());
-    std::string rgb(static_cast<std::size_t>(3 * pixels), '\0');  // in the file's order
-    std::int64_t transparent = -1;                                // the last pixel of alpha 0
-    // The pixel value at pos into the samples of pixel i.
+    // The samples, in the file's order of pixels. Pixels stored as they are become samples where
+    // they lie when the file's bytes are the decoder's to take: sample i (3 bytes at 3i) is written
+    // after pixel i is read and before any later pixel, which starts beyond it (at 18 + 3i and on).
+    std::string rgb;
+    const bool inPlace = type == 2 && owned && owned->data() == data.data() && owned->size() == data.size();
+    if (!inPlace) rgb.assign(static_cast<std::size_t>(3 * pixels), '\0');
+    auto* samples = reinterpret_cast<unsigned char*>(inPlace ? owned->data() : rgb.data());
+    std::int64_t transparent = -1;  // the last pixel of alpha 0
+    // The pixel value at `at` into the samples of pixel i.
     const auto take = [&](std::int64_t at, std::int64_t i) {
-        char* s = rgb.data() + 3 * i;
-        s[0] = static_cast<char>(bytes[at + 2]);
-        s[1] = static_cast<char>(bytes[at + 1]);
-        s[2] = static_cast<char>(bytes[at]);
+        const unsigned char blue = bytes[at], green = bytes[at + 1], red = bytes[at + 2];
         if (alpha && bytes[at + 3] == 0) transparent = i;
+        unsigned char* to = samples + 3 * i;
+        to[0] = red;
+        to[1] = green;
+        to[2] = blue;
     };
     if (type == 2) {
         for (std::int64_t i = 0; i < pixels; ++i, pos += bytesPerPixel) take(pos, i);
+        if (inPlace) {
+            owned->resize(static_cast<std::size_t>(3 * pixels));
+            rgb = std::move(*owned);
+        }
     } else {
         for (std::int64_t i = 0; i < pixels;) {
             if (pos >= end) return subscriptError;
@@ -87,9 +99,9 @@ int DecodeTga(std::string_view data, Raster& out) {
     out.height = static_cast<std::int32_t>(height);
     out.bits = 24;
     if (transparent >= 0) {
-        const char* s = rgb.data() + 3 * transparent;
-        const int red = static_cast<unsigned char>(s[0]), green = static_cast<unsigned char>(s[1]),
-                  blue = static_cast<unsigned char>(s[2]);
+        const char* t = rgb.data() + 3 * transparent;
+        const int red = static_cast<unsigned char>(t[0]), green = static_cast<unsigned char>(t[1]),
+                  blue = static_cast<unsigned char>(t[2]);
         out.mask = MaskText({red, red, green, green, blue, blue});
     }
     // Rows bottom first and pixels left to right, whichever corner the file starts from: turned

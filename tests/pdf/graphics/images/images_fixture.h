@@ -15,6 +15,8 @@ public:
     explicit MarlpenImageAccess(Marlpen& pdf) : pdf_(pdf) {}
     int imageCount() const { return pdf_.m_ImageCount; }
     const ImageRecord& image(int n) const { return pdf_.m_Images.at(static_cast<std::size_t>(n)); }
+    // The room the stream filters keep for the streams to come.
+    std::size_t filterRoom() const { return pdf_.m_FilterOutput.capacity(); }
     int WriteImageObject(std::uint8_t Kind, const std::string& Data, const std::string& Palette, int Width,
                          int Height, int Bits, const std::string& Name, const std::string& ColorSpace,
                          const std::string& Filter, const std::string& Mask) {

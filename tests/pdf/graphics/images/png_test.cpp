@@ -144,6 +144,9 @@ TEST_F(PngTest, FilesTheLoaderCannotCarryAreRefusedAndWriteNothing) {
         {"a row filter of type 5", FixtureBytes("badfilter.png"), 321},
         {"a row fewer than the data", Patched(rgb, 20, 9), 321},
         {"a row more than the data", Patched(rgb, 20, 11), 321},
+        // 20000 x 20000 RGB pixels, 1.2 GB of samples: beyond the ceiling of 1 GiB, refused before
+        // the data is inflated.
+        {"rows of more than 1 GiB", Patched(Patched(rgb, 16, 20000), 20, 20000), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

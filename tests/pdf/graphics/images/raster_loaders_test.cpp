@@ -123,6 +123,30 @@ TEST_F(RasterLoaderTest, ABitmapFileOfManyBlocksOfRowsComesOutWholeEitherWayRoun
     }
 }
 
+TEST_F(RasterLoaderTest, ADeflatedImageLeavesNoRoomOfItsSizeBehind) {
+    // 3000 x 2000 pixels, 18 MB of samples: the filters swap the samples out for the deflated
+    // stream, and do not keep their room for the rest of the document, where a second such image
+    // would find it still taken.
+    Marlpen& doc = writer();
+    doc.SetCompression(0, 2, 0);
+    doc.BeginDoc("c:\\deflated.pdf");
+    doc.BeginPage();
+    Write("c:\\img\\big.bmp", SolidBitmap(3000, 2000, 10, 20, 30));
+    Write("c:\\img\\big2.bmp", SolidBitmap(3000, 2000, 30, 20, 10));
+    MarlpenImageAccess access(doc);
+    doc.DrawImage("c:\\img\\big.bmp", 0, 0, 100, 0);
+    EXPECT_LE(access.filterRoom(), std::size_t{16} << 20);
+    doc.DrawImage("c:\\img\\big2.bmp", 0, 100, 100, 0);
+    EXPECT_LE(access.filterRoom(), std::size_t{16} << 20);
+    EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+    doc.EndDoc();
+    EXPECT_TRUE(QpdfCheck(hostPath("c:\\deflated.pdf")));
+    const std::vector<ListedImage> list = PdfImagesList(hostPath("c:\\deflated.pdf"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].width, 3000);
+    EXPECT_EQ(list[1].encoding, "image");
+}
+
 TEST_F(RasterLoaderTest, BottomUpRowsArePlacedWithAPositiveHeight) {
     Write("c:\\img\\wide.bmp", SolidBitmap(100, 50, 0, 0, 255));
     pdf.DrawImage("c:\\img\\wide.bmp", 10, 20);
@@ -225,8 +249,13 @@ TEST_F(RasterLoaderTest, TheTransparentIndexLeavesThePageShowing) {
 TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
     std::string bitfields = SolidBitmap(2, 2, 0, 0, 0);
     bitfields[30] = 3;
+    // 32767 x 32767 pixels stored as they are: the file does not hold them.
+    std::string rowless = SolidBitmap(2, 2, 0, 0, 0);
+    rowless.replace(18, 8, std::string("\xFF\x7F\0\0\xFF\x7F\0\0", 8));
+    // 40000 x 30000 run-length pixels of 8 bits: beyond the ceiling of 1 GiB of samples.
     std::string forged = SolidBitmap(2, 2, 0, 0, 0);
-    forged.replace(18, 8, std::string("\xFF\x7F\0\0\xFF\x7F\0\0", 8));  // 32767 x 32767
+    forged.replace(18, 8, std::string("\x40\x9C\0\0\x30\x75\0\0", 8));
+    forged.replace(28, 6, std::string("\x08\0\x01\0\0\0", 6));
     std::string tgaMapped = RasterFixtures::Bytes("plain.tga");
     tgaMapped[2] = 1;
     const std::string gif = RasterFixtures::Bytes("colours16.gif");
@@ -244,6 +273,7 @@ TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {
         {"notabitmap.bmp", "GIF89a" + std::string(60, '\0'), 53, "File not found - C:\\IMG\\NOTABITMAP.BMP"},
         {"bitfields.bmp", bitfields, 321, "Invalid file format - C:\\IMG\\BITFIELDS.BMP"},
         {"forged.bmp", forged, 7, "Out of memory - C:\\IMG\\FORGED.BMP"},
+        {"rowless.bmp", rowless, 9, "Subscript out of range - C:\\IMG\\ROWLESS.BMP"},
         {"cut.bmp", SolidBitmap(30, 30, 0, 0, 0).substr(0, 500), 9,
          "Subscript out of range - C:\\IMG\\CUT.BMP"},
         {"mapped.tga", tgaMapped, 321, "Invalid file format - C:\\IMG\\MAPPED.TGA"},

@@ -203,9 +203,12 @@ TEST(BmpDecoder, ForgedDamagedAndUnsupportedFilesGiveNoRaster) {
         {"8-bit run-length data of 4-bit pixels", Bitmap(2, 2, 4, 1, 16, Bytes({0, 1})), 321},
         {"top-down run-length rows", Bitmap(2, -2, 8, 1, 256, Bytes({0, 1})), 321},
         {"no width", Bitmap(0, 2, 24, 0, 0, std::string(16, '\0')), 321},
-        {"32767 x 32767 of 24 bits with no rows", Bitmap(32767, 32767, 24, 0, 0, ""), 7},
-        {"32767 x 32767 of 1 bit", Bitmap(32767, 32767, 1, 0, 2, Bytes({0, 1})), 7},
-        {"32767 x 32767 of 8 bits, run-length", Bitmap(32767, 32767, 8, 1, 256, Bytes({0, 1})), 7},
+        // Rows stored as they are must be in the file, whatever their size; run-length rows may
+        // stand for more, up to the ceiling of 1 GiB of samples.
+        {"32767 x 32767 of 24 bits with no rows", Bitmap(32767, 32767, 24, 0, 0, ""), 9},
+        {"32767 x 32767 of 1 bit", Bitmap(32767, 32767, 1, 0, 2, Bytes({0, 1})), 9},
+        {"40000 x 30000 of 8 bits, run-length", Bitmap(40000, 30000, 8, 1, 256, Bytes({0, 1})), 7},
+        {"70000 x 40000 of 4 bits, run-length", Bitmap(70000, 40000, 4, 2, 16, Bytes({0, 1})), 7},
         {"a run past the image", Bitmap(2, 1, 8, 1, 256, Bytes({9, 1, 0, 1})), 9},
         {"a delta past the row", Bitmap(4, 2, 8, 1, 256, Bytes({0, 2, 5, 0, 0, 1})), 9},
         {"run-length data without its end", Bitmap(4, 2, 8, 1, 256, Bytes({4, 1, 0, 0})), 9},
@@ -311,7 +314,11 @@ TEST(TgaDecoder, UnsupportedForgedAndTruncatedFilesGiveNoRaster) {
         {"16 bits", Targa(0, 0, 2, 0, 0, 1, 1, 16, 0) + std::string(2, '\0'), 321},
         {"no height", Targa(0, 0, 2, 0, 0, 1, 0, 24, 0), 321},
         {"a width of 32768", Targa(0, 0, 2, 0, 0, 32768, 1, 24, 0) + std::string(3, '\0'), 6},
-        {"32767 x 32767, no pixels", Targa(0, 0, 2, 0, 0, 32767, 32767, 24, 0), 7},
+        // Pixels stored as they are must be in the file; run-length pixels may stand for more, up
+        // to the ceiling of 1 GiB of samples.
+        {"32767 x 32767, no pixels", Targa(0, 0, 2, 0, 0, 32767, 32767, 24, 0), 9},
+        {"32767 x 32767 from one packet", Targa(0, 0, 10, 0, 0, 32767, 32767, 24, 0) + Bytes({0xFF, 1, 2, 3}),
+         7},
         {"pixels past the end", Targa(0, 0, 2, 0, 0, 2, 2, 24, 0) + std::string(11, '\0'), 9},
         {"5000 x 1000 from one packet", Targa(0, 0, 10, 0, 0, 5000, 1000, 24, 0) + Bytes({0xFF, 1, 2, 3}), 9},
         {"a packet past the image", Targa(0, 0, 10, 0, 0, 2, 1, 24, 0) + Bytes({0x82, 1, 2, 3}), 9},
@@ -367,6 +374,11 @@ TEST(GifDecoder, TheTransparentIndexOfTheFramesControlExtensionIsTheMask) {
 std::string Gif(const std::string& blocks, int screenWidth = 4, int screenHeight = 3) {
     return "GIF89a" + LE({{screenWidth, 2}, {screenHeight, 2}, {0x81, 1}, {0, 1}, {0, 1}}) +
            Bytes({0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}) + blocks + ";";
+}
+// The same with a 256-colour table.
+std::string Gif256(const std::string& blocks, int screenWidth, int screenHeight) {
+    return "GIF89a" + LE({{screenWidth, 2}, {screenHeight, 2}, {0x87, 1}, {0, 1}, {0, 1}}) +
+           std::string(768, '\0') + blocks + ";";
 }
 // The same with a 2-colour table.
 std::string Gif2(const std::string& blocks, int screenWidth, int screenHeight) {
@@ -449,7 +461,8 @@ TEST(GifDecoder, DamagedFilesGiveNoRaster) {
         {"a global table past the end", whole.substr(0, 16), 9},
         {"no frame", Gif(""), 9},
         {"a screen of 0 x 3", Gif(frame, 0, 3), 321},
-        {"a screen of 65535 x 65535", Gif(frame, 65535, 65535), 7},
+        // 65535 x 65535 indexes of 8 bits: beyond the ceiling of 1 GiB of samples.
+        {"a screen of 65535 x 65535", Gif256(frame, 65535, 65535), 7},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
