@@ -53,18 +53,18 @@ TEST_P(LargeImageTest, GoesInWholeAndTheReadersPaintItsPixels) {
     const std::string file = std::string(k.name) + (kind == "tgarle"    ? ".tga"
                                                     : kind == "bmp8rle" ? ".bmp"
                                                                         : "." + kind);
-    const std::string host = hostPath(Fixture(file));
-    const std::string w = std::to_string(k.width), h = std::to_string(k.height);
+    const std::string sorgente = hostPath(Fixture(file));
+    const std::string larga = std::to_string(k.width), alta = std::to_string(k.height);
     if (kind == "bmp8rle") {
         // Pillow writes no run-length bitmaps: ImageMagick turns its indexes into one.
-        ASSERT_EQ(
-            RunProgram({"/usr/bin/python3", LargeFixtures(), "make", "palette.png", host + ".png", w, h})
-                .exitCode,
-            0);
-        Convert({host + ".png", "-compress", "RLE", "BMP3:" + host});
+        ASSERT_EQ(RunProgram({"/usr/bin/python3", LargeFixtures(), "make", "palette.png", sorgente + ".png",
+                              larga, alta})
+                      .exitCode,
+                  0);
+        Convert({sorgente + ".png", "-compress", "RLE", "BMP3:" + sorgente});
     } else {
         const ProgramResult made =
-            RunProgram({"/usr/bin/python3", LargeFixtures(), "make", k.kind, host, w, h});
+            RunProgram({"/usr/bin/python3", LargeFixtures(), "make", k.kind, sorgente, larga, alta});
         ASSERT_EQ(made.exitCode, 0) << made.output;
     }
     pdf.DrawImage(Fixture(file), 10, 10, 300, 0);
@@ -79,8 +79,8 @@ TEST_P(LargeImageTest, GoesInWholeAndTheReadersPaintItsPixels) {
     EXPECT_EQ(list[0].height, k.height);
     EXPECT_EQ(list[0].color, k.color);
     EXPECT_EQ(list[0].bits, k.bits);
-    EXPECT_EQ(PaintedBlocks(host, 10, 10, 300, Painter::poppler), "same");
-    EXPECT_EQ(PaintedBlocks(host, 10, 10, 300, Painter::ghostscript), "same");
+    EXPECT_EQ(PaintedBlocks(sorgente, 10, 10, 300, Painter::poppler), "same");
+    EXPECT_EQ(PaintedBlocks(sorgente, 10, 10, 300, Painter::ghostscript), "same");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, LargeImageTest,
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LargeImageTest,
                                            Large{"rle8", "bmp8rle", 8200, 8200, "index", 8},
                                            Large{"wide", "gif", 10000, 7000, "index", 8},
                                            Large{"large", "png", 8000, 6000, "rgb", 8}),
-                         [](const ::testing::TestParamInfo<Large>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Large>& caso) {
+                             return std::string(caso.param.name);
                          });
 
 }  // namespace
