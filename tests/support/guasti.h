@@ -36,6 +36,13 @@ int ogniChiamataFallisce(
     const Prova& prova, const std::function<void(Ambiente&, const platform::FaultPlan&,
                                                  const Istantanea& prima, const Istantanea& dopo)>& verifica);
 
+// The same for the looks at an entry (platform::FaultPlan::failLookAt): the operation once with
+// every look counted, then once for each of them with that look failing (EIO, as a damaged disk
+// fails a stat). Returns the number of looks of the run without failure.
+int ogniSguardoFallisce(const Prova& prova,
+                        const std::function<void(Ambiente&, const platform::FaultPlan&,
+                                                 const Istantanea& prima, const Istantanea& dopo)>& verifica);
+
 // The same state without the work files a killed run leaves behind ("~" + a name + ".tmp"): the
 // next work file of the same target removes them.
 Istantanea senzaFileDiLavoro(Istantanea stato);
