@@ -23,6 +23,8 @@ Istantanea istantanea(const fs::path& root) {
             stato[nome] = "<collegamento " + fs::read_symlink(it->path(), ec).string() + ">";
         } else if (it->is_directory(ec)) {
             stato[nome] = "<cartella>";
+        } else if (!it->is_regular_file(ec)) {
+            stato[nome] = "<altro>";  // a pipe or a device: never opened, which could wait for ever
         } else {
             std::ifstream in(it->path(), std::ios::binary);
             stato[nome] = std::string(std::istreambuf_iterator<char>(in), {});

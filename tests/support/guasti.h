@@ -14,7 +14,8 @@
 namespace testing_support {
 
 // Every file and folder below a root, by its path relative to the root: a file with its bytes, a
-// folder as "<cartella>". Nothing is missed: work files and files nobody expects count too.
+// folder as "<cartella>", a link as where it leads, anything else (a pipe) as "<altro>". Nothing is
+// missed: work files and files nobody expects count too.
 using Istantanea = std::map<std::string, std::string>;
 Istantanea istantanea(const std::filesystem::path& root);
 
