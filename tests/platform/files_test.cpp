@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -960,6 +961,30 @@ TEST_F(FilesTest, AFolderOfArchivesIsHeldByTheRunThatOpensAFileThereFirst) {
     EXPECT_FALSE(fb->readAt(0, 100, letto));
     EXPECT_EQ(letto, "$outside");
     EXPECT_EQ(d.openRecords(fuoriFcu, fc).number, err::alreadyOpen);
+}
+
+// A bind mount of the first root's archives' folder into a second root: the same folder to the
+// host (device and inode), so it is held the same way. Mounting needs the privilege to do so.
+TEST_F(FilesTest, AFolderOfArchivesBoundIntoAnotherRootIsHeldToo) {
+    root.file("c/vrel/vr770/2020/DATI/FCU7.020", "$frontispiece");
+    TempRoot altra;
+    const auto punto = altra.folder("c/vrel/vr770/2020/DATI");
+    if (::mount((root / "c/vrel/vr770/2020/DATI").c_str(), punto.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "this host does not let the test mount a folder";
+    struct Smonta {
+        std::filesystem::path punto;
+        ~Smonta() { ::umount2(punto.c_str(), MNT_DETACH); }
+    } smonta{punto};
+    FileSystem b(altra.path());
+    std::unique_ptr<RootLock> la, lb;
+    ASSERT_FALSE(files.lockRoot(la));
+    ASSERT_FALSE(b.lockRoot(lb));
+    const std::string fcu = "c:\\vrel\\vr770\\2020\\DATI\\FCU7.020";
+    std::unique_ptr<RandomFile> fa, fb;
+    ASSERT_FALSE(files.openRecords(fcu, fa));
+    EXPECT_EQ(b.openRecords(fcu, fb).number, err::alreadyOpen);
+    EXPECT_EQ(b.truncate(fcu).number, err::alreadyOpen);
+    EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
 }
 
 }  // namespace

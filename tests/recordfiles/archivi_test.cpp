@@ -495,3 +495,50 @@ TEST(SalvataggioGuasto, EverySystemCallOfASaveThatFailsLeavesTheFilesAsBeforeAnd
         }
     }
 }
+
+namespace {
+
+// Two runs on one set of archives: run B's root reaches run A's archives through a link of its
+// data folder (its drive folder is its own, so its start is free). Run A has the frontispiece page
+// open (record 1 read); run B's page cannot open the file nor save over it, and says why; run A's
+// save holds. Without the hold, both saves said done and B's change was lost under A's.
+TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThem) {
+    const std::string fcu = dati + "\\FCU7.020";
+    Ambiente a, b;
+    a.scrivi(fcu, "$" + std::string(1199, 'a'));
+    b.cartella("D:\\");
+    std::filesystem::path vrelA, vrelB;
+    ASSERT_FALSE(a.files.map("D:\\vrel", vrelA));
+    ASSERT_FALSE(b.files.map("D:\\vrel", vrelB));
+    std::filesystem::create_directory_symlink(vrelA, vrelB);
+    std::unique_ptr<platform::RootLock> presaA, presaB;
+    ASSERT_FALSE(a.files.lockRoot(presaA));
+    ASSERT_FALSE(b.files.lockRoot(presaB)) << "the second root is a root of its own";
+
+    impostaCanale(a.m, 2, fcu, 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    a.m.numrec = 1;
+    ASSERT_TRUE(leggiRecord(a.m));
+
+    impostaCanale(b.m, 2, fcu, 1200);
+    b.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + fcu +
+                         ": in uso da un'altra esecuzione del programma",
+                     "rp2020");
+    EXPECT_FALSE(apriArchivio(b.m));
+    b.m.numrec = 1;
+    b.m.bufscr[2] = "$" + std::string(1199, 'b');
+    const std::string scrittura = "Errore di scrittura tipo  52 nel file binario " + fcu + " al record  1";
+    b.desktop.expect(scrittura, "rp2020");  // the placing
+    b.desktop.expect(scrittura + ". I dati non sono stati salvati", "rp2020");
+    EXPECT_FALSE(scriviRecord(b.m));
+    EXPECT_EQ(b.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'a'));
+
+    a.m.bufscr[2] = "$" + std::string(1199, 'A');
+    EXPECT_TRUE(scriviRecord(a.m));
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'A'));
+}
+
+}  // namespace
