@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "../pdf/core/run_program.h"
 #include "ambiente.h"
 
 extern char** environ;
@@ -276,9 +277,10 @@ TEST(RadiceDati, AHoldThatCannotBeTakenRefusesTheStart) {
     TempRoot uno, traccia;
     prepara(uno.path());
     const auto prima = fotografia(uno.path());
+    // The leak checker of a sanitizer build cannot work under the tracer.
     Processo avvio({"/usr/bin/strace", "-f", "-qq", "-e", "signal=none", "-e", "trace=flock", "-e",
-                    "inject=flock:error=ENOLCK:when=1", "-o", (traccia.path() / "traccia").string(),
-                    CU770_AVVIO, uno.path().string()});
+                    "inject=flock:error=ENOLCK:when=1", "-o", (traccia.path() / "traccia").string(), "-E",
+                    pdf_test::OpzioniSenzaPerdite(), CU770_AVVIO, uno.path().string()});
     avvio.chiudiIngresso();
     const platform::FileError e{platform::err::deviceIo, "", platform::Cause::unknown};
     EXPECT_EQ(avvio.uscita(), "box: " + testoRadiceNonRiservata(uno.path(), e) + " | rp2020\n");
