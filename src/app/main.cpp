@@ -12,6 +12,7 @@
 #include "app/registro.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "recordfiles/avvio.h"
 #include "recordfiles/modulo.h"
 #include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::RootLock> presa;
     if (!prendiRadice(files, desktop, presa)) return 1;
     Modulo m(desktop, {files, programs, clock, random});
+    // The data drive: a drive that cannot be read would put every archive on another one.
+    if (!leggiDiscoAvvio(m)) return 1;
     registraFinestre(m.finestre);
     frmMain principale(m);
     return desktop.run(principale);

@@ -4,18 +4,29 @@
 #include <system_error>
 
 #include "platform/cp1252.h"
+#include "recordfiles/archivi.h"
 #include "recordfiles/modulo.h"
 #include "ui/keys.h"
 
 bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
                   std::unique_ptr<platform::RootLock>& presa) {
     const platform::FileError e = files.lockRoot(presa);
+    if (!e) return true;
     if (e.number == platform::err::alreadyOpen) {
         desktop.msgBox(testoArchiviInUso, ui::mb::OKOnly, ui::mb::Critical, titoloApplicazione);
         return false;
     }
-    if (e) std::cerr << "cu770: " << e.description << " (the data root is not held)\n";
-    return true;
+    // A run that does not hold its root could overwrite another run's records: it does not start.
+    std::cerr << "cu770: " << e.description << " (the data root cannot be held)\n";
+    desktop.msgBox(testoRadiceNonRiservata(files.root(), e), ui::mb::OKOnly, ui::mb::Critical,
+                   titoloApplicazione);
+    return false;
+}
+
+std::string testoRadiceNonRiservata(const std::filesystem::path& radice, const platform::FileError& e) {
+    return "La cartella dei dati " + platform::cp1252::fromUtf8(radice.string()) +
+           " non puo' essere riservata a questa esecuzione del programma (errore tipo  " +
+           std::to_string(e.number) + causaErrore(e) + "): il programma non puo' essere avviato.";
 }
 
 std::string testoRadiceNonValida(const std::filesystem::path& radice, bool esiste) {

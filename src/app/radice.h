@@ -17,10 +17,14 @@ inline constexpr const char* testoArchiviInUso =
     "e riprovare.";
 
 // Takes the data root of `files` for this run, into `presa`, which the run keeps until it ends.
-// False when another run holds it: the box has said so, nothing else was done, and the program
-// ends. A host that cannot lock the root at all lets the run go on without the hold.
+// False when another run holds it (testoArchiviInUso), or when the hold cannot be taken for another
+// reason (a root that cannot be listed, a file system without locks: testoRadiceNonRiservata): a box
+// has said so, nothing else was done, and the program ends.
 bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
                   std::unique_ptr<platform::RootLock>& presa);
+
+// The box of a root whose hold cannot be taken, with the error's number and cause.
+std::string testoRadiceNonRiservata(const std::filesystem::path& radice, const platform::FileError& e);
 
 // The box of a data root that is not a folder: "--root DIR" (or CU770_ROOT) names a folder that
 // does not exist, or a file.

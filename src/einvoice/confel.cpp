@@ -1,6 +1,7 @@
 #include "einvoice/confel.h"
 
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -134,6 +135,28 @@ const std::string& leggi(Modulo& m, int canale, int numero) {
     m.bufrec[static_cast<std::size_t>(canale)].clear();
     leggiRecord(m);
     return m.bufrec[static_cast<std::size_t>(canale)];
+}
+
+// Creates the working-year file, missing a moment ago, with the year 2019: whole under a work name,
+// which takes the file's name only where none is (a file come meanwhile is kept, and read), so that
+// a run stopped on the way or a full disk never leaves an empty working year. False after the box
+// of a creation that failed, which names the file and the cause.
+bool creaAnnoGestione(Modulo& m, const std::string& percorso) {
+    const platform::FileSystem& files = m.host.files;
+    std::unique_ptr<platform::WorkFile> lavoro;
+    std::unique_ptr<platform::RandomFile> file;
+    platform::FileError e = files.createWork(percorso, lavoro);
+    if (!e) e = files.openRandom(lavoro->path(), file);
+    if (!e) e = file->writeAt(0, recordAnnoNuovo);
+    file.reset();
+    if (!e) e = lavoro->commitNew();
+    if (!e || e.number == platform::err::fileExists) return true;
+    // A name given whose folder could not be flushed is taken back: the creation failed whole.
+    if (lavoro && lavoro->named()) files.remove(percorso);
+    m.desktop.msgBox(
+        "Errore tipo  " + std::to_string(e.number) + " nella creazione del file " + percorso + causaErrore(e),
+        ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    return false;
 }
 
 // Fills the pick list with the rows of a fixed table.
@@ -430,20 +453,26 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
 }
 
 // The working year of the accounting product becomes the shared tax year; a missing working-year
-// file is created with the year 2019. The file stays open while the window is.
+// file is created with the year 2019 (only a file the host says is not there). The file stays open
+// while the window is. Without a working year (the file could not be looked at, created, opened or
+// read: a box has said why) the window does not open, since every archive of the import is named
+// by that year.
 void confel::onLoad() {
     annoPrecedente_ = m_.anno;
     const std::string percorso = fileAnnoGestione(m_);
     impostaCanale(m_, canaleAnnoGestione, percorso, lunghezzaAnnoGestione);
-    const bool nuovo = !m_.host.files.isFile(percorso);
-    if (nuovo) creaArchivio(m_);
-    apriArchivio(m_);
+    platform::Entry voce;
+    bool pronto = controllaFile(m_, percorso, voce);
+    if (pronto && voce == platform::Entry::missing) pronto = creaAnnoGestione(m_, percorso);
+    m_.canale = canaleAnnoGestione;
+    if (pronto) pronto = apriArchivio(m_);
     m_.numrec = 1;
-    if (nuovo) {
-        m_.bufscr[canaleAnnoGestione] = std::string(recordAnnoNuovo);
-        scriviRecord(m_);
+    if (pronto) pronto = leggiRecord(m_);
+    if (!pronto) {
+        Unload();
+        return;
     }
-    m_.anno = leggi(m_, canaleAnnoGestione, 1).substr(0, 4);
+    m_.anno = m_.bufrec[canaleAnnoGestione].substr(0, 4);
     Text3->setText(m_.anno);
     estensioneContabilita = "." + (m_.anno.size() > 1 ? m_.anno.substr(1, 3) : std::string());
     Text6->setText(m_.disco);
@@ -882,9 +911,10 @@ void confel::importaInContabilita() {
                       "Il documento non e' stato importato"),
                 ui::mb::Critical);
     };
+    // The open creates a missing archive empty, and never empties one that is there (nor one that
+    // could not be looked at).
     impostaCanale(m_, canaleFattureImportate, archivio, lunghezzaFatturaImportata);
-    if (!m_.host.files.isFile(archivio)) creaArchivio(m_);
-    if (m_.host.files.isFile(archivio)) apriArchivio(m_);
+    apriArchivio(m_);
     const auto& file = m_.file[canaleFattureImportate];
     if (!file) return nonImportato();
 

@@ -43,6 +43,8 @@ int numberOf(int e) {
             return err::pathFileAccess;
         case ENAMETOOLONG:
             return err::badFileName;
+        case EEXIST:
+            return err::fileExists;
         default:
             return err::deviceIo;
     }
@@ -96,6 +98,42 @@ bool injectedRead(FaultPlan* plan) {
     if (++plan->reads != plan->failReadAt) return false;
     errno = plan->readError;
     return true;
+}
+
+// Whether the plan fails this look at an entry; the host's errno is then its error.
+bool injectedLook(FaultPlan* plan) {
+    if (plan == nullptr) return false;
+    if (++plan->looks != plan->failLookAt) return false;
+    errno = plan->lookError;
+    return true;
+}
+
+// The host's answers that mean "nothing has this name": no such entry, a folder on the way is no
+// folder, or the name is longer than any the host can hold. Any other failure of a look leaves it
+// unknown.
+bool noSuchEntry(int e) {
+    return e == ENOENT || e == ENOTDIR || e == ENAMETOOLONG;
+}
+
+// A look at the entry `p`, after links (stat) or at the name itself (lstat): 0, or -1 with errno.
+int lookAt(FaultPlan* plan, const fs::path& p, struct stat& st, bool followLinks) {
+    if (injectedLook(plan)) return -1;
+    return followLinks ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st);
+}
+
+// A folder opened for listing, a look of its own: nullptr with errno when it fails.
+DIR* openListing(FaultPlan* plan, const fs::path& p) {
+    if (injectedLook(plan)) return nullptr;
+    return ::opendir(p.c_str());
+}
+
+// The next entry of a listing, or nullptr at its end; `error` takes the host's error when the
+// listing fails on the way (0 at its end).
+const dirent* nextEntry(DIR* d, int& error) {
+    errno = 0;
+    const dirent* e = ::readdir(d);
+    error = e == nullptr ? errno : 0;
+    return e;
 }
 
 bool separator(char c) {
@@ -187,19 +225,30 @@ bool folderExists(const fs::path& p) {
     return statOk(p, st) && S_ISDIR(st.st_mode);
 }
 
-// The entry of folder `dir` that `name` designates: the entry of that exact name when there is
-// one, else one whose name is equal without regard to case (the first in byte order, should the
-// host hold several). `found` tells whether any entry matched.
-std::string matchEntry(const fs::path& dir, const std::string& name, bool& found) {
+// The entry of folder `dir` that `name` designates, into `match`: the entry of that exact name
+// when there is one, else one whose name is equal without regard to case (the first in byte order,
+// should the host hold several), else the name as given. `found` tells whether any entry matched.
+// "No entry matches" is told only by the host's own "no such entry": a look or a listing that fails
+// otherwise is the error, since a name spelt otherwise may then be there unseen.
+FileError matchEntry(const fs::path& dir, const std::string& name, FaultPlan* faults, std::string& match,
+                     bool& found) {
     struct stat st;
+    match = name;
     found = true;
-    if (lstatOk(dir / name, st)) return name;
+    if (lookAt(faults, dir / name, st, false) == 0) return {};
     found = false;
-    DIR* d = ::opendir(dir.c_str());
-    if (d == nullptr) return name;
+    // `dir` is no folder, or the name is longer than the host's names: nothing has it, in any case.
+    if (noSuchEntry(errno) && errno != ENOENT) return {};
+    if (errno != ENOENT) return hostFailure(errno, "stat", dir / name);
+    DIR* d = openListing(faults, dir);
+    if (d == nullptr) {
+        if (noSuchEntry(errno)) return {};
+        return hostFailure(errno, "list", dir);
+    }
     const std::string wanted = cp1252::upper(name);
     std::string best;
-    while (const dirent* e = ::readdir(d)) {
+    int error = 0;
+    while (const dirent* e = nextEntry(d, error)) {
         const std::string_view entry(e->d_name);
         if (entry == "." || entry == "..") continue;
         if (cp1252::upper(entry) != wanted) continue;
@@ -207,22 +256,31 @@ std::string matchEntry(const fs::path& dir, const std::string& name, bool& found
         found = true;
     }
     ::closedir(d);
-    return found ? best : name;
+    if (error != 0) return hostFailure(error, "list", dir);
+    if (found) match = best;
+    return {};
 }
 
 // The host names of a Windows path below the data root: the drive's folder, then one name per
 // component. Matching stops at the first component that does not exist; the rest are as given.
 FileError hostParts(const fs::path& root, std::string_view programFolder, std::string_view winPath,
-                    std::vector<std::string>& names) {
+                    std::vector<std::string>& names, FaultPlan* faults) {
     names.clear();
     WinPath parsed;
     if (FileError e = parseWinPath(winPath, programFolder, parsed)) return e;
     bool found = true;
     fs::path at = root;
-    names.push_back(matchEntry(root, std::string(1, parsed.drive), found));
+    std::string match;
+    if (FileError e = matchEntry(root, std::string(1, parsed.drive), faults, match, found)) return e;
+    names.push_back(match);
     at /= names.back();
     for (const std::string& part : parsed.parts) {
-        names.push_back(found ? matchEntry(at, part, found) : part);
+        if (!found) {
+            names.push_back(part);
+        } else {
+            if (FileError e = matchEntry(at, part, faults, match, found)) return e;
+            names.push_back(match);
+        }
         at /= names.back();
     }
     return {};
@@ -234,16 +292,23 @@ bool readOnlyMode(const struct stat& st) {
 
 // Opens a regular file for writing (accessMode O_RDWR or O_WRONLY), creating it when missing if
 // `create`. A file with no write permission bit is read-only, as the read-only attribute of the
-// original system: refused even where the host would let the user write it (root).
+// original system: refused even where the host would let the user write it (root). The open
+// never waits: a pipe that nobody reads, or a device, must not hold the program up; what is not a
+// regular file is refused, and the file is then used as any other.
 FileError openWritable(const fs::path& host, int accessMode, int& fd, bool create = true,
                        FaultPlan* faults = nullptr) {
+    const int flags = accessMode | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     bool created = false;
-    fd = ::open(host.c_str(), accessMode | O_CLOEXEC);
+    fd = ::open(host.c_str(), flags);
     if (fd < 0 && errno == ENOENT && create) {
-        fd = injected(faults) ? -1 : ::open(host.c_str(), accessMode | O_CREAT | O_CLOEXEC, 0666);
+        fd = injected(faults) ? -1 : ::open(host.c_str(), flags | O_CREAT, 0666);
         created = true;
     }
-    if (fd < 0) return hostFailure(errno, "open", host);
+    if (fd < 0) {
+        // ENXIO: a pipe without a reader, or a device without its unit; neither is a file.
+        if (errno == ENXIO) return failure(err::pathFileAccess, "not a regular file: " + host.string());
+        return hostFailure(errno, "open", host);
+    }
     struct stat st;
     FileError result;
     if (::fstat(fd, &st) != 0) {
@@ -252,6 +317,8 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
     } else if (!created && readOnlyMode(st)) {
         result = failure(err::permissionDenied, "read-only file: " + host.string(), Cause::readOnlyFile);
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        result = hostFailure(errno, "fcntl", host);
     }
     if (result) {
         ::close(fd);
@@ -405,7 +472,7 @@ FileSystem::FileSystem(fs::path root, std::string programFolder)
 FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
     host.clear();
     std::vector<std::string> names;
-    if (FileError e = hostParts(root_, programFolder_, winPath, names)) return e;
+    if (FileError e = hostParts(root_, programFolder_, winPath, names, faults_)) return e;
     // The drive folder is this run's too, once it is reached.
     if (held_ != nullptr)
         if (FileError e = held_->holdDrive(root_ / names.front())) return e;
@@ -414,10 +481,20 @@ FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
     return {};
 }
 
+FileError FileSystem::mapHeld(std::string_view winPath, fs::path& host) const {
+    if (FileError e = map(winPath, host)) return e;
+    if (held_ != nullptr)
+        if (FileError e = held_->holdFolderOf(host)) {
+            host.clear();
+            return e;
+        }
+    return {};
+}
+
 FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<RandomFile>& file) const {
     file.reset();
     fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
     if (FileError e = openWritable(host, O_RDWR, fd, true, faults_)) return e;
     file.reset(new RandomFile(fd, faults_));  // the constructor is private to this layer
@@ -427,7 +504,7 @@ FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<Rando
 FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const {
     file.reset();
     fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
     FileError e = openWritable(host, O_RDWR, fd, true, faults_);
     if (!e) {
@@ -451,7 +528,7 @@ FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<Rand
 
 FileError FileSystem::truncate(std::string_view winPath) const {
     fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
     if (FileError e = openWritable(host, O_WRONLY, fd, true, faults_)) return e;
     FileError result;
@@ -463,7 +540,7 @@ FileError FileSystem::truncate(std::string_view winPath) const {
 FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const {
     out.reset();
     fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
     if (FileError e = openWritable(host, O_WRONLY, fd, true, faults_)) return e;
     if (injected(faults_) || ::ftruncate(fd, 0) != 0) {
@@ -583,29 +660,43 @@ FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxB
     return readRegular(hostPath, maxBytes, bytes, size);
 }
 
-bool FileSystem::exists(std::string_view winPath) const {
+FileError FileSystem::lookUp(std::string_view winPath, Entry& entry, std::int64_t* length) const {
+    // Until the host has answered, the name is taken as there: never "missing" by default.
+    entry = Entry::other;
+    if (length != nullptr) *length = -1;
     fs::path host;
+    if (FileError e = map(winPath, host)) return e;
     struct stat st;
-    return !map(winPath, host) && statOk(host, st);
+    if (lookAt(faults_, host, st, true) != 0) {
+        if (!noSuchEntry(errno)) return hostFailure(errno, "stat", host);
+        entry = Entry::missing;
+        return {};
+    }
+    entry = S_ISREG(st.st_mode) ? Entry::file : S_ISDIR(st.st_mode) ? Entry::folder : Entry::other;
+    if (length != nullptr && entry == Entry::file) *length = st.st_size;
+    return {};
+}
+
+bool FileSystem::exists(std::string_view winPath) const {
+    Entry entry;
+    return !lookUp(winPath, entry) && entry != Entry::missing;
 }
 
 bool FileSystem::isFile(std::string_view winPath) const {
-    fs::path host;
-    struct stat st;
-    return !map(winPath, host) && statOk(host, st) && S_ISREG(st.st_mode);
+    Entry entry;
+    return !lookUp(winPath, entry) && entry == Entry::file;
 }
 
 bool FileSystem::isFolder(std::string_view winPath) const {
-    fs::path host;
-    struct stat st;
-    return !map(winPath, host) && statOk(host, st) && S_ISDIR(st.st_mode);
+    Entry entry;
+    return !lookUp(winPath, entry) && entry == Entry::folder;
 }
 
 std::int64_t FileSystem::length(std::string_view winPath) const {
-    fs::path host;
-    struct stat st;
-    if (map(winPath, host) || !statOk(host, st) || !S_ISREG(st.st_mode)) return -1;
-    return st.st_size;
+    Entry entry;
+    std::int64_t bytes = -1;
+    if (lookUp(winPath, entry, &bytes)) return -1;
+    return bytes;
 }
 
 namespace {
@@ -680,7 +771,7 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
         std::snprintf(suffix, sizeof suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++attempt);
         std::string winPath = std::string(prefix) + stem + suffix;
         fs::path host;
-        if (FileError e = map(winPath, host)) return e;
+        if (FileError e = mapHeld(winPath, host)) return e;
         if (!swept) {
             removeStaleWork(host.parent_path(), stem);
             swept = true;
@@ -723,35 +814,78 @@ FileError WorkFile::commit() {
     return e;
 }
 
+FileError WorkFile::commitNew() {
+    while (injected(files_.faults_) || ::fsync(fd_) != 0) {
+        if (errno == EINTR) continue;
+        return hostFailure(errno, "sync", host_);
+    }
+    fs::path target;
+    if (FileError e = files_.mapHeld(target_, target)) return e;
+    // One step of the host that gives the name only where none is. A file system that cannot
+    // rename so takes a second name for the file (which fails on a name that is there too), and
+    // the work name goes.
+    if (injected(files_.faults_)) return hostFailure(errno, "rename", target);
+    if (::renameat2(AT_FDCWD, host_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return hostFailure(errno, "rename", target);
+        if (::link(host_.c_str(), target.c_str()) != 0) return hostFailure(errno, "link", target);
+        ::unlink(host_.c_str());
+    }
+    named_ = true;
+    return files_.syncFolder(target.parent_path());
+}
+
 FileError FileSystem::writable(std::string_view winPath) const {
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
     struct stat st;
-    if (!statOk(host, st)) return {};  // nothing there: the name is free
+    if (lookAt(faults_, host, st, true) != 0) {
+        if (noSuchEntry(errno)) return {};  // nothing there: the name is free
+        return hostFailure(errno, "stat", host);
+    }
     int fd = -1;
     if (FileError e = openWritable(host, O_WRONLY, fd, false)) return e;
     ::close(fd);
     return {};
 }
 
-bool FileSystem::leadsInto(std::string_view winPath, std::string_view winFolder,
-                           const std::function<bool(std::string_view upperName)>& nameMatches) const {
+FileError FileSystem::leadsInto(std::string_view winPath, std::string_view winFolder,
+                                const std::function<bool(std::string_view upperName)>& nameMatches,
+                                bool& leads) const {
+    leads = false;
     fs::path host, folder;
+    // A path that is no valid name leads nowhere; a look that failed on the way is not known.
+    for (const auto& [win, mapped] : {std::pair{winPath, &host}, std::pair{winFolder, &folder}})
+        if (FileError e = map(win, *mapped)) return e.number == err::badFileName ? FileError{} : e;
     struct stat cartella;
-    if (map(winPath, host) || map(winFolder, folder) || !statOk(folder, cartella)) return false;
+    if (lookAt(faults_, folder, cartella, true) != 0) {
+        if (noSuchEntry(errno)) return {};  // no such folder: nothing leads into it
+        return hostFailure(errno, "stat", folder);
+    }
     // The entry as named, and, when the name is a link, the entry it leads to.
     std::vector<fs::path> entries{host};
     struct stat st;
-    std::error_code ec;
-    if (lstatOk(host, st) && S_ISLNK(st.st_mode))
-        if (fs::path target = fs::weakly_canonical(host, ec); !ec) entries.push_back(target);
+    if (lookAt(faults_, host, st, false) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            std::error_code ec;
+            fs::path target = fs::weakly_canonical(host, ec);
+            if (ec) return hostFailure(ec.value(), "resolve", host);
+            entries.push_back(std::move(target));
+        }
+    } else if (!noSuchEntry(errno)) {
+        return hostFailure(errno, "stat", host);
+    }
     for (const fs::path& entry : entries) {
         struct stat sua;
-        if (statOk(entry.parent_path(), sua) && sameFile(sua, cartella) &&
-            nameMatches(cp1252::upper(entry.filename().string())))
-            return true;
+        if (lookAt(faults_, entry.parent_path(), sua, true) != 0) {
+            if (noSuchEntry(errno)) continue;
+            return hostFailure(errno, "stat", entry.parent_path());
+        }
+        if (sameFile(sua, cartella) && nameMatches(cp1252::upper(entry.filename().string()))) {
+            leads = true;
+            return {};
+        }
     }
-    return false;
+    return {};
 }
 
 RootLock::~RootLock() {
@@ -767,62 +901,103 @@ FileError lockFolder(int fd, const fs::path& folder) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno == EWOULDBLOCK)
-            return failure(err::alreadyOpen, "held by another process: " + folder.string());
+            return failure(err::alreadyOpen, "held by another process: " + folder.string(), Cause::inUse);
         return hostFailure(errno, "lock", folder);
     }
     return {};
 }
 
+// Opens a folder to hold it: -1 with errno when it cannot be opened.
+int openFolder(const fs::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
+
+FileError RootLock::hold(int fd, const fs::path& folder) {
+    // Where it leads: two names of one folder (links, bind mounts, the root itself) hold it once.
+    // An lock taken twice by one process on two descriptors would shut the process out of its own
+    // folder.
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const FileError e = hostFailure(errno, "fstat", folder);
+        ::close(fd);
+        return e;
+    }
+    struct stat o;
+    bool held = ::fstat(fd_, &o) == 0 && sameFile(o, st);
+    for (int other : drives_) held = held || (::fstat(other, &o) == 0 && sameFile(o, st));
+    if (held) {
+        ::close(fd);
+        return {};
+    }
+    if (FileError e = lockFolder(fd, folder)) {
+        ::close(fd);
+        return e;
+    }
+    drives_.push_back(fd);
+    return {};
+}
 
 FileError RootLock::holdDrive(const fs::path& folder) {
     const std::lock_guard<std::mutex> guard(mutex_);
     const std::string name = folder.filename().string();
     if (std::find(reached_.begin(), reached_.end(), name) != reached_.end()) return {};
-    // Where it leads: two drive names of this root that lead to one folder hold it once.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {};  // not there (yet): nothing to hold
-    struct stat st;
-    bool held = false;
-    if (::fstat(fd, &st) == 0) {
-        for (int other : drives_) {
-            struct stat o;
-            held = held || (::fstat(other, &o) == 0 && sameFile(o, st));
-        }
-        struct stat root;
-        held = held || (::fstat(fd_, &root) == 0 && sameFile(root, st));
+    const int fd = openFolder(folder);
+    if (fd < 0) {
+        if (noSuchEntry(errno)) return {};  // not there (yet), or no folder: nothing to hold
+        return hostFailure(errno, "open", folder);
     }
-    if (!held) {
-        if (FileError e = lockFolder(fd, folder)) {
-            ::close(fd);
-            return e;
-        }
-        drives_.push_back(fd);
-    } else {
-        ::close(fd);
-    }
+    if (FileError e = hold(fd, folder)) return e;
     reached_.push_back(name);
+    return {};
+}
+
+FileError RootLock::holdFolderOf(const fs::path& host) {
+    const std::lock_guard<std::mutex> guard(mutex_);
+    // The folder as named, then, when the file's name is a link, the folder of what it leads to
+    // (a link that leads nowhere yet gives the folder where it would lead).
+    std::vector<fs::path> folders{host.parent_path()};
+    struct stat st;
+    if (::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        const fs::path target = fs::weakly_canonical(host, ec);
+        if (ec) return hostFailure(ec.value(), "resolve", host);
+        folders.push_back(target.parent_path());
+    }
+    for (const fs::path& folder : folders) {
+        const std::string name = folder.string();
+        if (std::find(folders_.begin(), folders_.end(), name) != folders_.end()) continue;
+        const int fd = openFolder(folder);
+        if (fd < 0) {
+            if (noSuchEntry(errno)) continue;  // the open that follows says so
+            return hostFailure(errno, "open", folder);
+        }
+        if (FileError e = hold(fd, folder)) return e;
+        folders_.push_back(name);
+    }
     return {};
 }
 
 FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
     lock.reset();
-    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = openFolder(root_);
     if (fd < 0) return hostFailure(errno, "open", root_);
     if (FileError e = lockFolder(fd, root_)) {
         ::close(fd);
         return e;
     }
     std::unique_ptr<RootLock> held(new RootLock(*this, fd));
-    // The drive folders there now: one letter each.
+    // The drive folders there now: one letter each. A root that cannot be listed cannot be held
+    // whole.
     DIR* d = ::opendir(root_.c_str());
+    if (d == nullptr) return hostFailure(errno, "list", root_);
     std::vector<std::string> drives;
-    while (d != nullptr) {
-        const dirent* e = ::readdir(d);
-        if (e == nullptr) break;
+    int error = 0;
+    while (const dirent* e = nextEntry(d, error))
         if (std::strlen(e->d_name) == 1 && asciiLetter(e->d_name[0])) drives.emplace_back(e->d_name);
-    }
-    if (d != nullptr) ::closedir(d);
+    ::closedir(d);
+    if (error != 0) return hostFailure(error, "list", root_);
     for (const std::string& drive : drives)
         if (FileError e = held->holdDrive(root_ / drive)) return e;
     held_ = held.get();
@@ -832,8 +1007,8 @@ FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
 
 FileError FileSystem::replace(std::string_view from, std::string_view to) const {
     fs::path origine, destinazione;
-    if (FileError e = map(from, origine)) return e;
-    if (FileError e = map(to, destinazione)) return e;
+    if (FileError e = mapHeld(from, origine)) return e;
+    if (FileError e = mapHeld(to, destinazione)) return e;
     if (injected(faults_) || ::rename(origine.c_str(), destinazione.c_str()) != 0)
         return hostFailure(errno, "rename", destinazione);
     // The new name is an entry of the folder: flushing the folder makes it durable.
@@ -855,9 +1030,9 @@ FileError FileSystem::syncFolder(const fs::path& folder) const {
 
 FileError FileSystem::remove(std::string_view winPath) const {
     fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (FileError e = mapHeld(winPath, host)) return e;
     struct stat st;
-    if (!lstatOk(host, st)) {
+    if (lookAt(faults_, host, st, false) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return failure(err::fileNotFound, "file not found: " + host.string());
         return hostFailure(errno, "stat", host);
@@ -872,7 +1047,7 @@ FileError FileSystem::remove(std::string_view winPath) const {
 
 FileError FileSystem::makeFolders(std::string_view winPath) const {
     std::vector<std::string> names;
-    if (FileError e = hostParts(root_, programFolder_, winPath, names)) return e;
+    if (FileError e = hostParts(root_, programFolder_, winPath, names, faults_)) return e;
     // The data root and the drive's folder are made too, so that a fresh root can be laid out
     // with this call alone (opening a file on a missing drive still fails with 76).
     std::error_code ec;
@@ -898,7 +1073,7 @@ std::vector<std::string> FileSystem::list(std::string_view winFolder) const {
     std::vector<std::string> names;
     fs::path host;
     if (map(winFolder, host)) return names;
-    DIR* d = ::opendir(host.c_str());
+    DIR* d = openListing(faults_, host);
     if (d == nullptr) return names;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);

@@ -30,6 +30,7 @@ inline constexpr int badFileName = 64;       // outside the data root, or not a 
 inline constexpr int diskFull = 61;
 inline constexpr int deviceIo = 57;     // any other failure of the host
 inline constexpr int alreadyOpen = 55;  // held by another process
+inline constexpr int fileExists = 58;   // a new file's name is taken
 }  // namespace err
 
 // What the host gave as the cause of a failure, where it gave one that a user can act on: the
@@ -40,6 +41,7 @@ enum class Cause : unsigned char {
     readOnlyDisk,  // the disk (file system) is mounted read-only
     readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
     noPermission,  // the user may not do this to the file or its folder
+    inUse,         // another run of the program holds the folder of the file
 };
 
 // A failure: its number, the host's cause, and a short English description (for logs of the
@@ -63,6 +65,11 @@ struct FileError {
 // Reads are planned apart: every read of a file's bytes through this layer (a record of a random
 // file, a whole file) is counted in `reads`, and the one numbered `failReadAt` (from 1) fails with
 // the host error `readError`, as a damaged disk fails it, without reaching the host.
+//
+// So are looks: every look at an entry through this layer (the stat of a name, each component's
+// look-up when a path is matched without regard to case, a folder's listing) is counted in
+// `looks`, and the one numbered `failLookAt` (from 1) fails with the host error `lookError`
+// without reaching the host, as a damaged disk fails a stat.
 struct FaultPlan {
     int failAt = 0;
     int error = 5;  // EIO
@@ -71,6 +78,17 @@ struct FaultPlan {
     int failReadAt = 0;
     int readError = 5;  // EIO
     int reads = 0;
+    int failLookAt = 0;
+    int lookError = 5;  // EIO
+    int looks = 0;
+};
+
+// What a name designates on the host (FileSystem::lookUp).
+enum class Entry : unsigned char {
+    missing,  // nothing has the name: the host said so (no such entry, or a folder on the way is none)
+    file,     // a regular file
+    folder,
+    other,  // a pipe, a device, a socket
 };
 
 // A file open for reading and writing by byte position (binary access). Not copyable.
@@ -165,6 +183,13 @@ public:
     // the folder (FileSystem::replace). After a failure the work file is still there, and goes with
     // the object.
     FileError commit();
+    // The same for a new file: the work file takes the target's name only while no entry has it,
+    // in one step of the host (never a look and then a rename): a file, a folder or a link of that
+    // name, there before or come meanwhile, is left as it is and the commit fails with 58.
+    FileError commitNew();
+    // Whether the work file has taken the target's name (a commit that failed at the folder's
+    // flush has).
+    bool named() const { return named_; }
 
 private:
     friend class FileSystem;
@@ -187,8 +212,13 @@ private:
 // root, by whatever path it is reached (an OS lock on the root folder itself; nothing is written).
 // Each drive folder of the root is held the same way, where it leads after links, from the start
 // for those that exist and as the program first reaches it for those that come later: a second
-// root whose drive folder is a link to this root's cannot run on the same archives. The host drops
-// the locks when the process ends, however it ends, so a run that crashed leaves nothing to clear.
+// root whose drive folder is a link to this root's cannot run on the same archives. So is every
+// folder in which the program opens a file to read it by record or to write it, as it first does,
+// where the folder and the file lead after links, told by the host's device and inode: a second
+// root whose archives' folder (or a folder above it) is a link or a bind mount to this root's
+// reaches folders this run holds, and its opens there fail with err::alreadyOpen. A folder outside
+// the root that a link leads to is held the same way. The host drops the locks when the process
+// ends, however it ends, so a run that crashed leaves nothing to clear.
 class RootLock {
 public:
     RootLock(const RootLock&) = delete;
@@ -201,11 +231,18 @@ private:
     // Holds the drive folder `folder` (a host path), once: err::alreadyOpen when another process
     // holds it, nothing when it does not exist.
     FileError holdDrive(const std::filesystem::path& folder);
+    // Holds the folder of the file `host` (a host path), and, when the file's name is a link, the
+    // folder where the link leads: err::alreadyOpen when another process holds one of them, nothing
+    // for a folder that does not exist.
+    FileError holdFolderOf(const std::filesystem::path& host);
+    // Holds the folder open on `fd` unless it is the root or a folder held already; takes `fd`.
+    FileError hold(int fd, const std::filesystem::path& folder);
     const FileSystem& files_;
     int fd_;
     std::mutex mutex_;                  // the windows and the supply's threads map paths at once
     std::vector<int> drives_;           // one descriptor per folder held
     std::vector<std::string> reached_;  // the drive folders' names already held
+    std::vector<std::string> folders_;  // the folders of files already held, as named
 };
 
 class FileSystem {
@@ -222,6 +259,8 @@ public:
     FileError map(std::string_view winPath, std::filesystem::path& host) const;
 
     // Opens for random access; a missing file is created empty when its folder exists (else 76).
+    // This and every other open for writing take regular files only, and never wait for one: a
+    // pipe, a device or a folder of the name is refused with 75 (a pipe nobody reads included).
     FileError openRandom(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
     // Opens an archive as openRandom does; an existing file that may only be read (read-only, locked
     // by the host, on a read-only disk, or without write permission for this user) is opened for
@@ -241,10 +280,19 @@ public:
     FileError readStart(std::string_view winPath, std::size_t n, std::string& bytes,
                         std::int64_t& length) const;
 
+    // What the Windows path designates, after links: Entry::missing only when the host says that
+    // nothing has the name (ENOENT, ENOTDIR, at the name or at a folder on the way; ENAMETOOLONG, a
+    // name no entry can have). A look that
+    // fails for any other reason (a failing disk, a folder that may not be searched, a loop of
+    // links) is an error, never "missing": a caller that would create or replace a file only where
+    // none is must stop on it. With `length`, the length in bytes of a file (else -1).
+    FileError lookUp(std::string_view winPath, Entry& entry, std::int64_t* length = nullptr) const;
+    // Whether the name is known to be there (lookUp): each of them is false also when the look
+    // failed, which only a reader may take as "not there".
     bool exists(std::string_view winPath) const;
     bool isFile(std::string_view winPath) const;
     bool isFolder(std::string_view winPath) const;
-    // Length in bytes, or -1 when the file does not exist.
+    // Length in bytes, or -1 when the file does not exist (or could not be looked at).
     std::int64_t length(std::string_view winPath) const;
     // Removes the file, then flushes its folder, so that the removal survives a power cut.
     FileError remove(std::string_view winPath) const;
@@ -258,11 +306,14 @@ public:
     FileError createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const;
     // Whether a file may be written under this name: none when no file has it, or when it is a
     // regular file this process may write; else the error that opening it for output gives (70
-    // read-only or locked, 75 a folder). Nothing is created or changed.
+    // read-only or locked, 75 a folder), or that of a look that failed. Nothing is created or
+    // changed.
     FileError writable(std::string_view winPath) const;
     // Takes the data root for this process without waiting, and its drive folders (see RootLock);
-    // err::alreadyOpen when another process holds the root or one of them. While the lock lives,
-    // a path on a drive folder another process holds fails with err::alreadyOpen.
+    // err::alreadyOpen when another process holds the root or one of them, the host's error when a
+    // lock cannot be taken for another reason (a root that may not be listed, a file system without
+    // locks). While the lock lives, a path on a drive folder another process holds, and a file in a
+    // folder another process holds, fail with err::alreadyOpen.
     FileError lockRoot(std::unique_ptr<RootLock>& lock) const;
     // Creates the folder and the missing folders above it.
     FileError makeFolders(std::string_view winPath) const;
@@ -272,9 +323,12 @@ public:
     // Whether the Windows path `winPath` leads, on the host, to an entry of the folder `winFolder`
     // whose name, in upper case, `nameMatches` accepts: after the case-insensitive mapping and
     // after links, both of a folder on the way and of the name itself, the folders compared as the
-    // host identifies them (never as texts). False when either folder does not exist.
-    bool leadsInto(std::string_view winPath, std::string_view winFolder,
-                   const std::function<bool(std::string_view upperName)>& nameMatches) const;
+    // host identifies them (never as texts). `leads` is false when either folder does not exist,
+    // or when a path is no valid name. A look that fails otherwise is the error: then whether the
+    // path leads there is not known, and `leads` is false without meaning "no".
+    FileError leadsInto(std::string_view winPath, std::string_view winFolder,
+                        const std::function<bool(std::string_view upperName)>& nameMatches,
+                        bool& leads) const;
 
     // Tests only: fails the host calls that change the disk as `plan` says, until it is set back
     // to nullptr. The plan outlives every file opened meanwhile.
@@ -285,6 +339,9 @@ private:
     friend class RootLock;
     // Puts the folder's entries on the disk (a new name, a removal).
     FileError syncFolder(const std::filesystem::path& folder) const;
+    // map(), then the folder of the file held for this run (RootLock), for a file to be opened by
+    // record or written.
+    FileError mapHeld(std::string_view winPath, std::filesystem::path& host) const;
     std::filesystem::path root_;
     std::string programFolder_;
     FaultPlan* faults_ = nullptr;

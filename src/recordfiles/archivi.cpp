@@ -26,10 +26,18 @@ bool canaleValido(int c) {
 // A write that did not take place says so after its error.
 constexpr const char* nonSalvati = ". I dati non sono stati salvati";
 
-std::string testoLettura(Modulo& m, int errore) {
+// The box of a step of a read, or of a write: a write that fails says it was a write.
+enum class Passo { lettura, scrittura };
+std::string testoPasso(Modulo& m, int errore, Passo passo) {
     const std::string percorso = canaleValido(m.canale) ? m.percorso[m.canale] : std::string();
-    return "Errore di lettura tipo " + numero(errore) + " nel file binario " + percorso + " al record " +
-           numero(m.numrec);
+    return std::string(passo == Passo::lettura ? "Errore di lettura tipo " : "Errore di scrittura tipo ") +
+           numero(errore) + " nel file binario " + percorso + " al record " + numero(m.numrec);
+}
+std::string testoLettura(Modulo& m, int errore) {
+    return testoPasso(m, errore, Passo::lettura);
+}
+std::string testoScrittura(Modulo& m, int errore) {
+    return testoPasso(m, errore, Passo::scrittura);
 }
 
 // The first two of the three steps of a read or a write: the position of the record's first byte
@@ -40,18 +48,18 @@ struct Posizione {
     int errore = 0;
 };
 
-Posizione posiziona(Modulo& m) {
+Posizione posiziona(Modulo& m, Passo passo) {
     const int c = m.canale;
     // 1-based position in wide arithmetic, then taken as a 32-bit integer.
     long long p = 0;
     if (c < 0 || c >= Modulo::canali - 1) {
-        box(m, testoLettura(m, erroreIndice));
+        box(m, testoPasso(m, erroreIndice, passo));
     } else {
         const long long l = m.lunrec[c];
         const long long wide = m.numrec * l - l + 1;
         if (wide > std::numeric_limits<std::int32_t>::max() ||
             wide < std::numeric_limits<std::int32_t>::min())
-            box(m, testoLettura(m, 6));  // overflow
+            box(m, testoPasso(m, 6, passo));  // overflow
         else
             p = wide;
     }
@@ -60,7 +68,7 @@ Posizione posiziona(Modulo& m) {
         errore = platform::err::badFileNumber;
     else if (p < 1)
         errore = erroreNumeroRecord;
-    if (errore) box(m, testoLettura(m, errore));
+    if (errore) box(m, testoPasso(m, errore, passo));
     return {p - 1, errore};
 }
 
@@ -91,6 +99,8 @@ std::string testoCausa(platform::Cause causa) {
             return "file in sola lettura";
         case platform::Cause::noPermission:
             return "permesso negato";
+        case platform::Cause::inUse:
+            return "in uso da un'altra esecuzione del programma";
         case platform::Cause::unknown:
             break;
     }
@@ -125,10 +135,16 @@ std::string tabellaMancante(const std::string& percorso) {
 
 bool apriTabella(Modulo& m, bool avvisa) {
     const int c = m.canale;
-    if (canaleValido(c) && !m.host.files.isFile(m.percorso[c])) {
-        m.file[c].reset();
-        if (avvisa) box(m, tabellaMancante(m.percorso[c]));
-        return false;
+    if (canaleValido(c)) {
+        // Only a table the host says is not there is missing; one that could not be looked at is
+        // told as such, and one that is no file (a folder, a pipe) is refused by the open.
+        platform::Entry voce;
+        const platform::FileError e = m.host.files.lookUp(m.percorso[c], voce);
+        if (e || voce == platform::Entry::missing) {
+            m.file[c].reset();
+            if (avvisa) box(m, e ? controlloNonRiuscito(m.percorso[c], e) : tabellaMancante(m.percorso[c]));
+            return false;
+        }
     }
     apriArchivio(m);
     return canaleValido(c) && m.file[c];
@@ -146,7 +162,7 @@ void creaArchivio(Modulo& m) {
 }
 
 bool leggiRecord(Modulo& m) {
-    const Posizione pos = posiziona(m);
+    const Posizione pos = posiziona(m, Passo::lettura);
     if (pos.errore) {
         box(m, testoLettura(m, pos.errore));
         return false;
@@ -161,19 +177,19 @@ bool leggiRecord(Modulo& m) {
 }
 
 bool scriviRecord(Modulo& m) {
-    const Posizione pos = posiziona(m);
+    const Posizione pos = posiziona(m, Passo::scrittura);
     if (pos.errore) {
-        box(m, testoLettura(m, pos.errore) + nonSalvati);
+        box(m, testoScrittura(m, pos.errore) + nonSalvati);
         return false;
     }
     const std::string& testo = m.bufscr[m.canale];
     if (static_cast<long long>(testo.size()) > m.lunrec[m.canale]) {
-        box(m, testoLettura(m, erroreLunghezzaRecord) + nonSalvati);
+        box(m, testoScrittura(m, erroreLunghezzaRecord) + nonSalvati);
         return false;
     }
     // On the disk before the caller says it is saved; a failure takes back what it wrote.
     if (auto e = m.file[m.canale]->writeDurable(pos.offset, testo)) {
-        box(m, testoLettura(m, e.number) + causaErrore(e) + nonSalvati);
+        box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
     }
     return true;
@@ -184,20 +200,32 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
     std::vector<platform::RandomFile::Write> scritture;
     for (const auto& [numero, testo] : records) {
         m.numrec = numero;
-        const Posizione pos = posiziona(m);
+        const Posizione pos = posiziona(m, Passo::scrittura);
         if (pos.errore) {
-            box(m, testoLettura(m, pos.errore) + nonSalvati);
+            box(m, testoScrittura(m, pos.errore) + nonSalvati);
             return false;
         }
         if (static_cast<long long>(testo.size()) > m.lunrec[m.canale]) {
-            box(m, testoLettura(m, erroreLunghezzaRecord) + nonSalvati);
+            box(m, testoScrittura(m, erroreLunghezzaRecord) + nonSalvati);
             return false;
         }
         scritture.push_back({pos.offset, testo});
     }
     if (auto e = m.file[m.canale]->writeDurable(scritture)) {
         m.numrec = records.begin()->first;
-        box(m, testoLettura(m, e.number) + causaErrore(e) + nonSalvati);
+        box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
+        return false;
+    }
+    return true;
+}
+
+std::string controlloNonRiuscito(const std::string& percorso, const platform::FileError& e) {
+    return "Errore tipo " + numero(e.number) + " nel controllo del file " + percorso + causaErrore(e);
+}
+
+bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce) {
+    if (const platform::FileError e = m.host.files.lookUp(percorso, voce)) {
+        box(m, controlloNonRiuscito(percorso, e));
         return false;
     }
     return true;

@@ -19,8 +19,9 @@
 bool apriArchivio(Modulo& m);
 // Opens the channel's file as apriArchivio does when it exists. A table the system only reads (the
 // municipalities, the intermediaries, the ATECO codes) is never created: when it is missing the
-// channel is left closed and, with `avvisa`, a box names the missing file by its path. Returns
-// whether the table is open.
+// channel is left closed and, with `avvisa`, a box names the missing file by its path (or, when it
+// could not be looked at, says so as controllaFile does). A table that is no regular file (a pipe,
+// a folder) is refused by the open's box (75), never waited for. Returns whether the table is open.
 bool apriTabella(Modulo& m, bool avvisa);
 // The text of that box for the table at `percorso`.
 std::string tabellaMancante(const std::string& percorso);
@@ -34,7 +35,8 @@ bool leggiRecord(Modulo& m);
 // past the end of the file reads back as NUL characters. A text longer than the record length is
 // refused, so that a record can never run into the next one. Returns whether it was written: a
 // record reported written is on the disk (flushed), and a write that fails (a full disk, an archive
-// that may only be read) leaves the file as it was and says that the data was not saved.
+// that may only be read) leaves the file as it was and says that the data was not saved. Its boxes
+// say it was a write: "Errore di scrittura tipo " + blank + the number, then as a read's box.
 bool scriviRecord(Modulo& m);
 // Writes several records of the channel's file at once, each text from the start of the record
 // numbered by its key, as scriviRecord writes one: all of them are on the disk (one flush), or,
@@ -48,6 +50,15 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
 std::string causaErrore(const platform::FileError& e);
 // The words alone ("disco pieno"), the same for every box that names a cause; "" for none.
 std::string testoCausa(platform::Cause causa);
+
+// Sets `voce` to what `percorso` designates (platform::FileSystem::lookUp). A look that could not be
+// made (a failing disk, a folder that may not be searched) is never "missing": one box names the
+// file and the cause (controlloNonRiuscito), and false; the caller then creates nothing and
+// replaces nothing.
+bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce);
+// The text of that box: "Errore tipo " + blank + the number + " nel controllo del file " + the path,
+// and the cause.
+std::string controlloNonRiuscito(const std::string& percorso, const platform::FileError& e);
 
 // Sets the channel, its path and its record length, as every caller does before opening.
 void impostaCanale(Modulo& m, int canale, std::string percorso, int lunrec);

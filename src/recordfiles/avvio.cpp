@@ -1,12 +1,42 @@
 #include "recordfiles/avvio.h"
 
+#include <cstdint>
+
 #include "recordfiles/archivi.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr int lunghezzaDisco = 10;
+
+}  // namespace
+
+std::string testoDiscoIlleggibile(const platform::FileError& e) {
+    return std::string("Il file ") + fileDisco +
+           " dell'unita' dei dati non puo' essere letto (errore tipo  " + std::to_string(e.number) +
+           causaErrore(e) + "): il programma non puo' essere avviato.";
+}
+
+bool leggiDiscoAvvio(Modulo& m) {
+    // Read as it is, changing nothing: a pipe is never waited for, and only a regular file is read.
+    std::string letto;
+    std::int64_t lunghezza = -1;
+    const platform::FileError e = m.host.files.readStart(fileDisco, lunghezzaDisco, letto, lunghezza);
+    // Missing, or its folder: the main window's read makes it as every later read would (leggiDisco).
+    if (e.number == platform::err::fileNotFound || e.number == platform::err::pathNotFound) return true;
+    if (e) {
+        m.desktop.msgBox(testoDiscoIlleggibile(e), ui::mb::OKOnly, ui::mb::Critical, titoloApplicazione);
+        return false;
+    }
+    m.disco = letto.substr(0, 2);
+    return true;
+}
 
 void leggiDisco(Modulo& m, int canale) {
-    impostaCanale(m, canale, "c:\\disco.ute", 10);
+    impostaCanale(m, canale, fileDisco, lunghezzaDisco);
     apriArchivio(m);
     m.numrec = 1;
-    m.disco = leggiRecord(m) ? m.bufrec[static_cast<std::size_t>(canale)].substr(0, 2) : std::string();
+    if (leggiRecord(m)) m.disco = m.bufrec[static_cast<std::size_t>(canale)].substr(0, 2);
     chiudiCanale(m, canale);
 }
 

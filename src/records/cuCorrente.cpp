@@ -41,13 +41,23 @@ void scriviCUCorrente(Modulo& m) {
                          ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
 }
 
+bool codiceCUValido(const std::string& codice) {
+    if (codice.empty() || codice.size() > static_cast<std::size_t>(cifreCodiceCU) || codice.front() == '0')
+        return false;
+    for (char c : codice)
+        if (c < '0' || c > '9') return false;
+    return std::stoi(codice) <= ultimoCodiceCU;
+}
+
 void leggiCUCorrente(Modulo& m) {
     impostaCanale(m, 6, fileCUCorrente(m), lunghezzaCUCorrente);
-    apriArchivio(m);
     m.numrec = 1;
-    leggiRecord(m);
-    // Characters 2 to 4; a failed read leaves the record channel 6 last read.
-    const std::string& r = m.bufrec[6];
-    m.codcu = r.size() > 1 ? trim(r.substr(1, 3)) : std::string();
+    // A file that cannot be opened or read names no CU: never the record channel 6 read before,
+    // which may be another file's.
+    const bool letto = apriArchivio(m) && leggiRecord(m);
+    const std::string r = letto ? m.bufrec[6] : std::string();
+    // Characters 2 to 4, which must be a code of a CU.
+    const std::string codice = r.size() > 1 ? trim(r.substr(1, 3)) : std::string();
+    m.codcu = codiceCUValido(codice) ? codice : std::string();
     chiudiCanale(m, 6);
 }

@@ -73,11 +73,18 @@ void crearchivio::Combo1_Click() {
 }
 
 // Proposes the lowest code whose frontispiece file does not exist, with the default table. When
-// every code up to the last is taken there is no proposal, and a create then has no code to make.
+// every code up to the last is taken there is no proposal, and a create then has no code to make;
+// nor is there one when a file could not be looked at (the box says which and why): a code whose
+// frontispiece file may be there is never offered as free.
 void crearchivio::Command2_Click() {
     for (int n = 1; n <= ultimoCodiceCU; ++n) {
         m_.nomefile = fileCU(m_, "FCU", std::to_string(n));
-        if (m_.host.files.isFile(m_.nomefile)) continue;
+        platform::Entry voce;
+        if (!controllaFile(m_, m_.nomefile, voce)) {
+            Tx(1).setText("");
+            return;
+        }
+        if (voce != platform::Entry::missing) continue;
         m_.codcu = std::to_string(n);
         Tx(1).setText(m_.codcu);
         Tx(2).setText(tipologiaProposta);
@@ -116,15 +123,21 @@ void crearchivio::command3_Click() {
     campiDaVoci(voci, m_.campo);
     m_.codcu = std::to_string(static_cast<int>(codice));
 
-    // A file of the code that exists already is left as it is and named; the others are made.
+    // A file of the code that exists already is left as it is and named; the others are made. Only
+    // a file the host says is not there is made: one that could not be looked at stops the creation
+    // before anything is written (the box says which and why).
     std::vector<std::string> nuovi;  // in the order of archiviCU, FCU first
+    std::vector<std::string> esistenti;
     for (const ArchivioCU& a : archiviCU) {
         const std::string percorso = fileCU(m_, a.prefisso, m_.codcu);
-        if (m_.host.files.exists(percorso))
-            box("Archivio " + percorso + " Gia' esistente");
-        else
-            nuovi.push_back(percorso);
+        platform::Entry voce;
+        if (!controllaFile(m_, percorso, voce)) {
+            box("Archivi del codice " + m_.codcu + " non creati");
+            return;
+        }
+        (voce == platform::Entry::missing ? nuovi : esistenti).push_back(percorso);
     }
+    for (const std::string& percorso : esistenti) box("Archivio " + percorso + " Gia' esistente");
     if (nuovi.empty()) return;
     // An archive kept (the RCU a deletion leaves, with its payment rows) bounds its capacity from
     // below: a capacity under its last record in use would hide that record from every window.
@@ -146,10 +159,11 @@ void crearchivio::command3_Click() {
 }
 
 // The CU's new files are written whole under work names, then take their names, the frontispiece
-// file last: "Cerca CU" and the proposal of a code see the CU only once every file is there. A
-// failure on the way takes back the names already given, so that nothing of the new CU is left and
-// its code stays free; a run stopped on the way leaves at most empty payees' archives, never the
-// frontispiece file.
+// file last: "Cerca CU" and the proposal of a code see the CU only once every file is there. Each
+// takes its name only where none is (a file come meanwhile is never replaced). A failure on the way
+// takes back the names already given, so that nothing of the new CU is left and its code stays
+// free; a run stopped on the way leaves at most empty payees' archives, never the frontispiece
+// file.
 platform::FileError crearchivio::creaArchivi(const std::vector<std::string>& nuovi) {
     const platform::FileSystem& files = m_.host.files;
     const std::string fcu = fileCU(m_, "FCU", m_.codcu);
@@ -166,9 +180,10 @@ platform::FileError crearchivio::creaArchivi(const std::vector<std::string>& nuo
     for (const bool frontespizio : {false, true}) {
         for (std::size_t i = 0; i < nuovi.size(); ++i) {
             if ((nuovi[i] == fcu) != frontespizio) continue;
-            if ((e = lavori[i]->commit())) {
-                // A commit that failed after the rename (the folder's flush) has given the name too.
-                nominati.push_back(nuovi[i]);
+            if ((e = lavori[i]->commitNew())) {
+                // A commit that failed after the rename (the folder's flush) has given the name too;
+                // one that found the name taken has not, and that file is not this creation's.
+                if (lavori[i]->named()) nominati.push_back(nuovi[i]);
                 for (const std::string& percorso : nominati)
                     if (files.exists(percorso)) files.remove(percorso);
                 return e;

@@ -51,12 +51,24 @@ std::string causaFornitura(const Modulo& m, const std::string& percorso, const p
 
 std::string destinazioneRifiutata(const Modulo& m, const std::string& percorso) {
     const platform::FileSystem& files = m.host.files;
+    // A name that could not be checked, for a look of the disk that failed.
+    auto nonControllato = [&m, &percorso](const platform::FileError& e) {
+        const std::string causa = causaFornitura(m, percorso, e);
+        return "Impossibile controllare il file " + percorso +
+               (causa.empty() ? numeroErrore(e.number) : causa) + nonMemorizzata;
+    };
     // A name of the system's own files would replace an archive, a table or a model page.
-    if (nomeRiservato(m, percorso))
-        return "Il nome " + percorso +
-               " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" + nonMemorizzata;
+    platform::FileError controllo;
+    if (nomeRiservato(m, percorso, &controllo))
+        return controllo ? nonControllato(controllo)
+                         : "Il nome " + percorso +
+                               " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" +
+                               nonMemorizzata;
     // The run writes its report after the supply: under the report's name it would replace it.
-    if (files.leadsInto(percorso, m.cartellaDati(), nomeReport))
+    bool report = false;
+    if (const platform::FileError e = files.leadsInto(percorso, m.cartellaDati(), nomeReport, report))
+        return nonControllato(e);
+    if (report)
         return "Il nome " + percorso + " e' di un report di quadratura delle forniture" + nonMemorizzata;
     // What holds the name, read to be checked: one record, and the length.
     std::string testa;
@@ -69,11 +81,7 @@ std::string destinazioneRifiutata(const Modulo& m, const std::string& percorso) 
     if (e.number == platform::err::badFileName)
         return "Impossibile creare il file telematico " + percorso + causaFornitura(m, percorso, e) +
                nonMemorizzata;
-    if (e) {
-        const std::string causa = causaFornitura(m, percorso, e);
-        return "Impossibile controllare il file " + percorso +
-               (causa.empty() ? numeroErrore(e.number) : causa) + nonMemorizzata;
-    }
+    if (e) return nonControllato(e);
     if (lunghezza == 0 || fileTelematicoPrecedente(testa, lunghezza)) return "";
     return nonTelematico;
 }

@@ -1,5 +1,6 @@
 #include "telematic/nomiRiservati.h"
 
+#include <functional>
 #include <string_view>
 
 #include "platform/cp1252.h"
@@ -35,14 +36,33 @@ Posto posto(const std::string& percorso) {
     return {percorso.substr(0, taglio), percorso.substr(taglio + 1)};
 }
 
+// Whether `percorso` leads to a name of `cartella` that `nome` accepts. A name whose place could
+// not be looked at may be one of them: it counts as one, and `errore` takes the failure.
+bool conduce(const platform::FileSystem& files, const std::string& percorso, const std::string& cartella,
+             const std::function<bool(std::string_view)>& nome, platform::FileError* errore) {
+    bool dentro = false;
+    const platform::FileError e = files.leadsInto(percorso, cartella, nome, dentro);
+    if (e && errore != nullptr) *errore = e;
+    return e || dentro;
+}
+
 }  // namespace
 
-bool nomeRiservato(const Modulo& m, const std::string& percorso) {
+bool nomeRiservato(const Modulo& m, const std::string& percorso, platform::FileError* errore) {
     const platform::FileSystem& files = m.host.files;
-    if (files.isFolder(percorso)) return true;
+    // A folder is refused, and so is a name that could not be looked at; one that is no valid name
+    // leads nowhere (the supply's own creation says why).
+    platform::Entry voce;
+    if (const platform::FileError e = files.lookUp(percorso, voce)) {
+        if (e.number == platform::err::badFileName) return false;
+        if (errore != nullptr) *errore = e;
+        return true;
+    }
+    if (voce == platform::Entry::folder) return true;
     const std::string estensione = platform::cp1252::upper(m.estensione);
-    if (files.leadsInto(percorso, m.cartellaDati(),
-                        [&estensione](std::string_view nome) { return archivioCU(nome, estensione); }))
+    if (conduce(
+            files, percorso, m.cartellaDati(),
+            [&estensione](std::string_view nome) { return archivioCU(nome, estensione); }, errore))
         return true;
     // The single files, each in its folder.
     const std::string fissi[] = {"c:\\disco.ute",
@@ -54,12 +74,14 @@ bool nomeRiservato(const Modulo& m, const std::string& percorso) {
     for (const std::string& fisso : fissi) {
         const Posto p = posto(fisso);
         const std::string nome = platform::cp1252::upper(p.nome);
-        if (files.leadsInto(percorso, p.cartella, [&nome](std::string_view n) { return n == nome; }))
+        if (conduce(
+                files, percorso, p.cartella, [&nome](std::string_view n) { return n == nome; }, errore))
             return true;
     }
     // The model pages: the folder of the 2020 models, and the 2019 one of the SX schedule.
     for (const std::string& cartella : {m.cartellaModelli(), m.disco + "\\vrel\\vr770\\2019"})
-        if (files.leadsInto(percorso, cartella, [](std::string_view n) { return n.ends_with(".PDF"); }))
+        if (conduce(
+                files, percorso, cartella, [](std::string_view n) { return n.ends_with(".PDF"); }, errore))
             return true;
     return false;
 }

@@ -12,7 +12,9 @@
 
 namespace telematico {
 
-// Whether `percorso` (a Windows path) leads to one of the system's own files or to a folder.
-bool nomeRiservato(const Modulo& m, const std::string& percorso);
+// Whether `percorso` (a Windows path) leads to one of the system's own files or to a folder. A name
+// whose place could not be looked at (a look of the disk that failed) may be one of them: it counts
+// as one, and `errore`, when given, takes the failure.
+bool nomeRiservato(const Modulo& m, const std::string& percorso, platform::FileError* errore = nullptr);
 
 }  // namespace telematico

@@ -1,6 +1,7 @@
 // The program's start-up on a data root without the screen, for the tests that start the program
-// twice: what main() does before its first window (radiceValida, prendiRadice), with a desktop that prints
-// the boxes it is asked to show, one line each ("box: " + text + " | " + title), and answers them OK.
+// twice: what main() does before its first window (radiceValida, prendiRadice, leggiDiscoAvvio), with a
+// desktop that prints the boxes it is asked to show, one line each ("box: " + text + " | " + title), and
+// answers them OK.
 //   avvio_radice ROOT
 // Once the root is taken it prints "avviato" and keeps the root until its standard input ends,
 // then exits with 0; a start that may not go on ends as main() does, with 1.
@@ -12,6 +13,9 @@
 
 #include "app/radice.h"
 #include "platform/files.h"
+#include "platform/services.h"
+#include "recordfiles/avvio.h"
+#include "recordfiles/modulo.h"
 #include "ui/desktop.h"
 #include "ui/keys.h"
 
@@ -43,6 +47,11 @@ int main(int argc, char** argv) {
     platform::FileSystem files(argv[1]);
     std::unique_ptr<platform::RootLock> presa;
     if (!prendiRadice(files, desktop, presa)) return 1;
+    platform::HostPrograms programs(files);
+    platform::HostClock clock;
+    platform::HostRandom random;
+    Modulo m(desktop, {files, programs, clock, random});
+    if (!leggiDiscoAvvio(m)) return 1;
     std::cout << "avviato" << std::endl;
     for (std::string riga; std::getline(std::cin, riga);) {
     }

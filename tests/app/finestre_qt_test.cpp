@@ -61,7 +61,7 @@ std::string record(int lunghezza, std::initializer_list<std::pair<int, std::stri
 
 // A data root as a user's after some work: drive D:, CU 7 current, its frontispiece (quadro CT
 // presented) and archive table, three employees, one self-employed payee, the municipality, intermediary and
-// ATECO tables.
+// ATECO tables, and the working year of the accounting product.
 struct Archivi : Schermo {
     Archivi() {
         registraFinestre(m.finestre);
@@ -81,6 +81,7 @@ struct Archivi : Schermo {
         scrivi("D:\\vrel\\tabcom\\SOGGETO", record(500, {{2, "12345678901"}, {18, "STUDIO CONTABILE"}}));
         scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
                record(80, {{2, "011100"}, {8, "COLTIVAZIONE DI CEREALI"}}));
+        scrivi("D:\\WVREL\\ANNOGEST.DAT", "2020      ");
         m.disco = "D:";
         m.anno = "2020";
         m.estensione = ".020";

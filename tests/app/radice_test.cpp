@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "../pdf/core/run_program.h"
 #include "ambiente.h"
 
 extern char** environ;
@@ -266,6 +267,60 @@ TEST(RadiceDati, ARootThatIsNoFolderIsToldInABoxAndTheProgramEnds) {
                       ": il programma non puo' essere avviato.");
     }
     EXPECT_FALSE(fs::exists(cartella.path() / "manca")) << "nothing is made";
+}
+
+// A hold on the root that cannot be taken for any reason but another run's (here the host refuses
+// the lock itself, as a file system without locks does; a root that cannot be listed is another)
+// refuses the start with a box that says so: a run without the hold could overwrite another run's
+// records. Nothing is written.
+TEST(RadiceDati, AHoldThatCannotBeTakenRefusesTheStart) {
+    TempRoot uno, traccia;
+    prepara(uno.path());
+    const auto prima = fotografia(uno.path());
+    // The leak checker of a sanitizer build cannot work under the tracer.
+    Processo avvio({"/usr/bin/strace", "-f", "-qq", "-e", "signal=none", "-e", "trace=flock", "-e",
+                    "inject=flock:error=ENOLCK:when=1", "-o", (traccia.path() / "traccia").string(), "-E",
+                    pdf_test::OpzioniSenzaPerdite(), CU770_AVVIO, uno.path().string()});
+    avvio.chiudiIngresso();
+    const platform::FileError e{platform::err::deviceIo, "", platform::Cause::unknown};
+    EXPECT_EQ(avvio.uscita(), "box: " + testoRadiceNonRiservata(uno.path(), e) + " | rp2020\n");
+    EXPECT_EQ(
+        testoRadiceNonRiservata(uno.path(), e),
+        "La cartella dei dati " + uno.path().string() +
+            " non puo' essere riservata a questa esecuzione del programma (errore tipo  57): il programma "
+            "non puo' essere avviato.");
+    EXPECT_EQ(avvio.attendi(), 1);
+    EXPECT_EQ(fotografia(uno.path()), prima);
+    if (::geteuid() != 0) {
+        // A root this user may enter but not list.
+        ::chmod(uno.path().c_str(), 0311);
+        Processo chiusa({CU770_AVVIO, uno.path().string()});
+        chiusa.chiudiIngresso();
+        EXPECT_EQ(chiusa.uscita().rfind("box: La cartella dei dati " + uno.path().string() +
+                                            " non puo' essere riservata a questa esecuzione del programma "
+                                            "(errore tipo  70: permesso negato)",
+                                        0),
+                  0u);
+        EXPECT_EQ(chiusa.attendi(), 1);
+        ::chmod(uno.path().c_str(), 0755);
+    }
+}
+
+// A drive file that cannot be read (a pipe here) refuses the start before the first window, with
+// the box that names it and the cause; nothing is written, and the pipe is never waited for.
+TEST(RadiceDati, ADriveFileThatCannotBeReadRefusesTheStart) {
+    TempRoot uno;
+    prepara(uno.path());
+    std::filesystem::remove(uno.path() / "c/disco.ute");
+    ASSERT_EQ(::mkfifo((uno.path() / "c/disco.ute").c_str(), 0666), 0);
+    const auto prima = fotografia(uno.path());
+    Processo avvio({CU770_AVVIO, uno.path().string()});
+    avvio.chiudiIngresso();
+    EXPECT_EQ(avvio.uscita(),
+              "box: Il file c:\\disco.ute dell'unita' dei dati non puo' essere letto (errore tipo  75): il "
+              "programma non puo' essere avviato. | rp2020\n");
+    EXPECT_EQ(avvio.attendi(), 1);
+    EXPECT_EQ(fotografia(uno.path()), prima);
 }
 
 }  // namespace

@@ -1114,3 +1114,150 @@ TEST_F(ImportaTest, AnInvoiceFromItsFileIntoTheArchive) {
 }
 
 }  // namespace
+
+// The working year and the archive of imported invoices on a failing disk: a file that could not be
+// looked at is never taken for a missing one, and the working-year file is never left half made.
+namespace {
+
+using testing_support::Ambiente;
+
+const std::string anno2021 = "2021      ";
+
+// Each look at an entry that the window's opening makes fails in turn (EIO, as a damaged disk fails
+// a stat): the working-year file is never made again over the one there ("2021" never becomes
+// "2019"), and the root stays as it was. The window opens in 2021, or it does not open, after a
+// box that names the file; so does a read of the year that fails.
+TEST(AnnoGestioneSulDisco, EveryLookOrReadThatFailsLeavesTheWorkingYearAsItWas) {
+    testing_support::Prova prova;
+    prova.prepara = [](Ambiente& a) {
+        cu_fixture::avvia(a);
+        a.scrivi(annoGestione, anno2021);
+    };
+    prova.esegui = [](Ambiente& a, const platform::FaultPlan& piano) {
+        for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
+        einvoice::confel w(a.m);
+        auto& d = a.desktop.open(w);
+        if (w.loaded()) {
+            EXPECT_EQ(d.box("Text3").text(), "2021");
+            EXPECT_EQ(a.m.anno, "2021");
+            return;
+        }
+        EXPECT_NE(piano.failLookAt + piano.failReadAt, 0) << "the window opens when nothing fails";
+        ASSERT_FALSE(a.desktop.boxes().empty());
+        EXPECT_NE(a.desktop.boxes().front().text.find("D:\\WVREL\\ANNOGEST.DAT"), std::string::npos)
+            << a.desktop.boxes().front().text;
+        EXPECT_EQ(a.m.anno, "2020") << "the tax year comes back";
+    };
+    auto verifica = [](Ambiente& a, const platform::FaultPlan&, const testing_support::Istantanea& prima,
+                       const testing_support::Istantanea&) {
+        EXPECT_EQ(a.leggi(annoGestione), anno2021);
+        EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
+    };
+    EXPECT_GE(testing_support::ogniSguardoFallisce(prova, verifica), 3);
+    for (int k : {1}) {
+        SCOPED_TRACE("read " + std::to_string(k));
+        Ambiente a;
+        prova.prepara(a);
+        const auto prima = testing_support::istantanea(a.root.path());
+        platform::FaultPlan piano{.failReadAt = k};
+        a.files.injectFaults(&piano);
+        prova.esegui(a, piano);
+        a.files.injectFaults(nullptr);
+        EXPECT_EQ(a.desktop.boxes().size(), 1u);
+        verifica(a, piano, prima, prima);
+    }
+}
+
+// A missing working-year file is made whole or not at all: each call of its making that changes the
+// disk fails in turn (the root as before, a box naming the file, the window closed) or kills the
+// run (the file missing, or whole); the next opening then works with a whole file.
+TEST(AnnoGestioneSulDisco, AMissingWorkingYearFileIsMadeWholeOrNotAtAll) {
+    testing_support::Prova prova;
+    prova.prepara = [](Ambiente& a) {
+        cu_fixture::avvia(a);
+        a.cartella("D:\\WVREL");
+    };
+    prova.esegui = [](Ambiente& a, const platform::FaultPlan& piano) {
+        a.desktop.answer(ui::mb::OK);
+        einvoice::confel w(a.m);
+        a.desktop.open(w);
+        EXPECT_EQ(w.loaded(), piano.failAt == 0);
+        EXPECT_EQ(a.desktop.boxes().size(), piano.failAt == 0 ? 0u : 1u);
+        if (piano.failAt != 0 && !a.desktop.boxes().empty()) {
+            EXPECT_EQ(a.desktop.boxes()[0].text.rfind(
+                          "Errore tipo  57 nella creazione del file D:\\WVREL\\ANNOGEST.DAT", 0),
+                      0u)
+                << a.desktop.boxes()[0].text;
+        }
+    };
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
+                  const testing_support::Istantanea&) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
+        });
+    EXPECT_GE(chiamate, 4) << "the work file, its write, its flush, its name";
+    for (int k = 1; k <= chiamate; ++k) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        Ambiente a;
+        prova.prepara(a);
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(
+            a,
+            [](Ambiente& b) {
+                einvoice::confel w(b.m);
+                b.desktop.open(w);
+            },
+            k));
+        const std::string dopo = a.esiste(annoGestione) ? a.leggi(annoGestione) : "<missing>";
+        EXPECT_TRUE(dopo == "<missing>" || dopo == "2019      ") << "\"" << dopo << "\"";
+        einvoice::confel w(a.m);
+        auto& d = a.desktop.open(w);
+        EXPECT_TRUE(w.loaded());
+        EXPECT_EQ(d.box("Text3").text(), "2019");
+        EXPECT_EQ(a.leggi(annoGestione), "2019      ");
+    }
+}
+
+// Each look at an entry that the posting makes fails in turn: the company's archive keeps its three
+// invoices. The invoice is posted as protocol 4, or refused with the record layer's box and the
+// import's own, every file as it was.
+TEST_F(ImportaTest, EveryLookOfThePostingThatFailsKeepsTheInvoicesOfTheArchive) {
+    const std::string tre = importata("a.xml") + importata("b.xml") + importata("c.xml");
+    const std::string rifiuto =
+        "Impossibile registrare nell'archivio D:\\VREL\\vrcontab\\12\\FATTELE12.021!\r\nIl documento non e' "
+        "stato importato";
+    int sguardi = 0;
+    for (int k = 0; k == 0 || k <= sguardi; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k));
+        a.scrivi(archivioFatture, tre);
+        seleziona(Fattura{});
+        completa();
+        const auto prima = albero(a.root.path());
+        const std::size_t primo = a.desktop.boxes().size();
+        a.desktop.answer(ui::mb::OK);
+        a.desktop.answer(ui::mb::OK);
+        platform::FaultPlan piano{.failLookAt = k};
+        a.files.injectFaults(&piano);
+        d->click("Command1");
+        a.files.injectFaults(nullptr);
+        if (k == 0) sguardi = piano.looks;
+        const std::vector<std::string> t = testiDa(primo);
+        const std::string archivio = a.leggi(archivioFatture);
+        ASSERT_GE(archivio.size(), tre.size());
+        EXPECT_EQ(archivio.substr(0, tre.size()), tre);
+        if (archivio.size() > tre.size()) {
+            EXPECT_EQ(archivio.substr(tre.size()).substr(264, 25), blanks("fattura.xml", 25));
+            EXPECT_EQ(t, std::vector<std::string>{"Documento correttamente importato, protocollo n. 4"});
+        } else {
+            EXPECT_NE(k, 0);
+            EXPECT_EQ(albero(a.root.path()), prima);
+            ASSERT_EQ(t.size(), 2u);
+            EXPECT_EQ(t[0].rfind("Errore tipo  57 nell'apertura del  file binario" + archivioFatture, 0), 0u)
+                << t[0];
+            EXPECT_EQ(t[1], rifiuto);
+        }
+    }
+    EXPECT_GE(sguardi, 3);
+}
+
+}  // namespace

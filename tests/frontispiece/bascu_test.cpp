@@ -414,7 +414,7 @@ TEST_F(BascuTest, AReadOnlyRootShowsTheDataAndASaveSaysWhyItWasNotSaved) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     ASSERT_EQ(a.desktop.boxes().size(), 1u) << "one box for one refusal";
     const std::string& testo = a.desktop.boxes()[0].text;
-    EXPECT_EQ(testo.rfind("Errore di lettura tipo  70 nel file binario ", 0), 0u) << testo;
+    EXPECT_EQ(testo.rfind("Errore di scrittura tipo  70 nel file binario ", 0), 0u) << testo;
     const std::string fine = "FCU7.020 al record  1: file in sola lettura. I dati non sono stati salvati";
     EXPECT_EQ(testo.substr(testo.size() - std::min(testo.size(), fine.size())), fine) << testo;
     EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);

@@ -5,11 +5,15 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "file_immutabile.h"
@@ -641,6 +645,346 @@ TEST_F(FilesTest, ListGivesTheNamesAsStored) {
     root.folder("c/dati/sub");
     EXPECT_EQ(files.list("\\DATI"), (std::vector<std::string>{"B.txt", "a.txt", "sub"}));
     EXPECT_TRUE(files.list("\\manca").empty());
+}
+
+// The state of every entry below a host folder: a file with its bytes, a folder, a link where it
+// leads. Nothing is missed.
+std::map<std::string, std::string> stato(const std::filesystem::path& radice) {
+    std::map<std::string, std::string> s;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(radice)) {
+        const std::string nome = e.path().lexically_relative(radice).generic_string();
+        if (e.is_symlink())
+            s[nome] = "-> " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            s[nome] = "<folder>";
+        else
+            s[nome] = TempRoot::readHost(e.path());
+    }
+    return s;
+}
+
+// Every look at an entry is counted, and the one planned fails alone with the host's error: the
+// stat of the name, each component's look-up when the path is matched without regard to case,
+// and the listing of a folder to find a name spelt otherwise. A look that fails is never "missing":
+// lookUp says why it could not tell, and the old questions say no more than "not known to be there".
+TEST_F(FilesTest, APlannedLookFailsAloneAndIsNeverTakenForMissing) {
+    root.file("c/dati/fcu7.020", "rows");
+    root.folder("c/dati/sub");
+    struct Case {
+        const char* win;
+        Entry entry;
+        std::int64_t length;
+    };
+    const Case cases[] = {
+        {"\\DATI\\FCU7.020", Entry::file, 4},      {"\\dati\\fcu7.020", Entry::file, 4},
+        {"\\Dati\\Sub", Entry::folder, -1},        {"\\dati\\FCU8.020", Entry::missing, -1},
+        {"\\manca\\FCU7.020", Entry::missing, -1}, {"\\dati\\fcu7.020\\x", Entry::missing, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        FaultPlan conta;
+        files.injectFaults(&conta);
+        Entry entry = Entry::other;
+        std::int64_t length = 99;
+        EXPECT_FALSE(files.lookUp(c.win, entry, &length));
+        files.injectFaults(nullptr);
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_EQ(length, c.length);
+        ASSERT_GT(conta.looks, 1) << "the components and the name";
+        EXPECT_EQ(conta.calls + conta.reads, 0);
+        for (int k = 1; k <= conta.looks; ++k) {
+            SCOPED_TRACE("look " + std::to_string(k));
+            // Each question on a world of its own whose look k fails.
+            const auto conPiano = [this, k](const auto& domanda) {
+                FaultPlan piano{.failLookAt = k};
+                files.injectFaults(&piano);
+                const auto risposta = domanda();
+                files.injectFaults(nullptr);
+                return risposta;
+            };
+            entry = Entry::missing;
+            const FileError e = conPiano([&] { return files.lookUp(c.win, entry, &length); });
+            EXPECT_EQ(e.number, err::deviceIo);
+            EXPECT_NE(entry, Entry::missing) << "a look that failed is never \"missing\"";
+            EXPECT_EQ(length, -1);
+            EXPECT_FALSE(conPiano([&] { return files.exists(c.win); }));
+            EXPECT_FALSE(conPiano([&] { return files.isFile(c.win); }));
+            EXPECT_EQ(conPiano([&] { return files.length(c.win); }), -1);
+        }
+    }
+    // Another error of the host is the plan's to give.
+    FaultPlan piano{.failLookAt = 1, .lookError = EACCES};
+    files.injectFaults(&piano);
+    Entry entry;
+    const FileError e = files.lookUp("\\dati\\fcu7.020", entry);
+    files.injectFaults(nullptr);
+    EXPECT_EQ(e.number, err::permissionDenied);
+    EXPECT_EQ(e.cause, Cause::noPermission);
+}
+
+// A path matched without regard to case whose folder cannot be listed (a look that fails) could
+// name an entry spelt otherwise: no file is opened, made or emptied under the name as given, each
+// look of each open failing in turn, and the root stays as it was.
+TEST_F(FilesTest, AnOpenWhoseLookFailsMakesNoFileBesideTheOneSpeltOtherwise) {
+    root.file("c/dati/fcu7.020", "the frontispiece");
+    const auto prima = stato(root.path());
+    const std::function<FileError()> aperture[] = {
+        [this] {
+            std::unique_ptr<RandomFile> f;
+            return files.openRandom("\\DATI\\FCU7.020", f);
+        },
+        [this] {
+            std::unique_ptr<RandomFile> f;
+            return files.openRecords("\\DATI\\FCU7.020", f);
+        },
+        [this] { return files.truncate("\\DATI\\FCU7.020"); },
+        [this] {
+            std::unique_ptr<TextOutput> out;
+            return files.openOutput("\\DATI\\FCU7.020", out);
+        },
+        [this] { return files.writable("\\DATI\\FCU7.020"); },
+        [this] { return files.remove("\\DATI\\FCU7.020"); },
+    };
+    for (std::size_t i = 0; i < std::size(aperture); ++i) {
+        SCOPED_TRACE("open " + std::to_string(i));
+        FaultPlan conta;  // counts, fails nothing
+        files.injectFaults(&conta);
+        root.file("c/dati/fcu7.020", "the frontispiece");
+        const int looks = [&] {
+            const FileError e = aperture[i]();
+            files.injectFaults(nullptr);
+            EXPECT_FALSE(e) << e.description;
+            return conta.looks;
+        }();
+        ASSERT_GT(looks, 0);
+        for (int k = 1; k <= looks; ++k) {
+            SCOPED_TRACE("look " + std::to_string(k));
+            root.file("c/dati/fcu7.020", "the frontispiece");
+            FaultPlan piano{.failLookAt = k};
+            files.injectFaults(&piano);
+            const FileError e = aperture[i]();
+            files.injectFaults(nullptr);
+            EXPECT_EQ(e.number, err::deviceIo);
+            EXPECT_EQ(stato(root.path()), prima);
+        }
+    }
+}
+
+// A new file takes its name only where no entry has it, in one step: a file, a folder, a link or a
+// link that leads nowhere of that name stays as it was and the commit says 58; the work file goes
+// with its object. A free name is taken, matched without regard to case in its folder.
+TEST_F(FilesTest, ANewFileTakesItsNameOnlyWhereNoneIs) {
+    root.file("c/dati/RCU7.020", "18 payment rows");
+    root.folder("c/dati/DCU7.020");
+    std::filesystem::create_symlink(root / "c/dati/RCU7.020", root / "c/dati/ACU7.020");
+    std::filesystem::create_symlink(root / "c/dati/manca", root / "c/dati/FCU9.020");
+    const auto prima = stato(root.path());
+    for (const char* nome : {"\\dati\\RCU7.020", "\\DATI\\rcu7.020", "\\dati\\DCU7.020", "\\dati\\ACU7.020",
+                             "\\dati\\FCU9.020"}) {
+        SCOPED_TRACE(nome);
+        std::unique_ptr<WorkFile> w;
+        ASSERT_FALSE(files.createWork(nome, w));
+        std::unique_ptr<RandomFile> f;
+        ASSERT_FALSE(files.openRandom(w->path(), f));
+        ASSERT_FALSE(f->writeAt(0, "empty"));
+        f.reset();
+        EXPECT_EQ(w->commitNew().number, err::fileExists);
+        EXPECT_FALSE(w->named());
+        w.reset();
+        EXPECT_EQ(stato(root.path()), prima);
+    }
+    std::unique_ptr<WorkFile> w;
+    ASSERT_FALSE(files.createWork("\\DATI\\FCU7.020", w));
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRandom(w->path(), f));
+    ASSERT_FALSE(f->writeAt(0, "$"));
+    f.reset();
+    EXPECT_FALSE(w->commitNew());
+    EXPECT_TRUE(w->named());
+    w.reset();
+    auto dopo = prima;
+    dopo["c/dati/FCU7.020"] = "$";
+    EXPECT_EQ(stato(root.path()), dopo);
+}
+
+// A pipe (one that nobody reads, too) is no file: every open for writing, the record layer's
+// random opens and the check of a name to be written refuse it with 75 at once, and never wait for
+// a reader. Run in a process of its own, which the alarm ends should an open wait.
+TEST_F(FilesTest, APipeIsRefusedAndNeverWaitedFor) {
+    const auto tubo = root / "c/dati/FCU7.020";
+    root.folder("c/dati");
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0666), 0);
+    int risposte[2];
+    ASSERT_EQ(::pipe(risposte), 0);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::alarm(60);
+        std::unique_ptr<RandomFile> f;
+        std::unique_ptr<TextOutput> out;
+        const int numeri[] = {
+            files.openRandom("\\dati\\FCU7.020", f).number, files.openRecords("\\dati\\FCU7.020", f).number,
+            files.truncate("\\dati\\FCU7.020").number, files.openOutput("\\dati\\FCU7.020", out).number,
+            files.writable("\\dati\\FCU7.020").number};
+        const ssize_t n = ::write(risposte[1], numeri, sizeof numeri);
+        ::_exit(n == static_cast<ssize_t>(sizeof numeri) ? 0 : 1);
+    }
+    ::close(risposte[1]);
+    int numeri[5] = {};
+    const ssize_t letti = ::read(risposte[0], numeri, sizeof numeri);
+    ::close(risposte[0]);
+    int esito = 0;
+    ASSERT_EQ(::waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(esito)) << "an open waited for the pipe (signal " << WTERMSIG(esito) << ")";
+    ASSERT_EQ(letti, static_cast<ssize_t>(sizeof numeri));
+    for (int n : numeri) EXPECT_EQ(n, err::pathFileAccess);
+    struct stat st;
+    ASSERT_EQ(::lstat(tubo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left as it was";
+}
+
+// Whether a path leads into a folder: a look that fails on the way is told as such, never as "no".
+TEST_F(FilesTest, LeadsIntoTellsALookThatFailedFromNo) {
+    root.file("c/vrel/vr770/2020/dati/FCU7.020", "frontispiece");
+    root.folder("c/altrove");
+    std::filesystem::create_symlink(root / "c/vrel/vr770/2020/dati/FCU7.020", root / "c/altrove/fornitura");
+    const auto archivio = [](std::string_view n) { return n == "FCU7.020"; };
+    struct Case {
+        const char* win;
+        const char* folder;
+        bool leads;
+    };
+    const Case cases[] = {
+        {"c:\\VREL\\VR770\\2020\\DATI\\fcu7.020", "c:\\vrel\\vr770\\2020\\DATI", true},
+        {"c:\\altrove\\fornitura", "c:\\vrel\\vr770\\2020\\DATI", true},
+        {"c:\\altrove\\FCU7.020", "c:\\vrel\\vr770\\2020\\DATI", false},
+        {"c:\\vrel\\vr770\\2020\\DATI\\FCU7.020", "c:\\vrel\\vr770\\2019\\DATI", false},
+        {"c:\\vrel\\vr770\\2020\\DATI\\FCU7?.020", "c:\\vrel\\vr770\\2020\\DATI", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        FaultPlan conta;
+        files.injectFaults(&conta);
+        bool leads = !c.leads;
+        EXPECT_FALSE(files.leadsInto(c.win, c.folder, archivio, leads));
+        files.injectFaults(nullptr);
+        EXPECT_EQ(leads, c.leads);
+        for (int k = 1; k <= conta.looks; ++k) {
+            SCOPED_TRACE("look " + std::to_string(k));
+            FaultPlan piano{.failLookAt = k};
+            files.injectFaults(&piano);
+            const FileError e = files.leadsInto(c.win, c.folder, archivio, leads);
+            files.injectFaults(nullptr);
+            // Where the failed look could not change the answer, the answer comes; otherwise the
+            // error, and never a "no" for a path that leads there.
+            if (!e) {
+                EXPECT_EQ(leads, c.leads);
+            } else {
+                EXPECT_EQ(e.number, err::deviceIo);
+                EXPECT_FALSE(leads);
+            }
+            EXPECT_TRUE(e || !c.leads || leads) << "a failed look taken for no";
+        }
+    }
+}
+
+// Two runs on one set of archives: the second root reaches the first root's archives through a
+// link (a folder on the way, or the archive itself), so its drive folders are its own and its
+// start is free; the folder of the archives is held by the run that opens a file there first, by
+// the host's device and inode, and the other run's opens there fail with 55. A folder outside
+// the root that the archives' name leads to keeps working and is held the same way.
+TEST_F(FilesTest, AFolderOfArchivesIsHeldByTheRunThatOpensAFileThereFirst) {
+    root.file("c/vrel/vr770/2020/DATI/FCU7.020", "$frontispiece");
+    TempRoot altra, terza, fuori, quarta;
+    altra.folder("c");
+    std::filesystem::create_directory_symlink(root / "c/vrel", altra / "c/vrel");
+    terza.folder("c/vrel/vr770/2020/DATI");
+    std::filesystem::create_symlink(root / "c/vrel/vr770/2020/DATI/FCU7.020",
+                                    terza / "c/vrel/vr770/2020/DATI/FCU7.020");
+    FileSystem a(root.path()), b(altra.path()), c(terza.path());
+    std::unique_ptr<RootLock> la, lb, lc;
+    ASSERT_FALSE(a.lockRoot(la));
+    ASSERT_FALSE(b.lockRoot(lb)) << "a root of its own";
+    ASSERT_FALSE(c.lockRoot(lc));
+    const std::string fcu = "c:\\vrel\\vr770\\2020\\DATI\\FCU7.020";
+    std::unique_ptr<RandomFile> fa, fb, fc;
+    ASSERT_FALSE(a.openRecords(fcu, fa));
+    for (const FileSystem* altro : {&b, &c}) {
+        const FileError e = altro->openRecords(fcu, fb);
+        EXPECT_EQ(e.number, err::alreadyOpen);
+        EXPECT_EQ(e.cause, Cause::inUse);
+        EXPECT_EQ(fb, nullptr);
+        EXPECT_EQ(altro->truncate(fcu).number, err::alreadyOpen);
+        // A work file in a folder of its own is made; it cannot take the held archive's name.
+        std::unique_ptr<WorkFile> w;
+        const FileError lavoro = altro->createWork(fcu, w);
+        if (altro == &b) {
+            EXPECT_EQ(lavoro.number, err::alreadyOpen);
+        } else {
+            ASSERT_FALSE(lavoro);
+            EXPECT_EQ(w->commit().number, err::alreadyOpen);
+            EXPECT_EQ(w->commitNew().number, err::alreadyOpen);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(terza / "c/vrel/vr770/2020/DATI/FCU7.020"));
+    EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
+    // The run goes on in its own folders; a second open of its own is free.
+    ASSERT_FALSE(a.openRecords(fcu, fc));
+    ASSERT_FALSE(fa->writeDurable(0, "$"));
+    ASSERT_FALSE(b.makeFolders("c:\\tmp"));
+    std::unique_ptr<RandomFile> proprio;
+    EXPECT_FALSE(b.openRandom("c:\\tmp\\x.dat", proprio));
+
+    // The first run ends: the second takes the folder, and a third one is refused in turn.
+    fa.reset();
+    fc.reset();
+    la.reset();
+    ASSERT_FALSE(b.openRecords(fcu, fb));
+    EXPECT_EQ(c.openRecords(fcu, fc).number, err::alreadyOpen);
+    fb.reset();
+    lb.reset();
+    lc.reset();
+
+    // Archives that lie outside the root, through a link of the user's: they open, and they are
+    // held against another root that reaches them.
+    fuori.file("DATI/FCU7.020", "$outside");
+    std::filesystem::create_directories(altra / "d/vrel/vr770/2020");
+    std::filesystem::create_directory_symlink(fuori / "DATI", altra / "d/vrel/vr770/2020/DATI");
+    std::filesystem::create_directories(quarta / "d/vrel/vr770/2020");
+    std::filesystem::create_directory_symlink(fuori / "DATI", quarta / "d/vrel/vr770/2020/DATI");
+    FileSystem d(quarta.path());
+    std::unique_ptr<RootLock> ld;
+    ASSERT_FALSE(b.lockRoot(lb));
+    ASSERT_FALSE(d.lockRoot(ld));
+    const std::string fuoriFcu = "d:\\vrel\\vr770\\2020\\DATI\\FCU7.020";
+    ASSERT_FALSE(b.openRecords(fuoriFcu, fb));
+    std::string letto;
+    EXPECT_FALSE(fb->readAt(0, 100, letto));
+    EXPECT_EQ(letto, "$outside");
+    EXPECT_EQ(d.openRecords(fuoriFcu, fc).number, err::alreadyOpen);
+}
+
+// A bind mount of the first root's archives' folder into a second root: the same folder to the
+// host (device and inode), so it is held the same way. Mounting needs the privilege to do so.
+TEST_F(FilesTest, AFolderOfArchivesBoundIntoAnotherRootIsHeldToo) {
+    root.file("c/vrel/vr770/2020/DATI/FCU7.020", "$frontispiece");
+    TempRoot altra;
+    const auto punto = altra.folder("c/vrel/vr770/2020/DATI");
+    if (::mount((root / "c/vrel/vr770/2020/DATI").c_str(), punto.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "this host does not let the test mount a folder";
+    struct Smonta {
+        std::filesystem::path punto;
+        ~Smonta() { ::umount2(punto.c_str(), MNT_DETACH); }
+    } smonta{punto};
+    FileSystem b(altra.path());
+    std::unique_ptr<RootLock> la, lb;
+    ASSERT_FALSE(files.lockRoot(la));
+    ASSERT_FALSE(b.lockRoot(lb));
+    const std::string fcu = "c:\\vrel\\vr770\\2020\\DATI\\FCU7.020";
+    std::unique_ptr<RandomFile> fa, fb;
+    ASSERT_FALSE(files.openRecords(fcu, fa));
+    EXPECT_EQ(b.openRecords(fcu, fb).number, err::alreadyOpen);
+    EXPECT_EQ(b.truncate(fcu).number, err::alreadyOpen);
+    EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
 }
 
 }  // namespace

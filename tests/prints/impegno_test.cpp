@@ -402,8 +402,8 @@ TEST_F(ImpegnoTest, ALetterFromAnArchiveThatCannotBeOpenedIsNotPrinted) {
         std::string archivio;
         int boxLivello;     // the boxes shown before the print's own
         std::string detto;  // the archive as the box names it
-    } casi[] = {{"ImpeCU", soggetti, 0, soggetti},
-                {"Impe77", soggetti, 0, soggetti},
+    } casi[] = {{"ImpeCU", soggetti, 1, soggetti},
+                {"Impe77", soggetti, 1, soggetti},
                 {"ImpeCU", fcu, 2, fcu},
                 {"Impe77", fcu, 2, "D:\\vrel\\vr770\\2020\\dati\\FCU7.020"}};  // its fixed folder
     for (const Caso& c : casi) {

@@ -4,6 +4,7 @@
 #include "recordfiles/archivi.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -101,7 +102,7 @@ TEST_F(ArchiviTest, ARecordLongerThanTheRecordLengthIsRefused) {
     scrivi(1, std::string(800, '1'));
     scrivi(2, std::string(800, '2'));
     a.desktop.expect(
-        "Errore di lettura tipo  59 nel file binario " + p + " al record  1. I dati non sono stati salvati",
+        "Errore di scrittura tipo  59 nel file binario " + p + " al record  1. I dati non sono stati salvati",
         "rp2020");
     scrivi(1, std::string(801, 'X'));
     EXPECT_EQ(leggi(1), std::string(800, '1'));
@@ -159,7 +160,7 @@ TEST_F(ArchiviTest, RecordNumberZeroOrBelowIsAnErrorNotACorruption) {
     for (long long n : numeri) {
         SCOPED_TRACE(n);
         const std::string testo =
-            "Errore di lettura tipo  63 nel file binario " + p + " al record  " + std::to_string(n);
+            "Errore di scrittura tipo  63 nel file binario " + p + " al record  " + std::to_string(n);
         a.desktop.expect(testo, "rp2020");  // the placing
         a.desktop.expect(testo + ". I dati non sono stati salvati", "rp2020");
         scrivi(n, "danno");
@@ -176,7 +177,7 @@ TEST_F(ArchiviTest, APositionBeyondThirtyTwoBitsIsRefused) {
     a.desktop.answer(ui::mb::OK);  // transfer
     scrivi(400000, "$");
     EXPECT_EQ(a.files.length(p), 0);
-    EXPECT_EQ(a.desktop.boxes().front().text.find("Errore di lettura tipo  6 "), 0u);
+    EXPECT_EQ(a.desktop.boxes().front().text.find("Errore di scrittura tipo  6 "), 0u);
 }
 
 TEST_F(ArchiviTest, ReopeningAChannelClosesWhatWasOpenOnIt) {
@@ -187,6 +188,76 @@ TEST_F(ArchiviTest, ReopeningAChannelClosesWhatWasOpenOnIt) {
     EXPECT_EQ(leggi(1), "BBBB");
     chiudiArchivi(a.m);
     for (const auto& f : a.m.file) EXPECT_FALSE(f);
+}
+
+// A pipe where an archive or a table should be (one that nobody writes or reads, too) is no file:
+// the open, the creation and the table's open each refuse it with 75 at once and never wait for it,
+// and it stays as it was.
+TEST_F(ArchiviTest, APipeAsAnArchiveOrATableIsRefusedAndNeverWaitedFor) {
+    const std::string p = dati + "\\FCU7.020";
+    const std::string t = "D:\\vrel\\tabcom\\comici.dat";
+    a.cartella("D:\\vrel\\tabcom");
+    std::filesystem::path tubo, tabella;
+    ASSERT_FALSE(a.files.map(p, tubo));
+    ASSERT_FALSE(a.files.map(t, tabella));
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(tabella.c_str(), 0666), 0);
+    const auto prima = testing_support::istantanea(a.root.path());
+    a.desktop.expect("Errore tipo  75 nell'apertura del  file binario" + p, "rp2020");
+    apri(1, p, 1200);
+    EXPECT_FALSE(a.m.file[1]);
+    impostaCanale(a.m, 1, p, 1200);
+    a.desktop.expect("Errore tipo  75 nella creazione del file ", "rp2020");
+    creaArchivio(a.m);
+    impostaCanale(a.m, 10, t, 164);
+    a.desktop.expect("Errore tipo  75 nell'apertura del  file binario" + t, "rp2020");
+    EXPECT_FALSE(apriTabella(a.m, true));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
+}
+
+// A look that fails is told with the file and the error, never as a missing file: the check of a
+// name, and the open of a table, which then names no table as missing.
+TEST_F(ArchiviTest, ALookThatFailsIsToldAndNeverTakenForAMissingFile) {
+    const std::string t = "D:\\vrel\\tabcom\\comici.dat";
+    a.scrivi(t, "$H501ROMA");
+    platform::FaultPlan piano{.failLookAt = 1};
+    a.files.injectFaults(&piano);
+    platform::Entry voce = platform::Entry::missing;
+    a.desktop.expect("Errore tipo  57 nel controllo del file " + t, "rp2020");
+    EXPECT_FALSE(controllaFile(a.m, t, voce));
+    EXPECT_NE(voce, platform::Entry::missing);
+    piano = platform::FaultPlan{.failLookAt = 1};
+    impostaCanale(a.m, 10, t, 164);
+    a.desktop.expect("Errore tipo  57 nel controllo del file " + t, "rp2020");
+    EXPECT_FALSE(apriTabella(a.m, true));
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(controllaFile(a.m, t, voce));
+    EXPECT_EQ(voce, platform::Entry::file);
+    EXPECT_TRUE(controllaFile(a.m, "D:\\vrel\\tabcom\\manca.dat", voce));
+    EXPECT_EQ(voce, platform::Entry::missing);
+    EXPECT_EQ(a.leggi(t), "$H501ROMA");
+}
+
+// A read that fails says it was a read; a write that fails says it was a write.
+TEST_F(ArchiviTest, AFailedReadAndAFailedWriteSayWhichTheyWere) {
+    const std::string p = dati + "\\DCU7.020";
+    a.scrivi(p, std::string(6000, 'd'));
+    platform::FaultPlan piano{.failAt = 1, .failReadAt = 1};
+    a.files.injectFaults(&piano);
+    apri(1, p, 6000);  // the file takes the plan when it is opened
+    a.desktop.expect("Errore di lettura tipo  57 nel file binario " + p + " al record  1", "rp2020");
+    a.m.bufrec[1] = "prima";
+    EXPECT_EQ(leggi(1), "prima");
+    a.desktop.expect(
+        "Errore di scrittura tipo  57 nel file binario " + p + " al record  1. I dati non sono stati salvati",
+        "rp2020");
+    scrivi(1, std::string(6000, 'X'));
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.leggi(p), std::string(6000, 'd'));
 }
 
 TEST_F(ArchiviTest, PathsAreMatchedWithoutRegardToCase) {
@@ -212,7 +283,7 @@ void archivioDipendenti(Ambiente& a) {
     a.scrivi(dcu, dipendente('1') + std::string(455, ' ') + dipendente('2'));
 }
 std::string nonSalvato(const std::string& percorso, int errore, int record, const std::string& causa) {
-    return "Errore di lettura tipo  " + std::to_string(errore) + " nel file binario " + percorso +
+    return "Errore di scrittura tipo  " + std::to_string(errore) + " nel file binario " + percorso +
            " al record  " + std::to_string(record) + causa + ". I dati non sono stati salvati";
 }
 
@@ -424,3 +495,50 @@ TEST(SalvataggioGuasto, EverySystemCallOfASaveThatFailsLeavesTheFilesAsBeforeAnd
         }
     }
 }
+
+namespace {
+
+// Two runs on one set of archives: run B's root reaches run A's archives through a link of its
+// data folder (its drive folder is its own, so its start is free). Run A has the frontispiece page
+// open (record 1 read); run B's page cannot open the file nor save over it, and says why; run A's
+// save holds. Without the hold, both saves said done and B's change was lost under A's.
+TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThem) {
+    const std::string fcu = dati + "\\FCU7.020";
+    Ambiente a, b;
+    a.scrivi(fcu, "$" + std::string(1199, 'a'));
+    b.cartella("D:\\");
+    std::filesystem::path vrelA, vrelB;
+    ASSERT_FALSE(a.files.map("D:\\vrel", vrelA));
+    ASSERT_FALSE(b.files.map("D:\\vrel", vrelB));
+    std::filesystem::create_directory_symlink(vrelA, vrelB);
+    std::unique_ptr<platform::RootLock> presaA, presaB;
+    ASSERT_FALSE(a.files.lockRoot(presaA));
+    ASSERT_FALSE(b.files.lockRoot(presaB)) << "the second root is a root of its own";
+
+    impostaCanale(a.m, 2, fcu, 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    a.m.numrec = 1;
+    ASSERT_TRUE(leggiRecord(a.m));
+
+    impostaCanale(b.m, 2, fcu, 1200);
+    b.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + fcu +
+                         ": in uso da un'altra esecuzione del programma",
+                     "rp2020");
+    EXPECT_FALSE(apriArchivio(b.m));
+    b.m.numrec = 1;
+    b.m.bufscr[2] = "$" + std::string(1199, 'b');
+    const std::string scrittura = "Errore di scrittura tipo  52 nel file binario " + fcu + " al record  1";
+    b.desktop.expect(scrittura, "rp2020");  // the placing
+    b.desktop.expect(scrittura + ". I dati non sono stati salvati", "rp2020");
+    EXPECT_FALSE(scriviRecord(b.m));
+    EXPECT_EQ(b.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'a'));
+
+    a.m.bufscr[2] = "$" + std::string(1199, 'A');
+    EXPECT_TRUE(scriviRecord(a.m));
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'A'));
+}
+
+}  // namespace

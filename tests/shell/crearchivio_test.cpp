@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ambiente.h"
@@ -298,6 +299,7 @@ TEST(CrearchivioSulDisco, EveryFailingCallLeavesTheRootAsBeforeOrAfterAndSaysWhi
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             const auto ora = testing_support::istantanea(a.root.path());
             const std::vector<std::string> t = testi(a);
+            for (const auto& x : t) std::printf("   %s\n", x.c_str());
             ASSERT_FALSE(t.empty());
             EXPECT_EQ(t.front(), "Archivio " + file("RCU", 3) + " Gia' esistente");
             if (ora == dopo) {
@@ -316,6 +318,52 @@ TEST(CrearchivioSulDisco, EveryFailingCallLeavesTheRootAsBeforeOrAfterAndSaysWhi
     // Three work files made, the frontispiece written, each of the three flushed, renamed and its
     // folder flushed: every one of them was failed once.
     EXPECT_GE(chiamate, 12);
+}
+
+// Each look at an entry that the proposal and the creation make fails in turn (EIO, as a damaged
+// disk fails a stat): a file that could not be looked at is never taken for a missing one. Code 3's
+// payments file, which a deletion kept with its 18 rows, stays as it was; the root is as before,
+// with a box that names the file and the error and no success, or as after, with the success.
+TEST(CrearchivioSulDisco, EveryLookThatFailsLeavesTheRootAsBeforeOrAfterAndNeverTakesAFileForMissing) {
+    std::string righe;
+    for (int n = 1; n <= 18; ++n) righe += "$" + std::string(299, 'r');
+    testing_support::Prova prova;
+    prova.prepara = [&righe](Ambiente& a) {
+        avvia(a);
+        cu(a, 1, "ROSSI", "");
+        cu(a, 2, "BIANCHI", "");
+        a.scrivi(file("RCU", 3), righe);
+    };
+    prova.esegui = [](Ambiente& a, const platform::FaultPlan&) {
+        for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
+        crearchivio f(a.m);
+        auto& e = a.desktop.open(f);
+        e.click("Command2");
+        e.click("command3");
+    };
+    const int sguardi = testing_support::ogniSguardoFallisce(
+        prova, [&righe](Ambiente& a, const platform::FaultPlan& piano,
+                        const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
+            SCOPED_TRACE("look " + std::to_string(piano.failLookAt));
+            const auto ora = testing_support::istantanea(a.root.path());
+            const std::vector<std::string> t = testi(a);
+            EXPECT_EQ(a.leggi(file("RCU", 3)), righe);
+            if (ora == dopo) {
+                EXPECT_EQ(
+                    t, (std::vector<std::string>{"Archivio " + file("RCU", 3) + " Gia' esistente", creati}));
+                return;
+            }
+            EXPECT_EQ(ora, prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+            EXPECT_EQ(std::count(t.begin(), t.end(), creati), 0);
+            // A box names the file whose look (or whose open) failed, with the error.
+            EXPECT_TRUE(std::any_of(t.begin(), t.end(),
+                                    [](const std::string& x) {
+                                        return x.starts_with("Errore tipo  57 nel") &&
+                                               x.find(dati + "\\") != std::string::npos;
+                                    }) ||
+                        std::count(t.begin(), t.end(), "Errore tipo  57 nella creazione del file ") == 1);
+        });
+    EXPECT_GE(sguardi, 8) << "the four archives and the folders on their way";
 }
 
 // Killed at each call that changes the disk in turn: the CU is whole or not there (the empty

@@ -23,6 +23,8 @@ Istantanea istantanea(const fs::path& root) {
             stato[nome] = "<collegamento " + fs::read_symlink(it->path(), ec).string() + ">";
         } else if (it->is_directory(ec)) {
             stato[nome] = "<cartella>";
+        } else if (!it->is_regular_file(ec)) {
+            stato[nome] = "<altro>";  // a pipe or a device: never opened, which could wait for ever
         } else {
             std::ifstream in(it->path(), std::ios::binary);
             stato[nome] = std::string(std::istreambuf_iterator<char>(in), {});
@@ -49,12 +51,16 @@ std::string nonComePrimaNeDopo(const Istantanea& prima, const Istantanea& ora, c
     return diversi;
 }
 
-int ogniChiamataFallisce(
-    const Prova& prova,
-    const std::function<void(Ambiente&, const platform::FaultPlan&, const Istantanea& prima,
-                             const Istantanea& dopo)>& verifica) {
+namespace {
+
+// The run without failure (the states before and after, and the plan's counts), then one run for
+// each step that `conta` counted, with the plan that `guasto` makes for it.
+int ogniPassoFallisce(const Prova& prova, const std::function<int(const platform::FaultPlan&)>& conta,
+                      const std::function<platform::FaultPlan(int)>& guasto,
+                      const std::function<void(Ambiente&, const platform::FaultPlan&, const Istantanea& prima,
+                                               const Istantanea& dopo)>& verifica) {
     Istantanea prima, dopo;
-    int chiamate = 0;
+    int passi = 0;
     {
         Ambiente a;
         prova.prepara(a);
@@ -63,19 +69,39 @@ int ogniChiamataFallisce(
         a.files.injectFaults(&piano);
         prova.esegui(a, piano);
         a.files.injectFaults(nullptr);
-        chiamate = piano.calls;
+        passi = conta(piano);
         dopo = istantanea(a.root.path());
     }
-    for (int k = 1; k <= chiamate; ++k) {
+    for (int k = 1; k <= passi; ++k) {
         Ambiente a;
         prova.prepara(a);
-        platform::FaultPlan piano{.failAt = k};
+        platform::FaultPlan piano = guasto(k);
         a.files.injectFaults(&piano);
         prova.esegui(a, piano);
         a.files.injectFaults(nullptr);
         verifica(a, piano, prima, dopo);
     }
-    return chiamate;
+    return passi;
+}
+
+}  // namespace
+
+int ogniChiamataFallisce(
+    const Prova& prova,
+    const std::function<void(Ambiente&, const platform::FaultPlan&, const Istantanea& prima,
+                             const Istantanea& dopo)>& verifica) {
+    return ogniPassoFallisce(
+        prova, [](const platform::FaultPlan& p) { return p.calls; },
+        [](int k) { return platform::FaultPlan{.failAt = k}; }, verifica);
+}
+
+int ogniSguardoFallisce(
+    const Prova& prova,
+    const std::function<void(Ambiente&, const platform::FaultPlan&, const Istantanea& prima,
+                             const Istantanea& dopo)>& verifica) {
+    return ogniPassoFallisce(
+        prova, [](const platform::FaultPlan& p) { return p.looks; },
+        [](int k) { return platform::FaultPlan{.failLookAt = k}; }, verifica);
 }
 
 Istantanea senzaFileDiLavoro(Istantanea stato) {

@@ -14,7 +14,8 @@
 namespace testing_support {
 
 // Every file and folder below a root, by its path relative to the root: a file with its bytes, a
-// folder as "<cartella>". Nothing is missed: work files and files nobody expects count too.
+// folder as "<cartella>", a link as where it leads, anything else (a pipe) as "<altro>". Nothing is
+// missed: work files and files nobody expects count too.
 using Istantanea = std::map<std::string, std::string>;
 Istantanea istantanea(const std::filesystem::path& root);
 
@@ -34,6 +35,13 @@ struct Prova {
 // to `verifica`. Returns the number of calls of the run without failure.
 int ogniChiamataFallisce(
     const Prova& prova, const std::function<void(Ambiente&, const platform::FaultPlan&,
+                                                 const Istantanea& prima, const Istantanea& dopo)>& verifica);
+
+// The same for the looks at an entry (platform::FaultPlan::failLookAt): the operation once with
+// every look counted, then once for each of them with that look failing (EIO, as a damaged disk
+// fails a stat). Returns the number of looks of the run without failure.
+int ogniSguardoFallisce(const Prova& prova,
+                        const std::function<void(Ambiente&, const platform::FaultPlan&,
                                                  const Istantanea& prima, const Istantanea& dopo)>& verifica);
 
 // The same state without the work files a killed run leaves behind ("~" + a name + ".tmp"): the

@@ -86,6 +86,7 @@ void finestraStampaCU::onLoad() {
     leggiDisco(m_);
     estensioneDaAnno(m_);
     leggiCUCorrente(m_);
+    if (!richiediCU(m_)) return Unload();  // no current CU: no archive of another code is opened
     m_.nomefile = m_.disco + "\\vrel\\vr770\\" + m_.anno + "\\dati";
 
     // Record 2, the archive table. A file or record that cannot be read gives blanks, never what the

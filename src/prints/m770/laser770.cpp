@@ -6,6 +6,7 @@
 #include "recordfiles/testo.h"
 #include "records/frontespizio770.h"
 #include "records/tabellaArchivi.h"
+#include "shell/cercaCU.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void laser770::onLoad() {
     estensioneDaAnno(m_);
     // The data drive, the current CU, channel 1 on its FCU file.
     const std::string fcu = apriFrontespizio770(m_);
+    if (!richiediCU(m_)) return Unload();  // no current CU: no archive of another code is opened
     percorsoFCU = fcu;
     percorsoStampa = m_.disco + "\\vrel\\vr770\\" + m_.anno + "\\770out.pdf";
 
