@@ -121,7 +121,9 @@ TEST(DiscoAllAvvio, ADriveFileThatCannotBeReadRefusesTheStart) {
         a.files.injectFaults(nullptr);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         EXPECT_EQ(a.desktop.boxes().size(), c.box.empty() ? 0u : 1u);
-        if (!c.box.empty()) EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Critical);
+        if (!c.box.empty()) {
+            EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Critical);
+        }
         EXPECT_EQ(a.m.disco, c.disco);
         EXPECT_EQ(testing_support::istantanea(a.root.path()), prima) << "the start writes nothing";
     }
@@ -244,7 +246,7 @@ TEST(CUCorrente, WithNoCurrentCUTheWindowsSaySoAndMakeNoFile) {
              std::filesystem::remove(host(a, dcuDat));
              ASSERT_EQ(::mkfifo(host(a, dcuDat).c_str(), 0666), 0);
          }},
-        {"a read that fails", [](Ambiente& a, platform::FaultPlan& p) { p.failReadAt = 2; }},
+        {"a read that fails", [](Ambiente&, platform::FaultPlan& p) { p.failReadAt = 2; }},
     };
     struct Finestra {
         const char* nome;

@@ -503,7 +503,6 @@ namespace {
 // open (record 1 read); run B's page cannot open the file nor save over it, and says why; run A's
 // save holds. Without the hold, both saves said done and B's change was lost under A's.
 TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThem) {
-    const std::string fcu = dati + "\\FCU7.020";
     Ambiente a, b;
     a.scrivi(fcu, "$" + std::string(1199, 'a'));
     b.cartella("D:\\");

@@ -33,7 +33,7 @@ void prepara(Ambiente& a) {
 // answers "free" for an archive's name, and the supply writer refuses it, saying that the name could
 // not be checked, before it writes anything.
 TEST(NomiRiservati, ANameWhoseLookFailsIsRefusedAndTheArchiveStaysAsItWas) {
-    for (const std::string percorso :
+    for (const std::string& percorso :
          {fcu, cu_fixture::dati + "\\fcu7.020", std::string("D:\\uscite\\FCU7.020")}) {
         SCOPED_TRACE(percorso);
         Ambiente conta;
