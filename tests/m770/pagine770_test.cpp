@@ -324,8 +324,9 @@ TEST_F(Pagine770Test, ASaveOnAReadOnlyFrontispieceIsRefusedWithOneBox) {
 }
 
 // A page saves records 1 and 3 as one: each call of the save that changes the disk fails in turn,
-// and every time the root is as before, with the record layer's box, or as after, with the
-// success box; never record 1 new and record 3 old.
+// and every time the root is as before, with the record layer's box, or as after; never record 1
+// new and record 3 old. As after is the save's success, save for a failure of the last call, the
+// folder's flush once the file has its new content, which is told as a failure all the same.
 TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
     testing_support::Prova prova;
     prova.prepara = [](testing_support::Ambiente& a) {
@@ -345,21 +346,67 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
     };
-    const int chiamate = testing_support::ogniChiamataFallisce(
-        prova, [](testing_support::Ambiente& a, const platform::FaultPlan& piano,
-                  const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
+    int chiamate = 0;
+    chiamate = testing_support::ogniChiamataFallisce(
+        prova,
+        [&chiamate](testing_support::Ambiente& a, const platform::FaultPlan& piano,
+                    const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             const auto ora = testing_support::istantanea(a.root.path());
             ASSERT_EQ(a.desktop.boxes().size(), 2u);
             const std::string& t = a.desktop.boxes().back().text;
-            if (ora == dopo) {
-                EXPECT_EQ(t, memorizzato);
-            } else {
-                EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
-                EXPECT_TRUE(t.ends_with(". I dati non sono stati salvati")) << t;
-            }
+            const bool ultima = piano.failAt == 5;
+            EXPECT_TRUE(ora == (ultima ? dopo : prima))
+                << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+            EXPECT_TRUE(t.ends_with(". I dati non sono stati salvati")) << t;
         });
-    EXPECT_EQ(chiamate, 3) << "two writes, one flush";
+    EXPECT_EQ(chiamate, 5) << "the work file made, written, flushed, renamed, the folder flushed";
+}
+
+// The process killed at each call of a page's save that changes the disk (kill -9, a power cut):
+// the frontispiece file holds both new records or both old ones, never the new record 1 with the
+// old record 3; a work file left on the way is the next save's to remove.
+TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
+    auto prepara = [](testing_support::Ambiente& a) {
+        avvia(a);
+        a.scrivi(dcuDat, "$7");
+        scriviCU(a, 7, record1Cu(), tabella14);
+        a.scrivi(file("FCU", 7), a.leggi(file("FCU", 7)) + std::string(1200 - 14, ' ') + record3({}));
+    };
+    auto salva = [](testing_support::Ambiente& a) {
+        rap770 w(a.m);
+        ui::Driver& d = a.desktop.open(w);
+        d.typeInto("tx", 16, "11111111111");  // record 1
+        d.typeInto("tx", 2, "ROSSI");         // record 3
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        a.desktop.expect(memorizzato, titolo);
+        d.click("conferma");
+        chiudiArchivi(a.m);
+    };
+    testing_support::Istantanea prima, dopo;
+    {
+        testing_support::Ambiente a;
+        prepara(a);
+        prima = testing_support::istantanea(a.root.path());
+        salva(a);
+        dopo = testing_support::istantanea(a.root.path());
+        ASSERT_FALSE(a.desktop.boxes().empty());
+        ASSERT_EQ(a.desktop.boxes().back().text, memorizzato);
+    }
+    int uccisi = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        testing_support::Ambiente a;
+        prepara(a);
+        if (!testing_support::uccisoAllaChiamata(a, salva, k)) break;
+        ++uccisi;
+        const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
+        EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
+        const std::string r1 = record(a, 7), r3 = record(a, 7, 3);
+        EXPECT_EQ(r1.substr(133, 11) == "11111111111", r3.substr(311, 5) == "ROSSI")
+            << "one record without the other";
+    }
+    EXPECT_EQ(uccisi, 5);
 }
 
 // The bonus-credit page runs the representative page's routines over its three boxes.
