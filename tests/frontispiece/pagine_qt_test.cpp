@@ -1,7 +1,7 @@
 // The three frontispiece pages handing over to one another on the real screen (Qt's offscreen
 // platform): page 1 opened from the main window's menu, on to the intermediary and quadro CT pages
-// shown without the modal flag, back again, and page 1 shown modally from page 2, with real
-// mouse events; every page closed along the way goes without harm to the one that follows.
+// and back again, each page shown in the place of the one it follows, with real mouse events;
+// every page closed along the way goes without harm to the one that follows.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
-#include "frontispiece/bascu.h"
+#include "app/registro.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
 #include "schermo.h"
@@ -24,7 +24,7 @@ using namespace testing_support;
 
 struct SchermoFrontespizio : Schermo {
     SchermoFrontespizio() {
-        m.finestre.registra("bascu", [](Modulo& modulo) { return std::make_unique<bascu>(modulo); });
+        registraFinestre(m.finestre);
         files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
         files.makeFolders("d:\\vrel\\tabcom");
         scrivi("c:\\disco.ute", "D:");
@@ -39,6 +39,8 @@ void assesta() {
     QCoreApplication::processEvents();
 }
 
+// Each page shown modally in its turn, one open at a time: the menu opens page 1, avanti and
+// indietro lead on and back, and the last indietro returns to the main window.
 TEST(PagineQt, ThePagesHandOverToOneAnother) {
     SchermoFrontespizio s;
     QtScriptRunner runner(s.desktop);
@@ -46,40 +48,33 @@ TEST(PagineQt, ThePagesHandOverToOneAnother) {
     s.desktop.show(principale);
     QtDriver d(s.desktop, principale);
 
-    runner.onModal("bascu", [](ui::Driver& p) {
-        EXPECT_EQ(p.box("Tx", 47).text(), "7");
-        p.click("avanti");
-    });
+    std::vector<std::string> aperte;
+    const auto passo = [&](const char* bottone) {
+        return [&aperte, &s, bottone](ui::Driver& p) {
+            // One page of the chain open at a time.
+            for (const char* nome : {"bascu", "inter", "quact"})
+                if (nome != p.form().name()) EXPECT_EQ(s.desktop.loadedForm(nome), nullptr) << nome;
+            aperte.push_back(p.form().name());
+            p.click(bottone);
+        };
+    };
+    runner.onModal("bascu", passo("avanti"));
+    runner.onModal("inter", passo("avanti"));
+    runner.onModal("quact", passo("indietro"));
+    runner.onModal("inter", passo("indietro"));
+    runner.onModal("bascu", passo("indietro"));
     d.menu("frontespizio");
     assesta();
-    ui::Form* inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
-    EXPECT_NE(s.desktop.windowOf(*inter), nullptr);
-
-    QtDriver(s.desktop, *inter).click("avanti");
-    assesta();
-    EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
-    ui::Form* quact = s.desktop.loadedForm("quact");
-    ASSERT_NE(quact, nullptr);
-
-    QtDriver(s.desktop, *quact).click("indietro");
-    assesta();
-    EXPECT_EQ(s.desktop.loadedForm("quact"), nullptr);
-    inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
-
-    runner.onModal("bascu", [](ui::Driver& p) { p.click("indietro"); });
-    QtDriver(s.desktop, *inter).click("indietro");
-    assesta();
-    EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
-    EXPECT_EQ(s.desktop.loadedForm("bascu"), nullptr);
+    EXPECT_EQ(aperte, (std::vector<std::string>{"bascu", "inter", "quact", "inter", "bascu"}));
+    for (const char* nome : {"bascu", "inter", "quact"})
+        EXPECT_EQ(s.desktop.loadedForm(nome), nullptr) << nome;
     EXPECT_TRUE(principale.loaded());
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     principale.Unload();
 }
 
-// Paging between the first two pages again and again: each showing of page 1 runs at the same
+// Paging between the first two pages again and again: each showing of a page runs at the same
 // depth of event loops as the first, so no round trip leaves a modal loop open beneath the next.
 TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
     SchermoFrontespizio s;
@@ -89,29 +84,22 @@ TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
     QtDriver d(s.desktop, principale);
 
     std::vector<int> livelli;
-    const auto avanti = [&livelli](ui::Driver& p) {
-        livelli.push_back(QThread::currentThread()->loopLevel());
-        p.click("avanti");
+    const auto vai = [&livelli](const char* bottone) {
+        return [&livelli, bottone](ui::Driver& p) {
+            livelli.push_back(QThread::currentThread()->loopLevel());
+            p.click(bottone);
+        };
     };
-    runner.onModal("bascu", avanti);
+    for (int giro = 0; giro < 5; ++giro) {
+        runner.onModal("bascu", vai("avanti"));
+        runner.onModal("inter", vai("indietro"));
+    }
+    runner.onModal("bascu", vai("indietro"));
     d.menu("frontespizio");
     assesta();
-    for (int giro = 0; giro < 4; ++giro) {
-        ui::Form* inter = s.desktop.loadedForm("inter");
-        ASSERT_NE(inter, nullptr) << "round trip " << giro;
-        runner.onModal("bascu", avanti);
-        QtDriver(s.desktop, *inter).click("indietro");
-        assesta();
-        EXPECT_EQ(QThread::currentThread()->loopLevel(), 0) << "round trip " << giro;
-    }
-    ASSERT_EQ(livelli.size(), 5u);
+    EXPECT_EQ(QThread::currentThread()->loopLevel(), 0);
+    ASSERT_EQ(livelli.size(), 11u);
     for (int livello : livelli) EXPECT_EQ(livello, livelli.front());
-
-    ui::Form* inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
-    runner.onModal("bascu", [](ui::Driver& p) { p.click("indietro"); });
-    QtDriver(s.desktop, *inter).click("indietro");
-    assesta();
     EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
     EXPECT_EQ(s.desktop.loadedForm("bascu"), nullptr);
     EXPECT_EQ(runner.pendingScripts(), 0u);

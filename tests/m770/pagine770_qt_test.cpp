@@ -1,6 +1,7 @@
-// The three Modello 770 frontispiece pages on the real screen (Qt's offscreen platform), stacked
-// one over the other as the user opens them, with real key and mouse events: each page shows its
-// boxes where its frames put them, and the saves of all three reach the file.
+// The three Modello 770 frontispiece pages on the real screen (Qt's offscreen platform), opened one
+// from the other as the user opens them, with real key and mouse events: one page on the screen at
+// a time, the one beneath kept loaded and shown again as it was left; each page shows its boxes
+// where its frames put them, and the saves of all three reach the file.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "m770/sosti770.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "shell/catena.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -59,26 +61,29 @@ struct Schermo {
 TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
     Schermo s;
     QtScriptRunner runner(s.desktop);
+    // On the screen, the page shown and no other of the three.
+    const auto sola = [&s](ui::Driver& p) {
+        for (const char* nome : {"sosti770", "rap770", "REDAZ"}) {
+            ui::Form* f = s.desktop.loadedForm(nome);
+            const bool mostrata = f && s.desktop.windowOf(*f) && s.desktop.windowOf(*f)->isVisible();
+            EXPECT_EQ(mostrata, nome == p.form().name()) << nome;
+        }
+    };
     runner.onModal("sosti770", [&](ui::Driver& p) {
         s.foto(p.form());
+        sola(p);
         p.typeInto("Tx", 7, "ROMA");
         p.click("Command5");
-        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        runner.expect("Memorizzazione effettuata", "rp2020");
-        p.click("conferma");
-        p.click("esci");
     });
     runner.onModal("rap770", [&](ui::Driver& r) {
         s.foto(r.form());
+        sola(r);
         r.typeInto("tx", 2, "BIANCHI");
         r.click("avanti");
-        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        runner.expect("Memorizzazione effettuata", "rp2020");
-        r.click("conferma");
-        r.click("indietro");
     });
     runner.onModal("REDAZ", [&](ui::Driver& z) {
         s.foto(z.form());
+        sola(z);
         // A box inside a frame sits inside that frame's widget.
         QWidget* box = s.desktop.widgetOf(z.box("Tx", 22));
         QWidget* frame = s.desktop.widgetOf(*z.form().find("Frame5"));
@@ -90,7 +95,23 @@ TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
         z.click("conferma");
         z.click("Command1");
     });
-    s.m.apriModale("sosti770");
+    runner.onModal("rap770", [&](ui::Driver& r) {
+        sola(r);
+        EXPECT_EQ(r.box("tx", 2).text().substr(0, 7), "BIANCHI") << "shown again as it was left";
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        r.click("conferma");
+        r.click("indietro");
+    });
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        sola(p);
+        EXPECT_EQ(p.box("Tx", 7).text().substr(0, 4), "ROMA");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.click("esci");
+    });
+    mostraCatena(s.m, "sosti770");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
