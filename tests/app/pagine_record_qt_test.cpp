@@ -70,7 +70,7 @@ const Pagina pagineFrontespizio[] = {
     {"bascu", true, false},
     {"inter", true, false},
     {"quact", true, false},
-    {"tabella", true, false, nullptr, nullptr, false},
+    {"tabella", true, false},
 };
 
 // The Modello 770 frontispiece pages.
