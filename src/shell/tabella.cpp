@@ -17,6 +17,9 @@
 tabella::tabella(Modulo& m)
     : paginaRecord(m, "tabella", "Tabella archivi", 8715, 4290,
                    {.conferma = true, .esito = nullptr, .titolo = titoloApplicazione}) {
+    // A fixed border: the window stands at the size that holds its controls, which a smaller one
+    // would cut.
+    setFixedBorder(true);
     setCentred(true);
     auto riga = [this](const char* nome, const char* caption, int i) -> ui::TextBox& {
         ui::Label& l = label(nome, caption);

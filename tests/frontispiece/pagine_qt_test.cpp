@@ -15,7 +15,10 @@
 #include "qt_driver.h"
 #include "qt_script_runner.h"
 #include "schermo.h"
+#include "recordfiles/testo.h"
+#include "shell/catena.h"
 #include "shell/frmMain.h"
+#include "ui/keys.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -30,6 +33,10 @@ struct SchermoFrontespizio : Schermo {
         scrivi("c:\\disco.ute", "D:");
         scrivi("d:\\vrel\\dcu.dat", "$7");
         scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO").replace(200, 1, "X"));
+        // What the main window sets at start, for the pages opened without it.
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
     }
 };
 
@@ -104,6 +111,123 @@ TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
     EXPECT_EQ(s.desktop.loadedForm("bascu"), nullptr);
     EXPECT_EQ(runner.pendingScripts(), 0u);
     principale.Unload();
+}
+
+// A clerk's page 1 with two CUs on the root, CU 1 current: clicking into the CU code box and typing
+// another code changes nothing there (the box only shows the CU; it is chosen with "Cerca CU"), and
+// each "conferma" writes the page into CU 1's file, which stays current; CU 2's frontispiece is
+// never touched. Before, typing 2 and saving made CU 2 current, and typing 1 back and saving wrote
+// CU 1's agent over CU 2's record 1.
+TEST(PagineQt, TheCodeBoxShowsTheCUAndASaveNeverReachesAnother) {
+    SchermoFrontespizio s;
+    s.scrivi("d:\\vrel\\dcu.dat", "$1");
+    const std::string secondo = cu_fixture::record1("BIANCHI", "LUCA");
+    s.scrivi(cu_fixture::file("FCU", 1), cu_fixture::record1("ROSSI", "MARIO"));
+    s.scrivi(cu_fixture::file("FCU", 2), secondo);
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        ui::TextBox& codice = p.box("Tx", 47);
+        EXPECT_EQ(codice.text(), "1");
+        p.clickIn(codice, 0.5);
+        p.type("2");
+        EXPECT_EQ(codice.text(), "1");
+        EXPECT_EQ(s.testo(codice), "1") << "the screen shows it too";
+        p.clickIn(p.box("Tx", 12), 0.5);
+        p.type("VERDI");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.clickIn(codice, 0.2);
+        p.key(ui::key::Back);
+        p.type("1");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.m.codcu, "1");
+    EXPECT_EQ(s.leggi("d:\\vrel\\dcu.dat"), "$1");
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 2)), secondo) << "CU 2 untouched";
+    const std::string primo = s.leggi(cu_fixture::file("FCU", 1));
+    EXPECT_EQ(primo.substr(20, 5), "ROSSI");
+    EXPECT_EQ(primo.substr(144, 24), pad("VERDI", 24));
+}
+
+// The intermediary page on the real screen: a box that holds a value selects it when a click or
+// Tab enters it, so that what is typed replaces it ("Tipo Fornitore" 10 becomes 20, not a refused
+// key; the e-mail a new address, not one appended to the old), a key the full box refuses says so
+// in the status bar, and every box shows its own help text, never another window's.
+TEST(PagineQt, TheIntermediaryPageTakesWholeValuesAndShowsItsOwnHelp) {
+    SchermoFrontespizio s;
+    std::string r1 = cu_fixture::record1("ROSSI", "MARIO");
+    r1.replace(204, 2, "10");
+    r1.replace(329, 12, "3339876543  ");
+    r1.replace(342, 15, "inter@studio.it");
+    s.scrivi(cu_fixture::file("FCU", 7), r1);
+    s.m.codcu = "7";
+    s.m.avviso = " Nome del dipendente (24 caratteri)";  // left by another window
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("inter", [&](ui::Driver& p) {
+        const auto barra = [&p] { return p.form().statusBar()->text(); };
+        ui::TextBox& fornitore = p.box("Tx", 19);
+        p.clickIn(fornitore, 0.9);
+        EXPECT_EQ(barra(), " Tipo Fornitore");
+        p.type("20");
+        EXPECT_EQ(fornitore.text(), "20");
+        p.type("3");
+        EXPECT_EQ(fornitore.text(), "20");
+        EXPECT_NE(barra().find("al massimo 2 caratteri"), std::string::npos) << barra();
+        p.key(ui::key::Tab);  // into the mobile number, which holds one
+        EXPECT_EQ(barra(), " Cellulare Intermediario");
+        p.type("3471111111");
+        p.clickIn(p.box("Tx", 41), 0.3);
+        EXPECT_EQ(barra(), " Email Intermediario");
+        p.type("nuovo@pec.it");
+        p.clickIn(p.box("Tx", 18), 0.5);
+        EXPECT_EQ(barra(), " Codice Intermediario: premere il pulsante per cercarlo");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "inter");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    const std::string r = s.leggi(cu_fixture::file("FCU", 7));
+    EXPECT_EQ(r.substr(204, 2), "20");
+    EXPECT_EQ(r.substr(329, 12), pad("3471111111", 12));
+    EXPECT_EQ(r.substr(342, 45), pad("nuovo@pec.it", 45));
+}
+
+// Page 1 on the real screen: the agent's name beside its boxes follows them, also after the save
+// of a new CU ("Nuova Certificazione" no longer once a surname is saved); the role's text beside
+// "Codice carica" follows the code, chosen or typed.
+TEST(PagineQt, TheDescriptionsOfPageOneFollowTheirCodes) {
+    SchermoFrontespizio s;
+    s.scrivi(cu_fixture::file("FCU", 7), "$" + std::string(1199, ' ') + "$320  50  100 ");
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        EXPECT_EQ(p.box("Text1").text(), "Nuova Certificazione");
+        p.clickIn(p.box("Tx", 5), 0.5);
+        p.type("ROSSI COSTRUZIONI");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        EXPECT_EQ(p.box("Text1").text(), pad("ROSSI COSTRUZIONI", 24) + " " + std::string(24, ' '));
+        EXPECT_EQ(s.testo(p.box("Text1")), p.box("Text1").text());
+        runner.onModal("scrol", [](ui::Driver& l) {
+            l.choose(l.as<ui::ListBox>("List1"), 14);
+            l.click("Command3");
+        });
+        p.click("Command2");
+        EXPECT_EQ(p.box("carica").text(), "Liquidatore di pubblica amministrazione");
+        p.clickIn(p.box("Tx", 10), 0.5);
+        p.type("01");
+        EXPECT_EQ(p.box("carica").text(), "Rappresentante legale o di fatto");
+        EXPECT_EQ(s.testo(p.box("carica")), "Rappresentante legale o di fatto");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
 }
 
 }  // namespace
