@@ -218,10 +218,12 @@ bascu::bascu(Modulo& m)
     segueIlCodice(
         Tx(27), [this](const std::string& codice) { ateco->setText(descrizioneDelCodiceAteco(m_, codice)); });
     const std::pair<ui::ComboBox*, int> tipi[] = {{tipocom, 1}, {tipodit, 2}, {tipocert, 4}};
-    for (const auto& [combo, box] : tipi)
-        segueIlCodice(Tx(box), [combo](const std::string& codice) {
+    for (const auto& tipo : tipi) {
+        ui::ComboBox* combo = tipo.first;
+        segueIlCodice(Tx(tipo.second), [combo](const std::string& codice) {
             combo->setText(testoDelCodice(combo->items(), codice, 1, inizioTipo, testoTipo));
         });
+    }
 }
 
 void bascu::onLoad() {

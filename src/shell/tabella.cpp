@@ -52,7 +52,8 @@ tabella::tabella(Modulo& m)
     indietro.Click = [this] { indietro_Click(); };
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     // The meaning of the tipologia follows it as it is typed; a value without one shows none.
-    segueIlCodice(Tx(1), [this](const std::string& tipologia) { Text1->setText(significatoTipologia(tipologia)); });
+    segueIlCodice(Tx(1),
+                  [this](const std::string& tipologia) { Text1->setText(significatoTipologia(tipologia)); });
 }
 
 // Opens on the current CU as it is in memory. Without one, or when its frontispiece file does not
@@ -104,8 +105,9 @@ void tabella::avvisaNessunRecord() {
 }
 
 void tabella::avvisaNonLetto(long long) {
-    m_.desktop.msgBox("La tabella archivi della CU " + m_.codcu + " non e' stata letta: " + nessunDatoMemorizzato,
-                      ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    m_.desktop.msgBox(
+        "La tabella archivi della CU " + m_.codcu + " non e' stata letta: " + nessunDatoMemorizzato,
+        ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
 }
 
 // The checks of a save of the table of the CU in `codcu`, before "Conferma ": a frontispiece file

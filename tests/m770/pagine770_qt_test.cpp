@@ -132,10 +132,10 @@ TEST(Pagine770Qt, TheDescriptionsFollowTheirCodesOnOpeningAndAfterEachChange) {
     Schermo s;
     std::string r3(1200, '\0');
     r3.replace(0, 441, "$" + std::string(440, ' '));
-    r3[1] = 'I';                   // field 50: supplementary
-    r3[37] = '2';                  // field 55: in liquidation
-    r3.replace(38, 2, "3 ");       // field 56: S.P.A.
-    r3[40] = '6';                  // field 57: normal tax period
+    r3[1] = 'I';              // field 50: supplementary
+    r3[37] = '2';             // field 55: in liquidation
+    r3.replace(38, 2, "3 ");  // field 56: S.P.A.
+    r3[40] = '6';             // field 57: normal tax period
     s.scrivi(cu_fixture::file("FCU", 7),
              cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 " + std::string(1186, ' ') + r3);
     QtScriptRunner runner(s.desktop);
