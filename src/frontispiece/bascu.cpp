@@ -1,10 +1,9 @@
 #include "frontispiece/bascu.h"
 
 #include <algorithm>
-#include <memory>
+#include <functional>
 
 #include "frontispiece/contaCertificazioni.h"
-#include "frontispiece/inter.h"
 #include "frontispiece/prelevaDatiDitta.h"
 #include "frontispiece/tabelleFrontespizio.h"
 #include "recordfiles/archivi.h"
@@ -16,6 +15,7 @@
 #include "records/recordAteco.h"
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
+#include "shell/descrizioni.h"
 #include "shell/scrol.h"
 #include "shell/tastiera.h"
 
@@ -80,9 +80,46 @@ constexpr Aiuto aiuti[] = {
     {47, " Selezionare la CU"},
 };
 
+// The entries of the ATECO table on channel 4, up to the first not in use: `voce` takes each in
+// turn and says whether to go on. Without the table nothing is read (a box names the missing file
+// when `avvisa`) and false is returned. The channel is closed afterwards.
+bool perOgniAteco(Modulo& m, bool avvisa, const std::function<bool(const std::string& record)>& voce) {
+    impostaCanale(m, canaleAteco, fileAteco(m), lunghezzaAteco);
+    if (!apriTabella(m, avvisa)) return false;
+    for (long long n = 1;; ++n) {
+        m.canale = canaleAteco;
+        m.numrec = n;
+        m.bufrec[canaleAteco].clear();
+        if (!leggiRecord(m) || !atecoInUso(m.bufrec[canaleAteco]) || !voce(m.bufrec[canaleAteco])) break;
+    }
+    chiudiCanale(m, canaleAteco);
+    return true;
+}
+
+// What the ATECO list shows of an entry's description.
+std::string descrizioneAteco(const std::string& record) {
+    return campoAteco(record, Ateco::descrizione).substr(0, larghezzaDescrizione);
+}
+
+// The description of the ATECO code `codice` as the table gives it; empty for no code, or a code
+// the table does not hold.
+std::string descrizioneDelCodiceAteco(Modulo& m, const std::string& codice) {
+    const std::string cercato = trim(codice);
+    if (cercato.empty()) return {};
+    std::string descrizione;
+    perOgniAteco(m, false, [&](const std::string& r) {
+        if (trim(campoAteco(r, Ateco::codice)) != cercato) return true;
+        descrizione = descrizioneAteco(r);
+        return false;
+    });
+    return descrizione;
+}
+
 }  // namespace
 
-bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 2021", 14400, 10200), m_(m) {
+bascu::bascu(Modulo& m)
+    : paginaRecord(m, "bascu", "Frontespizio - Dati sostituto - Anno 2021", 14400, 10200,
+                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -128,6 +165,9 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     textBox(Tx, 15, "N\xB0 certificazioni lavoro aut.");
     // The counts are the recount's, stored whenever the page is saved or closes: they only show.
     for (int i : {14, 15}) Tx(i).setLocked(true);
+    // The CU code only shows the CU the page works on: typing a code there would save one CU's
+    // data over another's. The CU is chosen with "Cerca CU".
+    Tx(boxCodice).setLocked(true);
     textBox(Tx, 25, "Codice ditta paghe");
     textBox(Tx, 44, "Codice ditta contabilit\xE0");
     textBox(Tx, 17, "Firma comunicazione");
@@ -156,7 +196,6 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     tipocert->setShownLength(piuLungo(tabTipoCertificazione, inizioTipo, testoTipo));
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
-    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     Command3.Click = [this] { Command3_Click(); };
     Combo1->Click = [this] { Combo1_Click(); };
     tipocom->Click = [this] { tipo_Click(*tipocom, 1); };
@@ -166,9 +205,25 @@ bascu::bascu(Modulo& m) : Form("bascu", "Frontespizio - Dati sostituto - Anno 20
     Command2.Click = [this] { Command2_Click(); };
     Command4.Click = [this] { prelevaDatiDitta(m_, Tx, *Text1, tipologia_); };
     Command5.Click = [this] { Command5_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
-    avanti.Click = [this] { avanti_Click(); };
+    conferma.Click = [this] { salva(true); };
+    avanti.Click = [this] { vaiAPagina(*this, m_, "inter"); };
     indietro.Click = [this] { indietro_Click(); };
+
+    // Each description follows the code it describes, whoever changes it.
+    segueIlCodice(Tx(5), [this](const std::string&) { mostraNome(); });
+    segueIlCodice(Tx(6), [this](const std::string&) { mostraNome(); });
+    segueIlCodice(Tx(10), [this](const std::string& codice) {
+        carica->setText(testoDelCodice(tabCaricheCU, codice, 2, inizioCarica, testoCarica));
+    });
+    segueIlCodice(
+        Tx(27), [this](const std::string& codice) { ateco->setText(descrizioneDelCodiceAteco(m_, codice)); });
+    const std::pair<ui::ComboBox*, int> tipi[] = {{tipocom, 1}, {tipodit, 2}, {tipocert, 4}};
+    for (const auto& tipo : tipi) {
+        ui::ComboBox* combo = tipo.first;
+        segueIlCodice(Tx(tipo.second), [combo](const std::string& codice) {
+            combo->setText(testoDelCodice(combo->items(), codice, 1, inizioTipo, testoTipo));
+        });
+    }
 }
 
 void bascu::onLoad() {
@@ -182,21 +237,40 @@ void bascu::onLoad() {
         Tx(i).setMaxLength(larghezza);
         Tx(i).setText(std::string(static_cast<std::size_t>(larghezza), ' '));
     }
-
     leggiCUCorrente(m_);
-    if (val(m_.codcu) <= 0) return;
-    Tx(boxCodice).setText(m_.codcu);
-    if (apriFrontespizio(m_, m_.codcu)) caricaFrontespizio(false);
+    caricaCU(false);
 }
 
-void bascu::caricaFrontespizio(bool tutti) {
-    leggiFrontespizio(m_, recordFrontespizio);
+// The agent's name as the boxes give it, only for a CU whose record was read: "Nuova
+// Certificazione" while the surname is blank.
+void bascu::mostraNome() {
+    const std::string cognome = trim(Tx(5).text());
+    if (!recordLetto(recordFrontespizio))
+        Text1->setText("");
+    else if (cognome.empty())
+        Text1->setText("Nuova Certificazione");
+    else
+        Text1->setText(pad(cognome, campoFrontespizio(5).larghezza) + " " +
+                       pad(trim(Tx(6).text()), campoFrontespizio(6).larghezza));
+}
+
+void bascu::caricaCU(bool tutti) {
+    tipologia_.reset();
+    codice_ = val(m_.codcu) > 0 ? m_.codcu : std::string();
+    mostra(codice_.empty() ? 0 : recordFrontespizio);
+    if (codice_.empty()) return;
+    Tx(boxCodice).setText(codice_);
+    // A CU whose file is gone shows blank boxes, and is never written (the file is not made again).
+    if (!apriFrontespizio(m_, codice_)) {
+        segnaLettura(recordFrontespizio, false);
+        return;
+    }
+    segnaLettura(recordFrontespizio, leggiFrontespizio(m_, recordFrontespizio));
     campiDaFrontespizio(m_.bufrec[canaleFrontespizio], m_.campo);
     m_.campo[17] = "X";
-    Text1->setText(nomeSostituto(m_.campo, true));
     for (int i = primoCampo; i <= ultimoCampo; ++i)
         if (tutti || !intermediario(i)) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
-    Tx(boxCodice).setText(m_.codcu);
+    mostraNome();  // also when the surname shown is the one the boxes held
 
     // A payroll procedure (1 or 2) keeps its company code in field 25, any other in field 44.
     const double procedura = val(m_.campo[24]);
@@ -208,23 +282,17 @@ void bascu::caricaFrontespizio(bool tutti) {
         Tx(44).setText(m_.campo[44]);
     }
 
-    // The choosers read as the codes do, however the page was reached.
-    mostraTipo(*tipocom, 1);
-    mostraTipo(*tipodit, 2);
-    mostraTipo(*tipocert, 4);
-
-    tipologia_.reset();
     if (leggiFrontespizio(m_, recordTabella))
         tipologia_ = static_cast<int>(val(estrai(m_.bufrec[canaleFrontespizio], campiTabellaArchivi[0])));
     chiudiCanale(m_, canaleFrontespizio);
 }
 
 // "Cerca CU": the chosen CU is current at once, in memory and in the current-CU file, before its
-// frontispiece is read. The combo boxes and the description boxes keep what they show.
+// frontispiece is read. The combo boxes and the description boxes follow the codes shown.
 void bascu::Command3_Click() {
     if (!cercaCU(m_)) return;
     scriviCUCorrente(m_);
-    if (apriFrontespizio(m_, m_.codcu)) caricaFrontespizio(true);
+    caricaCU(true);
 }
 
 void bascu::Combo1_Click() {
@@ -243,39 +311,20 @@ void bascu::tipo_Click(ui::ComboBox& combo, int box) {
     combo.setText(tratto(voce, inizioTipo, testoTipo));
 }
 
-// The text of the type whose code a box holds, as choosing it in its chooser shows it; none for a
-// code that is no line of the chooser.
-void bascu::mostraTipo(ui::ComboBox& combo, int box) {
-    const std::string codice = trim(Tx(box).text());
-    std::string testo;
-    for (const std::string& voce : combo.items())
-        if (codice.size() == 1 && voce.compare(0, 1, codice) == 0)
-            testo = tratto(voce, inizioTipo, testoTipo);
-    combo.setText(testo);
-}
-
 // The ATECO chooser lists the table's entries up to the first not in use, each as its code, " - "
 // and the first 50 characters of its description. Without the table there is nothing to list: the
-// box names the missing file, and no box changes.
+// box names the missing file, and no box changes. The description box follows the code.
 void bascu::Command1_Click() {
-    impostaCanale(m_, canaleAteco, fileAteco(m_), lunghezzaAteco);
-    if (!apriTabella(m_, true)) return;
     m_.nelenco = 0;
-    while (m_.nelenco < Modulo::maxElenco) {
-        m_.canale = canaleAteco;
-        m_.numrec = m_.nelenco + 1;
-        m_.bufrec[canaleAteco].clear();
-        if (!leggiRecord(m_) || !atecoInUso(m_.bufrec[canaleAteco])) break;
-        const std::string& r = m_.bufrec[canaleAteco];
+    const bool tabella = perOgniAteco(m_, true, [this](const std::string& r) {
         m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
-            campoAteco(r, Ateco::codice) + " - " +
-            campoAteco(r, Ateco::descrizione).substr(0, larghezzaDescrizione);
-    }
+            campoAteco(r, Ateco::codice) + " - " + descrizioneAteco(r);
+        return m_.nelenco < Modulo::maxElenco;
+    });
+    if (!tabella) return;
     scrol lista(m_);
     m_.desktop.showModal(lista);
     if (m_.esito == 0 && sceltaDellElenco(m_)) Tx(27).setText(tratto(m_.scelta, 0, 6));
-    ateco->setText(tratto(m_.scelta, 9, larghezzaDescrizione));
-    chiudiCanale(m_, canaleAteco);
     m_.numrec = 1;
 }
 
@@ -299,21 +348,10 @@ void bascu::Command5_Click() {
     m_.campo[26] = Tx(26).text();
 }
 
-// Saving, without asking and without checking the fields. A code typed over the one shown must
-// name a CU in use; it then becomes the current CU once the page has been saved to the CU it was
-// opened on. Field 17 is always stored "X".
-void bascu::conferma_Click() {
-    if (val(m_.codcu) <= 0) return;
-    std::string codice = m_.codcu;
-    const std::string digitato = trim(Tx(boxCodice).text());
-    if (digitato != m_.codcu && !cuInUso(m_, digitato, codice)) {
-        avvisoFrontespizio(m_, "Il codice " + digitato +
-                                   " non e' quello di una CU in uso: i dati non sono stati salvati. "
-                                   "Indicare un codice da 1 a 499 di una CU esistente o usare Seleziona CU");
-        Tx(boxCodice).setText(m_.codcu);
-        return;
-    }
-    if (!apriFrontespizio(m_, m_.codcu)) return;
+// Saving, without asking and without checking the fields, to the CU the page shows. Field 17 is
+// always stored "X".
+bool bascu::scrivi() {
+    if (!apriFrontespizio(m_, codice_)) return false;
     m_.numrec = recordFrontespizio;
     m_.campo[17] = "X";
     for (int i = primoCampo; i <= ultimoCampo; ++i)
@@ -323,37 +361,35 @@ void bascu::conferma_Click() {
         Tx(i).setText(c);
         c = pad(c, Tx(i).maxLength());
     }
-    componiFrontespizio(codice);
+    componiFrontespizio();
+    const bool scritto = memorizzaFrontespizio(m_, m_.campo);
+    chiudiCanale(m_, canaleFrontespizio);
+    return scritto;
 }
 
 // componiFrontespizio: record 1 from boxes 1 to 46, each trimmed and filled up to its width, and
-// `campo` 47 and 48 as the last unpacking left them, to the file open on channel 1. A record
-// written is recounted at once, so that the counts the supply windows ask for are there as soon as
-// the page has been saved; the count boxes show what the recount stored.
-void bascu::componiFrontespizio(const std::string& codice) {
-    const std::string scritta = m_.codcu;  // the CU whose file is open: the one recounted
-    m_.codcu = codice;
+// `campo` 47 and 48 as the last unpacking left them.
+void bascu::componiFrontespizio() {
     for (int i = primoCampo; i <= ultimoCampo; ++i)
         m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoFrontespizio(i).larghezza);
-    const bool scritto = memorizzaFrontespizio(m_, m_.campo);
-    chiudiCanale(m_, canaleFrontespizio);
-    if (!scritto) return;
-    m_.codcu = scritta;
-    contaCertificazioni(m_);
-    m_.codcu = codice;
-    for (int i : {14, 15}) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
 }
 
-void bascu::avanti_Click() {
-    Unload();
-    if (loaded()) return;
-    m_.desktop.show(std::make_unique<inter>(m_));
+// A record written is recounted at once, so that the counts the supply windows ask for are there
+// as soon as the page has been saved; the count boxes show what the recount stored.
+void bascu::dopoSalvataggio() {
+    if (contaCertificazioni(m_))
+        for (int i : {14, 15}) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
+}
+
+void bascu::avvisaNonLetto(long long) {
+    avvisaFrontespizioNonLetto(m_, codice_);
 }
 
 // However the page closes (indietro, avanti, Esc, its close box), the certifications are recounted
-// first: the counts are those of the CU's records, whichever way the clerk leaves.
+// first: the counts are those of the CU's records, whichever way the clerk leaves. A frontispiece
+// the page could not read is left alone: on a disk that fails to read it, nothing is written.
 void bascu::onUnload(int&) {
-    contaCertificazioni(m_);
+    if (recordLetto(recordFrontespizio)) contaCertificazioni(m_);
 }
 
 void bascu::indietro_Click() {
@@ -365,11 +401,6 @@ void bascu::indietro_Click() {
 void bascu::Tx_GotFocus(int i) {
     if (i >= primoCampo && i <= ultimoCampo) entraNelBox(Tx(i));
     messaggi(i);
-}
-
-// Esc closes every file and the page without saving; no other key does anything here.
-void bascu::Tx_KeyDown(int, int& keyCode, int) {
-    escChiude(m_, *this, keyCode);
 }
 
 void bascu::messaggi(int index) {

@@ -5,15 +5,17 @@
 // ATECO code and the representative's role from their lists, fills today's date, takes the agent's
 // data over from a sister product's company archive (prelevaDatiDitta), saves without asking, goes
 // on to the intermediary page (avanti) or back to the main window (indietro). A save and every
-// closing of the page recount the certifications (contaCertificazioni).
+// closing of the page recount the certifications (contaCertificazioni). The CU code box only shows
+// the CU: the CU is chosen with "Cerca CU".
 
 #include <optional>
 #include <string>
 
 #include "recordfiles/modulo.h"
-#include "ui/form.h"
+#include "shell/catena.h"
+#include "shell/paginaRecord.h"
 
-class bascu : public ui::Form {
+class bascu : public paginaRecord, public passoCatena {
 public:
     explicit bascu(Modulo& m);
 
@@ -29,24 +31,26 @@ private:
     void Command3_Click();
     void Combo1_Click();
     void tipo_Click(ui::ComboBox& combo, int box);
-    void mostraTipo(ui::ComboBox& combo, int box);
     void Command1_Click();
     void Command2_Click();
     void Command5_Click();
-    void conferma_Click();
-    void avanti_Click();
     void indietro_Click();
     void Tx_GotFocus(int i);
-    void Tx_KeyDown(int i, int& keyCode, int shift);
 
-    // Reads and shows record 1 of the CU in `codcu` on channel 1 (open), then closes it: `campo` 1
-    // to 48 as stored, field 17 "X", the agent's name, the boxes of fields 1 to 46 (those of fields
-    // 18 to 23 only with `tutti`, as after "Cerca CU"), the company code boxes; and the archive
-    // typology from record 2.
-    void caricaFrontespizio(bool tutti);
-    void componiFrontespizio(const std::string& codice);
+    // The frame's steps: the save of record 1, the recount after it, the refusals.
+    bool scrivi() override;
+    void dopoSalvataggio() override;
+    void avvisaNonLetto(long long numero) override;
 
-    Modulo& m_;
+    // Shows the CU in `codcu`: record 1 of its frontispiece file read on channel 1, then closed;
+    // `campo` 1 to 48 as stored, field 17 "X", the boxes of fields 1 to 46 (those of fields 18 to
+    // 23 only with `tutti`, as after "Cerca CU"), the company code boxes; and the archive typology
+    // from record 2. Without a CU the page shows none.
+    void caricaCU(bool tutti);
+    // The agent's name beside its boxes (see mostraNome in the source).
+    void mostraNome();
+    void componiFrontespizio();
+
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* Text1;
     ui::TextBox* ateco;
@@ -56,6 +60,7 @@ private:
     ui::ComboBox* tipodit;
     ui::ComboBox* tipocert;
     ui::StatusBar* StatusBar1;
+    std::string codice_;  // the CU shown; empty when none
     // The numeric value of the archive typology (record 2, position 2) of the CU shown; none
     // before a CU's table has been read.
     std::optional<int> tipologia_;

@@ -5,6 +5,7 @@
 // after position 455). Run when the first frontispiece page is saved and whenever it closes.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "recordfiles/modulo.h"
@@ -19,5 +20,11 @@ inline constexpr int importiAutonomo[] = {22, 23, 24, 25, 26};
 bool certificazioneDaContare(std::string_view record, bool dipendente);
 
 // The recount of the CU in `codcu`; nothing at all without a current CU. Uses channels 1 (FCU),
-// 2 (DCU) and 3 (ACU), closes them, and leaves `campo` 1 to 48 holding the record written.
-void contaCertificazioni(Modulo& m);
+// 2 (DCU) and 3 (ACU), closes them, and leaves `campo` 1 to 48 holding the record written. An
+// employee or self-employed archive that cannot be opened or read is not taken for an empty one:
+// no count is rewritten, and a box says so (certificazioniNonContate). Returns whether the counts
+// were written.
+bool contaCertificazioni(Modulo& m);
+
+// The text of that box for CU `codice`.
+std::string certificazioniNonContate(const std::string& codice);

@@ -1,15 +1,12 @@
 #include "frontispiece/inter.h"
 
-#include <memory>
-
-#include "frontispiece/bascu.h"
-#include "frontispiece/quact.h"
 #include "frontispiece/tabelleFrontespizio.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
 #include "records/recordSoggetto.h"
 #include "shell/cercaCU.h"
+#include "shell/descrizioni.h"
 #include "shell/scrol.h"
 #include "shell/tastiera.h"
 
@@ -18,6 +15,8 @@ namespace {
 constexpr int canaleSoggetti = 5;
 constexpr int boxNome = 0, boxCodice = 1, boxSostituto = 2, boxImpegno = 7;
 
+// The help texts: every box has its own, so that the status bar never shows another box's or
+// another window's.
 struct Aiuto {
     int indice;
     const char* testo;
@@ -26,19 +25,22 @@ constexpr Aiuto aiuti[] = {
     {0, " Denominazione Intermediario"},
     {1, " Codice della CU"},
     {2, " Denominazione"},
+    {7, " Tipo impegno: premere il pulsante per sceglierlo"},
+    {18, " Codice Intermediario: premere il pulsante per cercarlo"},
+    {19, " Tipo Fornitore"},
     {20, " Codice fiscale Intermediario"},
     {21, " Tipo impegno"},
     {22, " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna"},
     {23, " X = Firma presente"},
+    {39, " Cellulare Intermediario"},
+    {41, " Email Intermediario"},
 };
 
 // The text of a commitment type: its line of tabTipoImpegnoCU from the fifth character, at most
 // 50; the longest is lunghezzaImpegno characters.
 constexpr std::size_t inizioImpegno = 4, testoMassimo = 50;
 std::string testoImpegno(const std::string& tipo) {
-    for (const char* voce : tabTipoImpegnoCU)
-        if (tipo == std::string(voce, 1)) return tratto(voce, inizioImpegno, testoMassimo);
-    return "";
+    return testoDelCodice(tabTipoImpegnoCU, tipo, 1, inizioImpegno, testoMassimo);
 }
 constexpr int lunghezzaImpegno = piuLungo(tabTipoImpegnoCU, inizioImpegno, testoMassimo);
 
@@ -60,7 +62,10 @@ bool apriSoggetti(Modulo& m, bool avvisa) {
 
 }  // namespace
 
-inter::inter(Modulo& m) : Form("inter", "Dati dell'Intermediario", 12000, 7800), m_(m), campi_(campiVuoti()) {
+inter::inter(Modulo& m)
+    : paginaRecord(m, "inter", "Dati dell'Intermediario", 12000, 7800,
+                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
+      campi_(campiVuoti()) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -100,9 +105,13 @@ inter::inter(Modulo& m) : Form("inter", "Dati dell'Intermediario", 12000, 7800),
     Command3.Click = [this] { cercaIntermediario(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Tx(22).setText(dataOdierna(m_)); };
-    conferma.Click = [this] { conferma_Click(); };
-    avanti.Click = [this] { avanti_Click(); };
-    indietro.Click = [this] { indietro_Click(); };
+    conferma.Click = [this] { salva(true); };
+    avanti.Click = [this] { vaiAPagina(*this, m_, "quact"); };
+    indietro.Click = [this] { vaiAPagina(*this, m_, "bascu"); };
+    // The intermediary's name follows its code, and the commitment's text its type, whoever
+    // changes them.
+    segueIlCodice(Tx(18), [this](const std::string&) { mostraSoggetto(); });
+    segueIlCodice(Tx(21), [this](const std::string& tipo) { Tx(boxImpegno).setText(testoImpegno(tipo)); });
 }
 
 void inter::onLoad() {
@@ -111,22 +120,28 @@ void inter::onLoad() {
 
 void inter::carica() {
     Tx(boxCodice).setText(m_.codcu);
-    if (!caricaCUCorrente(m_, codice_, campi_)) return;
-    Tx(boxSostituto).setText(nomeSostituto(campi_, false));
-    campi_[23] = "X";
+    const bool letto = caricaCUCorrente(m_, codice_, campi_);
+    mostra(codice_.empty() ? 0 : recordFrontespizio);
+    if (codice_.empty()) return;
+    segnaLettura(recordFrontespizio, letto);
+    chiudiCanale(m_, canaleFrontespizio);
+    // A record not read shows blank, and is never saved.
+    if (letto) campi_[23] = "X";
+    Tx(boxSostituto).setText(letto ? nomeSostituto(campi_, false) : "");
     for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];
     for (int n : datiIntermediario) Tx(n).setText(campi_[static_cast<std::size_t>(n)]);
-    chiudiCanale(m_, canaleFrontespizio);
+}
 
+// The name of the intermediary whose code Tx(18) holds, from its record of the table; none for no
+// code, or without the table (which is not made).
+void inter::mostraSoggetto() {
     Tx(boxNome).setText("");
-    const bool soggetti = apriSoggetti(m_, false);
     const auto codice = static_cast<long long>(val(Tx(18).text()));
+    if (codice <= 0) return;
+    const bool soggetti = apriSoggetti(m_, false);
     std::string soggetto;
-    if (soggetti && codice > 0 && leggiSoggetto(m_, codice, soggetto))
-        Tx(boxNome).setText(nomeSoggetto(soggetto));
+    if (soggetti && leggiSoggetto(m_, codice, soggetto)) Tx(boxNome).setText(nomeSoggetto(soggetto));
     chiudiCanale(m_, canaleSoggetti);
-
-    Tx(boxImpegno).setText(testoImpegno(Tx(21).text()));
 }
 
 // "Cerca CU": the chosen CU becomes current in memory only (the current-CU file stays), and the
@@ -155,8 +170,7 @@ void inter::cercaIntermediario() {
     if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
     const auto n = static_cast<long long>(val(tratto(m_.scelta, 0, 2)));
     if (apriSoggetti(m_, true) && leggiSoggetto(m_, n, soggetto)) {
-        Tx(18).setText(std::to_string(n));
-        Tx(boxNome).setText(nomeSoggetto(soggetto));
+        Tx(18).setText(std::to_string(n));  // the name follows
         Tx(20).setText(campoSoggetto(soggetto, Soggetto::codiceFiscale));
         Tx(19).setText(campoSoggetto(soggetto, Soggetto::tipoFornitore));
         Tx(39).setText(campoSoggetto(soggetto, Soggetto::cellulare) + " ");
@@ -172,38 +186,27 @@ void inter::Command4_Click() {
     scrol lista(m_);
     m_.desktop.showModal(lista);
     if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
-    Tx(21).setText(tratto(m_.scelta, 0, 1));
-    Tx(boxImpegno).setText(tratto(m_.scelta, inizioImpegno, testoMassimo));
+    Tx(21).setText(tratto(m_.scelta, 0, 1));  // its text follows
 }
 
 // Saving, without asking and without checking the fields: the page's boxes into its copy of the
-// record, written to the CU the page shows. Without a CU nothing is written.
-void inter::conferma_Click() {
-    if (codice_.empty()) {
-        avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
-        return;
-    }
-    if (!apriFrontespizio(m_, codice_)) return;
+// record, written to the CU the page shows.
+bool inter::scrivi() {
+    if (!apriFrontespizio(m_, codice_)) return false;
     for (int n : datiIntermediario) {
         const auto i = static_cast<std::size_t>(n);
         campi_[i] = pad(trim(Tx(n).text()), campoFrontespizio(n).larghezza);
         m_.campo[i] = campi_[i];
     }
-    memorizzaFrontespizio(m_, campi_);
+    return memorizzaFrontespizio(m_, campi_);
 }
 
-// Both ways out bring the next page up first and unload this one after it: on the screen a page
-// that closes itself is deleted once its event has been handled, and the modal showing of the
-// first page would handle that event while this handler still runs.
-void inter::avanti_Click() {
-    m_.desktop.show(std::make_unique<quact>(m_));
-    Unload();
+void inter::avvisaNessunRecord() {
+    avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
 }
 
-void inter::indietro_Click() {
-    bascu pagina1(m_);
-    m_.desktop.showModal(pagina1);
-    Unload();
+void inter::avvisaNonLetto(long long) {
+    avvisaFrontespizioNonLetto(m_, codice_);
 }
 
 void inter::Tx_GotFocus(int i) {

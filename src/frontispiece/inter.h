@@ -1,18 +1,19 @@
 #pragma once
 // inter: the second page of the CU frontispiece ("Dati dell'Intermediario"). It edits the
 // intermediary who transmits the CU and the commitment to transmit it (fields 18 to 23, 39 and 41
-// of record 1), picking the intermediary from the intermediary table SOGGETO. It is shown without
-// the modal flag, so the page keeps its own copy of the CU it works on and of that CU's record from
-// opening (or its own "Cerca CU") to saving: what other windows do meanwhile with `codcu` and
-// `campo` does not change what it writes or where.
+// of record 1), picking the intermediary from the intermediary table SOGGETO. The page keeps its
+// own copy of the CU it works on and of that CU's record from opening (or its own "Cerca CU") to
+// saving: what other windows do meanwhile with `codcu` and `campo` does not change what it writes
+// or where.
 
 #include <string>
 
 #include "recordfiles/modulo.h"
 #include "records/archivioFrontespizio.h"
-#include "ui/form.h"
+#include "shell/catena.h"
+#include "shell/paginaRecord.h"
 
-class inter : public ui::Form {
+class inter : public paginaRecord, public passoCatena {
 public:
     explicit inter(Modulo& m);
 
@@ -21,18 +22,20 @@ public:
 
 private:
     void onLoad() override;
-    // Shows the CU in `codcu`: its record 1 into the page's copy and the boxes, the intermediary's
-    // name from the table and the text of the commitment type.
+    // Shows the CU in `codcu`: its record 1 into the page's copy and the boxes.
     void carica();
     void Command1_Click();
     void cercaIntermediario();
     void Command4_Click();
-    void conferma_Click();
-    void avanti_Click();
-    void indietro_Click();
     void Tx_GotFocus(int i);
+    // The intermediary's name from the table, for the code the box holds.
+    void mostraSoggetto();
 
-    Modulo& m_;
+    // The frame's steps: the save of the page's fields, the refusals.
+    bool scrivi() override;
+    void avvisaNessunRecord() override;
+    void avvisaNonLetto(long long numero) override;
+
     ui::TextBoxArray Tx{"Tx"};
     ui::StatusBar* StatusBar1;
     std::string codice_;       // the CU shown and saved; empty when none

@@ -1,8 +1,5 @@
 #include "frontispiece/quact.h"
 
-#include <memory>
-
-#include "frontispiece/inter.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
@@ -46,7 +43,10 @@ constexpr Aiuto aiuti[] = {
 
 }  // namespace
 
-quact::quact(Modulo& m) : Form("quact", "Quadro CT", 12000, 7800), m_(m), campi_(campiVuoti()) {
+quact::quact(Modulo& m)
+    : paginaRecord(m, "quact", "Quadro CT", 12000, 7800,
+                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
+      campi_(campiVuoti()) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -83,10 +83,9 @@ quact::quact(Modulo& m) : Form("quact", "Quadro CT", 12000, 7800), m_(m), campi_
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
-    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     Command1.Click = [this] { Command1_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
-    indietro.Click = [this] { indietro_Click(); };
+    conferma.Click = [this] { salva(true); };
+    indietro.Click = [this] { vaiAPagina(*this, m_, "inter"); };
     esci.Click = [this] { Unload(); };
 }
 
@@ -96,10 +95,15 @@ void quact::onLoad() {
 
 void quact::carica() {
     Tx(boxCodice).setText(m_.codcu);
-    if (!caricaCUCorrente(m_, codice_, campi_)) return;
+    const bool letto = caricaCUCorrente(m_, codice_, campi_);
+    mostra(codice_.empty() ? 0 : recordFrontespizio);
+    if (codice_.empty()) return;
+    segnaLettura(recordFrontespizio, letto);
+    chiudiCanale(m_, canaleFrontespizio);
     for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];
-    Tx(boxSostituto).setText(nomeSostituto(campi_, true));
-    if (maiuscolo(campi_[16]) != "X")
+    // A record not read shows blank, without the warning, and is never saved.
+    Tx(boxSostituto).setText(letto ? nomeSostituto(campi_, true) : "");
+    if (letto && maiuscolo(campi_[16]) != "X")
         avvisoFrontespizio(
             m_, "Non e' stata effettuata la scelta di presentazione del quadro CT nel Frontespizio");
     for (const Box& b : boxes) {
@@ -109,7 +113,6 @@ void quact::carica() {
     // The section's own office code is proposed as "000", over what was stored.
     if (Tx(boxSezione).text() == "B") Tx(sedeIntermediario).setText(sedeProposta);
     if (Tx(boxSezione).text() == "A") Tx(sedeSostituto).setText(sedeProposta);
-    chiudiCanale(m_, canaleFrontespizio);
 }
 
 // "Cerca CU": the chosen CU becomes current in memory only, and the page shows its record as on
@@ -121,26 +124,23 @@ void quact::Command1_Click() {
 
 // Saving, without asking and without checking the fields: the boxes (section and marks upper-cased)
 // into the page's copy of the record, written to the CU the page shows.
-void quact::conferma_Click() {
-    if (codice_.empty()) {
-        avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
-        return;
-    }
-    if (!apriFrontespizio(m_, codice_)) return;
+bool quact::scrivi() {
+    if (!apriFrontespizio(m_, codice_)) return false;
     for (const Box& b : boxes) {
         const auto i = static_cast<std::size_t>(b.campo);
         const std::string testo = b.maiuscolo ? maiuscolo(Tx(b.campo).text()) : Tx(b.campo).text();
         campi_[i] = pad(trim(testo), campoFrontespizio(b.campo).larghezza);
         m_.campo[i] = campi_[i];
     }
-    memorizzaFrontespizio(m_, campi_);
+    return memorizzaFrontespizio(m_, campi_);
 }
 
-// Back to the intermediary page: it opens first, then this page unloads, once nothing more of its
-// handler is to run.
-void quact::indietro_Click() {
-    m_.desktop.show(std::make_unique<inter>(m_));
-    Unload();
+void quact::avvisaNessunRecord() {
+    avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
+}
+
+void quact::avvisaNonLetto(long long) {
+    avvisaFrontespizioNonLetto(m_, codice_);
 }
 
 void quact::Tx_GotFocus(int i) {
@@ -159,11 +159,6 @@ void quact::Tx_LostFocus(int i) {
         Tx(sedeSostituto).setText(sedeProposta);
         Tx(sedeIntermediario).setText("   ");
     }
-}
-
-// Esc closes every file and the page without saving; no other key does anything here.
-void quact::Tx_KeyDown(int, int& keyCode, int) {
-    escChiude(m_, *this, keyCode);
 }
 
 void quact::messaggi(int index) {

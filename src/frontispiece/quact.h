@@ -2,16 +2,17 @@
 // quact: the third page of the CU frontispiece ("Quadro CT"). It edits the quadro CT fields of
 // record 1 (the section chosen, the Entratel office codes, the agent's Fisconline and Entratel
 // marks and mobile number) and the agent's e-mail address, and shows the intermediary's data of the
-// second page read-only. Shown without the modal flag, it keeps its own copy of the CU it works on
-// and of that CU's record from opening (or its own "Cerca CU") to saving.
+// second page read-only. It keeps its own copy of the CU it works on and of that CU's record from
+// opening (or its own "Cerca CU") to saving.
 
 #include <string>
 
 #include "recordfiles/modulo.h"
 #include "records/archivioFrontespizio.h"
-#include "ui/form.h"
+#include "shell/catena.h"
+#include "shell/paginaRecord.h"
 
-class quact : public ui::Form {
+class quact : public paginaRecord, public passoCatena {
 public:
     explicit quact(Modulo& m);
 
@@ -27,13 +28,14 @@ private:
     // when the quadro CT was not chosen on the first page.
     void carica();
     void Command1_Click();
-    void conferma_Click();
-    void indietro_Click();
     void Tx_GotFocus(int i);
     void Tx_LostFocus(int i);
-    void Tx_KeyDown(int i, int& keyCode, int shift);
 
-    Modulo& m_;
+    // The frame's steps: the save of the page's fields, the refusals.
+    bool scrivi() override;
+    void avvisaNessunRecord() override;
+    void avvisaNonLetto(long long numero) override;
+
     ui::TextBoxArray Tx{"Tx"};
     ui::StatusBar* StatusBar1;
     std::string codice_;       // the CU shown and saved; empty when none

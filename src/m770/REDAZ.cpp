@@ -143,8 +143,12 @@ REDAZ::REDAZ(Modulo& m)
     Combo2->Click = [this] { codiceDaCombo(*Combo2, 18, testoSoggetto); };
     Combo3->Click = [this] { codiceDaCombo(*Combo3, 20, testoSoggetto); };
     Combo4->Click = [this] { codiceDaCombo(*Combo4, 23, testoImpegno); };
+    segueCombo(*Combo1, 16, testoSoggetto);
+    segueCombo(*Combo2, 18, testoSoggetto);
+    segueCombo(*Combo3, 20, testoSoggetto);
+    segueCombo(*Combo4, 23, testoImpegno);
     Command2.Click = [this] { Tx(25).setText(dataOdierna(m_)); };
-    conferma.Click = [this] { conferma_Click(); };
+    conferma.Click = [this] { salva(true); };
     // The files stay open, as with the window's close box.
     Command1.Click = [this] { Unload(); };
     Command3.Click = [this] { Unload(); };
@@ -158,17 +162,11 @@ void REDAZ::onLoad() {
 }
 
 // The save from the copies loaded: the 28 boxes into record 3, record 1 exactly as read, without
-// reading the file again. A record 1 that the opening could not read is never written back.
-void REDAZ::conferma_Click() {
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    if (!record1Letto_) {
-        avvisaFrontespizio770NonLetto(m_);
-        return;
-    }
+// reading the file again (the frame has refused records the opening could not read).
+bool REDAZ::scrivi() {
     prendiBox();
     // The file the opening left open on channel 1, opened again when a page below closed it.
     impostaCanale(m_, canale770, percorso_, lunghezzaFrontespizio);
     if (!m_.file[canale770]) apriArchivio(m_);
-    memorizzaFrontespizio770(m_, campi, record1Letto_);
+    return componiFrontespizio770(m_, campi);
 }

@@ -13,7 +13,8 @@ public:
 
 private:
     void onLoad() override;
-    void conferma_Click();
+    // The save from the copies loaded, without reading the file again.
+    bool scrivi() override;
 
     ui::ComboBox* Combo1;
     ui::ComboBox* Combo2;

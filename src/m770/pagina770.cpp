@@ -5,6 +5,9 @@
 #include "recordfiles/archivi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioFrontespizio.h"
+#include "records/frontespizio770.h"
+#include "shell/descrizioni.h"
 #include "shell/tastiera.h"
 
 namespace {
@@ -18,8 +21,8 @@ const ui::Font fontBox{"Consolas", 11.25, false};
 
 pagina770::pagina770(Modulo& m, std::string nome, std::string caption, int larghezza, int altezza,
                      std::string array, std::span<const Box770> boxes)
-    : Form(std::move(nome), std::move(caption), larghezza, altezza),
-      m_(m),
+    : paginaRecord(m, std::move(nome), std::move(caption), larghezza, altezza,
+                   {.conferma = true, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
       Tx(std::move(array)),
       boxes_(boxes) {
     setFixedBorder(true);
@@ -47,12 +50,17 @@ ui::TextBox& pagina770::dichiaraBox(int box) {
 void pagina770::collegaBox() {
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
-    Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
 }
 
+// The page shows records 1 and 3 of the current CU's frontispiece file; none without a CU.
 void pagina770::apriPagina() {
     percorso_ = apriFrontespizio770(m_);
-    record1Letto_ = scomponiFrontespizio770(m_, percorso_, campi);
+    mostra(percorso_.empty() ? 0 : 1);
+    const Lettura770 letti = leggiFrontespizio770(m_, percorso_, campi);
+    if (!percorso_.empty()) {
+        segnaLettura(1, letti.record1);
+        segnaLettura(recordFrontespizio770, letti.record3);
+    }
     mostraBox();
 }
 
@@ -64,18 +72,30 @@ void pagina770::mostraBox() {
     }
 }
 
-bool pagina770::confermaERileggi() {
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return false;
-    record1Letto_ = scomponiFrontespizio770(m_, percorso_, campi);
-    if (!record1Letto_) avvisaFrontespizio770NonLetto(m_);
-    return record1Letto_;
+bool pagina770::rileggi() {
+    if (leggiFrontespizio770(m_, percorso_, campi).entrambi()) return true;
+    avvisaNonLetto(1);
+    return false;
 }
 
-void pagina770::salvaConRilettura() {
-    if (!confermaERileggi()) return;
+std::vector<long long> pagina770::recordDaScrivere() const {
+    return {1, recordFrontespizio770};
+}
+
+// The save of the pages that read both records again just before it, so that it keeps what a page
+// opened above saved meanwhile: only the fields of the boxes take the boxes' values.
+bool pagina770::scrivi() {
+    if (!rileggi()) return false;
     prendiBox();
-    memorizzaFrontespizio770(m_, campi, record1Letto_);
+    return componiFrontespizio770(m_, campi);
+}
+
+void pagina770::avvisaNessunRecord() {
+    avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
+}
+
+void pagina770::avvisaNonLetto(long long) {
+    avvisaFrontespizioNonLetto(m_, "");
 }
 
 void pagina770::prendiBox() {
@@ -106,6 +126,12 @@ void pagina770::codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti) 
     combo.setText(voce.size() > 2 ? voce.substr(2, quanti) : std::string());
 }
 
+void pagina770::segueCombo(ui::ComboBox& combo, int box, std::size_t quanti) {
+    segueIlCodice(Tx(box), [&combo, quanti](const std::string& codice) {
+        combo.setText(testoDelCodice(combo.items(), codice, 1, 2, quanti));
+    });
+}
+
 void pagina770::chiudi() {
     chiudiArchivi(m_);
     Unload();
@@ -120,11 +146,6 @@ void pagina770::Tx_LostFocus(int i) {
     if (i > ultimoBoxRiempito_) return;
     ui::TextBox& t = Tx(i);
     t.setText(pad(t.text(), t.maxLength()));
-}
-
-// Esc closes every file and the page without saving; no other key does anything here.
-void pagina770::Tx_KeyDown(int, int& keyCode, int) {
-    escChiude(m_, *this, keyCode);
 }
 
 void pagina770::messaggi(int index) {

@@ -1,16 +1,22 @@
 #pragma once
 // What the Modello 770 frontispiece pages share: a table of boxes, each showing one field of the
 // page's `campi` with the field's width as its maximum length, its label on its left and its help
-// text in the status bar; the opening on the current CU; the focus rules (entering a box trims and
-// selects it, leaving it fills it up with blanks, Esc closes every file and the page); and the
-// save of the pages that read both records again before they take their boxes.
+// text in the status bar; the opening on the current CU, which shows records 1 and 3 of its
+// frontispiece file; the focus rules (entering a box trims and selects it, leaving it fills it up
+// with blanks); the codes whose description a combo or a box shows; and the save of the pages that
+// read both records again before they take their boxes. The frame (paginaRecord) refuses to save
+// a record the opening could not read, asks "Conferma " and reports the save; Esc closes every
+// file and the page. The pages lead to one another through the chain (catena.h): a page opened
+// above another leaves it loaded beneath, edits and all.
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "recordfiles/modulo.h"
 #include "records/archivio770.h"
-#include "ui/form.h"
+#include "shell/catena.h"
+#include "shell/paginaRecord.h"
 
 // One box of a 770 page: its index in the page's array, the field of `campi` it edits, its
 // label, its help text, and its place in twips (the label stands from `sinistraEtichetta` to the
@@ -30,7 +36,7 @@ inline ui::CommandButton& posto(ui::CommandButton& b, int sinistra, int cima, in
     return b;
 }
 
-class pagina770 : public ui::Form {
+class pagina770 : public paginaRecord, public passoCatena {
 public:
     // Puts the help text of box `index` into avviso (an index without one keeps the previous
     // text) and shows it.
@@ -52,32 +58,37 @@ protected:
     void apriPagina();
     // Every box gets the text of its field and the field's width as its maximum length.
     void mostraBox();
-    // "Conferma " and, unless the answer is No, both records read again into `campi`. Returns
-    // whether to go on: not on No, nor when record 1 could not be read (a box has said so).
-    bool confermaERileggi();
-    // The save of a page that reads both records again first: confirm ("Conferma "), reload, each
-    // box's text trimmed and filled up to its field's width into `campi`, both records written,
-    // the report. Nothing happens on No.
-    void salvaConRilettura();
+    // Both records read again into `campi`; when either cannot be read, a box says that nothing was
+    // saved and false is returned.
+    bool rileggi();
     // Each box's text, cut to its field's width when longer, trimmed and filled up to that width
     // into its field of `campi`, in the order of the table. The boxes keep their texts.
     void prendiBox();
     // Closes every open file and the page.
     void chiudi();
     // An entry chosen in a combo whose entries are a code and its text: the code (the first
-    // character) into the box, the text from the third character, at most `quanti`, into the combo.
+    // character) into the box; the combo shows the entry's text from the third character, at most
+    // `quanti`, as it does for any code the box holds (segueCombo).
     void codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti);
+    // The combo shows the text of the code that box `box` holds, from the entry's third character,
+    // at most `quanti`, on opening and after every change of the box.
+    void segueCombo(ui::ComboBox& combo, int box, std::size_t quanti);
     // Once the combo has its entries: room for its longest line whole (which is longer than what
     // codiceDaCombo leaves of it), and for the text it shows now.
     static void misuraCombo(ui::ComboBox& combo);
     // A label of its own (not a box's) at a place in twips, in the frame being declared.
     ui::Label& etichetta(const std::string& testo, int sinistra, int cima, int larghezza);
 
-    Modulo& m_;
+    // The frame's steps: records 1 and 3 are what a save writes; the save of a page that reads
+    // both again first; what is said when no CU is current or a record was not read.
+    std::vector<long long> recordDaScrivere() const override;
+    bool scrivi() override;
+    void avvisaNessunRecord() override;
+    void avvisaNonLetto(long long numero) override;
+
     ui::TextBoxArray Tx;
     Campi770 campi = campi770Vuoti();
-    std::string percorso_;       // the FCU of the CU the page opened on; empty when none was current
-    bool record1Letto_ = false;  // whether the last load read record 1
+    std::string percorso_;  // the FCU of the CU the page opened on; empty when none was current
     // Leaving a box fills it up with blanks only up to this box (every box unless a page says).
     int ultimoBoxRiempito_ = 1000;
 
@@ -85,7 +96,6 @@ private:
     const Box770* trova(int box) const;
     void Tx_GotFocus(int i);
     void Tx_LostFocus(int i);
-    void Tx_KeyDown(int i, int& keyCode, int shift);
 
     std::span<const Box770> boxes_;
     int etichette_ = 0;

@@ -37,10 +37,11 @@ void rap770::collega() {
     auto bottone = [this](const char* nome) -> ui::Control& { return *find(nome); };
     bottone("Command1").Click = [this] { Command1_Click(); };
     bottone("Command2").Click = [this] { Command2_Click(); };
-    bottone("conferma").Click = [this] { salvaConRilettura(); };
+    bottone("conferma").Click = [this] { salva(true); };
     bottone("indietro").Click = [this] { Unload(); };  // the files stay open
     bottone("esci").Click = [this] { chiudi(); };
-    bottone("avanti").Click = [this] { m_.apriModale("REDAZ"); };
+    // The drafting page above this one: this page stays loaded beneath it, boxes as they are.
+    bottone("avanti").Click = [this] { sopraPagina(*this, m_, "REDAZ"); };
     bottone("avanti").setEnabled(m_.finestre.esiste("REDAZ"));
 }
 

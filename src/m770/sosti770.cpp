@@ -6,6 +6,8 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "records/comuni.h"
+#include "records/frontespizio770.h"
+#include "shell/descrizioni.h"
 #include "shell/programmi.h"
 
 namespace {
@@ -135,13 +137,23 @@ sosti770::sosti770(Modulo& m)
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };
-    Command5.Click = [this] { m_.apriModale("rap770"); };
-    avanti.Click = [this] { m_.apriModale("rap770"); };
-    Command6.Click = [this] { m_.apriModale("REDAZ"); };
+    // The pages above this one: this page stays loaded beneath them, with its boxes as they are.
+    Command5.Click = [this] { sopraPagina(*this, m_, "rap770"); };
+    avanti.Click = [this] { sopraPagina(*this, m_, "rap770"); };
+    Command6.Click = [this] { sopraPagina(*this, m_, "REDAZ"); };
     Command3.Click = [this] { avviaProgramma(m_, programmaCreditiAnnoPrecedente); };
-    conferma.Click = [this] { salvaConRilettura(); };
+    conferma.Click = [this] { salva(true); };
     indietro.Click = [this] { chiudi(); };
     esci.Click = [this] { chiudi(); };
+
+    // Each combo and the legal nature's box show the text of the code their box holds.
+    segueCombo(*Combo1, boxTipo, testoCombo);
+    segueCombo(*Combo2, boxSesso, testoCombo);
+    segueCombo(*Combo3, boxStato, testoCombo);
+    segueCombo(*Combo4, boxSituazione, testoSituazione);
+    segueIlCodice(Tx(boxNatura), [this](const std::string& codice) {
+        carica->setText(testoDelCodice(tabNaturaGiuridica, codice, 2, 3, testoNatura));
+    });
 }
 
 void sosti770::onLoad() {
@@ -149,8 +161,6 @@ void sosti770::onLoad() {
     for (const char* v : tabSesso) Combo2->AddItem(v);
     for (const char* v : tabStatoSocieta) Combo3->AddItem(v);
     for (const char* v : tabSituazione) Combo4->AddItem(v);
-    // Shown whatever field 50 holds.
-    Combo1->setText(tabTipoDichiarazione[0]);
     for (ui::ComboBox* c : {Combo1, Combo2, Combo3, Combo4}) misuraCombo(*c);
     apriPagina();
 }
@@ -168,16 +178,21 @@ void sosti770::Command2_Click() {
         Command2->SetFocus();
         return;
     }
-    Tx(boxNatura).setText(voce->substr(0, 2));
-    carica->setText(voce->size() > 3 ? voce->substr(3, testoNatura) : std::string());
+    Tx(boxNatura).setText(voce->substr(0, 2));  // its description follows
 }
 
 // "Preleva dati Sostituto": the 770 fields that follow from the CU frontispiece, saved at once;
 // the representative's, when the CU frontispiece names one, in a second save. Typing not saved
-// is dropped: the boxes show the fields saved.
+// is dropped: the boxes show the fields saved. The records written are those just read again.
 void sosti770::Command7_Click() {
-    if (!confermaERileggi()) {
-        if (m_.risposta != ui::mb::No) chiudiArchivi(m_);
+    if (recordMostrato() < 1) {
+        avvisaNessunRecord();
+        return;
+    }
+    confermaModifica(m_);
+    if (m_.risposta == ui::mb::No) return;
+    if (!rileggi()) {
+        chiudiArchivi(m_);
         return;
     }
 
@@ -198,7 +213,7 @@ void sosti770::Command7_Click() {
     poniCampo770(campi, 92, campi[9]);
     poniCampo770(campi, 108, campi[20]);
     poniCampo770(campi, 84, "2");  // return prepared by the intermediary
-    const bool scritto = memorizzaFrontespizio770(m_, campi, record1Letto_, false);
+    const bool scritto = componiFrontespizio770(m_, campi);
 
     const std::string rappresentante = trim(maiuscolo(campi[92]));
     if (scritto && !rappresentante.empty()) {
@@ -210,11 +225,15 @@ void sosti770::Command7_Click() {
         poniCampo770(campi, 93, campi[12]);
         poniCampo770(campi, 94, campi[13]);
         poniCampo770(campi, 95, campi[10]);
-        memorizzaFrontespizio770(m_, campi, record1Letto_, false);
+        (void)componiFrontespizio770(m_, campi);
     }
 
     // The boxes show the fields once the first save went through (the second one changes none of
-    // them); after a failed save they keep what they showed.
+    // them), read whole: the page now shows records it read. After a failed save they keep what
+    // they showed.
     chiudiArchivi(m_);
-    if (scritto) mostraBox();
+    if (!scritto) return;
+    mostraBox();
+    segnaLettura(1, true);
+    segnaLettura(recordFrontespizio770, true);
 }

@@ -1,6 +1,8 @@
 #include "recordfiles/archivi.h"
 
 #include <limits>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -211,7 +213,8 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
         }
         scritture.push_back({pos.offset, testo});
     }
-    if (auto e = m.file[m.canale]->writeDurable(scritture)) {
+    const int c = m.canale;
+    const auto fallita = [&m, &records](const platform::FileError& e) {
         m.numrec = records.begin()->first;
         box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
@@ -227,6 +230,41 @@ bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce
     if (const platform::FileError e = m.host.files.lookUp(percorso, voce)) {
         box(m, controlloNonRiuscito(percorso, e));
         return false;
+    };
+    // A file that may only be read refuses the group as it refuses one record.
+    platform::RandomFile& file = *m.file[c];
+    if (file.readOnly()) return fallita(file.writeDurable(std::span<const platform::RandomFile::Write>()));
+
+    // The whole file with the records in their places: a gap past its end reads back as NULs.
+    const std::int64_t lunghezza = file.length();
+    if (lunghezza < 0) return fallita({platform::err::deviceIo, "length", platform::Cause::unknown});
+    std::string contenuto;
+    if (auto e = file.readAt(0, static_cast<std::size_t>(lunghezza), contenuto)) return fallita(e);
+    for (const auto& w : scritture) {
+        const auto da = static_cast<std::size_t>(w.offset);
+        if (contenuto.size() < da + w.bytes.size()) contenuto.resize(da + w.bytes.size(), '\0');
+        contenuto.replace(da, w.bytes.size(), w.bytes);
     }
+
+    // Written whole under a work name and flushed, then given the file's name at once, then the
+    // folder flushed: a stop at any point leaves the file as it was or with every record of the
+    // group, never some of them. The work file that does not take the name goes.
+    const platform::FileSystem& files = m.host.files;
+    std::unique_ptr<platform::WorkFile> lavoro;
+    if (auto e = files.createWork(m.percorso[c], lavoro)) return fallita(e);
+    {
+        std::unique_ptr<platform::RandomFile> copia;
+        platform::FileError e = files.openRandom(lavoro->path(), copia);
+        if (!e) e = copia->writeAt(0, contenuto);
+        if (e) return fallita(e);
+    }
+    const platform::FileError e = lavoro->commit();
+    // The channel's file is now the one under the name, as the rename left it: later reads and
+    // writes on the channel see the records just written (or, when the rename did not take place,
+    // the file as it was).
+    m.canale = c;
+    apriArchivio(m);
+    if (e) return fallita(e);
+    m.numrec = records.rbegin()->first;
     return true;
 }

@@ -39,10 +39,16 @@ bool leggiRecord(Modulo& m);
 // say it was a write: "Errore di scrittura tipo " + blank + the number, then as a read's box.
 bool scriviRecord(Modulo& m);
 // Writes several records of the channel's file at once, each text from the start of the record
-// numbered by its key, as scriviRecord writes one: all of them are on the disk (one flush), or,
-// when one cannot be placed or written or the flush fails, none is and the file is as it was, with
-// one box for the record that failed (the first of the group when the flush failed). Leaves
-// `numrec` at that record, or at the last one written. Returns whether they were written.
+// numbered by its key, as scriviRecord writes one: all of them reach the disk, or none does, also
+// when the program is stopped half-way (a power cut, a kill): the whole file is written with the
+// records in their places under a work name beside it, flushed, then takes the file's name, and the
+// folder is flushed. When one record cannot be placed, the file cannot be read or the work file
+// cannot be made, written or named, the file is as it was, with one box for the record that failed
+// (the first of the group when the failure is the file's); only a failure of the folder's flush,
+// once the name is given, leaves the records in the file without the certainty that they survive
+// a power cut, and is told as a failure all the same. The channel is then open on the file that
+// bears the name, so that later reads and writes see what it holds. Leaves `numrec` at the record
+// that failed, or at the last one written. Returns whether they were written.
 bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& records);
 
 // The cause of a file error in the user's words, to stand after a box's text (": disco pieno"), or

@@ -50,32 +50,37 @@ std::string apriFrontespizio770(Modulo& m) {
     return m.nomefile;
 }
 
-bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi) {
+Lettura770 leggiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi) {
     if (campi.size() != dimensioneCampi770) campi = campi770Vuoti();
+    Lettura770 letti;
     if (percorso.empty()) {
         campi = campi770Vuoti();
-        return false;
+        return letti;
     }
     impostaCanale(m, canale770, percorso, lunghezzaFrontespizio);
     apriArchivio(m);
 
     // Record 1: the buffer is emptied before the read, so a read that fails unpacks as blanks.
-    const bool letto = leggiFrontespizio(m, record1);
+    letti.record1 = leggiFrontespizio(m, record1);
     campiDaFrontespizio(m.bufrec[canale770], campi);
     m.denominazione = campi[5] + campi[6];
 
     // Record 3 of a file whose record 1 could not be read is not read either: it would only fail
     // again, box after box, and counts as not in use.
-    const bool letto3 = letto && leggiFrontespizio(m, recordFrontespizio770);
+    letti.record3 = letti.record1 && leggiFrontespizio(m, recordFrontespizio770);
     const std::string& r3 = m.bufrec[canale770];
-    if (letto3 && !r3.empty() && r3.front() == '$')
+    if (letti.record3 && !r3.empty() && r3.front() == '$')
         scomponi(r3, campiFrontespizio770, campi, lunghezzaFrontespizio770);
     else
         record3Vuoto(campi);
 
     m.canale = canale770;
     m.numrec = record1;
-    return letto3;
+    return letti;
+}
+
+bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi) {
+    return leggiFrontespizio770(m, percorso, campi).entrambi();
 }
 
 bool componiFrontespizio770(Modulo& m, const Campi770& campi) {
@@ -89,20 +94,4 @@ bool componiFrontespizio770(Modulo& m, const Campi770& campi) {
     m.canale = canale770;
     m.numrec = recordFrontespizio770;
     return scritto;
-}
-
-bool memorizzaFrontespizio770(Modulo& m, const Campi770& campi, bool record1Letto, bool conSuccesso) {
-    if (!record1Letto) {
-        avvisaFrontespizio770NonLetto(m);
-        return false;
-    }
-    // A write that fails has said so in the record layer's box, with its cause: a second box would
-    // only say it again.
-    const bool scritto = componiFrontespizio770(m, campi);
-    if (scritto && conSuccesso) avvisoFrontespizio(m, "Memorizzazione effettuata");
-    return scritto;
-}
-
-void avvisaFrontespizio770NonLetto(Modulo& m) {
-    avvisoFrontespizio(m, "Il frontespizio della CU non e' stato letto: nessun dato memorizzato");
 }

@@ -2,7 +2,7 @@
 // The Modello 770 frontispiece as every 770 window reaches it: records 1 (frontespizioCU) and 3
 // (frontespizio770) of the current CU's frontispiece file FCU on channel 1, kept together in the
 // window's own field array `campi` and always written back together, whole, with NUL filler.
-// Here are the opening every 770 window makes, the loader, the saver and its report.
+// Here are the opening every 770 window makes, the loader and the saver.
 
 #include <string>
 #include <string_view>
@@ -32,27 +32,27 @@ void poniCampo770(Campi770& campi, int n, std::string_view testo);
 // when no CU is current (there is no file to work on).
 std::string apriFrontespizio770(Modulo& m);
 
+// What the loader read: record 1, and record 3 (a record past the end of the file is read, as an
+// empty one). Records that were not must never be written back, nor printed.
+struct Lettura770 {
+    bool record1 = false;
+    bool record3 = false;
+    bool entrambi() const { return record1 && record3; }
+};
+
 // The loader: opens `percorso` again on channel 1 and reads records 1 and 3 into `campi`. Record
 // 1 gives fields 1 to 48 and `denominazione` (fields 5 and 6, untrimmed); record 3 gives fields
 // 50 to 108 when it begins with "$", otherwise (never saved, past the end of the file, or a read
 // that failed) every one of them is blank at its width. A failed read never leaves the buffer's
-// earlier record in its place. Afterwards the file is open on channel 1 and `canale` and `numrec`
-// are 1. Returns whether records 1 and 3 were read (a record past the end of the file is read, as
-// an empty one): records that were not must never be written back, nor printed.
+// earlier record in its place; record 3 of a file whose record 1 could not be read is not read.
+// Afterwards the file is open on channel 1 and `canale` and `numrec` are 1.
+Lettura770 leggiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
+// The same, telling only whether both records were read.
 bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
 
 // The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and record 3 ("$", fields 50 to
 // 108, 759 NULs) through the file the loader left open on channel 1, both or neither (one durable
-// step: a failure leaves the file as it was). Afterwards `canale` is 1 and `numrec` 3. Returns
-// whether both records were written; the record layer has shown its one box for a failure.
+// step: a failure, or a stop at any point, leaves the file as it was). Afterwards `canale` is 1
+// and `numrec` 3. Returns whether both records were written; the record layer has shown its one
+// box for a failure.
 bool componiFrontespizio770(Modulo& m, const Campi770& campi);
-
-// The saver with its report: refuses, with a box, when record 1 was not read (nothing is
-// written); otherwise writes both records and says "Memorizzazione effettuata" when both were
-// written (a failure has been told by the record layer's one box, with its cause). With
-// `conSuccesso` false a save that went well says nothing.
-// Returns whether both records were written.
-bool memorizzaFrontespizio770(Modulo& m, const Campi770& campi, bool record1Letto, bool conSuccesso = true);
-
-// The box that tells the user that the frontispiece could not be read and nothing was saved.
-void avvisaFrontespizio770NonLetto(Modulo& m);

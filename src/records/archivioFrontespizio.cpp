@@ -43,9 +43,9 @@ bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi) 
         campiDaFrontespizio("", campi);
         return false;
     }
-    leggiFrontespizio(m, recordFrontespizio);
+    const bool letto = leggiFrontespizio(m, recordFrontespizio);
     campi = campiLetti(m);
-    return true;
+    return letto;
 }
 
 bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi) {
@@ -54,30 +54,20 @@ bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi) {
     m.bufscr[canaleFrontespizio] = frontespizioDaCampi(campi, riempimentoFrontespizio);
     // A write that fails has said so in the record layer's box, with its cause (a read-only
     // archive, a full disk): a second box would only say it again.
-    const bool scritto = scriviRecord(m);
-    if (scritto) avvisoFrontespizio(m, "Memorizzazione effettuata");
-    return scritto;
+    return scriviRecord(m);
+}
+
+void avvisaFrontespizioNonLetto(Modulo& m, const std::string& codice) {
+    const std::string percorso = fileCU(m, "FCU", codice);
+    if (!codice.empty() && !m.host.files.exists(percorso))
+        avvisoFrontespizio(m, "Archivio " + percorso + " inesistente");
+    else
+        avvisoFrontespizio(m, "Il frontespizio della CU non e' stato letto: nessun dato memorizzato");
 }
 
 std::string nomeSostituto(const CampiFrontespizio& campi, bool nuovaSeVuoto) {
     if (nuovaSeVuoto && campi[5] == std::string(24, ' ')) return "Nuova Certificazione";
     return campi[5] + " " + campi[6];
-}
-
-bool cuInUso(Modulo& m, std::string_view testo, std::string& codice) {
-    const std::string cifre = trim(testo);
-    if (cifre.empty() || cifre.size() > 3 || cifre.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const int n = std::stoi(cifre);
-    if (n < 1 || n > ultimoCodiceCU) return false;
-    const std::string candidato = std::to_string(n);
-    if (!m.host.files.isFile(fileCU(m, "FCU", candidato))) return false;
-    apriFrontespizio(m, candidato);
-    const bool inUso = leggiFrontespizio(m, recordFrontespizio) && !m.bufrec[canaleFrontespizio].empty() &&
-                       m.bufrec[canaleFrontespizio].front() == '$';
-    chiudiCanale(m, canaleFrontespizio);
-    if (inUso) codice = candidato;
-    return inUso;
 }
 
 bool sceltaDellElenco(const Modulo& m) {

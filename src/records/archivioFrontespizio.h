@@ -2,8 +2,8 @@
 // The frontispiece file FCU of a CU as the three frontispiece pages and the recount reach it:
 // channel 1, record length 1,200; record 1 is the frontispiece (frontespizioCU.h), record 2 the
 // archive table (tabellaArchivi.h). What the pages share is here: opening and reading so that
-// a failed read never passes another record off as this one, saving with its report, the agent's
-// name as the pages show it, the check of a CU code typed by the user, the check of a pick and today's date.
+// a failed read never passes another record off as this one, saving, what a page says of a record
+// it could not read, the agent's name as the pages show it, the check of a pick and today's date.
 
 #include <string>
 #include <string_view>
@@ -36,25 +36,23 @@ bool leggiFrontespizio(Modulo& m, int numero);
 CampiFrontespizio campiLetti(const Modulo& m);
 
 // The current CU as a page opens on it: `codice` becomes m.codcu without blanks; when that is a
-// code (above 0), its frontispiece file is opened and record 1 read into `campi`, otherwise
-// `codice` is emptied and nothing is read; a CU whose file is gone is told as by apriFrontespizio and
-// leaves the fields blank. Returns whether a CU was read.
+// code (above 0), its frontispiece file is opened (and left open on channel 1) and record 1 read
+// into `campi`, otherwise `codice` is emptied and nothing is read; a CU whose file is gone is told
+// as by apriFrontespizio. Fields not read are blank. Returns whether record 1 was read.
 bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi);
 
 // Writes record 1 on channel 1 from the fields ("$", fields 1 to 48 at their widths, blanks up to
-// 1,200 characters) and says "Memorizzazione effettuata" when the record was written; a write
-// that failed has been told by the record layer's one box (the cause, and that the data was not
-// saved). Returns whether it was written.
+// 1,200 characters); a write that failed has been told by the record layer's one box (the cause,
+// and that the data was not saved). Returns whether it was written; the page reports a save.
 bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi);
+
+// The box of a page asked to save the frontispiece of CU `codice` that it could not read: its file
+// is gone ("Archivio <path> inesistente"), or its record was not read and nothing is saved.
+void avvisaFrontespizioNonLetto(Modulo& m, const std::string& codice);
 
 // The agent's name as the pages show it: field 5, a blank and field 6, as stored. With
 // `nuovaSeVuoto`, a blank field 5 (a CU just created) shows "Nuova Certificazione" instead.
 std::string nomeSostituto(const CampiFrontespizio& campi, bool nuovaSeVuoto);
-
-// Whether `testo` names a CU in use: the digits of a code from 1 to 499 (blanks around it
-// allowed) whose frontispiece file exists and whose record 1 begins with "$". When it does,
-// `codice` becomes the code as decimal text without leading zeros. Uses channel 1 and closes it.
-bool cuInUso(Modulo& m, std::string_view testo, std::string& codice);
 
 // Whether `scelta` is one of the lines `elenco` gave the pick list: a confirmation can return the
 // text of an earlier use of the list, which is no choice from this one.

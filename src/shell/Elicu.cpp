@@ -20,6 +20,9 @@ const char* const archiviEliminati[] = {"DCU", "ACU", "FCU"};
 }  // namespace
 
 Elicu::Elicu(Modulo& m) : Form("Elicu", "Elimina Certificazione", 11145, 5910), m_(m) {
+    // A fixed border: the window stands at the size that holds its controls, which a smaller one
+    // would cut.
+    setFixedBorder(true);
     label("Label27", "Seleziona CU");
     auto& command3 = pictureButton("Command3", "avanti", "Pagina avanti");
     // The code and the name of the CU to delete, for display: the CU is chosen with Command3 only,

@@ -6,6 +6,7 @@
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void Selezionaditta::lista_Click() {
 void Selezionaditta::conferma_Click() {
     for (const FinestraDitta& f : finestreDitta)
         if (f.funzione == funzioneDitta) {
-            m_.apriModale(f.finestra);
+            mostraCatena(m_, f.finestra);
             break;
         }
     Unload();

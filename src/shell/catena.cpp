@@ -1,5 +1,8 @@
 #include "shell/catena.h"
 
+#include <memory>
+#include <vector>
+
 void passoCatena::vaiAPagina(ui::Form& pagina, Modulo& m, const std::string& nome) {
     pagina.Unload();
     if (pagina.loaded()) return;
@@ -9,13 +12,38 @@ void passoCatena::vaiAPagina(ui::Form& pagina, Modulo& m, const std::string& nom
         mostraCatena(m, nome);
 }
 
+void passoCatena::sopraPagina(ui::Form& pagina, Modulo& m, const std::string& nome) {
+    if (!successiva_) {
+        mostraCatena(m, nome);
+        return;
+    }
+    *successiva_ = nome;
+    if (restaSotto_) *restaSotto_ = true;
+    pagina.Hide();  // the loop's showing of this page ends here; the page stays loaded
+}
+
 void mostraCatena(Modulo& m, std::string nome) {
-    while (!nome.empty()) {
-        auto pagina = m.finestre.crea(nome, m);
-        if (!pagina) return;
+    // The pages hidden beneath the one shown, the latest last.
+    std::vector<std::unique_ptr<ui::Form>> sotto;
+    for (;;) {
+        std::unique_ptr<ui::Form> pagina;
+        if (!nome.empty()) {
+            pagina = m.finestre.crea(nome, m);
+        } else if (!sotto.empty()) {
+            pagina = std::move(sotto.back());
+            sotto.pop_back();
+        } else {
+            return;
+        }
+        nome.clear();
+        if (!pagina) continue;  // a page the system does not have: back to the one beneath, if any
         std::string successiva;
-        if (auto* p = dynamic_cast<passoCatena*>(pagina.get())) p->nelCiclo(&successiva);
+        bool restaSotto = false;
+        auto* passo = dynamic_cast<passoCatena*>(pagina.get());
+        if (passo) passo->nelCiclo(&successiva, &restaSotto);
         m.desktop.showModal(*pagina);
+        if (passo) passo->nelCiclo(nullptr);
+        if (restaSotto && pagina->loaded() && !successiva.empty()) sotto.push_back(std::move(pagina));
         nome = successiva;
     }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "recordfiles/avvio.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ frmMain::frmMain(Modulo& m)
         } else {
             // An entry whose window the system does not have yet stays disabled.
             e.setEnabled(m_.finestre.esiste(finestra));
-            e.Click = [this, finestra] { m_.apriModale(finestra); };
+            // A multi-page editor's first page opens its chain: the loop shows its pages.
+            e.Click = [this, finestra] { mostraCatena(m_, finestra); };
         }
     }
     Text1 = &textBox("Text1");

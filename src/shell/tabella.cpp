@@ -11,9 +11,15 @@
 #include "records/frontespizioCU.h"
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
+#include "shell/descrizioni.h"
 #include "shell/tastiera.h"
 
-tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_(m) {
+tabella::tabella(Modulo& m)
+    : paginaRecord(m, "tabella", "Tabella archivi", 8715, 4290,
+                   {.conferma = true, .esito = nullptr, .titolo = titoloApplicazione}) {
+    // A fixed border: the window stands at the size that holds its controls, which a smaller one
+    // would cut.
+    setFixedBorder(true);
     setCentred(true);
     auto riga = [this](const char* nome, const char* caption, int i) -> ui::TextBox& {
         ui::Label& l = label(nome, caption);
@@ -41,11 +47,13 @@ tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_
     for (const Campo& c : campiTabellaArchivi) Tx(c.numero).setShownLength(c.larghezza);
 
     command1.Click = [this] { Command1_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
+    conferma.Click = [this] { salva(true); };
     esci.Click = [this] { Unload(); };
     indietro.Click = [this] { indietro_Click(); };
-    Tx.onChange([this](int i) { Tx_Change(i); });
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    // The meaning of the tipologia follows it as it is typed; a value without one shows none.
+    segueIlCodice(Tx(1),
+                  [this](const std::string& tipologia) { Text1->setText(significatoTipologia(tipologia)); });
 }
 
 // Opens on the current CU as it is in memory. Without one, or when its frontispiece file does not
@@ -53,6 +61,7 @@ tabella::tabella(Modulo& m) : Form("tabella", "Tabella archivi", 8715, 4290), m_
 // then pass for a CU whose code is taken.
 void tabella::onLoad() {
     leggiDisco(m_);
+    mostra(0);
     if (val(m_.codcu) <= 0) return;
     if (!m_.host.files.isFile(fileCU(m_, "FCU", m_.codcu))) return;
     leggiTabella();
@@ -65,15 +74,20 @@ void tabella::Command1_Click() {
     if (cercaCU(m_)) leggiTabella();
 }
 
+// Record 1 for the name, record 2 for the table; each buffer is emptied first, so that a read
+// that fails (the record layer has said why) shows blank, never the record read before it.
 void tabella::leggiTabella() {
     impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
     apriArchivio(m_);
+    mostra(recordTabellaArchivi);
     m_.numrec = 1;
-    leggiRecord(m_);
+    m_.bufrec[1].clear();
+    segnaLettura(1, leggiRecord(m_));
     const std::string& record = m_.bufrec[1];
     Text2->setText(estrai(record, campoFrontespizio(5)) + estrai(record, campoFrontespizio(6)));
     m_.numrec = recordTabellaArchivi;
-    leggiRecord(m_);
+    m_.bufrec[1].clear();
+    segnaLettura(recordTabellaArchivi, leggiRecord(m_));
     scomponiTabellaArchivi();
 }
 
@@ -81,41 +95,56 @@ void tabella::scomponiTabellaArchivi() {
     campiDaTabellaArchivi(m_.bufrec[m_.canale], m_.campo);
     Tx(0).setText(m_.codcu);
     for (int i = 1; i <= 4; ++i) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
-    Tx_Change(1);
 }
 
-// Saves the table of the CU in `codcu` after "Conferma ". Nothing is written without a CU whose
-// frontispiece file exists, nor an entry that does not fit its field, nor a capacity below the last
-// record in use of its archive.
-void tabella::conferma_Click() {
+// No table shown: without a CU, or a CU whose frontispiece file does not exist, nothing is written.
+void tabella::avvisaNessunRecord() {
     if (!richiediCU(m_)) return;
+    m_.desktop.msgBox("Archivio " + fileCU(m_, "FCU", m_.codcu) + " inesistente", ui::mb::OKOnly,
+                      ui::mb::NoIcon, titoloApplicazione);
+}
+
+void tabella::avvisaNonLetto(long long) {
+    m_.desktop.msgBox(
+        "La tabella archivi della CU " + m_.codcu + " non e' stata letta: " + nessunDatoMemorizzato,
+        ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+}
+
+// The checks of a save of the table of the CU in `codcu`, before "Conferma ": a frontispiece file
+// that exists, entries that fit their fields, no capacity below the last record in use of its
+// archive.
+bool tabella::controlli() {
     const std::string percorso = fileCU(m_, "FCU", m_.codcu);
     if (!m_.host.files.isFile(percorso)) {
         m_.desktop.msgBox("Archivio " + percorso + " inesistente", ui::mb::OKOnly, ui::mb::NoIcon,
                           titoloApplicazione);
-        return;
+        return false;
     }
     const std::array<std::string, 4> voci{trim(Tx(1).text()), trim(Tx(2).text()), trim(Tx(3).text()),
                                           trim(Tx(4).text())};
     if (const std::string errore = erroreTabellaArchivi(voci); !errore.empty()) {
         m_.desktop.msgBox(errore, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
-        return;
+        return false;
     }
     // A capacity below a record in use would hide that record from every later window, the supply
     // and the prints: it is refused, naming the record.
     for (int i = 1; i <= 3; ++i) {
         const long long ultimo = ultimoRecordInUso(m_, archiviCU[i].prefisso, archiviCU[i].lunrec);
-        if (ultimo < 0) return;  // the record layer has said why the archive cannot be read
+        if (ultimo < 0) return false;  // the record layer has said why the archive cannot be read
         if (val(voci[static_cast<std::size_t>(i)]) < static_cast<double>(ultimo)) {
             m_.desktop.msgBox(erroreRecordInUso(i, ultimo), ui::mb::OKOnly, ui::mb::NoIcon,
                               titoloApplicazione);
-            return;
+            return false;
         }
     }
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
+    return true;
+}
+
+bool tabella::scrivi() {
+    const std::array<std::string, 4> voci{trim(Tx(1).text()), trim(Tx(2).text()), trim(Tx(3).text()),
+                                          trim(Tx(4).text())};
     campiDaVoci(voci, m_.campo);
-    componiTabellaArchivi();
+    return componiTabellaArchivi();
 }
 
 long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
@@ -143,24 +172,17 @@ long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
 }
 
 // Writes the 14 characters of record 2 from campo 1 to 4; the file stays open on channel 1.
-void tabella::componiTabellaArchivi() {
+bool tabella::componiTabellaArchivi() {
     impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
-    apriArchivio(m_);
+    if (!apriArchivio(m_)) return false;
     m_.numrec = recordTabellaArchivi;
     m_.bufscr[1] = tabellaArchiviDaCampi(m_.campo);
-    scriviRecord(m_);
+    return scriviRecord(m_);
 }
 
 void tabella::indietro_Click() {
     Unload();
     if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
-}
-
-// The meaning of the tipologia as it is typed; a value without one leaves the last meaning shown.
-void tabella::Tx_Change(int i) {
-    if (i != 1) return;
-    if (const std::string significato = significatoTipologia(Tx(1).text()); !significato.empty())
-        Text1->setText(significato);
 }
 
 // The help text of the box into `avviso`; Tx(0) has none and shows the last text again.

@@ -1,11 +1,12 @@
 #pragma once
 // "Tabella archivi": shows and changes the archive table (record 2 of FCU) of the current CU, or of
-// a CU chosen in the window.
+// a CU chosen in the window. The record shown is record 2: a table that could not be read shows
+// blank and is never saved.
 
 #include <string>
 
 #include "recordfiles/modulo.h"
-#include "ui/form.h"
+#include "shell/paginaRecord.h"
 
 // The number of the last record in use ("$" in column 1) of the archive file of CU `codcu` with that
 // prefix and record length, read on channel 1 (closed afterwards): 0 when none is or the file does
@@ -13,7 +14,7 @@
 // why). Records past capacitaPiuAlta are out of any capacity's reach and not looked at.
 long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec);
 
-class tabella : public ui::Form {
+class tabella : public paginaRecord {
 public:
     explicit tabella(Modulo& m);
 
@@ -23,16 +24,19 @@ public:
 private:
     void onLoad() override;
     void Command1_Click();
-    void conferma_Click();
     void indietro_Click();
-    void Tx_Change(int i);
     void Tx_GotFocus(int i);
+
+    // The frame's steps: the checks of a save, the save, the refusals.
+    bool controlli() override;
+    bool scrivi() override;
+    void avvisaNessunRecord() override;
+    void avvisaNonLetto(long long numero) override;
 
     // Reads records 1 and 2 of the current CU's FCU on channel 1 into the boxes.
     void leggiTabella();
     void scomponiTabellaArchivi();
-    void componiTabellaArchivi();
-    Modulo& m_;
+    bool componiTabellaArchivi();
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* Text1;
     ui::TextBox* Text2;

@@ -546,15 +546,13 @@ TEST(FinestreQt, TheFirstFrontispiecePageLooksTheSameHoweverItIsReached) {
         p.click("avanti");
     });
     runner.answer(ui::mb::OK);  // "Memorizzazione effettuata"
-    QtDriver(s.desktop, principale).menu("frontespizio");
-    ui::Form* inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
+    runner.onModal("inter", [](ui::Driver& p) { p.click("indietro"); });
     runner.onModal("bascu", [&](ui::Driver& p) {
         dopo = aspetto(s.desktop, p.form());
         EXPECT_EQ(p.box("Tx", 5).text(), "MONTEMAGGIORE WALTER MAS");
         p.closeBox();
     });
-    QtDriver(s.desktop, *inter).click("indietro");
+    QtDriver(s.desktop, principale).menu("frontespizio");
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_FALSE(prima.scorre);
     EXPECT_TRUE(prima.rappresentante);

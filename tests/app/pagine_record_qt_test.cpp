@@ -67,18 +67,18 @@ const Pagina pagineSezioni[] = {
 
 // The CU frontispiece pages and the archive table.
 const Pagina pagineFrontespizio[] = {
-    {"bascu", true, false, nullptr, nullptr, false},
-    {"inter", true, false, nullptr, nullptr, false},
-    {"quact", true, false, nullptr, nullptr, false},
-    {"tabella", true, false, nullptr, nullptr, false},
+    {"bascu", true, false},
+    {"inter", true, false},
+    {"quact", true, false},
+    {"tabella", true, false},
 };
 
 // The Modello 770 frontispiece pages.
 const Pagina pagine770[] = {
-    {"sosti770", true, false, nullptr, nullptr, false},
-    {"rap770", true, false, nullptr, nullptr, false},
-    {"REDAZ", true, false, nullptr, nullptr, false},
-    {"credbo", true, false, nullptr, nullptr, false},
+    {"sosti770", true, false},
+    {"rap770", true, false},
+    {"REDAZ", true, false},
+    {"credbo", true, false},
 };
 
 std::vector<Pagina> tutte() {

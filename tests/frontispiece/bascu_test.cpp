@@ -9,9 +9,11 @@
 #include <functional>
 
 #include "../payees/autonomi.h"
+#include "app/registro.h"
 #include "frontespizio.h"
 #include "guasti.h"
 #include "recordfiles/archivi.h"
+#include "shell/catena.h"
 #include "shell/frmMain.h"
 #include "ui/keys.h"
 
@@ -247,12 +249,19 @@ TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
     EXPECT_EQ(a.m.nelenco, 3) << "the list stays";
     EXPECT_FALSE(a.m.file[4]);
 
-    // Cancelled without a click: the code stays; the description box shows what the cancel left in
-    // `scelta`, which starts empty in every showing of the list.
+    // Cancelled without a click: the code stays, and so does its description.
     a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
     d.click("Command1");
     EXPECT_EQ(d.box("Tx", 27).text(), "620100");
+    EXPECT_EQ(d.box("ateco").text(), std::string(50, 'D'));
+
+    // The description follows the code as it is typed: another code of the table, then one it
+    // does not hold.
+    sostituisci(d, "Tx", 27, "011100");
+    EXPECT_EQ(d.box("ateco").text(), blanks("Coltivazione di cereali", 50));
+    sostituisci(d, "Tx", 27, "999999");
     EXPECT_EQ(d.box("ateco").text(), "");
+    EXPECT_FALSE(a.m.file[4]);
 }
 
 TEST_F(BascuTest, AMissingAtecoTableIsNamedAndNotCreated) {
@@ -349,37 +358,21 @@ TEST_F(BascuTest, EnteringABoxTrimsAndSelectsItAndShowsItsHelpText) {
     EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 47));
 }
 
-// A code typed over the one shown is taken only when it names a CU in use; it then becomes the
-// current CU after the page is saved to the CU it shows.
-TEST_F(BascuTest, ACodeTypedIntoTheCodeBoxMustNameACUInUse) {
+// The CU code box only shows the CU: typing there changes nothing, and a save goes to the CU shown,
+// which stays current. The CU is chosen with "Cerca CU".
+TEST_F(BascuTest, TheCodeBoxOnlyShowsTheCU) {
     scriviCU(a, 8, frontespizio({{1, "$"}, {21, "GAMMA SPA"}}));
-    scriviCU(a, 5, frontespizio({{1, " "}, {21, "NON IN USO"}}));
-    const char* rifiutati[] = {"9", "5", "0", "500", "abc", "", "..\\..\\x", "7a"};
-    for (const char* codice : rifiutati) {
-        SCOPED_TRACE(codice);
-        ui::Driver& d = apri();
-        sostituisci(d, "Tx", 47, codice);
-        a.desktop.answer(ui::mb::OK);
-        d.click("conferma");
-        const std::string testo = a.desktop.boxes().back().text;
-        EXPECT_EQ(testo.find("Il codice " + std::string(codice) + " non e' quello di una CU in uso"), 0u)
-            << testo;
-        EXPECT_EQ(d.box("Tx", 47).text(), "7");
-        EXPECT_EQ(a.m.codcu, "7");
-        EXPECT_EQ(record(a, 7), pieno()) << "nothing is saved";
-        EXPECT_FALSE(a.esiste(file("FCU", 9)));
-        EXPECT_FALSE(a.esiste(file("FCU", 500)));
-    }
-
     ui::Driver& d = apri();
+    EXPECT_TRUE(d.box("Tx", 47).locked());
     sostituisci(d, "Tx", 47, "8");
+    EXPECT_EQ(d.box("Tx", 47).text(), "7");
     d.typeInto("Tx", 13, "LUCA");
     a.desktop.expect(memorizzato, titolo);
     d.click("conferma");
-    EXPECT_EQ(a.m.codcu, "8");
-    EXPECT_EQ(record(a, 7).substr(168, 24), blanks("LUCA", 24)) << "written to the CU shown";
+    EXPECT_EQ(a.m.codcu, "7");
+    EXPECT_EQ(record(a, 7).substr(168, 24), blanks("LUCA", 24));
     EXPECT_EQ(record(a, 8), frontespizio({{1, "$"}, {21, "GAMMA SPA"}}));
-    EXPECT_EQ(a.leggi(dcuDat), "$7") << "the current-CU file is not rewritten";
+    EXPECT_EQ(a.leggi(dcuDat), "$7");
 }
 
 TEST_F(BascuTest, AFailedWriteSaysTheDataWasNotSaved) {
@@ -495,17 +488,75 @@ TEST_F(BascuTest, ASaveAndEveryWayOfClosingRecount) {
     EXPECT_EQ(trim(d.box("Tx", 15).text()), "0");
 }
 
+// avanti closes the page and the chain shows the intermediary page in its place; nothing typed on
+// the first page is saved.
 TEST_F(BascuTest, AvantiShowsTheIntermediaryPageWithoutSaving) {
-    ui::Driver& d = apri();
-    d.typeInto("Tx", 7, "0999999");
+    registraFinestre(a.m.finestre);
     a.cartella("D:\\vrel\\tabcom");
-    d.click("avanti");
-    EXPECT_FALSE(d.form().loaded());
-    ui::Form* pagina2 = a.desktop.loadedForm("inter");
-    ASSERT_NE(pagina2, nullptr);
-    EXPECT_TRUE(pagina2->shown());
+    a.m.codcu = "7";
+    a.desktop.onModal("bascu", [](ui::Driver& p) {
+        p.typeInto("Tx", 7, "0999999");
+        p.click("avanti");
+        EXPECT_FALSE(p.form().loaded());
+    });
+    std::string codice;
+    a.desktop.onModal("inter", [&codice](ui::Driver& p) {
+        codice = p.box("Tx", 1).text();
+        p.closeBox();
+    });
+    mostraCatena(a.m, "bascu");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_EQ(codice, "7");
+    EXPECT_EQ(a.desktop.shown(), (std::vector<std::string>{"bascu", "inter"}));
     EXPECT_EQ(record(a, 7), con(con(pieno(), 193, "0   0   "), 456, std::string(745, ' ')))
         << "nothing typed is saved; the counts are recounted on closing";
+}
+
+// A frontispiece whose record 1 cannot be read shows blank and is never written back: neither by
+// conferma, which says why, nor by the recount when the page closes.
+TEST_F(BascuTest, ARecordThatCouldNotBeReadIsNeitherSavedNorRecounted) {
+    const auto prima = testing_support::istantanea(a.root.path());
+    platform::FaultPlan piano{.failReadAt = 3};  // c:\disco.ute, dcu.dat, then record 1
+    a.files.injectFaults(&piano);
+    a.desktop.answer(ui::mb::OK);  // the record layer's box
+    ui::Driver& d = apri();
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(d.box("Tx", 5).text(), std::string(24, ' '));
+    EXPECT_EQ(d.box("Text1").text(), "");
+    a.desktop.expect("Il frontespizio della CU non e' stato letto: nessun dato memorizzato", titolo);
+    d.click("conferma");
+    d.click("indietro");
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);
+}
+
+// Each description follows the code it describes, on opening and after every change: the role
+// beside its code, the agent's name beside its fields (also once a new CU is saved), the types
+// beside their codes.
+TEST_F(BascuTest, EachDescriptionFollowsItsCode) {
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("carica").text(), "Rappresentante legale o di fatto");
+    a.desktop.onModal("scrol", scegli(14));
+    d.click("Command2");
+    EXPECT_EQ(d.box("carica").text(), "Liquidatore di pubblica amministrazione");
+    sostituisci(d, "Tx", 10, "01");
+    EXPECT_EQ(d.box("carica").text(), "Rappresentante legale o di fatto");
+    sostituisci(d, "Tx", 10, "99");
+    EXPECT_EQ(d.box("carica").text(), "");
+    sostituisci(d, "Tx", 4, "2");
+    EXPECT_EQ(d.as<ui::ComboBox>("tipocert").text(), "Lavoro Autonomo");
+
+    scriviCU(a, 7, "$" + std::string(1199, ' '), tabella("3", "50", "50"));
+    ui::Driver& nuova = apri();
+    EXPECT_EQ(nuova.box("Text1").text(), "Nuova Certificazione");
+    EXPECT_EQ(nuova.box("carica").text(), "");
+    nuova.typeInto("Tx", 5, "ROSSI SPA");
+    EXPECT_EQ(nuova.box("Text1").text(), blanks("ROSSI SPA", 24) + " " + std::string(24, ' '));
+    a.desktop.expect(memorizzato, titolo);
+    nuova.click("conferma");
+    EXPECT_EQ(nuova.box("Text1").text(), blanks("ROSSI SPA", 24) + " " + std::string(24, ' '));
 }
 
 TEST_F(BascuTest, TheMainWindowsFrontespizioEntryOpensThePageModally) {

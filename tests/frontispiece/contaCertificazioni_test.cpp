@@ -7,6 +7,7 @@
 
 #include "../payees/autonomi.h"
 #include "frontespizio.h"
+#include "guasti.h"
 
 namespace {
 
@@ -155,6 +156,47 @@ TEST_F(ContaCertificazioniTest, WithoutACurrentCUNothingIsWrittenOrCreated) {
     EXPECT_FALSE(a.esiste(dati + "\\FCU.020"));
     EXPECT_FALSE(a.esiste(file("DCU", 0)));
     EXPECT_FALSE(a.esiste(file("FCU", 0)));
+}
+
+// An employee or self-employed archive that cannot be opened (a folder in its place) or whose record
+// cannot be read (EIO, as a damaged disk gives it) is no empty archive: after the record layer's box
+// the clerk is told that the counts were not brought up to date, and the frontispiece keeps the
+// counts it holds; nothing else changes.
+TEST(ContaCertificazioniGuaste, AnArchiveThatCannotBeCountedLeavesTheStoredCounts) {
+    struct Caso {
+        const char* nome;
+        const char* cartella;  // the archive that is a folder, if any
+        int failReadAt;        // the read that fails (0: none)
+    };
+    // The reads: record 2 of FCU, then employees 1 and 2, then the payees.
+    const Caso casi[] = {
+        {"DCU a folder", "DCU", 0},
+        {"ACU a folder", "ACU", 0},
+        {"an employee not read", nullptr, 3},
+        {"a payee not read", nullptr, 4},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing_support::Ambiente a;
+        avvia(a);
+        a.m.codcu = "7";
+        scriviCU(a, 7, pieno(), tabella("3", "2", "2"));
+        a.scrivi(file("DCU", 7),
+                 payees_test::record({{1, "$"}, {234, "1"}}) + payees_test::record({{1, "$"}}));
+        a.scrivi(file("ACU", 7), autonomo({{1, "$"}, {234, "1"}}));
+        if (c.cartella) inCartella(a, file(c.cartella, 7));
+        const auto prima = testing_support::istantanea(a.root.path());
+        platform::FaultPlan piano{.failReadAt = c.failReadAt};
+        a.files.injectFaults(&piano);
+        a.desktop.answer(ui::mb::OK);  // the record layer's box
+        a.desktop.expect(certificazioniNonContate("7"), "rp2020");
+        EXPECT_FALSE(contaCertificazioni(a.m));
+        a.files.injectFaults(nullptr);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+        EXPECT_EQ(record(a, 7).substr(192, 8), "5   2   ") << "the counts stored stay";
+        for (int k : {1, 2, 3}) EXPECT_FALSE(a.m.file[static_cast<std::size_t>(k)]) << k;
+    }
 }
 
 }  // namespace

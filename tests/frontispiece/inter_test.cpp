@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registro.h"
 #include "frontespizio.h"
+#include "recordfiles/archivi.h"
+#include "shell/catena.h"
 #include "ui/keys.h"
 
 namespace {
@@ -327,42 +330,61 @@ TEST_F(InterTest, AFailedWriteSaysTheDataWasNotSaved) {
     EXPECT_TRUE(ultimo.ends_with(". I dati non sono stati salvati")) << ultimo;
 }
 
-TEST_F(InterTest, HelpTextsOnlyAndNoKeys) {
+// Every box shows its own help text, never one left by another box or another window; Esc closes
+// every file and the page, without saving, as in the other data pages; Enter does nothing.
+TEST_F(InterTest, EveryBoxShowsItsOwnHelpTextAndEscClosesThePage) {
+    a.m.avviso = " Nome del dipendente (24 caratteri)";  // left by another window
     ui::Driver& d = apri();
-    d.focus(d.box("Tx", 22));
-    EXPECT_EQ(d.form().statusBar()->text(), " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna");
-    d.focus(d.box("Tx", 18));  // no text of its own
-    EXPECT_EQ(d.form().statusBar()->text(), " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna");
-    d.focus(d.box("Tx", 23));
-    EXPECT_EQ(a.m.avviso, " X = Firma presente");
-    d.key(ui::key::Escape);
-    EXPECT_TRUE(d.form().loaded()) << "Esc does not close this page";
+    const std::pair<int, const char*> aiuti[] = {
+        {22, " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna"},
+        {18, " Codice Intermediario: premere il pulsante per cercarlo"},
+        {19, " Tipo Fornitore"},
+        {39, " Cellulare Intermediario"},
+        {41, " Email Intermediario"},
+        {7, " Tipo impegno: premere il pulsante per sceglierlo"},
+        {23, " X = Firma presente"},
+    };
+    for (const auto& [box, aiuto] : aiuti) {
+        SCOPED_TRACE(box);
+        d.focus(d.box("Tx", box));
+        EXPECT_EQ(d.form().statusBar()->text(), aiuto);
+    }
     d.key(ui::key::Return);
     EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 23));
+    sostituisci(d, "Tx", 41, "perso@x.it");
+    impostaCanale(a.m, 5, soggeti, 500);
+    apriArchivio(a.m);
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    EXPECT_FALSE(a.m.file[5]) << "Esc closes every file";
+    EXPECT_EQ(record(a, 7), pieno()) << "nothing is saved";
 }
 
+// The pages of the chain one after another: avanti shows the quadro CT page in this page's place,
+// indietro the first page; nothing typed and not confirmed is saved.
 TEST_F(InterTest, AvantiShowsTheQuadroCTPageAndIndietroTheFirstPage) {
-    ui::Driver& d = apri();
-    sostituisci(d, "Tx", 41, "perso@x.it");
-    d.click("avanti");
-    EXPECT_FALSE(d.form().loaded());
-    ui::Form* pagina3 = a.desktop.loadedForm("quact");
-    ASSERT_NE(pagina3, nullptr);
-    EXPECT_TRUE(pagina3->shown());
-    EXPECT_EQ(record(a, 7), pieno()) << "nothing is saved";
-
-    inter& pagina2 = finestra<inter>();
-    ui::Driver& d2 = a.desktop.open(pagina2);
+    registraFinestre(a.m.finestre);
     a.scrivi(dcuDat, "$7");
+    a.desktop.onModal("inter", [](ui::Driver& p) {
+        sostituisci(p, "Tx", 41, "perso@x.it");
+        p.click("avanti");
+        EXPECT_FALSE(p.form().loaded());
+    });
+    a.desktop.onModal("quact", [](ui::Driver& p) { p.click("indietro"); });
+    a.desktop.onModal("inter", [](ui::Driver& p) {
+        EXPECT_EQ(p.box("Tx", 41).text(), blanks("inter@studio.it", 45)) << "read again, as stored";
+        p.click("indietro");
+    });
     std::string codice;
     a.desktop.onModal("bascu", [&codice](ui::Driver& p) {
         codice = p.box("Tx", 47).text();
         p.closeBox();
     });
-    d2.click("indietro");
-    EXPECT_EQ(codice, "7");
-    EXPECT_FALSE(pagina2.loaded());
+    mostraCatena(a.m, "inter");
     EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_EQ(codice, "7");
+    EXPECT_EQ(a.desktop.shown(), (std::vector<std::string>{"inter", "quact", "inter", "bascu"}));
+    EXPECT_EQ(record(a, 7).substr(342, 45), blanks("inter@studio.it", 45)) << "nothing typed is saved";
 }
 
 }  // namespace

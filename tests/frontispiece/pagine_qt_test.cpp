@@ -1,7 +1,7 @@
 // The three frontispiece pages handing over to one another on the real screen (Qt's offscreen
 // platform): page 1 opened from the main window's menu, on to the intermediary and quadro CT pages
-// shown without the modal flag, back again, and page 1 shown modally from page 2, with real
-// mouse events; every page closed along the way goes without harm to the one that follows.
+// and back again, each page shown in the place of the one it follows, with real mouse events;
+// every page closed along the way goes without harm to the one that follows.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,14 @@
 
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
-#include "frontispiece/bascu.h"
+#include "app/registro.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "recordfiles/testo.h"
 #include "schermo.h"
+#include "shell/catena.h"
 #include "shell/frmMain.h"
+#include "ui/keys.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -24,12 +27,16 @@ using namespace testing_support;
 
 struct SchermoFrontespizio : Schermo {
     SchermoFrontespizio() {
-        m.finestre.registra("bascu", [](Modulo& modulo) { return std::make_unique<bascu>(modulo); });
+        registraFinestre(m.finestre);
         files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
         files.makeFolders("d:\\vrel\\tabcom");
         scrivi("c:\\disco.ute", "D:");
         scrivi("d:\\vrel\\dcu.dat", "$7");
         scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO").replace(200, 1, "X"));
+        // What the main window sets at start, for the pages opened without it.
+        m.disco = "D:";
+        m.anno = "2020";
+        m.estensione = ".020";
     }
 };
 
@@ -39,6 +46,8 @@ void assesta() {
     QCoreApplication::processEvents();
 }
 
+// Each page shown modally in its turn, one open at a time: the menu opens page 1, avanti and
+// indietro lead on and back, and the last indietro returns to the main window.
 TEST(PagineQt, ThePagesHandOverToOneAnother) {
     SchermoFrontespizio s;
     QtScriptRunner runner(s.desktop);
@@ -46,40 +55,33 @@ TEST(PagineQt, ThePagesHandOverToOneAnother) {
     s.desktop.show(principale);
     QtDriver d(s.desktop, principale);
 
-    runner.onModal("bascu", [](ui::Driver& p) {
-        EXPECT_EQ(p.box("Tx", 47).text(), "7");
-        p.click("avanti");
-    });
+    std::vector<std::string> aperte;
+    const auto passo = [&](const char* bottone) {
+        return [&aperte, &s, bottone](ui::Driver& p) {
+            // One page of the chain open at a time.
+            for (const char* nome : {"bascu", "inter", "quact"})
+                if (nome != p.form().name()) EXPECT_EQ(s.desktop.loadedForm(nome), nullptr) << nome;
+            aperte.push_back(p.form().name());
+            p.click(bottone);
+        };
+    };
+    runner.onModal("bascu", passo("avanti"));
+    runner.onModal("inter", passo("avanti"));
+    runner.onModal("quact", passo("indietro"));
+    runner.onModal("inter", passo("indietro"));
+    runner.onModal("bascu", passo("indietro"));
     d.menu("frontespizio");
     assesta();
-    ui::Form* inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
-    EXPECT_NE(s.desktop.windowOf(*inter), nullptr);
-
-    QtDriver(s.desktop, *inter).click("avanti");
-    assesta();
-    EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
-    ui::Form* quact = s.desktop.loadedForm("quact");
-    ASSERT_NE(quact, nullptr);
-
-    QtDriver(s.desktop, *quact).click("indietro");
-    assesta();
-    EXPECT_EQ(s.desktop.loadedForm("quact"), nullptr);
-    inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
-
-    runner.onModal("bascu", [](ui::Driver& p) { p.click("indietro"); });
-    QtDriver(s.desktop, *inter).click("indietro");
-    assesta();
-    EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
-    EXPECT_EQ(s.desktop.loadedForm("bascu"), nullptr);
+    EXPECT_EQ(aperte, (std::vector<std::string>{"bascu", "inter", "quact", "inter", "bascu"}));
+    for (const char* nome : {"bascu", "inter", "quact"})
+        EXPECT_EQ(s.desktop.loadedForm(nome), nullptr) << nome;
     EXPECT_TRUE(principale.loaded());
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     principale.Unload();
 }
 
-// Paging between the first two pages again and again: each showing of page 1 runs at the same
+// Paging between the first two pages again and again: each showing of a page runs at the same
 // depth of event loops as the first, so no round trip leaves a modal loop open beneath the next.
 TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
     SchermoFrontespizio s;
@@ -89,33 +91,143 @@ TEST(PagineQt, PagingBackAndForthKeepsTheStackOfLoopsFlat) {
     QtDriver d(s.desktop, principale);
 
     std::vector<int> livelli;
-    const auto avanti = [&livelli](ui::Driver& p) {
-        livelli.push_back(QThread::currentThread()->loopLevel());
-        p.click("avanti");
+    const auto vai = [&livelli](const char* bottone) {
+        return [&livelli, bottone](ui::Driver& p) {
+            livelli.push_back(QThread::currentThread()->loopLevel());
+            p.click(bottone);
+        };
     };
-    runner.onModal("bascu", avanti);
+    for (int giro = 0; giro < 5; ++giro) {
+        runner.onModal("bascu", vai("avanti"));
+        runner.onModal("inter", vai("indietro"));
+    }
+    runner.onModal("bascu", vai("indietro"));
     d.menu("frontespizio");
     assesta();
-    for (int giro = 0; giro < 4; ++giro) {
-        ui::Form* inter = s.desktop.loadedForm("inter");
-        ASSERT_NE(inter, nullptr) << "round trip " << giro;
-        runner.onModal("bascu", avanti);
-        QtDriver(s.desktop, *inter).click("indietro");
-        assesta();
-        EXPECT_EQ(QThread::currentThread()->loopLevel(), 0) << "round trip " << giro;
-    }
-    ASSERT_EQ(livelli.size(), 5u);
+    EXPECT_EQ(QThread::currentThread()->loopLevel(), 0);
+    ASSERT_EQ(livelli.size(), 11u);
     for (int livello : livelli) EXPECT_EQ(livello, livelli.front());
-
-    ui::Form* inter = s.desktop.loadedForm("inter");
-    ASSERT_NE(inter, nullptr);
-    runner.onModal("bascu", [](ui::Driver& p) { p.click("indietro"); });
-    QtDriver(s.desktop, *inter).click("indietro");
-    assesta();
     EXPECT_EQ(s.desktop.loadedForm("inter"), nullptr);
     EXPECT_EQ(s.desktop.loadedForm("bascu"), nullptr);
     EXPECT_EQ(runner.pendingScripts(), 0u);
     principale.Unload();
+}
+
+// A clerk's page 1 with two CUs on the root, CU 1 current: clicking into the CU code box and typing
+// another code changes nothing there (the box only shows the CU; it is chosen with "Cerca CU"), and
+// each "conferma" writes the page into CU 1's file, which stays current; CU 2's frontispiece is
+// never touched. Before, typing 2 and saving made CU 2 current, and typing 1 back and saving wrote
+// CU 1's agent over CU 2's record 1.
+TEST(PagineQt, TheCodeBoxShowsTheCUAndASaveNeverReachesAnother) {
+    SchermoFrontespizio s;
+    s.scrivi("d:\\vrel\\dcu.dat", "$1");
+    const std::string secondo = cu_fixture::record1("BIANCHI", "LUCA");
+    s.scrivi(cu_fixture::file("FCU", 1), cu_fixture::record1("ROSSI", "MARIO"));
+    s.scrivi(cu_fixture::file("FCU", 2), secondo);
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        ui::TextBox& codice = p.box("Tx", 47);
+        EXPECT_EQ(codice.text(), "1");
+        p.clickIn(codice, 0.5);
+        p.type("2");
+        EXPECT_EQ(codice.text(), "1");
+        EXPECT_EQ(s.testo(codice), "1") << "the screen shows it too";
+        p.clickIn(p.box("Tx", 12), 0.5);
+        p.type("VERDI");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.clickIn(codice, 0.2);
+        p.key(ui::key::Back);
+        p.type("1");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.m.codcu, "1");
+    EXPECT_EQ(s.leggi("d:\\vrel\\dcu.dat"), "$1");
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 2)), secondo) << "CU 2 untouched";
+    const std::string primo = s.leggi(cu_fixture::file("FCU", 1));
+    EXPECT_EQ(primo.substr(20, 5), "ROSSI");
+    EXPECT_EQ(primo.substr(144, 24), pad("VERDI", 24));
+}
+
+// The intermediary page on the real screen: a box that holds a value selects it when a click or
+// Tab enters it, so that what is typed replaces it ("Tipo Fornitore" 10 becomes 20, not a refused
+// key; the e-mail a new address, not one appended to the old), a key the full box refuses says so
+// in the status bar, and every box shows its own help text, never another window's.
+TEST(PagineQt, TheIntermediaryPageTakesWholeValuesAndShowsItsOwnHelp) {
+    SchermoFrontespizio s;
+    std::string r1 = cu_fixture::record1("ROSSI", "MARIO");
+    r1.replace(204, 2, "10");
+    r1.replace(329, 12, "3339876543  ");
+    r1.replace(342, 15, "inter@studio.it");
+    s.scrivi(cu_fixture::file("FCU", 7), r1);
+    s.m.codcu = "7";
+    s.m.avviso = " Nome del dipendente (24 caratteri)";  // left by another window
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("inter", [&](ui::Driver& p) {
+        const auto barra = [&p] { return p.form().statusBar()->text(); };
+        ui::TextBox& fornitore = p.box("Tx", 19);
+        p.clickIn(fornitore, 0.9);
+        EXPECT_EQ(barra(), " Tipo Fornitore");
+        p.type("20");
+        EXPECT_EQ(fornitore.text(), "20");
+        p.type("3");
+        EXPECT_EQ(fornitore.text(), "20");
+        EXPECT_NE(barra().find("al massimo 2 caratteri"), std::string::npos) << barra();
+        p.key(ui::key::Tab);  // into the mobile number, which holds one
+        EXPECT_EQ(barra(), " Cellulare Intermediario");
+        p.type("3471111111");
+        p.clickIn(p.box("Tx", 41), 0.3);
+        EXPECT_EQ(barra(), " Email Intermediario");
+        p.type("nuovo@pec.it");
+        p.clickIn(p.box("Tx", 18), 0.5);
+        EXPECT_EQ(barra(), " Codice Intermediario: premere il pulsante per cercarlo");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "inter");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    const std::string r = s.leggi(cu_fixture::file("FCU", 7));
+    EXPECT_EQ(r.substr(204, 2), "20");
+    EXPECT_EQ(r.substr(329, 12), pad("3471111111", 12));
+    EXPECT_EQ(r.substr(342, 45), pad("nuovo@pec.it", 45));
+}
+
+// Page 1 on the real screen: the agent's name beside its boxes follows them, also after the save
+// of a new CU ("Nuova Certificazione" no longer once a surname is saved); the role's text beside
+// "Codice carica" follows the code, chosen or typed.
+TEST(PagineQt, TheDescriptionsOfPageOneFollowTheirCodes) {
+    SchermoFrontespizio s;
+    s.scrivi(cu_fixture::file("FCU", 7), "$" + std::string(1199, ' ') + "$320  50  100 ");
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        EXPECT_EQ(p.box("Text1").text(), "Nuova Certificazione");
+        p.clickIn(p.box("Tx", 5), 0.5);
+        p.type("ROSSI COSTRUZIONI");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        EXPECT_EQ(p.box("Text1").text(), pad("ROSSI COSTRUZIONI", 24) + " " + std::string(24, ' '));
+        EXPECT_EQ(s.testo(p.box("Text1")), p.box("Text1").text());
+        runner.onModal("scrol", [](ui::Driver& l) {
+            l.choose(l.as<ui::ListBox>("List1"), 14);
+            l.click("Command3");
+        });
+        p.click("Command2");
+        EXPECT_EQ(p.box("carica").text(), "Liquidatore di pubblica amministrazione");
+        p.clickIn(p.box("Tx", 10), 0.5);
+        p.type("01");
+        EXPECT_EQ(p.box("carica").text(), "Rappresentante legale o di fatto");
+        EXPECT_EQ(s.testo(p.box("carica")), "Rappresentante legale o di fatto");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
 }
 
 }  // namespace

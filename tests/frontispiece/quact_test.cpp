@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registro.h"
 #include "frontespizio.h"
 #include "recordfiles/archivi.h"
+#include "shell/catena.h"
 #include "ui/keys.h"
 
 namespace {
@@ -248,20 +250,22 @@ TEST_F(QuactTest, AFailedWriteSaysTheDataWasNotSaved) {
 }
 
 TEST_F(QuactTest, IndietroShowsTheIntermediaryPageAndEsciClosesThePage) {
+    registraFinestre(a.m.finestre);
     a.cartella("D:\\vrel\\tabcom");  // the intermediary page reads its table there
-    ui::Driver& d = apri();
-    sostituisci(d, "Tx", 34, "999");
-    d.click("indietro");
-    EXPECT_FALSE(d.form().loaded());
-    ui::Form* pagina2 = a.desktop.loadedForm("inter");
-    ASSERT_NE(pagina2, nullptr);
-    EXPECT_TRUE(pagina2->shown());
-    EXPECT_EQ(record(a, 7), pieno());
-
-    quact& altra = finestra<quact>();
-    ui::Driver& d2 = a.desktop.open(altra);
-    d2.click("esci");
-    EXPECT_FALSE(altra.loaded());
+    a.desktop.onModal("quact", [](ui::Driver& p) {
+        sostituisci(p, "Tx", 34, "999");
+        p.click("indietro");
+        EXPECT_FALSE(p.form().loaded());
+    });
+    a.desktop.onModal("inter", [](ui::Driver& p) { p.click("avanti"); });
+    a.desktop.onModal("quact", [](ui::Driver& p) {
+        EXPECT_EQ(p.box("Tx", 34).text(), blanks("3331234567", 12)) << "read again, as stored";
+        p.click("esci");
+        EXPECT_FALSE(p.form().loaded());
+    });
+    mostraCatena(a.m, "quact");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_EQ(a.desktop.shown(), (std::vector<std::string>{"quact", "inter", "quact"}));
     EXPECT_EQ(record(a, 7), pieno());
 }
 

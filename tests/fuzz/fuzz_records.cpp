@@ -125,8 +125,7 @@ const Archivio archivi[] = {
          campi = campiLetti(m);
          return letto;
      },
-     [](Modulo& m, long long, const Campi& campi) { memorizzaFrontespizio(m, campi); },
-     "Memorizzazione effettuata"},
+     [](Modulo& m, long long, const Campi& campi) { Check(memorizzaFrontespizio(m, campi)); }},
     // The Modello 770 frontispiece: records 1 and 3 of a frontispiece file, read and saved together.
     {"c/vrel/vr770/2020/DATI/FCU2.020", lunghezzaFrontespizio, lunghezzaFrontespizio, [](Modulo&) {},
      [](std::size_t) { return std::vector<long long>{recordFrontespizio}; },

@@ -1,6 +1,7 @@
-// The three Modello 770 frontispiece pages on the real screen (Qt's offscreen platform), stacked
-// one over the other as the user opens them, with real key and mouse events: each page shows its
-// boxes where its frames put them, and the saves of all three reach the file.
+// The three Modello 770 frontispiece pages on the real screen (Qt's offscreen platform), opened one
+// from the other as the user opens them, with real key and mouse events: one page on the screen at
+// a time, the one beneath kept loaded and shown again as it was left; each page shows its boxes
+// where its frames put them, and the saves of all three reach the file.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "m770/sosti770.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "shell/catena.h"
+#include "ui/keys.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -59,26 +62,29 @@ struct Schermo {
 TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
     Schermo s;
     QtScriptRunner runner(s.desktop);
+    // On the screen, the page shown and no other of the three.
+    const auto sola = [&s](ui::Driver& p) {
+        for (const char* nome : {"sosti770", "rap770", "REDAZ"}) {
+            ui::Form* f = s.desktop.loadedForm(nome);
+            const bool mostrata = f && s.desktop.windowOf(*f) && s.desktop.windowOf(*f)->isVisible();
+            EXPECT_EQ(mostrata, nome == p.form().name()) << nome;
+        }
+    };
     runner.onModal("sosti770", [&](ui::Driver& p) {
         s.foto(p.form());
+        sola(p);
         p.typeInto("Tx", 7, "ROMA");
         p.click("Command5");
-        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        runner.expect("Memorizzazione effettuata", "rp2020");
-        p.click("conferma");
-        p.click("esci");
     });
     runner.onModal("rap770", [&](ui::Driver& r) {
         s.foto(r.form());
+        sola(r);
         r.typeInto("tx", 2, "BIANCHI");
         r.click("avanti");
-        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        runner.expect("Memorizzazione effettuata", "rp2020");
-        r.click("conferma");
-        r.click("indietro");
     });
     runner.onModal("REDAZ", [&](ui::Driver& z) {
         s.foto(z.form());
+        sola(z);
         // A box inside a frame sits inside that frame's widget.
         QWidget* box = s.desktop.widgetOf(z.box("Tx", 22));
         QWidget* frame = s.desktop.widgetOf(*z.form().find("Frame5"));
@@ -90,7 +96,23 @@ TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
         z.click("conferma");
         z.click("Command1");
     });
-    s.m.apriModale("sosti770");
+    runner.onModal("rap770", [&](ui::Driver& r) {
+        sola(r);
+        EXPECT_EQ(r.box("tx", 2).text().substr(0, 7), "BIANCHI") << "shown again as it was left";
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        r.click("conferma");
+        r.click("indietro");
+    });
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        sola(p);
+        EXPECT_EQ(p.box("Tx", 7).text().substr(0, 4), "ROMA");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.click("esci");
+    });
+    mostraCatena(s.m, "sosti770");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
@@ -101,6 +123,51 @@ TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
     EXPECT_EQ(fcu.substr(2400 + 168, 1), "X");        // field 68 at position 169
     EXPECT_EQ(fcu.substr(2400 + 311, 7), "BIANCHI");  // field 93 at position 312
     EXPECT_EQ(fcu[2400 + 441], '\0');
+}
+
+// The 770 frontispiece reopened on a saved record 3: the company status, the situation and the
+// legal nature show the texts of their codes as the combos and the chooser left them, and so does
+// each after a code is typed over; the type of return shows its own, not "Normale" whatever it is.
+TEST(Pagine770Qt, TheDescriptionsFollowTheirCodesOnOpeningAndAfterEachChange) {
+    Schermo s;
+    std::string r3(1200, '\0');
+    r3.replace(0, 441, "$" + std::string(440, ' '));
+    r3[1] = 'I';              // field 50: supplementary
+    r3[37] = '2';             // field 55: in liquidation
+    r3.replace(38, 2, "3 ");  // field 56: S.P.A.
+    r3[40] = '6';             // field 57: normal tax period
+    s.scrivi(cu_fixture::file("FCU", 7),
+             cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 " + std::string(1186, ' ') + r3);
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        const auto testo = [&p](const char* nome) { return p.as<ui::ComboBox>(nome).text(); };
+        EXPECT_EQ(testo("Combo1"), "Integrativa");
+        EXPECT_EQ(testo("Combo3"), "Soggetto in liquidaz");
+        EXPECT_EQ(testo("Combo4"), "Periodo normale di imposta");
+        EXPECT_EQ(p.box("carica").text(), "S.P.A.");
+        p.clickIn(p.box("Tx", 14), 0.5);
+        p.type("4");
+        EXPECT_EQ(testo("Combo3"), "Soggetto estinto");
+        p.clickIn(p.box("Tx", 15), 0.5);
+        p.type("2");
+        EXPECT_EQ(p.box("carica").text(), "S.R.L.");
+        p.clickIn(p.box("Tx", 17), 0.5);
+        p.type("1");
+        EXPECT_EQ(testo("Combo4").substr(0, 20), "Periodo con inizio d");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.click("esci");
+    });
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        EXPECT_EQ(p.as<ui::ComboBox>("Combo3").text(), "Soggetto estinto");
+        EXPECT_EQ(p.box("carica").text(), "S.R.L.");
+        p.click("esci");
+    });
+    mostraCatena(s.m, "sosti770");
+    mostraCatena(s.m, "sosti770");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "m770/rap770.h"
 #include "m770/sosti770.h"
 #include "recordfiles/archivi.h"
+#include "shell/catena.h"
 #include "ui/keys.h"
 
 namespace {
@@ -86,25 +87,39 @@ struct Pagine770Test : Test770 {
     }
 };
 
+// The three pages as the menu opens them, through the chain: each page opened from another is
+// shown in its turn while the one beneath stays loaded and hidden, with what was typed into it; a
+// page shown again keeps its boxes, and its save reads both records again first, so that it keeps
+// what the pages above saved. Only one page is open on the screen at a time.
 TEST_F(Pagine770Test, ThreeStackedPagesEachSaveTheirOwnFieldsAndKeepTheOthers) {
-    ui::Driver& d = a.desktop.open(finestra<sosti770>());
     std::string r1 = record1Da770(record1Cu());
     std::string r3 = record3({});
+    std::string ignorato1 = r1, ignorato3 = r3;
 
+    a.desktop.onModal("sosti770", [&](ui::Driver& sosti) {
+        compila(sosti, "Tx", '0', postiSosti, ignorato1, ignorato3);  // typed, not saved yet
+        sosti.click("Command5");
+        EXPECT_TRUE(sosti.form().loaded()) << "it stays loaded beneath";
+        EXPECT_FALSE(sosti.form().shown());
+    });
     a.desktop.onModal("rap770", [&](ui::Driver& rap) {
         EXPECT_EQ(rap.form().caption(), "Mod. 770 - Dati Rappresentante");
         EXPECT_EQ(rap.box("tx", 16).text(), "98765432109");
         compila(rap, "tx", 'A', postiRap, r1, r3);
-        a.desktop.onModal("REDAZ", [&](ui::Driver& red) {
-            EXPECT_EQ(red.form().caption(), "Mod. 770 - Redazione-Firma-Impegno");
-            std::string ignorato = record1Da770(record1Cu());
-            compila(red, "Tx", 'a', postiRedaz, ignorato, r3);
-            confermaESuccesso();
-            red.click("conferma");
-            EXPECT_EQ(record(a, 7), record1Da770(record1Cu())) << "record 1 goes back as it was read";
-            red.click("Command1");
-        });
         rap.click("avanti");
+        EXPECT_FALSE(rap.form().shown());
+    });
+    a.desktop.onModal("REDAZ", [&](ui::Driver& red) {
+        EXPECT_EQ(red.form().caption(), "Mod. 770 - Redazione-Firma-Impegno");
+        std::string ignorato = record1Da770(record1Cu());
+        compila(red, "Tx", 'a', postiRedaz, ignorato, r3);
+        confermaESuccesso();
+        red.click("conferma");
+        EXPECT_EQ(record(a, 7), record1Da770(record1Cu())) << "record 1 goes back as it was read";
+        red.click("Command1");
+    });
+    a.desktop.onModal("rap770", [&](ui::Driver& rap) {
+        EXPECT_EQ(rap.box("tx", 2).text(), valore('A', postiRap[1])) << "shown again as it was left";
         confermaESuccesso();
         rap.click("conferma");
         // Record 1 changed only at 134-144 (box 16) and from 456 on (NULs).
@@ -112,17 +127,50 @@ TEST_F(Pagine770Test, ThreeStackedPagesEachSaveTheirOwnFieldsAndKeepTheOthers) {
         EXPECT_EQ(record(a, 7, 3), r3) << "the drafting page's fields are kept";
         rap.click("indietro");
     });
-    d.click("Command5");
+    a.desktop.onModal("sosti770", [&](ui::Driver& sosti) {
+        for (const Posto& p : postiSosti) {
+            SCOPED_TRACE(p.box);
+            EXPECT_EQ(trim(sosti.box("Tx", p.box).text()), trim(valore('0', p))) << "its edits are kept";
+            std::string& r = p.record == 1 ? r1 : r3;
+            r = con(r, p.posizione, valore('0', p));
+        }
+        confermaESuccesso();
+        sosti.click("conferma");
+        EXPECT_EQ(record(a, 7), r1);
+        EXPECT_EQ(record(a, 7, 3), r3) << "the other pages' fields are kept";
+        sosti.click("esci");
+    });
+    mostraCatena(a.m, "sosti770");
     EXPECT_EQ(a.desktop.pendingScripts(), 0u);
-    EXPECT_TRUE(a.m.file[1]) << "indietro and the drafting page's Command1 leave the files open";
-
-    compila(d, "Tx", '0', postiSosti, r1, r3);
-    confermaESuccesso();
-    d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    EXPECT_EQ(record(a, 7), r1);
-    EXPECT_EQ(record(a, 7, 3), r3);
+    EXPECT_EQ(a.desktop.shown(),
+              (std::vector<std::string>{"sosti770", "rap770", "REDAZ", "rap770", "sosti770"}));
+    EXPECT_FALSE(a.m.file[1]) << "esci closes every file";
     EXPECT_EQ(a.leggi(file("FCU", 7)).size(), 3600u);
+}
+
+// The drafting page opened straight from the first page ("Redazione/Firma"), and Esc there: the
+// first page is shown again, and its save still writes both records.
+TEST_F(Pagine770Test, TheFirstPageIsShownAgainOnceTheDraftingPageCloses) {
+    a.desktop.onModal("sosti770", [](ui::Driver& sosti) {
+        sosti.typeInto("Tx", 7, "ROMA");
+        sosti.click("Command6");
+    });
+    a.desktop.onModal("REDAZ", [](ui::Driver& red) {
+        red.typeInto("Tx", 1, "X");
+        red.key(ui::key::Escape);
+    });
+    a.desktop.onModal("sosti770", [this](ui::Driver& sosti) {
+        EXPECT_FALSE(a.m.file[1]) << "Esc closed every file";
+        EXPECT_EQ(trim(sosti.box("Tx", 7).text()), "ROMA");
+        confermaESuccesso();
+        sosti.click("conferma");
+        EXPECT_EQ(record(a, 7, 3), record3({{3, "ROMA"}}));
+        sosti.click("indietro");
+    });
+    mostraCatena(a.m, "sosti770");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_EQ(a.desktop.shown(), (std::vector<std::string>{"sosti770", "REDAZ", "sosti770"}));
 }
 
 TEST_F(Pagine770Test, TheDraftingPageSavesFromItsCopiesAndSendsRecordOneBackAsRead) {
@@ -265,8 +313,7 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer: the open, the read
     ui::Driver& red = a.desktop.open(finestra<REDAZ>());
     red.typeInto("Tx", 1, "X");
-    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-    a.desktop.expect(nonLetto, titolo);
+    a.desktop.expect(nonLetto, titolo);  // refused before the question
     red.click("conferma");
 
     guasto(false);
@@ -324,8 +371,9 @@ TEST_F(Pagine770Test, ASaveOnAReadOnlyFrontispieceIsRefusedWithOneBox) {
 }
 
 // A page saves records 1 and 3 as one: each call of the save that changes the disk fails in turn,
-// and every time the root is as before, with the record layer's box, or as after, with the
-// success box; never record 1 new and record 3 old.
+// and every time the root is as before, with the record layer's box, or as after; never record 1
+// new and record 3 old. As after is the save's success, save for a failure of the last call, the
+// folder's flush once the file has its new content, which is told as a failure all the same.
 TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
     testing_support::Prova prova;
     prova.prepara = [](testing_support::Ambiente& a) {
@@ -345,21 +393,67 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
     };
-    const int chiamate = testing_support::ogniChiamataFallisce(
-        prova, [](testing_support::Ambiente& a, const platform::FaultPlan& piano,
-                  const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
+    int chiamate = 0;
+    chiamate = testing_support::ogniChiamataFallisce(
+        prova,
+        [&chiamate](testing_support::Ambiente& a, const platform::FaultPlan& piano,
+                    const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             const auto ora = testing_support::istantanea(a.root.path());
             ASSERT_EQ(a.desktop.boxes().size(), 2u);
             const std::string& t = a.desktop.boxes().back().text;
-            if (ora == dopo) {
-                EXPECT_EQ(t, memorizzato);
-            } else {
-                EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
-                EXPECT_TRUE(t.ends_with(". I dati non sono stati salvati")) << t;
-            }
+            const bool ultima = piano.failAt == 5;
+            EXPECT_TRUE(ora == (ultima ? dopo : prima))
+                << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+            EXPECT_TRUE(t.ends_with(". I dati non sono stati salvati")) << t;
         });
-    EXPECT_EQ(chiamate, 3) << "two writes, one flush";
+    EXPECT_EQ(chiamate, 5) << "the work file made, written, flushed, renamed, the folder flushed";
+}
+
+// The process killed at each call of a page's save that changes the disk (kill -9, a power cut):
+// the frontispiece file holds both new records or both old ones, never the new record 1 with the
+// old record 3; a work file left on the way is the next save's to remove.
+TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
+    auto prepara = [](testing_support::Ambiente& a) {
+        avvia(a);
+        a.scrivi(dcuDat, "$7");
+        scriviCU(a, 7, record1Cu(), tabella14);
+        a.scrivi(file("FCU", 7), a.leggi(file("FCU", 7)) + std::string(1200 - 14, ' ') + record3({}));
+    };
+    auto salva = [](testing_support::Ambiente& a) {
+        rap770 w(a.m);
+        ui::Driver& d = a.desktop.open(w);
+        d.typeInto("tx", 16, "11111111111");  // record 1
+        d.typeInto("tx", 2, "ROSSI");         // record 3
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        a.desktop.expect(memorizzato, titolo);
+        d.click("conferma");
+        chiudiArchivi(a.m);
+    };
+    testing_support::Istantanea prima, dopo;
+    {
+        testing_support::Ambiente a;
+        prepara(a);
+        prima = testing_support::istantanea(a.root.path());
+        salva(a);
+        dopo = testing_support::istantanea(a.root.path());
+        ASSERT_FALSE(a.desktop.boxes().empty());
+        ASSERT_EQ(a.desktop.boxes().back().text, memorizzato);
+    }
+    int uccisi = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        testing_support::Ambiente a;
+        prepara(a);
+        if (!testing_support::uccisoAllaChiamata(a, salva, k)) break;
+        ++uccisi;
+        const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
+        EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
+        const std::string r1 = record(a, 7), r3 = record(a, 7, 3);
+        EXPECT_EQ(r1.substr(133, 11) == "11111111111", r3.substr(311, 5) == "ROSSI")
+            << "one record without the other";
+    }
+    EXPECT_EQ(uccisi, 5);
 }
 
 // The bonus-credit page runs the representative page's routines over its three boxes.

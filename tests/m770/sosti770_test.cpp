@@ -10,6 +10,7 @@
 
 #include "app/registro.h"
 #include "frontespizio770.h"
+#include "guasti.h"
 #include "shell/men770.h"
 #include "ui/keys.h"
 
@@ -67,10 +68,12 @@ TEST_F(Sosti770Test, ANewCUOpensBlankAndItsFirstSaveWritesRecordThree) {
         EXPECT_EQ(d.box("Tx", c.box).text(), c.testo);
         EXPECT_EQ(d.box("Tx", c.box).maxLength(), static_cast<int>(c.testo.size()));
     }
-    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").text(), "N=Normale");
+    // Each combo shows the text of the code its box holds: none for a blank one; the legal nature
+    // that is blank is the table's "Nessun dato".
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").text(), "");
     EXPECT_EQ(d.as<ui::ComboBox>("Combo2").text(), "");
     EXPECT_EQ(d.as<ui::ComboBox>("Combo4").text(), "");
-    EXPECT_EQ(d.box("carica").text(), "");
+    EXPECT_EQ(d.box("carica").text(), "Nessun dato");
     EXPECT_EQ(a.m.denominazione, blanks("ALFA BETA SRL", 24) + blanks("DIVISIONE", 24));
 
     d.choose(d.as<ui::ComboBox>("Combo1"), 1);
@@ -109,7 +112,8 @@ TEST_F(Sosti770Test, TheSaveReadsBothRecordsAgainAndChangesOnlyItsBoxes) {
     ui::Driver& d = apri();
     EXPECT_EQ(d.box("Tx", 7).text(), blanks("TORINO", 24));
     EXPECT_EQ(d.box("Tx", 15).text(), "24");
-    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").text(), "N=Normale") << "whatever field 50 holds";
+    EXPECT_EQ(d.as<ui::ComboBox>("Combo1").text(), "Correttiva") << "the text of field 50's code";
+    EXPECT_EQ(d.box("carica").text(), "S.N.C.");
 
     const std::string sopra = con(salvato, 169, "XX");  // quadri ST and SV ticked by the page above
     a.scrivi(file("FCU", 7), record1Da770(record1Cu()) + tabella14 + std::string(1186, '\0') + sopra);
@@ -453,6 +457,34 @@ TEST_F(Sosti770Test, AnFcuThatCannotBeReadIsNeverWrittenAndNoSuccessIsShown) {
     std::filesystem::remove(host);
     a.scrivi(file("FCU", 7), contenuto);
     EXPECT_EQ(contenuto, record1Cu() + tabella14);
+}
+
+// The opening could not read record 3 (EIO, as a damaged disk gives it): the boxes show blanks,
+// and a save is refused though the save's own reading of both records would now go well, since
+// the blanks of the boxes would go over the stored fields. "Preleva", which writes what it reads
+// again, still works, and the boxes then show what it read.
+TEST_F(Sosti770Test, ARecordTheOpeningCouldNotReadIsNeverWrittenBack) {
+    cu(record1Da770(record1Cu()), tabella14 + std::string(1186, '\0') + record3({{3, "TORINO"}}));
+    const auto prima = testing_support::istantanea(a.root.path());
+    platform::FaultPlan piano{.failReadAt = 4};  // c:\disco.ute, dcu.dat, record 1, record 3
+    a.files.injectFaults(&piano);
+    a.desktop.answer(ui::mb::OK);  // the record layer's box
+    ui::Driver& d = apri();
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(d.box("Tx", 7).text(), std::string(24, ' '));
+    a.desktop.expect(nonLetto, titolo);
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_FALSE(successoMostrato());
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    d.click("Command7");
+    EXPECT_EQ(d.box("Tx", 7).text(), std::string(24, ' ')) << "a company: no birthplace";
+    EXPECT_EQ(record(a, 7, 3).substr(37, 1), "1");
+    confermaESuccesso();
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 TEST_F(Sosti770Test, TheMenusFrontespizioStartsTheIndexesAndOpensThePage) {

@@ -346,11 +346,13 @@ TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
     std::filesystem::permissions(host, std::filesystem::perms::owner_all);
 }
 
-// Records written as one group: each write, then one flush. Each of those calls failing in turn
-// leaves the archive as it was (an overwrite, a record over the short last one and one past the
-// end, which extends the file), with one box for the group's first record; none failing, all are
-// on the disk and nothing else changed. A text too long for its record refuses the group before
-// any write.
+// Records written as one group: the whole file under a work name, its flush, the rename over the
+// archive and the flush of the folder. Each of those calls failing in turn leaves the archive as it
+// was (an overwrite, a record over the short last one and one past the end, which extends the
+// file), with one box for the group's first record; only the folder's flush, once the archive has
+// its new content under its name, leaves it as after, told as a failure all the same. None failing,
+// all are on the disk, nothing else changed, and the channel reads the new records. A text too long
+// for its record refuses the group before any write.
 TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
     const std::map<long long, std::string> gruppo = {
         {1, dipendente('A')}, {2, dipendente('B')}, {4, dipendente('D')}};
@@ -367,27 +369,76 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
     };
+    int ultima = 0;
     const int chiamate = testing_support::ogniChiamataFallisce(
-        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
-                  const testing_support::Istantanea&) {
+        prova, [&ultima](Ambiente& a, const platform::FaultPlan& piano,
+                         const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             EXPECT_EQ(a.desktop.boxes().size(), 1u);
-            EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+            const auto ora = testing_support::istantanea(a.root.path());
+            if (ora == dopo)
+                ultima = piano.failAt;
+            else
+                EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
         });
-    EXPECT_EQ(chiamate, 4) << "three writes and one flush";
+    EXPECT_EQ(chiamate, 5)
+        << "the work file's creation, its write, its flush, the rename, the folder's flush";
+    EXPECT_EQ(ultima, chiamate) << "only the folder's flush comes after the new content has its name";
 
     Ambiente a;
     prova.prepara(a);
     apri(a);
+    const std::string atteso = dipendente('A') + std::string(455, ' ') + dipendente('B') +
+                               std::string(455, '\0') + std::string(6000, '\0') + dipendente('D');
     EXPECT_TRUE(scriviGruppoRecord(a.m, gruppo));
-    EXPECT_TRUE(a.leggi(dcu) == dipendente('A') + std::string(455, ' ') + dipendente('B') +
-                                    std::string(455, '\0') + std::string(6000, '\0') + dipendente('D'));
+    EXPECT_TRUE(a.leggi(dcu) == atteso);
+    EXPECT_EQ(a.m.numrec, 4);
+    a.m.numrec = 2;
+    ASSERT_TRUE(leggiRecord(a.m));
+    EXPECT_TRUE(a.m.bufrec[1] == dipendente('B') + std::string(455, '\0'))
+        << "the channel reads the new file";
     const auto prima = testing_support::istantanea(a.root.path());
     a.desktop.expect(nonSalvato(dcu, 59, 3, ""), "rp2020");
     EXPECT_FALSE(scriviGruppoRecord(a.m, {{1, dipendente('X')}, {3, std::string(6001, 'x')}}));
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     chiudiArchivi(a.m);
     EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+}
+
+// A run killed at any call of a group's write (kill -9, a power cut) leaves the archive with
+// either none of the records or all of them, beside at most a work file that the next write of
+// the same archive removes.
+TEST(GruppoDiRecord, AKillAtAnyCallLeavesTheArchiveWithNoneOrAllOfTheRecords) {
+    const std::map<long long, std::string> gruppo = {{1, dipendente('A')}, {3, dipendente('C')}};
+    auto scrivi = [&gruppo](Ambiente& a) {
+        impostaCanale(a.m, 1, dcu, 6000);
+        apriArchivio(a.m);
+        EXPECT_TRUE(scriviGruppoRecord(a.m, gruppo));
+        chiudiArchivi(a.m);
+    };
+    testing_support::Istantanea prima, dopo;
+    {
+        Ambiente a;
+        archivioDipendenti(a);
+        prima = testing_support::istantanea(a.root.path());
+        scrivi(a);
+        dopo = testing_support::istantanea(a.root.path());
+    }
+    ASSERT_FALSE(dopo == prima);
+    int uccisi = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        Ambiente a;
+        archivioDipendenti(a);
+        if (!testing_support::uccisoAllaChiamata(a, scrivi, k)) break;
+        ++uccisi;
+        const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
+        EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
+        // The next write of the archive goes through, and leaves no work file behind.
+        scrivi(a);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == dopo);
+    }
+    EXPECT_EQ(uccisi, 5);
 }
 
 // The save that the next test fails system call by system call, in a process of its own under

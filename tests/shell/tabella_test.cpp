@@ -9,6 +9,9 @@
 
 #include "ambiente.h"
 #include "cu_fixture.h"
+#include "guasti.h"
+#include "recordfiles/archivi.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -254,11 +257,12 @@ TEST_F(TabellaTest, TheMeaningFollowsTheTipologiaAsItIsTyped) {
         const char* tipologia;
         const char* significato;
     };
+    // A value without a meaning shows none: never the meaning of the value typed before.
     const Passo passi[] = {{"2", "Lavoro Autonomo"},
-                           {"4", "Lavoro Autonomo"},
+                           {"4", ""},
                            {"3", "Lavoro Dip+Autonomo"},
                            {"1", "Lavoro Dipendente"},
-                           {"", "Lavoro Dipendente"}};
+                           {"", ""}};
     for (const auto& p : passi) {
         SCOPED_TRACE(p.tipologia);
         sostituisci(*d, "Tx", 1, p.tipologia);
@@ -266,7 +270,7 @@ TEST_F(TabellaTest, TheMeaningFollowsTheTipologiaAsItIsTyped) {
     }
 }
 
-TEST_F(TabellaTest, HelpTextsAndNoKeys) {
+TEST_F(TabellaTest, HelpTextsAndTheKeys) {
     cu(a, 7, "ROSSI", "", "$350  50  100 ");
     a.m.codcu = "7";
     apri();
@@ -286,13 +290,42 @@ TEST_F(TabellaTest, HelpTextsAndNoKeys) {
         EXPECT_EQ(barra.text(), c.aiuto);
         EXPECT_EQ(a.m.avviso, c.aiuto);
     }
-    // Entering a box neither trims nor selects; Enter, Up and Esc do nothing special.
+    // Entering a box does not trim it; Enter and Up do nothing special; Esc closes every file and
+    // the window without saving, as in every window that saves a record.
     EXPECT_EQ(testo(4), "100 ");
-    for (int k : {ui::key::Return, ui::key::Up, ui::key::Escape}) {
+    for (int k : {ui::key::Return, ui::key::Up}) {
         d->key(k);
         EXPECT_EQ(w.activeControl(), &d->box("Tx", 4));
         EXPECT_TRUE(w.loaded());
     }
+    sostituisci(*d, "Tx", 4, "200");
+    impostaCanale(a.m, 5, file("RCU", 7), 300);
+    apriArchivio(a.m);
+    d->key(ui::key::Escape);
+    EXPECT_FALSE(w.loaded());
+    EXPECT_FALSE(a.m.file[5]);
+    EXPECT_EQ(a.leggi(file("FCU", 7)).substr(1200), "$350  50  100 ");
+}
+
+// A frontispiece file whose record 2 cannot be read (EIO, as a damaged disk gives it) while its
+// record 1 reads as a table would: the window shows no table, never record 1's bytes in its place,
+// and a save writes nothing and says why.
+TEST_F(TabellaTest, ATableThatCouldNotBeReadIsNeitherShownNorSaved) {
+    // Record 1 begins "$2", then "4567" and "8901": read as a table, tipologia 2 and two capacities.
+    a.scrivi(file("FCU", 7), "$245678901" + std::string(1190, ' ') + "$350  50  100 ");
+    a.m.codcu = "7";
+    const auto prima = testing_support::istantanea(a.root.path());
+    platform::FaultPlan piano{.failReadAt = 3};  // c:\disco.ute, record 1, then record 2
+    a.files.injectFaults(&piano);
+    a.desktop.answer(ui::mb::OK);  // the record layer's box
+    apri();
+    a.files.injectFaults(nullptr);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(trim(testo(i)), "") << i;
+    EXPECT_EQ(d->box("Text1").text(), "");
+    a.desktop.expect("La tabella archivi della CU 7 non e' stata letta: nessun dato memorizzato", titolo);
+    d->click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
 TEST_F(TabellaTest, ClosingButtons) {

@@ -324,9 +324,11 @@ TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
     EXPECT_EQ(slotRCU(1)[126], 'X');
 }
 
-// The marks go into RCU in one durable step once the PDF is complete: every slot written, then one
-// flush. Each of those calls failing in turn leaves RCU as it was, and the record layer's box says
-// so with the archive's name; the print itself is complete and shown.
+// The marks go into RCU in one durable step once the PDF is complete: the whole file with every
+// slot under a work name, its flush, the rename over RCU, the folder's flush. Each of those calls
+// failing in turn leaves RCU as it was (the folder's flush, once RCU has its new content, as
+// after), and the record layer's box says so with the archive's name; the print itself is complete
+// and shown.
 TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
     const std::string prima = a.leggi(rcu);
     platform::FaultPlan conta;
@@ -336,8 +338,8 @@ TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
     ASSERT_TRUE(a.desktop.boxes().empty());
     const std::string marcato = a.leggi(rcu);
     ASSERT_NE(marcato, prima);
-    constexpr int slot = 18;  // every slot the file holds within the capacity, then one flush
-    for (int k = conta.calls - slot; k <= conta.calls; ++k) {
+    constexpr int gruppo = 5;  // the work file made, written, flushed, renamed, the folder flushed
+    for (int k = conta.calls - gruppo + 1; k <= conta.calls; ++k) {
         SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(conta.calls));
         a.scrivi(rcu, prima);
         const std::size_t giaMostrate = a.desktop.boxes().size();
@@ -347,7 +349,7 @@ TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
         a.files.injectFaults(&piano);
         stampa();
         a.files.injectFaults(nullptr);
-        EXPECT_TRUE(a.leggi(rcu) == prima) << "no slot marked";
+        EXPECT_TRUE(a.leggi(rcu) == (k == conta.calls ? marcato : prima)) << "no slot marked";
         EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita}) << "the print itself is whole";
         ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
         const std::string& testo = a.desktop.boxes().back().text;
