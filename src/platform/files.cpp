@@ -796,6 +796,69 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
     return failure(err::pathFileAccess, "no free work name for " + std::string(winTarget));
 }
 
+FileError FileSystem::rewrite(std::string_view winPath, std::string_view bytes) const {
+    fs::path named;
+    if (FileError e = mapHeld(winPath, named)) return e;
+    // The file itself, after every link on the way and of the name.
+    char* resolved = ::realpath(named.c_str(), nullptr);
+    if (resolved == nullptr) {
+        if (noSuchEntry(errno)) return failure(err::fileNotFound, "file not found: " + named.string());
+        return hostFailure(errno, "resolve", named);
+    }
+    const fs::path target(resolved);
+    std::free(resolved);
+    if (held_ != nullptr)
+        if (FileError e = held_->holdFolderOf(target)) return e;
+    struct stat st;
+    if (lookAt(faults_, target, st, true) != 0) return hostFailure(errno, "stat", target);
+    if (!S_ISREG(st.st_mode)) return failure(err::pathFileAccess, "not a regular file: " + target.string());
+
+    const fs::path folder = target.parent_path();
+    const std::string stem = "~" + target.filename().string();
+    removeStaleWork(folder, stem);
+    static std::atomic<unsigned> attempt = 0;
+    fs::path work;
+    int fd = -1;
+    for (int tries = 0; tries < 1000 && fd < 0; ++tries) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++attempt);
+        work = folder / (stem + suffix);
+        fd = injected(faults_) ? -1 : ::open(work.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return hostFailure(errno, "create", work);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) return failure(err::pathFileAccess, "no free work name for " + target.string());
+    // From here on the work file goes unless it takes the name.
+    bool renamed = false;
+    const auto done = [&](FileError e) {
+        if (!renamed) ::unlink(work.c_str());
+        ::close(fd);
+        return e;
+    };
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t r =
+            injected(faults_) ? -1 : ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return done(hostFailure(errno, "write", work));
+        }
+        written += static_cast<std::size_t>(r);
+    }
+    // The file's own permissions (a failure here leaves the work file's, which are narrower).
+    ::fchmod(fd, st.st_mode & 07777);
+    while (injected(faults_) || ::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        return done(hostFailure(errno, "sync", work));
+    }
+    if (injected(faults_) || ::rename(work.c_str(), target.c_str()) != 0)
+        return done(hostFailure(errno, "rename", target));
+    renamed = true;
+    return done(syncFolder(folder));
+}
+
 WorkFile::~WorkFile() {
     if (!named_) ::unlink(host_.c_str());
     ::close(fd_);

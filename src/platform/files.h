@@ -304,6 +304,13 @@ public:
     // of the same target that no process holds any more, those of runs that were stopped while
     // they wrote; nothing else of the folder is touched. 76 when the folder does not exist.
     FileError createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const;
+    // Gives the existing file the path leads to these bytes, whole, so that a stop at any point
+    // (a failure, a kill, a power cut) leaves it as it was or as asked: the bytes go under a work
+    // name of their own beside the file the path leads to after links (a link in the data tree,
+    // the user's own choice, stays a link and keeps leading to that file), with that file's
+    // permissions, are flushed, take its name at once, and the folder is flushed. A work file left by
+    // a stopped run is swept as createWork sweeps them. 53 when the path leads to no file.
+    FileError rewrite(std::string_view winPath, std::string_view bytes) const;
     // Whether a file may be written under this name: none when no file has it, or when it is a
     // regular file this process may write; else the error that opening it for output gives (70
     // read-only or locked, 75 a folder), or that of a look that failed. Nothing is created or

@@ -218,18 +218,6 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
         m.numrec = records.begin()->first;
         box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
-    }
-    return true;
-}
-
-std::string controlloNonRiuscito(const std::string& percorso, const platform::FileError& e) {
-    return "Errore tipo " + numero(e.number) + " nel controllo del file " + percorso + causaErrore(e);
-}
-
-bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce) {
-    if (const platform::FileError e = m.host.files.lookUp(percorso, voce)) {
-        box(m, controlloNonRiuscito(percorso, e));
-        return false;
     };
     // A file that may only be read refuses the group as it refuses one record.
     platform::RandomFile& file = *m.file[c];
@@ -249,16 +237,7 @@ bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce
     // Written whole under a work name and flushed, then given the file's name at once, then the
     // folder flushed: a stop at any point leaves the file as it was or with every record of the
     // group, never some of them. The work file that does not take the name goes.
-    const platform::FileSystem& files = m.host.files;
-    std::unique_ptr<platform::WorkFile> lavoro;
-    if (auto e = files.createWork(m.percorso[c], lavoro)) return fallita(e);
-    {
-        std::unique_ptr<platform::RandomFile> copia;
-        platform::FileError e = files.openRandom(lavoro->path(), copia);
-        if (!e) e = copia->writeAt(0, contenuto);
-        if (e) return fallita(e);
-    }
-    const platform::FileError e = lavoro->commit();
+    const platform::FileError e = m.host.files.rewrite(m.percorso[c], contenuto);
     // The channel's file is now the one under the name, as the rename left it: later reads and
     // writes on the channel see the records just written (or, when the rename did not take place,
     // the file as it was).
@@ -266,5 +245,17 @@ bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce
     apriArchivio(m);
     if (e) return fallita(e);
     m.numrec = records.rbegin()->first;
+    return true;
+}
+
+std::string controlloNonRiuscito(const std::string& percorso, const platform::FileError& e) {
+    return "Errore tipo " + numero(e.number) + " nel controllo del file " + percorso + causaErrore(e);
+}
+
+bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce) {
+    if (const platform::FileError e = m.host.files.lookUp(percorso, voce)) {
+        box(m, controlloNonRiuscito(percorso, e));
+        return false;
+    }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "../pdf/core/run_program.h"
@@ -439,6 +440,45 @@ TEST(GruppoDiRecord, AKillAtAnyCallLeavesTheArchiveWithNoneOrAllOfTheRecords) {
         EXPECT_TRUE(testing_support::istantanea(a.root.path()) == dopo);
     }
     EXPECT_EQ(uccisi, 5);
+}
+
+// An archive that is a link (the user's own arrangement: here to a file outside the data root)
+// stays a link through a group's write, and the file it leads to takes the records, keeping its
+// permissions; no work file is left beside the link or the file.
+TEST(GruppoDiRecord, AnArchiveThatIsALinkStaysOneAndItsFileTakesTheRecords) {
+    Ambiente a;
+    archivioDipendenti(a);
+    std::filesystem::path nome;
+    ASSERT_FALSE(a.files.map(dcu, nome));
+    const testing_support::TempRoot fuori;
+    const std::filesystem::path vero = fuori.path() / "dipendenti.dat";
+    std::filesystem::copy_file(nome, vero);
+    std::filesystem::remove(nome);
+    std::filesystem::create_symlink(vero, nome);
+    std::filesystem::permissions(vero, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    impostaCanale(a.m, 1, dcu, 6000);
+    apriArchivio(a.m);
+    ASSERT_TRUE(scriviGruppoRecord(a.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
+    // Read again through the channel, which the write left open on the file.
+    a.m.numrec = 3;
+    ASSERT_TRUE(leggiRecord(a.m));
+    EXPECT_EQ(a.m.bufrec[1].substr(0, 5545), dipendente('C'));
+    chiudiArchivi(a.m);
+    EXPECT_TRUE(std::filesystem::is_symlink(nome));
+    EXPECT_EQ(std::filesystem::read_symlink(nome), vero);
+    std::ifstream in(vero, std::ios::binary);
+    const std::string scritto{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(scritto.substr(0, 5545), dipendente('A'));
+    EXPECT_EQ(scritto.substr(6000, 5545), dipendente('2'));
+    EXPECT_EQ(scritto.substr(12000), dipendente('C'));
+    EXPECT_EQ(std::filesystem::status(vero).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fuori.path()), {}), 1);
+    for (const auto& voce : std::filesystem::directory_iterator(nome.parent_path()))
+        EXPECT_NE(voce.path().filename().string().front(), '~') << voce.path();
 }
 
 // The save that the next test fails system call by system call, in a process of its own under
