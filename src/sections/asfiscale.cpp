@@ -203,8 +203,8 @@ void asfiscale::dopoMovimento() {
     if (record) record->setText(std::to_string(m_.numrec));
 }
 
+// Enter and Up move among the boxes; Esc is the frame's.
 void asfiscale::Tx_KeyDown(int i, int& keyCode, int) {
-    if (escChiude(m_, *this, keyCode)) return;
     muoviTraBox(Tx, i, keyCode);
 }
 
