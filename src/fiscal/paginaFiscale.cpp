@@ -194,14 +194,22 @@ bool paginaFiscale::scrivi() {
 }
 
 // Enter in the record box: the record it names, read and shown as by the navigation buttons (edits
-// not saved are dropped); a number that names no record is refused and the box shows the record
-// shown again.
+// not saved are dropped), and the focus moves on to the first box, as Enter moves on from a box,
+// so that a later click into the record box enters it again with its number selected (a click
+// into a box that has the focus only places the caret, and what is typed then would be added to
+// the number shown). A number that names no record is refused: the box shows the record shown
+// again, selected, for another number to replace it.
 void paginaFiscale::reco_KeyDown(int& keyCode, int) {
     if (keyCode != ui::key::Return) return;
     keyCode = 0;
     const long long mostrato = recordMostrato();
-    if (!vaiAlNumero(reco->text(), "resta mostrato il record " + std::to_string(mostrato)))
-        reco->setText(testoNumero(static_cast<double>(mostrato)));
+    if (vaiAlNumero(reco->text(), "resta mostrato il record " + std::to_string(mostrato))) {
+        Tx(d_.boxes.front().indice).SetFocus();
+        return;
+    }
+    reco->setText(testoNumero(static_cast<double>(mostrato)));
+    reco->setSelStart(0);
+    reco->setSelLength(static_cast<int>(reco->text().size()));
 }
 
 // The clerk's gesture first: an amount box refused on leaving it (rifiutoMostrato_) and, before the

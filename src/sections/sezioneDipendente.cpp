@@ -86,6 +86,9 @@ void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry 
         reco->setFont(fontBoxSezioni);
         reco->setShownLength(cifreCapacita);
         limitaDigitazione(*reco, static_cast<std::size_t>(cifreCapacita));
+        // Entering the box selects the number it shows (the window may open with the focus there),
+        // so that a number typed replaces it.
+        reco->GotFocus = [this] { entraNelBox(*reco); };
     }
     lista = &comboBox("lista");
     lista->setGeometry(posto);

@@ -298,7 +298,8 @@ TEST_F(Datifiscali1Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
     d.key(ui::key::Return);
     EXPECT_EQ(d.box("reco").text(), " 3");
     EXPECT_EQ(d.box("Text1").text(), " 3");
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("333", 12));
+    EXPECT_TRUE(d.box("Tx", 1).hasFocus()) << "Enter moves on to the first box";
+    EXPECT_EQ(d.box("Tx", 1).text(), "333") << "entered: trimmed";
     EXPECT_EQ(d.box("Text3").text(), "VERDI -");
     EXPECT_EQ(a.m.recFiscale, 3);
     sostituisci(d, d.box("Tx", 2), "15,5");

@@ -331,7 +331,7 @@ TEST_F(Datifiscali2Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
 
     sostituisci(d, d.box("reco"), "7");
     d.key(ui::key::Return);
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("700", 12));
+    EXPECT_EQ(d.box("Tx", 1).text(), "700") << "the first box, entered";
     EXPECT_EQ(d.box("Tx", 17).text(), blanks("R7", 3));
     d.click("recs");
     EXPECT_EQ(d.box("reco").text(), " 8");
@@ -345,7 +345,7 @@ TEST_F(Datifiscali2Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
     sostituisci(d, d.box("reco"), "2.0");
     d.key(ui::key::Return);  // 2.0 is record 2
     EXPECT_EQ(d.box("reco").text(), " 2");
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("20", 12));
+    EXPECT_EQ(d.box("Tx", 1).text(), "20") << "the first box, entered";
     sostituisci(d, d.box("reco"), "2.5");
     a.desktop.expect(
         "Numero di record non valido: 2.5. Indicare un numero intero da 1 a 3: resta mostrato il record 2",

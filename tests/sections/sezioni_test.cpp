@@ -181,6 +181,17 @@ TEST_F(NavigazioneTest, MovesByTheNumberInRecoBetweenOneAndTheCapacity) {
     }
 }
 
+// datiprev opens with the focus in reco, its number selected: a number typed at once replaces it.
+TEST_F(NavigazioneTest, ANumberTypedAtOnceReplacesTheOneShown) {
+    ui::Driver& d = apri("datiprev");
+    ASSERT_TRUE(d.box("reco").hasFocus());
+    d.type("3");
+    EXPECT_EQ(d.box("reco").text(), "3");
+    d.click("recos");
+    EXPECT_EQ(d.box("reco").text(), "4");
+    EXPECT_EQ(d.box("Tx", 1).text(), "MAT4        ");
+}
+
 TEST_F(NavigazioneTest, AtEitherEndTheRecordIsReadAgainAndTypingIsDropped) {
     ui::Driver& d = apri("datiprev");
     EXPECT_EQ(d.box("reco").text(), "1");
