@@ -208,10 +208,12 @@ void asfiscale::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
 }
 
+// A refused key beeps, and the status bar says what the box takes: no key is refused in silence.
 void asfiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (!filtrato(pagina_, i) || cifraOPunto(keyAscii)) return;
     keyAscii = 0;
     m_.desktop.beep();
+    Messaggio(" Solo cifre e il punto");
 }
 
 void asfiscale::Messaggio(const std::string& mes) {

@@ -259,4 +259,31 @@ TEST_F(Anagrafica2Test, ARecordThatCannotBeReadIsNeitherShownNorSaved) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
+// The read of the page's record fails when the page opens (a damaged disk: the reads before and
+// after it go well): the boxes show blanks, and the save refuses the record before its question,
+// though reading it again at the save would succeed. Before, that read again went well and the
+// save wrote the blank boxes over the stored foreign residence.
+TEST_F(Anagrafica2Test, ARecordWhoseOpeningReadFailedIsNeverWrittenBack) {
+    platform::FaultPlan piano;
+    a.files.injectFaults(&piano);
+    {
+        anagrafica2 prova(a.m);  // counts the opening's reads
+        a.desktop.open(prova);
+        prova.Unload();
+    }
+    const int letture = piano.reads;
+    ASSERT_GT(letture, 0);
+    a.m.recAnagrafica = 2;
+    piano = platform::FaultPlan{.failReadAt = letture};  // the last read of the opening: the record
+    a.desktop.answer(ui::mb::OK);                        // the record layer's box
+    a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 18).text(), std::string(24, ' '));
+    a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
+    d.click("conferma");
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(a.leggi(fileDCU), primo + secondo);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
 }  // namespace
