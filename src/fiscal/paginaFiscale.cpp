@@ -109,18 +109,18 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
 
 // Opening: the data drive and folder, the CU's employee capacity, the caption, the employee file
 // on channel 1 (open while the page is), then the record last shown by the first page (within the
-// capacity; record 1 when none was), shown even when the capacity is 0.
+// capacity; record 1 when none was). A CU without employee records shows record 1 all the same,
+// which nothing can then save.
 void paginaFiscale::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaDipendenti(m_));
     Text2->setText(testoNumero(static_cast<double>(*capacitaArchivio())));
     setCaption(std::string(d_.titolo) + " Ditta " + m_.denominazione);
     apriDipendenti(m_);
-    const long long inizio = m_.recFiscale > 0 ? m_.recFiscale : 1;
     if (*capacitaArchivio() < 1)
-        mostraRecord(inizio);
+        mostraRecord(1);
     else
-        vaiAlRecord(inizio);
+        vaiAlRecord(m_.recFiscale > 0 ? m_.recFiscale : 1);
 }
 
 int paginaFiscale::campoDelBox(int indice) const {
