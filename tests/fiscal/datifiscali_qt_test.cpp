@@ -185,7 +185,7 @@ TEST(DatifiscaliQt, TheRecordBoxTakesAWholeNumberAfterAClick) {
     s.desktop.show(w);
     QtDriver d(s.desktop, w);
     ui::TextBox& reco = d.box("reco");
-    for (const auto [digitato, atteso] :
+    for (const auto& [digitato, atteso] :
          {std::pair{"7", " 7"}, std::pair{"32", " 32"}, std::pair{"4", " 4"}, std::pair{"1250", " 1250"}}) {
         SCOPED_TRACE(digitato);
         d.clickIn(reco, 0.8);

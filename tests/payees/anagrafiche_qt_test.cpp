@@ -104,7 +104,7 @@ TEST(AnagraficheQt, TheSelfEmployedDomicileBoxesStandOnTheirRows) {
     auto w = s.mostra("anagrafica3");
     ASSERT_TRUE(w && w->loaded());
     const auto posto = [&](const ui::Control* c) { return s.desktop.widgetOf(*c)->geometry(); };
-    for (const auto [comune, cerca, provincia, codice] :
+    for (const auto& [comune, cerca, provincia, codice] :
          {std::tuple{11, "Command2", 12, 13}, std::tuple{14, "Command3", 15, 16}}) {
         SCOPED_TRACE(comune);
         const QRect riga = posto(w->find("Tx", comune));

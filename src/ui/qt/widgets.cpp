@@ -640,9 +640,9 @@ const Flow::Block& Flow::block(const Frame* container) {
             QWidget* anchor = widgetOf_(*c->beside());
             QWidget* w = widgetOf_(*c);
             std::vector<Piece> pieces;
-            const Label* own = labelOf(*c);
-            if (own && own->visible() && !own->geometry().placed())
-                if (QWidget* lw = widgetOf_(*own)) pieces.push_back({lw, labelSize(*lw), nullptr});
+            const Label* boxLabel = labelOf(*c);
+            if (boxLabel && boxLabel->visible() && !boxLabel->geometry().placed())
+                if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back({lw, labelSize(*lw), nullptr});
             pieces.push_back({w, sizeOf(*c, *w), nullptr});
             bool put = false;
             for (Line& l : b.lines)
