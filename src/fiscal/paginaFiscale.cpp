@@ -1,10 +1,11 @@
 #include "fiscal/paginaFiscale.h"
 
 #include <algorithm>
-#include <cmath>
-#include <string_view>
+#include <optional>
+#include <utility>
 
 #include "fiscal/grigliaFiscale.h"
+#include "fiscal/importi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "records/archivioDipendenti.h"
@@ -21,45 +22,24 @@ int larghezzaCampo(int campo) {
     return campoDipendente(campo).larghezza;
 }
 
-// The record box takes at most three typed characters, yet shows the record number after a
-// leading blank: four characters from record 100 on (limitaDigitazione).
-constexpr std::size_t cifreReco = 3;
+// The record box takes as many typed digits as a capacity of the archive table has (four), yet
+// shows the record number after a leading blank (limitaDigitazione).
+constexpr std::size_t cifreReco = static_cast<std::size_t>(campiTabellaArchivi[1].larghezza);
 
 bool cifra(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Whether a text, blanks apart, is an amount or the beginning of one: digits with at most one
-// decimal point among or after them, after a minus sign where `segno` allows one.
-bool importoBenFormato(std::string_view testo, bool segno) {
-    bool inizio = true, punto = false;
-    for (char c : testo) {
-        if (c == ' ') continue;
-        if (c == '-' && segno && inizio) {
-            inizio = false;
-            continue;
-        }
-        inizio = false;
-        if (c == '.' && !punto)
-            punto = true;
-        else if (!cifra(c))
-            return false;
-    }
-    return true;
-}
-
-// What the status bar says when a key is refused.
-constexpr const char* rifiutoImporto =
-    " Importo: cifre e un solo separatore decimale (virgola o punto), senza punti delle migliaia";
-constexpr const char* rifiutoImportoConSegno =
-    " Importo: cifre e un solo separatore decimale (virgola o punto), senza punti delle migliaia;"
-    " il segno meno solo all'inizio";
+// What the status bar says when a key is refused in a box of digits.
 constexpr const char* rifiutoCifre = " Solo cifre e il punto";
 
 }  // namespace
 
+// conferma asks "Conferma " first, F9 saves at once.
 paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
-    : Form(d.nome, d.caption, larghezzaFinestra, altezzaFinestra(d.righe)), m_(m), d_(d) {
+    : paginaRecord(m, d.nome, d.caption, larghezzaFinestra, altezzaFinestra(d.righe),
+                   {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}),
+      d_(d) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -101,13 +81,15 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
     StatusBar1 = &statusBarControl("StatusBar1");
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
+    Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     Tx.onKeyPress([this](int i, int& k) { Tx_KeyPress(i, k); });
+    Tx.onPaste([this](int i, std::string& t) { Tx_Paste(i, t); });
     reco->KeyDown = [this](int& k, int sh) { reco_KeyDown(k, sh); };
     // A number typed and not confirmed with Enter is not taken: the box shows the record shown.
-    reco->LostFocus = [this] { reco->setText(testoNumero(static_cast<double>(numeroLetto_))); };
-    recp.Click = [this] { vaiAlRecord(-1); };
-    recs.Click = [this] { vaiAlRecord(+1); };
+    reco->LostFocus = [this] { reco->setText(testoNumero(static_cast<double>(recordMostrato()))); };
+    recp.Click = [this] { muovi(-1); };
+    recs.Click = [this] { muovi(+1); };
     conferma.Click = [this] { conferma_Click(); };
     esci.Click = [this] { Unload(); };  // the employee file stays open
     // A page button closes the page, dropping edits not saved, and the chain's loop shows the page
@@ -126,15 +108,19 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
 }
 
 // Opening: the data drive and folder, the CU's employee capacity, the caption, the employee file
-// on channel 1 (open while the page is), then the record last shown by the first page.
+// on channel 1 (open while the page is), then the record last shown by the first page (within the
+// capacity; record 1 when none was). A CU without employee records shows record 1 all the same,
+// which nothing can then save.
 void paginaFiscale::onLoad() {
     cartellaDatiDaDisco(m_);
-    capienzaDCU = capacitaDipendenti(m_);
-    Text2->setText(testoNumero(static_cast<double>(capienzaDCU)));
+    impostaCapacita(capacitaDipendenti(m_));
+    Text2->setText(testoNumero(static_cast<double>(*capacitaArchivio())));
     setCaption(std::string(d_.titolo) + " Ditta " + m_.denominazione);
     apriDipendenti(m_);
-    m_.numrec = m_.recFiscale > 0 ? m_.recFiscale : 1;
-    mostraRecord();
+    if (*capacitaArchivio() < 1)
+        mostraRecord(1);
+    else
+        vaiAlRecord(m_.recFiscale > 0 ? m_.recFiscale : 1);
 }
 
 int paginaFiscale::campoDelBox(int indice) const {
@@ -143,12 +129,25 @@ int paginaFiscale::campoDelBox(int indice) const {
     return 0;
 }
 
-// Reads record numrec, unpacks the whole record into campo and campo2 (with the rule on field
+const char* paginaFiscale::etichettaDi(int indice) const {
+    for (const BoxFiscale& b : d_.boxes)
+        if (b.indice == indice) return b.etichetta;
+    return "";
+}
+
+bool paginaFiscale::importo(int indice) const {
+    return std::find(d_.importi.begin(), d_.importi.end(), indice) != d_.importi.end();
+}
+
+// Reads record numero, unpacks the whole record into campo and campo2 (with the rule on field
 // 176) and shows the page's fields as stored, trailing blanks included. A record that cannot be
-// read shows blank fields, never those of the record read before, and cannot be saved.
-void paginaFiscale::mostraRecord() {
-    letto_ = leggiDipendente(m_);
-    numeroLetto_ = m_.numrec;
+// read shows blank fields, never those of the record read before.
+void paginaFiscale::mostraRecord(long long numero) {
+    m_.numrec = numero;
+    mostra(numero);
+    segnaLettura(numero, leggiDipendente(m_));
+    rifiutoMostrato_ = false;
+    puntoDecimale_ = true;  // a box holds the kept form, whose point is the decimal one
     dopoLettura();
     for (const BoxFiscale& b : d_.boxes) {
         ui::TextBox& box = Tx(b.indice);
@@ -156,116 +155,118 @@ void paginaFiscale::mostraRecord() {
         box.setMaxLength(larghezzaCampo(b.campo));
     }
     Text3->setText(nomeDipendente());
-    reco->setText(testoNumero(static_cast<double>(m_.numrec)));
+    reco->setText(testoNumero(static_cast<double>(numero)));
     Text1->setText(reco->text());
+}
+
+void paginaFiscale::avvisaSenzaRecord(const std::string& conseguenza) {
+    avvisaSenzaDipendenti(m_, conseguenza);
+}
+
+bool paginaFiscale::importoNelBox(int indice, const std::string& conseguenza) {
+    ui::TextBox& box = Tx(indice);
+    if (const std::optional<std::string> letto = importi::leggi(box.text(), d_.segno)) {
+        if (*letto != trim(box.text())) box.setText(*letto);
+        return true;
+    }
+    m_.desktop.msgBox(importi::nonValido(etichettaDi(indice), box.text()) + conseguenza, ui::mb::OKOnly,
+                      ui::mb::Exclamation, titoloDipendenti);
+    box.SetFocus();
+    return false;
+}
+
+// What every save asks, by conferma and by F9 alike: the page's own checks, then every amount box
+// an amount (its text in the kept form from then on).
+bool paginaFiscale::controlli() {
+    if (!memorizzabile()) return false;
+    for (int i : d_.importi)
+        if (!importoNelBox(i, ": nessun dato memorizzato")) return false;
+    return true;
 }
 
 // Each box into its field, trimmed and padded with blanks to the field's width; then the whole
 // record ("$" and every field, 5,545 characters; the fields the page does not show as they were
 // read) as the record shown. Nothing is reported after a save.
-void paginaFiscale::memorizzaRecord() {
-    if (!letto_) {
-        avvisaRecordNonLetto(m_, numeroLetto_);
-        return;
-    }
-    if (!memorizzabile()) return;
-    long long numero = 0;
-    if (!numeroDelFile(std::to_string(numeroLetto_), "nessun dato memorizzato", numero)) return;
+bool paginaFiscale::scrivi() {
     for (const BoxFiscale& b : d_.boxes)
         m_.campo[static_cast<std::size_t>(b.campo)] = pad(trim(Tx(b.indice).text()), larghezzaCampo(b.campo));
-    scriviDipendente(m_, numero);  // numrec is the number saved: navigation goes on from it
-}
-
-// Whether `testo` (blanks anywhere do not count) names a record of the CU's employee file: a whole
-// number from 1 to the capacity. Anything else would reach where no record of the CU begins, or
-// beyond the file's size: a box says so, and what the page therefore does not do.
-bool paginaFiscale::numeroDelFile(const std::string& testo, const std::string& conseguenza,
-                                  long long& numero) {
-    const std::string t = trim(testo);
-    const double n = val(t);
-    if (n >= 1 && n <= static_cast<double>(capienzaDCU) && n == std::floor(n)) {
-        numero = static_cast<long long>(n);
-        return true;
-    }
-    if (capienzaDCU < 1) {
-        avvisaSenzaDipendenti(m_, conseguenza);
-        return false;
-    }
-    m_.desktop.msgBox("Numero di record non valido" + (t.empty() ? "" : ": " + t) +
-                          ". Indicare un numero intero da 1 a " + std::to_string(capienzaDCU) + ": " +
-                          conseguenza,
-                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-    return false;
+    return scriviDipendente(m_, recordMostrato());  // numrec is the number saved
 }
 
 // Enter in the record box: the record it names, read and shown as by the navigation buttons (edits
-// not saved are dropped); a number that names no record is refused and the box shows the record
-// shown again.
+// not saved are dropped), and the focus moves on to the first box, as Enter moves on from a box,
+// so that a later click into the record box enters it again with its number selected (a click
+// into a box that has the focus only places the caret, and what is typed then would be added to
+// the number shown). A number that names no record is refused: the box shows the record shown
+// again, selected, for another number to replace it.
 void paginaFiscale::reco_KeyDown(int& keyCode, int) {
     if (keyCode != ui::key::Return) return;
     keyCode = 0;
-    long long numero = 0;
-    const std::string mostrato = std::to_string(numeroLetto_);
-    if (!numeroDelFile(reco->text(), "resta mostrato il record " + mostrato, numero)) {
-        reco->setText(testoNumero(static_cast<double>(numeroLetto_)));
+    const long long mostrato = recordMostrato();
+    if (vaiAlNumero(reco->text(), "resta mostrato il record " + std::to_string(mostrato))) {
+        Tx(d_.boxes.front().indice).SetFocus();
         return;
     }
-    m_.numrec = numero;
-    mostraRecord();
+    reco->setText(testoNumero(static_cast<double>(mostrato)));
+    reco->setSelStart(0);
+    reco->setSelLength(static_cast<int>(reco->text().size()));
 }
 
-// The previous record, not before record 1; the next, not after the capacity. At either end the
-// same record is read and shown again. Neither saves: edits not saved are dropped.
-void paginaFiscale::vaiAlRecord(long long passo) {
-    long long n = numeroLetto_ + passo;
-    if (passo < 0 && n < 1) n = 1;
-    if (passo > 0 && n > capienzaDCU) n = capienzaDCU;
-    m_.numrec = n;
-    mostraRecord();
-}
-
+// The clerk's gesture first: an amount box refused on leaving it (rifiutoMostrato_) and, before the
+// question, the page's own step (datifiscali2 computes its totals again); then the frame's save.
 void paginaFiscale::conferma_Click() {
+    if (std::exchange(rifiutoMostrato_, false)) return;
     if (!primaDellaConferma()) return;
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    memorizzaRecord();
+    salva(true);
 }
 
+// Every key is a gesture of its own: an amount refused on leaving its box is told again by the
+// next save. Esc and F9 (a save at once, without asking; the focus stays) are the frame's.
+void paginaFiscale::onKeyPreview(int& keyCode, int shift) {
+    rifiutoMostrato_ = false;
+    paginaRecord::onKeyPreview(keyCode, shift);
+}
+
+// Entering a box trims and selects it; an amount's point, as the box holds it, is its decimal one.
 void paginaFiscale::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
+    puntoDecimale_ = Tx(i).text().find('.') != std::string::npos;
     messaggi(i);
 }
 
+// Leaving an amount box: its text read whole; one that holds no amount (a third decimal, a point
+// out of place) is named in a box and the focus goes back to it.
+void paginaFiscale::Tx_LostFocus(int i) {
+    if (importo(i)) rifiutoMostrato_ = !importoNelBox(i, "");
+}
+
 void paginaFiscale::Tx_KeyDown(int i, int& keyCode, int) {
-    if (escChiude(m_, *this, keyCode)) return;
-    if (keyCode == ui::key::F9) {
-        memorizzaRecord();  // at once, without asking; the focus stays
-        return;
-    }
     muoviTraBox(Tx, i, keyCode);
 }
 
-// A typed character, by the kind of box. In an amount box the comma (which the keypad's decimal
-// key types on an Italian keyboard) enters the decimal point; a character that would make the text
-// something other than an amount (a second decimal point, a letter, a blank, a sign after the
-// digits) is refused with a beep, and the status bar says what the box takes, so that the box
-// always shows the amount the totals count. Backspace, Enter and the keys that type nothing go
-// through: removing characters from an amount leaves an amount.
+// A typed character, by the kind of box. In an amount box a character that would make the text
+// something other than the beginning of an amount is refused with a beep, and the status bar says
+// what the box takes; the comma (which the keypad's decimal key types on an Italian keyboard)
+// enters the decimal point, and after thousands points turns the text into the kept form
+// (importi::battuta). Backspace, Enter and the keys that type nothing go through.
 void paginaFiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (keyAscii < ' ') return;
-    const bool importo = std::find(d_.importi.begin(), d_.importi.end(), i) != d_.importi.end();
-    if (!importo && !d_.altriSoloCifre) return;
+    const bool importoBox = importo(i);
+    if (!importoBox && !d_.altriSoloCifre) return;
     const char* rifiuto = nullptr;
-    if (importo) {
-        if (keyAscii == ',') keyAscii = '.';
-        const ui::TextBox& box = Tx(i);
-        const std::string& t = box.text();
-        const auto inizio =
-            static_cast<std::size_t>(std::min<int>(box.selStart(), static_cast<int>(t.size())));
-        const auto fine = std::min(t.size(), inizio + static_cast<std::size_t>(box.selLength()));
-        const std::string dopo = t.substr(0, inizio) + static_cast<char>(keyAscii) + t.substr(fine);
-        if (keyAscii == ' ' || !importoBenFormato(dopo, d_.segno))
-            rifiuto = d_.segno ? rifiutoImportoConSegno : rifiutoImporto;
+    if (importoBox) {
+        ui::TextBox& box = Tx(i);
+        const importi::Battuta b =
+            importi::battuta(box.text(), box.selStart(), box.selStart() + box.selLength(),
+                             static_cast<char>(keyAscii), d_.segno, puntoDecimale_);
+        rifiuto = b.rifiuto;
+        if (!rifiuto) puntoDecimale_ = b.puntoDecimale;
+        if (!rifiuto && b.carattere) keyAscii = static_cast<unsigned char>(b.carattere);
+        if (!rifiuto && !b.carattere) {
+            keyAscii = 0;
+            box.setText(b.testo);
+            box.setSelStart(b.cursore);
+        }
     } else if (!cifra(static_cast<char>(keyAscii)) && keyAscii != '.') {
         rifiuto = rifiutoCifre;
     }
@@ -276,6 +277,33 @@ void paginaFiscale::Tx_KeyPress(int i, int& keyAscii) {
     } else if (StatusBar1->text() != m_.avviso) {
         Messaggio(m_.avviso);  // the box's help text again
     }
+}
+
+// A paste into an amount box is a whole value, read as the clerk's figure: its kept form takes the
+// place of the selection ("1.234,56" is kept as 1234.56, "€ 2.000,00" as 2000.00). What does not
+// read as an amount, or would not leave one in the box, is refused whole with a box naming it, and
+// nothing is pasted. The other boxes take a paste as typed.
+void paginaFiscale::Tx_Paste(int i, std::string& testo) {
+    if (!importo(i)) return;
+    ui::TextBox& box = Tx(i);
+    const std::string incollato = std::exchange(testo, std::string());
+    const std::string& t = box.text();
+    const auto da = static_cast<std::size_t>(std::min<int>(box.selStart(), static_cast<int>(t.size())));
+    const auto a = std::min(t.size(), da + static_cast<std::size_t>(box.selLength()));
+    const std::optional<std::string> letto = importi::leggi(incollato, d_.segno);
+    const std::string dopo = letto ? trim(t.substr(0, da) + *letto + t.substr(a)) : std::string();
+    const std::optional<std::string> risultato = letto ? importi::leggi(dopo, d_.segno) : std::nullopt;
+    const auto larghezza = static_cast<std::size_t>(box.maxLength());
+    if (!risultato || *risultato != dopo || (larghezza > 0 && dopo.size() > larghezza)) {
+        m_.desktop.beep();
+        m_.desktop.msgBox(importi::nonValido(etichettaDi(i), incollato) + ": nulla e' stato incollato",
+                          ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+        return;
+    }
+    box.setText(dopo);
+    box.setSelStart(static_cast<int>(trim(t.substr(0, da) + *letto).size()));
+    puntoDecimale_ = true;  // the kept form's point is the decimal one
+    if (StatusBar1->text() != m_.avviso) Messaggio(m_.avviso);
 }
 
 void paginaFiscale::messaggi(int index) {

@@ -2,22 +2,26 @@
 // The two fiscal-data pages of an employee (datifiscali1, datifiscali2) share one way of working:
 // each shows one record of the current CU's employee file at a time in its boxes, moves to the
 // previous or next record (between 1 and the CU's employee capacity), and saves the whole record,
-// "$" and every field, with "conferma" after a confirm box or with F9 at once. Entering a box trims
-// and selects it and shows its help text; Enter and Up move between the boxes; Esc closes every
-// file and the page. A page is this window plus its table of boxes and a few steps of its own.
+// "$" and every field, with "conferma" after a confirm box or with F9 at once (the frame's rules:
+// a record the page could not read is never written). Entering a box trims and selects it and
+// shows its help text; Enter and Up move between the boxes; Esc closes every file and the page. A
+// page is this window plus its table of boxes and a few steps of its own.
 //
 // A save writes the record the page shows, whatever the record box `reco` holds: a number typed
-// there moves to that record on Enter (dropping edits not saved, as the navigation buttons do),
-// or is refused with a message when it names no record of the CU's employee file; leaving the box
-// without Enter shows the number of the record shown again. The page refuses, with a message and
-// without writing, a save of a record it could not read, or of one beyond the CU's capacity.
+// there (up to the four digits of a capacity) moves to that record on Enter (dropping edits not
+// saved, as the navigation buttons do), or is refused with a message when it names no record of the
+// CU's employee file; leaving the box without Enter shows the number of the record shown again.
+//
+// The amount boxes take euro amounts with at most two decimals (fiscal/importi.h): typed Italian
+// style or plain, pasted whole, and checked whole when the box is left and when the page saves,
+// where a box that holds no amount is named and nothing is written.
 
 #include <span>
 #include <string>
 
 #include "recordfiles/modulo.h"
 #include "shell/catena.h"
-#include "ui/form.h"
+#include "shell/paginaRecord.h"
 
 // One box of a page: its index in Tx, its place in the grid, its caption, the employee-record
 // field (of `campo`) it shows and saves, and its help text.
@@ -39,15 +43,15 @@ struct DescrizionePagina {
     int lunghezzaNome;                  // of the longest text nomeDipendente gives
     const char* indietro;               // the page "indietro" leads to; nullptr: it only closes
     const char* avanti;                 // the page "avanti" leads to; nullptr: no such button
-    // Typing: the amount boxes (by index) take an amount, digits with one decimal point that the
-    // comma or the point enters, and with `segno` a minus sign before them; the other boxes take
-    // the digits and "." with `altriSoloCifre`, every key otherwise.
+    // Typing: the amount boxes (by index) take an amount (fiscal/importi.h), with `segno` a minus
+    // sign before it; the other boxes take the digits and "." with `altriSoloCifre`, every key
+    // otherwise.
     std::span<const int> importi;
     bool segno;
     bool altriSoloCifre;
 };
 
-class paginaFiscale : public ui::Form, public passoCatena {
+class paginaFiscale : public paginaRecord, public passoCatena {
 public:
     // Puts the help text of box `index` into avviso and shows it; an index without a box shows
     // the previous text again.
@@ -69,24 +73,32 @@ protected:
     // Whether the fields of the page may be saved (each page says why not in its own box).
     virtual bool memorizzabile() { return true; }
 
-    // Reads record numrec and shows it.
-    void mostraRecord();
     // The field (of `campo`) that box `indice` shows.
     int campoDelBox(int indice) const;
 
-    Modulo& m_;
     const DescrizionePagina& d_;
     ui::TextBoxArray Tx{"Tx"};
 
 private:
     void onLoad() override;
-    void memorizzaRecord();
-    bool numeroDelFile(const std::string& testo, const std::string& conseguenza, long long& numero);
-    void vaiAlRecord(long long passo);
+    void onKeyPreview(int& keyCode, int shift) override;
+    // The frame's steps: record numero read and shown, the checks of a save, the save itself.
+    void mostraRecord(long long numero) override;
+    bool controlli() override;
+    bool scrivi() override;
+    void avvisaSenzaRecord(const std::string& conseguenza) override;
+
+    bool importo(int indice) const;
+    const char* etichettaDi(int indice) const;
+    // The amount box read whole (importi::leggi): its text becomes the kept form; one that holds no
+    // amount is refused with a box naming it (`conseguenza` after it, if any) and gets the focus.
+    bool importoNelBox(int indice, const std::string& conseguenza);
     void reco_KeyDown(int& keyCode, int shift);
     void Tx_GotFocus(int i);
+    void Tx_LostFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
     void Tx_KeyPress(int i, int& keyAscii);
+    void Tx_Paste(int i, std::string& testo);
     void conferma_Click();
 
     ui::TextBox* reco;
@@ -94,7 +106,9 @@ private:
     ui::TextBox* Text2;
     ui::TextBox* Text3;
     ui::StatusBar* StatusBar1;
-    long long capienzaDCU = 0;
-    bool letto_ = false;         // the record shown was read from the file
-    long long numeroLetto_ = 0;  // the number of the record shown
+    // Leaving an amount box has just refused it and said so; a key or another record clears it,
+    // so that the click that left the box for conferma does not say it twice.
+    bool rifiutoMostrato_ = false;
+    // The point the amount box being typed into holds is a decimal point for certain (importi).
+    bool puntoDecimale_ = false;
 };

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "payees/anagrafica2.h"
 #include "payees/boxAnagrafici.h"
 #include "payees/cercaComune.h"
 #include "recordfiles/controlli.h"
@@ -110,7 +109,10 @@ anagrafica1::anagrafica1(Modulo& m)
         if (salva(true)) recos->SetFocus();
     };
     Command1.Click = [this] { Command1_Click(); };
-    avanti.Click = [this] { avanti_Click(); };
+    // Closes this page and shows the second one on the same record (recAnagrafica, campo and
+    // campo2 as this page leaves them); nothing is saved first. When the second page closes, the
+    // chain ends and control returns to whoever opened this page.
+    avanti.Click = [this] { vaiAPagina(*this, m_, "anagrafica2"); };
     esci.Click = [this] { Unload(); };
     indietro.Click = [this] { Unload(); };
     Command4.Click = [this] { cercaComuneNelBox(m_, Tx, 6, true, 0, 0); };
@@ -180,15 +182,6 @@ void anagrafica1::Command1_Click() {
     if (m_.risposta == ui::mb::No) return;
     if (!cancellaDipendente(m_, recordMostrato())) return;
     mostraRecord(recordMostrato());
-}
-
-// Closes this page and opens the second one on the same record (recAnagrafica, campo and campo2
-// as this page leaves them); when it closes, control returns to whoever opened this page.
-void anagrafica1::avanti_Click() {
-    Unload();
-    if (loaded()) return;
-    anagrafica2 pagina2(m_);
-    m_.desktop.showModal(pagina2);
 }
 
 void anagrafica1::Tx_GotFocus(int i) {

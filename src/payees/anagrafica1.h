@@ -9,9 +9,10 @@
 #include <string>
 
 #include "recordfiles/modulo.h"
+#include "shell/catena.h"
 #include "shell/paginaRecord.h"
 
-class anagrafica1 : public paginaRecord {
+class anagrafica1 : public paginaRecord, public passoCatena {
 public:
     explicit anagrafica1(Modulo& m);
 
@@ -28,7 +29,6 @@ private:
     void Tx_LostFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
     void Command1_Click();
-    void avanti_Click();
 
     // The frame's steps: record numero read and shown, the checks of a save, the save itself.
     void mostraRecord(long long numero) override;

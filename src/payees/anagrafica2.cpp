@@ -27,8 +27,10 @@ constexpr const char* aiuti[] = {
 
 }  // namespace
 
+// conferma asks "Conferma " first; F9 is recognised and saves nothing (the page saves with conferma).
 anagrafica2::anagrafica2(Modulo& m)
-    : Form("anagrafica2", "CU - Anagrafica dipendente - Pagina 2", 11400, 4200), m_(m) {
+    : paginaRecord(m, "anagrafica2", "CU - Anagrafica dipendente - Pagina 2", 11400, 4200,
+                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -43,38 +45,39 @@ anagrafica2::anagrafica2(Modulo& m)
     textBox(Tx, 19, "Via e n\xB0 civico");
     textBox(Tx, 21, "Codice Stato estero");
     textBox(Tx, 20, "Non residenti Schumacker");
-    shape("Shape1");
+    // The panel behind the three buttons: the toolkit sets the buttons in their own row along the
+    // bottom, where no panel is needed, so it is not shown (it would stand empty on its own).
+    shape("Shape1").setVisible(false);
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     auto& esci = pictureButton("esci", "esci", "Esci");
     StatusBar1 = &statusBarControl("StatusBar1");
-    for (const auto& [i, box] : Tx.items()) box->setShownLength(campoDipendente(i).larghezza);
+    // Each box takes at most its field's width, so that what is typed is what is saved.
+    for (const auto& [i, box] : Tx.items()) box->setMaxLength(campoDipendente(i).larghezza);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     Command2.Click = [this] { Command2_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
+    conferma.Click = [this] { salva(true); };
     indietro.Click = [this] { Unload(); };
     esci.Click = [this] { Unload(); };
 }
 
+// Opening: the CU's employee capacity (a CU without employees saves nothing), the employee file
+// on channel 1, then the record the first page left in recAnagrafica, which goes back to 0.
 void anagrafica2::onLoad() {
     cartellaDatiDaDisco(m_);
-    capacita_ = capacitaDipendenti(m_);
+    impostaCapacita(capacitaDipendenti(m_));
     apriDipendenti(m_);
     m_.numrec = m_.recAnagrafica;
     recordPagina_ = m_.recAnagrafica;
     m_.recAnagrafica = 0;
     record->setText(std::to_string(m_.numrec));
-    mostraResidenzaEstera();
-    setCaption("Anagrafica dipendente pagina 2  Ditta " + m_.denominazione);
-}
-
-// Reads the page's record and shows fields 17 to 21 exactly as stored; a record that cannot be
-// read shows empty boxes.
-void anagrafica2::mostraResidenzaEstera() {
-    rileggiDipendente();
+    // Fields 17 to 21 exactly as stored; a record that cannot be read shows empty boxes.
+    mostra(recordPagina_);
+    segnaLettura(recordPagina_, rileggiDipendente());
     for (int i = primoBox; i <= ultimoBox; ++i) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
+    setCaption("Anagrafica dipendente pagina 2  Ditta " + m_.denominazione);
 }
 
 bool anagrafica2::rileggiDipendente() {
@@ -85,26 +88,26 @@ bool anagrafica2::rileggiDipendente() {
 // The save: the record read again, fields 17 to 21 from the boxes (upper case, trimmed, cut and
 // padded to their widths), written up to campo2 104. A record that cannot be read again is not
 // written: what the page would write for the other fields would not be that record's.
-void anagrafica2::memorizzaResidenzaEstera() {
-    if (!rileggiDipendente()) {
-        avvisaRecordNonLetto(m_, recordPagina_);
-        return;
+bool anagrafica2::scrivi() {
+    if (!segnaLettura(recordPagina_, rileggiDipendente())) {
+        avvisaNonLetto(recordPagina_);
+        return false;
     }
     for (int numero : residenzaEstera) {
         const Campo& c = campoDipendente(numero);
         m_.campo[static_cast<std::size_t>(numero)] = pad(trim(maiuscolo(Tx(numero).text())), c.larghezza);
     }
-    scriviDipendente(m_, recordPagina_, scrittiResidenzaEstera);
+    return scriviDipendente(m_, recordPagina_, scrittiResidenzaEstera);
 }
 
-void anagrafica2::conferma_Click() {
-    if (capacita_ < 1) {
-        avvisaSenzaDipendenti(m_);  // no employee record to save, as on the first page
-        return;
-    }
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    memorizzaResidenzaEstera();
+void anagrafica2::avvisaSenzaRecord(const std::string&) {
+    avvisaSenzaDipendenti(m_);  // no employee record to save, as on the first page
+}
+
+// Opened on no record (recAnagrafica 0: not from the first page): record 0, which the file cannot
+// place, was not read.
+void anagrafica2::avvisaNessunRecord() {
+    avvisaNonLetto(recordPagina_);
 }
 
 // The country chooser: a pick puts the code into Tx(21) and the name, cut to the 24 characters
@@ -122,9 +125,9 @@ void anagrafica2::Tx_GotFocus(int i) {
     messaggi(i);
 }
 
+// Enter and Up move among the boxes; Esc (every file closed, then the page) is the frame's, and
+// so is F9, which saves nothing here.
 void anagrafica2::Tx_KeyDown(int i, int& keyCode, int) {
-    if (escChiude(m_, *this, keyCode)) return;
-    if (keyCode == ui::key::F9) return;  // recognised and left alone: this page saves with conferma
     muoviTraBox(Tx, i, keyCode);
 }
 

@@ -41,6 +41,10 @@ constexpr Box boxes[] = {
     {16, "Codice comune", " Codice Comune "},
 };
 
+// Enter and Up go through the boxes in the order they are read: the kind of payee, code and name,
+// birth, the record in the accounting product, then each domicile with its province and code.
+constexpr int ordineBox[] = {20, 1, 2, 3, 4, 5, 6, 7, 27, 11, 12, 13, 14, 15, 16};
+
 const Box* box(int i) {
     auto it = std::find_if(std::begin(boxes), std::end(boxes), [i](const Box& b) { return b.indice == i; });
     return it == std::end(boxes) ? nullptr : &*it;
@@ -65,14 +69,18 @@ constexpr int larghezzaCapacita = 4;
 
 }  // namespace
 
-anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro autonomo", 15000, 6555), m_(m) {
+// conferma asks "Conferma " first; F9 saves nothing on this page.
+anagrafica3::anagrafica3(Modulo& m)
+    : paginaRecord(m, "anagrafica3", "Anagrafica lavoro autonomo", 15000, 6555,
+                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
 
     // Declared in the tab order: kind, code and name, the buttons of the top row, the other boxes,
     // the record number and capacity, then the delete button and the three searches (Command4
-    // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)).
+    // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)). Each domicile's
+    // province and municipality code stand on its line, after its search.
     auto dichiara = [this](int i) { textBox(Tx, i, box(i)->etichetta, i == 5 ? 8 : 0); };
     for (int i : {20, 1, 2, 3}) dichiara(i);
     auto& recop = pictureButton("recop", "precedente", "Record precedente");
@@ -94,15 +102,22 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     Command4.setBeside(&Tx(6));
     Command2.setBeside(&Tx(11));
     Command3.setBeside(&Tx(14));
+    Tx(12).setBeside(&Command2);
+    Tx(13).setBeside(&Tx(12));
+    Tx(15).setBeside(&Command3);
+    Tx(16).setBeside(&Tx(15));
     StatusBar1 = &statusBarControl("StatusBar1");
-    for (int i : datiAnagraficiAutonomo) Tx(i).setShownLength(campoAutonomo(i).larghezza);
+    // Each box takes at most its field's width, so that what is typed is what is saved.
+    for (int i : datiAnagraficiAutonomo) Tx(i).setMaxLength(campoAutonomo(i).larghezza);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
-    recop.Click = [this] { recop_Click(); };
-    recos->Click = [this] { recos_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
+    recop.Click = [this] { muovi(-1); };
+    recos->Click = [this] { muovi(+1); };
+    conferma.Click = [this] {
+        if (salva(true)) recos->SetFocus();
+    };
     Command1.Click = [this] { Command1_Click(); };
     // Closes this page and shows the second one on the same record (recAnagrafica); nothing is
     // saved first.
@@ -114,77 +129,53 @@ anagrafica3::anagrafica3(Modulo& m) : Form("anagrafica3", "Anagrafica lavoro aut
     Command3.Click = [this] { cercaComuneNelBox(m_, Tx, 14, true, 15, 16); };
 }
 
+// Opening: the CU's self-employed capacity, the self-employed file on channel 1 (open while the
+// page is), then record 1, shown even when the capacity is 0, which is said after.
 void anagrafica3::onLoad() {
     cartellaDatiDaDisco(m_);
-    capacitaArchivio_ = capacitaAutonomi(m_);
-    ureco->setText(std::to_string(capacitaArchivio_));
+    impostaCapacita(capacitaAutonomi(m_));
+    ureco->setText(std::to_string(*capacitaArchivio()));
     apriAutonomi(m_);
-    m_.numrec = 1;
-    m_.recAnagrafica = 1;
-    record->setText(" " + std::to_string(m_.recAnagrafica));
-    mostraRecord();
+    mostraRecord(1);
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 1 Certificazione " + m_.denominazione);
-    if (capacitaArchivio_ < 1) avvisaSenzaAutonomi(m_);
+    if (*capacitaArchivio() < 1) avvisaSenzaAutonomi(m_);
 }
 
-// Shows record numrec: its fields, as unpacked, into the boxes of the same numbers. A record that
-// cannot be read shows empty boxes and cannot be saved until a record is read.
-void anagrafica3::mostraRecord() {
-    letto_ = scomponiACU(m_);
+// Shows record numero: its fields, as unpacked, into the boxes of the same numbers. A record that
+// cannot be read shows empty boxes.
+void anagrafica3::mostraRecord(long long numero) {
+    m_.numrec = numero;
+    m_.recAnagrafica = numero;
+    record->setText(" " + std::to_string(numero));
+    mostra(numero);
+    segnaLettura(numero, scomponiACU(m_));
     for (int i : datiAnagraficiAutonomo) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
 }
 
-// Saves the boxes into record recAnagrafica: each box trimmed, cut to its field's width and padded
+// Saves the boxes into the record shown: each box trimmed, cut to its field's width and padded
 // with blanks to it, case as typed; the fields this page does not show go back as they were read.
-void anagrafica3::componi() {
-    if (!letto_) {
-        avvisaRecordNonLetto(m_, m_.recAnagrafica);
-        return;
-    }
+bool anagrafica3::scrivi() {
     for (int i : datiAnagraficiAutonomo)
         m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoAutonomo(i).larghezza);
-    componiACU(m_);
+    m_.recAnagrafica = recordMostrato();
+    return componiACU(m_);
 }
 
-// A CU whose self-employed capacity is 0 has no record to show, save or delete: the warning of
-// the opening, and nothing is done.
-bool anagrafica3::senzaAutonomi() {
-    if (capacitaArchivio_ >= 1) return false;
+void anagrafica3::avvisaSenzaRecord(const std::string&) {
     avvisaSenzaAutonomi(m_);
-    return true;
 }
 
-void anagrafica3::vaiAlRecord(long long passo) {
-    if (senzaAutonomi()) return;
-    m_.recAnagrafica = std::clamp(m_.recAnagrafica + passo, 1LL, capacitaArchivio_);
-    m_.numrec = m_.recAnagrafica;
-    record->setText(" " + std::to_string(m_.recAnagrafica));
-    mostraRecord();
-}
-
-void anagrafica3::recop_Click() {
-    vaiAlRecord(-1);
-}
-
-void anagrafica3::recos_Click() {
-    vaiAlRecord(+1);
-}
-
-void anagrafica3::conferma_Click() {
-    if (senzaAutonomi()) return;
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    componi();
-    recos->SetFocus();
-}
-
+// Deletes the record shown after "Conferma " ("Cancella dati"), then reads it again.
 void anagrafica3::Command1_Click() {
-    if (senzaAutonomi()) return;
+    if (*capacitaArchivio() < 1) {
+        avvisaSenzaAutonomi(m_);
+        return;
+    }
     confermaCancella(m_);
     if (m_.risposta == ui::mb::No) return;
-    cancellaACU(m_);
-    m_.numrec = m_.recAnagrafica;
-    mostraRecord();
+    m_.recAnagrafica = recordMostrato();
+    if (!cancellaACU(m_)) return;
+    mostraRecord(recordMostrato());
 }
 
 void anagrafica3::Tx_GotFocus(int i) {
@@ -216,10 +207,10 @@ void anagrafica3::controllaPersonaGiuridica() {
     if (m_.esito == 1) Tx(1).SetFocus();
 }
 
-// Esc closes every open file and the page, except in the kind-of-payee box; no other key does
-// anything here.
+// Enter and Up move among the boxes in the order they are read; Esc (every file closed, then the
+// page, whichever box or button has the focus) is the frame's.
 void anagrafica3::Tx_KeyDown(int i, int& keyCode, int) {
-    if (i != 20) escChiude(m_, *this, keyCode);
+    muoviTraBox(Tx, ordineBox, i, keyCode);
 }
 
 void anagrafica3::messaggi(int index) {

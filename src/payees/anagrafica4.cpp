@@ -36,8 +36,10 @@ constexpr int larghezzaRecord = 4;
 
 }  // namespace
 
+// conferma asks "Conferma " first; F9 is recognised and saves nothing (the page saves with conferma).
 anagrafica4::anagrafica4(Modulo& m)
-    : Form("anagrafica4", "Anagrafica lavoro autonomo - Pagina 2", 11400, 4200), m_(m) {
+    : paginaRecord(m, "anagrafica4", "Anagrafica lavoro autonomo - Pagina 2", 11400, 4200,
+                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -56,24 +58,28 @@ anagrafica4::anagrafica4(Modulo& m)
     record = &textBox("record", "Record", larghezzaRecord);
     record->setLocked(true);  // the record number, shown, never read
     StatusBar1 = &statusBarControl("StatusBar1");
-    for (int i : residenzaEsteraAutonomo) Tx(i).setShownLength(campoAutonomo(i).larghezza);
+    // Each box takes at most its field's width, so that what is typed is what is saved.
+    for (int i : residenzaEsteraAutonomo) Tx(i).setMaxLength(campoAutonomo(i).larghezza);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     Command2.Click = [this] { Command2_Click(); };
-    conferma.Click = [this] { conferma_Click(); };
+    conferma.Click = [this] { salva(true); };  // the focus stays where it was
     // Back to the first page, which opens from the start, on record 1.
     indietro.Click = [this] { vaiAPagina(*this, m_, "anagrafica3"); };
     esci.Click = [this] { Unload(); };
 }
 
+// Opening: the CU's self-employed capacity (a CU without such records saves nothing), the
+// self-employed file on channel 1, then the record recAnagrafica, read once.
 void anagrafica4::onLoad() {
     cartellaDatiDaDisco(m_);
-    capacita_ = capacitaAutonomi(m_);
+    impostaCapacita(capacitaAutonomi(m_));
     apriAutonomi(m_);
     m_.numrec = m_.recAnagrafica;
     record->setText(std::to_string(m_.numrec));
-    letto_ = scomponiACU(m_);
+    mostra(m_.recAnagrafica);
+    segnaLettura(m_.recAnagrafica, scomponiACU(m_));
     for (int i : residenzaEsteraAutonomo) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 2 Certificazione " + m_.denominazione);
 }
@@ -89,23 +95,22 @@ void anagrafica4::Command2_Click() {
 }
 
 // The save: the four boxes upper-cased, trimmed, cut and padded to their fields' widths; every
-// other field as the page read it. A record that could not be read is not written: what the page
-// would write for the other fields would not be that record's. The focus stays where it was.
-void anagrafica4::conferma_Click() {
-    if (capacita_ < 1) {
-        avvisaSenzaAutonomi(m_);  // no self-employed record to save, as on the first page
-        return;
-    }
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    if (!letto_) {
-        avvisaRecordNonLetto(m_, m_.recAnagrafica);
-        return;
-    }
+// other field as the page read it.
+bool anagrafica4::scrivi() {
     for (int i : residenzaEsteraAutonomo)
         m_.campo[static_cast<std::size_t>(i)] =
             pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
-    componiACU(m_);
+    m_.recAnagrafica = recordMostrato();
+    return componiACU(m_);
+}
+
+void anagrafica4::avvisaSenzaRecord(const std::string&) {
+    avvisaSenzaAutonomi(m_);  // no self-employed record to save, as on the first page
+}
+
+// Opened on no record (recAnagrafica 0): record 0, which the file cannot place, was not read.
+void anagrafica4::avvisaNessunRecord() {
+    avvisaNonLetto(recordMostrato());
 }
 
 void anagrafica4::Tx_GotFocus(int i) {
@@ -113,11 +118,9 @@ void anagrafica4::Tx_GotFocus(int i) {
     messaggi(i);
 }
 
-// Esc closes every open file and the page; Enter and Up move among the boxes in field order; F9
-// is recognised and does nothing (this page saves with conferma only).
+// Enter and Up move among the boxes in field order; Esc (every file closed, then the page) is the
+// frame's, and so is F9, which saves nothing here.
 void anagrafica4::Tx_KeyDown(int i, int& keyCode, int) {
-    if (escChiude(m_, *this, keyCode)) return;
-    if (keyCode == ui::key::F9) return;
     muoviTraBox(Tx, i, keyCode);
 }
 

@@ -3,15 +3,16 @@
 // (fields 17, 18, 19 and 21: foreign fiscal code, locality, street, the country code), with the
 // country chooser over tabStatiEsteri. The first page opens it on the record it showed last
 // (recAnagrafica, which this page never changes); the page reads that record once, when it opens,
-// and writes every field it does not show back as it read it then.
+// and writes every field it does not show back as it read it then. A record it could not read is
+// never written (the frame's rule).
 
 #include <string>
 
 #include "recordfiles/modulo.h"
 #include "shell/catena.h"
-#include "ui/form.h"
+#include "shell/paginaRecord.h"
 
-class anagrafica4 : public ui::Form, public passoCatena {
+class anagrafica4 : public paginaRecord, public passoCatena {
 public:
     explicit anagrafica4(Modulo& m);
 
@@ -23,12 +24,14 @@ private:
     void Tx_GotFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
     void Command2_Click();
-    void conferma_Click();
 
-    Modulo& m_;
+    // The frame's steps: the save of the four fields, and what it says of a CU without
+    // self-employed records and of a page opened on no record.
+    bool scrivi() override;
+    void avvisaSenzaRecord(const std::string& conseguenza) override;
+    void avvisaNessunRecord() override;
+
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* record;
     ui::StatusBar* StatusBar1;
-    bool letto_ = false;      // the record was read from the file when the page opened
-    long long capacita_ = 0;  // the CU's self-employed capacity: 0, nothing is saved
 };

@@ -49,18 +49,18 @@ bool scomponiACU(Modulo& m) {
     return false;
 }
 
-void componiACU(Modulo& m) {
+bool componiACU(Modulo& m) {
     m.canale = canaleAutonomi;
     m.bufscr[canaleAutonomi] = autonomoDaCampi(m.campo);
     m.numrec = m.recAnagrafica;
-    scriviRecord(m);
+    return scriviRecord(m);
 }
 
-void cancellaACU(Modulo& m) {
+bool cancellaACU(Modulo& m) {
     m.canale = canaleAutonomi;
     m.numrec = m.recAnagrafica;
     m.bufscr[canaleAutonomi] = autonomoCancellato();
-    scriviRecord(m);
+    return scriviRecord(m);
 }
 
 void avvisaSenzaAutonomi(Modulo& m) {

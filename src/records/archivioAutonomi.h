@@ -31,11 +31,13 @@ long long capacitaAutonomi(Modulo& m);
 bool scomponiACU(Modulo& m);
 
 // componiACU: writes campo 1 to 55 (autonomoDaCampi, 584 characters) as record `recAnagrafica` on
-// channel 1; positions 585 to 800 keep what the file holds.
-void componiACU(Modulo& m);
+// channel 1; positions 585 to 800 keep what the file holds. Returns whether it was written (the
+// record layer has told a failure in its box).
+bool componiACU(Modulo& m);
 
-// Deletes record `recAnagrafica`: 800 blanks over the whole record, on channel 1.
-void cancellaACU(Modulo& m);
+// Deletes record `recAnagrafica`: 800 blanks over the whole record, on channel 1. Returns whether
+// the blanks were written.
+bool cancellaACU(Modulo& m);
 
 // Says that the current CU has no self-employed records (its capacity is 0), so that no page
 // moves to a record number the archive table does not allow.

@@ -74,11 +74,6 @@ bool cancellaDipendente(Modulo& m, long long numero) {
     return scriviRecord(m);
 }
 
-void avvisaRecordNonLetto(Modulo& m, long long numero) {
-    m.desktop.msgBox("Il record " + std::to_string(numero) + " non e' stato letto: nessun dato memorizzato",
-                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-}
-
 void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza) {
     m.desktop.msgBox(
         "La CU " + m.codcu +

@@ -54,6 +54,3 @@ bool cancellaDipendente(Modulo& m, long long numero);
 // 1): "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " and what
 // the window therefore does not do ("nessun dato memorizzato"). No record number is then asked for.
 void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza);
-
-// The box of a page that refuses to save a record it could not read.
-void avvisaRecordNonLetto(Modulo& m, long long numero);

@@ -68,5 +68,5 @@ annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
     dichiaraEsci({11880, 6720, 495, 495});
     dichiaraBarraStato();
     StatusBar1->setText("dsafsdfsdf");
-    conferma.Click = [this] { confermaEMemorizza(); };
+    conferma.Click = [this] { salva(true); };
 }

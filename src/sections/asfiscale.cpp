@@ -203,15 +203,17 @@ void asfiscale::dopoMovimento() {
     if (record) record->setText(std::to_string(m_.numrec));
 }
 
+// Enter and Up move among the boxes; Esc is the frame's.
 void asfiscale::Tx_KeyDown(int i, int& keyCode, int) {
-    if (escChiude(m_, *this, keyCode)) return;
     muoviTraBox(Tx, i, keyCode);
 }
 
+// A refused key beeps, and the status bar says what the box takes: no key is refused in silence.
 void asfiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (!filtrato(pagina_, i) || cifraOPunto(keyAscii)) return;
     keyAscii = 0;
     m_.desktop.beep();
+    Messaggio(" Solo cifre e il punto");
 }
 
 void asfiscale::Messaggio(const std::string& mes) {

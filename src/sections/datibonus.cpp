@@ -47,10 +47,15 @@ constexpr BoxSezione boxes[] = {
 };
 
 // The save reads back Tx(1) to Tx(14); the hidden 15 and 16 are only filled.
-constexpr DescrizioneSezione descrizione{"datibonus", "CU - Dati del rapporto di lavoro e Bonus Irpef 2016",
-                                         11400,       5760,
-                                         boxes,       Navigazione::numeroInReco,
-                                         true};
+// The window saves, by conferma and by F9.
+constexpr DescrizioneSezione descrizione{.nome = "datibonus",
+                                         .caption = "CU - Dati del rapporto di lavoro e Bonus Irpef 2016",
+                                         .larghezza = 11400,
+                                         .altezza = 5760,
+                                         .boxes = boxes,
+                                         .naviga = Navigazione::numeroInReco,
+                                         .salva = true,
+                                         .f9Salva = true};
 
 }  // namespace
 
@@ -96,7 +101,7 @@ void datibonus::dopoMovimento() {
 }
 
 void datibonus::conferma_Click() {
-    if (confermaEMemorizza()) recos->SetFocus();
+    if (salva(true)) recos->SetFocus();
 }
 
 void datibonus::Tx_GotFocus(int i) {
@@ -104,12 +109,9 @@ void datibonus::Tx_GotFocus(int i) {
     messaggi(i);
 }
 
+// Enter and Up move among the boxes; Esc and F9 (a save at once, without asking; the focus stays)
+// are the frame's.
 void datibonus::Tx_KeyDown(int i, int& keyCode, int) {
-    if (escChiude(m_, *this, keyCode)) return;
-    if (keyCode == ui::key::F9) {
-        if (memorizzabile()) componiDCUSezioni();  // at once, without asking; the focus stays
-        return;
-    }
     muoviTraBox(Tx, i, keyCode);
 }
 

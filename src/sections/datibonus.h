@@ -3,13 +3,13 @@
 // seafarers, in force at 31 December, particular periods) and the two rows of the 2016 income bonus
 // of one employee of the current CU, one record at a time, moving by number; the one section
 // window that saves. A save (conferma after the confirm box, or F9 at once) writes "$" and the
-// fields up to campo2 104 (5,265 characters) of the record last read, whatever number was typed
+// fields up to campo2 104 (5,265 characters) of the record shown, whatever number was typed
 // into `reco` since; the rest of the record keeps what the file holds.
 //
 // A save is refused, with a box and writing nothing, for a record that could not be read, one
-// above the CU's capacity (reached backwards from a typed number), one not in use (an employee
-// exists once the master data is entered), and on a CU without employee records. Each box takes
-// at most its field's width, so a save never shifts a later field.
+// not in use (an employee exists once the master data is entered), and on a CU without employee
+// records; no record beyond the CU's capacity is ever shown. Each box takes at most its field's
+// width, so a save never shifts a later field.
 
 #include <string>
 

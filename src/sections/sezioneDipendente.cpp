@@ -1,12 +1,13 @@
 #include "sections/sezioneDipendente.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "records/archivioDipendenti.h"
+#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 
@@ -14,12 +15,9 @@ namespace {
 
 // What a window without employee records does not do.
 constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
-constexpr const char* nessunoMemorizzato = "nessun dato memorizzato";
 
-// The record box takes two typed characters; the number shown may be longer, up to the capacity
-// of the archive table (four digits).
-constexpr std::size_t cifreReco = 2;
-constexpr int cifreCapacita = 4;
+// The record box takes as many typed characters as a capacity of the archive table has digits.
+constexpr int cifreCapacita = campiTabellaArchivi[1].larghezza;
 
 std::string senzaBlanchiFinali(const std::string& s) {
     const auto fine = s.find_last_not_of(' ');
@@ -37,8 +35,11 @@ std::string nomeSezione(const Modulo& m) {
     return senzaBlanchiFinali(m.campo[2]) + " " + senzaBlanchiIniziali(m.campo[3]);
 }
 
+// The windows that save ask "Conferma " before a save by conferma; datibonus also saves with F9.
 sezioneDipendente::sezioneDipendente(Modulo& m, const DescrizioneSezione& d)
-    : Form(d.nome, d.caption, d.larghezza, d.altezza), m_(m), d_(d) {
+    : paginaRecord(m, d.nome, d.caption, d.larghezza, d.altezza,
+                   {.conferma = true, .f9Salva = d.f9Salva, .titolo = titoloDipendenti}),
+      d_(d) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -84,7 +85,10 @@ void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry 
         reco->setGeometry(postoReco);
         reco->setFont(fontBoxSezioni);
         reco->setShownLength(cifreCapacita);
-        limitaDigitazione(*reco, cifreReco);
+        limitaDigitazione(*reco, static_cast<std::size_t>(cifreCapacita));
+        // Entering the box selects the number it shows (the window may open with the focus there),
+        // so that a number typed replaces it.
+        reco->GotFocus = [this] { entraNelBox(*reco); };
     }
     lista = &comboBox("lista");
     lista->setGeometry(posto);
@@ -99,8 +103,8 @@ void sezioneDipendente::dichiaraNavigazione(const char* precedente, ui::Geometry
     auto& avanti = pictureButton(successivo, "successivo", "Record successivo");
     avanti.setGeometry(s);
     if (d_.naviga == Navigazione::nessuna) return;  // the buttons are there and do nothing
-    indietro.Click = [this] { vaiAlRecord(-1); };
-    avanti.Click = [this] { vaiAlRecord(+1); };
+    indietro.Click = [this] { passo(-1); };
+    avanti.Click = [this] { passo(+1); };
 }
 
 ui::CommandButton& sezioneDipendente::dichiaraConferma(ui::Geometry posto) {
@@ -134,24 +138,26 @@ void sezioneDipendente::onLoad() {
     }
     cartellaDatiDaDisco(m_);
     estensioneDaAnno(m_);
-    capacitaDCU_ = capacitaDipendenti(m_);
+    impostaCapacita(capacitaDipendenti(m_));
     apriDipendenti(m_);
     m_.numrec = 1;
     if (d_.naviga != Navigazione::numeroInReco) m_.recAnagrafica = 1;
-    if (capacitaDCU_ < 1) {
+    if (*capacitaArchivio() < 1) {
         svuota();
         avvisaSenzaDipendenti(m_, nessunoDaMostrare);
         return;
     }
     if (reco) reco->setText("1");
-    mostraDipendente();
+    mostraRecord(1);
 }
 
-void sezioneDipendente::mostraDipendente() {
-    letto_ = leggiDipendente(m_, d_.campi);
+void sezioneDipendente::mostraRecord(long long numero) {
+    m_.numrec = numero;
+    if (d_.naviga == Navigazione::recordAnagrafica) m_.recAnagrafica = numero;
+    mostra(numero);
+    const bool letto = segnaLettura(numero, leggiDipendente(m_, d_.campi));
     const std::string& letti = m_.bufrec[canaleDipendenti];
-    inUso_ = letto_ && !letti.empty() && letti[0] == '$';
-    numeroLetto_ = m_.numrec;
+    inUso_ = letto && !letti.empty() && letti[0] == '$';
     for (const BoxSezione& b : d_.boxes)
         if (b.campo > 0) Tx(b.indice).setText(campoDi(b));
     if (lista) lista->setText(nomeSezione(m_));
@@ -161,69 +167,56 @@ void sezioneDipendente::svuota() {
     for (const BoxSezione& b : d_.boxes)
         if (b.campo > 0) Tx(b.indice).setText("");
     if (lista) lista->setText("");
-    letto_ = inUso_ = false;
-    numeroLetto_ = 0;
+    inUso_ = false;
+    mostra(0);
+}
+
+void sezioneDipendente::avvisaSenzaRecord(const std::string& conseguenza) {
+    avvisaSenzaDipendenti(m_, conseguenza);
 }
 
 void sezioneDipendente::dopoMovimento() {
     if (reco) reco->setText(std::to_string(m_.numrec));
 }
 
-// From the number in reco (what it holds beyond a number is not read; no number counts as 0), or
-// from recAnagrafica in the windows without reco: the
-// previous record, not below 1, or the next, not above the capacity. A record above the capacity
-// can still be reached backwards from a typed number, as the window always allowed.
-void sezioneDipendente::vaiAlRecord(int passo) {
-    if (capacitaDCU_ < 1) {
+// The previous or the next record, not below 1 nor above the capacity. A number typed into reco
+// that is not the record shown is where the move starts from, as long as it names a record of the
+// CU (a whole number from 1 to the capacity); one that names none is refused with a box and reco
+// shows the record shown again. Blanks around the number do not count.
+void sezioneDipendente::passo(int verso) {
+    if (*capacitaArchivio() < 1) {
         avvisaSenzaDipendenti(m_, nessunoDaMostrare);
         return;
     }
-    const double dato = reco ? std::floor(val(reco->text())) : static_cast<double>(m_.recAnagrafica);
-    long long n = static_cast<long long>(std::clamp(dato, -1.0, 1e6)) + passo;
-    if (passo > 0) n = std::min(n, capacitaDCU_);
-    n = std::max(n, 1LL);
-    if (!reco) m_.recAnagrafica = n;
-    m_.numrec = n;
-    mostraDipendente();
+    const long long mostrato = recordMostrato();
+    long long da = mostrato;
+    if (reco && trim(reco->text()) != std::to_string(mostrato)) {
+        const std::optional<long long> digitato =
+            numeroDelRecord(reco->text(), "resta mostrato il record " + std::to_string(mostrato));
+        if (!digitato) {
+            dopoMovimento();
+            return;
+        }
+        da = *digitato;
+    }
+    vaiAlRecord(da + verso);
     dopoMovimento();
 }
 
-bool sezioneDipendente::memorizzabile() {
-    const auto avvisa = [this](const std::string& testo) {
-        m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-        return false;
-    };
-    if (capacitaDCU_ < 1) {
-        avvisaSenzaDipendenti(m_, nessunoMemorizzato);
-        return false;
-    }
-    if (!letto_) {
-        avvisaRecordNonLetto(m_, numeroLetto_);
-        return false;
-    }
-    const std::string numero = std::to_string(numeroLetto_);
-    if (numeroLetto_ > capacitaDCU_)
-        return avvisa("Il record " + numero + " e' oltre la capacita' della CU " + m_.codcu + " (" +
-                      std::to_string(capacitaDCU_) + " record di lavoro dipendente): " + nessunoMemorizzato);
-    if (!inUso_)
-        return avvisa(
-            "Il record " + numero +
-            " non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato");
-    return true;
+// A record not in use is no employee's: its identity is entered in the master data first.
+bool sezioneDipendente::controlli() {
+    if (inUso_) return true;
+    m_.desktop.msgBox(
+        "Il record " + std::to_string(recordMostrato()) +
+            " non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato memorizzato",
+        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    return false;
 }
 
-void sezioneDipendente::componiDCUSezioni() {
+bool sezioneDipendente::scrivi() {
     for (const BoxSezione& b : d_.boxes) {
         if (b.campo <= 0 || !Tx(b.indice).visible()) continue;
         campoDi(b) = pad(Tx(b.indice).text(), campoDipendente(b.campo, b.serie).larghezza);
     }
-    scriviDipendente(m_, numeroLetto_, scrittiResidenzaEstera);
-}
-
-bool sezioneDipendente::confermaEMemorizza() {
-    if (!memorizzabile()) return false;
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return false;
-    componiDCUSezioni();
-    return true;
+    return scriviDipendente(m_, recordMostrato(), scrittiResidenzaEstera);
 }

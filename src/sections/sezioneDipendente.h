@@ -1,20 +1,23 @@
 #pragma once
 // The frame of the windows over further sections of one employee's certification record of the
 // current CU (datiprev, datiprevco, familiari, datibonus, annotazioni, and the tax-assistance pages
-// asfiscale1 and asfiscale2). Each opens in the same way: the data drive and folder, the CU's
-// employee capacity from its archive table, the CU's employee file on channel 1 (left open, as are
-// the files when the window closes with `esci`), then employee record 1. A record is read and
-// unpacked as far as `campo2` 104 (positions 2 to 5,265), `campo2` 105 to 131 keeping what they
-// held, or, on the first tax-assistance page, whole. Each window is a table of boxes, each box
-// showing one field of `campo` or `campo2` as stored (blanks included).
+// asfiscale1 and asfiscale2), on the frame of every record window (paginaRecord). Each opens in
+// the same way: the data drive and folder, the CU's employee capacity from its archive table, the
+// CU's employee file on channel 1 (left open, as are the files when the window closes with `esci`),
+// then employee record 1. A record is read and unpacked as far as `campo2` 104 (positions 2 to
+// 5,265), `campo2` 105 to 131 keeping what they held, or, on the first tax-assistance page, whole.
+// Each window is a table of boxes, each box showing one field of `campo` or `campo2` as stored
+// (blanks included).
 //
 // A window never shows one employee's fields under another's number: a record that cannot be
-// read shows blank boxes, with leggiDipendente's box. Without a current CU the window says so,
-// touches no file and closes; a CU whose archive table gives no employee record (capacity below
-// 1) is said so, and no record is read, record 0 least of all.
+// read shows blank boxes, with leggiDipendente's box, and is never written back. Without a
+// current CU the window says so, touches no file and closes; a CU whose archive table gives no
+// employee record (capacity below 1) is said so, and no record is read, record 0 least of all.
+// Esc closes every open file and the window wherever the focus is.
 //
-// Windows that navigate move by the number in `reco` (typed or shown) or by recAnagrafica, never
-// below record 1 and, forwards, never above the capacity; a move never saves. The windows without
+// Windows that navigate move from the record shown, or from the number typed in `reco` (at most
+// the four digits of a capacity), never below record 1 nor above the capacity; a typed number that
+// names no record of the CU is refused with a box. A move never saves. The windows without
 // navigation (datiprevco, familiari) have buttons that do nothing and stay on record 1.
 
 #include <span>
@@ -22,8 +25,8 @@
 
 #include "recordfiles/modulo.h"
 #include "records/recordDipendente.h"
+#include "shell/paginaRecord.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 // The fonts of the section windows and pages: the captions', and the boxes' fixed pitch, as the
 // record's fields are. Both are smaller than the windows were drawn for, so that a field and a
@@ -59,11 +62,13 @@ struct DescrizioneSezione {
     int larghezza, altezza;             // twips
     std::span<const BoxSezione> boxes;  // the box map
     Navigazione naviga;
-    bool salva = false;  // the window saves: each box takes at most its field's width
+    bool salva =
+        false;  // the window saves (conferma, after "Conferma "): each box takes at most its field's width
     std::span<const Campo> campi = campiSezioni;  // what a showing unpacks
+    bool f9Salva = false;                         // F9 saves at once, without asking
 };
 
-class sezioneDipendente : public ui::Form {
+class sezioneDipendente : public paginaRecord {
 protected:
     // The description and its table are constants of each window.
     sezioneDipendente(Modulo& m, const DescrizioneSezione& d);
@@ -76,7 +81,7 @@ protected:
     ui::Label& didascalia(const std::string& nome, const std::string& testo, ui::Geometry posto,
                           bool grassetto = false);
     // The band with the employee: the caption "Dipendente" and `lista`; with navigation, `reco`
-    // between them (at most 2 typed characters).
+    // between them (at most as many typed characters as a capacity has digits).
     void dichiaraDipendente(ui::Geometry etichetta, ui::Geometry posto, ui::Geometry postoReco = {});
     // The two navigation buttons, named as the window names them.
     void dichiaraNavigazione(const char* precedente, ui::Geometry p, const char* successivo, ui::Geometry s);
@@ -85,29 +90,19 @@ protected:
     void dichiaraEsci(ui::Geometry posto);
     void dichiaraBarraStato();
 
-    // Reads record numrec and fills the boxes, and the employee's name in `lista`.
-    void mostraDipendente();
     // After a window moved: reco shows numrec.
     virtual void dopoMovimento();
 
-    // The save of the windows that save: whether the record shown may be saved (a box says why
-    // not: no employee records, a record not read, beyond the capacity, not in use), and the save
-    // itself: each visible box of the map into its field, padded with blanks to the field's width,
-    // then "$" and the fields up to campo2 104 (5,265 characters) as the record last read.
-    bool memorizzabile();
-    void componiDCUSezioni();
-    // conferma: the checks, the question "Conferma " ("Modifica dei dati"), then the save; true
-    // when the record was saved. No leaves the boxes as they are.
-    bool confermaEMemorizza();
+    // The frame's steps for the windows that save: a record not in use is not saved (a box says
+    // why); the save itself writes each visible box of the map into its field, padded with blanks
+    // to the field's width, then "$" and the fields up to campo2 104 (5,265 characters) as the
+    // record shown.
+    bool controlli() override;
+    bool scrivi() override;
 
-    // The record shown, as read: whether it was read, whether it is in use ("$").
-    bool letto() const { return letto_; }
-    bool inUso() const { return inUso_; }
-    long long capacita() const { return capacitaDCU_; }
     const BoxSezione* boxDi(int indice) const;
     std::string& campoDi(const BoxSezione& b) const;
 
-    Modulo& m_;
     const DescrizioneSezione& d_;
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* reco = nullptr;
@@ -116,14 +111,16 @@ protected:
 
 private:
     void onLoad() override;
-    void vaiAlRecord(int passo);
+    // Reads record numero and fills the boxes, and the employee's name in `lista`.
+    void mostraRecord(long long numero) override;
+    void avvisaSenzaRecord(const std::string& conseguenza) override;
+    // recop, recos: from the number typed in reco when it names another record, else from the
+    // record shown.
+    void passo(int verso);
     void svuota();
 
     std::size_t boxDichiarati_ = 0;  // of the box map
-    long long capacitaDCU_ = 0;
-    long long numeroLetto_ = 0;
-    bool letto_ = false;
-    bool inUso_ = false;
+    bool inUso_ = false;             // the record shown is in use ("$")
 };
 
 // The employee's name as the windows show it: the surname without trailing blanks, one blank, the

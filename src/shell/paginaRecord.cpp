@@ -45,22 +45,27 @@ void paginaRecord::muovi(long long passo) {
 }
 
 bool paginaRecord::vaiAlNumero(const std::string& testo, const std::string& conseguenza) {
-    if (!capacita_) return false;
+    const std::optional<long long> numero = numeroDelRecord(testo, conseguenza);
+    if (numero) mostraRecord(*numero);
+    return numero.has_value();
+}
+
+std::optional<long long> paginaRecord::numeroDelRecord(const std::string& testo,
+                                                       const std::string& conseguenza) {
+    if (!capacita_) return std::nullopt;
     const std::string t = trim(testo);
     const double n = val(t);
     if (*capacita_ < 1) {
         avvisaSenzaRecord(conseguenza);
-        return false;
+        return std::nullopt;
     }
-    if (n >= 1 && n <= static_cast<double>(*capacita_) && n == std::floor(n)) {
-        mostraRecord(static_cast<long long>(n));
-        return true;
-    }
+    if (n >= 1 && n <= static_cast<double>(*capacita_) && n == std::floor(n))
+        return static_cast<long long>(n);
     m_.desktop.msgBox("Numero di record non valido" + (t.empty() ? "" : ": " + t) +
                           ". Indicare un numero intero da 1 a " + std::to_string(*capacita_) + ": " +
                           conseguenza,
                       ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
-    return false;
+    return std::nullopt;
 }
 
 // The save: an archive without records, no record shown, a record the page could not read, then

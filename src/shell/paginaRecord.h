@@ -76,6 +76,9 @@ protected:
     // "Numero di record non valido: X. Indicare un numero intero da 1 a N: " and `conseguenza`, and
     // nothing is shown. Returns whether the record was shown.
     bool vaiAlNumero(const std::string& testo, const std::string& conseguenza);
+    // The record a number typed in the record box names, as vaiAlNumero reads it, without showing
+    // it (a page that moves on from a typed number); none, after the same box, when it names none.
+    std::optional<long long> numeroDelRecord(const std::string& testo, const std::string& conseguenza);
 
     // ---- What each page does
     // Reads record `numero` and shows it, telling segnaLettura how the read went (after mostra).

@@ -1,5 +1,7 @@
 #include "shell/tastiera.h"
 
+#include <algorithm>
+
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "ui/input.h"
@@ -30,6 +32,33 @@ bool muoviTraBox(ui::TextBoxArray& Tx, int i, int keyCode) {
             --it;
             if (it->second->canTakeFocus()) {
                 it->second->SetFocus();
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool muoviTraBox(ui::TextBoxArray& Tx, std::span<const int> ordine, int i, int keyCode) {
+    if (keyCode != ui::key::Return && keyCode != ui::key::Up) return false;
+    const auto it = std::find(ordine.begin(), ordine.end(), i);
+    if (it == ordine.end()) return true;
+    const auto n = static_cast<std::ptrdiff_t>(ordine.size());
+    const std::ptrdiff_t da = it - ordine.begin();
+    if (keyCode == ui::key::Return) {
+        // Forward, wrapping after the last box, until a box takes the focus.
+        for (std::ptrdiff_t k = 1; k < n; ++k) {
+            ui::TextBox& b = Tx(ordine[static_cast<std::size_t>((da + k) % n)]);
+            if (b.canTakeFocus()) {
+                b.SetFocus();
+                break;
+            }
+        }
+    } else {
+        for (std::ptrdiff_t k = da - 1; k >= 0; --k) {
+            ui::TextBox& b = Tx(ordine[static_cast<std::size_t>(k)]);
+            if (b.canTakeFocus()) {
+                b.SetFocus();
                 break;
             }
         }

@@ -3,6 +3,8 @@
 // selects its text; Enter goes to the next box of the array, wrapping after the last; Up goes to
 // the previous one, never before the first; Esc closes every open file and the window.
 
+#include <span>
+
 #include "recordfiles/modulo.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -13,6 +15,9 @@ void entraNelBox(ui::TextBox& box);
 // Enter and Up among the boxes of the array, from box i; boxes that cannot take the focus are
 // skipped. Returns true when the key was one of the two.
 bool muoviTraBox(ui::TextBoxArray& Tx, int i, int keyCode);
+// The same along `ordine`, the indices of the boxes in the order Enter visits them (the order a
+// page is read in, where it differs from the indices').
+bool muoviTraBox(ui::TextBoxArray& Tx, std::span<const int> ordine, int i, int keyCode);
 
 // Esc: closes every open file and unloads the window. Returns true when the key was Esc.
 bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);

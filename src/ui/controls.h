@@ -187,6 +187,12 @@ public:
     void eraseForward();  // Delete
     void moveCaret(int position);
 
+    // A paste into the box (ui/input.h), raised with the whole line that the paste would type,
+    // before it types anything: the window may take the paste whole, reading the value as it
+    // wishes (it sets the box's text itself, or refuses it), by leaving `text` empty; what it leaves
+    // there is typed character by character, as the keyboard types it.
+    std::function<void(std::string& text)> Paste;
+
 private:
     void edited(Prop p) {
         ++edits_;
@@ -379,6 +385,10 @@ public:
     }
     void onKeyPress(std::function<void(int, int&)> h) {
         each([h](C& c) { c.KeyPress = [h, i = c.index()](int& k) { h(i, k); }; });
+    }
+    // Text boxes only: handler(index, text) on a paste (TextBox::Paste).
+    void onPaste(std::function<void(int, std::string&)> h) {
+        each([h](C& c) { c.Paste = [h, i = c.index()](std::string& t) { h(i, t); }; });
     }
 
 private:

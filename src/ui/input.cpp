@@ -235,9 +235,16 @@ void type(Form& form, std::string_view text) {
 
 void paste(Form& form, std::string_view text) {
     Control* into = form.activeControl();
+    std::string line;
     for (char ch : text) {
-        if (ch == '\r' || ch == '\n') return;
-        if (static_cast<unsigned char>(ch) < 32) continue;
+        if (ch == '\r' || ch == '\n') break;
+        if (static_cast<unsigned char>(ch) >= 32) line += ch;
+    }
+    if (into && into->kind() == Kind::TextBox) {
+        auto& box = static_cast<TextBox&>(*into);
+        if (box.Paste && !box.locked()) box.Paste(line);
+    }
+    for (char ch : line) {
         if (!form.loaded() || form.activeControl() != into) return;
         type(form, std::string_view(&ch, 1));
     }

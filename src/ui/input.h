@@ -43,8 +43,9 @@ bool key(Form& form, int keyCode, int shift = 0, Clipboard* clipboard = nullptr)
 // Types characters one by one (Windows-1252 bytes) into the control that has the focus.
 void type(Form& form, std::string_view text);
 // Pastes text into the control that has the focus: its first line, without control characters,
-// typed character by character as the keyboard types them (KeyDown, KeyPress, the maximum
-// length), for as long as the focus stays where the paste began.
+// offered whole to a box's Paste event (which may take it), then what is left of it typed
+// character by character as the keyboard types them (KeyDown, KeyPress, the maximum length), for
+// as long as the focus stays where the paste began.
 void paste(Form& form, std::string_view text);
 // A mouse click: on a button, the focus moves to it, then Click; on a check box, it toggles; on a
 // label, a frame or an image, Click only.

@@ -43,26 +43,26 @@ struct Pagina {
 // The employee and self-employed master data.
 const Pagina pagineAnagrafiche[] = {
     {"anagrafica1", true, true, "recop", "recos"},
-    {"anagrafica2", true, false, nullptr, nullptr, false},
-    {"anagrafica3", true, false, "recop", "recos", false},
-    {"anagrafica4", true, false, nullptr, nullptr, false},
+    {"anagrafica2", true, false},
+    {"anagrafica3", true, false, "recop", "recos"},
+    {"anagrafica4", true, false},
 };
 
 // The employee fiscal data.
 const Pagina pagineFiscali[] = {
-    {"datifiscali1", true, true, "recp", "recs", false},
-    {"datifiscali2", true, true, "recp", "recs", false},
+    {"datifiscali1", true, true, "recp", "recs"},
+    {"datifiscali2", true, true, "recp", "recs"},
 };
 
 // The employee section editors.
 const Pagina pagineSezioni[] = {
-    {"datiprev", false, false, "recop", "recos", false},
-    {"datiprevco", false, false, nullptr, nullptr, false},
-    {"familiari", false, false, nullptr, nullptr, false},
-    {"datibonus", true, false, "recop", "recos", false},
-    {"annotazioni", true, false, "recp", "recos", false},
-    {"asfiscale1", false, false, "recp", "recs", false},
-    {"asfiscale2", false, false, "recp", "recs", false},
+    {"datiprev", false, false, "recop", "recos"},
+    {"datiprevco", false, false},
+    {"familiari", false, false},
+    {"datibonus", true, true, "recop", "recos"},
+    {"annotazioni", true, false, "recp", "recos"},
+    {"asfiscale1", false, false, "recp", "recs"},
+    {"asfiscale2", false, false, "recp", "recs"},
 };
 
 // The CU frontispiece pages and the archive table.

@@ -138,13 +138,16 @@ TEST_F(Datifiscali1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
 }
 
 // A clerk types amounts with the keypad, whose decimal key types the comma on an Italian keyboard:
-// the comma enters the decimal point. What would make the box hold something other than an amount
-// is refused with a beep, the status bar saying what the box takes: a second decimal point (the
-// thousands point is not typed: "28.500,00" keeps its first point as the decimal one), a letter, a
-// blank, a sign. The days and the bonus code take the digits and "." only.
+// the comma enters the decimal point, and points before it are thousands points ("28.500,00" is
+// 28500.00). What would make the box hold something other than an amount in euro is refused with
+// a beep, the status bar saying what the box takes: a second decimal mark, a third decimal (after
+// a decimal comma, at once: "12,345,67" stops at 12.34), a letter, a blank, a sign. The days and
+// the bonus code take the digits and "." only.
 TEST_F(Datifiscali1Test, AmountsTakeTheDecimalCommaAndRefuseWhatIsNoAmount) {
-    const char* const importo =
-        " Importo: cifre e un solo separatore decimale (virgola o punto), senza punti delle migliaia";
+    const char* const carattere = " Importo: solo cifre, la virgola dei decimali e i punti delle migliaia";
+    const char* const separatore =
+        " Importo: una sola virgola (o un solo punto) dei decimali, e nessun punto dopo la virgola";
+    const char* const decimali = " Importo in euro: al massimo due cifre dopo la virgola dei decimali";
     struct Caso {
         int box;
         const char* tasti;
@@ -155,9 +158,12 @@ TEST_F(Datifiscali1Test, AmountsTakeTheDecimalCommaAndRefuseWhatIsNoAmount) {
     const Caso casi[] = {
         {1, "28500,00", "28500.00", 0, " Redditi di lavoro a tempo indeterminato - 1"},
         {2, "1234,56", "1234.56", 0, " Redditi di lavoro a tempo determinato - 2"},
-        {3, "28.500,00", "28.50000", 1, " Redditi di pensione - 3"},  // the comma refused
-        {9, "-1,2 a.5+x", "1.25", 6, importo},
-        {28, "0,5,", "0.5", 1, importo},
+        {3, "28.500,00", "28500.00", 0, " Redditi di pensione - 3"},  // a thousands point
+        {9, "-1,2 a.5+x", "1.25", 6, carattere},
+        {28, "0,5,", "0.5", 1, separatore},
+        {10, "12,345,67", "12.34", 4, decimali},  // the third decimal and all after it refused
+        {11, "1.234.567,8", "1234567.8", 0, " Addizionale Regionale Anno.Prec.trattenuta - 23"},
+        {12, "1.5.", "1.5", 1, separatore},                     // a second decimal point
         {6, "-1,2 a.5+x", "12.", 6, " Solo cifre e il punto"},  // three characters at most
         {25, "1A", "1", 1, " Solo cifre e il punto"},
     };
@@ -192,7 +198,10 @@ TEST_F(Datifiscali1Test, AmountsTakeTheDecimalCommaAndRefuseWhatIsNoAmount) {
     const std::string r = registrato(1);
     EXPECT_EQ(r.substr(233, 12), "28500.00    ");
     EXPECT_EQ(r.substr(245, 12), "1234.56     ");
-    EXPECT_EQ(r.substr(257, 12), "28.50000    ");
+    EXPECT_EQ(r.substr(257, 12), "28500.00    ");
+    EXPECT_EQ(r.substr(329, 12), "12.34       ");
+    EXPECT_EQ(r.substr(341, 12), "1234567.8   ");
+    EXPECT_EQ(r.substr(353, 12), "1.5         ");
     EXPECT_EQ(r.substr(269, 12), "234.56      ");
     EXPECT_EQ(r.substr(317, 12), "1.25        ");
     EXPECT_EQ(r.substr(293, 3), "12.");  // the days box is 3 characters wide
@@ -289,7 +298,8 @@ TEST_F(Datifiscali1Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
     d.key(ui::key::Return);
     EXPECT_EQ(d.box("reco").text(), " 3");
     EXPECT_EQ(d.box("Text1").text(), " 3");
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("333", 12));
+    EXPECT_TRUE(d.box("Tx", 1).hasFocus()) << "Enter moves on to the first box";
+    EXPECT_EQ(d.box("Tx", 1).text(), "333") << "entered: trimmed";
     EXPECT_EQ(d.box("Text3").text(), "VERDI -");
     EXPECT_EQ(a.m.recFiscale, 3);
     sostituisci(d, d.box("Tx", 2), "15,5");
@@ -330,24 +340,25 @@ TEST_F(Datifiscali1Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
     EXPECT_EQ(registrato(3), verdi);
 }
 
-TEST_F(Datifiscali1Test, WithoutEmployeeCapacityNothingCanBeSavedAndTheNextRecordIsZero) {
+// Without an employee capacity the page shows record 1 all the same, and says that the CU has no
+// employee records when a save or a move is asked for: no record is written, none beyond the
+// capacity (record 0 least of all) is read.
+TEST_F(Datifiscali1Test, WithoutEmployeeCapacityNothingCanBeSavedAndNoOtherRecordIsReached) {
     tabellaArchivi(a, "    ");
     ui::Driver& d = apri();
     EXPECT_EQ(d.box("Text2").text(), " 0");
     EXPECT_EQ(d.box("Tx", 1).text(), "30000.50") << "record 1 is read all the same";
-    a.desktop.expect(
+    const char* const senza =
         "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
-        "memorizzato",
-        "rp2021");
+        "memorizzato";
+    a.desktop.expect(senza, "rp2021");
     d.key(ui::key::F9);
 
-    a.desktop.answer(ui::mb::OK);  // the record layer's boxes for record 0
-    a.desktop.answer(ui::mb::OK);
-    a.desktop.expect("Impossibile leggere il record 0 dell'archivio dipendenti", "rp2021");
+    a.desktop.expect(senza, "rp2021");
     d.click("recs");
-    EXPECT_EQ(d.box("reco").text(), " 0");
-    EXPECT_EQ(a.m.recFiscale, 0);
-    EXPECT_EQ(d.box("Tx", 1).text(), std::string(12, ' ')) << "not record 1's income";
+    EXPECT_EQ(d.box("reco").text(), " 1");
+    EXPECT_EQ(a.m.recFiscale, 1);
+    EXPECT_EQ(d.box("Tx", 1).text(), "30000.50");
     EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
@@ -374,7 +385,7 @@ TEST_F(Datifiscali1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
     d.typeInto("Tx", 2, "5");
     a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.key(ui::key::F9);
-    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    // Refused before the question is asked.
     a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.click("conferma");
     EXPECT_EQ(a.leggi(fileDCU), rossi() + bianchi + verdi);
@@ -400,8 +411,10 @@ TEST_F(Datifiscali1Test, ADeletedRecordShowsBlanksAndASaveMakesItInUse) {
     EXPECT_EQ(registrato(2), "$" + std::string(5999, ' '));
 }
 
-TEST_F(Datifiscali1Test, FromRecord100TheRecordBoxShowsOneCharacterMoreThanCanBeTyped) {
-    tabellaArchivi(a, "120 ");
+// The record box takes as many typed characters as a capacity has digits (four), and shows the
+// record number after a leading blank; a key it refuses is said in the status bar.
+TEST_F(Datifiscali1Test, TheRecordBoxTakesTheFourDigitsOfACapacity) {
+    tabellaArchivi(a, "1300");
     a.m.recFiscale = 100;
     ui::Driver& d = apri();
     ui::TextBox& reco = d.box("reco");
@@ -410,15 +423,21 @@ TEST_F(Datifiscali1Test, FromRecord100TheRecordBoxShowsOneCharacterMoreThanCanBe
     d.focus(reco);
     reco.setSelStart(4);
     d.type("1");
-    EXPECT_EQ(reco.text(), " 100");
-    sostituisci(d, reco, "1234");
-    EXPECT_EQ(reco.text(), "123");
+    EXPECT_EQ(reco.text(), " 100") << "four characters: full";
+    EXPECT_EQ(d.form().statusBar()->text(),
+              " Il campo accetta al massimo 4 caratteri: selezionare il testo da sostituire");
+    sostituisci(d, reco, "12345");
+    EXPECT_EQ(reco.text(), "1234");
     reco.setSelStart(1);
-    reco.setSelLength(1);  // over a selection: still three at most
+    reco.setSelLength(1);  // over a selection: still four at most
     d.type("9");
-    EXPECT_EQ(reco.text(), "193");
+    EXPECT_EQ(reco.text(), "1934");
     d.key(ui::key::Back);
-    EXPECT_EQ(reco.text(), "13");
+    EXPECT_EQ(reco.text(), "134");
+    sostituisci(d, reco, "1250");
+    d.key(ui::key::Return);
+    EXPECT_EQ(reco.text(), " 1250");
+    EXPECT_EQ(a.m.recFiscale, 1250);
 }
 
 // "avanti" closes the page and opens the second one on the record this page showed last.

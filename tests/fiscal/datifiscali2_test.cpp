@@ -104,6 +104,9 @@ TEST_F(Datifiscali2Test, TotalDeductionsAndNetTax) {
         std::vector<Pezzo> campi;  // at the positions of fields 150 (gross), 151, 152, 156, 179, 157, 158
         const char* totale;
         const char* netta;
+        // A deduction stored with a third decimal by an earlier save: counted in the totals shown,
+        // but no amount in euro, which a save refuses (ASaveNamesAnAmountWithAThirdDecimal).
+        bool terzoDecimale = false;
     };
     const std::vector<Caso> casi = {
         {"sum below the gross tax",
@@ -123,10 +126,10 @@ TEST_F(Datifiscali2Test, TotalDeductionsAndNetTax) {
         {"sum above the gross tax", {{1509, "1000"}, {1521, "600"}, {1605, "600"}}, "1000", "0"},
         {"no gross tax", {{1593, "50"}}, "0", "0"},
         {"a negative deduction", {{1509, "1000"}, {1581, "-50"}}, "-50", "1050"},
-        {"10.005 rounds down", {{1509, "1000"}, {1521, "10"}, {1533, "0.005"}}, "10", "990"},
-        {"10.006 rounds up", {{1509, "1000"}, {1521, "10"}, {1533, "0.006"}}, "10.01", "989.99"},
-        {"a negative half cent", {{1509, "100"}, {1814, "-1.005"}}, "-1.01", "101.01"},
-        {"a negative fraction of a cent", {{1509, "100"}, {1814, "-0.004"}}, "0", "100"},
+        {"10.005 rounds down", {{1509, "1000"}, {1521, "10"}, {1533, "0.005"}}, "10", "990", true},
+        {"10.006 rounds up", {{1509, "1000"}, {1521, "10"}, {1533, "0.006"}}, "10.01", "989.99", true},
+        {"a negative half cent", {{1509, "100"}, {1814, "-1.005"}}, "-1.01", "101.01", true},
+        {"a negative fraction of a cent", {{1509, "100"}, {1814, "-0.004"}}, "0", "100", true},
         {"no leading zero", {{1509, "1"}, {1593, "0.1"}, {1605, "0.2"}}, ".3", ".7"},
         {"blanks inside a number", {{1509, "1 000"}, {1521, " 1 00"}}, "100", "900"},
         {"the stored totals are replaced",
@@ -149,6 +152,7 @@ TEST_F(Datifiscali2Test, TotalDeductionsAndNetTax) {
         ASSERT_EQ(d.box("reco").text(), " " + std::to_string(n));
         EXPECT_EQ(d.box("Tx", 14).text(), blanks(c.totale, 12));
         EXPECT_EQ(d.box("Tx", 15).text(), blanks(c.netta, 12));
+        if (c.terzoDecimale) continue;  // saved in ASaveNamesAnAmountWithAThirdDecimal
         conferma(d);
         EXPECT_EQ(d.box("Tx", 14).text(), blanks(c.totale, 12));
         EXPECT_EQ(d.box("Tx", 15).text(), blanks(c.netta, 12));
@@ -157,6 +161,30 @@ TEST_F(Datifiscali2Test, TotalDeductionsAndNetTax) {
         EXPECT_EQ(r.substr(totale - 1, 12), blanks(c.totale, 12));
         EXPECT_EQ(r.substr(netta - 1, 12), blanks(c.netta, 12));
     }
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// A deduction an earlier save stored with a third decimal counts in the totals shown, but is no
+// amount in euro: conferma and F9 alike name its box (which gets the focus) and write nothing;
+// once the amount is typed again the record is saved.
+TEST_F(Datifiscali2Test, ASaveNamesAnAmountWithAThirdDecimal) {
+    const std::string primo = dipendente({{1509, "1000"}, {1521, "10"}, {1533, "0.005"}});
+    a.scrivi(fileDCU, primo);
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 14).text(), blanks("10", 12));
+    const std::string rifiuto =
+        "Importo non valido in \"Detrazione per famiglie numerose\": 0.005. Un importo in euro ha al "
+        "massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56: nessun dato memorizzato";
+    a.desktop.expect(rifiuto, "rp2021");  // before the question
+    d.click("conferma");
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 3));
+    a.desktop.expect(rifiuto, "rp2021");
+    d.key(ui::key::F9);
+    EXPECT_EQ(a.leggi(fileDCU), primo);
+    d.type("0,01");
+    conferma(d);
+    EXPECT_EQ(registrato(1).substr(1532, 12), blanks("0.01", 12));
+    EXPECT_EQ(registrato(1).substr(totale - 1, 12), blanks("10.01", 12));
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
@@ -230,7 +258,7 @@ TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
         if (n > 1) d.click("recs");
         EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
         EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
-        d.focus(d.box("Tx", 3));
+        d.focus(d.box("Tx", 17));  // the country code, not one of the amounts
         a.desktop.expect(casi[n - 1].avviso, "rp2021");
         d.key(ui::key::F9);
         a.desktop.expect(casi[n - 1].avviso, "rp2021");  // before any question
@@ -253,10 +281,22 @@ TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
     d.click("recp");
     d.click("recp");
     sostituisci(d, d.box("Tx", 1), "900");
+    // The totals now fit, but the deductions stored as "1E308" are no amounts in euro: the save
+    // names the first of them and writes nothing, until they are typed again.
+    a.desktop.expect(
+        "Importo non valido in \"Detrazione carichi di famiglia\": 1E308. Un importo in euro ha al massimo "
+        "due decimali, dopo la virgola: 1.234,56 oppure 1234.56: nessun dato memorizzato",
+        "rp2021");
+    d.click("conferma");
+    EXPECT_EQ(a.leggi(fileDCU).substr(12000, 6000), dipendente(casi[2].campi));
+    EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 2));
+    sostituisci(d, d.box("Tx", 2), "1.000.000");
+    sostituisci(d, d.box("Tx", 3), "1000000");
+    EXPECT_EQ(d.box("Tx", 2).text(), "1000000") << "the thousands points dropped on leaving";
     conferma(d);
     EXPECT_EQ(registrato(3).substr(totale - 1, 12), blanks("900", 12));
     EXPECT_EQ(registrato(3).substr(netta - 1, 12), blanks("0", 12));
-    EXPECT_EQ(registrato(3).substr(1520, 12), blanks("1E308", 12));
+    EXPECT_EQ(registrato(3).substr(1520, 12), blanks("1000000", 12));
 }
 
 TEST_F(Datifiscali2Test, APensionCodeWithoutContributionsIsShownAndSavedBlank) {
@@ -275,14 +315,14 @@ TEST_F(Datifiscali2Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
     tabellaArchivi(a, "10  ");
     std::string file;
     for (int i = 1; i <= 8; ++i)
-        file += dipendente({{1509, std::to_string(i * 100)}, {2303, "R" + std::to_string(i)}});
+        file += dipendente({{1509, std::to_string(i * 100)}, {1677, "R" + std::to_string(i)}});
     a.scrivi(fileDCU, file);
     a.m.recFiscale = 5;
     ui::Driver& d = apri();
     sostituisci(d, d.box("Tx", 35), "FONDO");
     sostituisci(d, d.box("reco"), "7");  // left without Enter
     conferma(d);
-    std::string atteso = dipendente({{1509, "500"}, {2303, "R5"}, {1936, "FONDO"}});
+    std::string atteso = dipendente({{1509, "500"}, {1677, "R5"}, {1936, "FONDO"}});
     atteso.replace(totale - 1, 12, blanks("0", 12));
     atteso.replace(netta - 1, 12, blanks("500", 12));
     EXPECT_EQ(registrato(5).substr(0, 5545), atteso.substr(0, 5545));
@@ -291,8 +331,8 @@ TEST_F(Datifiscali2Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
 
     sostituisci(d, d.box("reco"), "7");
     d.key(ui::key::Return);
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("700", 12));
-    EXPECT_EQ(d.box("Tx", 21).text(), blanks("R7", 12));
+    EXPECT_EQ(d.box("Tx", 1).text(), "700") << "the first box, entered";
+    EXPECT_EQ(d.box("Tx", 17).text(), blanks("R7", 3));
     d.click("recs");
     EXPECT_EQ(d.box("reco").text(), " 8");
     EXPECT_EQ(a.m.recFiscale, 5) << "page 2 never sets it";
@@ -305,7 +345,7 @@ TEST_F(Datifiscali2Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
     sostituisci(d, d.box("reco"), "2.0");
     d.key(ui::key::Return);  // 2.0 is record 2
     EXPECT_EQ(d.box("reco").text(), " 2");
-    EXPECT_EQ(d.box("Tx", 1).text(), blanks("20", 12));
+    EXPECT_EQ(d.box("Tx", 1).text(), "20") << "the first box, entered";
     sostituisci(d, d.box("reco"), "2.5");
     a.desktop.expect(
         "Numero di record non valido: 2.5. Indicare un numero intero da 1 a 3: resta mostrato il record 2",
@@ -343,9 +383,10 @@ TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
-// The amount boxes take an amount as a clerk types it: the comma enters the decimal point, a minus
-// sign only before the digits, and whatever else would make the box show something other than an
-// amount is refused with a beep. The codes, the year, the date and the fiscal codes take every key.
+// The amount boxes take an amount as a clerk types it: the comma enters the decimal point, points
+// before it are thousands points, a minus sign only before the digits, and whatever else would make
+// the box show something other than an amount in euro is refused with a beep. The codes, the year, the date
+// and the fiscal codes take every key.
 TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
     a.scrivi(fileDCU, dipendente({}));
     ui::Driver& d = apri();
@@ -359,7 +400,7 @@ TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
         {1, "5000", "5000", 0},           {2, "1234,56", "1234.56", 0},
         {7, "-1,5 a", "-1.5", 2},         {8, "1-2", "12", 1},
         {9, "12a0,50", "120.50", 1},      {10, "1,2,3", "1.23", 1},
-        {28, "28.500,00", "28.50000", 1}, {17, "ab-c", "ab-", 0},
+        {28, "28.500,00", "28500.00", 0}, {17, "ab-c", "ab-", 0},
         {34, "01,02/20", "01,02/20", 0},  {35, "fnd 12", "fnd 12", 0},
     };
     int beep = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "archivio.h"
+#include "payees/anagrafica2.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "shell/mendip.h"
@@ -593,6 +594,8 @@ TEST_F(Anagrafica1Test, EsciAndIndietroCloseThePageAndLeaveTheFileOpen) {
 }
 
 TEST_F(Anagrafica1Test, AvantiClosesThePageAndOpensPageTwoOnTheRecordShown) {
+    // The second page is shown by the page chain, from the registry, as the menus show pages.
+    a.m.finestre.registra("anagrafica2", [](Modulo& m) { return std::make_unique<anagrafica2>(m); });
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);
     d.click("recos");

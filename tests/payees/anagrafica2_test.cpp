@@ -80,7 +80,8 @@ TEST_F(Anagrafica2Test, TheRecordNumberIsForDisplayOnly) {
 TEST_F(Anagrafica2Test, TheSaveRereadsTheRecordAndWritesFiveFieldsUpToPosition5265) {
     ui::Driver& d = apri();
     d.typeInto("Tx", 17, "  ab12  ");
-    d.typeInto("Tx", 19, "via della conciliazione 44 int");  // 30 characters
+    // 27 characters: the box takes the 24 of its field, and the status bar says it is full.
+    d.typeInto("Tx", 19, "viale della conciliazione 4");
     d.typeInto("Tx", 20, "x");
     // Meanwhile a sibling program changes field 22 and positions after 5265.
     std::string cambiato = secondo;
@@ -91,7 +92,7 @@ TEST_F(Anagrafica2Test, TheSaveRereadsTheRecordAndWritesFiveFieldsUpToPosition52
 
     std::string atteso = cambiato;
     atteso.replace(165, 16, blanks("AB12", 16));
-    atteso.replace(205, 24, "VIA DELLA CONCILIAZIONE ");
+    atteso.replace(205, 24, "VIALE DELLA CONCILIAZION");
     atteso.replace(229, 1, "X");
     atteso.replace(1785, 4, "    ");  // 177 to 179 add up to 0
     EXPECT_EQ(a.leggi(fileDCU), primo + atteso);
@@ -252,11 +253,36 @@ TEST_F(Anagrafica2Test, ARecordThatCannotBeReadIsNeitherShownNorSaved) {
     EXPECT_EQ(a.m.campo[2], std::string(24, ' '));
 
     d.typeInto("Tx", 18, "LONDRA");
-    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-    for (int i = 0; i < 2; ++i) a.desktop.answer(ui::mb::OK);
-    a.desktop.expect("Impossibile leggere il record 1 dell'archivio dipendenti", "rp2021");
+    // Refused before the question is asked: the record was not read when the page opened.
     a.desktop.expect("Il record 1 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// The read of the page's record fails when the page opens (a damaged disk: the reads before and
+// after it go well): the boxes show blanks, and the save refuses the record before its question,
+// though reading it again at the save would succeed. Before, that read again went well and the
+// save wrote the blank boxes over the stored foreign residence.
+TEST_F(Anagrafica2Test, ARecordWhoseOpeningReadFailedIsNeverWrittenBack) {
+    platform::FaultPlan piano;
+    a.files.injectFaults(&piano);
+    {
+        anagrafica2 prova(a.m);  // counts the opening's reads
+        a.desktop.open(prova);
+        prova.Unload();
+    }
+    const int letture = piano.reads;
+    ASSERT_GT(letture, 0);
+    a.m.recAnagrafica = 2;
+    piano = platform::FaultPlan{.failReadAt = letture};  // the last read of the opening: the record
+    a.desktop.answer(ui::mb::OK);                        // the record layer's box
+    a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 18).text(), std::string(24, ' '));
+    a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
+    d.click("conferma");
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(a.leggi(fileDCU), primo + secondo);
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 

@@ -259,7 +259,7 @@ TEST(Anagrafica3, ARecordThatCannotBeReadIsNeitherShownFromAnotherNorSaved) {
     EXPECT_EQ(a.m.campo[2], std::string(24, ' '));
 
     d.typeInto("Tx", 2, "VERDI");
-    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    // Refused before the question is asked.
     a.desktop.expect("Il record 1 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
@@ -394,7 +394,9 @@ TEST_F(Anagrafica3Test, ACancelledSearchChangesNoBox) {
     EXPECT_EQ(d.box("Tx", 16).text(), "9999");
 }
 
-TEST_F(Anagrafica3Test, EscClosesEveryFileAndThePageExceptInTheKindOfPayeeBox) {
+// Esc closes every open file and the page wherever the focus is, the kind-of-payee box included
+// (the page's Esc acts for the window, as on every data page).
+TEST_F(Anagrafica3Test, EscClosesEveryFileAndThePageFromEveryBox) {
     for (int i : {20, 1, 2, 5, 27, 16}) {
         SCOPED_TRACE(i);
         Ambiente b;
@@ -403,25 +405,33 @@ TEST_F(Anagrafica3Test, EscClosesEveryFileAndThePageExceptInTheKindOfPayeeBox) {
         auto& d = b.desktop.open(w);
         d.focus(d.at("Tx", i));
         d.key(ui::key::Escape);
-        if (i == 20) {
-            EXPECT_TRUE(w.loaded());
-            EXPECT_TRUE(b.m.file[1]);
-        } else {
-            EXPECT_FALSE(w.loaded());
-            for (const auto& f : b.m.file) EXPECT_FALSE(f);
-        }
+        EXPECT_FALSE(w.loaded());
+        for (const auto& f : b.m.file) EXPECT_FALSE(f);
         EXPECT_TRUE(b.desktop.boxes().empty());
     }
 }
 
-TEST_F(Anagrafica3Test, EnterUpAndF9DoNothingOnThisPage) {
+// Enter moves to the next box as on the employee pages, in the order the page is read (each
+// domicile's province and code after its municipality), wrapping after the last; Up to the
+// previous one, never before the first. F9 saves nothing on this page.
+TEST_F(Anagrafica3Test, EnterAndUpMoveInReadingOrderAndF9DoesNothing) {
     anagrafica3 w(a.m);
     auto& d = a.desktop.open(w);
-    d.typeInto("Tx", 2, "VERDI");
-    for (int k : {ui::key::Return, ui::key::Up, ui::key::F9}) {
-        d.key(k);
-        EXPECT_EQ(w.activeControl(), &d.box("Tx", 2));
+    const int ordine[] = {20, 1, 2, 3, 4, 5, 6, 7, 27, 11, 12, 13, 14, 15, 16};
+    d.focus(d.at("Tx", 20));
+    for (std::size_t k = 1; k <= std::size(ordine); ++k) {
+        d.key(ui::key::Return);
+        EXPECT_EQ(w.activeControl(), &d.box("Tx", ordine[k % std::size(ordine)])) << k;
     }
+    d.focus(d.at("Tx", 12));
+    d.key(ui::key::Up);
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 11));
+    d.focus(d.at("Tx", 20));
+    d.key(ui::key::Up);
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 20));
+    d.typeInto("Tx", 2, "VERDI");
+    d.key(ui::key::F9);
+    EXPECT_EQ(w.activeControl(), &d.box("Tx", 2));
     EXPECT_EQ(a.leggi(fileACU), registrato);
     EXPECT_TRUE(a.desktop.boxes().empty());
 }

@@ -82,7 +82,7 @@ TEST_F(Anagrafica4Test, ConfermaWritesTheFourBoxesInCapitalsAndEveryOtherFieldAs
     anagrafica4 w(a.m);
     auto& d = a.desktop.open(w);
     d.typeInto("Tx", 17, "  x9y8  ");
-    d.typeInto("Tx", 19, "avenue des champs elysees 100");  // 29 characters: cut to 24
+    d.typeInto("Tx", 19, "avenue des champs elysees 100");  // 29 characters: the box takes 24
     d.typeInto("Tx", 21, "29");
     a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
     d.click("conferma");
@@ -100,7 +100,7 @@ TEST_F(Anagrafica4Test, ConfermaWritesTheFourBoxesInCapitalsAndEveryOtherFieldAs
                                          {585, std::string(216, 'Z')}});
     EXPECT_EQ(a.leggi(fileACU), record1 + atteso);
     EXPECT_EQ(w.activeControl(), w.find("conferma"));
-    EXPECT_EQ(d.box("Tx", 19).text(), "avenue des champs elysees 100") << "the boxes keep what was typed";
+    EXPECT_EQ(d.box("Tx", 19).text(), "avenue des champs elysee") << "the boxes keep what was typed";
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
 
     a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::No);
@@ -239,7 +239,7 @@ TEST_F(Anagrafica4Test, ARecordThatCannotBeReadIsNotSaved) {
     auto& d = a.desktop.open(w);
     EXPECT_EQ(d.box("Tx", 18).text(), std::string(24, ' ')) << "nothing from the record read before";
     d.typeInto("Tx", 18, "LONDRA");
-    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    // Refused before the question is asked.
     a.desktop.expect("Il record 0 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.click("conferma");
     EXPECT_EQ(a.leggi(fileACU), record1 + record2);

@@ -1,6 +1,7 @@
 // The two self-employed pages lead to each other through one loop: opened from the self-employed
 // menu and walked back and forth hundreds of times, every page is shown at the same depth of the
-// call stack, no page stays open behind the other, and the record holds what the pages saved.
+// call stack, no page stays open behind the other, and the record holds what the pages saved. The
+// employee pages go the same way: page 1's "avanti" shows page 2 from the loop.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "autonomi.h"
+#include "payees/anagrafica1.h"
+#include "payees/anagrafica2.h"
+#include "shell/mendip.h"
 #include "shell/menlap.h"
 
 namespace {
@@ -89,6 +93,54 @@ TEST(CatenaAutonomi, FiveHundredMovesFromTheMenuKeepTheDepthAndTheRecord) {
                                          {234, "1000.00"},
                                          {585, std::string(216, 'Z')}});
     EXPECT_EQ(a.leggi(fileACU), atteso + altro);
+}
+
+// From the employee menu: page 1, moved to record 2, "avanti"; page 2 is shown by the loop (at the
+// depth page 1 was shown at, with page 1 closed) on record 2, and its "indietro" ends the chain:
+// back at the menu, with no page open.
+TEST(CatenaDipendenti, AvantiShowsPageTwoFromTheLoopAndIndietroEndsTheChain) {
+    Ambiente a;
+    preparaCU(a);
+    a.m.finestre.registra("anagrafica1", [](Modulo& m) { return std::make_unique<anagrafica1>(m); });
+    a.m.finestre.registra("anagrafica2", [](Modulo& m) { return std::make_unique<anagrafica2>(m); });
+    a.scrivi(fileFCU, record({{1, "$"}, {21, "ROSSI SPA"}, {1201, "$33   50  100 "}}, 1214));
+    a.scrivi(fileDCU,
+             record({{1, "$"}, {18, "ROSSI"}}) + record({{1, "$"}, {18, "BIANCHI"}, {182, "PARIGI"}}));
+    mendip menu(a.m);
+    auto& d = a.desktop.open(menu);
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.choose(s.as<ui::ListBox>("List1"), 0);
+        s.click("Command3");
+    });
+    d.click("Command10");
+    // Both scripts are this one lambda, so that the address of its local is the same for two pages
+    // shown at the same depth.
+    std::vector<const void*> profondita;
+    const auto passo = [&](std::function<void(ui::Driver&)> azione) -> ui::Script {
+        return [&, azione](ui::Driver& p) {
+            char qui = 0;
+            profondita.push_back(&qui);
+            azione(p);
+        };
+    };
+    a.desktop.onModal("anagrafica1", passo([](ui::Driver& p) {
+                          p.click("recos");
+                          p.click("avanti");
+                      }));
+    a.desktop.onModal("anagrafica2", passo([&](ui::Driver& p) {
+                          EXPECT_EQ(a.desktop.loadedForm("anagrafica1"), nullptr);
+                          EXPECT_EQ(p.box("record").text(), "2");
+                          EXPECT_EQ(p.box("Tx", 18).text(), blanks("PARIGI", 24));
+                          p.click("indietro");
+                      }));
+    d.click("Command1");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    ASSERT_EQ(profondita.size(), 2u);
+    EXPECT_EQ(profondita[0], profondita[1]) << "page 2 was shown inside page 1's handler";
+    EXPECT_EQ(a.desktop.loadedForm("anagrafica1"), nullptr);
+    EXPECT_EQ(a.desktop.loadedForm("anagrafica2"), nullptr);
+    EXPECT_TRUE(menu.loaded());
+    menu.Unload();
 }
 
 }  // namespace

@@ -77,19 +77,24 @@ TEST_F(AnnotazioniTest, ConfermaSavesTheCodesOfTheRecordShown) {
     EXPECT_EQ(a.desktop.boxes().size(), 2u) << "the two questions only";
 }
 
-// No key is handled: Esc neither closes the window nor the files.
-TEST_F(AnnotazioniTest, EscDoesNothing) {
+// No key is handled but Esc, which closes every open file and the window as in every data window;
+// F9 and Enter do nothing. esci leaves the employee file open.
+TEST_F(AnnotazioniTest, OnlyEscIsHandled) {
     ui::Driver& d = apri("annotazioni");
     d.focus(d.box("Tx", 5));
-    d.key(ui::key::Escape);
     d.key(ui::key::F9);
     d.key(ui::key::Return);
     EXPECT_TRUE(d.form().loaded());
     EXPECT_TRUE(a.m.file[1]);
     EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 5));
-    d.click("esci");
-    EXPECT_TRUE(a.m.file[1]) << "esci leaves the employee file open";
+    d.key(ui::key::Escape);
+    EXPECT_FALSE(d.form().loaded());
+    for (const auto& f : a.m.file) EXPECT_FALSE(f);
     EXPECT_EQ(a.leggi(fileDCU), dcu);
+
+    ui::Driver& e = apri("annotazioni");
+    e.click("esci");
+    EXPECT_TRUE(a.m.file[1]) << "esci leaves the employee file open";
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 

@@ -68,7 +68,7 @@ TEST_F(AsfiscaleTest, TheBoxesShowTheFieldsThePagesCarry) {
 }
 
 // Boxes 2, 3 and 7 to 24 (page 2: to 21) take digits and "." only; anything else, Backspace
-// included, is refused with a beep.
+// included, is refused with a beep, and the status bar says what the box takes.
 TEST_F(AsfiscaleTest, TheKeyFilterRefusesWithABeep) {
     struct Caso {
         int pagina;
@@ -103,6 +103,7 @@ TEST_F(AsfiscaleTest, TheKeyFilterRefusesWithABeep) {
             c.tasto == ui::key::Back ? "1" : "12" + std::string(1, static_cast<char>(c.tasto));
         EXPECT_EQ(box.text(), c.accettato ? atteso : "12");
         EXPECT_EQ(a.desktop.beeps - prima, c.accettato ? 0 : 1);
+        EXPECT_EQ(d.form().statusBar()->text(), c.accettato ? "dsafsdfsdf" : " Solo cifre e il punto");
         d.click("esci");
     }
 }

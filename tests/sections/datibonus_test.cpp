@@ -108,10 +108,11 @@ TEST_F(DatibonusTest, AnsweringNoWritesNothingAndKeepsTheEdits) {
 }
 
 // F9 saves without asking, the focus staying in the box; a number typed into reco and not yet
-// used does not change the record saved, and the next move starts from it.
+// used does not change the record saved, and the next move starts from it, as long as it names a
+// record of the CU: one beyond the capacity is refused, and reco shows the record shown again.
 TEST_F(DatibonusTest, F9SavesTheRecordShownAtOnce) {
     ui::Driver& d = apri();
-    sostituisci(d, d.box("reco"), "7");
+    sostituisci(d, d.box("reco"), "4");
     sostituisci(d, d.box("Tx", 14), "RSSMRA80A01H501U");
     d.key(ui::key::F9);
     EXPECT_TRUE(a.desktop.boxes().empty());
@@ -120,7 +121,14 @@ TEST_F(DatibonusTest, F9SavesTheRecordShownAtOnce) {
     atteso.replace(1769, 16, "RSSMRA80A01H501U");
     EXPECT_EQ(a.leggi(fileDCU), atteso);
     d.click("recos");
-    EXPECT_EQ(d.box("reco").text(), "5") << "from 7, not above the capacity";
+    EXPECT_EQ(d.box("reco").text(), "5") << "from 4";
+    sostituisci(d, d.box("reco"), "7");
+    a.desktop.expect(
+        "Numero di record non valido: 7. Indicare un numero intero da 1 a 5: resta mostrato il record 5",
+        "rp2021");
+    d.click("recop");
+    EXPECT_EQ(d.box("reco").text(), "5");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 // Clearing a box gives blanks; a short text is followed by blanks; the other fields stay.
@@ -210,13 +218,6 @@ TEST_F(DatibonusTest, RefusedSavesWriteNothing) {
     const Caso casi[] = {
         {"not in use", [](DatibonusTest& t, ui::Driver& d) { t.vaiA(d, 3); },
          "Il record 3 non e' in uso: inserire prima i dati anagrafici del dipendente. Nessun dato "
-         "memorizzato"},
-        {"beyond the capacity",
-         [](DatibonusTest& t, ui::Driver& d) {
-             t.sostituisci(d, d.box("reco"), "7");
-             d.click("recop");
-         },
-         "Il record 6 e' oltre la capacita' della CU 7 (5 record di lavoro dipendente): nessun dato "
          "memorizzato"},
         {"not read",
          [](DatibonusTest& t, ui::Driver& d) {

@@ -1,9 +1,14 @@
 // The section windows and pages on the real screen (Qt's offscreen platform): each opened through
 // the registry, the data windows showing employee record 1, with a screenshot; datibonus with real
-// keys, its boxes taking no more than their fields' widths; the key filter of the tax-assistance
-// pages with real keys.
+// keys, its boxes taking no more than their fields' widths; the record box with the four digits of
+// a capacity; the key filter of the tax-assistance pages with real keys.
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <string>
+#include <vector>
 
 #include "app/registro.h"
 #include "qt_driver.h"
@@ -93,6 +98,38 @@ TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
     EXPECT_EQ(w->statusBar()->text(), s.m.avviso);
     s.foto(*w, "datibonus_tasti");
     w->Unload();
+}
+
+// A CU of 1,300 employee records: a clerk clicks the record box of a window that moves by number,
+// types a whole number of four digits in place of the one shown and moves on from it; a number
+// past the capacity is refused with a box and the window stays where it was.
+TEST(SezioniQt, TheRecordBoxTakesTheFourDigitsOfACapacity) {
+    SchermoSezioni s;
+    s.scrivi(dati + "\\FCU7.020", "$" + std::string(1199, ' ') + "$31300 50  100 ");
+    std::vector<std::string> scatole;
+    s.desktop.setMessageBoxHook([&](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        box.buttons().front()->click();
+    });
+    for (const char* finestra : {"datiprev", "datibonus"}) {
+        SCOPED_TRACE(finestra);
+        scatole.clear();
+        auto w = s.mostra(finestra);
+        QtDriver d(s.desktop, *w);
+        d.click("recos");
+        d.clickIn(d.box("reco"), 0.8);
+        d.type("1251");
+        d.click("recop");
+        EXPECT_EQ(d.box("reco").text(), "1250");
+        EXPECT_EQ(s.m.numrec, 1250);
+        d.clickIn(d.box("reco"), 0.8);
+        d.type("1301");
+        d.click("recos");
+        EXPECT_EQ(d.box("reco").text(), "1250");
+        EXPECT_EQ(scatole, std::vector<std::string>{"Numero di record non valido: 1301. Indicare un numero "
+                                                    "intero da 1 a 1300: resta mostrato il record 1250"});
+        w->Unload();
+    }
 }
 
 TEST(SezioniQt, TheTaxAssistanceFilterWithRealKeys) {

@@ -138,36 +138,58 @@ struct NavigazioneTest : SezioneTest {
 };
 
 // From the number reco holds (as shown or typed): the previous record not below 1, the next not
-// above the capacity; at either end the record is read again.
+// above the capacity; at either end the record is read again. A typed number that names no
+// record of the CU (beyond the capacity, below 1, no number) is refused with a box, and the
+// window stays on the record shown.
 TEST_F(NavigazioneTest, MovesByTheNumberInRecoBetweenOneAndTheCapacity) {
+    const std::string rifiuto = "Numero di record non valido";
+    const std::string resta = ". Indicare un numero intero da 1 a 5: resta mostrato il record 1";
     struct Caso {
         const char* digitato;  // nullptr: as shown
         const char* bottone;
         const char* reco;
         const char* matricola;
+        std::string avviso;  // a typed number that names no record of the CU is refused
     };
     const Caso casi[] = {
-        {nullptr, "recop", "1", "MAT1        "}, {nullptr, "recos", "2", "MAT2        "},
-        {"5", "recos", "5", "MAT5        "},     {"7", "recos", "5", "MAT5        "},
-        {"7", "recop", "6", "            "},     {"4", "recop", "3", "MAT3        "},
-        {"", "recos", "1", "MAT1        "},      {"-3", "recos", "1", "MAT1        "},
-        {"ab", "recop", "1", "MAT1        "},
+        {nullptr, "recop", "1", "MAT1        ", ""},
+        {nullptr, "recos", "2", "MAT2        ", ""},
+        {"5", "recos", "5", "MAT5        ", ""},
+        {"7", "recos", "1", "MAT1        ", rifiuto + ": 7" + resta},
+        {"7", "recop", "1", "MAT1        ", rifiuto + ": 7" + resta},
+        {"4", "recop", "3", "MAT3        ", ""},
+        {" 4 ", "recos", "5", "MAT5        ", ""},
+        {"", "recos", "1", "MAT1        ", rifiuto + resta},
+        {"-3", "recos", "1", "MAT1        ", rifiuto + ": -3" + resta},
+        {"ab", "recop", "1", "MAT1        ", rifiuto + ": ab" + resta},
     };
     for (const char* finestra : {"datiprev", "datibonus"}) {
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(finestra) + " " + (c.digitato ? c.digitato : "-") + " " + c.bottone);
             ui::Driver& d = apri(finestra);
             if (c.digitato) sostituisci(d, d.box("reco"), c.digitato);
+            if (!c.avviso.empty()) a.desktop.expect(c.avviso, "rp2021");
             d.click(c.bottone);
             EXPECT_EQ(d.box("reco").text(), c.reco);
             EXPECT_EQ(a.m.numrec, std::stoll(c.reco));
             if (std::string(finestra) == "datiprev") {
                 EXPECT_EQ(d.box("Tx", 1).text(), c.matricola);
             }
-            EXPECT_TRUE(a.desktop.boxes().empty());
+            EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
             d.click("esci");
         }
     }
+}
+
+// datiprev opens with the focus in reco, its number selected: a number typed at once replaces it.
+TEST_F(NavigazioneTest, ANumberTypedAtOnceReplacesTheOneShown) {
+    ui::Driver& d = apri("datiprev");
+    ASSERT_TRUE(d.box("reco").hasFocus());
+    d.type("3");
+    EXPECT_EQ(d.box("reco").text(), "3");
+    d.click("recos");
+    EXPECT_EQ(d.box("reco").text(), "4");
+    EXPECT_EQ(d.box("Tx", 1).text(), "MAT4        ");
 }
 
 TEST_F(NavigazioneTest, AtEitherEndTheRecordIsReadAgainAndTypingIsDropped) {

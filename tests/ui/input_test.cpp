@@ -306,6 +306,38 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     EXPECT_EQ(w.Tx(2).text(), "Verdi");
 }
 
+// A box's Paste event sees the whole first line before anything is typed: a window that takes the
+// paste (leaving the text empty) sets the box itself and nothing is typed; one that leaves the text,
+// or changes it, has that typed as the keyboard types it. A box without the event, and a locked
+// box, are pasted into as before.
+TEST(Input, APasteIsOfferedWholeToTheBoxBeforeItIsTyped) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    std::vector<std::string> offerti;
+    w.Tx.onPaste([&](int i, std::string& t) {
+        offerti.push_back(std::to_string(i) + ":" + t);
+        if (i == 3) {
+            w.Tx(3).setText("1234.56");  // taken whole, as the window reads it
+            t.clear();
+        }
+        if (i == 2) t = "Mario";  // changed: the window's own text is typed instead
+    });
+    drv.focus(w.Tx(3));
+    w.log.clear();
+    drv.paste("1.234,56\r\naltro");
+    EXPECT_EQ(w.Tx(3).text(), "1234.56");
+    EXPECT_EQ(w.log, (Log{"KeyDown 3 86", "Change 3 1234.56"})) << "Ctrl+V, and no character typed";
+    drv.focus(w.Tx(2));
+    drv.paste("Luigi");
+    EXPECT_EQ(w.Tx(2).text(), "Mario");
+    w.Tx(1).setLocked(true);
+    drv.focus(w.Tx(1));
+    drv.paste("XYZ");
+    EXPECT_EQ(offerti, (std::vector<std::string>{"3:1.234,56", "2:Luigi"})) << "a locked box takes no paste";
+    EXPECT_EQ(w.Tx(1).text(), "");
+}
+
 TEST(Input, LockedAndDisabledBoxes) {
     ScriptedDesktop d;
     Prova w(d);

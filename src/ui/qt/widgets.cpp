@@ -651,24 +651,43 @@ const Flow::Block& Flow::block(const Frame* container) {
         b.lines.push_back(std::move(line));
     }
     // The controls that stand beside another go on its line, right after it (after what stands
-    // beside it already).
-    for (const Control* c : besides) {
-        QWidget* anchor = widgetOf_(*c->beside());
+    // beside it already), a box with its label before it; one that stands beside a control that
+    // stands beside another goes on once that one has its place.
+    std::vector<const Control*> pending = besides;
+    for (bool progress = true; progress && !pending.empty();) {
+        progress = false;
+        std::vector<const Control*> left;
+        for (const Control* c : pending) {
+            QWidget* anchor = widgetOf_(*c->beside());
+            QWidget* w = widgetOf_(*c);
+            std::vector<Piece> pieces;
+            const Label* boxLabel = labelOf(*c);
+            if (boxLabel && boxLabel->visible() && !boxLabel->geometry().placed())
+                if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back({lw, labelSize(*lw), nullptr});
+            pieces.push_back({w, sizeOf(*c, *w), nullptr});
+            bool put = false;
+            for (Line& l : b.lines)
+                for (std::size_t k = 0; k < l.pieces.size() && !put; ++k)
+                    if (l.pieces[k].widget == anchor) {
+                        std::size_t at = k + 1;
+                        while (at < l.pieces.size() && besideOf_.count(l.pieces[at].widget) &&
+                               besideOf_[l.pieces[at].widget] == anchor)
+                            ++at;
+                        l.pieces.insert(l.pieces.begin() + static_cast<std::ptrdiff_t>(at), pieces.begin(),
+                                        pieces.end());
+                        for (const Piece& p : pieces) besideOf_[p.widget] = anchor;
+                        put = true;
+                    }
+            if (put)
+                progress = true;
+            else
+                left.push_back(c);
+        }
+        pending = std::move(left);
+    }
+    for (const Control* c : pending) {
         QWidget* w = widgetOf_(*c);
-        const Piece piece{w, sizeOf(*c, *w), nullptr};
-        bool put = false;
-        for (Line& l : b.lines)
-            for (std::size_t k = 0; k < l.pieces.size() && !put; ++k)
-                if (l.pieces[k].widget == anchor) {
-                    std::size_t at = k + 1;
-                    while (at < l.pieces.size() && besideOf_.count(l.pieces[at].widget) &&
-                           besideOf_[l.pieces[at].widget] == anchor)
-                        ++at;
-                    l.pieces.insert(l.pieces.begin() + static_cast<std::ptrdiff_t>(at), piece);
-                    besideOf_[w] = anchor;
-                    put = true;
-                }
-        if (!put) b.lines.push_back({nullptr, {}, Sort::Boxes, {piece}});
+        b.lines.push_back({nullptr, {}, Sort::Boxes, {{w, sizeOf(*c, *w), nullptr}}});
     }
     // A label beside its boxes in the room this flow leaves it, one on its own line in the most.
     for (Line& l : b.lines)
