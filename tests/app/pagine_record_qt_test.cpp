@@ -29,15 +29,13 @@ using namespace testing_support;
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
 
 // One window of the table: its name, whether it saves (with "conferma"), whether F9 saves it at
-// once, its record navigation buttons (none: it shows one record), and whether it is built on
-// the frame yet (every window is, once the frame took them all).
+// once, and its record navigation buttons (none: it shows one record).
 struct Pagina {
     const char* nome;
     bool salva;
     bool f9;
     const char* precedente = nullptr;
     const char* successivo = nullptr;
-    bool suBase = true;
 };
 
 // The employee and self-employed master data.
@@ -83,11 +81,11 @@ const Pagina pagine770[] = {
 
 std::vector<Pagina> tutte() {
     std::vector<Pagina> v;
-    for (const auto* gruppo : {&pagineAnagrafiche, &pagineFrontespizio})
-        for (const Pagina& p : *gruppo) v.push_back(p);
-    for (const Pagina& p : pagineFiscali) v.push_back(p);
-    for (const Pagina& p : pagineSezioni) v.push_back(p);
-    for (const Pagina& p : pagine770) v.push_back(p);
+    v.insert(v.end(), std::begin(pagineAnagrafiche), std::end(pagineAnagrafiche));
+    v.insert(v.end(), std::begin(pagineFiscali), std::end(pagineFiscali));
+    v.insert(v.end(), std::begin(pagineSezioni), std::end(pagineSezioni));
+    v.insert(v.end(), std::begin(pagineFrontespizio), std::end(pagineFrontespizio));
+    v.insert(v.end(), std::begin(pagine770), std::end(pagine770));
     return v;
 }
 
@@ -224,7 +222,6 @@ TEST(PagineRecord, EveryRecordWindowIsBuiltOnTheFrame) {
     for (const Pagina& p : tutte()) {
         SCOPED_TRACE(p.nome);
         ASSERT_TRUE(r.m.finestre.esiste(p.nome));
-        if (!p.suBase) continue;
         auto form = r.m.finestre.crea(p.nome, r.m);
         EXPECT_NE(dynamic_cast<paginaRecord*>(form.get()), nullptr);
     }
@@ -236,7 +233,7 @@ TEST(PagineRecord, EveryRecordWindowIsBuiltOnTheFrame) {
 // blanks of a record it could not read, or of another record in its place, would leave neither.
 TEST(PagineRecord, ARecordThatCouldNotBeReadIsNeverWrittenBack) {
     for (const Pagina& p : tutte()) {
-        if (!p.salva || !p.suBase) continue;
+        if (!p.salva) continue;
         SCOPED_TRACE(p.nome);
         const auto salva = [](ui::Form&, ui::Driver& d) { d.click("conferma"); };
         Istantanea prima, dopo;
@@ -286,7 +283,7 @@ TEST(PagineRecord, ARecordThatCouldNotBeReadIsNeverWrittenBack) {
 // last record; each move reads the record it shows.
 TEST(PagineRecord, TheNavigationStopsAtBothEndsOfTheArchive) {
     for (const Pagina& p : tutte()) {
-        if (!p.precedente || !p.suBase) continue;
+        if (!p.precedente) continue;
         SCOPED_TRACE(p.nome);
         Radice r;
         std::vector<std::string> scatole;
@@ -313,7 +310,6 @@ TEST(PagineRecord, TheNavigationStopsAtBothEndsOfTheArchive) {
 // where it does not; Esc with the focus on a button closes every file and the window.
 TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
     for (const Pagina& p : tutte()) {
-        if (!p.suBase) continue;
         SCOPED_TRACE(p.nome);
         {
             Radice r;
