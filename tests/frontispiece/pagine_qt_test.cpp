@@ -60,7 +60,9 @@ TEST(PagineQt, ThePagesHandOverToOneAnother) {
         return [&aperte, &s, bottone](ui::Driver& p) {
             // One page of the chain open at a time.
             for (const char* nome : {"bascu", "inter", "quact"}) {
-                if (nome != p.form().name()) EXPECT_EQ(s.desktop.loadedForm(nome), nullptr) << nome;
+                if (nome != p.form().name()) {
+                    EXPECT_EQ(s.desktop.loadedForm(nome), nullptr) << nome;
+                }
             }
             aperte.push_back(p.form().name());
             p.click(bottone);
