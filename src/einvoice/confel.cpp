@@ -127,14 +127,17 @@ constexpr Aiuto aiuti[] = {
     {71, " Descrizione aggiuntiva di 45 caratteri "},
 };
 
-// Record `numero` of the channel's open file into its read buffer, emptied first; a record past the
-// end of the file reads empty.
-const std::string& leggi(Modulo& m, int canale, int numero) {
+// Record `numero` of the channel's open file into `record` (the channel's read buffer), emptied
+// first; a record past the end of the file reads empty. Returns whether the read took place: a read
+// that failed (the record layer has said why) leaves an empty record, which no caller may take for
+// one the file holds.
+bool leggi(Modulo& m, int canale, int numero, const std::string*& record) {
     m.canale = canale;
     m.numrec = numero;
-    m.bufrec[static_cast<std::size_t>(canale)].clear();
-    leggiRecord(m);
-    return m.bufrec[static_cast<std::size_t>(canale)];
+    std::string& buffer = m.bufrec[static_cast<std::size_t>(canale)];
+    buffer.clear();
+    record = &buffer;
+    return leggiRecord(m);
 }
 
 // Creates the working-year file, missing a moment ago, with the year 2019: whole under a work name,
@@ -531,10 +534,12 @@ void confel::selezionaAzienda() {
         m_.nomefile = fileDitta(m_, p, n, estensioneContabilita);
         if (!m_.host.files.isFile(m_.nomefile)) continue;
         impostaCanale(m_, canaleDitteContabilita, m_.nomefile, lunghezzaDitta);
-        apriArchivio(m_);
-        const std::string& azienda = leggi(m_, canaleDitteContabilita, recordDittaAzienda);
-        if (azienda.empty() || azienda.front() != '$') continue;
-        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = rigaDitta(n, azienda);
+        // A company whose archive cannot be opened or read (the record layer has said so) is not
+        // offered: nothing of it could be shown.
+        const std::string* azienda = nullptr;
+        if (!apriArchivio(m_) || !leggi(m_, canaleDitteContabilita, recordDittaAzienda, azienda)) continue;
+        if (azienda->empty() || azienda->front() != '$') continue;
+        m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = rigaDitta(n, *azienda);
     }
     chiudiCanale(m_, canaleDitteContabilita);
     if (!scegli()) return;
@@ -542,21 +547,31 @@ void confel::selezionaAzienda() {
     const int n = static_cast<int>(val(m_.scelta.substr(0, 3)));
     m_.nomefile = fileDitta(m_, p, n, estensioneContabilita);
     if (!m_.host.files.isFile(m_.nomefile)) return;
+    // The company and its legal representative, both read before the company is taken: one that
+    // cannot be read (the record layer has said why) leaves the import's company as it was.
+    impostaCanale(m_, canaleDitteContabilita, m_.nomefile, lunghezzaDitta);
+    const std::string* letto = nullptr;
+    if (!apriArchivio(m_) || !leggi(m_, canaleDitteContabilita, recordDittaAzienda, letto)) {
+        chiudiCanale(m_, canaleDitteContabilita);
+        return;
+    }
+    const std::string azienda = *letto;
+    if (!leggi(m_, canaleDitteContabilita, p.recordRappresentante, letto)) {
+        chiudiCanale(m_, canaleDitteContabilita);
+        return;
+    }
+    const std::string rappresentante = *letto;
+    chiudiCanale(m_, canaleDitteContabilita);
     Text8->setText(m_.scelta.substr(0, 3));
     Text1->setText(trim(m_.scelta.size() > 4 ? m_.scelta.substr(4, 30) : ""));
     codiceAzienda = std::to_string(n);
-    impostaCanale(m_, canaleDitteContabilita, m_.nomefile, lunghezzaDitta);
-    apriArchivio(m_);
-    const std::string azienda = leggi(m_, canaleDitteContabilita, recordDittaAzienda);
     nomeAzienda_ = campoDitta(azienda, Ditta::nome);
     Text2->setText(campoDitta(azienda, Ditta::partitaIva));
     Text4->setText(campoDitta(azienda, Ditta::codiceFiscale));
     // The form of the chart of accounts, from the legal representative's record; a record too short
     // to hold it reads a blank, which is no form: the sub-account chooser then says so.
-    const std::string& rappresentante = leggi(m_, canaleDitteContabilita, p.recordRappresentante);
     pianoContiComune =
         static_cast<unsigned char>(campoRappresentante(rappresentante, Rappresentante::pianoConti)[0]);
-    chiudiCanale(m_, canaleDitteContabilita);
     aggiornaLabel4();
 }
 
@@ -583,10 +598,17 @@ void confel::scegliSottoconto(int riga) {
     }
     if (!archivioSottoconti("nessun sottoconto da scegliere")) return;
     impostaCanale(m_, canaleSottoconti, m_.nomefile, lunghezzaSottoconto);
-    apriArchivio(m_);
+    // An archive that cannot be opened or read to its end offers no list: a part of it would pass
+    // for the whole chart (the record layer has said why).
+    if (!apriArchivio(m_)) return;
     m_.nelenco = 0;
     for (int n = 1; n <= ultimoSottoconto; ++n) {
-        const std::string& record = leggi(m_, canaleSottoconti, n);
+        const std::string* letto = nullptr;
+        if (!leggi(m_, canaleSottoconti, n, letto)) {
+            chiudiCanale(m_, canaleSottoconti);
+            return;
+        }
+        const std::string& record = *letto;
         if (record.empty()) break;  // past the end of the archive every record reads empty
         if (campoSottoconto(record, Sottoconto::inUso) != "$") continue;
         if (campoSottoconto(record, Sottoconto::tipo) != std::string(1, '\0')) continue;
@@ -609,9 +631,11 @@ void confel::scegliCodiceIva(int riga) {
         return;
     }
     impostaCanale(m_, canaleCodiciIva, m_.nomefile, lunghezzaCodiciIva);
-    apriArchivio(m_);
-    const std::string record = leggi(m_, canaleCodiciIva, 1);
+    const std::string* letto = nullptr;
+    const bool codici = apriArchivio(m_) && leggi(m_, canaleCodiciIva, 1, letto);
+    const std::string record = codici ? *letto : std::string();
     chiudiCanale(m_, canaleCodiciIva);
+    if (!codici) return;  // the record layer has said why: no list of codes without their names
     m_.nelenco = 0;
     for (int i = 1; i <= codiciIva; ++i) {
         m_.elenco[static_cast<std::size_t>(++m_.nelenco)] =
@@ -634,16 +658,24 @@ void confel::scegliCausale() {
     m_.nomefile = fileCausali(m_);
     if (m_.host.files.isFile(m_.nomefile)) {
         impostaCanale(m_, canaleCausali, m_.nomefile, lunghezzaCausale);
-        apriArchivio(m_);
-        for (int n = 1; n <= ultimaCausale; ++n) {
+        // An archive that cannot be opened or read offers no list (the record layer has said why):
+        // a causale whose description could not be read would be offered blank.
+        bool letti = apriArchivio(m_);
+        for (int n = 1; letti && n <= ultimaCausale; ++n) {
             // The number with one blank before it and two after, then the description.
+            const std::string* causale = nullptr;
+            letti = leggi(m_, canaleCausali, n, causale);
             std::string riga(1, ' ');
             riga += std::to_string(n);
             riga += "  ";
-            riga += estrai(leggi(m_, canaleCausali, n), descrizioneCausale);
+            riga += estrai(*causale, descrizioneCausale);
             m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = std::move(riga);
         }
         chiudiCanale(m_, canaleCausali);
+        if (!letti) {
+            m_.nelenco = 0;
+            return;
+        }
     }
     if (!scegli()) return;
     const int larghezza = descrizioneCausale.larghezza;
@@ -812,13 +844,22 @@ void confel::cercaControparte() {
         return;
     }
     impostaCanale(m_, canaleSottoconti, m_.nomefile, lunghezzaSottoconto);
-    apriArchivio(m_);
+    // An archive that cannot be searched leaves the counterpart unknown, never "inesistente": the
+    // record layer has said why.
+    auto ignota = [this] {
+        chiudiCanale(m_, canaleSottoconti);
+        Tx(84).setText("");
+        Tx(70).setText("");
+    };
+    if (!apriArchivio(m_)) return ignota();
     const bool acquisto = tipoRegistro == 1;
     const std::string chiave = Tx(acquisto ? 1 : 9).text();
     // Kind 1 is a customer, 2 a supplier.
     const int tipoCercato = acquisto ? 2 : 1;
     for (int n = 1; n <= ultimoClienteFornitore; ++n) {
-        const std::string& record = leggi(m_, canaleSottoconti, n);
+        const std::string* letto = nullptr;
+        if (!leggi(m_, canaleSottoconti, n, letto)) return ignota();
+        const std::string& record = *letto;
         if (record.empty()) break;  // past the end of the archive
         if (campoSottoconto(record, Sottoconto::inUso) != "$") continue;
         if (static_cast<unsigned char>(campoSottoconto(record, Sottoconto::tipo)[0]) != tipoCercato) continue;
@@ -914,7 +955,7 @@ void confel::importaInContabilita() {
     // The open creates a missing archive empty, and never empties one that is there (nor one that
     // could not be looked at).
     impostaCanale(m_, canaleFattureImportate, archivio, lunghezzaFatturaImportata);
-    apriArchivio(m_);
+    if (!apriArchivio(m_)) return nonImportato();
     const auto& file = m_.file[canaleFattureImportate];
     if (!file) return nonImportato();
 

@@ -291,7 +291,9 @@ void bascu::caricaCU(bool tutti) {
 // frontispiece is read. The combo boxes and the description boxes follow the codes shown.
 void bascu::Command3_Click() {
     if (!cercaCU(m_)) return;
-    scriviCUCorrente(m_);
+    // The choice holds for this run even when the current-CU file could not be written (its box
+    // has said so): the next run opens on the CU the file still names.
+    static_cast<void>(scriviCUCorrente(m_));
     caricaCU(true);
 }
 
@@ -351,7 +353,7 @@ void bascu::Command5_Click() {
 // Saving, without asking and without checking the fields, to the CU the page shows. Field 17 is
 // always stored "X".
 bool bascu::scrivi() {
-    if (!apriFrontespizio(m_, codice_)) return false;
+    if (!apriFrontespizio(m_, codice_, true)) return false;
     m_.numrec = recordFrontespizio;
     m_.campo[17] = "X";
     for (int i = primoCampo; i <= ultimoCampo; ++i)

@@ -71,8 +71,7 @@ bool contaCertificazioni(Modulo& m) {
     // counted and nothing is rewritten: the stored counts stay. A CU whose frontispiece file is gone
     // (deleted while it stayed current) has nothing to count, and its file is never made again.
     if (!m.host.files.exists(fileCU(m, "FCU", codice))) return false;
-    apriFrontespizio(m, codice);
-    const bool tabellaLetta = leggiFrontespizio(m, recordTabella);
+    const bool tabellaLetta = apriFrontespizio(m, codice) && leggiFrontespizio(m, recordTabella);
     std::vector<std::string> tabella(5);
     campiDaTabellaArchivi(m.bufrec[canaleFrontespizio], tabella);
     chiudiCanale(m, canaleFrontespizio);
@@ -94,9 +93,8 @@ bool contaCertificazioni(Modulo& m) {
     }
 
     // Record 1 as stored, with the two counts; a record that cannot be read is not rewritten.
-    apriFrontespizio(m, codice);
     bool scritto = false;
-    if (leggiFrontespizio(m, recordFrontespizio)) {
+    if (apriFrontespizio(m, codice) && leggiFrontespizio(m, recordFrontespizio)) {
         campiDaFrontespizio(m.bufrec[canaleFrontespizio], m.campo);
         m.campo[14] = pad(std::to_string(*dipendenti), campoFrontespizio(14).larghezza);
         m.campo[15] = pad(std::to_string(*autonomi), campoFrontespizio(15).larghezza);

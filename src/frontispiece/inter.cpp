@@ -192,7 +192,7 @@ void inter::Command4_Click() {
 // Saving, without asking and without checking the fields: the page's boxes into its copy of the
 // record, written to the CU the page shows.
 bool inter::scrivi() {
-    if (!apriFrontespizio(m_, codice_)) return false;
+    if (!apriFrontespizio(m_, codice_, true)) return false;
     for (int n : datiIntermediario) {
         const auto i = static_cast<std::size_t>(n);
         campi_[i] = pad(trim(Tx(n).text()), campoFrontespizio(n).larghezza);

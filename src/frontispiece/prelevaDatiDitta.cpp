@@ -23,7 +23,7 @@ bool leggiDitta(Modulo& m, const ProdottoGemello& p, int n, std::string& azienda
     m.nomefile = fileDitta(m, p, n);
     if (!m.host.files.isFile(m.nomefile)) return false;
     impostaCanale(m, canaleDitte, m.nomefile, lunghezzaDitta);
-    apriArchivio(m);
+    if (!apriArchivio(m)) return false;
     auto leggi = [&m](int numero, std::string& record) {
         m.canale = canaleDitte;
         m.numrec = numero;
@@ -77,7 +77,9 @@ void prelevaDatiDitta(Modulo& m, ui::TextBoxArray& Tx, ui::TextBox& Text1, std::
         m.nomefile = fileDitta(m, p, n);
         if (!m.host.files.isFile(m.nomefile)) continue;
         impostaCanale(m, canaleDitte, m.nomefile, lunghezzaDitta);
-        apriArchivio(m);
+        // A company whose file cannot be opened or read (the record layer has said why) is not
+        // offered: nothing of it could be taken.
+        if (!apriArchivio(m)) continue;
         m.numrec = recordDittaAzienda;
         m.bufrec[canaleDitte].clear();
         if (!leggiRecord(m)) continue;

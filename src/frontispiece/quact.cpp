@@ -125,7 +125,7 @@ void quact::Command1_Click() {
 // Saving, without asking and without checking the fields: the boxes (section and marks upper-cased)
 // into the page's copy of the record, written to the CU the page shows.
 bool quact::scrivi() {
-    if (!apriFrontespizio(m_, codice_)) return false;
+    if (!apriFrontespizio(m_, codice_, true)) return false;
     for (const Box& b : boxes) {
         const auto i = static_cast<std::size_t>(b.campo);
         const std::string testo = b.maiuscolo ? maiuscolo(Tx(b.campo).text()) : Tx(b.campo).text();

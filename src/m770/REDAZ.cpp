@@ -167,6 +167,6 @@ bool REDAZ::scrivi() {
     prendiBox();
     // The file the opening left open on channel 1, opened again when a page below closed it.
     impostaCanale(m_, canale770, percorso_, lunghezzaFrontespizio);
-    if (!m_.file[canale770]) apriArchivio(m_);
+    if (!m_.file[canale770] && !apriArchivio(m_, datiNonSalvati)) return false;
     return componiFrontespizio770(m_, campi);
 }

@@ -26,7 +26,7 @@ bool canaleValido(int c) {
 }
 
 // A write that did not take place says so after its error.
-constexpr const char* nonSalvati = ". I dati non sono stati salvati";
+constexpr const char* nonSalvati = datiNonSalvati;
 
 // The box of a step of a read, or of a write: a write that fails says it was a write.
 enum class Passo { lettura, scrittura };
@@ -114,7 +114,7 @@ std::string causaErrore(const platform::FileError& e) {
     return causa.empty() ? causa : ": " + causa;
 }
 
-bool apriArchivio(Modulo& m) {
+bool apriArchivio(Modulo& m, std::string_view seguito) {
     const int c = m.canale;
     if (!canaleValido(c)) {
         box(m, "Errore tipo " + numero(erroreIndice) + " nell'apertura del  file binario");
@@ -124,7 +124,7 @@ bool apriArchivio(Modulo& m) {
     std::unique_ptr<platform::RandomFile> f;
     if (auto e = m.host.files.openRecords(m.percorso[c], f)) {
         box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c] +
-                   causaErrore(e));
+                   causaErrore(e) + std::string(seguito));
         return false;
     }
     m.file[c] = std::move(f);
@@ -148,8 +148,7 @@ bool apriTabella(Modulo& m, bool avvisa) {
             return false;
         }
     }
-    apriArchivio(m);
-    return canaleValido(c) && m.file[c];
+    return apriArchivio(m) && canaleValido(c) && m.file[c];
 }
 
 void creaArchivio(Modulo& m) {
@@ -242,8 +241,11 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
     // writes on the channel see the records just written (or, when the rename did not take place,
     // the file as it was).
     m.canale = c;
-    apriArchivio(m);
+    const bool riaperto = apriArchivio(m);
     if (e) return fallita(e);
+    // Written, but the channel could not be opened again on the file (its box has said so): the
+    // records are there; the page's next read or write will say what it finds.
+    if (!riaperto) return false;
     m.numrec = records.rbegin()->first;
     return true;
 }

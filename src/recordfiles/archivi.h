@@ -9,20 +9,25 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "recordfiles/modulo.h"
 
 // Closes the channel's file, if open, and opens `percorso` for reading and writing by byte
 // position; a missing file is created empty when its folder exists. A file that may only be read
 // (read-only, locked, on a read-only disk) is opened for reading: its records are read as any
-// others, and a write on it is refused with its box. Returns whether the file is open.
-bool apriArchivio(Modulo& m);
+// others, and a write on it is refused with its box. Returns whether the file is open. `seguito`
+// ends the box of an open that fails: what the caller therefore does not do (a save that opens
+// the file passes datiNonSalvati).
+[[nodiscard]] bool apriArchivio(Modulo& m, std::string_view seguito = {});
+// The end of a box whose save did not take place.
+inline constexpr const char* datiNonSalvati = ". I dati non sono stati salvati";
 // Opens the channel's file as apriArchivio does when it exists. A table the system only reads (the
 // municipalities, the intermediaries, the ATECO codes) is never created: when it is missing the
 // channel is left closed and, with `avvisa`, a box names the missing file by its path (or, when it
 // could not be looked at, says so as controllaFile does). A table that is no regular file (a pipe,
 // a folder) is refused by the open's box (75), never waited for. Returns whether the table is open.
-bool apriTabella(Modulo& m, bool avvisa);
+[[nodiscard]] bool apriTabella(Modulo& m, bool avvisa);
 // The text of that box for the table at `percorso`.
 std::string tabellaMancante(const std::string& percorso);
 // Creates the channel's file empty, or cuts an existing one to length 0, and leaves it closed.
@@ -30,14 +35,14 @@ void creaArchivio(Modulo& m);
 // Reads record `numrec` into the channel's `bufrec`: all of it, the part the file holds, or an
 // empty text past the end; none of these is an error. Returns whether the read took place: a failed
 // read leaves the buffer as it was, so the buffer alone cannot tell.
-bool leggiRecord(Modulo& m);
+[[nodiscard]] bool leggiRecord(Modulo& m);
 // Writes the channel's `bufscr` from the start of record `numrec`, exactly as long as it is; a gap
 // past the end of the file reads back as NUL characters. A text longer than the record length is
 // refused, so that a record can never run into the next one. Returns whether it was written: a
 // record reported written is on the disk (flushed), and a write that fails (a full disk, an archive
 // that may only be read) leaves the file as it was and says that the data was not saved. Its boxes
 // say it was a write: "Errore di scrittura tipo " + blank + the number, then as a read's box.
-bool scriviRecord(Modulo& m);
+[[nodiscard]] bool scriviRecord(Modulo& m);
 // Writes several records of the channel's file at once, each text from the start of the record
 // numbered by its key, as scriviRecord writes one: all of them reach the disk, or none does, also
 // when the program is stopped half-way (a power cut, a kill): the whole file is written with the
@@ -49,7 +54,7 @@ bool scriviRecord(Modulo& m);
 // a power cut, and is told as a failure all the same. The channel is then open on the file that
 // bears the name, so that later reads and writes see what it holds. Leaves `numrec` at the record
 // that failed, or at the last one written. Returns whether they were written.
-bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& records);
+[[nodiscard]] bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& records);
 
 // The cause of a file error in the user's words, to stand after a box's text (": disco pieno"), or
 // "" when the host gave none.
@@ -61,7 +66,7 @@ std::string testoCausa(platform::Cause causa);
 // made (a failing disk, a folder that may not be searched) is never "missing": one box names the
 // file and the cause (controlloNonRiuscito), and false; the caller then creates nothing and
 // replaces nothing.
-bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce);
+[[nodiscard]] bool controllaFile(Modulo& m, const std::string& percorso, platform::Entry& voce);
 // The text of that box: "Errore tipo " + blank + the number + " nel controllo del file " + the path,
 // and the cause.
 std::string controlloNonRiuscito(const std::string& percorso, const platform::FileError& e);

@@ -34,9 +34,10 @@ bool leggiDiscoAvvio(Modulo& m) {
 
 void leggiDisco(Modulo& m, int canale) {
     impostaCanale(m, canale, fileDisco, lunghezzaDisco);
-    apriArchivio(m);
     m.numrec = 1;
-    if (leggiRecord(m)) m.disco = m.bufrec[static_cast<std::size_t>(canale)].substr(0, 2);
+    // A drive file that cannot be opened or read (the record layer has said why) keeps the drive
+    // the run has.
+    if (apriArchivio(m) && leggiRecord(m)) m.disco = m.bufrec[static_cast<std::size_t>(canale)].substr(0, 2);
     chiudiCanale(m, canale);
 }
 

@@ -17,7 +17,7 @@ inline constexpr const char* fileDisco = "c:\\disco.ute";
 // every archive and print on the wrong drive: the start is refused with one box that names the
 // file and the cause (title titoloApplicazione, stop icon), and false; the program then ends.
 // Nothing is written.
-bool leggiDiscoAvvio(Modulo& m);
+[[nodiscard]] bool leggiDiscoAvvio(Modulo& m);
 // The text of that box.
 std::string testoDiscoIlleggibile(const platform::FileError& e);
 

@@ -58,10 +58,12 @@ Lettura770 leggiFrontespizio770(Modulo& m, const std::string& percorso, Campi770
         return letti;
     }
     impostaCanale(m, canale770, percorso, lunghezzaFrontespizio);
-    apriArchivio(m);
+    // A file that does not open (the record layer has said why) is not read: it unpacks as blanks.
+    const bool aperto = apriArchivio(m);
+    m.bufrec[canale770].clear();
 
     // Record 1: the buffer is emptied before the read, so a read that fails unpacks as blanks.
-    letti.record1 = leggiFrontespizio(m, record1);
+    letti.record1 = aperto && leggiFrontespizio(m, record1);
     campiDaFrontespizio(m.bufrec[canale770], campi);
     m.denominazione = campi[5] + campi[6];
 

@@ -46,13 +46,13 @@ struct Lettura770 {
 // that failed) every one of them is blank at its width. A failed read never leaves the buffer's
 // earlier record in its place; record 3 of a file whose record 1 could not be read is not read.
 // Afterwards the file is open on channel 1 and `canale` and `numrec` are 1.
-Lettura770 leggiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
+[[nodiscard]] Lettura770 leggiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
 // The same, telling only whether both records were read.
-bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
+[[nodiscard]] bool scomponiFrontespizio770(Modulo& m, const std::string& percorso, Campi770& campi);
 
 // The saver: writes record 1 ("$", fields 1 to 48, 745 NULs) and record 3 ("$", fields 50 to
 // 108, 759 NULs) through the file the loader left open on channel 1, both or neither (one durable
 // step: a failure, or a stop at any point, leaves the file as it was). Afterwards `canale` is 1
 // and `numrec` 3. Returns whether both records were written; the record layer has shown its one
 // box for a failure.
-bool componiFrontespizio770(Modulo& m, const Campi770& campi);
+[[nodiscard]] bool componiFrontespizio770(Modulo& m, const Campi770& campi);

@@ -23,22 +23,26 @@ std::string fileAutonomi(const Modulo& m) {
 
 void apriAutonomi(Modulo& m) {
     impostaCanale(m, canaleAutonomi, fileAutonomi(m), lunghezzaAutonomo);
-    apriArchivio(m);
+    // A file that does not open has said why in the record layer's box; its records then read as
+    // not read (scomponiACU).
+    if (!apriArchivio(m)) m.file[canaleAutonomi].reset();
 }
 
 long long capacitaAutonomi(Modulo& m) {
     impostaCanale(m, canaleTabella, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
-    apriArchivio(m);
     m.numrec = recordTabellaArchivi;
     double capacita = 0;
-    if (leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
+    if (apriArchivio(m) && leggiRecord(m))
+        capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
     chiudiCanale(m, canaleTabella);
     return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
 }
 
 bool scomponiACU(Modulo& m) {
     m.canale = canaleAutonomi;
-    if (leggiRecord(m)) {
+    // A file that is not open (its open has said why) is not read: the record layer would only add
+    // its box of a read on no file.
+    if (m.file[canaleAutonomi] && leggiRecord(m)) {
         campiDaAutonomo(m.bufrec[canaleAutonomi], m.campo);
         return true;
     }

@@ -15,7 +15,8 @@ inline constexpr int canaleAutonomi = 1;
 // The self-employed file of the current CU: nomefile & "\ACU" & codcu & estensione.
 std::string fileAutonomi(const Modulo& m);
 
-// Sets channel 1 on the self-employed file (record length 800) and opens it; it stays open.
+// Sets channel 1 on the self-employed file (record length 800) and opens it; it stays open. A file
+// that cannot be opened is told by the record layer's box, and its records then read as not read.
 void apriAutonomi(Modulo& m);
 
 // The self-employed capacity of the current CU: the whole value of positions 7 to 10 of the
@@ -28,16 +29,16 @@ long long capacitaAutonomi(Modulo& m);
 // fields become blanks rather than what the channel read before, the box "Impossibile leggere il
 // record N dell'archivio lavoratori autonomi" says so, and the result is false. A record past the
 // end of the file is read (as a record not in use), not a failure.
-bool scomponiACU(Modulo& m);
+[[nodiscard]] bool scomponiACU(Modulo& m);
 
 // componiACU: writes campo 1 to 55 (autonomoDaCampi, 584 characters) as record `recAnagrafica` on
 // channel 1; positions 585 to 800 keep what the file holds. Returns whether it was written (the
 // record layer has told a failure in its box).
-bool componiACU(Modulo& m);
+[[nodiscard]] bool componiACU(Modulo& m);
 
 // Deletes record `recAnagrafica`: 800 blanks over the whole record, on channel 1. Returns whether
 // the blanks were written.
-bool cancellaACU(Modulo& m);
+[[nodiscard]] bool cancellaACU(Modulo& m);
 
 // Says that the current CU has no self-employed records (its capacity is 0), so that no page
 // moves to a record number the archive table does not allow.

@@ -27,15 +27,16 @@ std::string fileDipendenti(const Modulo& m) {
 
 void apriDipendenti(Modulo& m) {
     impostaCanale(m, canaleDipendenti, fileDipendenti(m), lunghezzaDipendente);
-    apriArchivio(m);
+    // A file that does not open has said why in the record layer's box; its records then read as
+    // not read (leggiDipendente).
+    if (!apriArchivio(m)) m.file[canaleDipendenti].reset();
 }
 
 long long capacitaDipendenti(Modulo& m) {
     impostaCanale(m, 2, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
-    apriArchivio(m);
     m.numrec = recordTabellaArchivi;
     double capacita = 0;
-    if (leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[2], capacitaDCU)));
+    if (apriArchivio(m) && leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[2], capacitaDCU)));
     chiudiCanale(m, 2);
     return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
 }
@@ -49,7 +50,9 @@ void avvisaSenzaDipendenti(Modulo& m) {
 
 bool leggiDipendente(Modulo& m, std::span<const Campo> campi) {
     m.canale = canaleDipendenti;
-    if (leggiRecord(m)) {
+    // A file that is not open (its open has said why) is not read: the record layer would only
+    // add its box of a read on no file.
+    if (m.file[canaleDipendenti] && leggiRecord(m)) {
         campiDaDipendente(m.bufrec[canaleDipendenti], m.campo, m.campo2, campi);
         return true;
     }

@@ -22,7 +22,8 @@ void cartellaDatiDaDisco(Modulo& m);
 // The employee file of the current CU: nomefile & "\DCU" & codcu & estensione.
 std::string fileDipendenti(const Modulo& m);
 
-// Sets channel 1 on the employee file (record length 6,000) and opens it; it stays open.
+// Sets channel 1 on the employee file (record length 6,000) and opens it; it stays open. A file
+// that cannot be opened is told by the record layer's box, and its records then read as not read.
 void apriDipendenti(Modulo& m);
 
 // The employee capacity of the current CU: the whole value of positions 3 to 6 of the archive
@@ -39,16 +40,16 @@ void avvisaSenzaDipendenti(Modulo& m);
 // has shown its box) the fields of `campi` become blanks rather than what the channel read before,
 // the box "Impossibile leggere il record N dell'archivio dipendenti" says so, and the result is
 // false. A record past the end of the file is read (as blanks), not a failure.
-bool leggiDipendente(Modulo& m, std::span<const Campo> campi = campiDipendente);
+[[nodiscard]] bool leggiDipendente(Modulo& m, std::span<const Campo> campi = campiDipendente);
 
 // Writes campo and campo2 (dipendenteDaCampi, `lunghezza` characters) as record `numero` on
 // channel 1; the rest of the record keeps what the file holds. Returns whether it was written (the
 // record layer has told a failure in its box).
-bool scriviDipendente(Modulo& m, long long numero, int lunghezza = scrittiDipendente);
+[[nodiscard]] bool scriviDipendente(Modulo& m, long long numero, int lunghezza = scrittiDipendente);
 
 // Deletes record `numero`: 6,000 blanks over the whole record, on channel 1. Returns whether
 // the blanks were written.
-bool cancellaDipendente(Modulo& m, long long numero);
+[[nodiscard]] bool cancellaDipendente(Modulo& m, long long numero);
 
 // The box of a window over a CU whose archive table gives it no employee record (a capacity below
 // 1): "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " and what

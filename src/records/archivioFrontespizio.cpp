@@ -8,15 +8,18 @@
 #include "records/cuCorrente.h"
 #include "records/frontespizioCU.h"
 
-bool apriFrontespizio(Modulo& m, const std::string& codice) {
+bool apriFrontespizio(Modulo& m, const std::string& codice, bool perSalvare) {
     m.nomefile = fileCU(m, "FCU", codice);
-    if (!m.host.files.exists(m.nomefile)) {
+    // A file that could not be looked at is told as such, never as missing.
+    platform::Entry voce;
+    if (!controllaFile(m, m.nomefile, voce)) return false;
+    if (voce == platform::Entry::missing) {
         avvisoFrontespizio(m, "Archivio " + m.nomefile + " inesistente");
         return false;
     }
     impostaCanale(m, canaleFrontespizio, m.nomefile, lunghezzaFrontespizio);
-    apriArchivio(m);
-    return true;
+    // A file that does not open has said why in the record layer's box.
+    return apriArchivio(m, perSalvare ? datiNonSalvati : "");
 }
 
 bool leggiFrontespizio(Modulo& m, int numero) {

@@ -23,14 +23,16 @@ inline CampiFrontespizio campiVuoti() {
 
 // Sets channel 1 on the frontispiece file of CU `codice` and opens it; it stays open. The pages
 // never create the file: when it is gone (the CU was deleted while it stayed current), the user is
-// told "Archivio <path> inesistente", nothing is opened and false is returned.
-bool apriFrontespizio(Modulo& m, const std::string& codice);
+// told "Archivio <path> inesistente", nothing is opened and false is returned; a file that could
+// not be looked at, or that does not open, is told by the record layer's box, and false is returned.
+// With `perSalvare` the box of a file that does not open says that the data was not saved.
+[[nodiscard]] bool apriFrontespizio(Modulo& m, const std::string& codice, bool perSalvare = false);
 
 // Reads record `numero` on channel 1 into its bufrec. The buffer is emptied first, so that a read
 // that fails (the record layer has shown its box) leaves an empty record, which unpacks as blank
 // fields, and never the record the channel read before, of another CU perhaps. Returns whether the
 // read took place.
-bool leggiFrontespizio(Modulo& m, int numero);
+[[nodiscard]] bool leggiFrontespizio(Modulo& m, int numero);
 
 // Fields 1 to 48 of the record last read on channel 1, as stored.
 CampiFrontespizio campiLetti(const Modulo& m);
@@ -39,12 +41,12 @@ CampiFrontespizio campiLetti(const Modulo& m);
 // code (above 0), its frontispiece file is opened (and left open on channel 1) and record 1 read
 // into `campi`, otherwise `codice` is emptied and nothing is read; a CU whose file is gone is told
 // as by apriFrontespizio. Fields not read are blank. Returns whether record 1 was read.
-bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi);
+[[nodiscard]] bool caricaCUCorrente(Modulo& m, std::string& codice, CampiFrontespizio& campi);
 
 // Writes record 1 on channel 1 from the fields ("$", fields 1 to 48 at their widths, blanks up to
 // 1,200 characters); a write that failed has been told by the record layer's one box (the cause,
 // and that the data was not saved). Returns whether it was written; the page reports a save.
-bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi);
+[[nodiscard]] bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi);
 
 // The box of a page asked to save the frontispiece of CU `codice` that it could not read: its file
 // is gone ("Archivio <path> inesistente"), or its record was not read and nothing is saved.

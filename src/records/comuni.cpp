@@ -67,7 +67,8 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
     const std::string_view chiave = mid(codice, 12, 4);
     bool trovato = false;
     for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
-        leggiRecord(m);
+        // A table that cannot be read to the end (the record layer has said why) knows no more.
+        if (!leggiRecord(m)) break;
         const std::string& record = m.bufrec[10];
         if (campoComune(record, Comune::inUso) == "$" && campoComune(record, Comune::codice) == chiave) {
             trovato = true;

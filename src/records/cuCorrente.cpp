@@ -19,7 +19,7 @@ std::string fileCU(const Modulo& m, const std::string& prefisso, const std::stri
     return m.cartellaDati() + "\\" + prefisso + codice + m.estensione;
 }
 
-void scriviCUCorrente(Modulo& m) {
+bool scriviCUCorrente(Modulo& m) {
     // Channel 10 names the file, as every writer of it does; the bytes go under a work name beside
     // it, which takes the file's name only when they are on the disk: a run stopped on the way
     // keeps the earlier current CU, never an empty file.
@@ -39,6 +39,7 @@ void scriviCUCorrente(Modulo& m) {
     if (e)
         m.desktop.msgBox("Errore tipo  " + std::to_string(e.number) + " nella creazione del file ",
                          ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    return !e;
 }
 
 bool codiceCUValido(const std::string& codice) {

@@ -16,7 +16,7 @@ std::string fileCU(const Modulo& m, const std::string& prefisso, const std::stri
 // Writes "$" and `codcu` as the whole of the current-CU file (channel 10, record length 8): under a
 // work name that takes the file's name once it is on the disk, so that the file holds either the
 // earlier CU or this one. A failure says so in the record layer's box of a file not created.
-void scriviCUCorrente(Modulo& m);
+[[nodiscard]] bool scriviCUCorrente(Modulo& m);
 // Sets `codcu` from the current-CU file (channel 6, record length 8): characters 2 to 4, trimmed.
 // A file that holds no code of a CU there (blanks, a code out of 1 to 499, other characters), and
 // one that cannot be opened or read (the record layer's boxes say why), leave no current CU:

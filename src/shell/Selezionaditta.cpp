@@ -50,13 +50,13 @@ void Selezionaditta::onLoad() {
     for (int n = 1; n <= ultimoCodiceDitta; ++n) {
         m_.nomefile = cartellaDitte(m_) + "\\FCU" + std::to_string(n) + m_.estensione;
         if (!m_.host.files.isFile(m_.nomefile)) continue;
-        codici_.push_back(std::to_string(n));
         impostaCanale(m_, 1, m_.nomefile, lunghezzaFrontespizio);
-        apriArchivio(m_);
-        // A read that fails leaves no other company's name behind.
+        // A company whose file cannot be opened or read (the record layer has said why) is not
+        // listed: a line without its name would pass for one.
         m_.bufrec[1].clear();
         m_.numrec = 1;
-        leggiRecord(m_);
+        if (!apriArchivio(m_) || !leggiRecord(m_)) continue;
+        codici_.push_back(std::to_string(n));
         const std::string& r = m_.bufrec[1];
         lista->AddItem(codici_.back() + " " + trim(estrai(r, campoFrontespizio(5))) + "-" +
                        trim(estrai(r, campoFrontespizio(6))));

@@ -29,10 +29,11 @@ bool cercaCU(Modulo& m, bool rendiCorrente) {
         m.nomefile = fileCU(m, "FCU", std::to_string(n));
         if (!m.host.files.isFile(m.nomefile)) continue;
         impostaCanale(m, 1, m.nomefile, lunghezzaFrontespizio);
-        apriArchivio(m);
+        // A CU whose frontispiece cannot be opened or read (the record layer has said why) is not
+        // listed: nothing of it could be shown.
         m.bufrec[1].clear();
         m.numrec = 1;
-        leggiRecord(m);
+        if (!apriArchivio(m) || !leggiRecord(m)) continue;
         if (m.bufrec[1].empty() || m.bufrec[1][0] != '$') continue;
         m.elenco[static_cast<std::size_t>(++m.nelenco)] = rigaElenco(n, m.bufrec[1]);
         codici.push_back(pad(std::to_string(n), 3));

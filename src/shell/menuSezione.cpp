@@ -97,15 +97,17 @@ void menuSezione::Command10_Click() {
     Tx(1).setText(m_.codcu);
     m_.nomefile = fileCU(m_, "FCU", m_.codcu);
     impostaCanale(m_, 1, m_.nomefile, lunghezzaFrontespizio);
-    apriArchivio(m_);
     // The scan left another CU's record in the buffer; a read that fails must not pass it off as
-    // this one's.
+    // this one's. A frontispiece that cannot be opened or read now (the record layer has said why)
+    // leaves the name blank; the pick, of a CU the scan listed, holds.
     m_.bufrec[1].clear();
     m_.numrec = 1;
-    leggiRecord(m_);
+    if (apriArchivio(m_) && !leggiRecord(m_)) m_.bufrec[1].clear();
     scomponiFrontespizio();
     chiudiCanale(m_, 1);
-    scriviCUCorrente(m_);
+    // The choice holds for this opening of the menu even when the current-CU file could not be
+    // written (its box has said so): the next window that reads the file finds the earlier CU.
+    static_cast<void>(scriviCUCorrente(m_));
 }
 
 void menuSezione::scomponiFrontespizio() {

@@ -78,16 +78,18 @@ void tabella::Command1_Click() {
 // that fails (the record layer has said why) shows blank, never the record read before it.
 void tabella::leggiTabella() {
     impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
-    apriArchivio(m_);
+    // A file that does not open (the record layer has said why) is not read: both records show
+    // blank, as not read.
+    const bool aperto = apriArchivio(m_);
     mostra(recordTabellaArchivi);
     m_.numrec = 1;
     m_.bufrec[1].clear();
-    segnaLettura(1, leggiRecord(m_));
+    segnaLettura(1, aperto && leggiRecord(m_));
     const std::string& record = m_.bufrec[1];
     Text2->setText(estrai(record, campoFrontespizio(5)) + estrai(record, campoFrontespizio(6)));
     m_.numrec = recordTabellaArchivi;
     m_.bufrec[1].clear();
-    segnaLettura(recordTabellaArchivi, leggiRecord(m_));
+    segnaLettura(recordTabellaArchivi, aperto && leggiRecord(m_));
     scomponiTabellaArchivi();
 }
 
@@ -151,8 +153,7 @@ long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
     const std::string percorso = fileCU(m, prefisso, m.codcu);
     if (!m.host.files.isFile(percorso)) return 0;
     impostaCanale(m, 1, percorso, lunrec);
-    apriArchivio(m);
-    if (!m.file[1]) return -1;
+    if (!apriArchivio(m) || !m.file[1]) return -1;  // the record layer has said why
     // From the last record down to the first in use.
     const long long records = (m.file[1]->length() + lunrec - 1) / lunrec;
     long long ultimo = 0;
@@ -174,7 +175,7 @@ long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
 // Writes the 14 characters of record 2 from campo 1 to 4; the file stays open on channel 1.
 bool tabella::componiTabellaArchivi() {
     impostaCanale(m_, 1, fileCU(m_, "FCU", m_.codcu), lunghezzaFrontespizio);
-    if (!apriArchivio(m_)) return false;
+    if (!apriArchivio(m_, datiNonSalvati)) return false;
     m_.numrec = recordTabellaArchivi;
     m_.bufscr[1] = tabellaArchiviDaCampi(m_.campo);
     return scriviRecord(m_);

@@ -137,9 +137,10 @@ void finestraTelematico::onLoad() {
     impostaCanale(m_, 1, fileFrontespizio(), lunghezzaFrontespizio);
     m_.bufrec[1].clear();
     if (m_.host.files.isFile(m_.percorso[1])) {
-        apriArchivio(m_);
         m_.numrec = 1;
-        leggiRecord(m_);  // the file stays open
+        // The file stays open. One that does not open or read (the record layer has said why)
+        // shows blank fields; the run reads it again and stops on it.
+        if (apriArchivio(m_) && !leggiRecord(m_)) m_.bufrec[1].clear();
     }
     const std::string record = m_.bufrec[1];
     auto campo = [&record](int n) { return estrai(record, campoFrontespizio(n)); };

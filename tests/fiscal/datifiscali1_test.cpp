@@ -243,7 +243,7 @@ TEST_F(Datifiscali1Test, EscClosesEveryFileAndThePageWithoutSaving) {
     ui::Driver& d = apri();
     a.m.canale = 3;
     impostaCanale(a.m, 3, fileFCU, 1200);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d.typeInto("Tx", 4, "9");
     d.key(ui::key::Escape);
     EXPECT_FALSE(d.form().loaded());
@@ -368,8 +368,7 @@ TEST_F(Datifiscali1Test, WithoutEmployeeCapacityNothingCanBeSavedAndNoOtherRecor
 TEST_F(Datifiscali1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisRecord) {
     ui::Driver& d = apri();
     chiudiCanale(a.m, 1);
-    a.desktop.answer(ui::mb::OK);
-    a.desktop.answer(ui::mb::OK);
+    // No read is tried on the closed file: only the employee file's own box.
     a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
     d.click("recs");
     EXPECT_EQ(d.box("reco").text(), " 2");
@@ -381,7 +380,7 @@ TEST_F(Datifiscali1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
     EXPECT_EQ(d.box("Text3").text(), " -");
 
     a.m.canale = 1;  // the file open again, as another window might leave it
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d.typeInto("Tx", 2, "5");
     a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.key(ui::key::F9);

@@ -363,8 +363,7 @@ TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
     a.scrivi(fileDCU, file);
     ui::Driver& d = apri();
     chiudiCanale(a.m, 1);
-    a.desktop.answer(ui::mb::OK);
-    a.desktop.answer(ui::mb::OK);
+    // No read is tried on the closed file: only the employee file's own box.
     a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
     d.click("recs");
     for (const Posto& p : posti) {
@@ -375,7 +374,7 @@ TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
         EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
     }
     a.m.canale = 1;
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d.focus(d.box("Tx", 1));
     a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.key(ui::key::F9);

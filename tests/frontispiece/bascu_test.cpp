@@ -328,7 +328,7 @@ TEST_F(BascuTest, EscClosesEveryFileAndThePageWithoutSaving) {
     ui::Driver& d = apri();
     a.cartella("D:\\vrel\\tabcom");
     impostaCanale(a.m, 5, "D:\\vrel\\tabcom\\SOGGETO", 500);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d.typeInto("Tx", 7, "999");
     d.key(ui::key::Escape);
     EXPECT_FALSE(d.form().loaded());
@@ -378,10 +378,10 @@ TEST_F(BascuTest, TheCodeBoxOnlyShowsTheCU) {
 TEST_F(BascuTest, AFailedWriteSaysTheDataWasNotSaved) {
     ui::Driver& d = apri();
     inCartella(a, file("FCU", 7));
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes, and no other
+    a.desktop.answer(ui::mb::OK);  // the record layer's box of the open, and no other
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    ASSERT_EQ(a.desktop.boxes().size(), 3u);
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
     const std::string& ultimo = a.desktop.boxes().back().text;
     EXPECT_TRUE(ultimo.ends_with(". I dati non sono stati salvati")) << ultimo;
     for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);

@@ -322,10 +322,10 @@ TEST_F(InterTest, CercaCUShowsTheChosenCUAndSavesItsOwnRecord) {
 TEST_F(InterTest, AFailedWriteSaysTheDataWasNotSaved) {
     ui::Driver& d = apri();
     inCartella(a, file("FCU", 7));
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes, and no other
+    a.desktop.answer(ui::mb::OK);  // the record layer's box of the open, and no other
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    ASSERT_EQ(a.desktop.boxes().size(), 3u);
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
     const std::string& ultimo = a.desktop.boxes().back().text;
     EXPECT_TRUE(ultimo.ends_with(". I dati non sono stati salvati")) << ultimo;
 }
@@ -353,7 +353,7 @@ TEST_F(InterTest, EveryBoxShowsItsOwnHelpTextAndEscClosesThePage) {
     EXPECT_EQ(d.form().activeControl(), &d.box("Tx", 23));
     sostituisci(d, "Tx", 41, "perso@x.it");
     impostaCanale(a.m, 5, soggeti, 500);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d.key(ui::key::Escape);
     EXPECT_FALSE(d.form().loaded());
     EXPECT_FALSE(a.m.file[5]) << "Esc closes every file";

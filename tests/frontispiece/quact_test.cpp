@@ -193,7 +193,7 @@ TEST_F(QuactTest, TheIntermediarysBoxesCannotBeTypedIntoAndAreWrittenBackAsRead)
 TEST_F(QuactTest, EscClosesEveryFileAndThePageWithoutSaving) {
     ui::Driver& d = apri();
     impostaCanale(a.m, 3, file("FCU", 7), 800);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     sostituisci(d, "Tx", 34, "999");
     d.key(ui::key::Return);
     d.key(ui::key::Down);
@@ -241,10 +241,10 @@ TEST_F(QuactTest, CercaCUShowsTheChosenCUAndSavesItsOwnRecord) {
 TEST_F(QuactTest, AFailedWriteSaysTheDataWasNotSaved) {
     ui::Driver& d = apri();
     inCartella(a, file("FCU", 7));
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes, and no other
+    a.desktop.answer(ui::mb::OK);  // the record layer's box of the open, and no other
     d.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    ASSERT_EQ(a.desktop.boxes().size(), 3u);
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
     const std::string& ultimo = a.desktop.boxes().back().text;
     EXPECT_TRUE(ultimo.ends_with(". I dati non sono stati salvati")) << ultimo;
 }

@@ -110,12 +110,12 @@ bool LeggiDipendente(Modulo& m) {
 const Archivio archivi[] = {
     {"c/vrel/vr770/2020/DATI/DCU1.020", lunghezzaDipendente, scrittiDipendente, apriDipendenti,
      Tutti<lunghezzaDipendente>, LeggiPagina<LeggiDipendente, true>,
-     [](Modulo& m, long long k, const Campi&) { scriviDipendente(m, k); }},
+     [](Modulo& m, long long k, const Campi&) { Check(scriviDipendente(m, k)); }},
     {"c/vrel/vr770/2020/DATI/ACU1.020", lunghezzaAutonomo, scrittiAutonomo, apriAutonomi,
      Tutti<lunghezzaAutonomo>, LeggiPagina<scomponiACU, false>,
      [](Modulo& m, long long k, const Campi&) {
          m.recAnagrafica = k;
-         componiACU(m);
+         Check(componiACU(m));
      }},
     {"c/vrel/vr770/2020/DATI/FCU1.020", lunghezzaFrontespizio, lunghezzaFrontespizio,
      [](Modulo& m) { Check(apriFrontespizio(m, "1")); },
@@ -137,7 +137,7 @@ const Archivio archivi[] = {
     {"c/vrel/vrpaghe/1/DITTA1.020", lunghezzaDitta, lunghezzaDitta,
      [](Modulo& m) {
          impostaCanale(m, canaleDitta, fileDitta(m, tabProcedurePrelievo[0], 1), lunghezzaDitta);
-         apriArchivio(m);
+         Check(apriArchivio(m));
      },
      [](std::size_t) {
          return std::vector<long long>{1, 7, 10};

@@ -310,7 +310,7 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
         if (si) std::filesystem::create_directory(host);
     };
     guasto(true);
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer: the open, the read
+    a.desktop.answer(ui::mb::OK);  // the record layer: the open (no read is tried on no file)
     ui::Driver& red = a.desktop.open(finestra<REDAZ>());
     red.typeInto("Tx", 1, "X");
     a.desktop.expect(nonLetto, titolo);  // refused before the question
@@ -322,7 +322,7 @@ TEST_F(Pagine770Test, NeitherPageWritesAFrontispieceItCouldNotRead) {
     guasto(true);
     rap.typeInto("tx", 2, "ROSSI");
     a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
+    a.desktop.answer(ui::mb::OK);  // the open of the read again
     a.desktop.expect(nonLetto, titolo);
     rap.click("conferma");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

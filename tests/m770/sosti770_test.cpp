@@ -447,7 +447,7 @@ TEST_F(Sosti770Test, AnFcuThatCannotBeReadIsNeverWrittenAndNoSuccessIsShown) {
     for (const char* bottone : {"conferma", "Command7"}) {
         SCOPED_TRACE(bottone);
         a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer: the open, the read
+        a.desktop.answer(ui::mb::OK);  // the record layer: the open (no read is tried on no file)
         a.desktop.expect(nonLetto, titolo);
         d.click(bottone);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

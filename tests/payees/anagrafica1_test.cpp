@@ -339,8 +339,7 @@ TEST_F(Anagrafica1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsAnother) 
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);
     chiudiCanale(a.m, 1);
-    a.desktop.answer(ui::mb::OK);  // the record layer's boxes
-    a.desktop.answer(ui::mb::OK);
+    // No read is tried on the closed file: only the employee file's own box.
     a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
     d.click("recos");
     EXPECT_EQ(d.box("record").text(), "2");
@@ -353,7 +352,7 @@ TEST_F(Anagrafica1Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsAnother) 
 
     // The file is open again (as another window would leave it): still nothing is written.
     a.m.canale = 1;
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d.typeInto("Tx", 2, "NUOVO");
     a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.key(ui::key::F9);
@@ -573,7 +572,7 @@ TEST_F(Anagrafica1Test, EscClosesEveryFileAndThePage) {
     ui::Driver& d = a.desktop.open(w);
     a.m.canale = 5;
     impostaCanale(a.m, 5, cartella + "ALTRO.DAT", 10);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     ASSERT_TRUE(a.m.file[1] && a.m.file[5]);
     d.focus(d.box("Tx", 3));
     d.key(ui::key::Escape);

@@ -245,7 +245,7 @@ TEST_F(Anagrafica2Test, ARecordThatCannotBeReadIsNeitherShownNorSaved) {
     a.m.recAnagrafica = 1;
     a.files.remove(fileDCU);
     a.cartella(cartella + "DCU7.020");  // a folder where the file should be: it cannot be opened
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes
+    a.desktop.answer(ui::mb::OK);       // the record layer's box of the open; no read is tried
     a.desktop.expect("Impossibile leggere il record 1 dell'archivio dipendenti", "rp2021");
     ui::Driver& d = apri();
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

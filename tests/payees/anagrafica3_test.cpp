@@ -250,7 +250,7 @@ TEST(Anagrafica3, ARecordThatCannotBeReadIsNeitherShownFromAnotherNorSaved) {
     a.cartella(fileACU);  // a folder where the file should be: it cannot be opened
     // What channel 1 read last belongs to another window's record.
     a.m.bufrec[1] = autonomo({{1, "$"}, {2, "BNCLRA90E52F205W"}, {18, "ALTRO"}});
-    for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);  // the record layer's boxes
+    a.desktop.answer(ui::mb::OK);  // the record layer's box of the open; no read is tried
     a.desktop.expect("Impossibile leggere il record 1 dell'archivio lavoratori autonomi", "rp2021");
     anagrafica3 w(a.m);
     auto& d = a.desktop.open(w);

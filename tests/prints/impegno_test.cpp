@@ -258,7 +258,7 @@ TEST_F(ImpegnoTest, EnterUpAndEntryInTheBoxes) {
         EXPECT_EQ(nome.text().substr(0, 7), "BIANCHI");
         // Esc closes every file and the window.
         impostaCanale(a.m, 3, "D:\\vrel\\qualcosa", 10);
-        apriArchivio(a.m);
+        EXPECT_TRUE(apriArchivio(a.m));
         d.key(ui::key::Escape);
         EXPECT_FALSE(w->loaded());
         EXPECT_FALSE(a.m.file[3]);

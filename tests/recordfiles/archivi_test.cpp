@@ -28,19 +28,22 @@ struct ArchiviTest : ::testing::Test {
     Ambiente a;
     void SetUp() override { a.cartella(dati); }
 
+    // The open (the tests of failures look at the boxes).
     void apri(int canale, const std::string& percorso, int lunrec) {
         impostaCanale(a.m, canale, percorso, lunrec);
-        apriArchivio(a.m);
+        static_cast<void>(apriArchivio(a.m));
     }
+    // The record as the buffer holds it after the read (the tests of failures look at the boxes).
     std::string leggi(long long n) {
         a.m.numrec = n;
-        leggiRecord(a.m);
+        static_cast<void>(leggiRecord(a.m));
         return a.m.bufrec[a.m.canale];
     }
+    // A write (the tests of failures look at the boxes and the file).
     void scrivi(long long n, std::string testo) {
         a.m.numrec = n;
         a.m.bufscr[a.m.canale] = std::move(testo);
-        scriviRecord(a.m);
+        static_cast<void>(scriviRecord(a.m));
     }
 };
 
@@ -360,7 +363,7 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
     testing_support::Prova prova;
     auto apri = [](Ambiente& a) {
         impostaCanale(a.m, 1, dcu, 6000);
-        apriArchivio(a.m);  // after the plan is set: the file takes it when it is opened
+        EXPECT_TRUE(apriArchivio(a.m));  // after the plan is set: the file takes it when it is opened
     };
     prova.prepara = [](Ambiente& a) { archivioDipendenti(a); };
     prova.esegui = [&gruppo, &apri](Ambiente& a, const platform::FaultPlan& piano) {
@@ -413,7 +416,7 @@ TEST(GruppoDiRecord, AKillAtAnyCallLeavesTheArchiveWithNoneOrAllOfTheRecords) {
     const std::map<long long, std::string> gruppo = {{1, dipendente('A')}, {3, dipendente('C')}};
     auto scrivi = [&gruppo](Ambiente& a) {
         impostaCanale(a.m, 1, dcu, 6000);
-        apriArchivio(a.m);
+        EXPECT_TRUE(apriArchivio(a.m));
         EXPECT_TRUE(scriviGruppoRecord(a.m, gruppo));
         chiudiArchivi(a.m);
     };
@@ -459,7 +462,7 @@ TEST(GruppoDiRecord, AnArchiveThatIsALinkStaysOneAndItsFileTakesTheRecords) {
                                            std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     impostaCanale(a.m, 1, dcu, 6000);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     ASSERT_TRUE(scriviGruppoRecord(a.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
     // Read again through the channel, which the write left open on the file.
     a.m.numrec = 3;
@@ -493,7 +496,7 @@ TEST(SalvataggioGuasto, DISABLED_UnSalvataggio) {
     Ambiente a;
     archivioDipendenti(a);
     impostaCanale(a.m, 1, dcu, 6000);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     const auto prima = testing_support::istantanea(a.root.path());
     auto dopo = prima;
     std::string& d = dopo["d/vrel/vr770/2020/DATI/DCU7.020"];

@@ -107,14 +107,12 @@ TEST_F(AnnotazioniTest, RefusedSavesWriteNothing) {
         "rp2021");
     d.click("conferma");
 
-    chiudiCanale(a.m, 1);
-    a.desktop.answer(ui::mb::OK);  // the record layer's boxes
-    a.desktop.answer(ui::mb::OK);
+    chiudiCanale(a.m, 1);  // no read is tried on it: only the employee file's own box
     a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
     d.click("recp");
     EXPECT_EQ(d.box("Tx", 4).text(), "  ");
     a.m.canale = 1;
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     a.desktop.expect("Il record 2 non e' stato letto: nessun dato memorizzato", "rp2021");
     d.click("conferma");
     EXPECT_EQ(a.leggi(fileDCU), dcu);

@@ -221,13 +221,11 @@ TEST_F(DatibonusTest, RefusedSavesWriteNothing) {
          "memorizzato"},
         {"not read",
          [](DatibonusTest& t, ui::Driver& d) {
-             chiudiCanale(t.a.m, 1);
-             t.a.desktop.answer(ui::mb::OK);  // the record layer's boxes
-             t.a.desktop.answer(ui::mb::OK);
+             chiudiCanale(t.a.m, 1);  // no read is tried on it: only the employee file's own box
              t.a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
              d.click("recos");
              t.a.m.canale = 1;  // the file open again, as another window might leave it
-             apriArchivio(t.a.m);
+             EXPECT_TRUE(apriArchivio(t.a.m));
          },
          "Il record 2 non e' stato letto: nessun dato memorizzato"},
     };

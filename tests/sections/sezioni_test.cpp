@@ -219,9 +219,7 @@ TEST_F(NavigazioneTest, ARecordThatCannotBeReadIsShownBlank) {
     for (const char* finestra : {"datiprev", "datibonus"}) {
         SCOPED_TRACE(finestra);
         ui::Driver& d = apri(finestra);
-        chiudiCanale(a.m, 1);
-        a.desktop.answer(ui::mb::OK);  // the record layer's boxes
-        a.desktop.answer(ui::mb::OK);
+        chiudiCanale(a.m, 1);  // no read is tried on it: only the employee file's own box
         a.desktop.expect("Impossibile leggere il record 2 dell'archivio dipendenti", "rp2021");
         d.click("recos");
         EXPECT_EQ(d.box("reco").text(), "2");

@@ -61,7 +61,7 @@ TEST_F(ElicuTest, AnsweringNoDeletesNothingAndLeavesFilesOpen) {
     a.m.codcu = "7";
     apri();
     impostaCanale(a.m, 3, file("DCU", 7), 6000);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     a.desktop.expect(domanda, "Modifica dei dati", ui::mb::No);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 1u);

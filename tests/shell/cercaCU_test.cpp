@@ -133,7 +133,7 @@ TEST_F(CercaCUTest, TheCurrentCUFileHoldsTheDollarAndTheCodeOnly) {
         SCOPED_TRACE(c.codcu);
         a.scrivi(dcuDat, "$499    ");  // a longer content is emptied first
         a.m.codcu = c.codcu;
-        scriviCUCorrente(a.m);
+        EXPECT_TRUE(scriviCUCorrente(a.m));
         EXPECT_EQ(a.leggi(dcuDat), c.file);
         EXPECT_FALSE(a.m.file[10]);
     }
@@ -151,7 +151,7 @@ TEST(CUCorrenteSulDisco, EveryFailingCallLeavesTheEarlierCUOrTheNewOne) {
     };
     testing_support::Prova prova{prepara, [](Ambiente& a, const platform::FaultPlan&) {
                                      a.desktop.answer(ui::mb::OK);
-                                     scriviCUCorrente(a.m);
+                                     static_cast<void>(scriviCUCorrente(a.m));  // the files tell
                                  }};
     const int chiamate = testing_support::ogniChiamataFallisce(
         prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
@@ -176,7 +176,7 @@ TEST(CUCorrenteSulDisco, EveryFailingCallLeavesTheEarlierCUOrTheNewOne) {
         Ambiente a;
         prepara(a);
         ASSERT_TRUE(testing_support::uccisoAllaChiamata(
-            a, [](Ambiente& b) { scriviCUCorrente(b.m); }, k));
+            a, [](Ambiente& b) { static_cast<void>(scriviCUCorrente(b.m)); }, k));
         const std::string resta = a.leggi(dcuDat);
         EXPECT_TRUE(resta == "$123" || resta == "$7") << resta;
         leggiCUCorrente(a.m);
@@ -190,7 +190,7 @@ TEST_F(CercaCUTest, PickingCU7WritesExactlyDollarSeven) {
     a.scrivi(dcuDat, "$123");
     a.desktop.onModal("scrol", scegli(1));
     ASSERT_TRUE(cercaCU(a.m));
-    scriviCUCorrente(a.m);  // the menus' last step after a pick
+    EXPECT_TRUE(scriviCUCorrente(a.m));  // the menus' last step after a pick
     EXPECT_EQ(a.leggi(dcuDat), "$7");
 }
 
@@ -226,7 +226,7 @@ TEST_F(CercaCUTest, TheCurrentCUSurvivesARestart) {
     cu(a, 7, "BIANCHI", "");
     a.desktop.onModal("scrol", scegli(1));
     ASSERT_TRUE(cercaCU(a.m));
-    scriviCUCorrente(a.m);
+    EXPECT_TRUE(scriviCUCorrente(a.m));
 
     // A new run: a fresh shared module on the same data root starts without a current CU and
     // takes it back from the file.

@@ -475,7 +475,7 @@ TEST_F(CrearchivioTest, EscClosesEveryFileAndTheWindow) {
     a.m.canale = 5;
     a.m.percorso[5] = "D:\\altro.dat";
     apri();
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     ASSERT_TRUE(a.m.file[5]);
     d->focus(d->box("Tx", 3));
     d->key(ui::key::Escape);

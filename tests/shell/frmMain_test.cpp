@@ -49,12 +49,12 @@ TEST_F(FrmMainTest, AMissingDataDriveFileIsCreatedEmpty) {
     EXPECT_EQ(a.files.length("c:\\disco.ute"), 0);
 }
 
-TEST_F(FrmMainTest, WithoutDriveCTheWindowOpensAfterTheBoxes) {
-    Ambiente b;  // no c: folder at all
-    for (int i = 0; i < 3; ++i) b.desktop.answer(ui::mb::OK);
+TEST_F(FrmMainTest, WithoutDriveCTheWindowOpensAfterTheBox) {
+    Ambiente b;                    // no c: folder at all
+    b.desktop.answer(ui::mb::OK);  // the open's: no read is tried on no file
     frmMain w(b.m);
     b.desktop.open(w);
-    ASSERT_EQ(b.desktop.boxes().size(), 3u);
+    ASSERT_EQ(b.desktop.boxes().size(), 1u);
     EXPECT_EQ(b.desktop.boxes()[0].text, "Errore tipo  76 nell'apertura del  file binarioc:\\disco.ute");
     EXPECT_EQ(b.m.disco, "");
     EXPECT_TRUE(w.loaded());

@@ -300,7 +300,7 @@ TEST_F(TabellaTest, HelpTextsAndTheKeys) {
     }
     sostituisci(*d, "Tx", 4, "200");
     impostaCanale(a.m, 5, file("RCU", 7), 300);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     d->key(ui::key::Escape);
     EXPECT_FALSE(w.loaded());
     EXPECT_FALSE(a.m.file[5]);

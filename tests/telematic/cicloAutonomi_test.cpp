@@ -117,7 +117,7 @@ struct CicloAutonomiTest : ::testing::Test {
         a.scrivi(acu, file);
         if (d.capienza == 0) d.capienza = static_cast<long long>(file.size() / 800);
         impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
-        apriArchivio(a.m);
+        EXPECT_TRUE(apriArchivio(a.m));
         a.files.remove(uscitaProva);  // records without a record A, no earlier supply: gone before the next
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscitaProva));
@@ -242,7 +242,7 @@ TEST_F(CicloAutonomiTest, ReadingAheadGivesEveryRecordAsTheRecordLayer) {
     file += "$ULTIMO";  // a last record stored short
     a.scrivi(acu, file);
     impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
-    apriArchivio(a.m);
+    EXPECT_TRUE(apriArchivio(a.m));
     LetturaAnticipata lettura;
     for (const long long n : {1LL, 2LL, q, q + 1, 2 * q + 1, 2 * q + 2, 2 * q + 3, 5 * q, 3LL}) {
         SCOPED_TRACE(n);

@@ -58,7 +58,7 @@ struct CicloTest : ::testing::Test {
     // as a failing read does, leaving the buffer as it was.
     void scrivi(long long guasto = 0) {
         impostaCanale(a.m, canaleDipendentiFornitura, dcu, 6000);
-        apriArchivio(a.m);
+        EXPECT_TRUE(apriArchivio(a.m));
         f.reset();
         a.files.remove(uscita);  // records without a record A, no earlier supply: gone before the next
         f = std::make_unique<FileTelematico>(a.m);

@@ -77,7 +77,9 @@ void ImpeCU::Command10_Click() {
     if (!apriArchivio(m_) || !leggiRecord(m_)) archivioIlleggibile = m_.nomefile;
     caricaImpegno();
     chiudiCanale(m_, impegno::canaleFrontespizio);
-    scriviCUCorrente(m_);
+    // The choice holds for this letter even when the current-CU file could not be written (its box
+    // has said so).
+    static_cast<void>(scriviCUCorrente(m_));
 }
 
 void ImpeCU::caricaImpegno() {

@@ -287,7 +287,7 @@ TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
         bool dopoLApertura;  // made unreadable once the window has loaded
         int boxLivello;      // the record layer's boxes before the print's own
     } casi[] = {
-        {"FCU at the opening", fcu, false, 3},
+        {"FCU at the opening", fcu, false, 1},  // the open's: no read is tried on no file
         {"RCU", rcu, false, 1},
         {"FCU for the quadro SX", fcu, true, 1},
     };
