@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "einvoice/recordFatturaImportata.h"
+#include "einvoice/componiFattura.h"
 #include "einvoice/righeFattura.h"
 #include "einvoice/tabelleFattura.h"
 #include "frontispiece/prelevaDatiDitta.h"
@@ -15,6 +15,7 @@
 #include "recordfiles/testo.h"
 #include "records/archiviContabilita.h"
 #include "records/prodottiGemelli.h"
+#include "records/recordFatturaImportata.h"
 #include "shell/programmi.h"
 #include "shell/scrol.h"
 #include "shell/tastiera.h"

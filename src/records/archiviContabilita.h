@@ -18,7 +18,6 @@ inline constexpr int canaleDitteContabilita = 1;
 inline constexpr int canaleSottoconti = 7, lunghezzaSottoconto = 500;
 inline constexpr int canaleCausali = 6, lunghezzaCausale = 100;
 inline constexpr int canaleCodiciIva = 8, lunghezzaCodiciIva = 600;
-inline constexpr int canaleFattureImportate = 9, lunghezzaFatturaImportata = 600;
 
 // The record numbers the scans read: sub-accounts 1 to 8000 (customers and suppliers among the
 // first 6000), causali 1 to 99.

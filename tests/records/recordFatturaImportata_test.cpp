@@ -1,7 +1,7 @@
 // The imported-invoice record's table: it tiles positions 1 to 431 without gaps or overlaps, holds
 // every field 1 to 50 once, and a few fields stand where the accounting product reads them.
 
-#include "einvoice/recordFatturaImportata.h"
+#include "records/recordFatturaImportata.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +30,6 @@ TEST(RecordFatturaImportata, TheTableTilesTheRecordUpToItsNulTail) {
         SCOPED_TRACE(c.numero);
         EXPECT_EQ(campoFattura(c.numero).posizione, c.posizione);
         EXPECT_EQ(campoFattura(c.numero).larghezza, c.larghezza);
-    }
-}
-
-TEST(RecordFatturaImportata, ANumberFieldIsTheValueOfItsBoxWithoutTheLeadingBlank) {
-    const struct {
-        const char* box;
-        const char* atteso;
-    } casi[] = {{"1200.00", "1200"},   {"0.50", ".5"},    {"-15.30", "-15.3"}, {"", "0"},
-                {"123.45-", "123.45"}, {" 22.00 ", "22"}, {"FPR 12/20", "0"},  {"050320", "50320"}};
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.box);
-        EXPECT_EQ(testoCampoNumerico(c.box), c.atteso);
     }
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // recordFatturaImportata: one invoice in a company's archive of imported invoices, an archive of
-// the accounting product (archiviContabilita.h), 600 characters; record N is the invoice with
-// protocol number N and is in use when it begins with "$". The posting of the import window
-// builds it from the window's boxes in one pass over the table below.
+// the accounting product (archiviContabilita.h holds where it lies), 600 characters on channel 9;
+// record N is the invoice with protocol number N and is in use when it begins with "$". The
+// posting of the import window builds it from the window's boxes in one pass over the table
+// below (einvoice/componiFattura.h).
 
-#include <array>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace einvoice {
+
+// The channel and the record length of the archive.
+inline constexpr int canaleFattureImportate = 9, lunghezzaFatturaImportata = 600;
 
 // How a field is written:
 // N: the numeric value of the box's text (val) written back as text (testoNumero without its
@@ -137,33 +136,5 @@ static_assert(chiaveNomeFile.posizione == 265 && chiaveNomeFile.larghezza == 25)
 
 // The fields 1 to 50 of `campo`.
 inline constexpr int campiFatturaImportata = 50;
-
-// What the record is made of: the window's boxes and working state.
-struct DatiFattura {
-    std::function<std::string(int)> Tx;  // the text of box Tx(i)
-    int tipoRegistro = 0;
-    std::string nomeFile;
-    std::string dataImportazione;
-};
-
-// The record built, or the field that could not hold its value.
-struct FatturaComposta {
-    std::string record;                                        // 600 characters; empty when refused
-    std::array<std::string, campiFatturaImportata + 1> campo;  // fields 1 to 50, as written
-    // The text fields' boxes with their texts filled to the field's width, to be shown so.
-    std::vector<std::pair<int, std::string>> caselleRiempite;
-    // A refused record: the field whose value is longer than the field (or is no number), and
-    // that value.
-    const CampoFattura* rifiutato = nullptr;
-    std::string valoreRifiutato;
-};
-
-// Builds the record in one pass over the table. A number whose text is longer than its field is
-// never cut (it would be another amount): the record is refused, naming the field.
-FatturaComposta componiFatturaImportata(const DatiFattura& dati);
-
-// The text of a number field: val, then testoNumero without its leading blank; empty for a value
-// that has no number text.
-std::string testoCampoNumerico(std::string_view box);
 
 }  // namespace einvoice

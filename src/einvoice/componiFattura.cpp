@@ -1,9 +1,8 @@
-#include "einvoice/recordFatturaImportata.h"
+#include "einvoice/componiFattura.h"
 
 #include "einvoice/righeFattura.h"
 #include "platform/text.h"
 #include "recordfiles/testo.h"
-#include "records/archiviContabilita.h"
 
 namespace einvoice {
 
