@@ -86,16 +86,23 @@ void Elicu::Command1_Click() {
         ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Modifica dei dati");
     if (m_.risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
-    std::string rimasto;
+    // A file that could not be looked at is not taken for one already gone: the deletion stops
+    // there, as at a file it cannot remove, so that the frontispiece never goes before the payees'
+    // archives and the CU can be deleted again.
+    std::string rimasto, causa;
     for (const char* prefisso : archiviEliminati) {
         const std::string percorso = fileCU(m_, prefisso, m_.codcu);
-        if (!m_.host.files.exists(percorso)) continue;
-        if (m_.host.files.remove(percorso)) {
+        platform::Entry voce;
+        platform::FileError e = m_.host.files.lookUp(percorso, voce);
+        if (!e && voce == platform::Entry::missing) continue;
+        if (!e) e = m_.host.files.remove(percorso);
+        if (e) {
             rimasto = percorso;
+            causa = causaErrore(e);
             break;
         }
     }
     const std::string testo =
-        rimasto.empty() ? "Certificazione eliminata" : "Impossibile eliminare il file " + rimasto;
+        rimasto.empty() ? "Certificazione eliminata" : "Impossibile eliminare il file " + rimasto + causa;
     m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
 }

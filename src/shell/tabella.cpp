@@ -151,7 +151,11 @@ bool tabella::scrivi() {
 
 long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
     const std::string percorso = fileCU(m, prefisso, m.codcu);
-    if (!m.host.files.isFile(percorso)) return 0;
+    // Only a file the host says is not there has no record in use; one that could not be looked
+    // at is told (controllaFile) and counts as unreadable.
+    platform::Entry voce;
+    if (!controllaFile(m, percorso, voce)) return -1;
+    if (voce == platform::Entry::missing) return 0;
     impostaCanale(m, 1, percorso, lunrec);
     if (!apriArchivio(m) || !m.file[1]) return -1;  // the record layer has said why
     // From the last record down to the first in use.

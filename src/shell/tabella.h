@@ -10,8 +10,8 @@
 
 // The number of the last record in use ("$" in column 1) of the archive file of CU `codcu` with that
 // prefix and record length, read on channel 1 (closed afterwards): 0 when none is or the file does
-// not exist (it is not created by looking), -1 when it cannot be read (the record layer has said
-// why). Records past capacitaPiuAlta are out of any capacity's reach and not looked at.
+// not exist (it is not created by looking), -1 when it cannot be looked at or read (the record
+// layer has said why). Records past capacitaPiuAlta are out of any capacity's reach and not looked at.
 long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec);
 
 class tabella : public paginaRecord {

@@ -101,7 +101,7 @@ TEST_F(ElicuTest, AFileThatCannotBeDeletedStopsTheDeletionAndKeepsTheCUListed) {
     a.m.codcu = "7";
     apri();
     confermaSi();
-    a.desktop.expect("Impossibile eliminare il file " + file("ACU", 7), titolo);
+    a.desktop.expect("Impossibile eliminare il file " + file("ACU", 7) + ": file in sola lettura", titolo);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 2u) << "no \"Certificazione eliminata\"";
     EXPECT_FALSE(a.esiste(file("DCU", 7))) << "the employees' archive goes first";
@@ -171,6 +171,52 @@ TEST(ElicuSulDisco, EveryFailingCallStopsAtAFileThatIsNamedAndTheDeletionCanBeRe
             EXPECT_EQ(testing_support::istantanea(a.root.path()), dopo);
         });
     EXPECT_EQ(chiamate, 6) << "three removals, each with its folder's flush";
+}
+
+// Each look at an entry that the deletion makes fails in turn (EIO, as a damaged disk fails a
+// stat): a payees' archive that could not be looked at is never taken for one already gone, so the
+// frontispiece file never goes before it; the deletion says where it stopped, and repeated it ends.
+TEST(ElicuSulDisco, AFileThatCouldNotBeLookedAtStopsTheDeletionBeforeTheFrontispiece) {
+    // The deletion with the plan in force from the click on; the question (which may miss the
+    // CU's name, when the look at its frontispiece is the one that fails) answered Yes.
+    const auto eliminaConPiano = [](Ambiente& a, platform::FaultPlan& piano) {
+        Elicu f(a.m);
+        auto& e = a.desktop.open(f);
+        a.desktop.answer(ui::mb::Yes);
+        a.desktop.answer(ui::mb::OK);
+        a.files.injectFaults(&piano);
+        e.click("Command1");
+        a.files.injectFaults(nullptr);
+    };
+    testing_support::Istantanea prima, dopo;
+    int sguardi = 0;
+    {
+        Ambiente a;
+        dueCU(a);
+        prima = testing_support::istantanea(a.root.path());
+        platform::FaultPlan piano;
+        eliminaConPiano(a, piano);
+        sguardi = piano.looks;
+        dopo = testing_support::istantanea(a.root.path());
+    }
+    ASSERT_GE(sguardi, 3);
+    for (int k = 1; k <= sguardi; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k));
+        Ambiente a;
+        dueCU(a);
+        platform::FaultPlan piano{.failLookAt = k};
+        eliminaConPiano(a, piano);
+        comeDopoUnaParte(a, prima, dopo);
+        const std::string& testo = a.desktop.boxes().back().text;
+        if (testo != eliminata) {
+            EXPECT_TRUE(testo.starts_with("Impossibile eliminare il file ")) << testo;
+            EXPECT_TRUE(a.esiste(file("FCU", 7)));
+        }
+        platform::FaultPlan nessuno;
+        eliminaConPiano(a, nessuno);
+        EXPECT_EQ(a.desktop.boxes().back().text, eliminata);
+        EXPECT_EQ(testing_support::istantanea(a.root.path()), dopo);
+    }
 }
 
 // Killed at each of those calls: the same, and the deletion repeated ends it.

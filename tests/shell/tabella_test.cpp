@@ -179,6 +179,43 @@ TEST_F(TabellaTest, ACapacityBelowTheLastRecordInUseIsRefusedNamingIt) {
     }
 }
 
+// Each look at an entry that the save makes fails in turn (EIO, as a damaged disk fails a stat): an
+// archive that could not be looked at is never taken for one that holds no record, so a capacity
+// below its records in use is never stored; the table is as before or as the refusal leaves it.
+TEST(TabellaSulDisco, AnArchiveThatCouldNotBeLookedAtNeverLetsACapacityHideItsRecords) {
+    const std::string prima = "$350  50  100 ";
+    const std::string dipendenti = archivio(6000, 5, {1, 2, 3});
+    const auto salva = [&](Ambiente& b, platform::FaultPlan& piano) {
+        avvia(b);
+        cu(b, 7, "ROSSI", "", prima);
+        b.scrivi(file("DCU", 7), dipendenti);
+        b.m.codcu = "7";
+        tabella f(b.m);
+        auto& e = b.desktop.open(f);
+        sostituisci(e, "Tx", 2, "2");
+        for (int i = 0; i < 3; ++i) b.desktop.answer(ui::mb::OK);
+        b.files.injectFaults(&piano);
+        e.click("conferma");
+        b.files.injectFaults(nullptr);
+    };
+    int sguardi = 0;
+    {
+        Ambiente b;
+        platform::FaultPlan piano;
+        salva(b, piano);
+        sguardi = piano.looks;
+    }
+    ASSERT_GE(sguardi, 1);
+    for (int k = 1; k <= sguardi; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k));
+        Ambiente b;
+        platform::FaultPlan piano{.failLookAt = k};
+        salva(b, piano);
+        EXPECT_EQ(b.leggi(file("FCU", 7)), record1("ROSSI", "") + prima);
+        EXPECT_EQ(b.leggi(file("DCU", 7)), dipendenti);
+    }
+}
+
 TEST_F(TabellaTest, AnArchiveThatDoesNotExistHoldsNoRecordAndIsNotCreated) {
     cu(a, 7, "ROSSI", "", "$350  50  100 ");
     a.m.codcu = "7";
