@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "ui/keys.h"
 
@@ -63,9 +64,17 @@ bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& 
     if (e) {
         file.reset();
         lavoro.reset();
-        if (m.host.files.isFile(percorso)) m.host.files.remove(percorso);
+        // The earlier report goes; one that could not be looked at or removed stays, and the box
+        // says so, since it no longer describes the supply just stored.
+        platform::Entry voce;
+        platform::FileError r = m.host.files.lookUp(percorso, voce);
+        if (!r && voce == platform::Entry::file) r = m.host.files.remove(percorso);
         m.desktop.msgBox("Impossibile scrivere il report " + percorso +
-                             ": il file telematico e' stato comunque memorizzato",
+                             ": il file telematico e' stato comunque memorizzato" +
+                             (r ? ". Il report precedente, che non descrive questa fornitura, non e' stato "
+                                  "eliminato" +
+                                      causaErrore(r)
+                                : std::string()),
                          ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
         return false;
     }

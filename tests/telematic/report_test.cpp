@@ -139,6 +139,25 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenIsToldAndNothingEnds) {
     EXPECT_TRUE(a.files.isFolder(percorso));
 }
 
+// A report that cannot be written while the earlier one cannot be removed (read-only): the box says
+// that the earlier report, which no longer describes the supply, stays.
+TEST_F(ReportTest, AnEarlierReportThatCannotBeRemovedIsSaidToStay) {
+    const std::string earlier(5000, 'x');
+    a.scrivi(percorso, earlier);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(percorso, host));
+    std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+    platform::FaultPlan piano{.failAt = 1};  // the work file's creation
+    a.files.injectFaults(&piano);
+    a.desktop.expect("Impossibile scrivere il report " + percorso +
+                         ": il file telematico e' stato comunque memorizzato. Il report precedente, che non "
+                         "descrive questa fornitura, non e' stato eliminato: file in sola lettura",
+                     "Creazione Telematico");
+    EXPECT_FALSE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(a.leggi(percorso), earlier);
+}
+
 // A run stopped while it writes the report (here by the host, at the write that passes a file-size
 // limit) never leaves a partial report under the report's name: the name holds the earlier report
 // whole, and the work file it left goes with the next report.
