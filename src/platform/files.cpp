@@ -554,14 +554,11 @@ FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextO
 
 namespace {
 
-// Reads a regular file whole, when it is no longer than maxBytes. The file is opened without
-// waiting (a pipe or a device must not hold the reading up), then refused unless it is a regular
-// file.
-FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& bytes, std::uint64_t& size,
-                      FaultPlan* faults = nullptr) {
-    bytes.clear();
-    size = 0;
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+// Opens a file for reading without waiting (a pipe or a device must not hold the reading up), and
+// refuses it unless it is a regular file: 53 when it is missing from a folder that exists. On
+// success `fd` is open and `st` describes it; the caller closes it. A failure leaves nothing open.
+FileError openRegular(const fs::path& host, int& fd, struct stat& st) {
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT && folderExists(host.parent_path()))
@@ -569,12 +566,28 @@ FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& b
         return hostFailure(e, "open", host);
     }
     FileError result;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd, &st) != 0)
         result = hostFailure(errno, "fstat", host);
-    } else if (!S_ISREG(st.st_mode)) {
+    else if (!S_ISREG(st.st_mode))
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
-    } else if (size = static_cast<std::uint64_t>(st.st_size); size > maxBytes) {
+    if (result) {
+        ::close(fd);
+        fd = -1;
+    }
+    return result;
+}
+
+// Reads a regular file whole, when it is no longer than maxBytes (openRegular: never waiting on a
+// pipe or a device).
+FileError readRegular(const fs::path& host, std::size_t maxBytes, std::string& bytes, std::uint64_t& size,
+                      FaultPlan* faults = nullptr) {
+    bytes.clear();
+    size = 0;
+    int fd = -1;
+    struct stat st;
+    if (FileError e = openRegular(host, fd, st)) return e;
+    FileError result;
+    if (size = static_cast<std::uint64_t>(st.st_size); size > maxBytes) {
         // Too long to be read: the caller says so with the length.
     } else {
         // Room for the whole file at once: growing as it comes would hold the old copy beside the
@@ -619,38 +632,26 @@ FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::st
     length = -1;
     fs::path host;
     if (FileError e = map(winPath, host)) return e;
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        const int e = errno;
-        if (e == ENOENT && folderExists(host.parent_path()))
-            return failure(err::fileNotFound, "file not found: " + host.string());
-        return hostFailure(e, "open", host);
-    }
-    FileError result;
+    int fd = -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        result = hostFailure(errno, "fstat", host);
-    } else if (!S_ISREG(st.st_mode)) {
-        result = failure(err::pathFileAccess, "not a regular file: " + host.string());
-    } else {
-        bytes.resize(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t r =
-                got == 0 && injectedRead(faults_)
-                    ? -1
-                    : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-            if (r < 0) {
-                if (errno == EINTR) continue;
-                result = hostFailure(errno, "read", host);
-                break;
-            }
-            if (r == 0) break;  // the file was cut meanwhile
-            got += static_cast<std::size_t>(r);
+    if (FileError e = openRegular(host, fd, st)) return e;
+    FileError result;
+    bytes.resize(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = got == 0 && injectedRead(faults_)
+                              ? -1
+                              : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            result = hostFailure(errno, "read", host);
+            break;
         }
-        bytes.resize(result ? 0 : got);
-        if (!result) length = st.st_size;
+        if (r == 0) break;  // the file was cut meanwhile
+        got += static_cast<std::size_t>(r);
     }
+    bytes.resize(result ? 0 : got);
+    if (!result) length = st.st_size;
     ::close(fd);
     return result;
 }
