@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -191,6 +192,44 @@ TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     });
     EXPECT_GE(mostrate, 20);
     if (cartellaFoto) std::ofstream(std::string(cartellaFoto) + "/misure.txt") << misure.str();
+}
+
+// What every box, combo and label of a window shows, by control.
+std::map<const ui::Control*, std::string> testiMostrati(const ui::Form& f) {
+    std::map<const ui::Control*, std::string> testi;
+    for (const auto& c : f.controls()) {
+        if (c->kind() == ui::Kind::TextBox) testi[c.get()] = static_cast<const ui::TextBox&>(*c).text();
+        if (c->kind() == ui::Kind::ComboBox) testi[c.get()] = static_cast<const ui::ComboBox&>(*c).text();
+        if (c->kind() == ui::Kind::Label) testi[c.get()] = static_cast<const ui::Label&>(*c).caption();
+    }
+    return testi;
+}
+
+// Every description follows the code it describes from the moment the window opens: a box whose
+// change updates another (its description) is told of a change that changes nothing, and no
+// control may then show something else than it did, on every window, over the realistic root.
+TEST(FinestreQt, EveryDescriptionFollowsItsCodeOnceTheWindowIsOpen) {
+    Archivi s;
+    int codici = 0;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        for (const auto& c : f.controls()) {
+            if (!f.loaded()) return;
+            if (c->kind() != ui::Kind::TextBox || !c->Change) continue;
+            const auto prima = testiMostrati(f);
+            c->raise(c->Change);
+            ++codici;
+            const auto dopo = testiMostrati(f);
+            for (const auto& [controllo, testo] : dopo) {
+                const auto it = prima.find(controllo);
+                if (it != prima.end() && it->second != testo)
+                    ADD_FAILURE() << nome << ": " << controllo->name() << " shows \"" << it->second
+                                  << "\" for the code of " << c->name() << "(" << c->index()
+                                  << "), whose text "
+                                  << "gives \"" << testo << "\"";
+            }
+        }
+    });
+    EXPECT_GT(codici, 10);
 }
 
 // The same data root with every field of the CU's records shorter than its width: each field is
