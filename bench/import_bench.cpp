@@ -196,18 +196,6 @@ int WriteLargePrint(World& w, int certificates) {
     return pdf.ErrNumber() == 0 ? pages : -pdf.ErrNumber();
 }
 
-int Run(const std::vector<std::string>& argv) {
-    std::vector<std::string> strings = argv;
-    std::vector<char*> args;
-    for (std::string& s : strings) args.push_back(s.data());
-    args.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 struct ImportReport {
     double seconds = 0, qpdfSeconds = 0;
     long long bytes = 0;
@@ -232,7 +220,7 @@ ImportReport ImportEveryPage(int certificates, bool packed) {
     if (packed) {
         const std::filesystem::path written = w.root / "c" / "scritta.pdf";
         std::filesystem::rename(print, written);
-        r.qpdfExit = Run({"qpdf", "--object-streams=generate", written.string(), print.string()});
+        r.qpdfExit = misure::Run({"qpdf", "--object-streams=generate", written.string(), print.string()});
         if (r.qpdfExit != 0) return r;
     }
     r.bytes = static_cast<long long>(std::filesystem::file_size(print));
@@ -261,7 +249,7 @@ ImportReport ImportEveryPage(int certificates, bool packed) {
 
     // qpdf reads the same print and writes its pages to a new file.
     const auto t1 = std::chrono::steady_clock::now();
-    r.qpdfExit = Run({"qpdf", print.string(), (w.root / "qpdf.pdf").string()});
+    r.qpdfExit = misure::Run({"qpdf", print.string(), (w.root / "qpdf.pdf").string()});
     r.qpdfSeconds = Since(t1);
     return r;
 }

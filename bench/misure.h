@@ -2,6 +2,7 @@
 // What the print benchmarks share: a run in a child process of its own, so that its peak memory is
 // its own, and the plain write that a PDF writer is measured against.
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,20 @@
 #include <vector>
 
 namespace misure {
+
+// Runs a program (found on PATH) with its arguments and waits for it: its exit status, -1 when it
+// could not be started or did not exit.
+inline int Run(const std::vector<std::string>& argv) {
+    std::vector<std::string> strings = argv;
+    std::vector<char*> args;
+    for (std::string& s : strings) args.push_back(s.data());
+    args.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 inline double Since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();

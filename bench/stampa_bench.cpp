@@ -51,18 +51,6 @@ struct Report {
     int qpdfExit = 0;
 };
 
-int Run(const std::vector<std::string>& argv) {
-    std::vector<std::string> strings = argv;
-    std::vector<char*> args;
-    for (std::string& s : strings) args.push_back(s.data());
-    args.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 Report Print(int certificates) {
     Report r;
     World w;
@@ -88,7 +76,7 @@ Report Print(int certificates) {
 
     // qpdf reads the print and writes the same pages to a new file.
     const auto t1 = std::chrono::steady_clock::now();
-    r.qpdfExit = Run({"qpdf", out.string(), (w.root / "qpdf.pdf").string()});
+    r.qpdfExit = misure::Run({"qpdf", out.string(), (w.root / "qpdf.pdf").string()});
     r.qpdfSeconds = Since(t1);
 
     // The same bytes, written plainly line by line.
