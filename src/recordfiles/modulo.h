@@ -25,14 +25,6 @@ struct Modulo {
     platform::Services host;
     Finestre finestre;  // the windows a menu can open, by name
 
-    // Shows the named window modally; false when the system has no such window.
-    bool apriModale(const std::string& nome) {
-        auto w = finestre.crea(nome, *this);
-        if (!w) return false;
-        desktop.showModal(*w);
-        return true;
-    }
-
     // The channel table: twelve channels 0 to 11; channel N's file is open under file number N.
     static constexpr int canali = 12;
     int canale = 0;

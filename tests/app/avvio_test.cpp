@@ -19,6 +19,7 @@
 #include "modelli.h"
 #include "recordfiles/modulo.h"
 #include "records/cuCorrente.h"
+#include "shell/catena.h"
 #include "ui/driver.h"
 #include "ui/keys.h"
 
@@ -163,7 +164,8 @@ TEST(DiscoAllAvvio, ALaterReadThatFailsKeepsTheDriveOfTheRun) {
         d.click("Command10");
         d.click("Command11");
     });
-    ASSERT_TRUE(a.m.apriModale("mendip"));
+    ASSERT_TRUE(a.m.finestre.esiste("mendip"));
+    mostraCatena(a.m, "mendip");
     a.files.injectFaults(nullptr);
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].text.rfind("Errore di lettura tipo  57 nel file binario c:\\disco.ute", 0),
@@ -275,7 +277,8 @@ TEST(CUCorrente, WithNoCurrentCUTheWindowsSaySoAndMakeNoFile) {
                 d.click("Command1");
             });
             a.files.injectFaults(&piano);
-            ASSERT_TRUE(a.m.apriModale(f.nome));
+            ASSERT_TRUE(a.m.finestre.esiste(f.nome));
+            mostraCatena(a.m, f.nome);
             a.files.injectFaults(nullptr);
             EXPECT_EQ(a.m.codcu, "");
             std::vector<std::string> testi;
@@ -305,7 +308,8 @@ TEST(CUCorrente, WithNoCurrentCUTheWindowsSaySoAndMakeNoFile) {
             d.click("Command11");
         });
         a.files.injectFaults(&piano);
-        ASSERT_TRUE(a.m.apriModale("mendip"));
+        ASSERT_TRUE(a.m.finestre.esiste("mendip"));
+        mostraCatena(a.m, "mendip");
         a.files.injectFaults(nullptr);
         ASSERT_FALSE(a.desktop.boxes().empty());
         EXPECT_EQ(a.desktop.boxes().back().text, nessunaCU);

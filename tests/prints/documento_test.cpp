@@ -25,6 +25,7 @@
 #include "letture_guaste.h"
 #include "m770/laser770_fixture.h"
 #include "modelli.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ void esegui(Ambiente& a, const Stampa& s, const std::function<void()>& prima = {
     const std::string finestra = s.finestra;
     if (finestra == "vqsx") {
         if (prima) prima();
-        ASSERT_TRUE(a.m.apriModale(finestra));
+        ASSERT_TRUE(a.m.finestre.esiste(finestra));
+        mostraCatena(a.m, finestra);
         return;
     }
     if (finestra == "ImpeCU") a.desktop.onModal("scrol", cu_fixture::scegli(0));
@@ -117,7 +119,8 @@ void esegui(Ambiente& a, const Stampa& s, const std::function<void()>& prima = {
         if (prima) prima();
         d.click("Command1");
     });
-    ASSERT_TRUE(a.m.apriModale(finestra));
+    ASSERT_TRUE(a.m.finestre.esiste(finestra));
+    mostraCatena(a.m, finestra);
     EXPECT_EQ(a.desktop.pendingScripts(), 0u);
 }
 

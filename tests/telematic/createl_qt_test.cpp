@@ -96,7 +96,8 @@ TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
     });
     runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
     runner.expect(reportCreato, "rp2020", ui::mb::OK);
-    ASSERT_TRUE(s.m.apriModale("createl"));
+    ASSERT_TRUE(s.m.finestre.esiste("createl"));
+    mostraCatena(s.m, "createl");
     EXPECT_EQ(riaperta, 1);
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);

@@ -16,6 +16,7 @@
 #include "ambiente.h"
 #include "app/registro.h"
 #include "modelli.h"
+#include "shell/catena.h"
 
 namespace stampaCU_fixture {
 
@@ -69,7 +70,8 @@ struct StampaTest : ::testing::Test {
             if (prima) prima(d);
             d.click("Command1");
         });
-        ASSERT_TRUE(a.m.apriModale(finestra));
+        ASSERT_TRUE(a.m.finestre.esiste(finestra));
+        mostraCatena(a.m, finestra);
         EXPECT_EQ(a.desktop.pendingScripts(), 0u);
     }
     std::string host(const std::string& winPath) const {

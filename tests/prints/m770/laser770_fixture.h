@@ -17,6 +17,7 @@
 #include "ambiente.h"
 #include "app/registro.h"
 #include "modelli.h"
+#include "shell/catena.h"
 
 namespace laser770_fixture {
 
@@ -77,7 +78,8 @@ struct Laser770Test : ::testing::Test {
             if (prima) prima(d);
             d.click("Command1");
         });
-        ASSERT_TRUE(a.m.apriModale("laser770"));
+        ASSERT_TRUE(a.m.finestre.esiste("laser770"));
+        mostraCatena(a.m, "laser770");
         EXPECT_EQ(a.desktop.pendingScripts(), 0u);
     }
     // The same with only the sections whose boxes are given left ticked.

@@ -13,6 +13,7 @@
 #include "laser770_fixture.h"
 #include "prints/stampa.h"
 #include "records/quadroSX2019.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ struct VqsxTest : ::testing::Test {
         return p.string();
     }
     void carica() {
-        ASSERT_TRUE(a.m.apriModale("vqsx"));
+        ASSERT_TRUE(a.m.finestre.esiste("vqsx"));
+        mostraCatena(a.m, "vqsx");
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         EXPECT_EQ(a.m.anno, "2020") << "the tax year is given back";
         EXPECT_EQ(a.m.estensione, ".020");
