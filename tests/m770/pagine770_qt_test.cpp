@@ -10,10 +10,14 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "app/registro.h"
+#include "guasti.h"
 #include "m770/sosti770.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
@@ -168,6 +172,64 @@ TEST(Pagine770Qt, TheDescriptionsFollowTheirCodesOnOpeningAndAfterEachChange) {
     mostraCatena(s.m, "sosti770");
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
+}
+
+// A current CU whose frontispiece file is not there (missing, empty, a link to nothing): each of
+// the four pages, opened through the chain, says so on opening and at every save, before any
+// question, and makes up no file: every file of the root is as before.
+TEST(Pagine770Qt, APageOfACUWithoutItsFrontispieceSaysSoAndCreatesNothing) {
+    struct Pagina {
+        const char* nome;
+        const char* chiudi;
+        std::vector<const char*> salva;  // the buttons that save
+    };
+    const Pagina pagine[] = {
+        {"sosti770", "esci", {"conferma", "Command7"}},
+        {"rap770", "esci", {"conferma"}},
+        {"REDAZ", "Command3", {"conferma"}},
+        {"credbo", "esci", {"conferma"}},
+    };
+    struct Stato {
+        const char* nome;
+        std::function<void(Schermo&, const std::filesystem::path&)> prepara;
+    };
+    const Stato stati[] = {
+        {"missing", [](Schermo&, const std::filesystem::path& fcu) { std::filesystem::remove(fcu); }},
+        {"empty", [](Schermo& s, const std::filesystem::path&) { s.scrivi(cu_fixture::file("FCU", 7), ""); }},
+        {"a link to nothing",
+         [](Schermo& s, const std::filesystem::path& fcu) {
+             std::filesystem::remove(fcu);
+             std::filesystem::create_symlink(s.root.path() / "altrove" / "FCU7.020", fcu);
+         }},
+    };
+    const std::string inesistente = "Archivio " + cu_fixture::file("FCU", 7) + " inesistente";
+    for (const Pagina& p : pagine) {
+        for (const Stato& st : stati) {
+            SCOPED_TRACE(std::string(p.nome) + ", " + st.nome);
+            Schermo s;
+            std::filesystem::path fcu;
+            ASSERT_FALSE(s.files.map(cu_fixture::file("FCU", 7), fcu));
+            st.prepara(s, fcu);
+            const Istantanea prima = istantanea(s.root.path());
+            QtScriptRunner runner(s.desktop);
+            runner.expect(inesistente, "rp2020");
+            runner.onModal(p.nome, [&](ui::Driver& d) {
+                EXPECT_EQ(runner.pendingAnswers(), 0u) << "said on opening";
+                for (const char* bottone : p.salva) {
+                    SCOPED_TRACE(bottone);
+                    runner.expect(inesistente, "rp2020");
+                    d.click(bottone);
+                    EXPECT_EQ(runner.pendingAnswers(), 0u);
+                }
+                d.click(p.chiudi);
+            });
+            mostraCatena(s.m, p.nome);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(runner.pendingScripts(), 0u);
+            EXPECT_EQ(runner.pendingAnswers(), 0u);
+            EXPECT_EQ(nonComePrimaNeDopo(prima, istantanea(s.root.path()), prima), "");
+        }
+    }
 }
 
 }  // namespace
