@@ -207,8 +207,8 @@ const char* sosti770::esito() const {
 }
 
 // Both records read again, the fields that follow from them built in memory and written once.
-// Typing not saved is dropped: the boxes show the fields written, read whole. A write that failed
-// leaves the file as it was and the boxes as they were.
+// Typing not saved is dropped: the boxes show the fields written, read whole, or after a write that
+// failed (the record layer has said so) what the file holds, read again.
 bool sosti770::scriviPrelevati() {
     if (!rileggi()) return false;
     Campi770 nuovi = campi;
@@ -241,10 +241,17 @@ bool sosti770::scriviPrelevati() {
         poniCampo770(nuovi, 94, nuovi[13]);
         poniCampo770(nuovi, 95, nuovi[10]);
     }
-    if (!componiFrontespizio770(m_, nuovi)) return false;
-    campi = std::move(nuovi);
+    const bool scritto = componiFrontespizio770(m_, nuovi);
+    if (scritto) {
+        campi = std::move(nuovi);
+        segnaLettura(1, true);
+        segnaLettura(recordFrontespizio770, true);
+    } else {
+        // The boxes show what the file holds, whatever the failed write left there.
+        const Lettura770 letti = leggiFrontespizio770(m_, percorso_, campi);
+        segnaLettura(1, letti.record1);
+        segnaLettura(recordFrontespizio770, letti.record3);
+    }
     mostraBox();
-    segnaLettura(1, true);
-    segnaLettura(recordFrontespizio770, true);
-    return true;
+    return scritto;
 }
