@@ -234,6 +234,39 @@ TEST(Pagine770Qt, APageOfACUWithoutItsFrontispieceSaysSoAndCreatesNothing) {
     }
 }
 
+// A frontispiece file that could not be looked at (the disk fails the look, EIO) is no missing
+// file: each page's save says so with the file and the cause, asks nothing and writes nothing.
+TEST(Pagine770Qt, AFrontispieceThatCouldNotBeCheckedIsToldWithItsCause) {
+    for (const char* nome : {"sosti770", "rap770", "REDAZ", "credbo"}) {
+        SCOPED_TRACE(nome);
+        Schermo s;
+        const Istantanea prima = istantanea(s.root.path());
+        std::vector<std::string> scatole;
+        s.desktop.setMessageBoxHook([&scatole](QMessageBox& box) {
+            scatole.push_back(box.text().toStdString());
+            box.buttons().front()->click();
+        });
+        bool fatto = false;
+        s.desktop.setShownHook([&](ui::Form& f) {
+            if (f.name() != nome || fatto) return;
+            fatto = true;
+            QtDriver d(s.desktop, f);
+            platform::FaultPlan piano{.failLookAt = 1};
+            s.files.injectFaults(&piano);
+            d.click("conferma");
+            s.files.injectFaults(nullptr);
+            f.Unload();
+        });
+        mostraCatena(s.m, nome);
+        s.desktop.setShownHook({});
+        s.desktop.setMessageBoxHook({});
+        ASSERT_EQ(scatole.size(), 1u);
+        // 57: the error number of a device I/O error.
+        EXPECT_EQ(scatole[0], "Errore tipo  57 nel controllo del file " + cu_fixture::file("FCU", 7));
+        EXPECT_EQ(nonComePrimaNeDopo(prima, istantanea(s.root.path()), prima), "");
+    }
+}
+
 // A record of `lunghezza` characters: "$", the pieces at their positions (from 1), blanks.
 std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
     std::string r(static_cast<std::size_t>(lunghezza), ' ');
