@@ -100,7 +100,7 @@ void pagina770::avvisaNessunRecord() {
 // A file that is not there is told so (or the cause of a look that failed), else the records were
 // not read.
 void pagina770::avvisaNonLetto(long long) {
-    if (frontespizioPresente(m_, percorso_)) avvisaFrontespizioNonLetto(m_, "");
+    if (percorso_.empty() || frontespizioPresente(m_, percorso_)) avvisaFrontespizioNonLetto(m_, "");
 }
 
 // The file is there still, before the question: a CU deleted meanwhile is never made again.
