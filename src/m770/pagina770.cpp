@@ -52,11 +52,14 @@ void pagina770::collegaBox() {
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
 }
 
-// The page shows records 1 and 3 of the current CU's frontispiece file; none without a CU.
+// The page shows records 1 and 3 of the current CU's frontispiece file; none without a CU. A CU
+// whose file is not there shows blank boxes, read from nothing, so that no save makes one up (the
+// loader's open would create the file).
 void pagina770::apriPagina() {
     percorso_ = apriFrontespizio770(m_);
     mostra(percorso_.empty() ? 0 : 1);
-    const Lettura770 letti = leggiFrontespizio770(m_, percorso_, campi);
+    const bool presente = !percorso_.empty() && frontespizioPresente(m_, percorso_);
+    const Lettura770 letti = leggiFrontespizio770(m_, presente ? percorso_ : std::string(), campi);
     if (!percorso_.empty()) {
         segnaLettura(1, letti.record1);
         segnaLettura(recordFrontespizio770, letti.record3);
@@ -94,8 +97,15 @@ void pagina770::avvisaNessunRecord() {
     avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
 }
 
+// A file that is not there is told so (or the cause of a look that failed), else the records were
+// not read.
 void pagina770::avvisaNonLetto(long long) {
-    avvisaFrontespizioNonLetto(m_, "");
+    if (percorso_.empty() || frontespizioPresente(m_, percorso_)) avvisaFrontespizioNonLetto(m_, "");
+}
+
+// The file is there still, before the question: a CU deleted meanwhile is never made again.
+bool pagina770::controlli() {
+    return frontespizioPresente(m_, percorso_);
 }
 
 void pagina770::prendiBox() {

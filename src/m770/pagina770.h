@@ -2,12 +2,13 @@
 // What the Modello 770 frontispiece pages share: a table of boxes, each showing one field of the
 // page's `campi` with the field's width as its maximum length, its label on its left and its help
 // text in the status bar; the opening on the current CU, which shows records 1 and 3 of its
-// frontispiece file; the focus rules (entering a box trims and selects it, leaving it fills it up
-// with blanks); the codes whose description a combo or a box shows; and the save of the pages that
-// read both records again before they take their boxes. The frame (paginaRecord) refuses to save
-// a record the opening could not read, asks "Conferma " and reports the save; Esc closes every
-// file and the page. The pages lead to one another through the chain (catena.h): a page opened
-// above another leaves it loaded beneath, edits and all.
+// frontispiece file (a CU whose file is not there is said so, and no save makes one up); the focus
+// rules (entering a box trims and selects it, leaving it fills it up with blanks); the codes whose
+// description a combo or a box shows; and the save of the pages that read both records again
+// before they take their boxes. The frame (paginaRecord) refuses to save a record the opening could
+// not read, asks "Conferma " and reports the save; Esc closes every file and the page. The pages
+// lead to one another through the chain (catena.h): a page opened above another leaves it loaded
+// beneath, edits and all.
 
 #include <span>
 #include <string>
@@ -79,9 +80,11 @@ protected:
     // A label of its own (not a box's) at a place in twips, in the frame being declared.
     ui::Label& etichetta(const std::string& testo, int sinistra, int cima, int larghezza);
 
-    // The frame's steps: records 1 and 3 are what a save writes; the save of a page that reads
-    // both again first; what is said when no CU is current or a record was not read.
+    // The frame's steps: records 1 and 3 are what a save writes; the file must still be there
+    // (frontespizioPresente), before the question; the save of a page that reads both again
+    // first; what is said when no CU is current or a record was not read.
     std::vector<long long> recordDaScrivere() const override;
+    bool controlli() override;
     bool scrivi() override;
     void avvisaNessunRecord() override;
     void avvisaNonLetto(long long numero) override;

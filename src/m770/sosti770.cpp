@@ -181,59 +181,77 @@ void sosti770::Command2_Click() {
     Tx(boxNatura).setText(voce->substr(0, 2));  // its description follows
 }
 
-// "Preleva dati Sostituto": the 770 fields that follow from the CU frontispiece, saved at once;
-// the representative's, when the CU frontispiece names one, in a second save. Typing not saved
-// is dropped: the boxes show the fields saved. The records written are those just read again.
+// "Preleva dati Sostituto": the frame's save (its refusals, "Conferma ", the record layer's box of
+// a write that failed) of the 770 fields that follow from the CU frontispiece, the
+// representative's among them when the CU frontispiece names one. Every file is closed afterwards.
 void sosti770::Command7_Click() {
-    if (recordMostrato() < 1) {
-        avvisaNessunRecord();
-        return;
-    }
-    confermaModifica(m_);
-    if (m_.risposta == ui::mb::No) return;
-    if (!rileggi()) {
-        chiudiArchivi(m_);
-        return;
-    }
+    preleva_ = true;
+    salva(true);
+    preleva_ = false;
+    chiudiArchivi(m_);
+}
 
-    if (maiuscolo(campi[2]) == "D") {
+// "Preleva" writes only what it reads again, whatever the page shows: the records the opening
+// could not read do not stop it, and its own read of both must go well.
+std::vector<long long> sosti770::recordDaScrivere() const {
+    return preleva_ ? std::vector<long long>{} : pagina770::recordDaScrivere();
+}
+
+bool sosti770::scrivi() {
+    return preleva_ ? scriviPrelevati() : pagina770::scrivi();
+}
+
+// No box says that the data were taken over: the boxes show the result.
+const char* sosti770::esito() const {
+    return preleva_ ? nullptr : pagina770::esito();
+}
+
+// Both records read again, the fields that follow from them built in memory and written once.
+// Typing not saved is dropped: the boxes show the fields written, read whole, or after a write that
+// failed (the record layer has said so) what the file holds, read again.
+bool sosti770::scriviPrelevati() {
+    if (!rileggi()) return false;
+    Campi770 nuovi = campi;
+    if (maiuscolo(nuovi[2]) == "D") {
         // A natural person: the fiscal code in capitals, checked (a wrong one is only told), decoded.
-        poniCampo770(campi, 3, maiuscolo(campi[3]));
-        controllaCodiceFiscale(m_, campi[3]);
-        nascita(m_, campi, campi[3], nascitaSostituto);
+        poniCampo770(nuovi, 3, maiuscolo(nuovi[3]));
+        controllaCodiceFiscale(m_, nuovi[3]);
+        nascita(m_, nuovi, nuovi[3], nascitaSostituto);
     } else {
         for (int n : {nascitaSostituto.sesso, nascitaSostituto.comune, nascitaSostituto.provincia})
-            poniCampo770(campi, n, "");
-        poniCampo770(campi, nascitaSostituto.data, "00000000");
-        poniCampo770(campi, 55, "1");  // agent in normal activity
-        poniCampo770(campi, 57, "6");  // normal tax period
+            poniCampo770(nuovi, n, "");
+        poniCampo770(nuovi, nascitaSostituto.data, "00000000");
+        poniCampo770(nuovi, 55, "1");  // agent in normal activity
+        poniCampo770(nuovi, 57, "6");  // normal tax period
     }
-    poniCampo770(campi, 58, "00000000");
-    poniCampo770(campi, 59, "00000000");
-    poniCampo770(campi, 92, campi[9]);
-    poniCampo770(campi, 108, campi[20]);
-    poniCampo770(campi, 84, "2");  // return prepared by the intermediary
-    const bool scritto = componiFrontespizio770(m_, campi);
+    poniCampo770(nuovi, 58, "00000000");
+    poniCampo770(nuovi, 59, "00000000");
+    poniCampo770(nuovi, 92, nuovi[9]);
+    poniCampo770(nuovi, 108, nuovi[20]);
+    poniCampo770(nuovi, 84, "2");  // return prepared by the intermediary
 
-    const std::string rappresentante = trim(maiuscolo(campi[92]));
-    if (scritto && !rappresentante.empty()) {
+    const std::string rappresentante = trim(maiuscolo(nuovi[92]));
+    if (!rappresentante.empty()) {
         controllaCodiceFiscale(m_, rappresentante);
-        poniCampo770(campi, 92, rappresentante);
-        nascita(m_, campi, rappresentante, nascitaRappresentante);
-        for (int n : residenzaEstera) poniCampo770(campi, n, "");
-        poniCampo770(campi, 88, campi[39]);
-        poniCampo770(campi, 93, campi[12]);
-        poniCampo770(campi, 94, campi[13]);
-        poniCampo770(campi, 95, campi[10]);
-        (void)componiFrontespizio770(m_, campi);
+        poniCampo770(nuovi, 92, rappresentante);
+        nascita(m_, nuovi, rappresentante, nascitaRappresentante);
+        for (int n : residenzaEstera) poniCampo770(nuovi, n, "");
+        poniCampo770(nuovi, 88, nuovi[39]);
+        poniCampo770(nuovi, 93, nuovi[12]);
+        poniCampo770(nuovi, 94, nuovi[13]);
+        poniCampo770(nuovi, 95, nuovi[10]);
     }
-
-    // The boxes show the fields once the first save went through (the second one changes none of
-    // them), read whole: the page now shows records it read. After a failed save they keep what
-    // they showed.
-    chiudiArchivi(m_);
-    if (!scritto) return;
+    const bool scritto = componiFrontespizio770(m_, nuovi);
+    if (scritto) {
+        campi = std::move(nuovi);
+        segnaLettura(1, true);
+        segnaLettura(recordFrontespizio770, true);
+    } else {
+        // The boxes show what the file holds, whatever the failed write left there.
+        const Lettura770 letti = leggiFrontespizio770(m_, percorso_, campi);
+        segnaLettura(1, letti.record1);
+        segnaLettura(recordFrontespizio770, letti.record3);
+    }
     mostraBox();
-    segnaLettura(1, true);
-    segnaLettura(recordFrontespizio770, true);
+    return scritto;
 }

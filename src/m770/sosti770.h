@@ -3,7 +3,8 @@
 // frontispiece. It edits 17 fields of records 1 and 3 of the current CU's frontispiece file (the
 // type of return, the exceptional events, the agent's identity, birth data, contacts, activity
 // code, company status, legal nature and situation, the fiscal code for extraordinary operations),
-// takes the 770 data that follow from the CU frontispiece over ("Preleva dati Sostituto"), opens
+// takes the 770 data that follow from the CU frontispiece over ("Preleva dati Sostituto", one
+// save through the frame), opens
 // the representative page and the drafting page on top of itself, and starts the sibling program
 // of the previous year's credits.
 
@@ -18,6 +19,10 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command7_Click();
+    std::vector<long long> recordDaScrivere() const override;
+    bool scrivi() override;
+    const char* esito() const override;
+    bool scriviPrelevati();
 
     ui::ComboBox* Combo1;
     ui::ComboBox* Combo2;
@@ -26,4 +31,5 @@ private:
     ui::TextBox* carica;
     ui::CommandButton* Command1;
     ui::CommandButton* Command2;
+    bool preleva_ = false;  // the save under way is "Preleva dati Sostituto"'s
 };

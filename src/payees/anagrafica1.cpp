@@ -178,8 +178,7 @@ void anagrafica1::Command1_Click() {
         avvisaSenzaDipendenti(m_);
         return;
     }
-    confermaCancella(m_);
-    if (m_.risposta == ui::mb::No) return;
+    if (confermaCancella(m_) == ui::mb::No) return;
     if (!cancellaDipendente(m_, recordMostrato())) return;
     mostraRecord(recordMostrato());
 }

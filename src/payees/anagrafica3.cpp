@@ -171,8 +171,7 @@ void anagrafica3::Command1_Click() {
         avvisaSenzaAutonomi(m_);
         return;
     }
-    confermaCancella(m_);
-    if (m_.risposta == ui::mb::No) return;
+    if (confermaCancella(m_) == ui::mb::No) return;
     m_.recAnagrafica = recordMostrato();
     if (!cancellaACU(m_)) return;
     mostraRecord(recordMostrato());

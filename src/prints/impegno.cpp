@@ -20,9 +20,9 @@ constexpr int primoBox = 1, ultimoBox = 7;
 constexpr std::string_view impegnoContribuente = "Predisposta dal contribuente";
 constexpr std::string_view impegnoTrasmittente = "Predisposta dal sogg. trasmittente";
 
-// The longest text of each box: the intermediary's surname, a blank and first name; the
-// intermediary's codice fiscale; the agent's name; the agent's codice fiscale; the commitment type
-// and its text; the date with its slashes.
+// The longest text of each box: the intermediary's surname, a blank and first name (a company's
+// denominazione is shorter); the intermediary's codice fiscale; the agent's name; the agent's
+// codice fiscale; the commitment type and its text; the date with its slashes.
 constexpr int lunghezzaBox[] = {
     0,
     recordSoggetto[3].larghezza + 1 + recordSoggetto[4].larghezza,
@@ -46,6 +46,11 @@ std::string dataImpegno(std::string_view ggmmaaaa) {
     return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
 }
 
+std::string soggettoMancante(const std::string& percorso, long long numero) {
+    return "Tabella incompleta: il file " + percorso + " non contiene l'intermediario " +
+           std::to_string(numero);
+}
+
 std::string nomeIntermediario(Modulo& m, std::string_view campo18, std::string& illeggibile) {
     // The record number as a whole-number variable takes the value, the nearest whole number.
     const double v = val(campo18);
@@ -65,6 +70,12 @@ std::string nomeIntermediario(Modulo& m, std::string_view campo18, std::string& 
     if (!letto && presente && illeggibile.empty()) illeggibile = m.percorso[canaleSoggetti];
     const std::string record = letto ? m.bufrec[canaleSoggetti] : std::string();
     chiudiCanale(m, canaleSoggetti);
+    // A table that ends before the intermediary's record is told, as a missing one is.
+    if (letto && record.empty())
+        m.desktop.msgBox(soggettoMancante(m.percorso[canaleSoggetti], numero), ui::mb::OKOnly, ui::mb::NoIcon,
+                         titoloApplicazione);
+    // A company's name is its denominazione, as the intermediary page shows it.
+    if (soggettoSocieta(record)) return trim(campoSoggetto(record, Soggetto::denominazione));
     return trim(campoSoggetto(record, Soggetto::cognome)) + " " + campoSoggetto(record, Soggetto::nome);
 }
 

@@ -32,13 +32,17 @@ std::string testoTipoImpegno(std::string_view tipo);
 // Tx(7): a ggmmaaaa date as gg/mm/aaaa (a blank date as "  /  /    ").
 std::string dataImpegno(std::string_view ggmmaaaa);
 
+// The box of a table that ends before the record of intermediary `numero`.
+std::string soggettoMancante(const std::string& percorso, long long numero);
+
 // Tx(1): the intermediary of the frontispiece's field 18 (the number of its record in the
-// intermediary table, channel 2): its surname trimmed, a blank, its first name as stored. A number
-// of 0 (blank, "00", no number) says "Contrllare Dati intermediario" and takes record 1. A missing
-// table is told ("Tabella mancante: ...", as the choosers tell it) and gives blanks, as a record
-// past its end does; the letter can still be printed. A table that is there but cannot be opened, or a
-// record that cannot be read, gives blanks too, never what the channel read before, and puts the
-// table's path into `illeggibile` (the letter is then not printed).
+// intermediary table, channel 2): the denominazione of a company (soggettoSocieta), trimmed, else
+// its surname trimmed, a blank, its first name as stored. A number of 0 (blank, "00", no number)
+// says "Contrllare Dati intermediario" and takes record 1. A missing table is told ("Tabella
+// mancante: ...", as the choosers tell it) and gives blanks, and so does a table that ends before
+// the record (soggettoMancante); the letter can still be printed. A table that is there but cannot be opened,
+// or a record that cannot be read, gives blanks too, never what the channel read before, and puts the table's
+// path into `illeggibile` (the letter is then not printed).
 std::string nomeIntermediario(Modulo& m, std::string_view campo18, std::string& illeggibile);
 
 class finestraImpegno : public ui::Form {

@@ -106,10 +106,10 @@ void arrotonda(Modulo& m) {
     m.importo = arrotondaImporto(m.importo);
 }
 
-void confermaCancella(Modulo& m) {
-    m.risposta = m.desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Cancella dati");
+int confermaCancella(Modulo& m) {
+    return m.desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Cancella dati");
 }
 
-void confermaModifica(Modulo& m) {
-    m.risposta = m.desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Modifica dei dati");
+int confermaModifica(Modulo& m) {
+    return m.desktop.msgBox("Conferma ", ui::mb::YesNo, ui::mb::Question, "Modifica dei dati");
 }

@@ -27,6 +27,6 @@ void arrotonda(Modulo& m);
 double arrotondaImporto(double importo);
 
 // "Conferma " with Yes and No before a deletion ("Cancella dati") or a save ("Modifica dei dati");
-// `risposta` = the answer, 6 Yes or 7 No.
-void confermaCancella(Modulo& m);
-void confermaModifica(Modulo& m);
+// returns the answer, ui::mb::Yes (6) or ui::mb::No (7). The callers go on unless it is No.
+[[nodiscard]] int confermaCancella(Modulo& m);
+[[nodiscard]] int confermaModifica(Modulo& m);

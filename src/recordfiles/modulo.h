@@ -55,7 +55,6 @@ struct Modulo {
     int nscelta = 0;
     int esito = 0;  // 0 chosen or valid, 1 cancelled or wrong
 
-    int risposta = 0;    // the last confirm answer: 6 Yes, 7 No
     std::string avviso;  // the status-bar help text of the box that has the focus
     double importo = 0;  // the amount arrotonda rounds in place
     long long recAnagrafica = 0;

@@ -1,6 +1,7 @@
 #include "records/archivioFrontespizio.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "recordfiles/archivi.h"
@@ -8,15 +9,24 @@
 #include "records/cuCorrente.h"
 #include "records/frontespizioCU.h"
 
-bool apriFrontespizio(Modulo& m, const std::string& codice, bool perSalvare) {
-    m.nomefile = fileCU(m, "FCU", codice);
-    // A file that could not be looked at is told as such, never as missing.
+bool frontespizioPresente(Modulo& m, const std::string& percorso) {
     platform::Entry voce;
-    if (!controllaFile(m, m.nomefile, voce)) return false;
-    if (voce == platform::Entry::missing) {
-        avvisoFrontespizio(m, "Archivio " + m.nomefile + " inesistente");
+    std::int64_t lunghezza = -1;
+    // A file that could not be looked at is told as such, never as missing.
+    if (const platform::FileError e = m.host.files.lookUp(percorso, voce, &lunghezza)) {
+        avvisoFrontespizio(m, controlloNonRiuscito(percorso, e));
         return false;
     }
+    if (voce == platform::Entry::missing || (voce == platform::Entry::file && lunghezza == 0)) {
+        avvisoFrontespizio(m, "Archivio " + percorso + " inesistente");
+        return false;
+    }
+    return true;
+}
+
+bool apriFrontespizio(Modulo& m, const std::string& codice, bool perSalvare) {
+    m.nomefile = fileCU(m, "FCU", codice);
+    if (!frontespizioPresente(m, m.nomefile)) return false;
     impostaCanale(m, canaleFrontespizio, m.nomefile, lunghezzaFrontespizio);
     // A file that does not open has said why in the record layer's box.
     return apriArchivio(m, perSalvare ? datiNonSalvati : "");
@@ -61,10 +71,8 @@ bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi) {
 }
 
 void avvisaFrontespizioNonLetto(Modulo& m, const std::string& codice) {
-    const std::string percorso = fileCU(m, "FCU", codice);
-    if (!codice.empty() && !m.host.files.exists(percorso))
-        avvisoFrontespizio(m, "Archivio " + percorso + " inesistente");
-    else
+    // A file that is not there, or could not be looked at, has been told by the rule.
+    if (codice.empty() || frontespizioPresente(m, fileCU(m, "FCU", codice)))
         avvisoFrontespizio(m, "Il frontespizio della CU non e' stato letto: nessun dato memorizzato");
 }
 

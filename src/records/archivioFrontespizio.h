@@ -21,10 +21,17 @@ inline CampiFrontespizio campiVuoti() {
     return CampiFrontespizio(49);
 }
 
+// Whether the frontispiece file `percorso` is there to be worked on. A CU has no frontispiece when
+// the host says nothing has the name (a link to nothing included) or the file is empty (no record 1,
+// no archive table: never a CU "Creazione archivi" made): the user is told "Archivio <path>
+// inesistente" and false is returned, so that nothing makes one up. A file that could not be
+// looked at is no missing file: the record layer's box names it with its cause, and false is
+// returned. Nothing is opened or created.
+[[nodiscard]] bool frontespizioPresente(Modulo& m, const std::string& percorso);
+
 // Sets channel 1 on the frontispiece file of CU `codice` and opens it; it stays open. The pages
-// never create the file: when it is gone (the CU was deleted while it stayed current), the user is
-// told "Archivio <path> inesistente", nothing is opened and false is returned; a file that could
-// not be looked at, or that does not open, is told by the record layer's box, and false is returned.
+// never create the file: when it is not there (frontespizioPresente), nothing is opened and false
+// is returned; a file that does not open is told by the record layer's box, and false is returned.
 // With `perSalvare` the box of a file that does not open says that the data was not saved.
 [[nodiscard]] bool apriFrontespizio(Modulo& m, const std::string& codice, bool perSalvare = false);
 
@@ -49,7 +56,7 @@ CampiFrontespizio campiLetti(const Modulo& m);
 [[nodiscard]] bool memorizzaFrontespizio(Modulo& m, const CampiFrontespizio& campi);
 
 // The box of a page asked to save the frontispiece of CU `codice` that it could not read: its file
-// is gone ("Archivio <path> inesistente"), or its record was not read and nothing is saved.
+// is not there (as frontespizioPresente tells it), or its record was not read and nothing is saved.
 void avvisaFrontespizioNonLetto(Modulo& m, const std::string& codice);
 
 // The agent's name as the pages show it: field 5, a blank and field 6, as stored. With

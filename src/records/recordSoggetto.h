@@ -44,12 +44,17 @@ inline bool soggettoInUso(std::string_view record) {
     return !record.empty() && record.front() == '$';
 }
 
+// Whether the intermediary is a company (the character of code 1 in its kind-of-subject field),
+// whose name is its denominazione, not a surname and a first name.
+inline bool soggettoSocieta(std::string_view record) {
+    return campoSoggetto(record, Soggetto::tipo) == "\x01";
+}
+
 // The intermediary's name, 44 characters: the denominazione of a company, else cognome and nome
 // run together without a separator.
 inline constexpr int lunghezzaNomeSoggetto = recordSoggetto[5].larghezza;
 inline std::string nomeSoggetto(std::string_view record) {
-    if (campoSoggetto(record, Soggetto::tipo) == "\x01")
-        return campoSoggetto(record, Soggetto::denominazione);
+    if (soggettoSocieta(record)) return campoSoggetto(record, Soggetto::denominazione);
     return campoSoggetto(record, Soggetto::cognome) + campoSoggetto(record, Soggetto::nome);
 }
 

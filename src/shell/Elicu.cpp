@@ -81,10 +81,10 @@ void Elicu::Command1_Click() {
     const std::string record = frontespizio(m_.codcu);
     const std::string nome =
         trim(trim(estrai(record, campoFrontespizio(5))) + " " + trim(estrai(record, campoFrontespizio(6))));
-    m_.risposta = m_.desktop.msgBox(
+    const int risposta = m_.desktop.msgBox(
         "Conferma l'eliminazione della CU " + m_.codcu + (nome.empty() ? "" : " ") + nome + " ?",
         ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Modifica dei dati");
-    if (m_.risposta != ui::mb::Yes) return;
+    if (risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
     // A file that could not be looked at is not taken for one already gone: the deletion stops
     // there, as at a file it cannot remove, so that the frontispiece never goes before the payees'

@@ -86,12 +86,9 @@ bool paginaRecord::salva(bool chiedi) {
             return false;
         }
     if (!controlli()) return false;
-    if (chiedi && regole_.conferma) {
-        confermaModifica(m_);
-        if (m_.risposta == ui::mb::No) return false;
-    }
+    if (chiedi && regole_.conferma && confermaModifica(m_) == ui::mb::No) return false;
     if (!scrivi()) return false;
-    if (regole_.esito) m_.desktop.msgBox(regole_.esito, ui::mb::OKOnly, ui::mb::NoIcon, regole_.titolo);
+    if (const char* testo = esito()) m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, regole_.titolo);
     dopoSalvataggio();
     return true;
 }

@@ -91,6 +91,9 @@ protected:
     // Builds from the boxes what the page saves and writes it; false when the write failed (the
     // record layer has said why) or the page refused it with a box of its own.
     virtual bool scrivi() = 0;
+    // The box after a save that went well: the rules' (`esito`), unless the page says otherwise of
+    // the save under way (nullptr: none).
+    virtual const char* esito() const { return regole_.esito; }
     // After a save that went well (the frame's report, if any, has been shown).
     virtual void dopoSalvataggio() {}
     // A save with no record shown: what the page says (by default nothing: there is no CU).

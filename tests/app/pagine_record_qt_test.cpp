@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -224,6 +225,42 @@ TEST(PagineRecord, EveryRecordWindowIsBuiltOnTheFrame) {
         ASSERT_TRUE(r.m.finestre.esiste(p.nome));
         auto form = r.m.finestre.crea(p.nome, r.m);
         EXPECT_NE(dynamic_cast<paginaRecord*>(form.get()), nullptr);
+    }
+}
+
+// The registry whole: every window on the frame is walked by the tests of this file (it is in the
+// table), and every other window, opened as the product opens it and asked to save as a clerk
+// asks (F9, then its "conferma" where it has one, Yes to every question), leaves every file of the
+// root as it was: a window that saves records and is not on the frame escapes no rule unseen.
+TEST(PagineRecord, NoWindowOfTheRegistrySavesRecordsOffTheFrame) {
+    const std::vector<Pagina> elenco = tutte();
+    const auto nellElenco = [&elenco](const std::string& nome) {
+        return std::any_of(elenco.begin(), elenco.end(), [&nome](const Pagina& p) { return nome == p.nome; });
+    };
+    std::vector<std::string> nomi;
+    {
+        Radice r;
+        nomi = r.m.finestre.nomi();
+    }
+    ASSERT_FALSE(nomi.empty());
+    for (const std::string& nome : nomi) {
+        SCOPED_TRACE(nome);
+        Radice r;
+        if (dynamic_cast<paginaRecord*>(r.m.finestre.crea(nome, r.m).get())) {
+            EXPECT_TRUE(nellElenco(nome)) << "a window on the frame that no test of this file walks";
+            continue;
+        }
+        const Istantanea prima = istantanea(r.root.path());
+        std::vector<std::string> scatole;
+        apri(
+            r, nome,
+            [](ui::Form& f, ui::Driver& d) {
+                d.key(ui::key::F9);
+                if (f.loaded() && f.find("conferma")) d.click("conferma");
+            },
+            scatole);
+        EXPECT_EQ(nonComePrimaNeDopo(prima, istantanea(r.root.path()), prima), "")
+            << "a window off the frame saved: " << testi(scatole);
     }
 }
 

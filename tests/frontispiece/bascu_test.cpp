@@ -108,20 +108,32 @@ TEST_F(BascuTest, WithoutACurrentCUItShowsBlankBoxesAndSavesNothing) {
     EXPECT_EQ(record(a, 7), pieno());
 }
 
-// A CU deleted while it stayed current: the page says its file is gone and never makes it again,
-// neither on saving nor in the recount on the way back.
+// A CU deleted while it stayed current, its file missing, empty or a link to nothing: the page
+// says its file is gone and never makes it again, neither on saving nor in the recount on the way
+// back; every file of the root stays as it was.
 TEST_F(BascuTest, ACurrentCUWhoseFileIsGoneIsToldAndNothingIsWritten) {
-    ASSERT_FALSE(a.files.remove(file("FCU", 7)));
-    const std::string inesistente = "Archivio " + file("FCU", 7) + " inesistente";
-    a.desktop.expect(inesistente, titolo);
-    ui::Driver& d = apri();
-    EXPECT_EQ(d.box("Tx", 5).text(), std::string(24, ' '));
-    a.desktop.expect(inesistente, titolo);
-    d.click("conferma");
-    d.click("indietro");
-    EXPECT_FALSE(d.form().loaded());
-    EXPECT_FALSE(a.esiste(file("FCU", 7)));
-    EXPECT_EQ(a.desktop.boxes().size(), 2u);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    for (const char* stato : {"missing", "empty", "a link to nothing"}) {
+        SCOPED_TRACE(stato);
+        std::filesystem::remove(host);
+        if (std::string(stato) == "empty") a.scrivi(file("FCU", 7), "");
+        if (std::string(stato) == "a link to nothing")
+            std::filesystem::create_symlink(host.string() + ".via", host);
+        const auto prima = testing_support::istantanea(a.root.path());
+        const auto visti = a.desktop.boxes().size();
+        const std::string inesistente = "Archivio " + file("FCU", 7) + " inesistente";
+        a.desktop.expect(inesistente, titolo);
+        ui::Driver& d = apri();
+        EXPECT_EQ(d.box("Tx", 5).text(), std::string(24, ' '));
+        a.desktop.expect(inesistente, titolo);
+        d.click("conferma");
+        d.click("indietro");
+        EXPECT_FALSE(d.form().loaded());
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+        EXPECT_EQ(a.desktop.boxes().size(), visti + 2);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    }
     for (const auto& b : a.desktop.boxes()) EXPECT_NE(b.text, memorizzato);
 }
 

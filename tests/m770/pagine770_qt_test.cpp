@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMessageBox>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "../shell/cu_fixture.h"
 #include "ambiente.h"
 #include "app/registro.h"
+#include "guasti.h"
 #include "m770/sosti770.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
@@ -168,6 +174,214 @@ TEST(Pagine770Qt, TheDescriptionsFollowTheirCodesOnOpeningAndAfterEachChange) {
     mostraCatena(s.m, "sosti770");
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
+}
+
+// A current CU whose frontispiece file is not there (missing, empty, a link to nothing): each of
+// the four pages, opened through the chain, says so on opening and at every save, before any
+// question, and makes up no file: every file of the root is as before.
+TEST(Pagine770Qt, APageOfACUWithoutItsFrontispieceSaysSoAndCreatesNothing) {
+    struct Pagina {
+        const char* nome;
+        const char* chiudi;
+        std::vector<const char*> salva;  // the buttons that save
+    };
+    const Pagina pagine[] = {
+        {"sosti770", "esci", {"conferma", "Command7"}},
+        {"rap770", "esci", {"conferma"}},
+        {"REDAZ", "Command3", {"conferma"}},
+        {"credbo", "esci", {"conferma"}},
+    };
+    struct Stato {
+        const char* nome;
+        std::function<void(Schermo&, const std::filesystem::path&)> prepara;
+    };
+    const Stato stati[] = {
+        {"missing", [](Schermo&, const std::filesystem::path& fcu) { std::filesystem::remove(fcu); }},
+        {"empty", [](Schermo& s, const std::filesystem::path&) { s.scrivi(cu_fixture::file("FCU", 7), ""); }},
+        {"a link to nothing",
+         [](Schermo& s, const std::filesystem::path& fcu) {
+             std::filesystem::remove(fcu);
+             std::filesystem::create_symlink(s.root.path() / "altrove" / "FCU7.020", fcu);
+         }},
+    };
+    const std::string inesistente = "Archivio " + cu_fixture::file("FCU", 7) + " inesistente";
+    for (const Pagina& p : pagine) {
+        for (const Stato& st : stati) {
+            SCOPED_TRACE(std::string(p.nome) + ", " + st.nome);
+            Schermo s;
+            std::filesystem::path fcu;
+            ASSERT_FALSE(s.files.map(cu_fixture::file("FCU", 7), fcu));
+            st.prepara(s, fcu);
+            const Istantanea prima = istantanea(s.root.path());
+            QtScriptRunner runner(s.desktop);
+            runner.expect(inesistente, "rp2020");
+            runner.onModal(p.nome, [&](ui::Driver& d) {
+                EXPECT_EQ(runner.pendingAnswers(), 0u) << "said on opening";
+                for (const char* bottone : p.salva) {
+                    SCOPED_TRACE(bottone);
+                    runner.expect(inesistente, "rp2020");
+                    d.click(bottone);
+                    EXPECT_EQ(runner.pendingAnswers(), 0u);
+                }
+                d.click(p.chiudi);
+            });
+            mostraCatena(s.m, p.nome);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(runner.pendingScripts(), 0u);
+            EXPECT_EQ(runner.pendingAnswers(), 0u);
+            EXPECT_EQ(nonComePrimaNeDopo(prima, istantanea(s.root.path()), prima), "");
+        }
+    }
+}
+
+// A frontispiece file that could not be looked at (the disk fails the look, EIO) is no missing
+// file: each page's save says so with the file and the cause, asks nothing and writes nothing.
+TEST(Pagine770Qt, AFrontispieceThatCouldNotBeCheckedIsToldWithItsCause) {
+    for (const char* nome : {"sosti770", "rap770", "REDAZ", "credbo"}) {
+        SCOPED_TRACE(nome);
+        Schermo s;
+        const Istantanea prima = istantanea(s.root.path());
+        std::vector<std::string> scatole;
+        s.desktop.setMessageBoxHook([&scatole](QMessageBox& box) {
+            scatole.push_back(box.text().toStdString());
+            box.buttons().front()->click();
+        });
+        bool fatto = false;
+        s.desktop.setShownHook([&](ui::Form& f) {
+            if (f.name() != nome || fatto) return;
+            fatto = true;
+            QtDriver d(s.desktop, f);
+            platform::FaultPlan piano{.failLookAt = 1};
+            s.files.injectFaults(&piano);
+            d.click("conferma");
+            s.files.injectFaults(nullptr);
+            f.Unload();
+        });
+        mostraCatena(s.m, nome);
+        s.desktop.setShownHook({});
+        s.desktop.setMessageBoxHook({});
+        ASSERT_EQ(scatole.size(), 1u);
+        // 57: the error number of a device I/O error.
+        EXPECT_EQ(scatole[0], "Errore tipo  57 nel controllo del file " + cu_fixture::file("FCU", 7));
+        EXPECT_EQ(nonComePrimaNeDopo(prima, istantanea(s.root.path()), prima), "");
+    }
+}
+
+// A record of `lunghezza` characters: "$", the pieces at their positions (from 1), blanks.
+std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
+    std::string r(static_cast<std::size_t>(lunghezza), ' ');
+    r[0] = '$';
+    for (const auto& [posizione, testo] : pezzi)
+        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
+    return r;
+}
+
+// What "Preleva dati Sostituto" left: the boxes shown, what the boxes of the agent's fiscal code,
+// birthplace, birth date and sex show afterwards, and the calls that changed the disk.
+struct Prelievo {
+    std::vector<std::string> scatole;
+    std::vector<std::string> mostrati;
+    int chiamate = 0;
+};
+
+// The page opened through the chain, "Preleva dati Sostituto" clicked with the fault plan on the
+// disk for that click alone, Yes to the question and OK to every other box, then "esci".
+Prelievo preleva(Schermo& s, platform::FaultPlan piano) {
+    Prelievo e;
+    s.desktop.setMessageBoxHook([&e](QMessageBox& box) {
+        e.scatole.push_back(box.text().toStdString());
+        if (QAbstractButton* si = box.button(QMessageBox::Yes))
+            si->click();
+        else if (!box.buttons().isEmpty())
+            box.buttons().front()->click();
+    });
+    bool fatto = false;
+    s.desktop.setShownHook([&](ui::Form& f) {
+        if (f.name() != "sosti770" || fatto) return;
+        fatto = true;
+        QtDriver d(s.desktop, f);
+        s.files.injectFaults(&piano);
+        d.click("Command7");
+        s.files.injectFaults(nullptr);
+        e.chiamate = piano.calls;
+        for (int box : {6, 7, 9, 10}) e.mostrati.push_back(d.box("Tx", box).text());
+        d.click("esci");
+    });
+    mostraCatena(s.m, "sosti770");
+    s.desktop.setShownHook({});
+    s.desktop.setMessageBoxHook({});
+    return e;
+}
+
+// The same fields as they are on disk: record 1 field 3, record 3 fields 51, 53 and 54.
+std::vector<std::string> suDisco(Schermo& s) {
+    std::string fcu;
+    s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+    fcu.resize(3600, ' ');
+    return {fcu.substr(3, 16), fcu.substr(2400 + 2, 24), fcu.substr(2400 + 28, 8), fcu.substr(2400 + 36, 1)};
+}
+
+// "Preleva dati Sostituto" writes records 1 and 3 in one write, the representative's fields with
+// the agent's: each call of that write fails in turn, and every time the file is wholly as before
+// or wholly as after, the page shows what is on disk, and a file left as before was told in a box.
+TEST(Pagine770Qt, PrelevaWritesBothRecordsOnceAndShowsWhatIsOnDisk) {
+    const std::string record1 = record(1200, {{3, "D"},
+                                              {4, "rssmra80a41h501y"},
+                                              {21, "ROSSI"},
+                                              {45, "ANNA"},
+                                              {116, "VRDGPP75M10F205T"},
+                                              {132, "01"},
+                                              {145, "VERDI"},
+                                              {169, "GIUSEPPE"},
+                                              {207, "BNCLCU75M52F205X"},
+                                              {330, "3339876543"}});
+    // Record 3 of an earlier representative.
+    std::string record3 = record(441, {{296, "BNCGNN60A01H501Z"}, {312, "BIANCHI"}, {336, "GIOVANNI"}});
+    record3 += std::string(1200 - record3.size(), '\0');
+    const auto prepara = [&](Schermo& s) {
+        s.scrivi(cu_fixture::file("FCU", 7), record1 + pad("$320  50  100 ", 1200) + record3);
+        s.scrivi("D:\\vrel\\tabcom\\comici.dat",
+                 record(164, {{2, "H501"}, {11, "ROMA"}, {36, "RM"}, {38, "00100"}}) +
+                     record(164, {{2, "F205"}, {11, "MILANO"}, {36, "MI"}, {38, "20100"}}));
+    };
+
+    Istantanea prima, dopo;
+    int chiamate = 0;
+    {
+        Schermo s;
+        prepara(s);
+        prima = istantanea(s.root.path());
+        const Prelievo e = preleva(s, {});
+        dopo = istantanea(s.root.path());
+        chiamate = e.chiamate;
+        EXPECT_EQ(e.scatole, std::vector<std::string>{"Conferma "}) << "no box says the data were taken over";
+        EXPECT_EQ(e.mostrati,
+                  (std::vector<std::string>{"RSSMRA80A41H501Y", pad("ROMA", 24), "01011980", "F"}));
+        EXPECT_EQ(e.mostrati, suDisco(s));
+        std::string fcu;
+        s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+        ASSERT_EQ(fcu.size(), 3600u);
+        EXPECT_EQ(fcu.substr(2400 + 295, 16), "VRDGPP75M10F205T");   // field 92
+        EXPECT_EQ(fcu.substr(2400 + 311, 24), pad("VERDI", 24));     // field 93
+        EXPECT_EQ(fcu.substr(2400 + 335, 24), pad("GIUSEPPE", 24));  // field 94
+        EXPECT_EQ(fcu.substr(2400 + 66, 24), pad("MILANO", 24));     // field 62
+    }
+    ASSERT_NE(prima, dopo);
+    ASSERT_GT(chiamate, 0);
+    for (int k = 1; k <= chiamate; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(chiamate) + " fails");
+        Schermo s;
+        prepara(s);
+        const Prelievo e = preleva(s, {.failAt = k});
+        const Istantanea ora = istantanea(s.root.path());
+        std::string scatole;
+        for (const std::string& t : e.scatole) scatole += "[" + t + "] ";
+        EXPECT_EQ(nonComePrimaNeDopo(prima, ora, dopo), "") << scatole;
+        EXPECT_EQ(e.mostrati, suDisco(s)) << scatole;
+        if (ora == prima) {
+            EXPECT_GT(e.scatole.size(), 1u) << "a save that did not take place is told";
+        }
+    }
 }
 
 }  // namespace

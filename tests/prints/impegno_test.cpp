@@ -185,7 +185,10 @@ TEST_F(ImpegnoTest, BothWindowsShowTheCommitmentAndTheIntermediary) {
         {"07", "2", "        ", nullptr, bianchi, trasmittente, "  /  /    "},
         {"0 ", " ", "15032021", avvisoIntermediario.c_str(), primo, contribuente, "15/03/2021"},
         {"  ", "A", "1503", avvisoIntermediario.c_str(), primo, contribuente, "15/03/    "},
-        {"50", "0", "31122020", nullptr, vuoto, contribuente, "31/12/2020"},  // past the table's end
+        // Past the table's end: said so, as a missing table is.
+        {"50", "0", "31122020",
+         "Tabella incompleta: il file D:\\vrel\\tabcom\\SOGGETO non contiene l'intermediario 50", vuoto,
+         contribuente, "31/12/2020"},
     };
     for (const Caso& c : casi) {
         for (const char* finestra : {"ImpeCU", "Impe77"}) {

@@ -177,9 +177,9 @@ TEST(Arrotonda, TwoStepsThroughThousandthsWithHalvesDown) {
 // ---------------------------------------------------------------------------------------------
 // confirm boxes
 
-TEST(Conferma, AsksYesOrNoAndKeepsTheAnswer) {
+TEST(Conferma, AsksYesOrNoAndReturnsTheAnswer) {
     struct CasoConferma {
-        void (*chiedi)(Modulo&);
+        int (*chiedi)(Modulo&);
         const char* titolo;
         int risposta;
     };
@@ -193,8 +193,7 @@ TEST(Conferma, AsksYesOrNoAndKeepsTheAnswer) {
         SCOPED_TRACE(std::string(c.titolo) + " " + std::to_string(c.risposta));
         Ambiente a;
         a.desktop.expect("Conferma ", c.titolo, c.risposta);
-        c.chiedi(a.m);
-        EXPECT_EQ(a.m.risposta, c.risposta);
+        EXPECT_EQ(c.chiedi(a.m), c.risposta);
         ASSERT_EQ(a.desktop.boxes().size(), 1u);
         EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::YesNo);
         EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Question);

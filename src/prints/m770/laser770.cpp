@@ -26,7 +26,8 @@ void predefinitiStampa770(Campi770& campi) {
     }
 }
 
-laser770::laser770(Modulo& m) : Form("laser770", "Form1", larghezza, altezza), m_(m), documentoPdf(m) {
+laser770::laser770(Modulo& m)
+    : Form("laser770", "Stampa modello 770", larghezza, altezza), m_(m), documentoPdf(m) {
     setFixedBorder(true);
     setCentred(true);
     setFont({"Tahoma", 12, false});

@@ -1,5 +1,5 @@
 #pragma once
-// laser770 (title "Form1"): the Modello 770 print of the current CU into "770out.pdf" in the tax
+// laser770 ("Stampa modello 770"): the Modello 770 print of the current CU into "770out.pdf" in the tax
 // year's folder, shown in the viewer. Three check boxes, ticked at every opening, choose the
 // sections: `Check(1)` the frontispiece, `Check(2)` the schedules ST and SV (which mark in the
 // RCU file the rows they print), `Check(3)` the quadro SX. The opening loads records 1 and 3 of

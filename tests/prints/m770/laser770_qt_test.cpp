@@ -21,7 +21,7 @@ TEST(Laser770Qt, TheWindowAtItsSizeWithItsThreeBoxesTicked) {
     QWidget* finestra = s.desktop.windowOf(*w);
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(finestra->size(), QSize((7845 + 7) / 15, (8595 + 7) / 15));
-    EXPECT_EQ(finestra->windowTitle().toStdString(), "Form1");
+    EXPECT_EQ(finestra->windowTitle().toStdString(), "Stampa modello 770");
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         auto* box = qobject_cast<QCheckBox*>(s.desktop.widgetOf(*w->find("Check", i)));

@@ -32,7 +32,7 @@ TEST_F(Laser770Test, OpensWithItsBoxesTickedAndTheRecordsOfTheCurrentCU) {
         auto w = a.m.finestre.crea("laser770", a.m);
         ASSERT_TRUE(w);
         ui::Driver& d = a.desktop.open(*w);
-        EXPECT_EQ(w->caption(), "Form1");
+        EXPECT_EQ(w->caption(), "Stampa modello 770");
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.as<ui::CheckBox>("Check", i).value(), 1) << i;
         auto& l = dynamic_cast<laser770&>(*w);
         EXPECT_EQ(l.capacita(), 17);
