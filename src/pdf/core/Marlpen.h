@@ -605,6 +605,14 @@ private:
     std::string WriteButtonAppearances(float x, float y, const std::string& mark, float size,
                                        const std::string& background, const std::string& border,
                                        float borderWidth, char borderStyle);
+    // The appearance of a push button x points wide and y high, as one form object: its
+    // background and border, and its caption centred in the current font. Returns the /AP entry.
+    std::string WritePushButtonAppearance(float x, float y, const std::string& caption, float size,
+                                          const std::string& background, const std::string& border,
+                                          float borderWidth, char borderStyle);
+    // The content that paints a button's background and border.
+    std::string ButtonFrame(float x, float y, const std::string& background, const std::string& border,
+                            float borderWidth, char borderStyle) const;
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts, const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);

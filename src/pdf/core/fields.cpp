@@ -89,7 +89,9 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
     // /Off; its appearance state names one of the two appearances it carries.
     const bool on = platform::cp1252::upper(Value) == "TRUE";
     const std::string state = on ? " /V /Yes /DV /Yes /AS /Yes " : " /AS /Off ";
-    const auto appearances = [&](const std::string& mark) {
+    // The appearances of a button: its marks (check box, radio button) or its caption (push
+    // button) over the background and border its widget asks for.
+    const auto appearances = [&](const std::string& mark, bool push) {
         const float u = m_UnitFactor;
         const std::string fill = (Options & 0x4) ? std::string() : UsableColor(m_FillColor, m_NoFillColor);
         const bool bordered =
@@ -100,9 +102,12 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
                                  : (Options & 0x40000)  ? 'B'
                                  : (Options & 0x100000) ? 'U'
                                                         : 'S';
-        return WriteButtonAppearances(xDim * u, YDim * u, mark, fontSize,
-                                      fill.empty() ? std::string() : m_FillColor,
-                                      bordered ? m_LineColor : std::string(), borderWidth, borderStyle);
+        const std::string background = fill.empty() ? std::string() : m_FillColor;
+        const std::string border = bordered ? m_LineColor : std::string();
+        return push ? WritePushButtonAppearance(xDim * u, YDim * u, mark, fontSize, background, border,
+                                                borderWidth, borderStyle)
+                    : WriteButtonAppearances(xDim * u, YDim * u, mark, fontSize, background, border,
+                                             borderWidth, borderStyle);
     };
     const auto checkStyle = [Options]() -> const char* {
         if (Options & 0x400000) return "5";
@@ -126,7 +131,7 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
         }
         case 1:
             field.Caption = checkStyle();
-            d += " /FT /Btn /Ff " + flags + state + appearances(field.Caption);
+            d += " /FT /Btn /Ff " + flags + state + appearances(field.Caption, false);
             break;
         case 2:
         case 3: {
@@ -139,11 +144,13 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
         case 4:
             field.Caption = "l";
             d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x8000 | 0x4000) + state +
-                 appearances(field.Caption);
+                 appearances(field.Caption, false);
             break;
         case 5:
             d += " /FT /Btn /Ff " + std::to_string(fieldFlags | 0x10000);
             field.Caption = Value;
+            // Its own appearance, for the readers that draw no field of their own.
+            d += " " + appearances(field.Caption, true);
             if (!Param.empty())
                 field.Action =
                     " /A << /S /JavaScript /JS " + std::to_string(WriteJavaScript(Param)) + " 0 R >> ";
@@ -190,16 +197,21 @@ void Marlpen::OnFieldEvent(std::int32_t OnEvent, const std::string& FieldName, c
     }
 }
 
-std::string Marlpen::WriteButtonAppearances(float x, float y, const std::string& mark, float size,
-                                            const std::string& background, const std::string& border,
-                                            float borderWidth, char borderStyle) {
-    // The colour operator of a colour in internal form: "#" RGB, "@" CMYK, "%" grey.
-    const auto colour = [](const std::string& c, bool stroke) {
-        const char* op = c[0] == '#'   ? (stroke ? " RG" : " rg")
-                         : c[0] == '@' ? (stroke ? " K" : " k")
-                                       : (stroke ? " G" : " g");
-        return c.substr(1) + op + "\n";
-    };
+namespace {
+
+// The colour operator of a colour in internal form: "#" RGB, "@" CMYK, "%" grey.
+std::string ColourLine(const std::string& c, bool stroke) {
+    const char* op = c[0] == '#'   ? (stroke ? " RG" : " rg")
+                     : c[0] == '@' ? (stroke ? " K" : " k")
+                                   : (stroke ? " G" : " g");
+    return c.substr(1) + op + "\n";
+}
+
+}  // namespace
+
+std::string Marlpen::ButtonFrame(float x, float y, const std::string& background, const std::string& border,
+                                 float borderWidth, char borderStyle) const {
+    const auto colour = ColourLine;
     const std::string X = FormatNumber(x), Y = FormatNumber(y);
     std::string frame;
     if (!background.empty()) frame += colour(background, false) + "0 0 " + X + " " + Y + " re f\n";
@@ -213,6 +225,51 @@ std::string Marlpen::WriteButtonAppearances(float x, float y, const std::string&
             frame += FormatNumber(half) + " " + FormatNumber(half) + " " + FormatNumber(x - borderWidth) +
                      " " + FormatNumber(y - borderWidth) + " re S\n";
     }
+    return frame;
+}
+
+std::string Marlpen::WritePushButtonAppearance(float x, float y, const std::string& caption, float size,
+                                               const std::string& background, const std::string& border,
+                                               float borderWidth, char borderStyle) {
+    std::string content = ButtonFrame(x, y, background, border, borderWidth, borderStyle);
+    const FontRecord& font = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
+    if (!caption.empty()) {
+        // The caption's advance at 1 point; the automatic size (0) fills the box inside its
+        // border to 0.6 of its height, less where the caption would be wider than the box.
+        float advance = 0;
+        for (const char c : caption)
+            advance += static_cast<float>(font.Widths[static_cast<unsigned char>(c)]);
+        advance /= 1000;
+        const float inset = border.empty() ? 0 : 2 * borderWidth;
+        float captionSize = size;
+        if (captionSize <= 0) {
+            captionSize = std::max(y - inset, 0.0f) * 0.6f;
+            if (advance > 0) captionSize = std::min(captionSize, std::max(x - inset, 0.0f) * 0.9f / advance);
+        }
+        std::string textColour;
+        if (!m_TextColor.empty() && (m_TextColor[0] == '#' || m_TextColor[0] == '@' || m_TextColor[0] == '%'))
+            textColour = ColourLine(m_TextColor, false);
+        // Capitals stand about 0.7 of the size above the baseline: centred on the box's middle.
+        content += "q BT\n" + textColour + "/" + m_NameTag + m_FontName + " " + FormatNumber(captionSize) +
+                   " Tf\n" + FormatNumber((x - advance * captionSize) / 2) + " " +
+                   FormatNumber((y - 0.7f * captionSize) / 2) + " Td\n(" + EscapeText(caption) +
+                   ") Tj\nET Q\n";
+    }
+    const int n = OpenObj(0);
+    WriteLine("<< /Type /XObject /Subtype /Form /BBox [0 0 " + FormatNumber(x) + " " + FormatNumber(y) +
+              "] /Resources << /Font << /" + m_NameTag + m_FontName + " " + std::to_string(font.Object) +
+              " 0 R >> >>");
+    WriteStream(content, 0, {}, 0, 0);
+    CloseObj();
+    return "/AP << /N " + std::to_string(n) + " 0 R >> ";
+}
+
+std::string Marlpen::WriteButtonAppearances(float x, float y, const std::string& mark, float size,
+                                            const std::string& background, const std::string& border,
+                                            float borderWidth, char borderStyle) {
+    const auto colour = ColourLine;
+    const std::string X = FormatNumber(x), Y = FormatNumber(y);
+    const std::string frame = ButtonFrame(x, y, background, border, borderWidth, borderStyle);
 
     // The mark, centred: at the field's font size, or with the automatic size (0) as large as
     // the box inside its border holds it.

@@ -5,6 +5,7 @@
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/md5.h"
+#include "pdf/core/text_string.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void Marlpen::SetProtection(std::int32_t Mode, std::string OwnerPwd, std::string
         return;
     }
     if (OwnerPwd.find_first_not_of(' ') == std::string::npos) OwnerPwd = UserPwd;
-    std::string user = Padded(UserPwd), owner = Padded(OwnerPwd);
+    // A reader turns the password typed into PDFDocEncoding before it hashes it: so do we.
+    std::string userBytes = pdf::PdfDocBytes(UserPwd), ownerBytes = pdf::PdfDocBytes(OwnerPwd);
+    std::string user = Padded(userBytes), owner = Padded(ownerBytes);
     std::string ownerKey, pBytes(4, '\xFF');
     if (Mode & 4096) {
         m_ObjectKeyLength = 16;
@@ -72,7 +75,7 @@ void Marlpen::SetProtection(std::int32_t Mode, std::string OwnerPwd, std::string
     }
     m_Protected = true;
     // The passwords and the owner key go with this call: only O, U, P and the file key stay.
-    for (std::string* secret : {&OwnerPwd, &UserPwd, &owner, &user, &ownerKey})
+    for (std::string* secret : {&OwnerPwd, &UserPwd, &ownerBytes, &userBytes, &owner, &user, &ownerKey})
         std::fill(secret->begin(), secret->end(), '\0');
 }
 

@@ -68,6 +68,16 @@ std::string TextString(std::string_view windows1252) {
     return pdfDoc;
 }
 
+std::string PdfDocBytes(std::string_view windows1252) {
+    std::string bytes;
+    bytes.reserve(windows1252.size());
+    for (char c : windows1252) {
+        const int b = InPdfDoc(platform::cp1252::toUnicode(static_cast<unsigned char>(c)));
+        bytes += b < 0 ? c : static_cast<char>(b);
+    }
+    return bytes;
+}
+
 std::string Windows1252FromTextString(std::string_view s) {
     std::string out;
     if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xFE &&

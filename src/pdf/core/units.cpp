@@ -37,6 +37,10 @@ constexpr Paper papers[] = {
 
 constexpr int userDefined = 255;
 
+// The sides a PDF page may have, in points: a reader refuses (or cannot allocate) a page outside.
+constexpr float smallestSide = 3;
+constexpr float largestSide = 14400;
+
 // Decimal digits of a whole number.
 int DigitCount(std::uint64_t n) {
     int digits = 1;
@@ -79,8 +83,14 @@ void Marlpen::SetPrecision(int w) {
 
 void Marlpen::SetPaperSize(int PaperSize, float UserWidth, float UserHeight) {
     if (PaperSize == userDefined) {
-        m_PageWidth = UserWidth * m_UnitFactor;
-        m_PageHeight = UserHeight * m_UnitFactor;
+        const float width = UserWidth * m_UnitFactor, height = UserHeight * m_UnitFactor;
+        const auto usable = [](float side) { return side >= smallestSide && side <= largestSide; };
+        if (!usable(width) || !usable(height)) {
+            StoreError("SetPaperSize", "", 5, "Invalid procedure call or argument");
+            return;  // the page size stays as it was
+        }
+        m_PageWidth = width;
+        m_PageHeight = height;
         return;
     }
     for (const Paper& p : papers) {

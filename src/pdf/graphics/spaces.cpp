@@ -32,6 +32,7 @@ void Marlpen::BeginSpace(float NewX, float NewY, float ScaleX, float ScaleY, flo
 }
 
 void Marlpen::EndSpace() {
+    if (m_StateDepth < 1) return;  // no space open: a "Q" would restore a state never saved
     AddContentLine("Q");
     PopState();  // its colour and width lines come after the "Q"
 }

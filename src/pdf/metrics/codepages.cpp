@@ -173,12 +173,12 @@ constexpr std::string_view differences1253 =
     "/sterling /currency /yen /brokenbar /section /dieresis /copyright 171 /guillemotleft /logicalnot "
     "/hyphen /registered /afii00208 /degree /plusminus /twosuperior /threesuperior /tonos /mu "
     "/paragraph /periodcentered /Epsilontonos /Etatonos /Iotatonos /guillemotright /Omicrontonos "
-    "/onehalf /Upsilontonos /Omegatonos /iotadieresistonos /Alpha /Beta /Gamma /Delta /Epsilon /Zeta "
-    "/Eta /Theta /Iota /Kappa /Lambda /Mu /Nu /Xi /Omicron /Pi /Rho 211 /Sigma /Tau /Upsilon /Phi "
-    "/Chi /Psi /Omega /Iotadieresis /Upsilondieresis /alphatonos /epsilontonos /etatonos /iotatonos "
-    "/upsilondieresistonos /alpha /beta /gamma /delta /epsilon /zeta /eta /theta /iota /kappa /lambda "
-    "/mu /nu /xi /omicron /pi /rho /sigma1 /sigma /tau /upsilon /phi /chi /psi /omega /iotadieresis "
-    "/upsilondieresis /omicrontonos /upsilontonos /omegatonos]";
+    "/onehalf /Upsilontonos /Omegatonos /iotadieresistonos /Alpha /Beta /Gamma /uni0394 /Epsilon "
+    "/Zeta /Eta /Theta /Iota /Kappa /Lambda /Mu /Nu /Xi /Omicron /Pi /Rho 211 /Sigma /Tau /Upsilon "
+    "/Phi /Chi /Psi /uni03A9 /Iotadieresis /Upsilondieresis /alphatonos /epsilontonos /etatonos "
+    "/iotatonos /upsilondieresistonos /alpha /beta /gamma /delta /epsilon /zeta /eta /theta /iota "
+    "/kappa /lambda /uni03BC /nu /xi /omicron /pi /rho /uni03C2 /sigma /tau /upsilon /phi /chi /psi "
+    "/omega /iotadieresis /upsilondieresis /omicrontonos /upsilontonos /omegatonos]";
 constexpr std::string_view differences1254 =
     "[128 /Euro 130 /quotesinglbase /florin /quotedblbase /ellipsis /dagger /daggerdbl /circumflex "
     "/perthousand /Scaron /guilsinglleft /OE 145 /quoteleft /quoteright /quotedblleft /quotedblright "

@@ -82,12 +82,15 @@ def glyph_list():
 
 # Where the list names a character more than once, the name that viewers know best: the names of
 # /WinAnsiEncoding for the Western characters, the afii names for Cyrillic (as the standard Type 1
-# fonts carry them), and the accent names with commaaccent, dotaccent and hungarumlaut.
+# fonts carry them), and the accent names with commaaccent, dotaccent and hungarumlaut. The Greek
+# letters whose names the list also gives to a look-alike sign (Delta the increment, Omega the ohm
+# sign, mu the micro sign) or that the readers' fonts lack under the list's name (sigma1) take
+# their uniXXXX names: poppler, Ghostscript and mupdf all draw and extract those as the letters.
 CHOSEN = {
     0x00A0: "space", 0x00AD: "hyphen",
-    0x0394: "Delta", 0x03A9: "Omega", 0x03BC: "mu",
+    0x0394: "uni0394", 0x03A9: "uni03A9", 0x03BC: "uni03BC",
     0x20AC: "Euro", 0x00B7: "periodcentered", 0x00B5: "mu", 0x00AF: "macron", 0x02DC: "tilde",
-    0x0385: "dieresistonos", 0x03C2: "sigma1",
+    0x0385: "dieresistonos", 0x03C2: "uni03C2",
     0x0110: "Dcroat", 0x0111: "dcroat",
 }
 COMMAACCENT = {0x0122, 0x0123, 0x0136, 0x0137, 0x013B, 0x013C, 0x0145, 0x0146, 0x0156, 0x0157, 0x0162, 0x0163}

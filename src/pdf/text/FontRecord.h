@@ -18,4 +18,5 @@ struct FontRecord {
     // The name the font object was registered under (the resource name without the document's
     // tag), and so the one the content names: unique among the records of the document.
     std::string Name;
+    int Object = 0;  // the number of its font object
 };

@@ -117,8 +117,9 @@ std::string Marlpen::FontResourceName(const std::string& full) const {
 
 int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int length1,
                              const std::string& descriptor) {
-    const FontRecord& r = m_Fonts[static_cast<std::size_t>(m_FontCount)];
+    FontRecord& r = m_Fonts[static_cast<std::size_t>(m_FontCount)];
     const int n = OpenObj(0);
+    r.Object = n;
     m_FontResources += "/" + m_NameTag + name + " " + std::to_string(n) + " 0 R ";
     // A TrueType font's own name may hold any byte: it is written as a PDF name.
     const std::string baseFont = pdf::NameText(r.BaseFont);

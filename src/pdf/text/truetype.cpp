@@ -82,6 +82,11 @@ public:
     explicit FontFileReader(std::string_view file) : r_(file) {}
 
     bool Read(FontMetrics& m, Refusal& why) {
+        // A collection opens with its own header and a list of fonts instead of the tables.
+        if (r_.Has(0, 4) && r_.Bytes(0, 4) == "ttcf") {
+            why = {5, "Invalid procedure call or argument: font collections (.ttc) are not supported"};
+            return false;
+        }
         if (!Directory(why) || !Scale(why) || !Metrics(m, why) || !CharacterMap(m, why) || !Widths(m, why) ||
             !Name(m, why))
             return false;

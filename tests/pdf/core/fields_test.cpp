@@ -220,5 +220,62 @@ TEST_F(FieldsTest, CheckBoxesAndRadioButtonsShowTheirState) {
     }
 }
 
+// A push button shows its background, border and caption in every reader: it carries its own
+// appearance, which the readers that draw no field of their own (Ghostscript, which would say
+// the field has none) paint.
+TEST_F(FieldsTest, PushButtonsShowTheirCaption) {
+    struct Case {
+        const char* name;
+        float size;
+        std::int32_t options;
+        bool protect = false;
+    };
+    const Case cases[] = {
+        {"caption at 14 points", 14, 0},
+        {"automatic size, border 2", 14, 0x2000 | 0x8000},
+        {"without border and background", 14, 0x4 | 0x4000},
+        {"protected", 14, 0, true},
+    };
+    const bool mupdf = MupdfPresent();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "c:\\bottone" + std::to_string(++k) + ".pdf";
+        Marlpen& pdf = writer();
+        pdf.BeginDoc(name);
+        if (c.protect) pdf.SetProtection(4, "padrone", "");
+        pdf.BeginPage();
+        pdf.SetFont("Helvetica", c.size, 1);
+        pdf.SetColorFill("#C0C0C0");
+        pdf.DrawField("Btn", 5, 100, 100, 120, 40, "INVIA", "this.submitForm();", "", c.options);
+        pdf.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        EXPECT_EQ(QpdfJsonQuery(file,
+                                "w = obj(doc['acroform']['fields'][0]['object'])\n"
+                                "print(w['/FT'], '/N' in w['/AP'])\n"),
+                  "/Btn True\n");
+        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
+        if (mupdf) readers.push_back(Reader::mupdf);
+        for (const Reader reader : readers) {
+            SCOPED_TRACE(ReaderName(reader));
+            // The caption, in the middle of the box; the background beside it, inside the border.
+            EXPECT_LT(Darkest(file, 1, 130, 108, 60, 24, reader), 100);
+            const int beside = Darkest(file, 1, 104, 104, 8, 32, reader);
+            if (c.options & 0x4) {
+                EXPECT_GT(beside, 250);
+            } else {
+                EXPECT_NEAR(beside, 192, 8);
+            }
+            if (c.options & 0x4000) {
+                EXPECT_GT(Darkest(file, 1, 100, 110, 1, 20, reader), 250);
+            } else {
+                EXPECT_LT(Darkest(file, 1, 100, 110, 1, 20, reader), 100);  // the left border
+            }
+            EXPECT_GT(Darkest(file, 1, 60, 60, 30, 30, reader), 250);  // nothing outside
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pdf_test

@@ -132,6 +132,10 @@ std::string QpdfFilteredStreamData(const std::string& hostPath, int n) {
     return r.output;
 }
 
+bool MupdfPresent() {
+    return RunProgram({"mutool", "-v"}, false).exitCode == 0;
+}
+
 int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height, Reader reader) {
     const std::string page = std::to_string(p);
     std::string picture;
@@ -140,6 +144,14 @@ int Darkest(const std::string& hostPath, int p, int left, int top, int width, in
             RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", page, "-l", page, hostPath}, false);
         EXPECT_EQ(r.exitCode, 0);
         picture = r.output;
+    } else if (reader == Reader::mupdf) {
+        const std::string out = hostPath + ".mupdf.pgm";
+        // mutool chats on standard error of what its build lacks (colour management).
+        const ProgramResult r =
+            RunProgram({"mutool", "draw", "-q", "-r", "72", "-c", "gray", "-o", out, hostPath, page}, false);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream in(out, std::ios::binary);
+        picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
         const std::string out = hostPath + ".ghostscript.pgm";
         const ProgramResult r =

@@ -126,11 +126,13 @@ std::vector<std::string> QpdfPageObjects(const std::string& hostPath);
 std::string QpdfStreamData(const std::string& hostPath, int n);
 // The bytes of stream object n with every filter undone, as qpdf decodes them.
 std::string QpdfFilteredStreamData(const std::string& hostPath, int n);
-// The readers that paint a page: poppler's pdftoppm and Ghostscript.
-enum class Reader { poppler, ghostscript };
+// The readers that paint a page: poppler's pdftoppm, Ghostscript and mupdf's mutool.
+enum class Reader { poppler, ghostscript, mupdf };
 inline const char* ReaderName(Reader r) {
-    return r == Reader::poppler ? "poppler" : "Ghostscript";
+    return r == Reader::poppler ? "poppler" : r == Reader::ghostscript ? "Ghostscript" : "mupdf";
 }
+// Whether mupdf's mutool (Debian's mupdf-tools) is on this machine.
+bool MupdfPresent();
 // The darkest grey, 0 black to 255 white, of the rectangle left, top, width, height (pixels from
 // the top-left corner at 72 dpi, one a point) of page p as the reader paints it; -1 without a
 // picture. Fails the test when Ghostscript has anything to say about the page (an error it drew

@@ -262,6 +262,54 @@ TEST_F(ProtectionTest, PasswordsAsTheHandlerTakesThem) {
     }
 }
 
+// Passwords with the euro sign and the curly quotes (bytes 0x80 to 0x9F of Windows-1252), typed
+// into mupdf, open the document as they open the one qpdf protects with the same passwords; and
+// qpdf finds in both the same user password.
+TEST_F(ProtectionTest, PasswordsWithTheEuroAndTheQuotesOpenAsInQpdfsDocument) {
+    const std::string user = "prezzo\x80", owner =
+                                               "\x93"
+                                               "Capo\x94\x80";
+    const std::string typedUser = "prezzo€", typedOwner = "“Capo”€";
+    Marlpen& plain = writer();
+    Document(plain, "c:\\plain.pdf", 0, "", "", false);
+    const bool mupdf = MupdfPresent();
+    for (const int bits : {40, 128}) {
+        SCOPED_TRACE(bits);
+        const std::string reference = hostPath("c:\\reference.pdf");
+        std::vector<std::string> encrypt = {"qpdf",     "--allow-weak-crypto", "--encrypt", typedUser,
+                                            typedOwner, std::to_string(bits)};
+        if (bits == 128) encrypt.push_back("--use-aes=n");
+        for (const std::string& arg : {std::string("--"), hostPath("c:\\plain.pdf"), reference})
+            encrypt.push_back(arg);
+        ASSERT_EQ(RunProgram(encrypt).exitCode, 0);
+        Marlpen& pdf = writer();
+        Document(pdf, "c:\\x.pdf", bits == 128 ? 4096 + 4 : 4, owner, user);
+        const std::string ours = hostPath("c:\\x.pdf");
+
+        const auto userPassword = [&](const std::string& file) {
+            const ProgramResult r =
+                RunProgram({"qpdf", "--show-encryption", "--password=" + typedOwner, file});
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_NE(r.output.find("Supplied password is owner password"), std::string::npos) << r.output;
+            return Field(r.output, "User password");
+        };
+        EXPECT_EQ(userPassword(ours), userPassword(reference));
+
+        if (!mupdf) continue;
+        for (const std::string& typed : {typedUser, typedOwner}) {
+            SCOPED_TRACE(typed);
+            const auto opens = [&](const std::string& file) {
+                return RunProgram({"mutool", "draw", "-q", "-p", typed, "-o", file + ".ppm", file, "1"},
+                                  false)
+                           .exitCode == 0;
+            };
+            EXPECT_TRUE(opens(reference));
+            EXPECT_TRUE(opens(ours));
+        }
+    }
+    if (!mupdf) GTEST_SKIP() << "mupdf (mupdf-tools) is not installed: the passwords were not typed into it";
+}
+
 TEST_F(ProtectionTest, ObjectKeyOfObjectFiveInRevisionTwo) {
     Marlpen& pdf = writer();
     MarlpenAccess w(pdf);

@@ -1,6 +1,7 @@
 // Units, numbers, paper, margins and view settings.
 
 #include <bit>
+#include <limits>
 
 #include "pdf_fixture.h"
 
@@ -149,6 +150,56 @@ TEST_F(UnitsTest, UserPaperSizeIsInUserUnits) {
     EXPECT_FLOAT_EQ(w.state().m_PageWidth, 595.2756f);
     EXPECT_FLOAT_EQ(w.state().m_PageHeight, 841.8898f);
     EXPECT_FLOAT_EQ(pdf.GetPageWidth(), 21);
+}
+
+// A page of 3 to 14,400 points a side is one the readers take; a size outside that is refused
+// with the error of a bad argument, and the pages keep the size they had.
+TEST_F(UnitsTest, UserPaperSizeOutsideWhatReadersTakeIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float width, height;
+        bool taken;
+    };
+    const Case cases[] = {
+        {3, 3, true},       {14400, 14400, true}, {3, 14400, true},    {1e6f, 1e6f, false},
+        {0, 0, false},      {0.1f, 0.1f, false},  {-100, -100, false}, {14401, 500, false},
+        {500, 2.9f, false}, {nan, 500, false},    {500, 1e6f, false},
+    };
+    Marlpen& pdf = writer();
+    pdf.BeginDoc("c:\\x.pdf");
+    for (const Case& c : cases) {
+        pdf.BeginPage();
+        pdf.SetPaperSize(255, 400, 300);
+        const int before = pdf.ErrNumber();
+        pdf.SetPaperSize(255, c.width, c.height);
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        if (c.taken) {
+            EXPECT_EQ(pdf.ErrNumber(), before);
+            EXPECT_EQ(pdf.GetPageWidth(), c.width);
+            EXPECT_EQ(pdf.GetPageHeight(), c.height);
+        } else {
+            EXPECT_EQ(pdf.ErrNumber(), 5);
+            EXPECT_EQ(pdf.ErrSource(), "Marlpen.SetPaperSize");
+            EXPECT_EQ(pdf.GetPageWidth(), 400);
+            EXPECT_EQ(pdf.GetPageHeight(), 300);
+        }
+        pdf.EndPage();
+    }
+    pdf.EndDoc();
+    const std::string file = hostPath("c:\\x.pdf");
+    ASSERT_TRUE(QpdfCheck(file));
+    const auto info = PdfInfo(file, {"-f", "1", "-l", std::to_string(std::size(cases))});
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i + 1);
+        std::string key = std::to_string(i + 1);
+        key = "Page " + std::string(4 - key.size(), ' ') + key + " size";
+        ASSERT_EQ(info.count(key), 1u);
+        const std::string size = c.taken ? std::to_string(static_cast<int>(c.width)) + " x " +
+                                               std::to_string(static_cast<int>(c.height)) + " pts"
+                                         : "400 x 300 pts";
+        EXPECT_EQ(info.at(key), size);
+    }
 }
 
 TEST_F(UnitsTest, PageSizeQueriesAreInUserUnitsWithOrWithoutMargins) {

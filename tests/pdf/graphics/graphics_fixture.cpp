@@ -52,10 +52,17 @@ std::array<int, 3> Picture::at(int x, int y) const {
 }
 
 Picture Paint(const std::string& hostPath, Reader reader) {
-    const std::string prefix = hostPath + (reader == Reader::poppler ? ".painted" : ".ghostscript");
+    const std::string prefix = hostPath + (reader == Reader::poppler       ? ".painted"
+                                           : reader == Reader::ghostscript ? ".ghostscript"
+                                                                           : ".mupdf");
     if (reader == Reader::poppler) {
         const ProgramResult r =
             RunProgram({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", hostPath, prefix});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+    } else if (reader == Reader::mupdf) {
+        // mutool chats on standard error of what its build lacks (colour management).
+        const ProgramResult r = RunProgram(
+            {"mutool", "draw", "-q", "-r", "72", "-c", "rgb", "-o", prefix + ".ppm", hostPath, "1"}, false);
         EXPECT_EQ(r.exitCode, 0) << r.output;
     } else {
         const ProgramResult r =

@@ -128,8 +128,25 @@ TEST_F(SpacesTest, NestedSpacesGiveTheStateBack) {
 
     // An unpaired end closes nothing of the writer's own.
     pdf.EndSpace();
-    EXPECT_EQ(Lines(), (LineList{"Q"}));
+    EXPECT_EQ(Lines(), LineList{});
     EXPECT_EQ(w.state().m_CurrentX, 10);
+}
+
+// An end with no space open writes nothing, so that the page restores no state it did not save:
+// poppler paints it without a word.
+TEST_F(SpacesTest, AnEndWithNoSpaceOpenWritesNothing) {
+    pdf.EndSpace();
+    pdf.BeginSpace(10, 10);
+    pdf.DrawRect(0, 0, 5, 5, 1);
+    pdf.EndSpace();
+    pdf.EndSpace();
+    const LineList lines = Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "q"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Q"), 1);
+    pdf.EndDoc();
+    const ProgramResult r = RunProgram({"pdftoppm", "-r", "10", path(), path() + ".painted"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "");
 }
 
 TEST_F(SpacesTest, WithoutAnyContentTheStateStillMoves) {

@@ -215,10 +215,11 @@ TEST(Differences, ChosenNames) {
         {1252, " /macron "},
         {1252, " /mu /paragraph "},
         {1252, " /tilde /trademark "},
-        {1253, " /Delta "},
-        {1253, " /Omega "},
-        {1253, " /mu /nu "},
-        {1253, " /sigma1 "},
+        {1253, " /uni0394 "},  // delta, omega, mu and final sigma as every reader maps them
+        {1253, " /uni03A9 "},
+        {1253, " /uni03BC /nu "},
+        {1253, " /uni03C2 "},
+        {1253, " /tonos /mu "},  // the micro sign
         {1253, " /dieresistonos /Alphatonos "},
         {1253, " /afii00208 "},
         {1251, " /afii61352 "},

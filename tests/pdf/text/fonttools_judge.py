@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """fontTools as the judge of the TrueType fonts the PDF writer embeds.
 
-  fonttools_judge.py fonts DIR    writes the small fonts of the tests into DIR
+  fonttools_judge.py fonts DIR    writes the small fonts of the tests into DIR (and a collection
+                                  of two of them, pair.ttc)
   fonttools_judge.py trimmed SRC DST
                                   writes a copy of the font SRC whose Windows Unicode character map
                                   is a trimmed table (format 6) of the codes up to U+7FFF
@@ -36,7 +37,7 @@ import sys
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTCollection, TTFont
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
 
@@ -199,6 +200,10 @@ def fonts(folder):
     font = TTFont(folder + "/plain.ttf")
     del font["post"]
     font.save(folder + "/nopost.ttf")
+    # A font collection of two faces.
+    collection = TTCollection()
+    collection.fonts = [TTFont(folder + "/plain.ttf"), TTFont(folder + "/sample.ttf")]
+    collection.save(folder + "/pair.ttc")
     # Cut one byte before the end of the table that ends last.
     data = open(folder + "/plain.ttf", "rb").read()
     font = TTFont(folder + "/plain.ttf")

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "giudici.h"
+#include "graphics_fixture.h"
+#include "platform/cp1252.h"
 #include "text_fixture.h"
 
 namespace pdf_test {
@@ -64,10 +66,10 @@ TEST_F(JudgesTest, PdfToTextReadsTheLettersOfEachCodePage) {
          "\xCF\xF0\xE8\xE2\xE5\xF2 \xB9"
          "5",
          "Привет №5"},
-        // Greek without the three letters that take the names of their look-alikes (Delta, Omega,
-        // mu), which a reader maps to the increment, ohm and micro signs; a letter repeated in a
-        // word stands apart from the first, at the width the font's record gives it.
+        // Greek; a letter repeated in a word stands apart from the first, at the width the font's
+        // record gives it.
         {"Arial", 161, "\xC8\xE5\xFC\xF2 \xA2\xE3\xE9\xEF\xF2 \xE1\xEB\xE1\xEB\xE1", "Θεός Άγιος αλαλα"},
+        {"Arial", 161, "\xC4\xE5\xEB\xF4\xE1 \xD9\xEC\xDD\xE3\xE1\xF2", "Δελτα Ωμέγας"},
         {"Arial", 162, "\xD0\xF0\xDD\xFD\xDE\xFE", "ĞğİıŞş"},
         {"Arial", 186, "\xC0\xE0\xCC\xEC\xDE\xFE", "ĄąĢģŽž"},
     };
@@ -151,6 +153,74 @@ TEST_F(JudgesTest, EachLineEndsWhereTheFontsRecordMeasuredIt) {
         EXPECT_NEAR(words[i].xMax, 50 + widths[i], 0.05) << "poppler";
         EXPECT_NEAR(spans[i].first, 50, 1);
         EXPECT_NEAR(spans[i].second, 50 + widths[i], 1) << "Ghostscript";
+    }
+}
+
+// Every Greek letter and accent of code page 1253, each in a cell of its own, is painted by each
+// reader in the standard fonts and read back as that letter (the capital delta and omega, the
+// small mu and final sigma too, not the increment, ohm and micro signs).
+TEST_F(JudgesTest, EachReaderDrawsAndReadsEveryGreekLetter) {
+    const std::string bytes =
+        "\xA1\xA2\xB4\xB8\xB9\xBA\xBC\xBE\xBF\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE"
+        "\xCF\xD0\xD1\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7"
+        "\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE";
+    const std::u32string letters = U"΅Ά΄ΈΉΊΌΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώ";
+    ASSERT_EQ(bytes.size(), letters.size());
+    const bool mupdf = MupdfPresent();
+    for (const char* family : {"Arial", "Times", "CourierNew"}) {
+        SCOPED_TRACE(family);
+        const std::string name = std::string("c:\\greek-") + family + ".pdf";
+        Marlpen& doc = writer();
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetFont(family, 20, 0, 161);
+        const auto cell = [](std::size_t i) {
+            return std::pair<int, int>(30 + 40 * (i % 12), 40 + 40 * (i / 12));
+        };
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            doc.DrawText(static_cast<float>(cell(i).first), static_cast<float>(cell(i).second),
+                         bytes.substr(i, 1));
+        doc.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+
+        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
+        if (mupdf) readers.push_back(Reader::mupdf);
+        for (Reader reader : readers) {
+            SCOPED_TRACE(ReaderName(reader));
+            const Picture p = Paint(file, reader);
+            ASSERT_GT(p.width, 0);
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                const auto [x, y] = cell(i);
+                int darkest = 255;
+                for (int v = y - 20; v <= y + 6; ++v)
+                    for (int u = x - 2; u <= x + 30; ++u) darkest = std::min(darkest, p.at(u, v)[0]);
+                EXPECT_LT(darkest, 128)
+                    << "nothing painted for byte " << static_cast<int>(static_cast<unsigned char>(bytes[i]));
+            }
+        }
+
+        // The letters each reader extracts, whatever order it reads the cells in.
+        std::vector<std::pair<const char*, ProgramResult>> texts = {
+            {"poppler", RunProgram({"pdftotext", "-enc", "UTF-8", file, "-"})},
+            {"Ghostscript", RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
+                                        "-sOutputFile=-", file})},
+        };
+        if (mupdf) texts.push_back({"mupdf", RunProgram({"mutool", "draw", "-q", "-F", "txt", file}, false)});
+        std::u32string expected = letters;
+        std::sort(expected.begin(), expected.end());
+        for (const auto& [reader, r] : texts) {
+            SCOPED_TRACE(reader);
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            std::u32string read;
+            for (std::size_t at = 0; at < r.output.size();) {
+                std::int32_t c = 0;
+                at += platform::cp1252::decodeUtf8(r.output, at, c);
+                if (c > 0x7F) read += static_cast<char32_t>(c);
+            }
+            std::sort(read.begin(), read.end());
+            EXPECT_EQ(read, expected);
+        }
     }
 }
 

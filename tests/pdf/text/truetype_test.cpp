@@ -400,6 +400,19 @@ TEST_F(TrueTypeTest, FontsThatCannotBeReadAddNothing) {
     EXPECT_EQ(c.state().m_FontCount, 0);
 }
 
+// A font collection is refused as such, not for a table its header cannot have.
+TEST_F(TrueTypeTest, AFontCollectionIsRefused) {
+    const int objects = w.state().m_ObjectCount;
+    EXPECT_EQ(pdf.AddFont("c:\\fonts\\pair.ttc", "Pair"), "");
+    EXPECT_EQ(pdf.ErrNumber(), 5);
+    EXPECT_EQ(pdf.ErrSource(), "Marlpen.AddFont");
+    EXPECT_EQ(pdf.ErrDescription(),
+              "Invalid procedure call or argument: font collections (.ttc) are not supported - "
+              "c:\\fonts\\pair.ttc");
+    EXPECT_EQ(w.state().m_FontCount, 0);
+    EXPECT_EQ(w.state().m_ObjectCount, objects);
+}
+
 // The same alias twice: two fonts, each object under a resource name of its own; SetFont selects
 // the first.
 TEST_F(TrueTypeTest, AnAliasAddedTwiceGetsASecondResourceName) {

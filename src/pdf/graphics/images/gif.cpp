@@ -102,6 +102,68 @@ private:
     unsigned char* row_ = nullptr;
 };
 
+// Sets the pixels of the canvas that lie outside the frame at left, top of width x height to
+// index v.
+void FillOutside(Raster& canvas, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+                 int v) {
+    const int depth = canvas.bits;
+    const std::int64_t rowBytes = (canvas.width * static_cast<std::int64_t>(depth) + 7) / 8;
+    const int perByte = 8 / depth;
+    unsigned char whole = 0;  // a byte of v in every pixel
+    for (int p = 0; p < perByte; ++p) whole = static_cast<unsigned char>(whole << depth | v);
+    const auto set = [&](unsigned char* row, std::int64_t x) {
+        const int shift = 8 - depth * (static_cast<int>(x % perByte) + 1);
+        const unsigned keep = (1u << depth) - 1;
+        unsigned char& b = row[x / perByte];
+        b = static_cast<unsigned char>((b & ~(keep << shift)) | static_cast<unsigned>(v) << shift);
+    };
+    for (std::int64_t y = 0; y < canvas.height; ++y) {
+        unsigned char* row =
+            reinterpret_cast<unsigned char*>(canvas.samples.data()) + (canvas.height - 1 - y) * rowBytes;
+        if (y < top || y >= top + height) {
+            std::memset(row, whole, static_cast<std::size_t>(rowBytes));
+            continue;
+        }
+        for (std::int64_t x = 0; x < std::min<std::int64_t>(left, canvas.width); ++x) set(row, x);
+        for (std::int64_t x = left + width; x < canvas.width; ++x) set(row, x);
+    }
+}
+
+// An index of an 8-bit canvas that no pixel of the frame at left, top of width x height uses, or
+// -1 when the frame uses all 256.
+int UnusedIndex(const Raster& canvas, std::int64_t left, std::int64_t top, std::int64_t width,
+                std::int64_t height) {
+    std::array<bool, 256> used{};
+    for (std::int64_t y = top; y < std::min<std::int64_t>(top + height, canvas.height); ++y) {
+        const unsigned char* row = reinterpret_cast<const unsigned char*>(canvas.samples.data()) +
+                                   (canvas.height - 1 - y) * canvas.width;
+        for (std::int64_t x = left; x < std::min<std::int64_t>(left + width, canvas.width); ++x)
+            used[row[x]] = true;
+    }
+    for (int v = 0; v < 256; ++v)
+        if (!used[static_cast<std::size_t>(v)]) return v;
+    return -1;
+}
+
+// The entry of a palette nearest to a colour (red, green, blue bytes).
+int NearestEntry(const std::string& palette, std::string_view colour) {
+    int best = 0;
+    long bestDistance = -1;
+    for (std::size_t e = 0; e + 3 <= palette.size(); e += 3) {
+        long d = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const long diff = static_cast<long>(static_cast<unsigned char>(palette[e + c])) -
+                              static_cast<unsigned char>(colour[c]);
+            d += diff * diff;
+        }
+        if (bestDistance < 0 || d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(e / 3);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 int DecodeGif(std::string_view data, int frame, Raster& out) {
@@ -113,17 +175,20 @@ int DecodeGif(std::string_view data, int frame, Raster& out) {
     const std::int64_t width = r.NextLittleEndian(2);
     const std::int64_t height = r.NextLittleEndian(2);
     const int flags = r.NextByte();
-    r.Skip(2);  // the background index and the aspect ratio play no part
+    const int background = r.NextByte();
+    r.Skip(1);  // the aspect ratio plays no part
     if (r.Failed()) return r.Error();
     if (width == 0 || height == 0) return invalidFormatError;
 
     // A colour table of 2^n entries, as a palette of 2^depth entries (the rest black).
     struct Table {
         int depth = 0;  // 0: none
+        int entries = 0;
         std::string palette;
     };
     const auto readTable = [&](int n, Table& t) {
         t.depth = DepthOf(n);
+        t.entries = 1 << n;
         t.palette.assign(3u << t.depth, '\0');
         const std::string_view bytes = r.NextBytes(3 * (std::int64_t{1} << n));
         bytes.copy(t.palette.data(), bytes.size());
@@ -178,19 +243,42 @@ int DecodeGif(std::string_view data, int frame, Raster& out) {
         const Table& table = (frameFlags & 0x80) ? local : global;
         if (table.depth == 0) return invalidFormatError;  // no colour table at all
         if (m < 1 || m > 8) return invalidFormatError;
-        if (RasterBytes(width, height, table.depth) < 0) return outOfMemoryError;
+        // A transparent index beyond the table belongs to no pixel.
+        int hidden = frameTransparent >= 0 && frameTransparent < (1 << table.depth) ? frameTransparent : -1;
+        // The screen around a frame smaller than it shows no colour of the frame's: the canvas
+        // there takes an index the mask hides, so that what lies beneath shows through. That is
+        // the transparent index when the frame has one, else the first entry past its table. Such
+        // a canvas has 8 bits an index, the depth at which every reader (mupdf too) honours the
+        // mask, and room for the entry past any table of fewer than 256 colours.
+        const bool uncovered = left > 0 || top > 0 || left + w < width || top + h < height;
+        const int depth = uncovered ? 8 : table.depth;
+        if (uncovered && hidden < 0 && table.entries < 256) hidden = table.entries;
+        if (RasterBytes(width, height, depth) < 0) return outOfMemoryError;
         out.width = static_cast<std::int32_t>(width);
         out.height = static_cast<std::int32_t>(height);
-        out.bits = table.depth;
+        out.bits = depth;
         out.palette = table.palette;
-        out.samples.assign(static_cast<std::size_t>(RasterBytes(width, height, table.depth)), '\0');
-        // A transparent index beyond the table belongs to no pixel.
-        if (frameTransparent >= 0 && frameTransparent < (1 << table.depth))
-            out.mask = MaskText({frameTransparent, frameTransparent});
+        out.palette.resize(3u << depth, '\0');
+        out.samples.assign(static_cast<std::size_t>(RasterBytes(width, height, depth)), '\0');
         if (w > 0 && h > 0) {
             Placement placement(out, left, top, w, h, (frameFlags & 0x40) != 0);
             DecodeGifLzw(gathered, m, placement);
         }
+        if (uncovered) {
+            // A frame of 256 colours without a transparent one: an index it does not use; when it
+            // uses every one, the colour nearest the screen's background, unmasked.
+            int outside = hidden;
+            if (outside < 0) outside = UnusedIndex(out, left, top, w, h);
+            if (outside >= 0)
+                hidden = outside;
+            else if (global.depth > 0 && background < global.entries)
+                outside =
+                    NearestEntry(out.palette, std::string_view(global.palette).substr(3u * background, 3));
+            else
+                outside = 0;
+            FillOutside(out, left, top, w, h, outside);
+        }
+        if (hidden >= 0) out.mask = MaskText({hidden, hidden});
         decoded = true;
         // The frames after it are of no interest: the walk to the trailer stops here.
         break;

@@ -3,6 +3,9 @@
 // Pillow's decode of the file), by pdftoppm (the page shows each picture upright) and by qpdf; the
 // placement of bottom-up rows, the colour-key masks, frames, and files that give no image.
 
+#include <array>
+#include <sstream>
+
 #include "image_fixture.h"
 #include "images_fixture.h"
 
@@ -244,6 +247,127 @@ TEST_F(RasterLoaderTest, TheTransparentIndexLeavesThePageShowing) {
                      {RasterFixtures::Path("transparent.gif"), expected}),
               "True\n");
     EXPECT_EQ(PaintedSame(path(), expected, 0, 0), "same");
+}
+
+// A GIF of a 40 x 30 screen whose one 10 x 10 frame at 15, 10 is all index 0 (LZW codes of
+// m = 2, a clear code before each index so that the width stays 3 bits), with the global table
+// `global` (2 colours, or 256 when it holds 768 bytes), the frame's own table `local` (none when
+// empty) and, when transparent >= 0, a control extension that makes that index transparent.
+std::string SmallFrameGif(const std::string& global, const std::string& local, int transparent) {
+    const auto le = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+    const auto tableFlags = [](const std::string& table) { return table.size() == 768 ? 0x87 : 0x80; };
+    std::string gif = "GIF89a" + le(40) + le(30);
+    gif += {static_cast<char>(tableFlags(global)), 0, 0};
+    gif += global;
+    if (transparent >= 0) gif += {'\x21', '\xF9', 4, 1, 0, 0, static_cast<char>(transparent), 0};
+    gif += "," + le(15) + le(10) + le(10) + le(10);
+    gif += static_cast<char>(local.empty() ? 0 : tableFlags(local));
+    gif += local;
+    std::string codes;
+    std::uint32_t bits = 0;
+    int held = 0;
+    const auto put = [&](int code) {
+        bits |= static_cast<std::uint32_t>(code) << held;
+        for (held += 3; held >= 8; held -= 8, bits >>= 8) codes += static_cast<char>(bits & 0xFF);
+    };
+    for (int i = 0; i < 100; ++i) {
+        put(4);
+        put(0);
+    }
+    put(5);
+    if (held > 0) codes += static_cast<char>(bits & 0xFF);
+    gif += '\x02';
+    for (std::size_t i = 0; i < codes.size(); i += 255) {
+        const std::string block = codes.substr(i, 255);
+        gif += static_cast<char>(block.size()) + block;
+    }
+    return gif + std::string(1, '\0') + ";";
+}
+
+// Around a frame smaller than the GIF's screen the page shows through: each reader paints the
+// frame as Pillow decodes it, where Pillow says the frame lies, and nothing of it elsewhere (never
+// the colour of the frame's index 0), whatever the tables and the transparent index.
+TEST_F(RasterLoaderTest, AroundAFrameSmallerThanTheScreenThePageShows) {
+    const std::string redGreen("\xFF\0\0\0\xFF\0", 6), blueBlack("\0\0\xFF\0\0\0", 6);
+    std::string grey256;
+    for (int i = 0; i < 256; ++i) grey256 += std::string(3, static_cast<char>(i));
+    Convert({"-size", "10x10", "xc:blue", "-set", "page", "40x30+15+10", "-background", "red",
+             hostPath("c:\\img\\magick.gif")});
+    const struct {
+        const char* name;
+        std::string gif;
+    } cases[] = {
+        {"magick.gif", bytes("c:\\img\\magick.gif")},
+        {"local.gif", SmallFrameGif(redGreen, blueBlack, -1)},
+        {"global.gif", SmallFrameGif(blueBlack, "", -1)},
+        {"transparent.gif", SmallFrameGif(redGreen, blueBlack, 1)},
+        {"grey256.gif", SmallFrameGif(grey256, "", -1)},
+    };
+    // Pillow's decode of the frame, on a page of the colour beneath it: the frame's box as Pillow
+    // reads it from the file, its pixels within (those of the transparent index showing the page).
+    constexpr const char* expectedProgram = R"(
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1])
+x0, y0, x1, y1 = im.tile[0][1]
+frame = im.convert('RGBA')
+page = tuple(int(v) for v in sys.argv[2:5])
+out = Image.new('RGB', im.size, page)
+for y in range(y0, y1):
+    for x in range(x0, x1):
+        r, g, b, a = frame.getpixel((x, y))
+        out.putpixel((x, y), (r, g, b) if a else page)
+print(out.width, out.height, out.tobytes().hex())
+)";
+    const std::array<int, 3> page = {0, 128, 0};
+    const bool mupdf = MupdfPresent();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string gif = "c:\\img\\" + std::string(c.name);
+        a.scrivi(gif, c.gif);
+        std::istringstream printed(Python(expectedProgram, {hostPath(gif), "0", "128", "0"}));
+        int width = 0, height = 0;
+        std::string hex;
+        printed >> width >> height >> hex;
+        ASSERT_EQ(width, 40);
+        ASSERT_EQ(height, 30);
+        ASSERT_EQ(hex.size(), 6u * 40 * 30);
+
+        // Four points a pixel, over a green rectangle, at 20, 20.
+        Marlpen& doc = writer();
+        doc.BeginDoc(gif + ".pdf");
+        doc.BeginPage();
+        doc.SetColorFill("#008000");
+        doc.DrawRect(0, 0, 300, 300, 5);
+        doc.DrawImage(gif, 20, 20, 160, 120);
+        EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+        doc.EndDoc();
+        const std::string file = hostPath(gif + ".pdf");
+        ASSERT_TRUE(QpdfCheck(file));
+        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
+        if (mupdf) readers.push_back(Reader::mupdf);
+        for (Reader reader : readers) {
+            SCOPED_TRACE(ReaderName(reader));
+            const Picture p = Paint(file, reader);
+            ASSERT_GT(p.width, 0);
+            int wrong = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const std::size_t at =
+                        6 * (static_cast<std::size_t>(y) * 40 + static_cast<std::size_t>(x));
+                    const std::array<int, 3> expected = {std::stoi(hex.substr(at, 2), nullptr, 16),
+                                                         std::stoi(hex.substr(at + 2, 2), nullptr, 16),
+                                                         std::stoi(hex.substr(at + 4, 2), nullptr, 16)};
+                    if (wrong < 3 && !Near(p.at(20 + 4 * x + 2, 20 + 4 * y + 2), expected)) {
+                        ADD_FAILURE() << "pixel " << x << ", " << y << ": "
+                                      << Near(p.at(20 + 4 * x + 2, 20 + 4 * y + 2), expected).message();
+                        ++wrong;
+                    }
+                }
+            // The page beneath shows at the corners of the screen.
+            EXPECT_TRUE(Near(p.at(22, 22), page));
+        }
+    }
 }
 
 TEST_F(RasterLoaderTest, FilesThatGiveNoImageWriteNothingAndSayWhy) {

@@ -413,12 +413,48 @@ std::string Literals(std::initializer_list<int> indexes) {
 }
 
 TEST(GifDecoder, AFrameSmallerThanTheScreenLandsAtItsPlace) {
-    // A 2 x 2 frame at (1, 1) of indexes 1 2 / 3 1; the rest of the screen is index 0.
+    // A 2 x 2 frame at (1, 1) of indexes 1 2 / 3, its last pixel never delivered; the rest of the
+    // screen takes index 4, the first past the frame's table of four, which the mask hides, at 8
+    // bits an index.
     Raster r;
     ASSERT_EQ(pdf::images::DecodeGif(Gif(Frame(1, 1, 2, 2, 0, 2, Literals({1, 2, 3}))), 1, r), 0);
-    EXPECT_EQ(r.bits, 2);
-    // Bottom row first, one byte a row: row 2 "0 3 0 0", row 1 "0 1 2 0", row 0 all 0.
-    EXPECT_EQ(r.samples, Bytes({0b00110000, 0b00011000, 0}));
+    EXPECT_EQ(r.bits, 8);
+    EXPECT_EQ(r.mask, "4 4 ");
+    EXPECT_EQ(r.palette.size(), 768u);
+    // Bottom row first: row 2 "4 3 0 4", row 1 "4 1 2 4", row 0 all 4.
+    EXPECT_EQ(r.samples, Bytes({4, 3, 0, 4, 4, 1, 2, 4, 4, 4, 4, 4}));
+}
+
+// A frame that uses all 256 colours and none of them transparent leaves no index to hide the
+// screen around it: there the canvas takes the screen's background colour, unmasked.
+TEST(GifDecoder, AroundAFrameOfAllTheColoursTheScreenHasItsBackground) {
+    const std::string whole = RasterFixtures::Bytes("fulltable.gif");  // 160 x 120, 256 colours
+    Raster frame;
+    ASSERT_EQ(pdf::images::DecodeGif(whole, 1, frame), 0);
+    // The same frame at 5, 5 on a screen of 170 x 130 whose background is entry 7.
+    std::string gif = whole;
+    gif.replace(6, 4, LE({{170, 2}, {130, 2}}));
+    gif[11] = 7;
+    ASSERT_EQ(gif[13 + 768], ',');
+    gif.replace(13 + 768 + 1, 4, LE({{5, 2}, {5, 2}}));
+    Raster r;
+    ASSERT_EQ(pdf::images::DecodeGif(gif, 1, r), 0);
+    EXPECT_EQ(r.bits, 8);
+    EXPECT_EQ(r.mask, "");
+    const Rgb framed = Expand(frame), shown = Expand(r);
+    const std::string background = whole.substr(13 + 3 * 7, 3);
+    int wrong = 0;
+    for (int y = 0; y < 130 && wrong < 3; ++y)
+        for (int x = 0; x < 170 && wrong < 3; ++x) {
+            const bool inside = x >= 5 && x < 165 && y >= 5 && y < 125;
+            const std::string expected =
+                inside ? framed.rgb.substr(3 * (static_cast<std::size_t>(y - 5) * 160 + (x - 5)), 3)
+                       : background;
+            if (shown.rgb.substr(3 * (static_cast<std::size_t>(y) * 170 + x), 3) != expected) {
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+                ++wrong;
+            }
+        }
 }
 
 TEST(GifDecoder, ATwoColourRowOfTenPixelsTakesTwoBytes) {
@@ -437,8 +473,8 @@ TEST(GifDecoder, ExtensionsOfEveryLabelArePassedOverWhole) {
                                Bytes({0x21, 0xFE, 2, 'h', 'i', 0, 0, 0}) +
                                Frame(0, 0, 3, 1, 0, 2, Literals({3, 2, 1}));
     Raster r;
-    ASSERT_EQ(pdf::images::DecodeGif(Gif(blocks), 1, r), 0);
-    EXPECT_EQ(static_cast<unsigned char>(r.samples.back()), 0b11100100);  // the top row: 3 2 1 0
+    ASSERT_EQ(pdf::images::DecodeGif(Gif(blocks, 3, 1), 1, r), 0);
+    EXPECT_EQ(r.samples, Bytes({0b11100100}));  // the one row: 3 2 1
 }
 
 TEST(GifDecoder, DamagedFilesGiveNoRaster) {
