@@ -40,8 +40,8 @@ bool dataValida(std::string_view ggmmaaaa) {
 }
 
 bool dataAssente(std::string_view campo) {
-    const std::string t = trim(campo);
-    return t.empty() || t == "00000000";
+    if (std::all_of(campo.begin(), campo.end(), [](char c) { return c == ' ' || c == '\0'; })) return true;
+    return trim(campo) == "00000000";
 }
 
 std::optional<std::string> leggiData(std::string_view testo) {

@@ -19,7 +19,8 @@ inline constexpr int caratteriDataDigitata = 10;
 // 9999.
 bool dataValida(std::string_view ggmmaaaa);
 
-// Whether a field holds no date: blanks only, or the eight zeros of a date missing.
+// Whether a field holds no date: blanks only, NUL characters only (a field never written), or the
+// eight zeros of a date missing.
 bool dataAssente(std::string_view campo);
 
 // A date as a clerk types it (blanks around it do not count), in the form the records keep: a

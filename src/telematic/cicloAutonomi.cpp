@@ -51,7 +51,7 @@ bool inUso(Ciclo& c) {
 std::string dataNonCertificabile(const std::vector<std::string>& campo, long long n) {
     const CampoData* d = primaDataNonValida(dateAutonomo, campo);
     if (!d) return "";
-    return "Percipiente " + trim(campo[2] + " " + campo[3]) + " del " + recordArchivio(n) + ", " +
+    return "Percipiente " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " + recordArchivio(n) + ", " +
            dataNonValida(d->nome, campo[static_cast<std::size_t>(d->numero)]);
 }
 

@@ -79,8 +79,8 @@ bool conNascita(const Ciclo& c) {
 std::string dataNonCertificabile(const Serie& campo, long long n) {
     const CampoData* d = primaDataNonValida(dateDipendente, campo);
     if (!d) return "";
-    return "Dipendente " + trim(std::string(campo[2]) + " " + std::string(campo[3])) + " del " +
-           recordArchivio(n) + ", " + dataNonValida(d->nome, campo[d->numero]);
+    return "Dipendente " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " + recordArchivio(n) + ", " +
+           dataNonValida(d->nome, campo[d->numero]);
 }
 
 // One certification of the employee just unpacked: record D, then, unless the supply cancels it,

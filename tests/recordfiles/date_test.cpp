@@ -45,6 +45,8 @@ TEST(Date, TheClerksFormsAreKeptAsGgmmaaaa) {
 TEST(Date, AStoredFieldStandsAsADateOnlyInTheRecordsForm) {
     for (const char* buono : {"01022021", "29022020", "        ", "00000000", "", "29022000"})
         EXPECT_TRUE(dataMemorizzabile(buono)) << buono;
+    EXPECT_TRUE(dataMemorizzabile(std::string(8, '\0'))) << "a field never written";
+    EXPECT_FALSE(dataMemorizzabile(std::string("\0ROSSI\0\0", 8)));
     for (const char* cattivo :
          {"1/2/2021", "31022021", "29022021", "01132021", "29/02/20", "01-02-20", "abc"})
         EXPECT_FALSE(dataMemorizzabile(cattivo)) << cattivo;
