@@ -361,23 +361,24 @@ struct CasellaData {
     const char* file;
     std::size_t posto;
     const char* nome;
+    const char* digitata;  // 1 February 2021 as the clerk types it there
 };
 const CasellaData caselleData[] = {
-    {"bascu", "Tx", 26, "FCU7.020", 236, "Data Consegna CU"},
-    {"inter", "Tx", 22, "FCU7.020", 223, "Data impegno"},
-    {"anagrafica1", "Tx", 13, "DCU7.020", 1825, "Data iscrizione al fondo"},
-    {"anagrafica3", "Tx", 5, "ACU7.020", 66, "Data di nascita"},
-    {"datifiscali2", "Tx", 34, "DCU7.020", 6000 + 1825, "Data iscrizione al Fondo"},  // record 2
-    {"datibonus", "Tx", 1, "DCU7.020", 299, "Data inizio"},
-    {"REDAZ", "Tx", 25, "FCU7.020", 2400 + 247, "Data dell'Impegno"},  // record 3
-    {"rap770", "tx", 11, "FCU7.020", 2400 + 41, "Data apertura fallimento"},
+    {"bascu", "Tx", 26, "FCU7.020", 236, "Data Consegna CU", "1/2/2021"},
+    {"inter", "Tx", 22, "FCU7.020", 223, "Data impegno", "01/02/2021"},
+    {"anagrafica1", "Tx", 13, "DCU7.020", 1825, "Data iscrizione al fondo", "1.2.2021"},
+    {"anagrafica3", "Tx", 5, "ACU7.020", 66, "Data di nascita", "01022021"},
+    {"datifiscali2", "Tx", 34, "DCU7.020", 6000 + 1825, "Data iscrizione al Fondo", "1/2/2021"},  // record 2
+    {"datibonus", "Tx", 1, "DCU7.020", 299, "Data inizio", "1-2-2021"},
+    {"REDAZ", "Tx", 25, "FCU7.020", 2400 + 247, "Data dell'Impegno", "01-02-2021"},  // record 3
+    {"rap770", "tx", 11, "FCU7.020", 2400 + 41, "Data apertura fallimento", "1/2/2021"},
 };
 
 // A clerk in each date box: a day the calendar lacks, typed with slashes, is refused on Tab with a
 // box naming the box, the focus back in it and nothing written; 29 February of a leap year is
-// taken, as ggmmaaaa; a date typed 1/2/2021 and saved is in the file as 01022021. Before, the box
-// took every text and the save stored "1/2/2021" as typed (or cut a date to its first eight
-// characters, "29/02/20").
+// taken, as ggmmaaaa; 1 February 2021 typed and saved (1/2/2021, 01-02-2021, 1.2.2021) is in the
+// file as 01022021. Before, the box took every text and the save stored "1/2/2021" as typed (or
+// cut a date to its first eight characters, "29/02/20").
 TEST(PagineRecord, EveryDateBoxKeepsTheClerksDateAndRefusesADayOfNoCalendar) {
     for (const CasellaData& c : caselleData) {
         SCOPED_TRACE(c.finestra);
@@ -405,8 +406,8 @@ TEST(PagineRecord, EveryDateBoxKeepsTheClerksDateAndRefusesADayOfNoCalendar) {
                 EXPECT_NE(f.activeControl(), &box);
 
                 d.clickIn(box, 0.5);
-                d.type("1/2/2021");
-                EXPECT_EQ(box.text(), "1/2/2021");
+                d.type(c.digitata);
+                EXPECT_EQ(box.text(), c.digitata);
                 d.click("conferma");
                 EXPECT_EQ(box.text(), "01022021");
             },
