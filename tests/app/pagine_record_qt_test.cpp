@@ -131,7 +131,7 @@ struct Radice : Schermo {
                                                  {205, "10"},
                                                  {207, "12345678901"}});
             const std::string r2 = "$3" + std::string("6   ") + "4   " + "30  " + std::string(1186, ' ');
-            const std::string r3 = record(1200, {{2, "1"}, {30, "ROSSI"}}, '\0');
+            const std::string r3 = record(1200, {{2, "1"}, {3, "ROSSI"}}, '\0');
             scrivi(dati + "FCU" + cu + ".020", r1 + r2 + r3);
             std::string dipendenti;
             const char* cognomi[] = {"BIANCHI", "VERDI", "NERI", "DE LUCA", "MONTEMAGGIORE"};
