@@ -396,6 +396,14 @@ TEST(PagineRecord, EveryDateBoxKeepsTheClerksDateAndRefusesADayOfNoCalendar) {
                           std::vector<std::string>{std::string(c.nome) + ": data non valida (31/02/2021)"});
                 EXPECT_EQ(f.activeControl(), &box) << "the focus back in the box";
                 EXPECT_EQ(istantanea(r.root.path()), prima) << "nothing written";
+                // conferma from the box: leaving it is refused again, and the save that follows
+                // the same click stores nothing and shows no second box.
+                scatole.clear();
+                d.click("conferma");
+                EXPECT_EQ(scatole,
+                          std::vector<std::string>{std::string(c.nome) + ": data non valida (31/02/2021)"});
+                EXPECT_EQ(f.activeControl(), &box);
+                EXPECT_EQ(istantanea(r.root.path()), prima) << "nothing written";
 
                 scatole.clear();
                 d.key('A', ui::shift::Ctrl);
