@@ -49,7 +49,9 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
     // boxes' numbers, as Enter does.
     for (const BoxFiscale& b : d.boxes) {
         const int larghezza = larghezzaCampo(b.campo);
-        colloca(textBox(Tx, b.indice, b.etichetta, larghezza), b.riga, b.colonna, perCaratteri(larghezza));
+        ui::TextBox& box = textBox(Tx, b.indice, b.etichetta, larghezza);
+        colloca(box, b.riga, b.colonna, perCaratteri(larghezza));
+        casellaDelCampo(box, dateDipendente, b.campo);
     }
 
     // The band across the top: record number and employee, the two navigation buttons, the

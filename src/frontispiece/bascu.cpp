@@ -173,7 +173,7 @@ bascu::bascu(Modulo& m)
     textBox(Tx, 17, "Firma comunicazione");
     textBox(Tx, 16, "Quadro CT");
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
-    textBox(Tx, 26, "Data Consegna CU");
+    casellaDelCampo(textBox(Tx, 26, "Data Consegna CU"), dateFrontespizio, 26);
     Command5.setBeside(&Tx(26));  // today's date into this box
     textBox(Tx, 46, "Eventi eccezionali");
     textBox(Tx, 45, "Cod.fiscale Operazioni Straordinarie");

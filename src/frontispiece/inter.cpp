@@ -87,7 +87,7 @@ inter::inter(Modulo& m)
     textBox(Tx, boxImpegno);
     textBox(Tx, 23, "Firma");
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
-    textBox(Tx, 22, "Data impegno");
+    casellaDelCampo(textBox(Tx, 22, "Data impegno"), dateFrontespizio, 22);
     Command5.setBeside(&Tx(22));  // today's date into this box
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");

@@ -40,6 +40,7 @@ ui::TextBox& pagina770::dichiaraBox(int box) {
     const Box770& b = *trova(box);
     ui::TextBox& t = textBox(Tx, b.box, b.etichetta, larghezzaCampo770(b.campo));
     t.setGeometry({b.sinistra, b.cima, b.larghezza, altezzaBox});
+    casellaDelCampo(t, dateFrontespizio770, b.campo);
     t.setFont(fontBox);
     if (ui::Label* l = t.label())
         l->setGeometry(

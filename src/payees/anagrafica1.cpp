@@ -73,6 +73,7 @@ anagrafica1::anagrafica1(Modulo& m)
     auto dichiara = [this](int i) {
         ui::TextBox& b = textBox(Tx, i, box(i).etichetta, i == 5 ? 8 : 0);
         b.setFont({"Consolas", 11.25, false});
+        casellaDelCampo(b, dateDipendente, box(i).campo);
     };
     for (int i = 1; i <= 3; ++i) dichiara(i);
     auto& recop = pictureButton("recop", "precedente", "Record precedente");

@@ -81,7 +81,9 @@ anagrafica3::anagrafica3(Modulo& m)
     // the record number and capacity, then the delete button and the three searches (Command4
     // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)). Each domicile's
     // province and municipality code stand on its line, after its search.
-    auto dichiara = [this](int i) { textBox(Tx, i, box(i)->etichetta, i == 5 ? 8 : 0); };
+    auto dichiara = [this](int i) {
+        casellaDelCampo(textBox(Tx, i, box(i)->etichetta, i == 5 ? 8 : 0), dateAutonomo, i);
+    };
     for (int i : {20, 1, 2, 3}) dichiara(i);
     auto& recop = pictureButton("recop", "precedente", "Record precedente");
     recos = &pictureButton("recos", "successivo", "Record successivo");

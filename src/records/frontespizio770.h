@@ -5,10 +5,17 @@
 // in record 1 (frontespizioCU.h), which the 770 windows read and write back beside this one.
 // Dates are ggmmaaaa; fiscal codes 16 characters, an 11-digit number left-aligned.
 
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 
 inline constexpr int lunghezzaFrontespizio770 = 1200;
 inline constexpr int recordFrontespizio770 = 3;
+
+// The fields the record keeps as dates, ggmmaaaa, and their names.
+inline constexpr CampoData dateFrontespizio770[] = {
+    {53, "Data di nascita"}, {58, "Data apertura fallimento"}, {59, "Data carica"},
+    {61, "Data di nascita"}, {86, "Data dell'Impegno"},
+};
 
 inline constexpr Campo campiFrontespizio770[] = {
     {50, 2, 1},      // tipo dichiarazione: N normal, I supplementary, C corrective

@@ -6,9 +6,13 @@
 #include <array>
 #include <span>
 
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 
 inline constexpr int lunghezzaFrontespizio = 1200;
+
+// The fields the record keeps as dates, ggmmaaaa, and their names.
+inline constexpr CampoData dateFrontespizio[] = {{22, "Data impegno"}, {26, "Data Consegna CU"}};
 
 inline constexpr Campo campiFrontespizio[] = {
     {1, 2, 1},      // tipo comunicazione: 0 normal, 1 cancellation, 2 replacement

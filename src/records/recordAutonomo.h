@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 
@@ -22,6 +23,9 @@ inline constexpr int lunghezzaAutonomo = 800;
 // What a save writes: "$" and fields 1 to 55.
 inline constexpr int scrittiAutonomo = 584;
 inline constexpr int ultimoCampoAutonomo = 55;
+
+// The fields the record keeps as dates, ggmmaaaa, and their names.
+inline constexpr CampoData dateAutonomo[] = {{5, "Data di nascita"}};
 
 // The layout, in field order. Amounts are 12 characters that readers take as a number with a
 // point as decimal separator (blank counts 0); check boxes hold "X"; dates are ggmmaaaa. The

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 
@@ -26,6 +27,13 @@ inline constexpr int scrittiResidenzaEstera = 5265;
 
 inline constexpr int serieCampo = 0;   // fields kept in `campo`
 inline constexpr int serieCampo2 = 1;  // fields kept in `campo2`
+
+// The fields of `campo` the record keeps as dates, ggmmaaaa, and their names.
+inline constexpr CampoData dateDipendente[] = {
+    {5, "Data di nascita"},         {29, "Data inizio rapporto"},
+    {30, "Data fine rapporto"},     {180, "Data iscrizione al fondo"},
+    {461, "Inizio rapporto (TFR)"}, {462, "Fine rapporto (TFR)"},
+};
 
 // The layout, in field order; each comment names the field's group and, where the system gives it
 // one, its meaning (CU points as the fiscal pages' help texts name them).

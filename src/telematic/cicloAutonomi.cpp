@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "recordfiles/archivi.h"
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordAutonomo.h"
@@ -45,6 +46,15 @@ bool inUso(Ciclo& c) {
     return true;
 }
 
+// The stop of a certification whose birth date holds no date of the calendar, which the Agency's
+// checks would refuse: the payee, the record and the field; "" when it is one.
+std::string dataNonCertificabile(const std::vector<std::string>& campo, long long n) {
+    const CampoData* d = primaDataNonValida(dateAutonomo, campo);
+    if (!d) return "";
+    return "Percipiente " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " + recordArchivio(n) + ", " +
+           dataNonValida(d->nome, campo[static_cast<std::size_t>(d->numero)]);
+}
+
 // One certification of the payee just unpacked: record D, then, unless the supply cancels it,
 // record H.
 void certifica(Ciclo& c) {
@@ -78,7 +88,8 @@ void certificaScelto(Ciclo& c, const LetturaAutonomo& leggi) {
         c.esito.fermata = "Il " + recordArchivio(n) + " non ha data di nascita ne' importi da certificare";
         return;
     }
-    certifica(c);
+    c.esito.fermata = dataNonCertificabile(c.m.campo, n);
+    if (c.esito.fermata.empty()) certifica(c);
 }
 
 // A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII (an
@@ -155,6 +166,8 @@ EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vecto
             break;
         }
         if (!inUso(c) || !autonomoDaCertificare(m.campo)) continue;
+        c.esito.fermata = dataNonCertificabile(m.campo, r);
+        if (!c.esito.fermata.empty()) break;
         certifica(c);
     }
     return c.esito;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "recordfiles/archivi.h"
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
@@ -73,6 +74,15 @@ bool conNascita(const Ciclo& c) {
     return val(c.dipendente.campo()[5]) != 0;
 }
 
+// The stop of a certification one of whose date fields holds no date of the calendar, which the
+// Agency's checks would refuse: the employee, the record and the field; "" when every date is one.
+std::string dataNonCertificabile(const Serie& campo, long long n) {
+    const CampoData* d = primaDataNonValida(dateDipendente, campo);
+    if (!d) return "";
+    return "Dipendente " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " + recordArchivio(n) + ", " +
+           dataNonValida(d->nome, campo[d->numero]);
+}
+
 // One certification of the employee just unpacked: record D, then, unless the supply cancels it,
 // the G records. False when the confirmation was refused.
 bool certifica(Ciclo& c) {
@@ -120,7 +130,8 @@ void certificaScelto(Ciclo& c, const LetturaDipendente& leggi) {
         c.esito.fermata = "Manca la data di nascita del dipendente del record " + std::to_string(n);
         return;
     }
-    certifica(c);
+    c.esito.fermata = dataNonCertificabile(c.dipendente.campo(), n);
+    if (c.esito.fermata.empty()) certifica(c);
 }
 
 // The field of record B that holds the number of certifications.
@@ -224,6 +235,13 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
             DipendenteInPosto& dip = l.dipendenti[l.quanti];
             dip.leggi(record);
             if (val(dip.campo()[5]) == 0) continue;
+            c.esito.fermata = dataNonCertificabile(dip.campo(), r);
+            if (!c.esito.fermata.empty()) {
+                // The run stops before this batch goes into the file.
+                r = d.capienza + 1;
+                l.quanti = 0;
+                return;
+            }
             if (c.esito.certificazioni == 0) {
                 // The protocol fields of the certifications, set at the first one (the first batch:
                 // nothing is being built yet) and read by all of them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
@@ -36,6 +37,9 @@ std::string completaImpegno(std::vector<std::string>& campi, const std::string& 
     if (val(campi[22]) == 0) campi[22] = data;
     if (val(campi[22]) == 0) return "Manca la data dell'impegno alla trasmissione ";
     if (val(campi[21]) == 0) return "Manca la tipologia dell'impegno alla trasmissione ";
+    // A date the Agency's checks would refuse is never sent.
+    if (const CampoData* d = primaDataNonValida(dateFrontespizio, campi))
+        return "Frontespizio della CU, " + dataNonValida(d->nome, campi[static_cast<std::size_t>(d->numero)]);
     return "";
 }
 

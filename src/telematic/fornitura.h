@@ -28,7 +28,8 @@ void preparaCampi(std::vector<std::string>& campi, int ultimo);
 
 // The commitment: a type (field 21) or date (field 22) that reads as 0 takes the text of the
 // window's box. Returns the message that stops the run, or "" when both are there: the date is
-// tested first.
+// tested first; then a date field of the frontispiece (the commitment's, the CU's delivery) that
+// holds no date of the calendar stops it, named.
 std::string completaImpegno(std::vector<std::string>& campi, const std::string& tipo,
                             const std::string& data);
 

@@ -75,7 +75,7 @@ TextBox::TextBox(Form& form, std::string name, int index, int maxLength)
     : Control(form, Kind::TextBox, std::move(name), index), maxLength_(maxLength) {}
 
 void TextBox::setText(std::string text) {
-    if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+    if (const int most = maxLength(); most > 0 && static_cast<int>(text.size()) > most) text.resize(most);
     selStart_ = 0;
     selLength_ = 0;
     if (text == text_) {
@@ -113,12 +113,12 @@ bool TextBox::replaceSelection(const std::string& typed) {
     const auto start = static_cast<std::size_t>(selStart_);
     std::string before = text_.substr(0, start);
     std::string after = text_.substr(start + static_cast<std::size_t>(selLength_));
-    if (maxLength_ > 0) {
+    if (maxLength() > 0) {
         // A field shown as stored fills its box up to the maximum length with the blanks that pad
         // it: what is typed takes the place of those blanks. The blanks at the end, after the
         // caret, give way first (the text after the caret moves into them); when the caret stands
         // among the padding blanks themselves, so do the blanks before it.
-        const std::size_t most = static_cast<std::size_t>(maxLength_);
+        const std::size_t most = static_cast<std::size_t>(maxLength());
         std::size_t excess = before.size() + typed.size() + after.size();
         excess = excess > most ? excess - most : 0;
         while (excess > 0 && !after.empty() && after.back() == ' ') {

@@ -4,6 +4,7 @@
 // feeds the user's actions back through ui/input.h, so that the real screen and the scripted one
 // behave alike.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,12 +152,17 @@ public:
     // Sets the text (cut to the maximum length, as a Windows box does) and raises Change when it
     // differs; the caret goes to the start.
     void setText(std::string text);
-    int maxLength() const { return maxLength_; }  // 0: no limit
+    // 0: no limit. Never below the entry length of a box that has one.
+    int maxLength() const { return maxLength_ > 0 ? std::max(maxLength_, entryLength_) : maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
+    // A box whose value is typed in a longer form than the field it keeps (a date typed with
+    // separators, kept as eight digits): it takes texts of up to `n` characters, whatever maximum
+    // length the window sets for its field. 0: none.
+    void setEntryLength(int n) { entryLength_ = n; }
     // The length of the longest text the box is there to show, which the screen makes room for:
     // its maximum length, unless the window says otherwise (a box that shows a field or a name
     // without limiting what is typed into it). 0: not known.
-    int shownLength() const { return shownLength_ > 0 ? shownLength_ : maxLength_; }
+    int shownLength() const { return shownLength_ > 0 ? shownLength_ : maxLength(); }
     void setShownLength(int n) { shownLength_ = n; }
     // A box that shows one of a few known texts (the description of a code from its table): the
     // screen makes room for the widest of them, as they are, beside the shown length if any.
@@ -200,6 +206,7 @@ private:
     }
     std::string text_;
     int maxLength_;
+    int entryLength_ = 0;
     int shownLength_ = 0;
     std::vector<std::string> shownTexts_;
     bool locked_ = false;

@@ -65,6 +65,8 @@ void Form::setFocus(Control* c) {
     if (old) old->raise(old->LostFocus);
     // A LostFocus handler may have moved the focus elsewhere, or closed the window.
     if (active_ != c || state_ != State::Loaded) return;
+    if (old) onControlLostFocus(*old);
+    if (active_ != c || state_ != State::Loaded) return;
     if (observer_) observer_->focusChanged(*this);
     if (c) c->raise(c->GotFocus);
 }

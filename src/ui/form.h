@@ -94,6 +94,9 @@ protected:
     virtual void onUnload(int& /*cancel*/) {}
     // The keys the window handles for itself wherever the focus is (none, unless a window says).
     virtual void onKeyPreview(int& /*keyCode*/, int /*shift*/) {}
+    // The focus left control `c` for another of the window, after c's own LostFocus and only if
+    // that left the focus where it was going: the window's rules that hold for many of its controls.
+    virtual void onControlLostFocus(Control& /*c*/) {}
 
     // Declaration helpers, to be called in the constructor in reading order. Controls declared
     // between beginFrame and endFrame belong to that frame.

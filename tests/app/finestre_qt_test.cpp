@@ -233,11 +233,12 @@ TEST(FinestreQt, EveryDescriptionFollowsItsCodeOnceTheWindowIsOpen) {
 }
 
 // The same data root with every field of the CU's records shorter than its width: each field is
-// stored, and shown where a window shows it as stored, padded with blanks to its width.
+// stored, and shown where a window shows it as stored, padded with blanks to its width (the date
+// fields, which hold a date or nothing, blank).
 struct CampiImbottiti : Archivi {
     CampiImbottiti() {
         scrivi(dati + "FCU7.020", record(1200, {{21, "ROSSI SPA"}, {45, "MILANO"}}) + "$3120 50  100 " +
-                                      std::string(1186, ' ') + record(1200, {{52, "ROSSI"}}));
+                                      std::string(1186, ' ') + record(1200, {{3, "ROSSI"}}));
         std::string dipendenti;
         for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
             dipendenti += record(6000, {{18, nome}, {42, "MARIO"}, {234, "1500"}, {4200, "12"}});

@@ -132,7 +132,7 @@ struct Radice : Schermo {
                                                  {205, "10"},
                                                  {207, "12345678901"}});
             const std::string r2 = "$3" + std::string("6   ") + "4   " + "30  " + std::string(1186, ' ');
-            const std::string r3 = record(1200, {{2, "1"}, {30, "ROSSI"}}, '\0');
+            const std::string r3 = record(1200, {{2, "1"}, {3, "ROSSI"}}, '\0');
             scrivi(dati + "FCU" + cu + ".020", r1 + r2 + r3);
             std::string dipendenti;
             const char* cognomi[] = {"BIANCHI", "VERDI", "NERI", "DE LUCA", "MONTEMAGGIORE"};
@@ -386,6 +386,116 @@ TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
                 scatole);
             EXPECT_TRUE(chiusa) << "Esc on a button left the window open";
         }
+    }
+}
+
+// A date box of a window, the file its field is saved in and the field's place there (0-based), and
+// the name the refusals give it.
+struct CasellaData {
+    const char* finestra;
+    const char* array;
+    int indice;
+    const char* file;
+    std::size_t posto;
+    const char* nome;
+    const char* digitata;  // 1 February 2021 as the clerk types it there
+};
+const CasellaData caselleData[] = {
+    {"bascu", "Tx", 26, "FCU7.020", 236, "Data Consegna CU", "1/2/2021"},
+    {"inter", "Tx", 22, "FCU7.020", 223, "Data impegno", "01/02/2021"},
+    {"anagrafica1", "Tx", 13, "DCU7.020", 1825, "Data iscrizione al fondo", "1.2.2021"},
+    {"anagrafica3", "Tx", 5, "ACU7.020", 66, "Data di nascita", "01022021"},
+    {"datifiscali2", "Tx", 34, "DCU7.020", 6000 + 1825, "Data iscrizione al Fondo", "1/2/2021"},  // record 2
+    {"datibonus", "Tx", 1, "DCU7.020", 299, "Data inizio", "1-2-2021"},
+    {"REDAZ", "Tx", 25, "FCU7.020", 2400 + 247, "Data dell'Impegno", "01-02-2021"},  // record 3
+    {"rap770", "tx", 11, "FCU7.020", 2400 + 41, "Data apertura fallimento", "1/2/2021"},
+};
+
+// A clerk in each date box: a day the calendar lacks, typed with slashes, is refused on Tab with a
+// box naming the box, the focus back in it and nothing written; 29 February of a leap year is
+// taken, as ggmmaaaa; 1 February 2021 typed and saved (1/2/2021, 01-02-2021, 1.2.2021) is in the
+// file as 01022021. Before, the box took every text and the save stored "1/2/2021" as typed (or
+// cut a date to its first eight characters, "29/02/20").
+TEST(PagineRecord, EveryDateBoxKeepsTheClerksDateAndRefusesADayOfNoCalendar) {
+    for (const CasellaData& c : caselleData) {
+        SCOPED_TRACE(c.finestra);
+        Radice r;
+        const Istantanea prima = istantanea(r.root.path());
+        std::vector<std::string> scatole;
+        apri(
+            r, c.finestra,
+            [&](ui::Form& f, ui::Driver& d) {
+                ui::TextBox& box = d.box(c.array, c.indice);
+                d.clickIn(box, 0.5);
+                d.type("31/02/2021");
+                d.key(ui::key::Tab);
+                EXPECT_EQ(scatole,
+                          std::vector<std::string>{std::string(c.nome) + ": data non valida (31/02/2021)"});
+                EXPECT_EQ(f.activeControl(), &box) << "the focus back in the box";
+                EXPECT_EQ(istantanea(r.root.path()), prima) << "nothing written";
+                // conferma from the box: leaving it is refused again, and the save that follows
+                // the same click stores nothing and shows no second box.
+                scatole.clear();
+                d.click("conferma");
+                EXPECT_EQ(scatole,
+                          std::vector<std::string>{std::string(c.nome) + ": data non valida (31/02/2021)"});
+                EXPECT_EQ(f.activeControl(), &box);
+                EXPECT_EQ(istantanea(r.root.path()), prima) << "nothing written";
+
+                scatole.clear();
+                d.key('A', ui::shift::Ctrl);
+                d.type("29/02/2020");
+                d.key(ui::key::Tab);
+                EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
+                EXPECT_EQ(box.text(), "29022020");
+                EXPECT_NE(f.activeControl(), &box);
+
+                d.clickIn(box, 0.5);
+                d.type(c.digitata);
+                EXPECT_EQ(box.text(), c.digitata);
+                d.click("conferma");
+                EXPECT_EQ(box.text(), "01022021");
+            },
+            scatole);
+        for (const std::string& s : scatole) EXPECT_EQ(s.find("non valida"), std::string::npos) << s;
+        const std::string scritto = r.leggi(dati + c.file);
+        ASSERT_GT(scritto.size(), c.posto + 8);
+        EXPECT_EQ(scritto.substr(c.posto, 8), "01022021");
+    }
+}
+
+// A date stored before in a form that is no date of the records (31 February, the "01-02-20" that
+// a box once cut a typed date to) is refused by the save with a box naming the box, the clerk
+// having left it as it was: every file of the root stays as it was, and the focus goes to the box.
+TEST(PagineRecord, AStoredDateThatIsNoDateIsRefusedOnSave) {
+    struct Caso {
+        CasellaData casella;
+        const char* memorizzata;
+    };
+    const Caso casi[] = {
+        {caselleData[0], "31022021"},
+        {caselleData[4], "29/02/20"},
+        {caselleData[6], "01-02-20"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.casella.finestra);
+        Radice r;
+        std::string file = r.leggi(dati + c.casella.file);
+        file.replace(c.casella.posto, 8, c.memorizzata);
+        r.scrivi(dati + c.casella.file, file);
+        const Istantanea prima = istantanea(r.root.path());
+        std::vector<std::string> scatole;
+        apri(
+            r, c.casella.finestra,
+            [&](ui::Form& f, ui::Driver& d) {
+                d.click("conferma");
+                EXPECT_EQ(f.activeControl(), &d.box(c.casella.array, c.casella.indice));
+                // Before the window closes: the frontispiece page recounts the certifications then.
+                EXPECT_EQ(istantanea(r.root.path()), prima);
+            },
+            scatole);
+        EXPECT_EQ(scatole, std::vector<std::string>{std::string(c.casella.nome) + ": data non valida (" +
+                                                    c.memorizzata + "): nessun dato memorizzato"});
     }
 }
 

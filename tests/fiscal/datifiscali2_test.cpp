@@ -31,8 +31,11 @@ const Posto posti[] = {
 };
 constexpr int totale = 1653, netta = 1257;  // positions of fields 162 and 122
 
-// Each box's field holds the box's number, cut to the field's width: box 24 holds "2".
+// Each box's field holds the box's number, cut to the field's width: box 24 holds "2"; the date
+// box (field 180, which takes a date typed with separators) a date.
+constexpr int boxData = 34;
 std::string numerato(const Posto& p) {
+    if (p.box == boxData) return "03042015";
     return std::to_string(p.box).substr(0, static_cast<std::size_t>(p.larghezza));
 }
 
@@ -81,7 +84,7 @@ TEST_F(Datifiscali2Test, OpensOnRecordFiscaleWithTheFieldsAsStoredAndTheTotalsCo
         if (p.box == 14) atteso = blanks("1", 12);
         if (p.box == 15) atteso = blanks("0", 12);
         EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
-        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.larghezza);
+        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.box == boxData ? 10 : p.larghezza);
     }
     EXPECT_TRUE(a.desktop.boxes().empty());
 
@@ -400,7 +403,7 @@ TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
         {7, "-1,5 a", "-1.5", 2},         {8, "1-2", "12", 1},
         {9, "12a0,50", "120.50", 1},      {10, "1,2,3", "1.23", 1},
         {28, "28.500,00", "28500.00", 0}, {17, "ab-c", "ab-", 0},
-        {34, "01,02/20", "01,02/20", 0},  {35, "fnd 12", "fnd 12", 0},
+        {34, "1/2/2020", "1/2/2020", 0},  {35, "fnd 12", "fnd 12", 0},
     };
     int beep = 0;
     for (const Caso& c : casi) {
@@ -426,7 +429,7 @@ TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
     EXPECT_EQ(r.substr(1580, 12), blanks("-1.7", 12));
     EXPECT_EQ(r.substr(totale - 1, 12), blanks("1366.59", 12));
     EXPECT_EQ(r.substr(netta - 1, 12), blanks("3633.41", 12));
-    EXPECT_EQ(r.substr(1825, 8), "01,02/20");
+    EXPECT_EQ(r.substr(1825, 8), "01022020");  // the date as the records keep it
 }
 
 TEST_F(Datifiscali2Test, EnterUpAndEsc) {

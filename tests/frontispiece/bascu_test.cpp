@@ -55,7 +55,7 @@ TEST_F(BascuTest, OpensOnTheCurrentCUWithEveryFieldAsStored) {
         {17, "X", 1},   // stored blank, shown "X"
         {18, "  ", 2},  // fields 18 to 23 are not shown on opening
         {22, std::string(8, ' '), 8},
-        {26, "28022021", 8},
+        {26, "28022021", 10},  // a date box takes a date typed with separators
         {33, "B", 1},
         {42, blanks("  PROT1234", 17), 17},
         {46, "AB", 2},

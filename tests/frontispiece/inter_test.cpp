@@ -204,7 +204,7 @@ TEST_F(InterTest, AMissingIntermediaryTableIsNamedAndNotCreated) {
 
 TEST_F(InterTest, SavingTrimsTheBoxesAndFillsThemUpToTheirWidths) {
     ui::Driver& d = apri();
-    sostituisci(d, "Tx", 22, " 0503 ");
+    sostituisci(d, "Tx", 22, " 5/3/2021 ");
     sostituisci(d, "Tx", 41, "");
     sostituisci(d, "Tx", 18, "12");
     d.focus(d.box("Tx", 19));  // entering does not trim: " 9" stays, and is trimmed by the save
@@ -213,10 +213,10 @@ TEST_F(InterTest, SavingTrimsTheBoxesAndFillsThemUpToTheirWidths) {
     d.click("conferma");
     const std::string r = record(a, 7);
     EXPECT_EQ(r.substr(202, 4), "129 ");
-    EXPECT_EQ(r.substr(223, 8), "0503    ");
+    EXPECT_EQ(r.substr(223, 8), "05032021");
     EXPECT_EQ(r.substr(342, 45), std::string(45, ' '));
     EXPECT_EQ(r.substr(429, 26), "AB  RIS-47    \x01\x02RISERV-48 ");
-    EXPECT_EQ(d.box("Tx", 22).maxLength(), 8);
+    EXPECT_EQ(d.box("Tx", 22).maxLength(), 10);  // a date typed with separators; the field keeps 8
 }
 
 // The boxes show the fields with their filling blanks, up to their maximum lengths: a character

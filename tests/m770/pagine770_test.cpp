@@ -46,9 +46,23 @@ const Posto postiSosti[] = {
     {13, 1, 245, 6}, {14, 3, 38, 1}, {15, 3, 39, 2}, {16, 3, 278, 16}, {17, 3, 41, 1},
 };
 
+// The dates of record 3: birth of the agent and of the representative, the representative's
+// appointment, the bankruptcy, the commitment.
+bool data(const Posto& p) {
+    return p.record == 3 && p.larghezza == 8 &&
+           (p.posizione == 29 || p.posizione == 42 || p.posizione == 50 || p.posizione == 59 ||
+            p.posizione == 248);
+}
+
 // A value that fills the whole field, different for every box of a page: the page's tag, the box
-// number, repeated to the width; a one-character field takes a letter of its own.
+// number, repeated to the width; a one-character field takes a letter of its own, a date the day
+// of the box's number in a month of the page's.
 std::string valore(char tag, const Posto& p) {
+    if (data(p)) {
+        const std::string giorno = std::to_string(100 + p.box).substr(1);
+        const std::string mese = std::to_string(101 + tag % 12).substr(1);
+        return giorno + mese + "1970";
+    }
     if (p.larghezza == 1) return std::string(1, static_cast<char>(tag + p.box));
     const std::string seme = std::string(1, tag) + std::to_string(p.box);
     std::string v;
@@ -183,7 +197,8 @@ TEST_F(Pagine770Test, TheDraftingPageSavesFromItsCopiesAndSendsRecordOneBackAsRe
         if (p.box != 1) {  // the box with the focus is trimmed
             EXPECT_EQ(d.box("Tx", p.box).text(), std::string(static_cast<std::size_t>(p.larghezza), ' '));
         }
-        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.larghezza);
+        EXPECT_EQ(d.box("Tx", p.box).maxLength(),
+                  data(p) ? 10 : p.larghezza);  // a date typed with separators
     }
 
     // Another page saves record 1 meanwhile: this page writes the copy it loaded.

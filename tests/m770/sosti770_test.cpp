@@ -66,7 +66,8 @@ TEST_F(Sosti770Test, ANewCUOpensBlankAndItsFirstSaveWritesRecordThree) {
     for (const Caso& c : aperti) {
         SCOPED_TRACE("Tx(" + std::to_string(c.box) + ")");
         EXPECT_EQ(d.box("Tx", c.box).text(), c.testo);
-        EXPECT_EQ(d.box("Tx", c.box).maxLength(), static_cast<int>(c.testo.size()));
+        // The birth date's box takes a date typed with separators; its field keeps eight digits.
+        EXPECT_EQ(d.box("Tx", c.box).maxLength(), c.box == 9 ? 10 : static_cast<int>(c.testo.size()));
     }
     // Each combo shows the text of the code its box holds: none for a blank one; the legal nature
     // that is blank is the table's "Nessun dato".

@@ -99,7 +99,7 @@ TEST_F(Anagrafica1Test, OpensOnRecordOneWithItsFieldsAsStored) {
         {2, blanks("ROSSI", 24), 24},
         {3, blanks("MARIO", 24), 24},
         {4, "M", 1},
-        {5, "01011980", 8},
+        {5, "01011980", 10},  // a date box takes a date typed with separators
         {6, blanks("ROMA", 24), 24},
         {7, "RM", 2},
         {8, "003", 3},
@@ -107,7 +107,7 @@ TEST_F(Anagrafica1Test, OpensOnRecordOneWithItsFieldsAsStored) {
         {10, blanks("TORINO", 24), 24},
         {11, "TO", 2},
         {12, "F123", 4},
-        {13, "01012015", 8},
+        {13, "01012015", 10},
         {14, "01", 2},
         {15, "02", 2},
         {16, "1", 1},
@@ -378,10 +378,10 @@ TEST_F(Anagrafica1Test, LeavingTheFiscalCodeRewritesBirthDataOnlyFromAnAcceptedC
         {"BNCLCU75M52F205X", "BNCLCU75M52F205X", nullptr, "F", "12081975", milano.c_str(), "MI"},
         // Born abroad (Z404 is not in the table): the typed municipality stays, not Milano's.
         {"VRDGPP90T10Z404I", "VRDGPP90T10Z404I", nullptr, "M", "10121990", "DIGITATO", "ZZ"},
-        {"RSSMRA80A01H501X", "RSSMRA80A01H501X", "Codice errato: il cin e'   U", "X", "99999999", "DIGITATO",
+        {"RSSMRA80A01H501X", "RSSMRA80A01H501X", "Codice errato: il cin e'   U", "X", "09091999", "DIGITATO",
          "ZZ"},
-        {"RSSMRA80A01H50", "RSSMRA80A01H50", "Codice FORMALMENTE errato", "X", "99999999", "DIGITATO", "ZZ"},
-        {"0", "0", nullptr, "X", "99999999", "DIGITATO", "ZZ"},  // " Digitare 0 se mancante o errato"
+        {"RSSMRA80A01H50", "RSSMRA80A01H50", "Codice FORMALMENTE errato", "X", "09091999", "DIGITATO", "ZZ"},
+        {"0", "0", nullptr, "X", "09091999", "DIGITATO", "ZZ"},  // " Digitare 0 se mancante o errato"
     };
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);
@@ -390,7 +390,7 @@ TEST_F(Anagrafica1Test, LeavingTheFiscalCodeRewritesBirthDataOnlyFromAnAcceptedC
         // A refused code keeps the focus in its box: the user corrects it first.
         if (w.activeControl() == &d.box("Tx", 1)) d.type("0");
         d.typeInto("Tx", 4, "X");
-        d.typeInto("Tx", 5, "99999999");
+        d.typeInto("Tx", 5, "09091999");
         d.typeInto("Tx", 6, "DIGITATO");
         d.typeInto("Tx", 7, "ZZ");
         d.typeInto("Tx", 1, c.digitato);

@@ -23,10 +23,13 @@ const std::vector<Posto> posti = {{1, 300, 8},    {2, 308, 8},    {3, 294, 3},  
                                   {9, 1721, 12},  {10, 1733, 12}, {11, 1745, 1}, {12, 1746, 12},
                                   {13, 1758, 12}, {14, 1770, 16}, {15, 18, 24},  {16, 42, 24}};
 
-// Record 4: every field of the map different, an amount with leading blanks in field 170, a
-// pension code without amounts, the tail the save must keep.
+// Record 4: every field of the map different, the two dates dates, an amount with leading blanks in
+// field 170, a pension code without amounts, the tail the save must keep.
+const std::string inizio = "15032019", fine = "30062020";
 std::string quarto() {
     std::string r = recordCon(posti, {{1786, "F123"}, {4118, "CAMPO2"}, {5260, "CENTO4"}, {5266, coda}});
+    r.replace(299, 8, inizio);
+    r.replace(307, 8, fine);
     r.replace(1720, 12, "  12        ");
     return r;
 }
@@ -59,18 +62,22 @@ TEST_F(DatibonusTest, EveryBoxShowsItsFieldAndTakesNoMoreThanItsWidth) {
         ui::TextBox& box = d.box("Tx", posti[i].box);
         std::string atteso = valoreDi(i, posti[i].larghezza);
         if (posti[i].box == 9) atteso = "  12        ";
+        if (posti[i].box == 1) atteso = inizio;
+        if (posti[i].box == 2) atteso = fine;
         EXPECT_EQ(box.text(), atteso);
-        EXPECT_EQ(box.maxLength(), posti[i].larghezza);
+        // The date boxes take a date typed with separators; their fields keep eight digits.
+        EXPECT_EQ(box.maxLength(), posti[i].box <= 2 ? 10 : posti[i].larghezza);
         EXPECT_EQ(box.visible(), posti[i].box <= 14);
     }
     EXPECT_EQ(d.as<ui::ComboBox>("lista").text(), std::string(23, 'O') + " " + std::string(23, 'P'))
         << "after a move the name loses its blanks at both ends";
     EXPECT_EQ(d.form().caption(), "CU - Dati del rapporto di lavoro e Bonus Irpef 2016");
 
-    sostituisci(d, d.box("Tx", 1), "0102202099");
-    EXPECT_EQ(d.box("Tx", 1).text(), "01022020");
+    sostituisci(d, d.box("Tx", 1), "01/02/202099");
+    EXPECT_EQ(d.box("Tx", 1).text(), "01/02/2020");
     sostituisci(d, d.box("Tx", 3), "36599");
     EXPECT_EQ(d.box("Tx", 3).text(), "365");
+    EXPECT_EQ(d.box("Tx", 1).text(), "01022020") << "kept as ggmmaaaa on leaving the box";
 }
 
 // Record 4 starts at byte 18,001: the save changes bytes 18,001 to 23,265 and no other.

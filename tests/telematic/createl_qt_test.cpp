@@ -10,12 +10,15 @@
 #include <memory>
 
 #include "ambiente.h"
+#include "autonomi_fixture.h"
 #include "fornitura_fixture.h"
+#include "guasti.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
 #include "schermo.h"
 #include "shell/catena.h"
 #include "telematic/createl.h"
+#include "telematic/createl2.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -105,6 +108,87 @@ TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
     s.files.readAll(dati + "\\TCU1", file);
     EXPECT_EQ(file.size(), 5700u);
     EXPECT_TRUE(s.desktop.forms().empty()) << "no window of the run is left";
+}
+
+// A certification whose date fields hold no day of the calendar, or a frontispiece whose dates do
+// not, stops the run with a box naming the employee (or the frontispiece) and the field, and the
+// supply is not made: every file of the root as it was. Before, the date went into the file as
+// stored and the run said "Memorizazione regolarmente effettuata...".
+TEST(CreatelQt, ADateOfNoCalendarStopsTheRunNamingThePayeeAndTheField) {
+    struct Caso {
+        int posizione;  // in the employee's record, or (negative) in the frontispiece's
+        const char* data;
+        const char* avviso;
+    };
+    const Caso casi[] = {
+        {1826, "31022021",
+         "Dipendente BIANCHI LUCA del record 1 dell'archivio dipendenti, Data iscrizione al fondo: data non "
+         "valida (31022021)"},
+        {300, "1/2/2021",
+         "Dipendente BIANCHI LUCA del record 1 dell'archivio dipendenti, Data inizio rapporto: data non "
+         "valida "
+         "(1/2/2021)"},
+        {3893, "29022021",
+         "Dipendente BIANCHI LUCA del record 1 dell'archivio dipendenti, Inizio rapporto (TFR): data non "
+         "valida (29022021)"},
+        {-237, "1/2/2021", "Frontespizio della CU, Data Consegna CU: data non valida (1/2/2021)"},
+        {-224, "31/02/20", "Frontespizio della CU, Data impegno: data non valida (31/02/20)"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.avviso);
+        SchermoTelematico s;
+        std::string dipendente(6000, ' ');
+        const auto metti = [](std::string& r, int posizione, const std::string& t) {
+            r.replace(static_cast<std::size_t>(posizione - 1), t.size(), t);
+        };
+        metti(dipendente, 1, "$BNCLCU75M10F205Z");
+        metti(dipendente, 18, "BIANCHI");
+        metti(dipendente, 42, "LUCA");
+        metti(dipendente, 67, "10081975");
+        metti(dipendente, 300, "01012020");
+        std::string frontespizio = s.leggi(dati + "\\FCU1.020");
+        metti(c.posizione > 0 ? dipendente : frontespizio, std::abs(c.posizione), c.data);
+        s.scrivi(dati + "\\DCU1.020", dipendente);
+        s.scrivi(dati + "\\FCU1.020", frontespizio);
+        const Istantanea prima = istantanea(s.root.path());
+        QtScriptRunner runner(s.desktop);
+        runner.onModal("createl", [](ui::Driver& d) {
+            d.click("Command2");
+            d.click("Command3");
+        });
+        runner.expect(c.avviso, "Accesso", ui::mb::OK);
+        mostraCatena(s.m, "createl");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        EXPECT_EQ(istantanea(s.root.path()), prima);
+    }
+}
+
+// The self-employed supply the same way: a payee whose birth date is no day of the calendar stops
+// the run naming the payee and the field, and nothing is written.
+TEST(CreatelQt, TheSelfEmployedSupplyRefusesABirthDateOfNoCalendar) {
+    Schermo s;
+    s.m.anno = "2020";
+    s.m.finestre.registra("createl2", [](Modulo& mod) { return std::make_unique<createl2>(mod); });
+    s.scrivi("c:\\disco.ute", "D:        ");
+    s.scrivi("D:\\vrel\\dcu.dat", "$7");
+    s.scrivi(autonomi_fixture::fcu, autonomi_fixture::frontespizio().s + autonomi_fixture::tabella());
+    s.scrivi(autonomi_fixture::acu, autonomi_fixture::verdi().a(67, "31041970").s);
+    const Istantanea prima = istantanea(s.root.path());
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("createl2", [](ui::Driver& d) {
+        d.click("Command2");
+        d.click("Command3");
+    });
+    runner.expect(
+        "Percipiente VERDI LUIGI del record 1 dell'archivio lavoratori autonomi, Data di nascita: data non "
+        "valida "
+        "(31041970)",
+        "Accesso", ui::mb::OK);
+    mostraCatena(s.m, "createl2");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(istantanea(s.root.path()), prima);
 }
 
 }  // namespace
