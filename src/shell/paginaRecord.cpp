@@ -82,12 +82,13 @@ bool paginaRecord::salva(bool chiedi) {
         avvisaNessunRecord();
         return false;
     }
-    for (long long numero : recordDaScrivere())
+    const std::vector<long long> daScrivere = recordDaScrivere();
+    for (long long numero : daScrivere)
         if (!recordLetto(numero)) {
             avvisaNonLetto(numero);
             return false;
         }
-    if (!dateMemorizzabili()) return false;
+    if (!daScrivere.empty() && !dateMemorizzabili()) return false;
     if (!controlli()) return false;
     if (chiedi && regole_.conferma && confermaModifica(m_) == ui::mb::No) return false;
     if (!scrivi()) return false;

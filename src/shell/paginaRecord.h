@@ -85,7 +85,9 @@ protected:
     // ---- What each page does
     // Reads record `numero` and shows it, telling segnaLettura how the read went (after mostra).
     virtual void mostraRecord(long long /*numero*/) {}
-    // The records a save writes: the one shown, unless the page says otherwise.
+    // The records a save writes from the boxes: the one shown, unless the page says otherwise. A
+    // save that takes nothing from the boxes (none) is stopped neither by a record not read nor by
+    // what the date boxes show.
     virtual std::vector<long long> recordDaScrivere() const { return {mostrato_}; }
     // The page's own checks before a save (and before its question); each says why not in its
     // own box. The frame has already refused a record that was not read.
