@@ -149,7 +149,7 @@ public:
 
     const std::string& text() const { return text_; }
     // Sets the text (cut to the maximum length, as a Windows box does) and raises Change when it
-    // differs; the caret goes to the start.
+    // differs; the caret goes to the start. A byte below 0x20 becomes a blank.
     void setText(std::string text);
     int maxLength() const { return maxLength_; }  // 0: no limit
     void setMaxLength(int n) { maxLength_ = n; }
