@@ -149,7 +149,18 @@ bool creaAnnoGestione(Modulo& m, const std::string& percorso) {
     const platform::FileSystem& files = m.host.files;
     std::unique_ptr<platform::WorkFile> lavoro;
     std::unique_ptr<platform::RandomFile> file;
-    platform::FileError e = files.createWork(percorso, lavoro);
+    // A fresh installation has no maker's folder for the working year yet (<disco>\WVREL): it is
+    // made, on a drive that is there.
+    platform::FileError e;
+    const std::string cartella = percorso.substr(0, percorso.find_last_of('\\'));
+    const std::string unita = cartella.substr(0, cartella.find_first_of('\\') + 1);
+    platform::Entry voce = platform::Entry::missing, voceUnita = platform::Entry::missing;
+    e = files.lookUp(cartella, voce);
+    if (!e && voce == platform::Entry::missing) {
+        e = files.lookUp(unita, voceUnita);
+        if (!e && voceUnita == platform::Entry::folder) e = files.makeFolders(cartella);
+    }
+    if (!e) e = files.createWork(percorso, lavoro);
     if (!e) e = files.openRandom(lavoro->path(), file);
     if (!e) e = file->writeAt(0, recordAnnoNuovo);
     file.reset();

@@ -225,39 +225,52 @@ bool folderExists(const fs::path& p) {
     return statOk(p, st) && S_ISDIR(st.st_mode);
 }
 
-// The entry of folder `dir` that `name` designates, into `match`: the entry of that exact name
-// when there is one, else one whose name is equal without regard to case (the first in byte order,
-// should the host hold several), else the name as given. `found` tells whether any entry matched.
-// "No entry matches" is told only by the host's own "no such entry": a look or a listing that fails
-// otherwise is the error, since a name spelt otherwise may then be there unseen.
+// The entry of folder `dir` that `name` designates, into `match`: the one entry whose name is equal
+// to it without regard to case (its own spelling included), else the name as given. `found` tells
+// whether an entry matched. Two entries or more that match make the name ambiguous: an error that
+// names them, since taking either would split the data between them. The folder is listed even
+// when the exact name is there, for that reason. "No entry matches" is told only by the host's
+// own "no such entry": a look or a listing that fails otherwise is the error, since a name spelt
+// otherwise may then be there unseen.
 FileError matchEntry(const fs::path& dir, const std::string& name, FaultPlan* faults, std::string& match,
                      bool& found) {
     struct stat st;
     match = name;
-    found = true;
-    if (lookAt(faults, dir / name, st, false) == 0) return {};
     found = false;
-    // `dir` is no folder, or the name is longer than the host's names: nothing has it, in any case.
-    if (noSuchEntry(errno) && errno != ENOENT) return {};
-    if (errno != ENOENT) return hostFailure(errno, "stat", dir / name);
+    const bool exact = lookAt(faults, dir / name, st, false) == 0;
+    if (!exact) {
+        // `dir` is no folder, or the name is longer than the host's names: nothing has it, in any case.
+        if (noSuchEntry(errno) && errno != ENOENT) return {};
+        if (errno != ENOENT) return hostFailure(errno, "stat", dir / name);
+    }
     DIR* d = openListing(faults, dir);
     if (d == nullptr) {
-        if (noSuchEntry(errno)) return {};
+        if (!exact && noSuchEntry(errno)) return {};
         return hostFailure(errno, "list", dir);
     }
     const std::string wanted = cp1252::upper(name);
-    std::string best;
+    std::vector<std::string> matches;
     int error = 0;
     while (const dirent* e = nextEntry(d, error)) {
         const std::string_view entry(e->d_name);
         if (entry == "." || entry == "..") continue;
-        if (cp1252::upper(entry) != wanted) continue;
-        if (!found || entry < best) best = entry;
-        found = true;
+        if (cp1252::upper(entry) == wanted) matches.emplace_back(entry);
     }
     ::closedir(d);
     if (error != 0) return hostFailure(error, "list", dir);
-    if (found) match = best;
+    if (matches.size() > 1) {
+        std::sort(matches.begin(), matches.end());
+        FileError e =
+            failure(err::pathFileAccess, "name matches several entries of " + dir.string(), Cause::ambiguous);
+        e.entries = std::move(matches);
+        return e;
+    }
+    if (!matches.empty()) {
+        match = matches.front();
+        found = true;
+    } else if (exact) {
+        found = true;  // listed before it came, or a name the listing spells otherwise
+    }
     return {};
 }
 
@@ -755,6 +768,8 @@ void removeStaleWork(const fs::path& folder, std::string_view stem) {
 
 FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const {
     work.reset();
+    // A target whose name is ambiguous (or cannot be matched) gets no work file beside it.
+    if (fs::path target; FileError e = map(winTarget, target)) return e;
     // The work file's name takes the place of the target's last component.
     std::size_t cut = winTarget.find_last_of("\\/");
     if (cut == std::string_view::npos && winTarget.size() >= 2 && asciiLetter(winTarget[0]) &&

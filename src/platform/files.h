@@ -2,6 +2,10 @@
 // Files on Windows-style paths ("c:\disco.ute", "D:\vrel\vr770\2020\DATI\FCU12.020") mapped onto a
 // data root on the host: drive X: is the folder <root>/x/, a path that starts with "\" lies on the
 // current drive c:, and every component is matched without regard to case against what exists.
+// A component that more than one entry of its folder matches (a "DATI" and a "dati" folder, two
+// files whose names differ only in case) is neither of them: the path fails with err::pathFileAccess
+// and Cause::ambiguous, naming the entries, wherever it is used, so that nothing is read from one,
+// written to the other, or created beside them.
 // A path that would leave the data root is refused. Failures carry the error numbers the record
 // layer shows to the user.
 
@@ -42,14 +46,17 @@ enum class Cause : unsigned char {
     readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
     noPermission,  // the user may not do this to the file or its folder
     inUse,         // another run of the program holds the folder of the file
+    ambiguous,     // more than one entry of a folder has the name, without regard to case
 };
 
 // A failure: its number, the host's cause, and a short English description (for logs of the
-// host, never for users).
+// host, never for users). A name that matches several entries of its folder (Cause::ambiguous)
+// carries their names as stored, in byte order, for the user's box.
 struct FileError {
     int number = err::none;
     std::string description;
     Cause cause = Cause::unknown;
+    std::vector<std::string> entries = {};
     explicit operator bool() const { return number != err::none; }
 };
 

@@ -147,7 +147,7 @@ bool Documento::apri(const std::string& filePdf) {
     Marlpen& d = *pdf_;
     d.SetPageView(0);
     if (d.BeginDoc(filePdf).empty()) {
-        box(testoFileNonScritto(filePdf, d.ErrCause()), ui::mb::Critical);
+        box(testoFileNonScritto(filePdf, d.ErrCause(), d.ErrEntries()), ui::mb::Critical);
         pdf_.reset();
         return false;
     }
@@ -237,7 +237,7 @@ bool Documento::termina() {
     pdf_->EndDoc();
     const bool completo = pdf_->DocumentComplete();
     if (!completo) {
-        box(testoFileNonScritto(file_, pdf_->ErrCause()), ui::mb::Critical);
+        box(testoFileNonScritto(file_, pdf_->ErrCause(), pdf_->ErrEntries()), ui::mb::Critical);
     } else {
         if (!mancanti_.empty()) box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
         if (!pdf_->OpenDoc()) {
@@ -260,8 +260,15 @@ void Documento::box(const std::string& testo, int icona) {
     m_.desktop.msgBox(testo, ui::mb::OKOnly, icona, titoloApplicazione);
 }
 
-std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa) {
-    std::string perche = testoCausa(causa);
+std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa,
+                                const std::vector<std::string>& voci) {
+    // The cause in the record layer's words, with the entries an ambiguous name matched.
+    platform::FileError e;
+    e.number = platform::err::deviceIo;
+    e.cause = causa;
+    e.entries = voci;
+    const std::string c = causaErrore(e);
+    std::string perche = c.empty() ? c : c.substr(2);
     if (perche.empty()) perche = "forse e' aperto in un altro programma";
     return "Impossibile scrivere il file " + filePdf + " (" + perche + "): la stampa non e' stata eseguita";
 }

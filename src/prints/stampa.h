@@ -281,9 +281,11 @@ private:
 };
 
 // The texts of the boxes, kept here to be the same in every print. `causa` is the host's cause of
-// the file error that stopped the document, named in the record layer's words ("disco pieno");
-// without one the box says what most often keeps a file from being written.
-std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa = platform::Cause::unknown);
+// the file error that stopped the document, named in the record layer's words ("disco pieno"),
+// with `voci`, the entries an ambiguous name matched; without a cause the box says what most often
+// keeps a file from being written.
+std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa = platform::Cause::unknown,
+                                const std::vector<std::string>& voci = {});
 // An archive the print needs that cannot be opened or read: nothing was printed.
 std::string testoArchivioIlleggibile(const std::string& archivio);
 // Shows that box (a print stopped before it printed anything, or that dropped what it had begun).

@@ -103,6 +103,8 @@ std::string testoCausa(platform::Cause causa) {
             return "permesso negato";
         case platform::Cause::inUse:
             return "in uso da un'altra esecuzione del programma";
+        case platform::Cause::ambiguous:
+            return "il nome corrisponde a piu' file nella cartella";
         case platform::Cause::unknown:
             break;
     }
@@ -110,7 +112,15 @@ std::string testoCausa(platform::Cause causa) {
 }
 
 std::string causaErrore(const platform::FileError& e) {
-    const std::string causa = testoCausa(e.cause);
+    std::string causa = testoCausa(e.cause);
+    if (e.cause == platform::Cause::ambiguous && !e.entries.empty()) {
+        // The entries the name matches, as stored: "DATI e dati", "A, B e C".
+        causa += ": ";
+        for (std::size_t i = 0; i < e.entries.size(); ++i) {
+            if (i > 0) causa += i + 1 == e.entries.size() ? " e " : ", ";
+            causa += e.entries[i];
+        }
+    }
     return causa.empty() ? causa : ": " + causa;
 }
 

@@ -12,6 +12,9 @@
 
 struct Modulo;
 
+// The box of a window that could not be made for want of memory.
+inline constexpr const char* finestraNonCreata = "Impossibile aprire la finestra: memoria insufficiente";
+
 class Finestre {
 public:
     using Fabbrica = std::function<std::unique_ptr<ui::Form>(Modulo&)>;
@@ -24,11 +27,10 @@ public:
         for (const auto& [nome, fabbrica] : fabbriche_) n.push_back(nome);
         return n;
     }
-    // A new window of that name, or nullptr when the system has none.
-    std::unique_ptr<ui::Form> crea(const std::string& nome, Modulo& m) const {
-        auto it = fabbriche_.find(nome);
-        return it == fabbriche_.end() ? nullptr : it->second(m);
-    }
+    // A new window of that name, or nullptr when the system has none. A window that cannot be made
+    // for want of memory is refused with a box (finestraNonCreata) and nullptr: the run goes on
+    // with the window that asked for it.
+    std::unique_ptr<ui::Form> crea(const std::string& nome, Modulo& m) const;
 
 private:
     std::map<std::string, Fabbrica> fabbriche_;

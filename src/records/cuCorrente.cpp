@@ -35,9 +35,11 @@ bool scriviCUCorrente(Modulo& m) {
     if (!e) e = file->writeAt(0, record);
     file.reset();
     if (!e) e = lavoro->commit();
-    // One box, the record layer's for a file it cannot create: the earlier file stays as it was.
+    // One box, as the record layer's for a file it cannot create, with the file and the cause: the
+    // earlier file stays as it was.
     if (e)
-        m.desktop.msgBox("Errore tipo  " + std::to_string(e.number) + " nella creazione del file ",
+        m.desktop.msgBox("Errore tipo  " + std::to_string(e.number) + " nella creazione del file " +
+                             percorso + causaErrore(e),
                          ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
     return !e;
 }

@@ -151,6 +151,13 @@ bool autonomoDaCertificare(const std::vector<std::string>& campo) {
     return somma != 0;
 }
 
+bool autonomoDaInviare(std::string_view record) {
+    if (record.empty() || record.front() != '$') return false;
+    std::vector<std::string> campo(ultimoCampoAutonomo + 1);
+    campiDaAutonomoFornitura(record, campo);
+    return autonomoDaCertificare(campo);
+}
+
 EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
                                         const DatiCiclo& d, std::span<double> totali,
                                         const LetturaAutonomo& leggi) {

@@ -43,6 +43,10 @@ void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>&
 // The skip rule on the unpacked payee in `campo`: whether the payee is certified.
 bool autonomoDaCertificare(const std::vector<std::string>& campo);
 
+// Whether a self-employed record, as read, is one a normal supply certifies: in use ("$" first)
+// and kept by the skip rule, as the walk unpacks it.
+bool autonomoDaInviare(std::string_view record);
+
 // Writes the certifications into `f`, from the self-employed file open on channel 2, after records
 // A and B. The payee's fields go to m.campo 1 to 55 (upper-cased, NUL fields as blanks); the
 // protocol texts (tx 2 cut or filled to 17 characters, tx 3 to 6) to `campi` 42 and 43, where the

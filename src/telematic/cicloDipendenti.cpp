@@ -154,6 +154,13 @@ bool contaCertificazioniB(FileTelematico& f, int certificazioni) {
                       std::string(n.size() < larghezza ? larghezza - n.size() : 0, '0') + n);
 }
 
+bool dipendenteDaCertificare(std::string_view record) {
+    if (record.empty() || record.front() != '$') return false;
+    const Posto nascita = postiCampo[5];
+    return val(nascita.da < record.size() ? record.substr(nascita.da, nascita.larghezza)
+                                          : std::string_view()) != 0;
+}
+
 bool certificazioneUnica(const DatiCiclo& d) {
     return d.tipoFornitura == "A" || d.tipoFornitura == "S" || d.singola;
 }
@@ -231,10 +238,9 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
                 return;
             }
             const std::string& record = m.bufrec[canaleDipendentiFornitura];
-            if (record.empty() || record.front() != '$') continue;
+            if (!dipendenteDaCertificare(record)) continue;
             DipendenteInPosto& dip = l.dipendenti[l.quanti];
             dip.leggi(record);
-            if (val(dip.campo()[5]) == 0) continue;
             c.esito.fermata = dataNonCertificabile(dip.campo(), r);
             if (!c.esito.fermata.empty()) {
                 // The run stops before this batch goes into the file.

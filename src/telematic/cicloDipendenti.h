@@ -105,6 +105,11 @@ private:
     std::string record_ = std::string(static_cast<std::size_t>(lunghezzaDipendente), ' ');
 };
 
+// Whether an employee record, as read, is one a normal supply certifies: in use ("$" first) with a
+// date of birth (field 5 not reading 0). The walk and the count of what a supply sends both take
+// it from here.
+bool dipendenteDaCertificare(std::string_view record);
+
 struct EsitoCiclo {
     int certificazioni = 0;  // written
     std::string fermata;     // the message that stops the run, or ""

@@ -29,6 +29,10 @@ constexpr DescrizioneTelematico descrizione{
     false,  // tx 4 only for a cancellation, a replacement or a single supply
     1,
     true,
+    2,  // the employee file's capacity
+    fileDipendenti,
+    lunghezzaDipendente,
+    telematico::dipendenteDaCertificare,
 };
 
 }  // namespace
@@ -62,7 +66,7 @@ void createl::creaTelematicoDipendenti() {
     chiudiCanale(m_, 1);
 
     telematico::FileTelematico file(m_);
-    if (!file.crea(tx(5).text() + "\\" + tx(6).text())) return;
+    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return;
     telematico::scriviRecordA(file, campi);
     const std::string certificazioni = trim(campi[14]);
     if (certificazioni.empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
@@ -93,7 +97,7 @@ void createl::scriviReportQuadratura() {
     std::array<std::string, telematico::valoriReport> valori;
     valori[telematico::certificazioneReport] = tx(0).text();
     valori[telematico::tipoFornituraReport] = tx(1).text();
-    valori[telematico::fileReport] = tx(5).text() + "\\" + tx(6).text();
+    valori[telematico::fileReport] = telematico::percorsoFornitura(tx(5).text(), tx(6).text());
     telematico::Fonti fonti;
     fonti.campi = &campi;
     fonti.calcolati = valori;

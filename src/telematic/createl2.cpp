@@ -29,6 +29,10 @@ constexpr DescrizioneTelematico descrizione{
     true,   // tx 4 is never disabled
     9,
     false,  // "T=Normale SINGOLA" enables no box
+    3,      // the self-employed file's capacity
+    fileAutonomi,
+    lunghezzaAutonomo,
+    telematico::autonomoDaInviare,
 };
 
 constexpr std::int16_t singolaAutonomi = 9;
@@ -64,7 +68,7 @@ void createl2::creaTelematicoAutonomi() {
     chiudiCanale(m_, 1);
 
     telematico::FileTelematico file(m_);
-    if (!file.crea(tx(5).text() + "\\" + tx(6).text())) return;
+    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return;
     telematico::scriviRecordA(file, campi);
     const telematico::DatiCiclo dati{tipo, singola, tx(4).text(), tx(2).text(), tx(3).text(), capienza};
     if (singola) campi[15].assign(1, '1');
@@ -89,7 +93,7 @@ void createl2::scriviReportQuadratura() {
     std::array<std::string, telematico::valoriReport> valori;
     valori[telematico::certificazioneReport] = tx(0).text();
     valori[telematico::tipoFornituraReport] = tx(1).text();
-    valori[telematico::fileReport] = tx(5).text() + "\\" + tx(6).text();
+    valori[telematico::fileReport] = telematico::percorsoFornitura(tx(5).text(), tx(6).text());
     valori[telematico::denominazioneReport] = m_.denominazione;
     valori[telematico::protocollo1Report] = protocolloSost1;
     valori[telematico::protocollo2Report] = protocolloSost2;

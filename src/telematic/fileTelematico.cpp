@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "recordfiles/archivi.h"
+#include "recordfiles/testo.h"
 #include "telematic/destinazione.h"
 #include "ui/keys.h"
 
@@ -21,7 +22,68 @@ std::string noveCifre(int n) {
     return std::string(s.size() < 9 ? 9 - s.size() : 0, '0') + std::string(s);
 }
 
+// A text of a record for a box: trimmed, its bytes below 0x20 as blanks.
+std::string leggibile(std::string_view t) {
+    std::string r(t);
+    for (char& c : r)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return trim(r);
+}
+
+// The text of the blocks of `codice` in a record with blocks, the continuations ("+" first) joined
+// to the first.
+std::string valoreBlocchi(std::string_view record, std::string_view codice) {
+    std::string v;
+    for (std::size_t p = lunghezzaTesta; p + lunghezzaBlocco <= static_cast<std::size_t>(lunghezzaDati);
+         p += lunghezzaBlocco) {
+        if (record.substr(p, lunghezzaCodice) != codice) continue;
+        std::string_view valore = record.substr(p + lunghezzaCodice, lunghezzaValore);
+        if (!v.empty() && !valore.empty() && valore.front() == '+') valore.remove_prefix(1);
+        v += valore;
+    }
+    return leggibile(v);
+}
+
 }  // namespace
+
+std::string FileTelematico::Soggetto::testo() const {
+    std::string t = chi + " " + codiceFiscale;
+    if (!nome.empty()) t += " " + nome;
+    return t;
+}
+
+std::string carattereNonAmmesso(std::string_view record, FileTelematico::Soggetto& soggetto) {
+    // Whom the record concerns: record A the supplier, B and C the withholding agent, D, G and H
+    // the payee of the certification (named by its record D, which comes first).
+    const char tipo = record.empty() ? ' ' : record.front();
+    if (tipo == 'A') soggetto = {"del fornitore", leggibile(record.substr(22, 16)), ""};
+    if (tipo == 'B') {
+        const std::string persona =
+            leggibile(record.substr(92, 24)) + " " + leggibile(record.substr(116, 20));
+        const std::string ditta = leggibile(record.substr(136, 24)) + leggibile(record.substr(160, 24));
+        soggetto = {"del sostituto", leggibile(record.substr(1, 16)), trim(ditta.empty() ? persona : ditta)};
+    }
+    if (tipo == 'D')
+        soggetto = {"del percettore", leggibile(record.substr(25, 16)),
+                    trim(valoreBlocchi(record, "DA002002") + " " + valoreBlocchi(record, "DA002003"))};
+    // Every character of the record up to its closing CR LF.
+    const std::size_t fine = std::min<std::size_t>(record.size(), lunghezzaDati + 1);
+    std::size_t i = 0;
+    while (i < fine && static_cast<unsigned char>(record[i]) >= 0x20) ++i;
+    if (i == fine) return {};
+    std::string campo;
+    const bool aBlocchi = tipo == 'C' || tipo == 'D' || tipo == 'G' || tipo == 'H';
+    if (aBlocchi && i >= static_cast<std::size_t>(lunghezzaTesta) &&
+        i < static_cast<std::size_t>(lunghezzaTesta + bloccoMassimo * lunghezzaBlocco)) {
+        const std::size_t blocco = lunghezzaTesta + (i - lunghezzaTesta) / lunghezzaBlocco * lunghezzaBlocco;
+        campo = "campo " + leggibile(record.substr(blocco, lunghezzaCodice)) + ", ";
+    }
+    // "Carattere non ammesso (codice 10) nel campo DA002002, posizione 138 del record D, del
+    // percettore RSSMRA80A01H501U ROSSI MARIO: fornitura non memorizzata".
+    return "Carattere non ammesso (codice " + std::to_string(static_cast<unsigned char>(record[i])) +
+           ") nel " + campo + "posizione " + std::to_string(i + 1) + " del record " + std::string(1, tipo) +
+           ", " + soggetto.testo() + nonMemorizzata;
+}
 
 FileTelematico::FileTelematico(Modulo& m) : m_(m) {
     ok_ = false;
@@ -38,6 +100,7 @@ bool FileTelematico::crea(const std::string& percorso) {
     abbandona();
     percorso_ = percorso;
     scritti_ = suDisco_ = 0;
+    soggetto_ = {};
     conteggi_.fill(0);
     // A name the supply may not take (one of the system's, or a file that is no earlier supply) is
     // refused before anything is written.
@@ -154,7 +217,8 @@ bool FileTelematico::correggi(long long numero, int posizione, std::string_view 
     else
         e = file->writeAt(offset, testo);
     if (e) {
-        fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
+        fallisce("Errore di scrittura nel file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
+                 nonMemorizzata);
         return false;
     }
     return true;
@@ -171,8 +235,15 @@ void RecordTelematici::chiudiRecord() {
     if (coda_.size() >= soglia_) pieno();
 }
 
-// Writes `record` (whole records) to the file after those already in it.
+// Writes `record` (whole records) to the file after those already in it, once each of them holds
+// only characters the supply may carry.
 bool FileTelematico::scriviSulFile(std::string_view record) {
+    for (std::size_t da = 0; da < record.size(); da += lunghezzaRecord)
+        if (const std::string rifiuto = carattereNonAmmesso(record.substr(da, lunghezzaRecord), soggetto_);
+            !rifiuto.empty()) {
+            fallisce(rifiuto);
+            return false;
+        }
     auto& file = m_.file[canaleTelematico];
     platform::FileError e;
     if (!file)
@@ -180,7 +251,8 @@ bool FileTelematico::scriviSulFile(std::string_view record) {
     else
         e = file->writeAt(suDisco_ * lunghezzaRecord, record);
     if (e) {
-        fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
+        fallisce("Errore di scrittura nel file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
+                 nonMemorizzata);
         return false;
     }
     suDisco_ += static_cast<long long>(record.size() / lunghezzaRecord);
@@ -220,8 +292,14 @@ bool FileTelematico::concludi() {
     // On the disk before it takes the supply's name, and the name on the disk before the run is
     // said to be done.
     auto& file = m_.file[canaleTelematico];
-    if (!file || file->sync()) {
-        fallisce("Errore di scrittura nel file telematico " + percorso_ + nonMemorizzata);
+    platform::FileError e;
+    if (!file)
+        e.number = platform::err::badFileNumber;
+    else
+        e = file->sync();
+    if (e) {
+        fallisce("Errore di scrittura nel file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
+                 nonMemorizzata);
         return false;
     }
     chiudiCanale(m_, canaleTelematico);
@@ -231,8 +309,9 @@ bool FileTelematico::concludi() {
         fallisce(rifiuto);
         return false;
     }
-    if (lavoro_->commit()) {
-        fallisce("Impossibile scrivere il file telematico " + percorso_ + nonMemorizzata);
+    if (const platform::FileError c = lavoro_->commit()) {
+        fallisce("Impossibile scrivere il file telematico " + percorso_ + causaFornitura(m_, percorso_, c) +
+                 nonMemorizzata);
         return false;
     }
     lavoro_.reset();

@@ -1,6 +1,8 @@
 #include "telematic/finestraTelematico.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
@@ -144,7 +146,10 @@ void finestraTelematico::onLoad() {
     }
     const std::string record = m_.bufrec[1];
     auto campo = [&record](int n) { return estrai(record, campoFrontespizio(n)); };
-    tx(13).setText(trim(testoNumero(val(campo(d_.campoTotale)))));
+    // What the supply will send; the frontispiece's count where it cannot be counted.
+    const Conteggio conteggio = contaDaInviare(false);
+    tx(13).setText(conteggio.contate >= 0 ? std::to_string(conteggio.contate)
+                                          : trim(testoNumero(val(campo(d_.campoTotale)))));
     tx(12).setText(trim(campo(5)) + " " + trim(campo(6)));
     tx(0).setText(m_.codcu);
     tx(7).setText(campo(20));
@@ -194,6 +199,11 @@ void finestraTelematico::Combo1_Click() {
 }
 
 void finestraTelematico::Command2_Click() {
+    // Counted again: the archive may have changed since the window opened.
+    const Conteggio conteggio = contaDaInviare(true);
+    if (conteggio.fallito) return;
+    daInviare_ = conteggio.contate;
+    if (daInviare_ >= 0) tx(13).setText(std::to_string(daInviare_));
     if (val(tx(13).text()) == 0) {
         ferma("Devi accedere prima al Frontespizio e memorizzare ");
         return;
@@ -223,7 +233,11 @@ std::string finestraTelematico::fileFrontespizio() const {
 
 bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
     impostaCanale(m_, 1, fileFrontespizio(), lunghezzaFrontespizio);
-    if (!m_.host.files.isFile(m_.percorso[1])) {
+    // A name that could not be checked (a failing disk, two files of the name) is told as such,
+    // never as a missing archive.
+    platform::Entry voce = platform::Entry::missing;
+    if (!controllaFile(m_, m_.percorso[1], voce)) return false;
+    if (voce != platform::Entry::file) {
         ferma("Archivio inesistente ");
         return false;
     }
@@ -234,7 +248,70 @@ bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
     if (!leggiRecord(m_)) return false;
     telematico::campiDaFrontespizioFornitura(m_.bufrec[1], campi);
     telematico::preparaCampi(campi, ultimoMaiuscolo);
+    // Record B announces what was counted, not what the frontispiece last stored.
+    if (daInviare_ >= 0) campi[static_cast<std::size_t>(d_.campoTotale)] = conteggioFrontespizio(daInviare_);
     return true;
+}
+
+std::string finestraTelematico::conteggioFrontespizio(long long n) const {
+    return pad(std::to_string(n), campoFrontespizio(d_.campoTotale).larghezza);
+}
+
+finestraTelematico::Conteggio finestraTelematico::contaDaInviare(bool avvisa) {
+    Conteggio c;
+    // A name that could not be checked (a failing disk, two files of the name) stops "Elabora"
+    // with its box, as the run would; when the window opens it only leaves the count undone.
+    auto guarda = [&](const std::string& percorso) {
+        platform::Entry voce = platform::Entry::missing;
+        if (const platform::FileError e = m_.host.files.lookUp(percorso, voce)) {
+            if (avvisa) ferma(controlloNonRiuscito(percorso, e));
+            c.fallito = avvisa;
+            return false;
+        }
+        return voce == platform::Entry::file;
+    };
+    // The files are read apart from the channels and without a box: what cannot be read leaves
+    // the count undone, and the run, which reads them again, says why.
+    auto apri = [this](const std::string& percorso) {
+        std::unique_ptr<platform::RandomFile> f;
+        if (m_.host.files.openRecords(percorso, f)) f.reset();
+        return f;
+    };
+    // The capacity of the archive table, record 2 of the frontispiece.
+    const std::string fcu = fileFrontespizio();
+    if (!guarda(fcu)) return c;
+    const auto frontespizio = apri(fcu);
+    std::string tabella;
+    if (!frontespizio || frontespizio->readAt(lunghezzaFrontespizio, lunghezzaFrontespizio, tabella))
+        return c;
+    std::vector<std::string> voci(std::size(campiTabellaArchivi) + 1);
+    campiDaTabellaArchivi(tabella, voci);
+    const std::string& capienza = voci[static_cast<std::size_t>(d_.campoCapienza)];
+    if (!capacitaLeggibile(capienza)) return c;
+    const auto quanti = static_cast<long long>(val(capienza));
+    // The payee archive, records 1 to the capacity, a stretch at a time.
+    const std::string percorso = d_.archivio(m_);
+    if (!guarda(percorso)) return c;
+    const auto archivio = apri(percorso);
+    if (!archivio) return c;
+    constexpr long long perLettura = 256;
+    const long long lunghezza = d_.lunghezzaArchivio;
+    std::string letti;
+    long long n = 0;
+    for (long long primo = 1; primo <= quanti; primo += perLettura) {
+        const long long ultimo = std::min(quanti, primo + perLettura - 1);
+        if (archivio->readAt((primo - 1) * lunghezza,
+                             static_cast<std::size_t>((ultimo - primo + 1) * lunghezza), letti))
+            return c;
+        for (long long r = primo; r <= ultimo; ++r) {
+            const auto da = static_cast<std::size_t>((r - primo) * lunghezza);
+            if (da >= letti.size()) break;  // past the end: empty records, none in use
+            if (d_.daCertificare(std::string_view(letti).substr(da, static_cast<std::size_t>(lunghezza))))
+                ++n;
+        }
+    }
+    c.contate = n;
+    return c;
 }
 
 finestraTelematico::Tabella finestraTelematico::leggiTabella() {
@@ -262,7 +339,9 @@ long long finestraTelematico::capienzaTabella(const Tabella& t, int campo) {
 bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso, int lunghezza,
                                          const char* mancante) {
     impostaCanale(m_, canale, percorso, lunghezza);
-    if (!m_.host.files.isFile(m_.percorso[canale])) {
+    platform::Entry voce = platform::Entry::missing;
+    if (!controllaFile(m_, m_.percorso[canale], voce)) return false;
+    if (voce != platform::Entry::file) {
         ferma(mancante);
         return false;
     }
@@ -275,6 +354,8 @@ void finestraTelematico::concludi(telematico::FileTelematico& file, const telema
     // Record B counts the certifications the file carries: one for a cancellation, a replacement
     // or a single supply, whatever the frontispiece announces.
     if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
+    // The report too names the certifications the file carries.
+    campi[static_cast<std::size_t>(d_.campoTotale)] = conteggioFrontespizio(esito.certificazioni);
     if (!file.concludi()) return;
     chiudiArchivi(m_);
     m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,

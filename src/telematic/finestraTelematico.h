@@ -5,6 +5,11 @@
 // Combo1 and presses "Elabora", which runs the window's writer once the number of certifications
 // shown is not 0. The window handles no key; entering a box only shows its help text.
 //
+// The number of certifications shown (tx 13) is what the supply will send, counted in the payee
+// archive by the rule of the run's own walk when the window opens and again when "Elabora" is
+// pressed, never the frontispiece's stored count (which a recount keeps only when the frontispiece
+// page closes, by a rule of its own): record B and the report carry the number written.
+//
 // The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
 // The steps both runs share (the stops and their box, the frontispiece and its preparation, the
@@ -13,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "recordfiles/modulo.h"
@@ -39,6 +45,11 @@ struct DescrizioneTelematico {
     bool recordSempreAttivo;     // tx 4 is never disabled
     std::int16_t valoreSingola;  // what "T=Normale SINGOLA" puts in fornituraSingola
     bool singolaAbilitaBox;      // and whether it enables tx 2 to 4
+    // The payee archive of the window's supply and the rule of the records it certifies.
+    int campoCapienza;  // the field of the archive table that bounds the walk: 2 DCU, 3 ACU
+    std::string (*archivio)(const Modulo&);
+    int lunghezzaArchivio;
+    bool (*daCertificare)(std::string_view record);
 };
 
 class finestraTelematico : public ui::Form, public passoCatena {
@@ -47,6 +58,20 @@ protected:
 
     // The window's writer, run by "Elabora".
     virtual void elabora() = 0;
+
+    // The certifications a normal supply of the window sends: the records 1 to the capacity of the
+    // payee archive that its walk certifies (DescrizioneTelematico::daCertificare), read apart from
+    // the channels and without a box. Not counted (`contate` -1) when the frontispiece, its archive
+    // table or the archive is not there or cannot be read, or the capacity is no number: the run
+    // then stops with its own message. A name that could not be checked is told in a box with
+    // `avvisa` ("Elabora"), and `fallito` is then true.
+    struct Conteggio {
+        long long contate = -1;
+        bool fallito = false;
+    };
+    Conteggio contaDaInviare(bool avvisa);
+    // A count as the frontispiece field of the window's total (14 or 15) holds it: "3   ".
+    std::string conteggioFrontespizio(long long n) const;
 
     // A stop of the run: the message in a box with the stop icon, an OK button, title "Accesso".
     void ferma(const std::string& testo);
@@ -93,6 +118,8 @@ protected:
     std::int16_t fornituraSingola = 0;
     std::int16_t reportAttivo = 0;
     std::vector<std::string> campi = std::vector<std::string>(telematico::dimensioneCampi);
+    // What "Elabora" counted for the run (-1: not counted).
+    long long daInviare_ = -1;
     std::array<double, 31> totaliQuadratura{};
 
 public:

@@ -31,6 +31,11 @@ void preparaCampi(std::vector<std::string>& campi, int ultimo) {
     }
 }
 
+std::string percorsoFornitura(const std::string& cartella, const std::string& nome) {
+    const bool conSeparatore = !cartella.empty() && (cartella.back() == '\\' || cartella.back() == '/');
+    return cartella + (conSeparatore ? "" : "\\") + nome;
+}
+
 std::string completaImpegno(std::vector<std::string>& campi, const std::string& tipo,
                             const std::string& data) {
     if (val(campi[21]) == 0) campi[21] = tipo;

@@ -26,6 +26,10 @@ void campiDaFrontespizioFornitura(std::string_view record, std::vector<std::stri
 // from 1 to `ultimo` made only of NUL characters becomes as many blanks, and is upper-cased.
 void preparaCampi(std::vector<std::string>& campi, int ultimo);
 
+// The supply file's path from the folder and the name of the window's boxes (tx 5 and tx 6),
+// joined by one backslash: a folder typed with its backslash at the end ("D:\") gives none more.
+std::string percorsoFornitura(const std::string& cartella, const std::string& nome);
+
 // The commitment: a type (field 21) or date (field 22) that reads as 0 takes the text of the
 // window's box. Returns the message that stops the run, or "" when both are there: the date is
 // tested first; then a date field of the frontispiece (the commitment's, the CU's delivery) that

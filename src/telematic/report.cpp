@@ -78,8 +78,9 @@ bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& 
                          ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
         return false;
     }
-    m.desktop.msgBox("E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\" + m.anno +
-                         "\\dati col nome " + d.nome + m.codcu + ".txt",
+    // The folder with its drive, as the report's path names it.
+    m.desktop.msgBox("E'stato creato un report di questa comunicazione all'indirizzo " + m.disco +
+                         "\\vrel\\VR770\\" + m.anno + "\\dati col nome " + d.nome + m.codcu + ".txt",
                      ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
     return true;
 }

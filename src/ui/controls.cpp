@@ -75,6 +75,11 @@ TextBox::TextBox(Form& form, std::string name, int index, int maxLength)
     : Control(form, Kind::TextBox, std::move(name), index), maxLength_(maxLength) {}
 
 void TextBox::setText(std::string text) {
+    // A box holds one line of printable text: a byte below 0x20 that a stored field brings (a line
+    // end, a NUL, a tab, written by a sibling program or an earlier version) is shown as a blank,
+    // and a save takes the blank, so that it never reaches a supply or a print.
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     if (const int most = maxLength(); most > 0 && static_cast<int>(text.size()) > most) text.resize(most);
     selStart_ = 0;
     selLength_ = 0;

@@ -150,7 +150,7 @@ public:
 
     const std::string& text() const { return text_; }
     // Sets the text (cut to the maximum length, as a Windows box does) and raises Change when it
-    // differs; the caret goes to the start.
+    // differs; the caret goes to the start. A byte below 0x20 becomes a blank.
     void setText(std::string text);
     // 0: no limit. Never below the entry length of a box that has one.
     int maxLength() const { return maxLength_ > 0 ? std::max(maxLength_, entryLength_) : maxLength_; }

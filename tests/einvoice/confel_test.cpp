@@ -109,6 +109,18 @@ TEST_F(ConfelTest, AMissingWorkingYearFileIsCreatedWith2019AndTheTaxYearComesBac
     EXPECT_EQ(a.desktop.boxes().size(), 0u);
 }
 
+// A fresh installation has no maker's folder for the working year: the window makes it and the
+// working-year file in it, and opens.
+TEST_F(ConfelTest, AFreshInstallationWithoutTheWorkingYearsFolderOpens) {
+    std::filesystem::remove_all(a.root.path() / "d" / "WVREL");
+    apri();
+    EXPECT_TRUE(w->loaded());
+    EXPECT_EQ(a.desktop.boxes().size(), 0u);
+    EXPECT_EQ(a.leggi(annoGestione), "2019      ");
+    EXPECT_EQ(testo("Text3"), "2019");
+    d->click("Command3");
+}
+
 TEST_F(ConfelTest, TheCompaniesInUseOfTheWorkingYearAndTheOneChosen) {
     const auto prima = albero(a.root.path());
     apri();

@@ -125,6 +125,32 @@ TEST(AnagraficheQt, TheSelfEmployedDomicileBoxesStandOnTheirRows) {
     w->Unload();
 }
 
+// A field that a sibling program or an earlier version stored with a line end, a NUL or another
+// byte below 0x20 in it shows a blank in its place, and a save through the page stores the blank:
+// nothing of the kind reaches a supply or a print.
+TEST(AnagraficheQt, AByteBelowBlankInAStoredFieldShowsAndSavesAsABlank) {
+    SchermoAnagrafiche s;
+    std::string dipendente(6000, ' ');
+    dipendente.replace(0, 17, "$RSSMRA80A01H501U");
+    dipendente.replace(17, 6, std::string("RO\nS\rI", 6));
+    dipendente.replace(41, 5, std::string("MA\0\tO", 5));
+    dipendente.replace(66, 8, "01011980");
+    s.scrivi(dati + "DCU7.020", dipendente);
+    auto w = s.mostra("anagrafica1");
+    ASSERT_TRUE(w && w->loaded());
+    QtDriver d(s.desktop, *w);
+    EXPECT_EQ(d.box("Tx", 2).text(), blanks("RO S I", 24));
+    EXPECT_EQ(s.testo(d.box("Tx", 2)), blanks("RO S I", 24)) << "on the screen";
+    EXPECT_EQ(d.box("Tx", 3).text(), blanks("MA  O", 24));
+    d.click("conferma");
+    const std::string dcu = s.leggi(dati + "DCU7.020");
+    ASSERT_GE(dcu.size(), 66u);
+    EXPECT_EQ(dcu.substr(17, 24), blanks("RO S I", 24));
+    EXPECT_EQ(dcu.substr(41, 24), blanks("MA  O", 24));
+    EXPECT_EQ(dcu.find_first_of(std::string("\0\t\r\n", 4)), std::string::npos);
+    w->Unload();
+}
+
 // The employee second page draws no panel of its own: its buttons stand in the row the screen
 // gives them.
 TEST(AnagraficheQt, TheEmployeeSecondPageShowsNoEmptyPanel) {

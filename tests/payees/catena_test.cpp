@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,46 @@ TEST(CatenaAutonomi, FiveHundredMovesFromTheMenuKeepTheDepthAndTheRecord) {
 // From the employee menu: page 1, moved to record 2, "avanti"; page 2 is shown by the loop (at the
 // depth page 1 was shown at, with page 1 closed) on record 2, and its "indietro" ends the chain:
 // back at the menu, with no page open.
+// A window that cannot be made for want of memory (its construction throws std::bad_alloc) is
+// refused with a box, whether the menu opens it or a page of the chain leads to it, and the run
+// goes on: the menu stays, and opens the employee pages again.
+TEST(CatenaDipendenti, AWindowThatCannotBeMadeForWantOfMemoryIsRefusedAndTheRunGoesOn) {
+    Ambiente a;
+    preparaCU(a);
+    bool senzaMemoria = true;
+    a.m.finestre.registra("anagrafica1", [&senzaMemoria](Modulo& m) -> std::unique_ptr<ui::Form> {
+        if (senzaMemoria) throw std::bad_alloc();
+        return std::make_unique<anagrafica1>(m);
+    });
+    a.m.finestre.registra("anagrafica2",
+                          [](Modulo&) -> std::unique_ptr<ui::Form> { throw std::bad_alloc(); });
+    a.scrivi(fileFCU, record({{1, "$"}, {21, "ROSSI SPA"}, {1201, "$33   50  100 "}}, 1214));
+    a.scrivi(fileDCU, record({{1, "$"}, {18, "ROSSI"}}));
+    mendip menu(a.m);
+    auto& d = a.desktop.open(menu);
+    a.desktop.onModal("scrol", [](ui::Driver& s) {
+        s.choose(s.as<ui::ListBox>("List1"), 0);
+        s.click("Command3");
+    });
+    d.click("Command10");
+    const std::string box = "Impossibile aprire la finestra: memoria insufficiente";
+    a.desktop.expect(box, "rp2020");
+    d.click("Command1");  // the menu opens page 1
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(menu.loaded());
+    // Page 1 made, page 2 not: its "avanti" is refused, the chain ends, the menu stays.
+    senzaMemoria = false;
+    a.desktop.onModal("anagrafica1", [](ui::Driver& p) { p.click("avanti"); });
+    a.desktop.expect(box, "rp2020");
+    d.click("Command1");
+    EXPECT_EQ(a.desktop.pendingScripts(), 0u);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(a.desktop.boxes().size(), 2u);
+    EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+    EXPECT_TRUE(menu.loaded());
+    EXPECT_EQ(a.leggi(fileDCU), record({{1, "$"}, {18, "ROSSI"}})) << "nothing saved on the way";
+}
+
 TEST(CatenaDipendenti, AvantiShowsPageTwoFromTheLoopAndIndietroEndsTheChain) {
     Ambiente a;
     preparaCU(a);

@@ -125,13 +125,44 @@ TEST_F(FilesTest, MatchesExistingNamesWithoutRegardToCase) {
     }
 }
 
-TEST_F(FilesTest, PrefersTheEntryOfTheExactName) {
+// Two entries of one folder whose names differ only in case are one name on the original system:
+// taking either, even the one spelt exactly, would split the data between them. The name is
+// refused, with both entries, whatever the spelling and whatever is done with it; nothing is
+// created beside them.
+TEST_F(FilesTest, ANameMatchingTwoEntriesIsRefusedNamingBoth) {
     root.folder("c/Dati");
     root.folder("c/DATI");
-    EXPECT_EQ(mapped("\\DATI\\x"), "c/DATI/x");
-    EXPECT_EQ(mapped("\\Dati\\x"), "c/Dati/x");
-    const std::set<std::string> either = {"c/DATI/x", "c/Dati/x"};
-    EXPECT_TRUE(either.count(mapped("\\dati\\x"))) << mapped("\\dati\\x");
+    root.file("c/DATI/ST0221.pdf", "a");
+    root.file("c/DATI/st0221.PDF", "b");
+    for (const char* win : {"\\DATI\\x", "\\Dati\\x", "\\dati\\x", "c:\\dATi", "\\Dati\\x\\y"}) {
+        SCOPED_TRACE(win);
+        std::filesystem::path host;
+        const FileError e = files.map(win, host);
+        EXPECT_EQ(e.number, err::pathFileAccess);
+        EXPECT_EQ(e.cause, Cause::ambiguous);
+        EXPECT_EQ(e.entries, (std::vector<std::string>{"DATI", "Dati"}));
+        Entry entry = Entry::missing;
+        EXPECT_TRUE(files.lookUp(win, entry)) << "never taken as missing";
+        std::unique_ptr<RandomFile> f;
+        EXPECT_TRUE(files.openRandom(win, f));
+        EXPECT_FALSE(files.exists(win));
+    }
+    // A file name the same way, in a folder that is not ambiguous itself.
+    root.folder("d/stampe");
+    root.file("d/stampe/ST0221.pdf", "a");
+    root.file("d/stampe/st0221.PDF", "b");
+    std::filesystem::path host;
+    const FileError e = files.map("d:\\STAMPE\\St0221.pdf", host);
+    EXPECT_EQ(e.cause, Cause::ambiguous);
+    EXPECT_EQ(e.entries, (std::vector<std::string>{"ST0221.pdf", "st0221.PDF"}));
+    EXPECT_TRUE(files.truncate("d:\\stampe\\ST0221.pdf"));
+    std::unique_ptr<WorkFile> work;
+    EXPECT_TRUE(files.createWork("d:\\stampe\\st0221.pdf", work));
+    EXPECT_EQ(root.read("d/stampe/ST0221.pdf"), "a");
+    EXPECT_EQ(root.read("d/stampe/st0221.PDF"), "b");
+    EXPECT_EQ(files.list("d:\\stampe").size(), 2U) << "nothing created beside them";
+    // One entry alone is found by any spelling, as before.
+    EXPECT_EQ(mapped("d:\\STAMPE\\x"), "d/stampe/x");
 }
 
 TEST_F(FilesTest, RelativePathsStartAtTheGivenProgramFolder) {

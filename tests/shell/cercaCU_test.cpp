@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "ambiente.h"
 #include "cu_fixture.h"
 #include "guasti.h"
@@ -166,7 +168,7 @@ TEST(CUCorrenteSulDisco, EveryFailingCallLeavesTheEarlierCUOrTheNewOne) {
                 EXPECT_EQ(ora, prima);
                 EXPECT_EQ(a.leggi(dcuDat), "$123");
                 ASSERT_EQ(a.desktop.boxes().size(), 1u);
-                EXPECT_EQ(a.desktop.boxes()[0].text, "Errore tipo  57 nella creazione del file ");
+                EXPECT_EQ(a.desktop.boxes()[0].text, "Errore tipo  57 nella creazione del file " + dcuDat);
             }
             EXPECT_FALSE(a.m.file[10]);
         });
@@ -192,6 +194,23 @@ TEST_F(CercaCUTest, PickingCU7WritesExactlyDollarSeven) {
     ASSERT_TRUE(cercaCU(a.m));
     EXPECT_TRUE(scriviCUCorrente(a.m));  // the menus' last step after a pick
     EXPECT_EQ(a.leggi(dcuDat), "$7");
+}
+
+// A pick on a full disk: the box names the file and the cause, and the earlier CU stays.
+TEST_F(CercaCUTest, APickOnAFullDiskNamesTheFileAndTheCause) {
+    cu(a, 7, "BIANCHI", "");
+    a.scrivi(dcuDat, "$123");
+    a.desktop.onModal("scrol", scegli(0));
+    ASSERT_TRUE(cercaCU(a.m));
+    const auto prima = testing_support::istantanea(a.root.path());
+    platform::FaultPlan piano{.failAt = 2, .error = ENOSPC};  // the write of the work file
+    a.files.injectFaults(&piano);
+    a.desktop.expect("Errore tipo  61 nella creazione del file D:\\vrel\\dcu.dat: disco pieno", "rp2020");
+    EXPECT_FALSE(scriviCUCorrente(a.m));
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
 }
 
 TEST_F(CercaCUTest, ReadingTheCurrentCUFile) {

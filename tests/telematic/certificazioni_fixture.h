@@ -16,7 +16,7 @@ using fornitura_fixture::Frontespizio;
 
 // Every run that reaches record Z ends with the totals report and tells where it is.
 inline const std::string reportCreato =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
     "rept1.txt";
 
 inline const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";

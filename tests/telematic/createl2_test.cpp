@@ -29,7 +29,7 @@ using fornitura_fixture::records;
 const std::string titolo = "Accesso";
 const std::string fine = "Memorizazione regolarmente effettuata...";
 const std::string avvisoReport =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
     "repa7.txt";
 
 // A fresh CU 7 with the frontispiece above, an archive table and the self-employed file given.
@@ -192,8 +192,11 @@ TEST_F(Createl2Test, TheChecksStopTheRunInTheirOrder) {
     EXPECT_EQ(r[1], recordB("00", "00000001"));
 }
 
+// Where the payees cannot be counted (the archive is missing), the frontispiece's number holds:
+// a blank one stops the run after record A, before the archive is opened.
 TEST_F(Createl2Test, ANumberOfCertificationsThatIsBlankStopsAfterRecordA) {
     a.scrivi(fcu, frontespizio().a(197, "    ").s + tabella());
+    a.files.remove(acu);
     apri();
     scrivi(13, "2");  // typed in: "Elabora" lets the run start
     elaboraFermato("Grave !! Numero percettori pari a zero ");
@@ -385,8 +388,8 @@ TEST_F(Createl2Test, AFailedWriteIsNeverReportedAsSuccess) {
     a.scrivi(uscita, fornituraPrecedente());
     apri();
     a.desktop.expect(
-        "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\CUA721: fornitura non "
-        "memorizzata",
+        "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\CUA721 (disco pieno): "
+        "fornitura non memorizzata",
         titolo);
     {
         LimiteDimensione limite(2 * 1900);

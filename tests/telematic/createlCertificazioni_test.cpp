@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,7 +205,18 @@ TEST(FornituraGuasta, AnEmployeeRecordThatCannotBeReadStopsTheSupplyAndKeepsTheE
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] CertificazioniTest.DISABLED_"), std::string::npos)
         << base.output;
-    const int primaDCU = testing_support::primaLettura(traccia, "/DCU1.020");
+    // The window counts the certifications when it opens and when "Elabora" is pressed, each time
+    // with one read of the employee archive (five records): the run's own reads are from the third.
+    int primaDCU = 0;
+    {
+        std::ifstream in(traccia);
+        int n = 0, letture = 0;
+        for (std::string riga; std::getline(in, riga) && primaDCU == 0;) {
+            if (riga.find("pread64(") == std::string::npos) continue;
+            ++n;
+            if (riga.find("/DCU1.020>") != std::string::npos && ++letture == 3) primaDCU = n;
+        }
+    }
     ASSERT_GT(primaDCU, 0) << "the employee archive is read with pread64";
     const auto r = testing_support::sottoStrace(traccia, test, "CU770_FORNITURA_GUASTA", "1", primaDCU);
     EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -28,7 +28,7 @@ using fornitura_fixture::Frontespizio;
 
 // Every run that reaches record Z ends with the totals report and tells where it is.
 const std::string reportCreato =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
     "rept1.txt";
 
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
@@ -43,7 +43,11 @@ struct SchermoTelematico : Schermo {
         f.a(2, "0").a(3, "D").a(4, "RSSMRA80A01H501U").a(21, "ROSSI").a(45, "MARIO").a(193, "1");
         f.a(205, "10").a(207, "CRSGNN70A01F205Y").a(223, "1").a(224, "15032021");
         scrivi(dati + "\\FCU1.020", f.s + "$11   0   0   ");
-        scrivi(dati + "\\DCU1.020", "");
+        // One employee in use with a date of birth: the one certification the supply sends.
+        std::string dipendente(6000, ' ');
+        dipendente.replace(0, 17, "$BNCLRA85M41F205X");
+        dipendente.replace(66, 8, "01081985");
+        scrivi(dati + "\\DCU1.020", dipendente);
     }
 };
 
@@ -106,7 +110,7 @@ TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     std::string file;
     s.files.readAll(dati + "\\TCU1", file);
-    EXPECT_EQ(file.size(), 5700u);
+    EXPECT_EQ(file.size(), 4u * 1900) << "records A, B, D and Z";
     EXPECT_TRUE(s.desktop.forms().empty()) << "no window of the run is left";
 }
 

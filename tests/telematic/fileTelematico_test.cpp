@@ -390,8 +390,8 @@ using testing_support::LimiteDimensione;  // the host refuses to let a file grow
 TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
     a.scrivi(uscita, fornituraPrecedente());
     const std::string messaggio =
-        "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\TCU1: fornitura non "
-        "memorizzata";
+        "Errore di scrittura nel file telematico D:\\vrel\\vr770\\2020\\dati\\TCU1 (disco pieno): fornitura "
+        "non memorizzata";  // the file may grow no further: the cause is named
     {
         LimiteDimensione limite(2 * 1900);
         FileTelematico f(a.m);

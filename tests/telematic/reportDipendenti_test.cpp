@@ -30,7 +30,7 @@ const std::string report = "D:\\vrel\\VR770\\2020\\dati\\rept1.txt";
 const std::string sostituto = "RSSMRA80A01H501U";
 const std::string fine = "Memorizazione regolarmente effettuata...";
 const std::string creato =
-    "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+    "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
     "rept1.txt";
 
 // An individual agent announcing 2 employee certifications; record 2: employees only, capacity 2.

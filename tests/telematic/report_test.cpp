@@ -117,7 +117,7 @@ TEST_F(ReportTest, WrittenBesideTheArchivesAndTold) {
     EXPECT_EQ(percorsoReport(a.m, reportAutonomi), percorso);
     a.scrivi(percorso, std::string(5000, 'x'));  // an earlier run's report
     a.desktop.expect(
-        "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+        "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
         "repa7.txt",
         "rp2020");
     EXPECT_TRUE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
@@ -186,7 +186,7 @@ TEST_F(ReportTest, ARunStoppedWhileItWritesLeavesNoPartialReport) {
                                  << dopo.substr(0, 60) << "...\"";
 
     a.desktop.expect(
-        "E'stato creato un report di questa comunicazione all'indirizzo vrel\\VR770\\2020\\dati col nome "
+        "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
         "repa7.txt",
         "rp2020");
     EXPECT_TRUE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));

@@ -108,6 +108,7 @@ struct MarlpenState {
     std::string m_ErrSource;
     std::string m_ErrDescription;
     platform::Cause m_ErrCause = platform::Cause::unknown;  // the host's, of the last error
+    std::vector<std::string> m_ErrEntries;                  // the entries an ambiguous name matched
 
     // Document properties (the information dictionary and the metadata).
     std::string m_Title = "(senza titolo)";
@@ -286,6 +287,9 @@ public:
     // The cause the host gave for the last error, when it was a failure of the document's own file
     // (a full disk, a read-only disk or file, no permission); unknown for any other error.
     platform::Cause ErrCause() const { return m_ErrCause; }
+    // The entries of its folder that the document's name matched, when the cause is that it
+    // matched several (platform::Cause::ambiguous); empty otherwise.
+    const std::vector<std::string>& ErrEntries() const { return m_ErrEntries; }
     // True when the last EndDoc wrote the whole document and gave it its name without a failure:
     // false while a document is open, after a BeginDoc that could not create its file and after a
     // write that failed on the way (no file was made then: the file of that name is as it was).

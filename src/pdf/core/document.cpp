@@ -185,11 +185,13 @@ void Marlpen::StoreError(std::string_view method, std::string_view detail, int n
     m_ErrSource.append(method);
     m_ErrDescription = std::move(text);
     m_ErrCause = platform::Cause::unknown;
+    m_ErrEntries.clear();
 }
 
 void Marlpen::StoreError(std::string_view method, std::string_view detail, const platform::FileError& e) {
     StoreError(method, detail, e.number, e.description);
     m_ErrCause = e.cause;
+    m_ErrEntries = e.entries;
 }
 
 bool Marlpen::DocumentOpen(std::string_view method) {

@@ -1,0 +1,147 @@
+// Both supplies on a data root as an office holds it (two CUs, five employees and three
+// self-employed payees in CU 7): a record that would carry a byte below 0x20 stops the run with a
+// box naming the payee and the field, and nothing is written; the number of certifications shown,
+// sent in record B and written in the report is what the file carries, whatever the frontispiece
+// last stored; a folder typed with its backslash at the end gives none more in the path.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../shell/cu_fixture.h"
+#include "guasti.h"
+#include "radice_fixture.h"
+
+namespace {
+
+using testing_support::Ambiente;
+using testing_support::istantanea;
+using namespace radice_fixture;
+
+// The window of `f` open on the root.
+struct Corsa {
+    Corsa(Ambiente& ambiente, const Finestra& quale)
+        : a(ambiente), f(quale), w(finestra(ambiente, quale)), d(ambiente.desktop.open(*w)) {}
+    // "Elabora", answering every box with OK; the window that opens again after a run that ends is
+    // closed. The texts of the boxes shown.
+    std::vector<std::string> elabora() {
+        const std::size_t prima = a.desktop.boxes().size();
+        for (int i = 0; i < 6; ++i) a.desktop.answer(ui::mb::OK);
+        a.desktop.onModal(f.nome, [](ui::Driver& n) { n.click("Command3"); });
+        d.click("Command2");
+        std::vector<std::string> testi;
+        for (std::size_t i = prima; i < a.desktop.boxes().size(); ++i)
+            testi.push_back(a.desktop.boxes()[i].text);
+        return testi;
+    }
+    Ambiente& a;
+    const Finestra& f;
+    std::unique_ptr<ui::Form> w;
+    ui::Driver& d;
+};
+
+// Record n (from 1) of a supply file, without its closing "A", CR and LF.
+std::string recordN(const std::string& file, std::size_t n) {
+    return file.substr((n - 1) * 1900, 1897);
+}
+
+// A line feed in the surname of the first payee of each archive (the employee NERI, the
+// self-employed VERDI): the supply stops before its file takes its name, with one box naming the
+// payee (fiscal code and name, the line feed shown as a blank) and the field (the code of its
+// block and its position in the record); every file of the root is as it was.
+TEST(FornituraRadice, AByteBelowBlankInAFieldStopsTheSupplyAndNothingIsWritten) {
+    struct Caso {
+        const Finestra& finestra;
+        std::string archivio;
+        std::string percettore;
+    };
+    const Caso casi[] = {{finestre[0], dcu7, "del percettore NRELCU90B02L219K NE I LUCA"},
+                         {finestre[1], acu7, "del percettore VRDLGU70C15F205Z VE DI LUIGI"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra.nome);
+        Ambiente a;
+        prepara(a);
+        std::string archivio = a.leggi(c.archivio);
+        archivio[19] = '\n';  // the third character of the surname, field 2 at position 18
+        a.scrivi(c.archivio, archivio);
+        const auto prima = istantanea(a.root.path());
+        Corsa corsa(a, c.finestra);
+        const std::vector<std::string> testi = corsa.elabora();
+        ASSERT_EQ(testi.size(), 1u);
+        const std::string& t = testi[0];
+        EXPECT_EQ(t.rfind("Carattere non ammesso (codice 10) nel campo DA002002, posizione ", 0), 0u) << t;
+        EXPECT_NE(t.find(" del record D, " + c.percettore + ": fornitura non memorizzata"), std::string::npos)
+            << t;
+        EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+        EXPECT_EQ(a.desktop.boxes().back().title, "Accesso");
+        EXPECT_TRUE(corsa.w->loaded());
+        EXPECT_EQ(istantanea(a.root.path()), prima);
+    }
+}
+
+// The frontispiece of CU 7 as the recount left it when page 1 last closed, before the employees
+// were entered (0) and counting only the self-employed payees with amounts (2 of 3): the windows
+// show what their supplies send (5 employees; 3 payees, NERI with a birth date and no amounts
+// among them), record B carries it, and the self-employed report names it.
+TEST(FornituraRadice, TheCountIsWhatTheFileCarriesWhateverTheFrontispieceStored) {
+    struct Caso {
+        const Finestra& finestra;
+        const char* mostrato;
+        const char* recordB;  // positions 402 to 409
+        int dDiversi;         // records D of the file
+    };
+    const Caso casi[] = {{finestre[0], "5", "00000005", 5}, {finestre[1], "3", "00000003", 3}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra.nome);
+        Ambiente a;
+        prepara(a);
+        std::string fcu = a.leggi(fcu7);
+        fcu.replace(192, 8, "0   2   ");  // fields 14 and 15
+        a.scrivi(fcu7, fcu);
+        Corsa corsa(a, c.finestra);
+        EXPECT_EQ(corsa.d.box("tx", 13).text(), c.mostrato);
+        const std::vector<std::string> testi = corsa.elabora();
+        ASSERT_EQ(testi, (std::vector<std::string>{fine, avvisoReport(c.finestra)}));
+        const std::string file = a.leggi(std::string(c.finestra.nome) == "createl" ? tcu7 : cua721);
+        ASSERT_EQ(file.size() % 1900, 0u);
+        EXPECT_EQ(recordN(file, 2).substr(401, 8), c.recordB);
+        int d = 0;
+        for (std::size_t n = 1; n <= file.size() / 1900; ++n) d += recordN(file, n)[0] == 'D';
+        EXPECT_EQ(d, c.dDiversi);
+        // Record Z counts the D records from position 34.
+        EXPECT_EQ(recordN(file, file.size() / 1900).substr(33, 9), std::string("00000000") + char('0' + d));
+    }
+    Ambiente a;
+    prepara(a);
+    std::string fcu = a.leggi(fcu7);
+    fcu.replace(192, 8, "0   2   ");
+    a.scrivi(fcu7, fcu);
+    Corsa corsa(a, finestre[1]);
+    corsa.elabora();
+    const std::string report = a.leggi(repa7);
+    EXPECT_NE(report.find("\r\nTotale percettori   :3   \r\n"), std::string::npos) << report;
+}
+
+// A supply folder typed as a drive's top folder, its backslash included: the path takes one
+// backslash, in the box as in the file's name.
+TEST(FornituraRadice, AFolderTypedWithItsBackslashGivesNoSecondOne) {
+    Ambiente a;
+    prepara(a);
+    a.scrivi("D:\\note.txt", "appunti dell'ufficio\r\n");
+    const auto prima = istantanea(a.root.path());
+    Corsa corsa(a, finestre[0]);
+    cu_fixture::sostituisci(corsa.d, "tx", 5, "D:\\");
+    cu_fixture::sostituisci(corsa.d, "tx", 6, "note.txt");
+    EXPECT_EQ(corsa.elabora(),
+              (std::vector<std::string>{"Il nome D:\\note.txt e' di un file che non e' un file "
+                                        "telematico: fornitura non memorizzata"}));
+    EXPECT_EQ(istantanea(a.root.path()), prima);
+    cu_fixture::sostituisci(corsa.d, "tx", 6, "TCU7");
+    EXPECT_EQ(corsa.elabora(), (std::vector<std::string>{fine, avvisoReport(finestre[0])}));
+    EXPECT_EQ(a.leggi("D:\\TCU7").size() % 1900, 0u);
+    const std::string report = a.leggi(rept7);
+    EXPECT_NE(report.find("Percorso e nome file:D:\\TCU7\r\n"), std::string::npos) << report;
+}
+
+}  // namespace
