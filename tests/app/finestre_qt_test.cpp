@@ -406,15 +406,17 @@ TEST(FinestreQt, AWholeValueTypedAfterAClickInTheMiddleIsSavedWhole) {
     }
 }
 
-// A clerk pastes values copied from other programs into the frontispiece pages and saves: the
-// archive holds them as the page would have them typed, '?' for a letter Windows-1252 lacks.
+// A clerk pastes values copied from other programs into the frontispiece pages and the employee's
+// master data and saves: the archive holds them as the page would have them typed, trimmed, a tab
+// inside a blank, '?' for a letter Windows-1252 lacks.
 TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
     struct Caso {
         const char* finestra;
         int box;
         const char* incollato;  // UTF-8
         const char* atteso;     // Windows-1252, padded to the field's width
-        std::size_t posizione;
+        std::size_t posizione;  // in the first record of the file
+        const char* file = "FCU7.020";
     };
     const Caso casi[] = {
         {"bascu", 5, "Societ\u00E0 \u0141\u00F3d\u017A Srl",
@@ -423,6 +425,8 @@ TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
          21},
         {"inter", 20, "RSSMRA80A01H501U\r\n", "RSSMRA80A01H501U", 207},
         {"inter", 39, " 333 1234567\t", "333 1234567 ", 330},  // trimmed, without the tab
+        {"anagrafica1", 1, " bncmra70a01h501y", "BNCMRA70A01H501Y", 2, "DCU7.020"},        // codice fiscale
+        {"anagrafica1", 2, "BIANCHI\tMARIA", "BIANCHI MARIA           ", 18, "DCU7.020"},  // cognome
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.finestra) + " Tx(" + std::to_string(c.box) + ")");
@@ -433,11 +437,12 @@ TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
             [&](const std::string&, ui::Form& f) {
                 QtDriver d(s.desktop, f);
                 d.clickIn(d.box("Tx", c.box), 0.5);
+                d.key('A', ui::shift::Ctrl);  // over what the box holds
                 d.paste(c.incollato);
                 d.click("conferma");
             },
             scatole, true);
-        EXPECT_EQ(s.leggi(dati + "FCU7.020").substr(c.posizione - 1, std::strlen(c.atteso)), c.atteso);
+        EXPECT_EQ(s.leggi(dati + c.file).substr(c.posizione - 1, std::strlen(c.atteso)), c.atteso);
     }
 }
 
