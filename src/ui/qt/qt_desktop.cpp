@@ -640,8 +640,12 @@ bool QtDesktop::Window::mouse(QObject* o, const QMouseEvent& e, Control& c) {
                 input::choose(form_, list, row);
             else if (press)
                 input::focus(form_, c);
-            else if (left && e.type() == QEvent::MouseButtonDblClick && row >= 0 && list.hasFocus())
-                list.raise(list.DblClick);
+            else if (left && e.type() == QEvent::MouseButtonDblClick && row >= 0) {
+                // The double-click's first click chose the line; one that came without it (the
+                // press went elsewhere) chooses it now, as that click would have.
+                if (!list.hasFocus() || list.ListIndex() != row) input::choose(form_, list, row);
+                if (isOpen() && list.hasFocus() && list.ListIndex() == row) list.raise(list.DblClick);
+            }
             return true;
         }
         case Kind::ComboBox:
