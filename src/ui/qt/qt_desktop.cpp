@@ -373,6 +373,14 @@ QSize QtDesktop::Window::arrange() {
     QSize most = size;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         most = screen->availableGeometry().size() - QSize(0, kFrameAllowance);
+    // Each layout starts from the places the window gave its controls, not from those an earlier
+    // layout of the window moved them to (widened, or taken into one column).
+    if (listening_)
+        mirroring([&] {
+            for (const auto& c : form_.controls())
+                if (c->geometry().placed() && c->kind() != Kind::Menu && c->kind() != Kind::StatusBar)
+                    if (QWidget* w = widgetOf(*c)) detail::mirror(*c, *w, Prop::Geometry);
+        });
     const detail::Fit fit = detail::layOut(
         form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
         QSize(most.width(), most.height() - around));
