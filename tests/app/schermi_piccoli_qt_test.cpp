@@ -95,7 +95,10 @@ TEST(SchermiPiccoliQt, EveryWindowScrollsDownOnlyWithItsButtonsInView) {
         }
     });
     EXPECT_GE(mostrate, 20);
-    EXPECT_GE(scorrono, 5) << "a small screen leaves most large windows scrolling";
+    // On the small screen asked for (not on a real display, whose screen is its own).
+    if (schermo.width() <= 1024) {
+        EXPECT_GE(scorrono, 5) << "a small screen leaves most large windows scrolling";
+    }
 }
 
 // The fiscal pages on the small screen, the clerk's complaint: all four columns of boxes and the
