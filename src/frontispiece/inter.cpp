@@ -76,6 +76,7 @@ inter::inter(Modulo& m)
     textBox(Tx, boxSostituto);
     auto& Command3 = pictureButton("Command3", "cerca", "Cerca Intermediario");
     textBox(Tx, 18, "Codice Intermediario");
+    Command3.setBeside(&Tx(18));  // the search of the intermediary whose code the box holds
     textBox(Tx, boxNome);
     textBox(Tx, 20, "Codice fiscale intermediario");
     textBox(Tx, 19, "Tipo Fornitore");

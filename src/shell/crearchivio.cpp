@@ -13,6 +13,7 @@
 #include "shell/cercaCU.h"
 #include "shell/tabella.h"
 #include "shell/tastiera.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -217,8 +218,14 @@ void crearchivio::Tx_GotFocus(int i) {
 }
 
 void crearchivio::Tx_KeyDown(int i, int& keyCode) {
-    if (escChiude(m_, *this, keyCode)) return;
     muoviTraBox(Tx, i, keyCode);
+}
+
+// Esc closes the window wherever the focus is: a box, the chooser or a button.
+void crearchivio::onKeyPreview(int& keyCode, int) {
+    if (keyCode != ui::key::Escape) return;
+    keyCode = 0;
+    escChiude(m_, *this, ui::key::Escape);
 }
 
 // The help text of box i; a box without one shows the last text again.

@@ -16,6 +16,7 @@ public:
 
 private:
     void onLoad() override;
+    void onKeyPreview(int& keyCode, int shift) override;
     void Combo1_Click();
     void Command2_Click();
     void Command1_Click();

@@ -17,12 +17,14 @@ scrol::scrol(Modulo& m, std::string nome, int larghezza, int altezza)
     auto& annulla = pictureButton("Command1", "annulla", "Annulla");
 
     List1->Click = [this] { List1_Click(); };
-    // Enter in the list confirms the line highlighted, as the confirm button does.
+    // Enter in the list confirms the line highlighted, as the confirm button does; so does a
+    // double-click on a line, whose first click has chosen it.
     List1->KeyDown = [this](int& keyCode, int) {
         if (keyCode != ui::key::Return) return;
         keyCode = 0;
         Command3_Click();
     };
+    List1->DblClick = [this] { Command3_Click(); };
     conferma.Click = [this] { Command3_Click(); };
     annulla.Click = [this] { Command1_Click(); };
 }

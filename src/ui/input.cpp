@@ -235,11 +235,23 @@ void type(Form& form, std::string_view text) {
 
 void paste(Form& form, std::string_view text) {
     Control* into = form.activeControl();
+    // What another program copies often carries blanks, a tab or a line end at either end (a
+    // spreadsheet's cell, a line of a mail) and tabs or line ends between its parts (cells of a row,
+    // lines of an address): the text is trimmed, and a tab or a line end inside it (CR LF as one)
+    // becomes a blank, so that "BIANCHI<Tab>MARIA" reads "BIANCHI MARIA". Other control characters
+    // are dropped.
     std::string line;
-    for (char ch : text) {
-        if (ch == '\r' || ch == '\n') break;
-        if (static_cast<unsigned char>(ch) >= 32) line += ch;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (ch == '\t' || ch == '\r' || ch == '\n')
+            line += ' ';
+        else if (static_cast<unsigned char>(ch) >= 32)
+            line += ch;
     }
+    const auto first = line.find_first_not_of(' ');
+    line = first == std::string::npos ? std::string()
+                                      : line.substr(first, line.find_last_not_of(' ') - first + 1);
     if (into && into->kind() == Kind::TextBox) {
         auto& box = static_cast<TextBox&>(*into);
         if (box.Paste && !box.locked()) box.Paste(line);

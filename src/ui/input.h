@@ -42,8 +42,9 @@ void press(Form& form, TextBox& box, int position);
 bool key(Form& form, int keyCode, int shift = 0, Clipboard* clipboard = nullptr);
 // Types characters one by one (Windows-1252 bytes) into the control that has the focus.
 void type(Form& form, std::string_view text);
-// Pastes text into the control that has the focus: its first line, without control characters,
-// offered whole to a box's Paste event (which may take it), then what is left of it typed
+// Pastes text into the control that has the focus: trimmed of blanks, tabs and line ends at
+// either end, each tab or line end inside it (CR LF as one) a blank, other control characters
+// dropped; offered whole to a box's Paste event (which may take it), then what is left of it typed
 // character by character as the keyboard types them (KeyDown, KeyPress, the maximum length), for
 // as long as the focus stays where the paste began.
 void paste(Form& form, std::string_view text);

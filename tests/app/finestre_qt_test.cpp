@@ -33,6 +33,7 @@
 #include "ambiente.h"
 #include "app/registro.h"
 #include "controllo_finestre.h"
+#include "giro_finestre.h"
 #include "platform/cp1252.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
@@ -43,127 +44,6 @@
 namespace {
 
 using namespace testing_support;
-
-const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
-
-// Windows that never show a screen of their own, each with its reason: the walk opens them too
-// and checks that they stay hidden; every other registered window must show.
-const std::set<std::string> senzaFinestra = {
-    "vqsx",  // its loading runs the print of the previous year's quadro SX and unloads it
-};
-
-std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
-    std::string r(static_cast<std::size_t>(lunghezza), ' ');
-    r[0] = '$';
-    for (const auto& [posizione, testo] : pezzi)
-        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
-    return r;
-}
-
-// A data root as a user's after some work: drive D:, CU 7 current, its frontispiece (quadro CT
-// presented) and archive table, three employees, one self-employed payee, the municipality, intermediary and
-// ATECO tables, and the working year of the accounting product.
-struct Archivi : Schermo {
-    Archivi() {
-        registraFinestre(m.finestre);
-        scrivi("c:\\disco.ute", "D:        ");
-        scrivi("D:\\vrel\\dcu.dat", "$7      ");
-        const std::string frontespizio =
-            record(1200, {{2, "0"}, {3, "S"}, {4, "01234567890"}, {21, "ROSSI SPA"}, {201, "X"}});
-        scrivi(dati + "FCU7.020", frontespizio + "$3120 50  100 " + std::string(1186, ' '));
-        std::string dipendenti;
-        for (const char* nome : {"BIANCHI", "VERDI", "NERI"})
-            dipendenti += record(6000, {{2, "RSSMRA80A01H501U"}, {18, nome}, {42, "MARIO"}, {234, "1500"}});
-        scrivi(dati + "DCU7.020", dipendenti);
-        scrivi(dati + "ACU7.020", record(800, {{2, "GLLLGU70A01F205X"}, {18, "GALLI"}, {42, "LUIGI"}}));
-        scrivi(dati + "RCU7.020", "");
-        scrivi("D:\\vrel\\tabcom\\comici.dat",
-               record(164, {{2, "H501"}, {6, "ROMA"}, {51, "RM"}, {53, "00100"}}));
-        scrivi("D:\\vrel\\tabcom\\SOGGETO", record(500, {{2, "12345678901"}, {18, "STUDIO CONTABILE"}}));
-        scrivi("D:\\vrel\\vr770\\2020\\ateco.dat",
-               record(80, {{2, "011100"}, {8, "COLTIVAZIONE DI CEREALI"}}));
-        scrivi("D:\\WVREL\\ANNOGEST.DAT", "2020      ");
-        m.disco = "D:";
-        m.anno = "2020";
-        m.estensione = ".020";
-        m.codcu = "7";
-        m.denominazione = "ROSSI SPA";
-        m.recAnagrafica = 2;
-        m.recFiscale = 2;
-        m.nelenco = 3;
-        m.elenco[1] = "7 ROSSI SPA";
-        m.elenco[2] = "8 BIANCHI SRL";
-        m.elenco[3] = "9 VERDI SNC";
-    }
-};
-
-// Closes whatever window the walk meets: unloads it, or hides it where it refuses.
-void chiudi(ui::Form& f) {
-    f.Unload();
-    if (f.loaded()) f.Hide();
-}
-
-// Opens the registered window of that name modally over the data root, runs `guarda` on it once it
-// is shown, then closes it, with whatever it opened on its way. Boxes are answered with their first
-// button, as a user going on would (with Yes where they ask and `si` says so); a window that keeps
-// asking is answered with Esc from the twentieth box on, so that it always ends. Returns whether
-// the window was shown; `scatole` gets the texts of the boxes.
-bool mostra(Archivi& s, const std::string& nome,
-            const std::function<void(const std::string&, ui::Form&)>& guarda,
-            std::vector<std::string>& scatole, bool si = false) {
-    s.desktop.setMessageBoxHook([&](QMessageBox& box) {
-        scatole.push_back(box.text().toStdString());
-        const auto buttons = box.buttons();
-        if (scatole.size() >= 20 && box.escapeButton())
-            box.escapeButton()->click();
-        else if (si && box.button(QMessageBox::Yes))
-            box.button(QMessageBox::Yes)->click();
-        else if (!buttons.isEmpty())
-            buttons.front()->click();
-    });
-    std::unique_ptr<ui::Form> form = s.m.finestre.crea(nome, s.m);
-    bool visto = false;
-    s.desktop.setShownHook([&](ui::Form& f) {
-        if (&f == form.get() && !visto) {
-            visto = true;
-            // What Qt does a moment after a window shows (a combo box sizing itself to its
-            // lines) is done before the walk looks at it, as a user sees it.
-            QTest::qWait(50);
-            if (f.loaded()) guarda(nome, f);
-        }
-        chiudi(f);  // this window, or one it opened on its way
-    });
-    s.desktop.showModal(*form);
-    if (form->loaded()) chiudi(*form);
-    s.desktop.setShownHook({});
-    s.desktop.setMessageBoxHook({});
-    return visto;
-}
-
-// The walk: every registered window opened, looked at with `guarda` and closed (see mostra).
-// Returns how many windows were shown.
-int percorri(Archivi& s, const std::function<void(const std::string&, ui::Form&)>& guarda) {
-    std::vector<std::string> scatole;
-    int mostrate = 0;
-    for (const std::string& nome : s.m.finestre.nomi()) {
-        SCOPED_TRACE(nome);
-        const bool nascosta = senzaFinestra.count(nome) > 0;
-        scatole.clear();
-        const bool visto = mostra(s, nome, guarda, scatole);
-        if (nascosta)
-            EXPECT_FALSE(visto) << nome << " was shown";
-        else
-            EXPECT_TRUE(visto) << nome << " was not shown; boxes: " << scatole.size();
-        EXPECT_LT(scatole.size(), 20u) << nome << " keeps asking";
-        mostrate += visto;
-        // Put the shared state back for the next window.
-        s.m.codcu = "7";
-        s.m.denominazione = "ROSSI SPA";
-        s.m.recAnagrafica = 2;
-        s.m.recFiscale = 2;
-    }
-    return mostrate;
-}
 
 TEST(FinestreQt, EveryWindowShowsItsControlsInsideItLegiblyAndApart) {
     Archivi s;
@@ -407,15 +287,17 @@ TEST(FinestreQt, AWholeValueTypedAfterAClickInTheMiddleIsSavedWhole) {
     }
 }
 
-// A clerk pastes values copied from other programs into the frontispiece pages and saves: the
-// archive holds them as the page would have them typed, '?' for a letter Windows-1252 lacks.
+// A clerk pastes values copied from other programs into the frontispiece pages and the employee's
+// master data and saves: the archive holds them as the page would have them typed, trimmed, a tab
+// inside a blank, '?' for a letter Windows-1252 lacks.
 TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
     struct Caso {
         const char* finestra;
         int box;
         const char* incollato;  // UTF-8
         const char* atteso;     // Windows-1252, padded to the field's width
-        std::size_t posizione;
+        std::size_t posizione;  // in the first record of the file
+        const char* file = "FCU7.020";
     };
     const Caso casi[] = {
         {"bascu", 5, "Societ\u00E0 \u0141\u00F3d\u017A Srl",
@@ -424,6 +306,8 @@ TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
          21},
         {"inter", 20, "RSSMRA80A01H501U\r\n", "RSSMRA80A01H501U", 207},
         {"inter", 39, " 333 1234567\t", "333 1234567 ", 330},  // trimmed, without the tab
+        {"anagrafica1", 1, " bncmra70a01h501y", "BNCMRA70A01H501Y", 2, "DCU7.020"},        // codice fiscale
+        {"anagrafica1", 2, "BIANCHI\tMARIA", "BIANCHI MARIA           ", 18, "DCU7.020"},  // cognome
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.finestra) + " Tx(" + std::to_string(c.box) + ")");
@@ -434,11 +318,12 @@ TEST(FinestreQt, APastedValueIsSavedAsIfTyped) {
             [&](const std::string&, ui::Form& f) {
                 QtDriver d(s.desktop, f);
                 d.clickIn(d.box("Tx", c.box), 0.5);
+                d.key('A', ui::shift::Ctrl);  // over what the box holds
                 d.paste(c.incollato);
                 d.click("conferma");
             },
             scatole, true);
-        EXPECT_EQ(s.leggi(dati + "FCU7.020").substr(c.posizione - 1, std::strlen(c.atteso)), c.atteso);
+        EXPECT_EQ(s.leggi(dati + c.file).substr(c.posizione - 1, std::strlen(c.atteso)), c.atteso);
     }
 }
 

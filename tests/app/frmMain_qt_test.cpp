@@ -125,6 +125,31 @@ TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
     EXPECT_FALSE(w.loaded());
 }
 
+// "Creazione archivi" opened from the menu closes with Esc wherever the focus is, a button or the
+// chooser included, as it does from a box; the main window stays.
+TEST(FrmMainQt, EscClosesTheArchiveCreationWhereverTheFocusIs) {
+    SchermoPrincipale s;
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    for (const char* dove : {"Command2", "Command1", "command3", "command4", "indietro", "Combo1", "Tx"}) {
+        SCOPED_TRACE(dove);
+        bool chiusa = false;
+        runner.onModal("crearchivio", [&](ui::Driver& c) {
+            ui::Control& fuoco = std::string(dove) == "Tx" ? c.box("Tx", 3) : c.at(dove);
+            c.focus(fuoco);
+            ASSERT_TRUE(fuoco.hasFocus());
+            c.key(ui::key::Escape);
+            chiusa = !c.form().loaded();
+        });
+        QtDriver(s.desktop, w).menu("archivi");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_TRUE(chiusa) << "Esc left the window open";
+        EXPECT_TRUE(w.loaded());
+    }
+    w.Unload();
+}
+
 // A clerk without a mouse: F10 opens the first menu, Esc closes it; Alt+M opens "Modello 770";
 // Alt+C and then the entry's letter open "Lavoro autonomo", whose menu closes with its close box.
 TEST(FrmMainQt, F10AndAltWithTheLetterOpenTheMenus) {

@@ -1,17 +1,21 @@
 // The keyboard user on the real screen (Qt's offscreen platform, an office screen of 1366 x 768),
 // with real key events: the button that has the focus shows it, and the pick list of the foreign
-// countries is worked with letters, Home, End, the page keys and Enter.
+// countries is worked with letters, Home, End, the page keys and Enter, or a double-click.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/registro.h"
 #include "frontispiece/tabelleFrontespizio.h"
 #include "payees/tabStatiEsteri.h"
 #include "qt_driver.h"
@@ -118,6 +122,45 @@ TEST(TastieraQt, ThePickListShowsAsCurrentOnlyTheLineThatIs) {
     EXPECT_EQ(s.m.esito, 0);
     EXPECT_EQ(s.m.scelta, tabCaricheCU[1]);
     EXPECT_EQ(s.m.nscelta, 2);
+}
+
+// A double-click on a line of the pick list takes it, as Enter does: in the chooser and in the one
+// with the filter row, opened by name as the windows open them.
+TEST(TastieraQt, ADoubleClickOnALineOfThePickListTakesIt) {
+    for (const char* nome : {"scrol", "scrol2"}) {
+        SCOPED_TRACE(nome);
+        Schermo s;
+        registraFinestre(s.m.finestre);
+        s.m.nelenco = 0;
+        for (const char* c : tabCaricheCU) s.m.elenco[++s.m.nelenco] = c;
+        std::unique_ptr<ui::Form> w = s.m.finestre.crea(nome, s.m);
+        bool aperta = false;
+        std::vector<std::string> scatole;
+        s.desktop.setMessageBoxHook([&](QMessageBox& box) {
+            scatole.push_back(box.text().toStdString());
+            box.escapeButton()->click();
+        });
+        s.desktop.setShownHook([&](ui::Form& f) {
+            if (&f != w.get()) return;
+            auto* vista = qobject_cast<QListWidget*>(s.desktop.widgetOf(*f.find("List1")));
+            ASSERT_NE(vista, nullptr);
+            // As the mouse sends a double-click: a click, then the second press and its release.
+            const QPoint riga = vista->visualItemRect(vista->item(2)).center();
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, riga);
+            QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, riga);
+            if (f.loaded()) QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, riga);
+            aperta = f.loaded();
+            if (aperta) f.Unload();
+        });
+        s.desktop.showModal(*w);
+        s.desktop.setShownHook({});
+        s.desktop.setMessageBoxHook({});
+        EXPECT_EQ(scatole, std::vector<std::string>{});
+        EXPECT_FALSE(aperta) << "the double-click left the list open";
+        EXPECT_EQ(s.m.esito, 0);
+        EXPECT_EQ(s.m.scelta, tabCaricheCU[2]);
+        EXPECT_EQ(s.m.nscelta, 3);
+    }
 }
 
 }  // namespace

@@ -201,6 +201,31 @@ TEST(PagineQt, TheIntermediaryPageTakesWholeValuesAndShowsItsOwnHelp) {
     EXPECT_EQ(r.substr(342, 45), pad("nuovo@pec.it", 45));
 }
 
+// The intermediary page as it opens: "Cerca Intermediario" stands on the row of the intermediary's
+// code, between its box and the name, and not on the row of the CU's code.
+TEST(PagineQt, TheIntermediarySearchStandsOnTheRowOfItsCode) {
+    SchermoFrontespizio s;
+    s.m.codcu = "7";
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("inter", [&](ui::Driver& p) {
+        auto posto = [&](ui::Control& c) {
+            const QWidget* w = s.desktop.widgetOf(c);
+            return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        };
+        const QRect cerca = posto(p.at("Command3")), codice = posto(p.box("Tx", 18)),
+                    nome = posto(p.box("Tx", 0)), cu = posto(p.box("Tx", 1));
+        EXPECT_TRUE(cerca.top() <= codice.center().y() && codice.center().y() <= cerca.bottom())
+            << "not on the row of Codice Intermediario";
+        EXPECT_GT(cerca.left(), codice.right());
+        EXPECT_LT(cerca.right(), nome.left());
+        EXPECT_FALSE(cerca.top() <= cu.center().y() && cu.center().y() <= cerca.bottom())
+            << "on the row of Codice CU";
+        p.closeBox();
+    });
+    mostraCatena(s.m, "inter");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+}
+
 // Page 1 on the real screen: the agent's name beside its boxes follows them, also after the save
 // of a new CU ("Nuova Certificazione" no longer once a surname is saved); the role's text beside
 // "Codice carica" follows the code, chosen or typed.

@@ -234,9 +234,10 @@ TEST(Input, APressPastTheRealTextPutsTheCaretAtItsEnd) {
 }
 
 // The clipboard's keys in a box: Ctrl+A selects the whole text, Ctrl+C and Ctrl+Insert copy the
-// selection, Ctrl+X and Shift+Delete cut it, Ctrl+V and Shift+Insert paste. A paste types its first
-// line character by character, as the keyboard does: KeyDown and KeyPress for each (so the amount's
-// filter keeps the letter out), within the maximum length, '?' for a character Windows-1252 lacks.
+// selection, Ctrl+X and Shift+Delete cut it, Ctrl+V and Shift+Insert paste. A paste, trimmed and
+// with each tab or line end inside it a blank, is typed character by character, as the keyboard
+// does: KeyDown and KeyPress for each (so the amount's filter keeps the letter out), within the
+// maximum length, '?' for a character Windows-1252 lacks.
 TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     ScriptedDesktop d;
     Prova w(d);
@@ -274,10 +275,12 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
         const char* atteso;     // Windows-1252
     };
     const Caso casi[] = {
-        {2, "Nicol\u00F2 \u0141uk", "Nicol\xF2 ?uk"},   // an accented letter, a letter Windows-1252 lacks
-        {2, "12345678901234", "1234567890"},            // cut to the maximum length
-        {2, "\u20AC 5\tX\r\nseconda riga", "\x80 5X"},  // the first line, without its tab
-        {3, "12a.5", "12.5"},                           // the amount's KeyPress keeps the letter out
+        {2, "Nicol\u00F2 \u0141uk", "Nicol\xF2 ?uk"},  // an accented letter, a letter Windows-1252 lacks
+        {2, "12345678901234", "1234567890"},           // cut to the maximum length
+        {2, "\u20AC 5\tX\r\nseconda riga", "\x80 5 X seco"},  // a tab and CR LF a blank each
+        {2, " \t Rossi\tLia\r\n", "Rossi Lia"},               // trimmed at both ends
+        {2, "A\n\rB\x01", "A  B"},  // LF, then CR: two line ends; another control character dropped
+        {3, "12a.5", "12.5"},       // the amount's KeyPress keeps the letter out
         {1, "ABCD", "ABC"},
     };
     for (const Caso& c : casi) {
@@ -306,7 +309,7 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     EXPECT_EQ(w.Tx(2).text(), "Verdi");
 }
 
-// A box's Paste event sees the whole first line before anything is typed: a window that takes the
+// A box's Paste event sees the whole text, trimmed, before anything is typed: a window that takes the
 // paste (leaving the text empty) sets the box itself and nothing is typed; one that leaves the text,
 // or changes it, has that typed as the keyboard types it. A box without the event, and a locked
 // box, are pasted into as before.
@@ -325,7 +328,7 @@ TEST(Input, APasteIsOfferedWholeToTheBoxBeforeItIsTyped) {
     });
     drv.focus(w.Tx(3));
     w.log.clear();
-    drv.paste("1.234,56\r\naltro");
+    drv.paste(" 1.234,56\r\n");  // a spreadsheet's cell
     EXPECT_EQ(w.Tx(3).text(), "1234.56");
     EXPECT_EQ(w.log, (Log{"KeyDown 3 86", "Change 3 1234.56"})) << "Ctrl+V, and no character typed";
     drv.focus(w.Tx(2));

@@ -245,6 +245,9 @@ private:
     void build();
     // Lays the controls out and sizes the window for them; returns the window's size.
     QSize arrange();
+    // Puts the buttons the layout gave a bar of their own into it, and the others back into the
+    // client area.
+    void placeBar(const detail::Fit& fit);
     QMenuBar* buildMenus();
     void addEntries(QMenu& menu, MenuItem& parent);
     void bind(MenuItem& m, QAction& a);
@@ -290,6 +293,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     QScrollArea* scroll_ = nullptr;  // when the client area is larger than the screen allows
+    QWidget* bar_ = nullptr;         // the button row below a client area that scrolls
     bool listening_ = false;         // the widgets report to the form (after build)
     QWidget* status_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
@@ -369,10 +373,18 @@ QSize QtDesktop::Window::arrange() {
     QSize most = size;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         most = screen->availableGeometry().size() - QSize(0, kFrameAllowance);
+    // Each layout starts from the places the window gave its controls, not from those an earlier
+    // layout of the window moved them to (widened, or taken into one column).
+    if (listening_)
+        mirroring([&] {
+            for (const auto& c : form_.controls())
+                if (c->geometry().placed() && c->kind() != Kind::Menu && c->kind() != Kind::StatusBar)
+                    if (QWidget* w = widgetOf(*c)) detail::mirror(*c, *w, Prop::Geometry);
+        });
     const detail::Fit fit = detail::layOut(
         form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
         QSize(most.width(), most.height() - around));
-    size = QSize(fit.client.width(), fit.client.height() + around);
+    size = QSize(fit.client.width(), fit.client.height() + fit.bar + around);
     if (fit.content != fit.client && !scroll_) {
         scroll_ = new QScrollArea(top_.get());
         scroll_->setFrameShape(QFrame::NoFrame);
@@ -394,6 +406,7 @@ QSize QtDesktop::Window::arrange() {
         }
     }
     if (scroll_) client_->setFixedSize(fit.content);
+    placeBar(fit);
     if (const QPixmap p = detail::background(form_.picture(), fit.content); !p.isNull()) {
         QPalette palette = client_->palette();
         palette.setBrush(QPalette::Window, QBrush(p));
@@ -405,6 +418,34 @@ QSize QtDesktop::Window::arrange() {
     else
         top_->resize(size);
     return size;
+}
+
+void QtDesktop::Window::placeBar(const detail::Fit& fit) {
+    if (fit.bar > 0 && !bar_) {
+        bar_ = new QWidget(top_.get());
+        column_->insertWidget(column_->indexOf(scroll_ ? static_cast<QWidget*>(scroll_) : client_) + 1, bar_);
+        bar_->show();
+        if (listening_) {
+            bar_->installEventFilter(this);
+            bar_->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    if (!bar_) return;
+    // The buttons keep their places from the layout, in the bar's coordinates or, back in the
+    // client area, in its own; a widget moved to another parent must be shown again.
+    auto move = [this](QWidget* w, QWidget* to) {
+        if (w->parentWidget() == to) return;
+        w->setParent(to);
+        auto it = owners_.find(w);
+        w->setVisible(it == owners_.end() || it->second->visible());
+    };
+    const QList<QWidget*> there = bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : there)
+        if (std::find(fit.barButtons.begin(), fit.barButtons.end(), w) == fit.barButtons.end())
+            move(w, client_);
+    for (QWidget* w : fit.barButtons) move(w, bar_);
+    bar_->setFixedHeight(fit.bar);
+    bar_->setVisible(fit.bar > 0);
 }
 
 QMenuBar* QtDesktop::Window::buildMenus() {
@@ -499,7 +540,13 @@ void QtDesktop::Window::mirrorFocus() {
     Control* c = form_.activeControl();
     QWidget* w = c ? widgetOf(*c) : nullptr;
     if (!w) return;
-    if (scroll_) scroll_->ensureWidgetVisible(w);
+    if (scroll_ && client_->isAncestorOf(w)) {
+        // The whole control comes into view, with a little room around it: Qt's own
+        // ensureWidgetVisible looks at a box's caret only, and leaves the box half cut.
+        const QRect r(w->mapTo(client_, QPoint(0, 0)), w->size());
+        constexpr int room = 8;
+        scroll_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + room, r.height() / 2 + room);
+    }
     mirroring([&] {
         // The control with the focus shows it (a button its focus frame), whether the keyboard or
         // the mouse put it there: Enter acts on it.
@@ -640,8 +687,12 @@ bool QtDesktop::Window::mouse(QObject* o, const QMouseEvent& e, Control& c) {
                 input::choose(form_, list, row);
             else if (press)
                 input::focus(form_, c);
-            else if (left && e.type() == QEvent::MouseButtonDblClick && row >= 0 && list.hasFocus())
-                list.raise(list.DblClick);
+            else if (left && e.type() == QEvent::MouseButtonDblClick && row >= 0) {
+                // The double-click's first click chose the line; one that came without it (the
+                // press went elsewhere) chooses it now, as that click would have.
+                if (!list.hasFocus() || list.ListIndex() != row) input::choose(form_, list, row);
+                if (isOpen() && list.hasFocus() && list.ListIndex() == row) list.raise(list.DblClick);
+            }
             return true;
         }
         case Kind::ComboBox:

@@ -393,14 +393,19 @@ namespace {
 // continue in the next column to the right when the height is used up, labels of a column in one
 // column of their own so that the boxes line up; a line never covers a control the window placed
 // itself. A control set beside another goes on that one's line, right after it; a list takes the
-// room its column leaves. The buttons declared last sit in one row along the container's bottom.
+// room its column leaves. The buttons declared last sit in one row along the container's bottom,
+// or in a bar of their own below the client area (see useBar).
+//
+// A flow in one column (`single`) takes every control, the ones the window placed included, in
+// the order the window declares them, which is the order the keyboard visits them: for a window
+// whose own arrangement does not fit the screen. Shapes, mere decorations there, take no room.
 class Flow {
 public:
     // labelRoom: the width a label beside its boxes takes at most; a wider one runs on over
     // further lines.
     Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width,
-         int labelRoom = kMaxLabel)
-        : form_(form), widgetOf_(widgetOf), width_(width), labelRoom_(labelRoom) {
+         int labelRoom = kMaxLabel, bool single = false)
+        : form_(form), widgetOf_(widgetOf), width_(width), labelRoom_(labelRoom), single_(single) {
         for (const auto& c : form.controls())
             if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
     }
@@ -408,16 +413,43 @@ public:
     // Lays out the controls of the form in a client area of the given height: the size the
     // controls take (the button row at the bottom included); with apply, the widgets are placed.
     QSize pack(int height, bool apply) { return pack(nullptr, height - kMargin, height, apply); }
+    // The controls of the form in one column however high, the button row right below it: the
+    // size they take; with apply, the widgets are placed.
+    QSize column(bool apply) { return pack(nullptr, kTall, 0, apply); }
+
+    // The form's button row goes to a bar of its own, below the client area that scrolls, so that
+    // the buttons are always in view: the flows above leave it out. The bar's height (0: the form
+    // has no button row).
+    int useBar() {
+        bar_ = true;
+        const Block& b = block(nullptr);
+        return b.buttons.empty() ? 0 : buttons(b).size.height() + 2 * kGap;
+    }
+    // Places the buttons of the bar, from its left; returns them.
+    std::vector<QWidget*> placeBar() {
+        std::vector<QWidget*> placed;
+        const Block& b = block(nullptr);
+        const Buttons row = buttons(b);
+        for (std::size_t i = 0; i < b.buttons.size(); ++i) {
+            b.buttons[i].widget->setGeometry(QRect(QPoint(kMargin, kGap) + row.at[i], b.buttons[i].size));
+            placed.push_back(b.buttons[i].widget);
+        }
+        return placed;
+    }
 
     // The rooms a flow may leave the labels beside the boxes, for a window too wide for the
     // screen: narrower by steps than the widest of the boxes' labels the toolkit lays out (and
-    // than a label's most), down to the widest word of any of them, which no room may cut.
+    // than a label's most), down to the widest word of any of them, which no room may cut. A flow
+    // in one column lays out the labels the window placed, too.
     static std::vector<int> labelRooms(const Form& form,
-                                       const std::function<QWidget*(const Control&)>& widgetOf);
+                                       const std::function<QWidget*(const Control&)>& widgetOf,
+                                       bool single = false);
+    static constexpr int kMaxLabelRoom = 480;  // the width a label takes at most
 
 private:
     // kMaxLabel: the width a label takes at most, on a line of its own or beside its boxes.
-    static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kMaxLabel = 480, kButtonWidth = 80;
+    static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kMaxLabel = kMaxLabelRoom, kButtonWidth = 80;
+    static constexpr int kTall = 1 << 24;  // a height no column of controls reaches
     enum class Sort { Boxes, Alone };
     struct Piece {
         QWidget* widget;
@@ -445,6 +477,13 @@ private:
         return nullptr;
     }
     const Block& block(const Frame* container);
+    // Where a block's buttons go, from the top left of their row, and the room they take: one
+    // row, which in one column runs on over further rows where it is wider than the flow.
+    struct Buttons {
+        std::vector<QPoint> at;
+        QSize size;
+    };
+    Buttons buttons(const Block& b) const;
     QSize sizeOf(const Control& c, QWidget& w) const;
     // A label's size on one line, or wrapped over further lines no wider than room where its
     // line is wider (as wide as its longest word at least).
@@ -468,6 +507,8 @@ private:
     const std::function<QWidget*(const Control&)>& widgetOf_;
     int width_;  // the width a line of boxes should not pass
     int labelRoom_;
+    bool single_;
+    bool bar_ = false;                      // the form's button row is in a bar of its own
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
@@ -591,12 +632,13 @@ const Flow::Block& Flow::block(const Frame* container) {
         if (c->kind() == Kind::Menu || c->kind() == Kind::StatusBar) continue;
         QWidget* w = widgetOf_(*c);
         if (!w) continue;
-        if (c->geometry().placed()) {
+        if (single_ && c->kind() == Kind::Shape) continue;
+        if (c->geometry().placed() && !single_) {
             b.placed.push_back(w->geometry());
             continue;
         }
         if (c->beside() && c->beside()->container() == container && c->beside()->visible() &&
-            !c->beside()->geometry().placed())
+            (single_ || !c->beside()->geometry().placed()))
             besides.push_back(c.get());
         else if (!ownedLabels_.count(c.get()))
             own.push_back(c.get());
@@ -606,6 +648,12 @@ const Flow::Block& Flow::block(const Frame* container) {
     while (lastLine > 0 && own[lastLine - 1]->kind() == Kind::CommandButton) --lastLine;
 
     const int room = width_ - 2 * kMargin;
+    // In one column every line of boxes starts where the widest label beside its boxes ends.
+    int labelColumn = 0;
+    for (std::size_t i = 0; single_ && i < lastLine; ++i)
+        if (const Label* l = labelOf(*own[i]); l && l->visible())
+            if (QWidget* lw = widgetOf_(*l))
+                labelColumn = std::max(labelColumn, labelSize(*lw, labelRoom_).width());
     for (std::size_t i = 0; i < own.size(); ++i) {
         const Control& c = *own[i];
         QWidget* w = widgetOf_(c);
@@ -618,7 +666,7 @@ const Flow::Block& Flow::block(const Frame* container) {
             continue;
         }
         const Label* ownLabel = labelOf(c);
-        QWidget* label = ownLabel && ownLabel->visible() && !ownLabel->geometry().placed()
+        QWidget* label = ownLabel && ownLabel->visible() && (single_ || !ownLabel->geometry().placed())
                              ? widgetOf_(*ownLabel)
                              : nullptr;
         const bool boxLike =
@@ -634,7 +682,8 @@ const Flow::Block& Flow::block(const Frame* container) {
         if (boxLike && !label && !captioned && !b.lines.empty() && b.lines.back().sort == Sort::Boxes) {
             // Joins the line before, unless that would make it wider than the window.
             Line& line = b.lines.back();
-            int used = line.labelSize.width() + kGap;
+            int used =
+                (single_ ? std::max(labelColumn, line.labelSize.width()) : line.labelSize.width()) + kGap;
             for (const Piece& p : line.pieces) used += p.size.width() + kGap;
             if (used + piece.size.width() <= room || line.pieces.empty()) {
                 line.pieces.push_back(piece);
@@ -662,7 +711,7 @@ const Flow::Block& Flow::block(const Frame* container) {
             QWidget* w = widgetOf_(*c);
             std::vector<Piece> pieces;
             const Label* boxLabel = labelOf(*c);
-            if (boxLabel && boxLabel->visible() && !boxLabel->geometry().placed())
+            if (boxLabel && boxLabel->visible() && (single_ || !boxLabel->geometry().placed()))
                 if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back({lw, labelSize(*lw), nullptr});
             pieces.push_back({w, sizeOf(*c, *w), nullptr});
             bool put = false;
@@ -696,6 +745,21 @@ const Flow::Block& Flow::block(const Frame* container) {
             l.wrapped = static_cast<const QLabel*>(l.label)->wordWrap();
         }
     return blocks_[container] = std::move(b);
+}
+
+Flow::Buttons Flow::buttons(const Block& b) const {
+    Buttons r;
+    int x = 0, y = 0;
+    for (const Piece& p : b.buttons) {
+        if (single_ && x > 0 && x + p.size.width() > width_ - 2 * kMargin) {
+            x = 0;
+            y += b.buttonHeight + kGap;
+        }
+        r.at.emplace_back(x, y);
+        x += p.size.width() + kGap;
+        r.size = r.size.expandedTo(QSize(x - kGap, y + b.buttonHeight));
+    }
+    return r;
 }
 
 QSize Flow::frameSize(const Frame* frame, int limit) {
@@ -760,7 +824,10 @@ std::size_t Flow::heldBack(const Block& b, std::size_t first, std::size_t end, i
 QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     const Block& b = block(container);
     const int top = (container ? frameTitle(*widgetOf_(*container)) : 0) + kMargin;
-    const int buttonRow = b.buttons.empty() ? 0 : b.buttonHeight + kGap;
+    // The form's buttons in a bar of their own take no room here.
+    const bool buttonsHere = !(bar_ && !container) && !b.buttons.empty();
+    const Buttons row = buttons(b);
+    const int buttonRow = buttonsHere ? row.size.height() + kGap : 0;
     const int lineLimit = (bottom > 0 ? bottom - kMargin : limit) - buttonRow;
     // A frame's contents break into columns no lower than the frame may reach.
     const int innerLimit = lineLimit - top;
@@ -840,15 +907,13 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
         i = k;
     }
 
+    if (!buttonsHere) return {right + kMargin, lowest + kMargin};
     const int buttonY =
-        bottom > 0 ? bottom - kMargin - b.buttonHeight : (b.lines.empty() ? top : lowest + kGap);
-    int buttonX = kMargin;
-    for (const Piece& p : b.buttons) {
-        if (apply) p.widget->setGeometry(buttonX, buttonY, p.size.width(), b.buttonHeight);
-        buttonX += p.size.width() + kGap;
-    }
-    if (!b.buttons.empty()) right = std::max(right, buttonX - kGap);
-    const int used = b.buttons.empty() ? lowest : std::max(lowest + kGap, buttonY) + b.buttonHeight;
+        bottom > 0 ? bottom - kMargin - row.size.height() : (b.lines.empty() ? top : lowest + kGap);
+    for (std::size_t k = 0; apply && k < b.buttons.size(); ++k)
+        b.buttons[k].widget->setGeometry(QRect(QPoint(kMargin, buttonY) + row.at[k], b.buttons[k].size));
+    right = std::max(right, kMargin + row.size.width());
+    const int used = std::max(lowest + kGap, buttonY) + row.size.height();
     return {right + kMargin, used + kMargin};
 }
 
@@ -1182,12 +1247,13 @@ int Spread::container(const Frame* frame) {
     return right + margin;
 }
 
-std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf) {
+std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf,
+                                  bool single) {
     constexpr int step = 8;
     int widest = 0, word = 0;
     for (const auto& c : form.controls())
         if (const Label* own = labelOf(*c);
-            own && c->visible() && own->visible() && !own->geometry().placed())
+            own && c->visible() && own->visible() && (single || !own->geometry().placed()))
             if (auto* l = static_cast<QLabel*>(widgetOf(*own))) {
                 const bool wrapped = l->wordWrap();
                 l->setWordWrap(false);
@@ -1208,6 +1274,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
            QSize most) {
     for (const auto& c : form.controls())
         if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, false);
+    const QSize own = client;  // the form's own size
     // What the window placed itself first: the margin it left on the right stays, and a band (a
     // shape or frame reaching the right edge) still reaches it when the window grows.
     QSize placed;  // how far the controls the window placed reach
@@ -1234,16 +1301,51 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
                 if (const QWidget* w = widgetOf(*c))
                     placed = placed.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
     }
-    Flow flow(form, widgetOf, client.width());
     auto holds = [](QSize need, QSize room) {
         return need.width() <= room.width() && need.height() <= room.height();
     };
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    // What the window placed itself does not fit the screen: every control goes in one column, as
+    // wide as the screen leaves beside a scroll bar (the labels wrapping narrower where a line is
+    // wider than that), which scrolls down where it is higher than the screen.
+    if (!holds(placed, most)) {
+        const int width = most.width() - bar;
+        std::vector<int> rooms = Flow::labelRooms(form, widgetOf, true);
+        rooms.insert(rooms.begin(), Flow::kMaxLabelRoom);
+        std::optional<Flow> single;
+        QSize need;
+        for (const int room : rooms) {
+            single.emplace(form, widgetOf, width, room, true);
+            if ((need = single->column(false)).width() <= width) break;
+        }
+        for (const auto& c : form.controls())
+            if (c->kind() == Kind::Shape)
+                if (QWidget* w = widgetOf(*c)) w->setGeometry(0, 0, 0, 0);
+        Fit fit;
+        fit.client = own.boundedTo(most).expandedTo(QSize(std::min(most.width(), need.width()), 0));
+        if (need.height() <= most.height()) {
+            fit.client.setHeight(std::max(fit.client.height(), need.height()));
+            fit.content = fit.client.expandedTo(need);
+            single->pack(fit.content.height(), true);
+        } else {
+            fit.bar = single->useBar();
+            fit.client = QSize(std::min(most.width(), std::max(fit.client.width(), need.width() + bar)),
+                               most.height() - fit.bar);
+            fit.content = single->column(false).expandedTo(QSize(fit.client.width() - bar, 0));
+            single->column(true);
+            fit.barButtons = single->placeBar();
+        }
+        for (const auto& c : form.controls())
+            if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, true);
+        return fit;
+    }
+    Flow flow(form, widgetOf, client.width());
     // A form larger than the screen whose controls all fit in the screen's room takes that room
     // (a list shortens) rather than scroll.
     if (const QSize room = client.boundedTo(most);
         room != client && holds(placed, room) && holds(flow.pack(room.height(), false), room))
         client = room;
-    Fit fit{client, client};
+    Fit fit{client, client, 0, {}};
     // The flow that lays the controls out: this one, or one whose labels wrap narrower.
     std::optional<Flow> narrower;
     Flow* used = &flow;
@@ -1275,24 +1377,43 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         } else {
             // The least height at which the controls are no wider than the screen: the window
             // takes the screen's height and scrolls down over the rest.
-            const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+            // The labels wrap narrower where that is what keeps the lines within the screen.
             const int width = most.width() - bar;
             int h = most.height();
-            QSize n = flow.pack(h, false);
-            while (!holds(n, {width, h}) && h < 8 * most.height()) n = flow.pack(h += step, false);
-            fit.content = QSize(std::max(client.width() - bar, n.width()), std::max(h, n.height()));
+            QSize n;
+            auto least = [&](Flow& f) {
+                h = most.height();
+                n = f.pack(h, false);
+                while (!holds(n, {width, h}) && h < 8 * most.height()) n = f.pack(h += step, false);
+                return holds(n, {width, h});
+            };
+            used = &flow;
+            if (!least(flow))
+                for (const int room : Flow::labelRooms(form, widgetOf)) {
+                    narrower.emplace(form, widgetOf, client.width(), room);
+                    used = &*narrower;
+                    if (least(*narrower)) break;
+                }
+            fit.content = QSize(std::max(std::min(client.width(), most.width()) - bar, n.width()),
+                                std::max(h, n.height()));
             fit.client = QSize(std::min(most.width(), fit.content.width() + bar), most.height());
         }
     }
-    // Controls the window placed itself may need more than the screen, and so may a form's own
-    // size: the client area scrolls, with room for the scroll bar where the screen has it.
+    // A form's own size may be larger than the screen: the client area scrolls, with room for the
+    // scroll bar where the screen has it.
     if (!holds(fit.client, most)) {
-        const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
         fit.client = fit.client.boundedTo(most);
         if (fit.content.height() > fit.client.height())
             fit.client.setWidth(std::min(most.width(), fit.content.width() + bar));
         if (fit.content.width() > fit.client.width())
             fit.client.setHeight(std::min(most.height(), fit.content.height() + bar));
+    }
+    if (fit.content.height() > fit.client.height() && (fit.bar = used->useBar()) > 0) {
+        // It scrolls down: the buttons go to their bar, in view, and the lines take their room.
+        fit.client.setHeight(std::max(1, fit.client.height() - fit.bar));
+        fit.content.setHeight(
+            std::max(fit.content.height(), used->pack(fit.content.height(), false).height()));
+        fit.barButtons = used->placeBar();
     }
     used->pack(fit.content.height(), true);
     for (const auto& c : form.controls())

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -49,10 +50,14 @@ void mirrorAll(const Control& c, QWidget& w);
 // widen where their texts need it, their columns moving right together (Spread in widgets.cpp);
 // the others flow in columns around them (Flow). Where the controls need more room the client
 // area grows, to at most `most`; past that the controls keep the room they need (content) and the
-// client area scrolls over them.
+// client area scrolls down over them, never sideways. A window whose own arrangement does not fit
+// in `most` has all its controls laid out in one column instead. A client area that scrolls has
+// the form's button row in a bar of its own below it, always in view.
 struct Fit {
-    QSize client;   // the client area's size
-    QSize content;  // the size of what it shows: larger than client when it scrolls
+    QSize client;                      // the client area's size
+    QSize content;                     // the size of what it shows: larger than client when it scrolls
+    int bar = 0;                       // the height of the button bar below the client area (0: none)
+    std::vector<QWidget*> barButtons;  // the buttons placed in the bar, in its coordinates
 };
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most);

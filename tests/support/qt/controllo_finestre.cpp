@@ -22,9 +22,21 @@ namespace testing_support {
 
 namespace {
 
-// A control's rectangle in its window's coordinates.
+// A control's rectangle in its window's coordinates, the window unrolled where it scrolls: what
+// the client area scrolls over at its place unscrolled, and what stands below the client area (a
+// bar of buttons, the status bar) below all of that, so that two controls meet only where a user
+// would see them meet.
 QRect inFinestra(const QWidget& w) {
-    return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+    const QWidget* finestra = w.window();
+    QRect r(w.mapTo(finestra, QPoint(0, 0)), w.size());
+    const auto* area = finestra->findChild<QScrollArea*>();
+    if (!area || !area->widget() || !area->isVisibleTo(finestra)) return r;
+    const QPoint vista = area->viewport()->mapTo(finestra, QPoint(0, 0));
+    if (area->widget()->isAncestorOf(&w))
+        return QRect(vista + w.mapTo(area->widget(), QPoint(0, 0)), w.size());
+    const int rotolo = std::max(0, area->widget()->height() - area->viewport()->height());
+    if (r.top() >= vista.y() + area->viewport()->height()) r.translate(0, rotolo);
+    return r;
 }
 
 bool haPicture(const std::string& nome) {

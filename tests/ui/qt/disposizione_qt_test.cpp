@@ -634,4 +634,57 @@ TEST_F(DisposizioneTest, ASectionShownLaterMakesTheWindowScrollAndTheKeysStillRe
     EXPECT_EQ(runner.pendingScripts(), 0u);
 }
 
+// A page that places its boxes in a grid of four columns, wider than the screen, with a band of
+// picture buttons declared last, and a box of its own that comes into view later.
+class Griglia : public ui::Form {
+public:
+    Griglia() : Form("griglia", "Griglia", 36000, 3600) {
+        for (int i = 1; i <= 12; ++i) {
+            const int x = 120 + ((i - 1) % 4) * 8800, y = 240 + ((i - 1) / 4) * 450;
+            ui::TextBox& box = textBox(Tx, i, "Importo numero " + std::to_string(i), 16);
+            box.label()->setGeometry({x, y, 4000, 330});
+            box.setGeometry({x + 4100, y, 2000, 330});
+        }
+        nascosto = &textBox("nascosto", "", 20);
+        nascosto->setGeometry({120, 1800, 3000, 330});
+        nascosto->setVisible(false);
+        pictureButton("indietro", "indietro", "Indietro").setGeometry({33000, 1800, 540, 540});
+        pictureButton("conferma", "conferma", "Memorizza il record modificato")
+            .setGeometry({33600, 1800, 540, 540});
+        statusBarControl("StatusBar1");
+    }
+    ui::TextBoxArray Tx{"Tx"};
+    ui::TextBox* nascosto;
+};
+
+// Where what the window placed itself does not fit the screen, every control goes in one column,
+// laid out the same each time the window is (a box that comes into view takes its room, and the
+// rest stays where it was).
+TEST_F(DisposizioneTest, AWindowWiderThanTheScreenTakesOneColumnEachTimeItIsLaidOut) {
+    Griglia f;
+    mostra(f, [&] {
+        senzaDifetti(f);
+        QWidget* finestra = desktop.windowOf(f);
+        EXPECT_LE(finestra->width(), 1366);
+        auto colonna = [&] {
+            std::vector<QRect> posti;
+            for (int i = 1; i <= 12; ++i) posti.push_back(desktop.widgetOf(f.Tx(i))->geometry());
+            return posti;
+        };
+        const std::vector<QRect> prima = colonna();
+        for (int i = 1; i < 12; ++i) {
+            EXPECT_EQ(prima[i].x(), prima[0].x()) << "Tx(" << i + 1 << ") beside another";
+            EXPECT_GT(prima[i].y(), prima[i - 1].y()) << "Tx(" << i + 1 << ") not below Tx(" << i << ")";
+        }
+        const QSize dimensione = finestra->size();
+        f.nascosto->setVisible(true);
+        f.nascosto->setVisible(false);
+        EXPECT_EQ(colonna(), prima);
+        EXPECT_EQ(finestra->size(), dimensione);
+        f.nascosto->setVisible(true);
+        senzaDifetti(f);
+        EXPECT_EQ(colonna(), prima);
+    });
+}
+
 }  // namespace
