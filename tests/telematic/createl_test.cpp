@@ -332,7 +332,7 @@ TEST_F(CreatelTest, ElaboraRefusesWhileNoCertificationIsShown) {
 TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
     a.scrivi(uscita, fornituraPrecedente());
     a.scrivi(fcu, frontespizio().a(193, "    ").a(223, " ").a(224, "        ").s + tabella("2"));
-    a.files.remove(dcu);
+    static_cast<void>(a.files.remove(dcu));  // a failure shows in the checks that follow
     apri();
     struct Passo {
         const char* messaggio;
@@ -367,7 +367,7 @@ TEST_F(CreatelTest, TheChecksStopTheRunInTheirOrder) {
         SCOPED_TRACE(p.messaggio);
         if (std::string(p.messaggio) == "Archivio inesistente ") {
             a.scrivi(fcu + ".away", completo);
-            a.files.remove(fcu);
+            static_cast<void>(a.files.remove(fcu));  // a failure shows in the checks that follow
         }
         a.desktop.expect(p.messaggio, titolo);
         d->click("Command2");
@@ -528,7 +528,7 @@ TEST_F(CreatelTest, TheCommitmentComesFromTheBoxesWhenTheFrontispieceHasNone) {
 
 // The window never creates a missing frontispiece: the run can still say that it is missing.
 TEST_F(CreatelTest, AMissingFrontispieceIsNotCreatedWhenTheWindowOpens) {
-    a.files.remove(fcu);
+    static_cast<void>(a.files.remove(fcu));  // a failure shows in the checks that follow
     apri();
     EXPECT_FALSE(a.esiste(fcu));
     EXPECT_EQ(testo(13), "0");
