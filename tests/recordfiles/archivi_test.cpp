@@ -591,7 +591,7 @@ TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack
 
 // An archive that is a link (the user's own arrangement: here to a file outside the data root)
 // stays a link through a group's write, and the file it leads to takes the records, keeping its
-// permissions; no work file is left beside the link or the file.
+// permissions; no journal is left beside the link or the file.
 TEST(GruppoDiRecord, AnArchiveThatIsALinkStaysOneAndItsFileTakesTheRecords) {
     Ambiente a;
     archivioDipendenti(a);
