@@ -579,8 +579,10 @@ TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack
     std::filesystem::path host;
     ASSERT_FALSE(a.files.map(dcu, host));
     const std::string mezzo = a.leggi(dcu);
-    std::filesystem::remove(host);
-    a.scrivi(dcu, mezzo);  // the same bytes in another file
+    // The old file kept aside (its inode cannot be given to the new one), the same bytes in another.
+    const testing_support::TempRoot altrove;
+    std::filesystem::rename(host, altrove.path() / "DCU7.020");
+    a.scrivi(dcu, mezzo);
     const auto prima = testing_support::istantanea(a.root.path());
     impostaCanale(a.m, 1, dcu, 6000);
     a.desktop.expect(rifiuto, "rp2020");
