@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/registro.h"
@@ -68,11 +69,13 @@ struct World {
         });
     }
     void scrivi(const std::string& winPath, const std::string& bytes) {
-        files.makeFolders(winPath.substr(0, winPath.rfind('\\')));
+        if (const platform::FileError e = files.makeFolders(winPath.substr(0, winPath.rfind('\\'))))
+            throw std::runtime_error(e.description);
         std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(winPath, out);
-        out->write(bytes);
-        out->close();
+        if (const platform::FileError e = files.openOutput(winPath, out))
+            throw std::runtime_error(e.description);
+        if (const platform::FileError e = out->write(bytes)) throw std::runtime_error(e.description);
+        if (const platform::FileError e = out->close()) throw std::runtime_error(e.description);
     }
     RadiceTemporanea radice;
     std::filesystem::path root;

@@ -78,7 +78,7 @@ struct Banco {
         : root(radice.path()), files(root), programs(files), m(desktop, {files, programs, clock, random}) {}
     std::filesystem::path host(const std::string& winPath) const {
         std::filesystem::path p;
-        files.map(winPath, p);
+        if (const platform::FileError e = files.map(winPath, p)) throw std::runtime_error(e.description);
         return p;
     }
     // A fixture file, written whole.

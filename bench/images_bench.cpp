@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -341,7 +342,8 @@ void BM_DrawImage(benchmark::State& state) {
             World w(radice.path());
             Report r;
             std::filesystem::path host;
-            w.files.map(name, host);
+            if (const platform::FileError e = w.files.map(name, host))
+                throw std::runtime_error(e.description);
             if (large) {
                 r.fileBytes = MakeLarge(*large, host);
                 if (twice)
@@ -370,7 +372,8 @@ void BM_DrawImage(benchmark::State& state) {
                     World w(radice.path());
                     // The document of the run before is no part of this one's work.
                     std::filesystem::path document;
-                    w.files.map("c:\\images.pdf", document);
+                    if (const platform::FileError e = w.files.map("c:\\images.pdf", document))
+                        throw std::runtime_error(e.description);
                     std::filesystem::remove(document);
                     Report mine;
                     mine.baseKb = PeakKb();
@@ -409,7 +412,8 @@ void BM_DrawImage(benchmark::State& state) {
     if (best.error != 0)
         state.SkipWithError(("the writer recorded error " + std::to_string(best.error)).c_str());
     std::filesystem::path host;
-    World(radice.path()).files.map(name, host);
+    if (const platform::FileError e = World(radice.path()).files.map(name, host))
+        throw std::runtime_error(e.description);
     const PillowTimes pillow = PillowSeconds(host, runs, 3);
     if (pillow.first <= 0 || pillow.again <= 0) state.SkipWithError("Pillow did not load the file");
     state.counters["cpu_ms"] = best.cpuSeconds * 1e3;

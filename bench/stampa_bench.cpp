@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ Report Print(int certificates) {
     r.boxes = w.utente.boxes;
 
     std::filesystem::path out;
-    w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out);
+    if (const platform::FileError e = w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out))
+        throw std::runtime_error(e.description);
     r.bytes = static_cast<long long>(std::filesystem::file_size(out));
 
     // qpdf reads the print and writes the same pages to a new file.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,7 @@ struct World {
     }
     void write(const std::string& winPath, const std::string& bytes) {
         std::filesystem::path p;
-        files.map(winPath, p);
+        if (const platform::FileError e = files.map(winPath, p)) throw std::runtime_error(e.description);
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
     }
@@ -152,7 +153,8 @@ inline void Prepare(World& w, int certificates) {
                           "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
         w.write(std::string("D:\\vrel\\vr770\\2020\\") + m + ".pdf", Model(m));
     std::filesystem::path folder;
-    w.files.map(w.files.programFolder(), folder);
+    if (const platform::FileError e = w.files.map(w.files.programFolder(), folder))
+        throw std::runtime_error(e.description);
     std::filesystem::create_directories(folder);
 }
 
@@ -165,7 +167,8 @@ inline std::filesystem::path PrintOrdinary(World& w) {
         w.utente.showModal(finestra);
     }
     std::filesystem::path out;
-    w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out);
+    if (const platform::FileError e = w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out))
+        throw std::runtime_error(e.description);
     return out;
 }
 

@@ -166,11 +166,18 @@ bool creaAnnoGestione(Modulo& m, const std::string& percorso) {
     file.reset();
     if (!e) e = lavoro->commitNew();
     if (!e || e.number == platform::err::fileExists) return true;
-    // A name given whose folder could not be flushed is taken back: the creation failed whole.
-    if (lavoro && lavoro->named()) files.remove(percorso);
-    m.desktop.msgBox(
-        "Errore tipo  " + std::to_string(e.number) + " nella creazione del file " + percorso + causaErrore(e),
-        ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    auto box = [&m](const std::string& testo) {
+        m.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
+    };
+    box("Errore tipo  " + std::to_string(e.number) + " nella creazione del file " + percorso +
+        causaErrore(e));
+    // A name given whose folder could not be flushed is taken back: the creation failed whole. A
+    // removal that fails leaves the file, and says so.
+    if (lavoro && lavoro->named())
+        if (const platform::FileError r = files.remove(percorso);
+            r && r.number != platform::err::fileNotFound)
+            box("Errore tipo  " + std::to_string(r.number) +
+                ": impossibile annullare la creazione del file " + percorso + causaErrore(r));
     return false;
 }
 

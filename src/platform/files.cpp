@@ -86,7 +86,8 @@ FileError hostFailure(int e, std::string_view what) {
 // Whether the plan fails this call that changes the disk; the host's errno is then its error.
 bool injected(FaultPlan* plan) {
     if (plan == nullptr) return false;
-    if (++plan->calls != plan->failAt) return false;
+    ++plan->calls;
+    if (plan->calls != plan->failAt && plan->calls != plan->failAlsoAt) return false;
     if (plan->kill) ::kill(::getpid(), SIGKILL);
     errno = plan->error;
     return true;
@@ -340,7 +341,205 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
     return result;
 }
 
+// Writes all the bytes at offset (a call of the plan for each host write).
+FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t r = injected(faults) ? -1
+                                           : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                      static_cast<off_t>(offset + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return hostFailure(errno, "write");
+        }
+        done += static_cast<std::size_t>(r);
+    }
+    return {};
+}
+
+// Puts the file's data on the disk, its length included (not its times).
+FileError dataSync(int fd, const fs::path& host, FaultPlan* faults) {
+    while (injected(faults) || ::fdatasync(fd) != 0)
+        if (errno != EINTR) return hostFailure(errno, "sync", host);
+    return {};
+}
+
+// Puts the folder's entries on the disk (a new name, a removal).
+FileError syncFolderAt(const fs::path& folder, FaultPlan* faults) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return hostFailure(errno, "open folder", folder);
+    FileError result;
+    while (injected(faults) || ::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        result = hostFailure(errno, "sync folder", folder);
+        break;
+    }
+    ::close(fd);
+    return result;
+}
+
+// Removes the file and flushes its folder.
+FileError removeAndSync(const fs::path& host, FaultPlan* faults) {
+    if (injected(faults) || ::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
+    return syncFolderAt(host.parent_path(), faults);
+}
+
+// The error `first`, which the caller tells, with a later failure of its clean-up in its
+// description (for the host's logs): the user acts on the first failure, the number it gives.
+FileError withLater(FileError first, const FileError& later) {
+    if (later) first.description += "; then " + later.description;
+    return first;
+}
+
+// The rollback journal's layout (journalOf): the mark, the file's device, inode and length, the
+// number of places; each place's offset, length and earlier bytes; the checksum of all that, and
+// the closing mark. Numbers are 8 bytes, least significant first.
+constexpr std::string_view journalMark = "GIORNALE";
+constexpr std::string_view journalEnd = "COMPLETO";
+
+void putNumber(std::string& out, std::uint64_t n) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+}
+
+bool takeNumber(std::string_view& in, std::uint64_t& n) {
+    if (in.size() < 8) return false;
+    n = 0;
+    for (int i = 7; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(in[static_cast<std::size_t>(i)]);
+    in.remove_prefix(8);
+    return true;
+}
+
+// FNV-1a, 64 bits: enough to tell a journal whose end a stopped run never wrote, or wrote only in
+// part, from a complete one.
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+struct Journal {
+    std::uint64_t device = 0, inode = 0, length = 0;
+    struct Place {
+        std::uint64_t offset;
+        std::string_view bytes;
+    };
+    std::vector<Place> places;
+};
+
+// Whether `bytes` is a complete journal; its content into `journal` (viewing `bytes`).
+bool readJournal(std::string_view bytes, Journal& journal) {
+    if (bytes.size() < journalMark.size() + 4 * 8 + 8 + journalEnd.size() || !bytes.ends_with(journalEnd))
+        return false;
+    std::string_view body = bytes.substr(0, bytes.size() - journalEnd.size() - 8);
+    std::string_view sum = bytes.substr(body.size(), 8);
+    std::uint64_t stored = 0;
+    if (!takeNumber(sum, stored) || stored != checksum(body) || !body.starts_with(journalMark)) return false;
+    body.remove_prefix(journalMark.size());
+    std::uint64_t count = 0;
+    if (!takeNumber(body, journal.device) || !takeNumber(body, journal.inode) ||
+        !takeNumber(body, journal.length) || !takeNumber(body, count))
+        return false;
+    journal.places.clear();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint64_t offset = 0, n = 0;
+        if (!takeNumber(body, offset) || !takeNumber(body, n) || n > body.size()) return false;
+        journal.places.push_back({offset, body.substr(0, static_cast<std::size_t>(n))});
+        body.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return body.empty();
+}
+
+// A failure while a journal is settled: the host's cause where it gave one, else that a save was
+// stopped half-way and is not taken back.
+FileError unfinished(FileError e) {
+    if (e && e.cause == Cause::unknown) e.cause = Cause::unfinishedSave;
+    return e;
+}
+
+// Settles the rollback journal of `file` (the file on the host, after a link of its name), open on
+// `fd`, before anything reads it (FileSystem::openRecords). Without a journal nothing is done. A
+// journal cut short is removed: the file was not touched yet. A complete one is taken back: each
+// place gets its earlier bytes, the file is cut back to its earlier length and flushed, then the
+// journal goes. On a file open for reading only (`fd` not writable) a complete journal cannot be
+// taken back: the error is then `readOnly`, the open's own.
+FileError settleJournal(int fd, const fs::path& file, const FileError* readOnly, FaultPlan* faults) {
+    const fs::path journal = journalOf(file);
+    // Never a link followed, never a pipe waited for.
+    const int jfd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (jfd < 0) {
+        if (errno == ENOENT) return {};
+        return unfinished(hostFailure(errno, "open", journal));
+    }
+    struct stat js;
+    if (::fstat(jfd, &js) != 0) {
+        const FileError e = hostFailure(errno, "fstat", journal);
+        ::close(jfd);
+        return unfinished(e);
+    }
+    if (!S_ISREG(js.st_mode)) {
+        ::close(jfd);
+        return unfinished(failure(err::pathFileAccess, "not a regular file: " + journal.string()));
+    }
+    std::string bytes(static_cast<std::size_t>(js.st_size), '\0');
+    std::size_t got = 0;
+    FileError e;
+    while (got < bytes.size()) {
+        const ssize_t r = got == 0 && injectedRead(faults)
+                              ? -1
+                              : ::pread(jfd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            e = hostFailure(errno, "read", journal);
+            break;
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(jfd);
+    if (e) return unfinished(e);
+    bytes.resize(got);
+    Journal j;
+    if (!readJournal(bytes, j)) return unfinished(removeAndSync(journal, faults));
+    if (readOnly != nullptr) return *readOnly;
+    // Written for this file, as it was before the save: a file since replaced (another inode) or
+    // shorter than the journal's length is not the journal's, and its bytes would go astray.
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return unfinished(hostFailure(errno, "fstat", file));
+    if (static_cast<std::uint64_t>(st.st_dev) != j.device ||
+        static_cast<std::uint64_t>(st.st_ino) != j.inode || static_cast<std::uint64_t>(st.st_size) < j.length)
+        return failure(err::deviceIo, "rollback journal of another file: " + journal.string(),
+                       Cause::unfinishedSave);
+    // The last place first, so that overlapping places end with the earliest bytes.
+    for (std::size_t i = j.places.size(); i-- > 0;)
+        if ((e = writeAllAt(fd, static_cast<std::int64_t>(j.places[i].offset), j.places[i].bytes, faults)))
+            return unfinished(e);
+    if (static_cast<std::uint64_t>(st.st_size) > j.length)
+        while (injected(faults) || ::ftruncate(fd, static_cast<off_t>(j.length)) != 0)
+            if (errno != EINTR) return unfinished(hostFailure(errno, "truncate", file));
+    if ((e = dataSync(fd, file, faults))) return unfinished(e);
+    return unfinished(removeAndSync(journal, faults));
+}
+
+// The file the host path names, after a link of its name (where its journal lies).
+FileError fileOf(const fs::path& host, fs::path& file) {
+    file = host;
+    struct stat st;
+    if (!lstatOk(host, st) || !S_ISLNK(st.st_mode)) return {};
+    char* resolved = ::realpath(host.c_str(), nullptr);
+    if (resolved == nullptr) return hostFailure(errno, "resolve", host);
+    file = resolved;
+    std::free(resolved);
+    return {};
+}
+
 }  // namespace
+
+fs::path journalOf(const fs::path& file) {
+    return file.parent_path() / ("~" + file.filename().string() + ".giornale");
+}
 
 // ---- RandomFile
 
@@ -375,18 +574,7 @@ FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     if (readOnly()) return refuseWrite();
     if (offset < 0) return failure(err::deviceIo, "negative file position");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t r = injected(faults_) ? -1
-                                            : ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                                                       static_cast<off_t>(offset + done));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return hostFailure(errno, "write");
-        }
-        done += static_cast<std::size_t>(r);
-    }
-    return {};
+    return writeAllAt(fd_, offset, bytes, faults_);
 }
 
 FileError RandomFile::refuseWrite() const {
@@ -408,7 +596,6 @@ FileError RandomFile::writeDurable(std::span<const Write> writes) {
     const std::int64_t before = st.st_size;
     // What each write will cover of the file as it is: the bytes to put back after a failure.
     std::vector<std::string> earlier(writes.size());
-    bool grows = false;
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const Write& w = writes[i];
         if (w.offset < before) {
@@ -416,23 +603,129 @@ FileError RandomFile::writeDurable(std::span<const Write> writes) {
                 std::min<std::int64_t>(static_cast<std::int64_t>(w.bytes.size()), before - w.offset);
             if (FileError e = readAt(w.offset, static_cast<std::size_t>(n), earlier[i])) return e;
         }
-        grows = grows || w.offset + static_cast<std::int64_t>(w.bytes.size()) > before;
     }
     FileError e;
     for (const Write& w : writes)
         if ((e = writeAt(w.offset, w.bytes))) break;
     if (!e) e = sync();
     if (!e) return {};
-    // Taken back, the last write first so that overlapping writes end with the file's own bytes:
-    // the old bytes over their own places need no new room on the disk, and cutting the file back
-    // frees what the writes took past its end. A failure here can only be told as the write's own.
+    // The caller tells the write's failure; one of the taking back (the file may then hold some of
+    // the new bytes) can only be added to its description.
+    return withLater(e, undo(writes, earlier, before));
+}
+
+FileError RandomFile::undo(std::span<const Write> writes, const std::vector<std::string>& earlier,
+                           std::int64_t before) {
+    // The last write first so that overlapping writes end with the file's own bytes: the old bytes
+    // over their own places need no new room on the disk, and cutting the file back frees what the
+    // writes took past its end. Every step is tried, the first failure told.
+    FileError first;
     for (std::size_t i = writes.size(); i-- > 0;)
-        if (!earlier[i].empty()) (void)writeAt(writes[i].offset, earlier[i]);
-    if (grows)
-        while (::ftruncate(fd_, static_cast<off_t>(before)) != 0 && errno == EINTR) {
+        if (!earlier[i].empty())
+            if (FileError e = writeAllAt(fd_, writes[i].offset, earlier[i], faults_); e && !first) first = e;
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) {
+        if (!first) first = hostFailure(errno, "fstat", file_);
+    } else if (st.st_size > before) {
+        while (::ftruncate(fd_, static_cast<off_t>(before)) != 0)
+            if (errno != EINTR) {
+                if (!first) first = hostFailure(errno, "truncate", file_);
+                break;
+            }
+    }
+    if (FileError e = sync(); e && !first) first = e;
+    return first;
+}
+
+FileError RandomFile::writeGroup(std::span<const Write> writes) {
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
+    if (readOnly()) return refuseWrite();
+    for (const Write& w : writes)
+        if (w.offset < 0) return failure(err::deviceIo, "negative file position");
+    if (writes.empty()) return {};
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat", file_);
+    const std::int64_t before = st.st_size;
+    // What each write will cover of the file as it is: the journal's content.
+    std::vector<std::string> earlier(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const Write& w = writes[i];
+        if (w.offset < before) {
+            const auto n =
+                std::min<std::int64_t>(static_cast<std::int64_t>(w.bytes.size()), before - w.offset);
+            if (FileError e = readAt(w.offset, static_cast<std::size_t>(n), earlier[i])) return e;
         }
-    (void)sync();
-    return e;
+    }
+    std::string journal(journalMark);
+    putNumber(journal, static_cast<std::uint64_t>(st.st_dev));
+    putNumber(journal, static_cast<std::uint64_t>(st.st_ino));
+    putNumber(journal, static_cast<std::uint64_t>(before));
+    putNumber(journal, writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        putNumber(journal, static_cast<std::uint64_t>(writes[i].offset));
+        putNumber(journal, earlier[i].size());
+        journal += earlier[i];
+    }
+    putNumber(journal, checksum(journal));
+    journal += journalEnd;
+
+    // A new file, never one that is there: a journal left there is the next open's to settle. Read
+    // by whoever may read the file, and by this user in any case, so that a later run can take it
+    // back.
+    const fs::path journalPath = journalOf(file_);
+    const fs::path folder = journalPath.parent_path();
+    const int jfd = injected(faults_) ? -1
+                                      : ::open(journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                               (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    if (jfd < 0) return hostFailure(errno, "create", journalPath);
+    FileError e;
+    for (std::size_t done = 0; !e && done < journal.size();) {
+        const ssize_t r = injected(faults_) ? -1 : ::write(jfd, journal.data() + done, journal.size() - done);
+        if (r < 0) {
+            if (errno != EINTR) e = hostFailure(errno, "write", journalPath);
+            continue;
+        }
+        done += static_cast<std::size_t>(r);
+    }
+    while (!e && (injected(faults_) || ::fsync(jfd) != 0))
+        if (errno != EINTR) e = hostFailure(errno, "sync", journalPath);
+    if (!e) e = syncFolderAt(folder, faults_);
+    // The journal is on the disk: from here on the file is written.
+    const bool touched = !e;
+    if (!e)
+        for (const Write& w : writes)
+            if ((e = writeAllAt(fd_, w.offset, w.bytes, faults_))) break;
+    if (!e) e = dataSync(fd_, file_, faults_);
+    // The records are on the disk: the journal's removal is the save's last step.
+    bool removed = false;
+    if (!e) {
+        if (injected(faults_) || ::unlink(journalPath.c_str()) != 0)
+            e = hostFailure(errno, "remove", journalPath);
+        else
+            removed = true;
+    }
+    if (!e) e = syncFolderAt(folder, faults_);
+    if (!e) {
+        ::close(jfd);
+        return {};
+    }
+    // A failure: the file as it was, then no journal that a later open could take for a save
+    // stopped half-way (it would put back these earlier bytes over what is written meanwhile).
+    if (touched)
+        if (FileError u = undo(writes, earlier, before)) {
+            // The file may hold some of the new bytes: a journal still there stays, whole, for the
+            // next open to take back.
+            ::close(jfd);
+            return withLater(e, u);
+        }
+    FileError later;
+    if (!removed && (later = removeAndSync(journalPath, faults_))) {
+        // A journal that cannot be removed is emptied: one cut short, which the next open removes.
+        if (::ftruncate(jfd, 0) != 0 || ::fdatasync(jfd) != 0)
+            later = withLater(later, hostFailure(errno, "empty", journalPath));
+    }
+    ::close(jfd);
+    return withLater(e, later);
 }
 
 FileError RandomFile::sync() {
@@ -510,8 +803,47 @@ FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<Rando
     if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
     if (FileError e = openWritable(host, O_RDWR, fd, true, faults_)) return e;
-    file.reset(new RandomFile(fd, faults_));  // the constructor is private to this layer
+    fs::path own;
+    if (FileError e = fileOf(host, own)) {
+        ::close(fd);
+        return e;
+    }
+    file.reset(new RandomFile(fd, faults_, std::move(own)));  // the constructor is private to this layer
     return {};
+}
+
+FileError FileSystem::openSettled(const fs::path& host, int accessMode, int& fd, fs::path& own,
+                                  Cause& readOnlyCause) const {
+    readOnlyCause = Cause::unknown;
+    const FileError e = openWritable(host, accessMode, fd, true, faults_);
+    if (e) {
+        // A file that exists but may not be written: read-only, locked, on a read-only disk.
+        if (e.number != err::permissionDenied || accessMode != O_RDWR) return e;
+        fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) return e;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            fd = -1;
+            return e;
+        }
+        // Reads wait for the disk as usual.
+        if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            const FileError f = hostFailure(errno, "fcntl", host);
+            ::close(fd);
+            fd = -1;
+            return f;
+        }
+        readOnlyCause = e.cause == Cause::unknown ? Cause::noPermission : e.cause;
+    }
+    FileError result = fileOf(host, own);
+    if (!result && held_ != nullptr) result = held_->holdFile(fd, own);
+    if (!result) result = settleJournal(fd, own, e ? &e : nullptr, faults_);
+    if (result) {
+        ::close(fd);
+        fd = -1;
+    }
+    return result;
 }
 
 FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const {
@@ -519,23 +851,10 @@ FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<Rand
     fs::path host;
     if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
-    FileError e = openWritable(host, O_RDWR, fd, true, faults_);
-    if (!e) {
-        file.reset(new RandomFile(fd, faults_));
-        return {};
-    }
-    // A file that exists but may not be written: read-only, locked, on a read-only disk.
-    if (e.number != err::permissionDenied) return e;
-    const int rd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (rd < 0) return e;
-    struct stat st;
-    if (::fstat(rd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(rd);
-        return e;
-    }
-    // Reads wait for the disk as usual.
-    ::fcntl(rd, F_SETFL, ::fcntl(rd, F_GETFL) & ~O_NONBLOCK);
-    file.reset(new RandomFile(rd, faults_, e.cause == Cause::unknown ? Cause::noPermission : e.cause));
+    fs::path own;
+    Cause readOnlyCause;
+    if (FileError e = openSettled(host, O_RDWR, fd, own, readOnlyCause)) return e;
+    file.reset(new RandomFile(fd, faults_, std::move(own), readOnlyCause));
     return {};
 }
 
@@ -543,7 +862,9 @@ FileError FileSystem::truncate(std::string_view winPath) const {
     fs::path host;
     if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
-    if (FileError e = openWritable(host, O_WRONLY, fd, true, faults_)) return e;
+    fs::path own;
+    Cause readOnlyCause;
+    if (FileError e = openSettled(host, O_WRONLY, fd, own, readOnlyCause)) return e;
     FileError result;
     if (injected(faults_) || ::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
     ::close(fd);
@@ -801,78 +1122,24 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
         // Held from here on. Between the creation and the lock another run's sweep may have taken
         // the file for a stale one and removed it: then the name is no longer this file, and the
         // next attempt makes another.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const int lockError = errno;
         struct stat open, named;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && lstatOk(host, named) &&
-            sameFile(open, named)) {
+        const bool ours = ::fstat(fd, &open) == 0 && lstatOk(host, named) && sameFile(open, named);
+        if (locked && ours) {
             work.reset(new WorkFile(*this, std::move(winPath), std::string(winTarget), std::move(host), fd));
             return {};
         }
+        // Not held: the file made here goes at once, while the name is still this file, so that no
+        // empty work file stays behind (one whose removal fails is nobody's, and the next work file
+        // of the target sweeps it).
+        if (ours) ::unlink(host.c_str());
         ::close(fd);
+        // A lock the host cannot give (a file system without locks) fails every attempt alike.
+        if (!locked && lockError != EWOULDBLOCK && lockError != EINTR)
+            return hostFailure(lockError, "lock", host);
     }
     return failure(err::pathFileAccess, "no free work name for " + std::string(winTarget));
-}
-
-FileError FileSystem::rewrite(std::string_view winPath, std::string_view bytes) const {
-    fs::path named;
-    if (FileError e = mapHeld(winPath, named)) return e;
-    // The file itself, after every link on the way and of the name.
-    char* resolved = ::realpath(named.c_str(), nullptr);
-    if (resolved == nullptr) {
-        if (noSuchEntry(errno)) return failure(err::fileNotFound, "file not found: " + named.string());
-        return hostFailure(errno, "resolve", named);
-    }
-    const fs::path target(resolved);
-    std::free(resolved);
-    if (held_ != nullptr)
-        if (FileError e = held_->holdFolderOf(target)) return e;
-    struct stat st;
-    if (lookAt(faults_, target, st, true) != 0) return hostFailure(errno, "stat", target);
-    if (!S_ISREG(st.st_mode)) return failure(err::pathFileAccess, "not a regular file: " + target.string());
-
-    const fs::path folder = target.parent_path();
-    const std::string stem = "~" + target.filename().string();
-    removeStaleWork(folder, stem);
-    static std::atomic<unsigned> attempt = 0;
-    fs::path work;
-    int fd = -1;
-    for (int tries = 0; tries < 1000 && fd < 0; ++tries) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++attempt);
-        work = folder / (stem + suffix);
-        fd = injected(faults_) ? -1 : ::open(work.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) return hostFailure(errno, "create", work);
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    if (fd < 0) return failure(err::pathFileAccess, "no free work name for " + target.string());
-    // From here on the work file goes unless it takes the name.
-    bool renamed = false;
-    const auto done = [&](FileError e) {
-        if (!renamed) ::unlink(work.c_str());
-        ::close(fd);
-        return e;
-    };
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t r =
-            injected(faults_) ? -1 : ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return done(hostFailure(errno, "write", work));
-        }
-        written += static_cast<std::size_t>(r);
-    }
-    // The file's own permissions (a failure here leaves the work file's, which are narrower).
-    ::fchmod(fd, st.st_mode & 07777);
-    while (injected(faults_) || ::fsync(fd) != 0) {
-        if (errno == EINTR) continue;
-        return done(hostFailure(errno, "sync", work));
-    }
-    if (injected(faults_) || ::rename(work.c_str(), target.c_str()) != 0)
-        return done(hostFailure(errno, "rename", target));
-    renamed = true;
-    return done(syncFolder(folder));
 }
 
 WorkFile::~WorkFile() {
@@ -970,6 +1237,7 @@ FileError FileSystem::leadsInto(std::string_view winPath, std::string_view winFo
 RootLock::~RootLock() {
     if (files_.held_ == this) files_.held_ = nullptr;
     for (int fd : drives_) ::close(fd);
+    for (int fd : fileFds_) ::close(fd);
     ::close(fd_);
 }
 
@@ -1015,6 +1283,36 @@ FileError RootLock::hold(int fd, const fs::path& folder) {
         return e;
     }
     drives_.push_back(fd);
+    return {};
+}
+
+FileError RootLock::holdFile(int fd, const fs::path& file) {
+    const std::lock_guard<std::mutex> guard(mutex_);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
+    const std::pair<std::uint64_t, std::uint64_t> id{st.st_dev, st.st_ino};
+    if (std::find(heldFiles_.begin(), heldFiles_.end(), id) != heldFiles_.end()) return {};
+    // A descriptor of its own, on the file's open description, so that the channel's close leaves
+    // the lock alone; a second open of the file in this process finds it held and takes no lock
+    // of its own (which would shut the process out of its own file).
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return hostFailure(errno, "dup", file);
+    if (FileError e = lockFolder(own, file)) {
+        ::close(own);
+        return e;
+    }
+    // The holds of files no name leads to any more (removed, or replaced by a renamed file) go:
+    // no other run can reach them.
+    for (std::size_t i = heldFiles_.size(); i-- > 0;) {
+        struct stat h;
+        if (::fstat(fileFds_[i], &h) == 0 && h.st_nlink == 0) {
+            ::close(fileFds_[i]);
+            fileFds_.erase(fileFds_.begin() + static_cast<std::ptrdiff_t>(i));
+            heldFiles_.erase(heldFiles_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    heldFiles_.push_back(id);
+    fileFds_.push_back(own);
     return {};
 }
 
@@ -1095,16 +1393,7 @@ FileError FileSystem::replace(std::string_view from, std::string_view to) const 
 }
 
 FileError FileSystem::syncFolder(const fs::path& folder) const {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return hostFailure(errno, "open folder", folder);
-    FileError result;
-    while (injected(faults_) || ::fsync(fd) != 0) {
-        if (errno == EINTR) continue;
-        result = hostFailure(errno, "sync folder", folder);
-        break;
-    }
-    ::close(fd);
-    return result;
+    return syncFolderAt(folder, faults_);
 }
 
 FileError FileSystem::remove(std::string_view winPath) const {

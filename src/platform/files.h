@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,18 +42,19 @@ inline constexpr int fileExists = 58;   // a new file's name is taken
 // record layer and the prints name it beside their error number.
 enum class Cause : unsigned char {
     unknown,
-    noSpace,       // the disk is full, or the file may grow no further on it
-    readOnlyDisk,  // the disk (file system) is mounted read-only
-    readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
-    noPermission,  // the user may not do this to the file or its folder
-    inUse,         // another run of the program holds the folder of the file
-    ambiguous,     // more than one entry of a folder has the name, without regard to case
+    noSpace,         // the disk is full, or the file may grow no further on it
+    readOnlyDisk,    // the disk (file system) is mounted read-only
+    readOnlyFile,    // the file is read-only (no write permission bit, or locked by the host)
+    noPermission,    // the user may not do this to the file or its folder
+    inUse,           // another run of the program holds the folder of the file
+    ambiguous,       // more than one entry of a folder has the name, without regard to case
+    unfinishedSave,  // a save of several records was stopped half-way and could not be taken back
 };
 
 // A failure: its number, the host's cause, and a short English description (for logs of the
 // host, never for users). A name that matches several entries of its folder (Cause::ambiguous)
 // carries their names as stored, in byte order, for the user's box.
-struct FileError {
+struct [[nodiscard]] FileError {
     int number = err::none;
     std::string description;
     Cause cause = Cause::unknown;
@@ -67,7 +69,8 @@ struct FileError {
 // only counted. The clean-up of a work file that did not take its name is neither counted nor
 // failed. With `kill` the process is killed at that call instead (SIGKILL, as kill -9 or a power
 // cut stops it), before the call reaches the host. Without a plan (the program) the calls go
-// straight to the host.
+// straight to the host. A second call, numbered `failAlsoAt`, may fail the same way: a failure of
+// the clean-up that follows the first.
 //
 // Reads are planned apart: every read of a file's bytes through this layer (a record of a random
 // file, a whole file) is counted in `reads`, and the one numbered `failReadAt` (from 1) fails with
@@ -79,6 +82,7 @@ struct FileError {
 // without reaching the host, as a damaged disk fails a stat.
 struct FaultPlan {
     int failAt = 0;
+    int failAlsoAt = 0;
     int error = 5;  // EIO
     bool kill = false;
     int calls = 0;
@@ -122,6 +126,17 @@ public:
         std::string_view bytes;
     };
     FileError writeDurable(std::span<const Write> writes);
+    // Several writes made durable together in place, as one, so that a stop at any point (a
+    // failure, a kill, a power cut) leaves every place written with its earlier bytes or every
+    // place with the new ones. The file itself stays (its inode, its links, its permissions), so a
+    // sibling program that holds it open keeps writing into it. Before the first write, the bytes
+    // each write will cover and the file's length go into a rollback journal beside the file (see
+    // journalOf), which is flushed, and its folder; then the writes, the file's flush, and the
+    // journal's removal and the folder's flush. After a failure of any of these calls the earlier
+    // bytes are written back, a file that grew is cut back, and the journal goes; a run stopped on
+    // the way leaves the journal, which the next open of the file takes back
+    // (FileSystem::openRecords). The error is that of the step that failed.
+    FileError writeGroup(std::span<const Write> writes);
     // Whether the file was opened for reading only (FileSystem::openRecords): every write is
     // refused with 70 and the cause of the open.
     bool readOnly() const { return readOnlyCause_ != Cause::unknown; }
@@ -131,13 +146,26 @@ public:
 
 private:
     friend class FileSystem;
-    RandomFile(int fd, FaultPlan* faults, Cause readOnlyCause = Cause::unknown)
-        : fd_(fd), faults_(faults), readOnlyCause_(readOnlyCause) {}
+    RandomFile(int fd, FaultPlan* faults, std::filesystem::path file, Cause readOnlyCause = Cause::unknown)
+        : fd_(fd), faults_(faults), file_(std::move(file)), readOnlyCause_(readOnlyCause) {}
     FileError refuseWrite() const;
+    // Puts every written place back as `earlier` holds it and cuts the file back to `before`, then
+    // flushes it.
+    FileError undo(std::span<const Write> writes, const std::vector<std::string>& earlier,
+                   std::int64_t before);
     int fd_;
     FaultPlan* faults_;
-    Cause readOnlyCause_;  // unknown: open for writing too
+    std::filesystem::path file_;  // the file on the host, after a link of its name
+    Cause readOnlyCause_;         // unknown: open for writing too
 };
+
+// The rollback journal of a file on the host (RandomFile::writeGroup): "~" + the file's name +
+// ".giornale", in the file's folder, where no file of the suite has such a name. It holds the
+// file's identity (device and inode) and length before the save, then, for each place written, its
+// offset, its length and its earlier bytes, and ends with a checksum of all that and a closing mark:
+// a journal cut short (a run stopped while it wrote it, before the file was touched) is told apart
+// from a complete one.
+std::filesystem::path journalOf(const std::filesystem::path& file);
 
 // Plain stream output (reports): the file is created or emptied when opened.
 class TextOutput {
@@ -244,12 +272,17 @@ private:
     FileError holdFolderOf(const std::filesystem::path& host);
     // Holds the folder open on `fd` unless it is the root or a folder held already; takes `fd`.
     FileError hold(int fd, const std::filesystem::path& folder);
+    // Holds the regular file open on `fd` (not taken) unless it is held already, by its device and
+    // inode, on a descriptor of its own: err::alreadyOpen when another process holds it.
+    FileError holdFile(int fd, const std::filesystem::path& file);
     const FileSystem& files_;
     int fd_;
     std::mutex mutex_;                  // the windows and the supply's threads map paths at once
     std::vector<int> drives_;           // one descriptor per folder held
     std::vector<std::string> reached_;  // the drive folders' names already held
     std::vector<std::string> folders_;  // the folders of files already held, as named
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> heldFiles_;  // device and inode
+    std::vector<int> fileFds_;                                        // the lock of each of them
 };
 
 class FileSystem {
@@ -272,8 +305,17 @@ public:
     // Opens an archive as openRandom does; an existing file that may only be read (read-only, locked
     // by the host, on a read-only disk, or without write permission for this user) is opened for
     // reading only instead, so that its records can still be shown (RandomFile::readOnly).
+    // Before anything reads it, a rollback journal beside the file (journalOf) is settled: a
+    // complete one is taken back (the earlier bytes written back, the file cut back to its earlier
+    // length, flushed, the journal removed and the folder flushed), one cut short is removed. A
+    // journal that cannot be read or taken back, or that was written for another file (another
+    // device or inode, or a file shorter than it was), refuses the open with the failing step's
+    // error (Cause::unfinishedSave when the host gives no cause): a file half saved is never read.
+    // While the run holds its root (lockRoot) the file itself is held too, by its device and inode:
+    // a second root that reaches it by another name (a hard link) fails with err::alreadyOpen.
     FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
-    // Creates the file empty or cuts an existing one to length 0.
+    // Creates the file empty or cuts an existing one to length 0, after settling its rollback
+    // journal as openRecords does; held as openRecords holds it.
     FileError truncate(std::string_view winPath) const;
     // Creates or empties the file for stream output.
     FileError openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const;
@@ -311,13 +353,6 @@ public:
     // of the same target that no process holds any more, those of runs that were stopped while
     // they wrote; nothing else of the folder is touched. 76 when the folder does not exist.
     FileError createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const;
-    // Gives the existing file the path leads to these bytes, whole, so that a stop at any point
-    // (a failure, a kill, a power cut) leaves it as it was or as asked: the bytes go under a work
-    // name of their own beside the file the path leads to after links (a link in the data tree,
-    // the user's own choice, stays a link and keeps leading to that file), with that file's
-    // permissions, are flushed, take its name at once, and the folder is flushed. A work file left by
-    // a stopped run is swept as createWork sweeps them. 53 when the path leads to no file.
-    FileError rewrite(std::string_view winPath, std::string_view bytes) const;
     // Whether a file may be written under this name: none when no file has it, or when it is a
     // regular file this process may write; else the error that opening it for output gives (70
     // read-only or locked, 75 a folder), or that of a look that failed. Nothing is created or
@@ -356,6 +391,11 @@ private:
     // map(), then the folder of the file held for this run (RootLock), for a file to be opened by
     // record or written.
     FileError mapHeld(std::string_view winPath, std::filesystem::path& host) const;
+    // Opens the mapped archive `host` for writing (accessMode O_RDWR: for reading only when it
+    // may not be written, readOnlyCause then saying why), holds it and settles its journal
+    // (openRecords); `own` is the file after a link of its name.
+    FileError openSettled(const std::filesystem::path& host, int accessMode, int& fd,
+                          std::filesystem::path& own, Cause& readOnlyCause) const;
     std::filesystem::path root_;
     std::string programFolder_;
     FaultPlan* faults_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace {
@@ -105,6 +104,8 @@ std::string testoCausa(platform::Cause causa) {
             return "in uso da un'altra esecuzione del programma";
         case platform::Cause::ambiguous:
             return "il nome corrisponde a piu' file nella cartella";
+        case platform::Cause::unfinishedSave:
+            return "salvataggio interrotto non annullato";
         case platform::Cause::unknown:
             break;
     }
@@ -222,41 +223,15 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
         }
         scritture.push_back({pos.offset, testo});
     }
-    const int c = m.canale;
-    const auto fallita = [&m, &records](const platform::FileError& e) {
+    // In place, with a rollback journal beside the file: a stop at any point leaves every record
+    // of the group old or new, and the next open takes a half-made save back; a failure takes it
+    // back at once. The file stays the same file, so a sibling program that holds it open keeps
+    // its own writes, and its permissions and links are untouched.
+    if (auto e = m.file[m.canale]->writeGroup(scritture)) {
         m.numrec = records.begin()->first;
         box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
-    };
-    // A file that may only be read refuses the group as it refuses one record.
-    platform::RandomFile& file = *m.file[c];
-    if (file.readOnly()) return fallita(file.writeDurable(std::span<const platform::RandomFile::Write>()));
-
-    // The whole file with the records in their places: a gap past its end reads back as NULs.
-    const std::int64_t lunghezza = file.length();
-    if (lunghezza < 0) return fallita({platform::err::deviceIo, "length", platform::Cause::unknown});
-    std::string contenuto;
-    if (auto e = file.readAt(0, static_cast<std::size_t>(lunghezza), contenuto)) return fallita(e);
-    for (const auto& w : scritture) {
-        const auto da = static_cast<std::size_t>(w.offset);
-        if (contenuto.size() < da + w.bytes.size()) contenuto.resize(da + w.bytes.size(), '\0');
-        contenuto.replace(da, w.bytes.size(), w.bytes);
     }
-
-    // Written whole under a work name and flushed, then given the file's name at once, then the
-    // folder flushed: a stop at any point leaves the file as it was or with every record of the
-    // group, never some of them. The work file that does not take the name goes.
-    const platform::FileError e = m.host.files.rewrite(m.percorso[c], contenuto);
-    // The channel's file is now the one under the name, as the rename left it: later reads and
-    // writes on the channel see the records just written (or, when the rename did not take place,
-    // the file as it was).
-    m.canale = c;
-    const bool riaperto = apriArchivio(m);
-    if (e) return fallita(e);
-    // Written, but the channel could not be opened again on the file (its box has said so): the
-    // records are there; the page's next read or write will say what it finds.
-    if (!riaperto) return false;
-    m.numrec = records.rbegin()->first;
     return true;
 }
 

@@ -16,7 +16,10 @@
 // Closes the channel's file, if open, and opens `percorso` for reading and writing by byte
 // position; a missing file is created empty when its folder exists. A file that may only be read
 // (read-only, locked, on a read-only disk) is opened for reading: its records are read as any
-// others, and a write on it is refused with its box. Returns whether the file is open. `seguito`
+// others, and a write on it is refused with its box. A save of several records stopped half-way
+// (scriviGruppoRecord) is taken back first; when it cannot be, the open fails with its box, which
+// names the cause ("salvataggio interrotto non annullato" when the host gives none): a file half
+// saved is never read. Returns whether the file is open. `seguito`
 // ends the box of an open that fails: what the caller therefore does not do (a save that opens
 // the file passes datiNonSalvati).
 [[nodiscard]] bool apriArchivio(Modulo& m, std::string_view seguito = {});
@@ -45,15 +48,15 @@ void creaArchivio(Modulo& m);
 [[nodiscard]] bool scriviRecord(Modulo& m);
 // Writes several records of the channel's file at once, each text from the start of the record
 // numbered by its key, as scriviRecord writes one: all of them reach the disk, or none does, also
-// when the program is stopped half-way (a power cut, a kill): the whole file is written with the
-// records in their places under a work name beside it, flushed, then takes the file's name, and the
-// folder is flushed. When one record cannot be placed, the file cannot be read or the work file
-// cannot be made, written or named, the file is as it was, with one box for the record that failed
-// (the first of the group when the failure is the file's); only a failure of the folder's flush,
-// once the name is given, leaves the records in the file without the certainty that they survive
-// a power cut, and is told as a failure all the same. The channel is then open on the file that
-// bears the name, so that later reads and writes see what it holds. Leaves `numrec` at the record
-// that failed, or at the last one written. Returns whether they were written.
+// when the program is stopped half-way (a power cut, a kill). They are written in place, so the
+// file stays itself (a sibling program that holds it open keeps its writes; permissions and links
+// are untouched), with a rollback journal beside it (platform::RandomFile::writeGroup): a save
+// stopped half-way is taken back by the next open of the file (apriArchivio), before anything
+// reads it. When one record cannot be placed, the file cannot be read or written, or the journal
+// cannot be made, written or removed, the file is as it was, with one box for the record that
+// failed (the first of the group when the failure is the file's). The channel stays open on the
+// file. Leaves `numrec` at the record that failed, or at the last one written. Returns whether they
+// were written.
 [[nodiscard]] bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& records);
 
 // The cause of a file error in the user's words, to stand after a box's text (": disco pieno"), or

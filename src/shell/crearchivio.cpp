@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "recordfiles/archivi.h"
@@ -151,9 +152,20 @@ void crearchivio::command3_Click() {
         if (val(capacita) < static_cast<double>(ultimo))
             capacita = pad(std::to_string(ultimo), campiTabellaArchivi[i].larghezza);
     }
-    if (const platform::FileError e = creaArchivi(nuovi)) {
+    std::vector<std::pair<std::string, platform::FileError>> rimasti;
+    if (const platform::FileError e = creaArchivi(nuovi, rimasti)) {
         box("Errore tipo  " + std::to_string(e.number) + " nella creazione del file ");
-        for (const std::string& percorso : nuovi) box("Archivio " + percorso + " non creato");
+        for (const std::string& percorso : nuovi) {
+            const auto r = std::find_if(rimasti.begin(), rimasti.end(), [&percorso](const auto& rimasto) {
+                return rimasto.first == percorso;
+            });
+            if (r == rimasti.end())
+                box("Archivio " + percorso + " non creato");
+            else
+                box("Errore tipo  " + std::to_string(r->second.number) +
+                    ": impossibile annullare la creazione dell'archivio " + percorso +
+                    causaErrore(r->second));
+        }
         return;
     }
     box("Archivi correttamente creati");
@@ -163,9 +175,11 @@ void crearchivio::command3_Click() {
 // file last: "Cerca CU" and the proposal of a code see the CU only once every file is there. Each
 // takes its name only where none is (a file come meanwhile is never replaced). A failure on the way
 // takes back the names already given, so that nothing of the new CU is left and its code stays
-// free; a run stopped on the way leaves at most empty payees' archives, never the frontispiece
-// file.
-platform::FileError crearchivio::creaArchivi(const std::vector<std::string>& nuovi) {
+// free; a name that cannot be taken back goes into `rimasti` with the failure of its removal. A run
+// stopped on the way leaves at most empty payees' archives, never the frontispiece file.
+platform::FileError crearchivio::creaArchivi(
+    const std::vector<std::string>& nuovi,
+    std::vector<std::pair<std::string, platform::FileError>>& rimasti) {
     const platform::FileSystem& files = m_.host.files;
     const std::string fcu = fileCU(m_, "FCU", m_.codcu);
     std::vector<std::unique_ptr<platform::WorkFile>> lavori;
@@ -186,7 +200,9 @@ platform::FileError crearchivio::creaArchivi(const std::vector<std::string>& nuo
                 // one that found the name taken has not, and that file is not this creation's.
                 if (lavori[i]->named()) nominati.push_back(nuovi[i]);
                 for (const std::string& percorso : nominati)
-                    if (files.exists(percorso)) files.remove(percorso);
+                    if (platform::FileError r = files.remove(percorso);
+                        r && r.number != platform::err::fileNotFound)
+                        rimasti.emplace_back(percorso, std::move(r));
                 return e;
             }
             nominati.push_back(nuovi[i]);

@@ -4,6 +4,7 @@
 // DCU, ACU and RCU empty), all of them or none, and lists the CUs in use.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -27,8 +28,10 @@ private:
     void messaggi(int i);
 
     // Creates the files of `nuovi` (paths of the CU's archives that do not exist, in the order of
-    // archiviCU) all or none; the host's failure, if any.
-    platform::FileError creaArchivi(const std::vector<std::string>& nuovi);
+    // archiviCU) all or none; the host's failure, if any. The files whose creation could not be
+    // taken back after a failure go into `rimasti`, each with the failure of its removal.
+    platform::FileError creaArchivi(const std::vector<std::string>& nuovi,
+                                    std::vector<std::pair<std::string, platform::FileError>>& rimasti);
     platform::FileError scriviFrontespizio(const std::string& lavoro);
 
     Modulo& m_;

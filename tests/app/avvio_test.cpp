@@ -34,7 +34,7 @@ const std::string nessunaCU = "Devi prima selezionare la CU su cui lavorare";
 
 std::string host(const Ambiente& a, const std::string& winPath) {
     std::filesystem::path p;
-    a.files.map(winPath, p);
+    EXPECT_FALSE(a.files.map(winPath, p));
     return p.string();
 }
 

@@ -35,7 +35,7 @@ const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 struct SchermoPrincipale : Schermo {
     SchermoPrincipale() {
         registraFinestre(m.finestre);
-        files.makeFolders(dati);
+        EXPECT_FALSE(files.makeFolders(dati));
         scrivi("c:\\disco.ute", "D:        ");
     }
 };
@@ -118,7 +118,7 @@ TEST(FrmMainQt, AMenuEntryOpensItsWindowAndTheUserCreatesACU) {
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     std::string fcu;
-    s.files.readAll(dati + "\\FCU1.020", fcu);
+    EXPECT_FALSE(s.files.readAll(dati + "\\FCU1.020", fcu));
     EXPECT_EQ(fcu, "$" + std::string(1199, ' ') + "$320  50  100 ");
     EXPECT_TRUE(w.loaded());
     d.menu("esci");

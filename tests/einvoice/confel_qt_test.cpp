@@ -24,7 +24,7 @@ struct Schermo {
     Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
         m.disco = "D:";
         m.anno = "2020";
-        files.makeFolders("D:\\WVREL");
+        EXPECT_FALSE(files.makeFolders("D:\\WVREL"));
     }
     TempRoot root;
     platform::FileSystem files;

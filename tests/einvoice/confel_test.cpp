@@ -846,7 +846,7 @@ struct ImportaTest : FatturaTest {
     // The archive's host path.
     std::filesystem::path host(const std::string& winPath) {
         std::filesystem::path p;
-        a.files.map(winPath, p);
+        EXPECT_FALSE(a.files.map(winPath, p));
         return p;
     }
     void successo(int protocollo) {
@@ -1228,6 +1228,45 @@ TEST(AnnoGestioneSulDisco, AMissingWorkingYearFileIsMadeWholeOrNotAtAll) {
         EXPECT_EQ(d.box("Text3").text(), "2019");
         EXPECT_EQ(a.leggi(annoGestione), "2019      ");
     }
+}
+
+// The working-year file takes its name but its folder's flush fails, and the taking back of the
+// name fails too: beside the creation's box, a second one says that the creation could not be
+// undone and names the file, which is left.
+TEST(AnnoGestioneSulDisco, AWorkingYearFileThatCannotBeTakenBackIsNamed) {
+    auto prepara = [](Ambiente& a) {
+        cu_fixture::avvia(a);
+        a.cartella("D:\\WVREL");
+    };
+    int chiamate = 0;
+    {
+        Ambiente a;
+        prepara(a);
+        platform::FaultPlan conta;
+        a.files.injectFaults(&conta);
+        einvoice::confel w(a.m);
+        a.desktop.open(w);
+        a.files.injectFaults(nullptr);
+        ASSERT_TRUE(w.loaded());
+        chiamate = conta.calls;
+    }
+    Ambiente a;
+    prepara(a);
+    platform::FaultPlan piano{.failAt = chiamate, .failAlsoAt = chiamate + 1};
+    a.files.injectFaults(&piano);
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.answer(ui::mb::OK);
+    einvoice::confel w(a.m);
+    a.desktop.open(w);
+    a.files.injectFaults(nullptr);
+    EXPECT_FALSE(w.loaded());
+    ASSERT_EQ(a.desktop.boxes().size(), 2u);
+    EXPECT_EQ(a.desktop.boxes()[0].text.rfind("Errore tipo  57 nella creazione del file " + annoGestione, 0),
+              0u)
+        << a.desktop.boxes()[0].text;
+    EXPECT_EQ(a.desktop.boxes()[1].text,
+              "Errore tipo  57: impossibile annullare la creazione del file " + annoGestione);
+    EXPECT_EQ(a.leggi(annoGestione), "2019      ");
 }
 
 // Each look at an entry that the posting makes fails in turn: the company's archive keeps its three

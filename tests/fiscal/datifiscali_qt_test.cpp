@@ -57,7 +57,7 @@ TEST(DatifiscaliQt, PageOneFiltersRealKeysAndShowsTheWholeRecordNumber) {
     EXPECT_EQ(s.testo(d.at("Tx", 2)), "120.55");
     d.key(ui::key::F9);
     std::string dcu;
-    s.files.readAll(dati + "\\DCU7.020", dcu);
+    EXPECT_FALSE(s.files.readAll(dati + "\\DCU7.020", dcu));
     EXPECT_EQ(dcu.substr(99 * 6000 + 245, 12), "120.55      ");
     d.key(ui::key::Return);
     EXPECT_TRUE(d.box("Tx", 3).hasFocus());

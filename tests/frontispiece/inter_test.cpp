@@ -188,7 +188,7 @@ TEST_F(InterTest, TheSearchListsTheIntermediariesInUseAndThePickFillsTheBoxes) {
 // Without the intermediary table the page opens without a name, the search says which file is
 // missing and lists nothing, and no empty table is made.
 TEST_F(InterTest, AMissingIntermediaryTableIsNamedAndNotCreated) {
-    a.files.remove(soggeti);
+    static_cast<void>(a.files.remove(soggeti));  // a failure shows in the checks that follow
     ui::Driver& d = apri();
     EXPECT_EQ(trim(d.box("Tx", 0).text()), "");
     EXPECT_TRUE(a.desktop.boxes().empty());

@@ -28,8 +28,8 @@ using namespace testing_support;
 struct SchermoFrontespizio : Schermo {
     SchermoFrontespizio() {
         registraFinestre(m.finestre);
-        files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
-        files.makeFolders("d:\\vrel\\tabcom");
+        EXPECT_FALSE(files.makeFolders("d:\\vrel\\vr770\\2020\\DATI"));
+        EXPECT_FALSE(files.makeFolders("d:\\vrel\\tabcom"));
         scrivi("c:\\disco.ute", "D:");
         scrivi("d:\\vrel\\dcu.dat", "$7");
         scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO").replace(200, 1, "X"));

@@ -34,7 +34,7 @@ using namespace testing_support;
 struct Schermo {
     Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
         registraFinestre(m.finestre);
-        files.makeFolders("d:\\vrel\\vr770\\2020\\DATI");
+        EXPECT_FALSE(files.makeFolders("d:\\vrel\\vr770\\2020\\DATI"));
         scrivi("c:\\disco.ute", "D:");
         scrivi("d:\\vrel\\dcu.dat", "$7");
         scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 ");
@@ -42,10 +42,10 @@ struct Schermo {
     }
     void scrivi(const std::string& percorso, const std::string& testo) {
         std::unique_ptr<platform::TextOutput> out;
-        files.makeFolders(percorso.substr(0, percorso.rfind('\\')));
-        files.openOutput(percorso, out);
-        out->write(testo);
-        out->close();
+        EXPECT_FALSE(files.makeFolders(percorso.substr(0, percorso.rfind('\\'))));
+        ASSERT_FALSE(files.openOutput(percorso, out));
+        EXPECT_FALSE(out->write(testo));
+        EXPECT_FALSE(out->close());
     }
     // A picture of the window, kept in CU770_SCREENSHOTS=DIR for a person to look at.
     void foto(const ui::Form& f) {
@@ -123,7 +123,7 @@ TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     std::string fcu;
-    s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+    EXPECT_FALSE(s.files.readAll(cu_fixture::file("FCU", 7), fcu));
     ASSERT_EQ(fcu.size(), 3600u);
     EXPECT_EQ(fcu.substr(2400 + 2, 4), "ROMA");       // field 51 at position 3
     EXPECT_EQ(fcu.substr(2400 + 168, 1), "X");        // field 68 at position 169

@@ -386,9 +386,8 @@ TEST_F(Pagine770Test, ASaveOnAReadOnlyFrontispieceIsRefusedWithOneBox) {
 }
 
 // A page saves records 1 and 3 as one: each call of the save that changes the disk fails in turn,
-// and every time the root is as before, with the record layer's box, or as after; never record 1
-// new and record 3 old. As after is the save's success, save for a failure of the last call, the
-// folder's flush once the file has its new content, which is told as a failure all the same.
+// and every time the root is as before, with the record layer's box; never record 1 new and record
+// 3 old, and no journal left.
 TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
     testing_support::Prova prova;
     prova.prepara = [](testing_support::Ambiente& a) {
@@ -417,17 +416,17 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
             const auto ora = testing_support::istantanea(a.root.path());
             ASSERT_EQ(a.desktop.boxes().size(), 2u);
             const std::string& t = a.desktop.boxes().back().text;
-            const bool ultima = piano.failAt == 5;
-            EXPECT_TRUE(ora == (ultima ? dopo : prima))
-                << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+            EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
             EXPECT_TRUE(t.ends_with(". I dati non sono stati salvati")) << t;
         });
-    EXPECT_EQ(chiamate, 5) << "the work file made, written, flushed, renamed, the folder flushed";
+    EXPECT_EQ(chiamate, 9) << "the journal made, written, flushed, the folder flushed, two records, the "
+                              "file flushed, the journal removed, the folder flushed";
 }
 
 // The process killed at each call of a page's save that changes the disk (kill -9, a power cut):
-// the frontispiece file holds both new records or both old ones, never the new record 1 with the
-// old record 3; a work file left on the way is the next save's to remove.
+// once the frontispiece file is opened again (which takes back a save stopped half-way), it holds
+// both new records or both old ones, never the new record 1 with the old record 3, and no journal
+// is left.
 TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
     auto prepara = [](testing_support::Ambiente& a) {
         avvia(a);
@@ -462,13 +461,16 @@ TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
         prepara(a);
         if (!testing_support::uccisoAllaChiamata(a, salva, k)) break;
         ++uccisi;
-        const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
+        impostaCanale(a.m, 2, file("FCU", 7), 1200);
+        ASSERT_TRUE(apriArchivio(a.m));
+        chiudiArchivi(a.m);
+        const auto ora = testing_support::istantanea(a.root.path());
         EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
         const std::string r1 = record(a, 7), r3 = record(a, 7, 3);
         EXPECT_EQ(r1.substr(133, 11) == "11111111111", r3.substr(311, 5) == "ROSSI")
             << "one record without the other";
     }
-    EXPECT_EQ(uccisi, 5);
+    EXPECT_EQ(uccisi, 9);
 }
 
 // The bonus-credit page runs the representative page's routines over its three boxes.

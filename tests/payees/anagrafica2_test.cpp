@@ -243,9 +243,9 @@ TEST_F(Anagrafica2Test, HelpTexts) {
 TEST_F(Anagrafica2Test, ARecordThatCannotBeReadIsNeitherShownNorSaved) {
     a.m.bufrec[1] = secondo;  // left by a window that read employee 2 of another CU
     a.m.recAnagrafica = 1;
-    a.files.remove(fileDCU);
-    a.cartella(cartella + "DCU7.020");  // a folder where the file should be: it cannot be opened
-    a.desktop.answer(ui::mb::OK);       // the record layer's box of the open; no read is tried
+    static_cast<void>(a.files.remove(fileDCU));  // a failure shows in the checks that follow
+    a.cartella(cartella + "DCU7.020");           // a folder where the file should be: it cannot be opened
+    a.desktop.answer(ui::mb::OK);                // the record layer's box of the open; no read is tried
     a.desktop.expect("Impossibile leggere il record 1 dell'archivio dipendenti", "rp2021");
     ui::Driver& d = apri();
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

@@ -246,8 +246,8 @@ TEST(Anagrafica3, ACapacityOfZeroIsToldAndNeverReachesRecordZero) {
 TEST(Anagrafica3, ARecordThatCannotBeReadIsNeitherShownFromAnotherNorSaved) {
     Ambiente a;
     prepara(a);
-    a.files.remove(fileACU);
-    a.cartella(fileACU);  // a folder where the file should be: it cannot be opened
+    static_cast<void>(a.files.remove(fileACU));  // a failure shows in the checks that follow
+    a.cartella(fileACU);                         // a folder where the file should be: it cannot be opened
     // What channel 1 read last belongs to another window's record.
     a.m.bufrec[1] = autonomo({{1, "$"}, {2, "BNCLRA90E52F205W"}, {18, "ALTRO"}});
     a.desktop.answer(ui::mb::OK);  // the record layer's box of the open; no read is tried

@@ -59,7 +59,7 @@ TEST_F(CercaComuneTest, ACancelLeavesTheMunicipalityAsItWas) {
 
 // A table that is missing is named by its path, no list is shown, and no empty table is made.
 TEST_F(CercaComuneTest, AMissingTableIsNamedAndNotCreated) {
-    a.files.remove(fileComuni);
+    static_cast<void>(a.files.remove(fileComuni));  // a failure shows in the checks that follow
     a.desktop.expect("Tabella mancante: il file D:\\vrel\\tabcom\\comici.dat non esiste", "rp2020");
     EXPECT_FALSE(cercaComune(a.m, "ROMA"));
     EXPECT_FALSE(a.esiste(fileComuni));

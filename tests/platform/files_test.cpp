@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <set>
 
+#include "../pdf/core/run_program.h"
 #include "file_immutabile.h"
 #include "limite_file.h"
 #include "temp_root.h"
@@ -1016,6 +1018,33 @@ TEST_F(FilesTest, AFolderOfArchivesBoundIntoAnotherRootIsHeldToo) {
     EXPECT_EQ(b.openRecords(fcu, fb).number, err::alreadyOpen);
     EXPECT_EQ(b.truncate(fcu).number, err::alreadyOpen);
     EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
+}
+
+// The work file that the next test makes with every lock refused by the host: the making fails,
+// and no work file is left in its folder. It runs only when that test starts it.
+TEST(FileDiLavoroSenzaLock, DISABLED_UnFileDiLavoro) {
+    ASSERT_NE(std::getenv("CU770_LOCK_RIFIUTATO"), nullptr) << "started only by AWorkFileThatCannot...";
+    TempRoot root;
+    root.folder("c/DATI");
+    FileSystem files(root.path());
+    std::unique_ptr<WorkFile> work;
+    EXPECT_TRUE(files.createWork("\\DATI\\TCU1", work));
+    EXPECT_EQ(work, nullptr);
+    const auto lasciati = std::distance(std::filesystem::directory_iterator(root / "c/DATI"), {});
+    std::printf("\nLASCIATI %d\n", static_cast<int>(lasciati));
+}
+
+// A work file whose lock the host refuses (a file system without locks: strace fails every flock
+// with ENOLCK) is removed at once: the making fails with the host's error and leaves no empty
+// "~*.tmp" behind.
+TEST(FileDiLavoroSenzaLock, AWorkFileThatCannotBeLockedIsRemoved) {
+    const std::string programma = std::filesystem::read_symlink("/proc/self/exe").string();
+    const auto r = pdf_test::RunProgram(
+        {"strace", "-f", "-qq", "-e", "trace=flock", "-e", "signal=none", "-e", "inject=flock:error=ENOLCK",
+         "-o", "/dev/null", "-E", pdf_test::OpzioniSenzaPerdite(), "-E", "CU770_LOCK_RIFIUTATO=1", programma,
+         "--gtest_also_run_disabled_tests", "--gtest_filter=FileDiLavoroSenzaLock.DISABLED_UnFileDiLavoro"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\nLASCIATI 0\n"), std::string::npos) << r.output;
 }
 
 }  // namespace

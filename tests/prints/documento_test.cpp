@@ -126,7 +126,7 @@ void esegui(Ambiente& a, const Stampa& s, const std::function<void()>& prima = {
 
 std::string host(const Ambiente& a, const std::string& winPath) {
     std::filesystem::path p;
-    a.files.map(winPath, p);
+    EXPECT_FALSE(a.files.map(winPath, p));
     return p.string();
 }
 

@@ -70,7 +70,7 @@ struct ImpegnoTest : ::testing::Test {
     }
     std::string host(const std::string& winPath) const {
         std::filesystem::path p;
-        a.files.map(winPath, p);
+        EXPECT_FALSE(a.files.map(winPath, p));
         return p.string();
     }
     std::unique_ptr<ui::Form> apri(const std::string& nome) {
@@ -361,7 +361,8 @@ TEST_F(ImpegnoTest, ALockedOutputFileOrAMissingModelIsToldInABox) {
     EXPECT_TRUE(a.programs.opened.empty());
     // Without its model the page is printed all the same, and the box names the file.
     std::filesystem::remove(host(uscita));
-    a.files.remove(cartellaModelli + "impegno.pdf");
+    static_cast<void>(
+        a.files.remove(cartellaModelli + "impegno.pdf"));  // a failure shows in the checks that follow
     a.desktop.expect(stampa::testoModelliMancanti(cartellaModelli, {"impegno.pdf"}), titolo);
     auto w = apri("Impe77");
     stampa(a.desktop.open(*w), *w);
@@ -376,7 +377,7 @@ TEST_F(ImpegnoTest, ALockedOutputFileOrAMissingModelIsToldInABox) {
 TEST_F(ImpegnoTest, AMissingIntermediaryTableIsToldAndTheNameIsBlank) {
     a.scrivi(file("FCU", 7), agente("7 ", "1", "15032021") + tabella2 + impegno770("1", "15032021"));
     a.scrivi(dcuDat, "$7");
-    a.files.remove(soggetti);
+    static_cast<void>(a.files.remove(soggetti));  // a failure shows in the checks that follow
     for (const char* finestra : {"ImpeCU", "Impe77"}) {
         SCOPED_TRACE(finestra);
         a.programs.opened.clear();

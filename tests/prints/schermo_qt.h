@@ -35,12 +35,12 @@ struct Schermo {
     }
     void scrivi(const std::string& winPath, const std::string& bytes) {
         std::filesystem::path p;
-        files.map(winPath, p);
+        EXPECT_FALSE(files.map(winPath, p));
         std::filesystem::create_directories(p.parent_path());
         std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(winPath, out);
-        out->write(bytes);
-        out->close();
+        ASSERT_FALSE(files.openOutput(winPath, out));
+        EXPECT_FALSE(out->write(bytes));
+        EXPECT_FALSE(out->close());
     }
     TempRoot root;
     platform::FileSystem files;

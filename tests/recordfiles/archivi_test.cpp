@@ -3,6 +3,7 @@
 
 #include "recordfiles/archivi.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -350,13 +351,13 @@ TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
     std::filesystem::permissions(host, std::filesystem::perms::owner_all);
 }
 
-// Records written as one group: the whole file under a work name, its flush, the rename over the
-// archive and the flush of the folder. Each of those calls failing in turn leaves the archive as it
-// was (an overwrite, a record over the short last one and one past the end, which extends the
-// file), with one box for the group's first record; only the folder's flush, once the archive has
-// its new content under its name, leaves it as after, told as a failure all the same. None failing,
-// all are on the disk, nothing else changed, and the channel reads the new records. A text too long
-// for its record refuses the group before any write.
+// Records written as one group, in place with a rollback journal beside the archive: the journal
+// made, written and flushed, the folder flushed, each record written, the archive flushed, the
+// journal removed and the folder flushed. Each of those calls failing in turn leaves every file of
+// the root as it was (an overwrite, a record over the short last one and one past the end, which
+// extends the file; no journal), with one box for the group's first record. None failing, all are
+// on the disk, nothing else changed, and the channel reads the new records. A text too long for its
+// record refuses the group before any write.
 TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
     const std::map<long long, std::string> gruppo = {
         {1, dipendente('A')}, {2, dipendente('B')}, {4, dipendente('D')}};
@@ -373,21 +374,16 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
     };
-    int ultima = 0;
     const int chiamate = testing_support::ogniChiamataFallisce(
-        prova, [&ultima](Ambiente& a, const platform::FaultPlan& piano,
-                         const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
+        prova, [](Ambiente& a, const platform::FaultPlan& piano, const testing_support::Istantanea& prima,
+                  const testing_support::Istantanea& dopo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             EXPECT_EQ(a.desktop.boxes().size(), 1u);
             const auto ora = testing_support::istantanea(a.root.path());
-            if (ora == dopo)
-                ultima = piano.failAt;
-            else
-                EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+            EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
         });
-    EXPECT_EQ(chiamate, 5)
-        << "the work file's creation, its write, its flush, the rename, the folder's flush";
-    EXPECT_EQ(ultima, chiamate) << "only the folder's flush comes after the new content has its name";
+    EXPECT_EQ(chiamate, 10) << "the journal made, written, flushed, the folder flushed, three records, "
+                               "the archive flushed, the journal removed, the folder flushed";
 
     Ambiente a;
     prova.prepara(a);
@@ -399,8 +395,7 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
     EXPECT_EQ(a.m.numrec, 4);
     a.m.numrec = 2;
     ASSERT_TRUE(leggiRecord(a.m));
-    EXPECT_TRUE(a.m.bufrec[1] == dipendente('B') + std::string(455, '\0'))
-        << "the channel reads the new file";
+    EXPECT_TRUE(a.m.bufrec[1] == dipendente('B') + std::string(455, '\0')) << "the channel reads the file";
     const auto prima = testing_support::istantanea(a.root.path());
     a.desktop.expect(nonSalvato(dcu, 59, 3, ""), "rp2020");
     EXPECT_FALSE(scriviGruppoRecord(a.m, {{1, dipendente('X')}, {3, std::string(6001, 'x')}}));
@@ -409,10 +404,29 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
     EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
-// A run killed at any call of a group's write (kill -9, a power cut) leaves the archive with
-// either none of the records or all of them, beside at most a work file that the next write of
-// the same archive removes.
-TEST(GruppoDiRecord, AKillAtAnyCallLeavesTheArchiveWithNoneOrAllOfTheRecords) {
+namespace {
+
+// The records of the group as the archive holds them, each either as before or as the group
+// writes it ("" when all are), and whether all are old or all new.
+std::string recordVecchiONuovi(const std::string& archivio, const std::string& vecchio,
+                               const std::map<long long, std::string>& gruppo) {
+    std::string errori;
+    for (const auto& [n, testo] : gruppo) {
+        const auto da = static_cast<std::size_t>((n - 1) * 6000);
+        const std::string ora = da < archivio.size() ? archivio.substr(da, testo.size()) : "";
+        const std::string prima = da < vecchio.size() ? vecchio.substr(da, testo.size()) : "";
+        if (ora != testo && ora != prima) errori += "record " + std::to_string(n) + " neither old nor new\n";
+    }
+    return errori;
+}
+
+}  // namespace
+
+// A run killed at any call of a group's write (kill -9, a power cut) leaves each record of the
+// group old or new, the journal beside the archive from its creation to its removal; the next open
+// of the archive takes the journal back (or removes one cut short) before anything reads it, and
+// then every file of the root is as before, or as after once the journal was gone.
+TEST(GruppoDiRecord, AKillAtAnyCallLeavesEachRecordOldOrNewAndTheNextOpenTakesTheSaveBack) {
     const std::map<long long, std::string> gruppo = {{1, dipendente('A')}, {3, dipendente('C')}};
     auto scrivi = [&gruppo](Ambiente& a) {
         impostaCanale(a.m, 1, dcu, 6000);
@@ -421,33 +435,165 @@ TEST(GruppoDiRecord, AKillAtAnyCallLeavesTheArchiveWithNoneOrAllOfTheRecords) {
         chiudiArchivi(a.m);
     };
     testing_support::Istantanea prima, dopo;
+    std::string vecchio;
     {
         Ambiente a;
         archivioDipendenti(a);
+        vecchio = a.leggi(dcu);
         prima = testing_support::istantanea(a.root.path());
         scrivi(a);
         dopo = testing_support::istantanea(a.root.path());
     }
     ASSERT_FALSE(dopo == prima);
-    int uccisi = 0;
+    int uccisi = 0, conGiornale = 0, prime = 0;
     for (int k = 1;; ++k) {
         SCOPED_TRACE("killed at call " + std::to_string(k));
         Ambiente a;
         archivioDipendenti(a);
         if (!testing_support::uccisoAllaChiamata(a, scrivi, k)) break;
         ++uccisi;
-        const auto ora = testing_support::senzaFileDiLavoro(testing_support::istantanea(a.root.path()));
-        EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
-        // The next write of the archive goes through, and leaves no work file behind.
+        EXPECT_EQ(recordVecchiONuovi(a.leggi(dcu), vecchio, gruppo), "");
+        conGiornale += a.esiste(dati + "\\~DCU7.020.giornale");
+        impostaCanale(a.m, 1, dcu, 6000);
+        ASSERT_TRUE(apriArchivio(a.m));
+        a.m.numrec = 1;
+        ASSERT_TRUE(leggiRecord(a.m));
+        chiudiArchivi(a.m);
+        const auto ora = testing_support::istantanea(a.root.path());
+        EXPECT_TRUE(ora == prima || ora == dopo) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+        prime += ora == prima;
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        // The next write of the archive goes through, and leaves no journal behind.
         scrivi(a);
         EXPECT_TRUE(testing_support::istantanea(a.root.path()) == dopo);
     }
-    EXPECT_EQ(uccisi, 5);
+    EXPECT_EQ(uccisi, 9);
+    EXPECT_EQ(conGiornale, 7) << "from the journal's write to its removal";
+    EXPECT_EQ(prime, 8) << "a stop before the journal's removal is taken back";
+}
+
+// The archive stays the file it is through a group's write: a sibling program of the suite that
+// holds it open (here a descriptor of its own) and writes a record before and after the save keeps
+// both; the archive keeps its inode and its permissions (0640), and a second name of it (a hard
+// link in another folder) sees the new records.
+TEST(GruppoDiRecord, TheArchiveStaysItselfAndASiblingThatHoldsItOpenKeepsItsWrites) {
+    Ambiente a;
+    archivioDipendenti(a);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(dcu, host));
+    std::filesystem::permissions(host, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    const testing_support::TempRoot altrove;
+    const std::filesystem::path secondoNome = altrove.path() / "DCU7.020";
+    std::filesystem::create_hard_link(host, secondoNome);
+    struct stat prima;
+    ASSERT_EQ(::stat(host.c_str(), &prima), 0);
+    const int gemello = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(gemello, 0);
+    const std::string suo5 = "$" + std::string(299, '5'), suo6 = "$" + std::string(299, '6');
+    ASSERT_EQ(::pwrite(gemello, suo5.data(), suo5.size(), 4 * 6000), static_cast<ssize_t>(suo5.size()));
+
+    impostaCanale(a.m, 1, dcu, 6000);
+    ASSERT_TRUE(apriArchivio(a.m));
+    ASSERT_TRUE(scriviGruppoRecord(a.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
+    chiudiArchivi(a.m);
+    ASSERT_EQ(::pwrite(gemello, suo6.data(), suo6.size(), 5 * 6000), static_cast<ssize_t>(suo6.size()));
+    ::close(gemello);
+
+    const std::string scritto = a.leggi(dcu);
+    EXPECT_EQ(scritto.substr(0, 5545), dipendente('A'));
+    EXPECT_EQ(scritto.substr(6000, 5545), dipendente('2'));
+    EXPECT_EQ(scritto.substr(12000, 5545), dipendente('C'));
+    EXPECT_EQ(scritto.substr(24000, 300), suo5) << "the sibling's record written before the save";
+    EXPECT_EQ(scritto.substr(30000), suo6) << "the sibling's record written after the save";
+    struct stat dopo;
+    ASSERT_EQ(::stat(host.c_str(), &dopo), 0);
+    EXPECT_EQ(dopo.st_ino, prima.st_ino);
+    EXPECT_EQ(dopo.st_nlink, 2u);
+    EXPECT_EQ(dopo.st_mode & 07777, 0640u);
+    std::ifstream in(secondoNome, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == scritto);
+    for (const auto& voce : std::filesystem::directory_iterator(host.parent_path()))
+        EXPECT_NE(voce.path().filename().string().front(), '~') << voce.path();
+}
+
+namespace {
+
+// A save of records 1 and 3 stopped before the archive's flush: both records new, record 3 past
+// the old end, the journal beside the archive.
+void salvataggioInterrotto(Ambiente& a) {
+    archivioDipendenti(a);
+    auto scrivi = [](Ambiente& b) {
+        impostaCanale(b.m, 1, dcu, 6000);
+        EXPECT_TRUE(apriArchivio(b.m));
+        EXPECT_TRUE(scriviGruppoRecord(b.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
+    };
+    ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, scrivi, 7));
+    ASSERT_TRUE(a.leggi(dcu).starts_with(dipendente('A')));
+    ASSERT_TRUE(a.esiste(dati + "\\~DCU7.020.giornale"));
+}
+
+}  // namespace
+
+// The open that takes back a save stopped half-way: each of its calls (record 1's old bytes; record
+// 3 lay past the old end, so the cut back to the old length; the flush, the journal's removal, the
+// folder's flush) failing in turn refuses the open with its box, which names the file and the
+// cause, and nothing is read; the next open takes the save back, and the root is as before the
+// save. A journal written for another file (the archive replaced since) is never applied: the open
+// is refused and the files stay.
+TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack) {
+    testing_support::Istantanea primaDelSalvataggio;
+    {
+        Ambiente a;
+        archivioDipendenti(a);
+        primaDelSalvataggio = testing_support::istantanea(a.root.path());
+    }
+    const std::string rifiuto =
+        "Errore tipo  57 nell'apertura del  file binario" + dcu + ": salvataggio interrotto non annullato";
+    testing_support::Prova prova;
+    prova.prepara = [](Ambiente& a) { salvataggioInterrotto(a); };
+    prova.esegui = [&rifiuto](Ambiente& a, const platform::FaultPlan& piano) {
+        impostaCanale(a.m, 1, dcu, 6000);
+        if (piano.failAt) a.desktop.expect(rifiuto, "rp2020");
+        EXPECT_EQ(apriArchivio(a.m), piano.failAt == 0);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(static_cast<bool>(a.m.file[1]), piano.failAt == 0);
+        chiudiArchivi(a.m);
+    };
+    const int chiamate = testing_support::ogniChiamataFallisce(
+        prova,
+        [&primaDelSalvataggio](Ambiente& a, const platform::FaultPlan& piano,
+                               const testing_support::Istantanea&, const testing_support::Istantanea&) {
+            SCOPED_TRACE("call " + std::to_string(piano.failAt));
+            a.files.injectFaults(nullptr);
+            impostaCanale(a.m, 1, dcu, 6000);
+            EXPECT_TRUE(apriArchivio(a.m));
+            chiudiArchivi(a.m);
+            EXPECT_TRUE(testing_support::istantanea(a.root.path()) == primaDelSalvataggio);
+        });
+    EXPECT_EQ(chiamate, 5) << "record 1, the cut, the flush, the journal's removal, the folder's flush";
+
+    Ambiente a;
+    salvataggioInterrotto(a);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(dcu, host));
+    const std::string mezzo = a.leggi(dcu);
+    // The old file kept aside (its inode cannot be given to the new one), the same bytes in another.
+    const testing_support::TempRoot altrove;
+    std::filesystem::rename(host, altrove.path() / "DCU7.020");
+    a.scrivi(dcu, mezzo);
+    const auto prima = testing_support::istantanea(a.root.path());
+    impostaCanale(a.m, 1, dcu, 6000);
+    a.desktop.expect(rifiuto, "rp2020");
+    EXPECT_FALSE(apriArchivio(a.m));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
 // An archive that is a link (the user's own arrangement: here to a file outside the data root)
 // stays a link through a group's write, and the file it leads to takes the records, keeping its
-// permissions; no work file is left beside the link or the file.
+// permissions; no journal is left beside the link or the file.
 TEST(GruppoDiRecord, AnArchiveThatIsALinkStaysOneAndItsFileTakesTheRecords) {
     Ambiente a;
     archivioDipendenti(a);
@@ -632,6 +778,45 @@ TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThe
     EXPECT_TRUE(a.desktop.boxes().empty());
     chiudiArchivi(a.m);
     EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'A'));
+}
+
+// Two runs whose roots hold one archive under two names (hard links in two data folders, each
+// root its own): run A has the frontispiece page open; run B's open of the same file fails as a
+// held folder's does, and its save cannot reach it. Without the hold of the file itself, both
+// saves said done and one was lost.
+TEST(DueEsecuzioni, TwoRootsWhoseArchiveIsOneFileUnderTwoNamesCannotBothSave) {
+    Ambiente a, b;
+    a.scrivi(fcu, "$" + std::string(1199, 'a'));
+    b.cartella(dati);
+    std::filesystem::path fcuA, fcuB;
+    ASSERT_FALSE(a.files.map(fcu, fcuA));
+    ASSERT_FALSE(b.files.map(fcu, fcuB));
+    std::filesystem::create_hard_link(fcuA, fcuB);
+    std::unique_ptr<platform::RootLock> presaA, presaB;
+    ASSERT_FALSE(a.files.lockRoot(presaA));
+    ASSERT_FALSE(b.files.lockRoot(presaB));
+
+    impostaCanale(a.m, 2, fcu, 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    a.m.numrec = 1;
+    ASSERT_TRUE(leggiRecord(a.m));
+    chiudiArchivi(a.m);  // the hold lasts as long as the run
+
+    impostaCanale(b.m, 2, fcu, 1200);
+    b.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + fcu +
+                         ": in uso da un'altra esecuzione del programma",
+                     "rp2020");
+    EXPECT_FALSE(apriArchivio(b.m));
+    EXPECT_EQ(b.desktop.pendingAnswers(), 0u);
+
+    impostaCanale(a.m, 2, fcu, 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    a.m.numrec = 1;
+    a.m.bufscr[2] = "$" + std::string(1199, 'A');
+    EXPECT_TRUE(scriviRecord(a.m));
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    chiudiArchivi(a.m);
+    EXPECT_EQ(b.leggi(fcu), "$" + std::string(1199, 'A'));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(CercaCUTest, APickNotOfThisScanIsNoPick) {
 
     // CU 5 is gone; confirming without a click is no pick of the earlier line: the list asks for
     // one, and its close box leaves it.
-    a.files.remove(file("FCU", 5));
+    static_cast<void>(a.files.remove(file("FCU", 5)));  // a failure shows in the checks that follow
     a.m.codcu = "6";
     a.desktop.onModal("scrol", [](ui::Driver& d) {
         d.click("Command3");

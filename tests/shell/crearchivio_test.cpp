@@ -320,6 +320,45 @@ TEST(CrearchivioSulDisco, EveryFailingCallLeavesTheRootAsBeforeOrAfterAndSaysWhi
     EXPECT_GE(chiamate, 12);
 }
 
+// The creation fails at its last call (the folder's flush once the frontispiece file has its name)
+// and the taking back of the first file it named (the employees' archive) fails too: the creation
+// says so and names that file, which is left; the others are taken back as before.
+TEST(CrearchivioSulDisco, ACreationThatCannotBeTakenBackSaysSoAndNamesTheFile) {
+    auto prepara = [](Ambiente& a) {
+        avvia(a);
+        cu(a, 1, "ROSSI", "");
+        a.scrivi(file("RCU", 3), "$" + std::string(299, 'r'));  // kept by a deletion of code 3
+        cu(a, 2, "BIANCHI", "");
+    };
+    int chiamate = 0;
+    {
+        Ambiente a;
+        prepara(a);
+        platform::FaultPlan conta;
+        a.files.injectFaults(&conta);
+        ASSERT_EQ(creaIlProposto(a), "3");
+        a.files.injectFaults(nullptr);
+        chiamate = conta.calls;
+    }
+    Ambiente a;
+    prepara(a);
+    auto dopo = testing_support::istantanea(a.root.path());
+    dopo["d/vrel/vr770/2020/DATI/DCU3.020"] = "";
+    platform::FaultPlan piano{.failAt = chiamate, .failAlsoAt = chiamate + 1};
+    a.files.injectFaults(&piano);
+    ASSERT_EQ(creaIlProposto(a), "3");
+    a.files.injectFaults(nullptr);
+    EXPECT_EQ(testi(a),
+              (std::vector<std::string>{
+                  "Archivio " + file("RCU", 3) + " Gia' esistente",
+                  "Errore tipo  57 nella creazione del file ",
+                  "Archivio " + file("FCU", 3) + " non creato",
+                  "Errore tipo  57: impossibile annullare la creazione dell'archivio " + file("DCU", 3),
+                  "Archivio " + file("ACU", 3) + " non creato",
+              }));
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), dopo);
+}
+
 // Each look at an entry that the proposal and the creation make fails in turn (EIO, as a damaged
 // disk fails a stat): a file that could not be looked at is never taken for a missing one. Code 3's
 // payments file, which a deletion kept with its 18 rows, stays as it was; the root is as before,

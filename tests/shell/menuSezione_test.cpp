@@ -116,7 +116,7 @@ TEST_F(MenuSezioneTest, APickThatCannotReadItsFrontispieceShowsNoOtherCUsName) {
         // Between the scan and the pick a folder takes the chosen file's place, so it cannot be
         // opened (a read-only file would still be read).
         std::filesystem::path host;
-        a.files.map("D:\\vrel\\vr770\\2020\\DATI\\FCU3.020", host);
+        EXPECT_FALSE(a.files.map("D:\\vrel\\vr770\\2020\\DATI\\FCU3.020", host));
         std::filesystem::remove(host);
         std::filesystem::create_directory(host);
         s.choose(s.as<ui::ListBox>("List1"), 0);

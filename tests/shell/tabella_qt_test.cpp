@@ -22,7 +22,7 @@ using namespace testing_support;
 
 struct SchermoTabella : Schermo {
     SchermoTabella() {
-        files.makeFolders(cu_fixture::dati);
+        EXPECT_FALSE(files.makeFolders(cu_fixture::dati));
         scrivi("c:\\disco.ute", "D:");
         scrivi(cu_fixture::file("FCU", 7), cu_fixture::record1("ROSSI", "MARIO") + "$39   50  100 ");
         m.disco = "D:";

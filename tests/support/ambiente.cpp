@@ -32,17 +32,22 @@ Ambiente::Ambiente() : files(root.path()), m(desktop, {files, programs, clock, r
 
 void Ambiente::scrivi(const std::string& winPath, const std::string& bytes) {
     const auto cut = winPath.find_last_of('\\');
-    if (cut != std::string::npos) files.makeFolders(cut == 0 ? std::string("\\") : winPath.substr(0, cut));
+    // The open below says whether the folders are there.
+    if (cut != std::string::npos)
+        static_cast<void>(files.makeFolders(cut == 0 ? std::string("\\") : winPath.substr(0, cut)));
     std::unique_ptr<platform::TextOutput> out;
     auto e = files.openOutput(winPath, out);
     ASSERT_FALSE(e) << "cannot write fixture " << winPath << ": " << e.description;
-    out->write(bytes);
-    out->close();
+    // A fixture written under a test's own limit of the disk is cut short there, as the test
+    // wants it: the test judges what came of it.
+    if (!(e = out->write(bytes))) e = out->close();
+    static_cast<void>(e);
 }
 
 std::string Ambiente::leggi(const std::string& winPath) const {
     std::string bytes;
-    files.readAll(winPath, bytes);
+    // A file that is missing (or cannot be read) reads as "", which the caller compares.
+    static_cast<void>(files.readAll(winPath, bytes));
     return bytes;
 }
 

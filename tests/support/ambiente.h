@@ -61,7 +61,8 @@ struct Ambiente {
     void scrivi(const std::string& winPath, const std::string& bytes);  // creates the folders too
     std::string leggi(const std::string& winPath) const;                // "" when missing
     bool esiste(const std::string& winPath) const { return files.exists(winPath); }
-    void cartella(const std::string& winPath) { files.makeFolders(winPath); }
+    // A folder for a fixture (a test whose folder could not be made fails on its own checks).
+    void cartella(const std::string& winPath) { static_cast<void>(files.makeFolders(winPath)); }
 
     TempRoot root;
     platform::FileSystem files;

@@ -118,7 +118,8 @@ struct CicloAutonomiTest : ::testing::Test {
         if (d.capienza == 0) d.capienza = static_cast<long long>(file.size() / 800);
         impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
         EXPECT_TRUE(apriArchivio(a.m));
-        a.files.remove(uscitaProva);  // records without a record A, no earlier supply: gone before the next
+        static_cast<void>(a.files.remove(
+            uscitaProva));  // records without a record A, no earlier supply: gone before the next
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscitaProva));
         const EsitoCiclo e = scriviCertificazioniAutonomi(f, a.m, campi, d, totali, leggi);

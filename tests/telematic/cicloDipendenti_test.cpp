@@ -60,7 +60,8 @@ struct CicloTest : ::testing::Test {
         impostaCanale(a.m, canaleDipendentiFornitura, dcu, 6000);
         EXPECT_TRUE(apriArchivio(a.m));
         f.reset();
-        a.files.remove(uscita);  // records without a record A, no earlier supply: gone before the next
+        static_cast<void>(
+            a.files.remove(uscita));  // records without a record A, no earlier supply: gone before the next
         f = std::make_unique<FileTelematico>(a.m);
         ASSERT_TRUE(f->crea(uscita));
         esito = scriviCertificazioni(*f, a.m, campi, dati, totali, [this, guasto](Modulo& m, long long n) {

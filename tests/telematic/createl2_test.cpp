@@ -155,7 +155,7 @@ TEST_F(Createl2Test, ACUForEmployeesOnlyIsRefused) {
 // order of the run; each row puts that one right.
 TEST_F(Createl2Test, TheChecksStopTheRunInTheirOrder) {
     a.scrivi(fcu, frontespizio().a(197, "    ").a(223, " ").a(224, "        ").s + tabella("1"));
-    a.files.remove(acu);
+    static_cast<void>(a.files.remove(acu));  // a failure shows in the checks that follow
     const std::string completo = a.leggi(fcu);
     apri();
     struct Passo {
@@ -178,8 +178,8 @@ TEST_F(Createl2Test, TheChecksStopTheRunInTheirOrder) {
     scegli(1);  // a cancellation, with nothing in tx 2 to 4
     scrivi(8, "");
     scrivi(9, "");
-    scrivi(13, "3");  // typed in: "Elabora" lets the run start
-    a.files.remove(fcu);
+    scrivi(13, "3");                         // typed in: "Elabora" lets the run start
+    static_cast<void>(a.files.remove(fcu));  // a failure shows in the checks that follow
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.messaggio);
         elaboraFermato(p.messaggio);

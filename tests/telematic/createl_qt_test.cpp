@@ -109,7 +109,7 @@ TEST(CreatelQt, ARunThatEndsOpensTheWindowAgain) {
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     std::string file;
-    s.files.readAll(dati + "\\TCU1", file);
+    EXPECT_FALSE(s.files.readAll(dati + "\\TCU1", file));
     EXPECT_EQ(file.size(), 4u * 1900) << "records A, B, D and Z";
     EXPECT_TRUE(s.desktop.forms().empty()) << "no window of the run is left";
 }

@@ -254,7 +254,7 @@ TEST_F(CreatelTest, TheCountOfCertificationsIsWhatTheSupplySends) {
         apri();
         EXPECT_EQ(testo(13), "1");
     }
-    a.files.remove(dcu);
+    static_cast<void>(a.files.remove(dcu));  // a failure shows in the checks that follow
     const std::pair<const char*, const char*> casi[] = {{"9999", "9999"}, {"1000", "1000"}, {"7   ", "7"}};
     for (const auto& [conto, mostrato] : casi) {
         SCOPED_TRACE(conto);
@@ -418,7 +418,7 @@ TEST_F(CreatelTest, TheCommitmentComesFromTheBoxesWhenTheFrontispieceHasNone) {
 
 // The window never creates a missing frontispiece: the run can still say that it is missing.
 TEST_F(CreatelTest, AMissingFrontispieceIsNotCreatedWhenTheWindowOpens) {
-    a.files.remove(fcu);
+    static_cast<void>(a.files.remove(fcu));  // a failure shows in the checks that follow
     apri();
     EXPECT_FALSE(a.esiste(fcu));
     EXPECT_EQ(testo(13), "0");

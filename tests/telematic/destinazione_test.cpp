@@ -62,7 +62,7 @@ struct Corsa {
 // Where a Windows path lies below the root, as istantanea names it.
 std::string relativo(Ambiente& a, const std::string& percorso) {
     std::filesystem::path host;
-    a.files.map(percorso, host);
+    EXPECT_FALSE(a.files.map(percorso, host));
     return std::filesystem::relative(host, a.root.path()).generic_string();
 }
 
@@ -140,7 +140,8 @@ TEST(DestinazioneFornitura, TheNamesOfTheTotalsReportsAreRefused) {
                 Ambiente a;
                 prepara(a);
                 if (presente && !a.esiste(percorso)) a.scrivi(percorso, "CERTIFICAZIONE UNICA\r\n");
-                if (!presente) a.files.remove(percorso);
+                if (!presente)
+                    static_cast<void>(a.files.remove(percorso));  // a failure shows in the checks that follow
                 const auto prima = istantanea(a.root.path());
                 Corsa c(a, f);
                 c.destinazione(percorso);
@@ -189,10 +190,10 @@ TEST(DestinazioneFornitura, AnEarlierSupplyAnEmptyFileOrNothingIsReplaced) {
 TEST(DestinazioneFornitura, APipeAtTheNameIsRefusedWithoutWaiting) {
     Ambiente a;
     prepara(a);
-    a.files.remove(tcu7);
+    static_cast<void>(a.files.remove(tcu7));  // a failure shows in the checks that follow
     const auto prima = istantanea(a.root.path());
     std::filesystem::path host;
-    a.files.map(tcu7, host);
+    EXPECT_FALSE(a.files.map(tcu7, host));
     ASSERT_EQ(::mkfifo(host.c_str(), 0644), 0);
     Corsa c(a, finestre[0]);
     const std::vector<std::string> testi = c.elabora();

@@ -280,7 +280,7 @@ TEST_F(FileTelematicoTest, TheWorkFileIsNeverAFileThatWasThere) {
 
     // A second writer beside a first one still at work takes a name of its own and leaves the
     // first one's file alone. (The file above holds records B alone, no earlier supply: it goes.)
-    a.files.remove(uscita);
+    static_cast<void>(a.files.remove(uscita));  // a failure shows in the checks that follow
     FileTelematico g(a.m);
     ASSERT_TRUE(g.crea(uscita));
     const std::string primo = g.lavoro();

@@ -68,7 +68,7 @@ inline std::string programma(const std::string& nome) {
 inline void eseguibile(testing_support::Ambiente& a, const std::string& percorso, const std::string& nome) {
     a.scrivi(percorso, programma(nome));
     std::filesystem::path host;
-    a.files.map(percorso, host);
+    EXPECT_FALSE(a.files.map(percorso, host));
     ::chmod(host.c_str(), 0755);
 }
 

@@ -61,7 +61,8 @@ struct RecordDTest : ::testing::Test {
     // Record D of the employee, written to a supply file of its own.
     std::string scrivi(const std::function<bool()>& conferma = {}) {
         letto.leggi(payees_test::record(dipendente));
-        a.files.remove(uscita);  // records without a record A, no earlier supply: gone before the next
+        static_cast<void>(
+            a.files.remove(uscita));  // records without a record A, no earlier supply: gone before the next
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         EXPECT_TRUE(scriviRecordD(f, campi, letto.campo(), certificazione, conferma));
@@ -243,7 +244,7 @@ TEST_F(RecordDTest, TheConfirmationIsAskedAfterTheSex) {
     std::string finoA;
 
     letto.leggi(payees_test::record(dipendente));
-    a.files.remove(uscita);
+    static_cast<void>(a.files.remove(uscita));  // a failure shows in the checks that follow
     FileTelematico f(a.m);
     ASSERT_TRUE(f.crea(uscita));
     int domande = 0;

@@ -68,7 +68,8 @@ struct RecordGTest : ::testing::Test {
     // The records G of the certification, as written to a supply file of their own (record Z
     // left out).
     std::vector<std::string> scrivi() {
-        a.files.remove(uscita);  // records without a record A, no earlier supply: gone before the next
+        static_cast<void>(
+            a.files.remove(uscita));  // records without a record A, no earlier supply: gone before the next
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         scriviRecordG(f, campi, campo, campo2, certificazione, totali);

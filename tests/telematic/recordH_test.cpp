@@ -38,7 +38,8 @@ struct RecordHTest : ::testing::Test {
         std::vector<std::string> campo(56);
         campo[1] = percettore;
         for (const auto& [n, t] : valori) campo[static_cast<std::size_t>(n)] = t;
-        a.files.remove(uscita);  // records without a record A, no earlier supply: gone before the next
+        static_cast<void>(
+            a.files.remove(uscita));  // records without a record A, no earlier supply: gone before the next
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         scriviRecordH(f, campi, campo, "00042", totali);

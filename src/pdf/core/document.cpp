@@ -85,7 +85,7 @@ Marlpen::~Marlpen() = default;
 void Marlpen::Abort() {
     // An unfinished document is abandoned: its work file goes, and the file of its name is as it
     // was.
-    m_File.close();
+    m_File.abandon();
     m_Work.reset();
     static_cast<MarlpenState&>(*this) = MarlpenState{};
     SetPaperSize(0);
@@ -110,7 +110,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
         // One object writes one document: the pages, objects and resources of the first would
         // make a second a corrupt file. A document still open is abandoned (its work file goes),
         // and no new file is made until Abort has returned the object to its start.
-        m_File.close();
+        m_File.abandon();
         m_Work.reset();
         m_Complete = false;  // the document asked for was never made
         StoreError(
@@ -119,7 +119,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
         return {};
     }
     const int r = RandomNumber();
-    m_File.close();
+    m_File.abandon();
     m_Work.reset();
     m_Complete = false;
     std::string name = strFileName;
@@ -133,7 +133,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
     if (!e) e = m_Host.files.createWork(name, m_Work);
     if (!e) e = m_File.open(m_Host.files, m_Work->path());
     if (e) {
-        m_File.close();
+        m_File.abandon();
         m_Work.reset();
         StoreError("BeginDoc", name, e);
         m_FileName.clear();

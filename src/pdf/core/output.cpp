@@ -104,11 +104,21 @@ private:
 OutputFile::OutputFile() = default;
 
 OutputFile::~OutputFile() {
-    close();
+    abandon();
+}
+
+void OutputFile::abandon() {
+    if (!file_) return;
+    workers_.reset();
+    filling_.reset();
+    spare_.clear();
+    buffer_.clear();
+    written_ = file_->written();
+    file_.reset();  // closes the file
 }
 
 platform::FileError OutputFile::open(const platform::FileSystem& files, std::string_view winPath) {
-    close();
+    abandon();  // a file still open is its owner's to have closed
     buffer_.clear();
     offset_ = 0;
     written_ = 0;

@@ -31,7 +31,7 @@ public:
     OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
-    // A file still open is flushed and closed: what was written stays on disk.
+    // A file still open is abandoned (abandon).
     ~OutputFile();
 
     // Creates the file, or empties an existing one, for sequential output from offset 0.
@@ -44,6 +44,10 @@ public:
     // Flushes and closes; returns the sticky failure, else the failure of the last flush or of the
     // close itself. Closing a closed file does nothing and returns no error.
     platform::FileError close();
+    // Closes the file without writing what is still buffered, for a document that is abandoned: its
+    // owner removes the file (a work file that never takes its name), so nothing of it is kept and
+    // no failure of the close could change what the user gets. Closing a closed file does nothing.
+    void abandon();
 
     // The first failure since open(); empty while all is well.
     const platform::FileError& error() const { return error_; }

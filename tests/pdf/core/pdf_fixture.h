@@ -73,7 +73,7 @@ protected:
     }
     std::string hostPath(const std::string& winPath) const {
         std::filesystem::path p;
-        a.files.map(winPath, p);
+        EXPECT_FALSE(a.files.map(winPath, p));
         return p.string();
     }
     std::string bytes(const std::string& winPath) const { return a.leggi(winPath); }

@@ -76,7 +76,7 @@ struct StampaTest : ::testing::Test {
     }
     std::string host(const std::string& winPath) const {
         std::filesystem::path p;
-        a.files.map(winPath, p);
+        EXPECT_FALSE(a.files.map(winPath, p));
         return p.string();
     }
     // The model under each page, as the judge reads the page's text ("" for a page without one).

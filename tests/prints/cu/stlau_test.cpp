@@ -241,7 +241,9 @@ TEST_F(StlauTest, OnlyRecordsInUseWithinTheFileArePrintedWithoutABoxPerNumber) {
 }
 
 TEST_F(StlauTest, MissingOrUnreadableModelsAreListedOnceAndThePagesKeepTheirTexts) {
-    for (const std::string& m : modelliCU) a.files.remove(cartellaModelli + m + ".pdf");
+    for (const std::string& m : modelliCU)
+        static_cast<void>(
+            a.files.remove(cartellaModelli + m + ".pdf"));  // a failure shows in the checks that follow
     a.scrivi(cartellaModelli + "cus7021.pdf", "questo non e' un PDF");
     a.desktop.expect(
         stampa::testoModelliMancanti(cartellaModelli, {"cuo1021.pdf", "cus1021.pdf", "cus7021.pdf"}),

@@ -91,7 +91,7 @@ struct Laser770Test : ::testing::Test {
     }
     std::string host(const std::string& winPath) const {
         std::filesystem::path p;
-        a.files.map(winPath, p);
+        EXPECT_FALSE(a.files.map(winPath, p));
         return p.string();
     }
     std::string pdf() const { return host(uscita); }

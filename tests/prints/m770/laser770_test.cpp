@@ -324,11 +324,11 @@ TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
     EXPECT_EQ(slotRCU(1)[126], 'X');
 }
 
-// The marks go into RCU in one durable step once the PDF is complete: the whole file with every
-// slot under a work name, its flush, the rename over RCU, the folder's flush. Each of those calls
-// failing in turn leaves RCU as it was (the folder's flush, once RCU has its new content, as
-// after), and the record layer's box says so with the archive's name; the print itself is complete
-// and shown.
+// The marks go into RCU in one durable step once the PDF is complete: in place, with a rollback
+// journal beside RCU (made, written, flushed, the folder flushed), every slot written, RCU flushed,
+// the journal removed and the folder flushed. Each of those calls failing in turn leaves every file
+// as it was, and the record layer's box says so with the archive's name; the print itself is
+// complete and shown.
 TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
     const std::string prima = a.leggi(rcu);
     platform::FaultPlan conta;
@@ -338,7 +338,11 @@ TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
     ASSERT_TRUE(a.desktop.boxes().empty());
     const std::string marcato = a.leggi(rcu);
     ASSERT_NE(marcato, prima);
-    constexpr int gruppo = 5;  // the work file made, written, flushed, renamed, the folder flushed
+    int slot = 0;  // the records the marks change
+    for (std::size_t da = 0; da < marcato.size(); da += 300)
+        slot += marcato.substr(da, 300) != (da < prima.size() ? prima.substr(da, 300) : std::string());
+    ASSERT_GT(slot, 0);
+    const int gruppo = 4 + slot + 3;
     for (int k = conta.calls - gruppo + 1; k <= conta.calls; ++k) {
         SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(conta.calls));
         a.scrivi(rcu, prima);
@@ -349,7 +353,8 @@ TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
         a.files.injectFaults(&piano);
         stampa();
         a.files.injectFaults(nullptr);
-        EXPECT_TRUE(a.leggi(rcu) == (k == conta.calls ? marcato : prima)) << "no slot marked";
+        EXPECT_TRUE(a.leggi(rcu) == prima) << "no slot marked";
+        EXPECT_FALSE(a.esiste("D:\\vrel\\vr770\\2020\\DATI\\~RCU7.020.giornale")) << "no journal left";
         EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita}) << "the print itself is whole";
         ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
         const std::string& testo = a.desktop.boxes().back().text;

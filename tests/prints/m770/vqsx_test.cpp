@@ -104,7 +104,7 @@ struct VqsxTest : ::testing::Test {
     }
     std::string pdf() const {
         std::filesystem::path p;
-        a.files.map(uscita2019, p);
+        EXPECT_FALSE(a.files.map(uscita2019, p));
         return p.string();
     }
     void carica() {

@@ -22,15 +22,16 @@ struct Schermo {
     Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {}
     void scrivi(const std::string& winPath, const std::string& bytes) {
         const auto ultimo = winPath.rfind('\\');
-        files.makeFolders(winPath.substr(0, ultimo));
+        EXPECT_FALSE(files.makeFolders(winPath.substr(0, ultimo)));
         std::unique_ptr<platform::TextOutput> out;
-        files.openOutput(winPath, out);
-        out->write(bytes);
-        out->close();
+        ASSERT_FALSE(files.openOutput(winPath, out));
+        EXPECT_FALSE(out->write(bytes));
+        EXPECT_FALSE(out->close());
     }
     std::string leggi(const std::string& winPath) {
         std::string bytes;
-        files.readAll(winPath, bytes);
+        // A file that is missing (or cannot be read) reads as "", which the caller compares.
+        static_cast<void>(files.readAll(winPath, bytes));
         return bytes;
     }
     std::string testo(const ui::Control& c) const {
