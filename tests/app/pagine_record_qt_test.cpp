@@ -163,6 +163,8 @@ struct Radice : Schermo {
             scrivi(dati + "ACU" + cu + ".020", autonomi);
             scrivi(dati + "RCU" + cu + ".020", "");
         }
+        // The accounting product's working year, as an installation of it has one.
+        scrivi("D:\\WVREL\\ANNOGEST.DAT", "2020      ");
         scrivi("D:\\vrel\\tabcom\\comici.dat",
                record(164, {{2, "H501"}, {6, "ROMA"}, {51, "RM"}, {53, "00100"}}));
         scrivi("D:\\vrel\\tabcom\\SOGGETO",

@@ -316,7 +316,7 @@ Prelievo preleva(Schermo& s, platform::FaultPlan piano) {
 // The same fields as they are on disk: record 1 field 3, record 3 fields 51, 53 and 54.
 std::vector<std::string> suDisco(Schermo& s) {
     std::string fcu;
-    s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+    EXPECT_FALSE(s.files.readAll(cu_fixture::file("FCU", 7), fcu));
     fcu.resize(3600, ' ');
     return {fcu.substr(3, 16), fcu.substr(2400 + 2, 24), fcu.substr(2400 + 28, 8), fcu.substr(2400 + 36, 1)};
 }
@@ -359,7 +359,7 @@ TEST(Pagine770Qt, PrelevaWritesBothRecordsOnceAndShowsWhatIsOnDisk) {
                   (std::vector<std::string>{"RSSMRA80A41H501Y", pad("ROMA", 24), "01011980", "F"}));
         EXPECT_EQ(e.mostrati, suDisco(s));
         std::string fcu;
-        s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+        EXPECT_FALSE(s.files.readAll(cu_fixture::file("FCU", 7), fcu));
         ASSERT_EQ(fcu.size(), 3600u);
         EXPECT_EQ(fcu.substr(2400 + 295, 16), "VRDGPP75M10F205T");   // field 92
         EXPECT_EQ(fcu.substr(2400 + 311, 24), pad("VERDI", 24));     // field 93

@@ -196,7 +196,7 @@ TEST_F(Createl2Test, TheChecksStopTheRunInTheirOrder) {
 // a blank one stops the run after record A, before the archive is opened.
 TEST_F(Createl2Test, ANumberOfCertificationsThatIsBlankStopsAfterRecordA) {
     a.scrivi(fcu, frontespizio().a(197, "    ").s + tabella());
-    a.files.remove(acu);
+    ASSERT_FALSE(a.files.remove(acu));
     apri();
     scrivi(13, "2");  // typed in: "Elabora" lets the run start
     elaboraFermato("Grave !! Numero percettori pari a zero ");
