@@ -242,6 +242,37 @@ TEST(DatifiscaliQt, ThePageButtonsKeepTheEmployee) {
         << "employee 99 untouched";
 }
 
+// Ctrl+Z in an amount box undoes the last edit, as a line edit does: what was typed into the box
+// showing 1500 goes, the caret where it was; in an empty box the "12,345" typed goes, and the box
+// is left without a refusal. F9 stores what the boxes then hold.
+TEST(DatifiscaliQt, CtrlZUndoesTheLastEditInAnAmountBox) {
+    CatenaFiscale s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("datifiscali1", [&](ui::Driver& d) {
+        ui::TextBox& redditi = d.box("Tx", 1);
+        d.clickIn(redditi, 0.5);
+        d.type("2.000,00");
+        d.key('Z', ui::shift::Ctrl);
+        EXPECT_EQ(s.testo(redditi), "1500");
+        EXPECT_EQ(redditi.selStart(), 4) << "the caret where the typing began";
+        d.key('Z', ui::shift::Ctrl);
+        EXPECT_EQ(s.testo(redditi), "1500") << "nothing more to undo";
+        d.clickIn(d.box("Tx", 4), 0.5);
+        d.type("12,345");
+        d.key('Z', ui::shift::Ctrl);
+        EXPECT_EQ(s.testo(d.box("Tx", 4)), "");
+        d.key(ui::key::Tab);
+        EXPECT_TRUE(d.box("Tx", 5).hasFocus());
+        d.key(ui::key::F9);
+        d.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.boxes().size(), 0u);
+    EXPECT_EQ(campoDel100(s, 234, 12), "1500        ");
+    EXPECT_EQ(campoDel100(s, 270, 12), "            ");
+}
+
 // A paste is a whole value read as the clerk's figure, blanks and the euro sign dropped: the box
 // keeps "1.234,56" as 1234.56 and "€ 2.000,00" as 2000.00; what does not read as an amount is
 // refused whole with a box, and the box keeps what it held.
