@@ -307,6 +307,22 @@ TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
     EXPECT_EQ(registrato(3).substr(1520, 12), blanks("1000000", 12));
 }
 
+// A deduction stored with a decimal comma ("1234,56", by another program) counts as 1234 for the
+// totals shown, which are therefore shown blank; a save reads the box whole, as a typed amount is
+// read, and stores 1234.56 with the totals that count it.
+TEST_F(Datifiscali2Test, ASaveReadsAStoredDecimalCommaAsTheAmountItWrites) {
+    a.scrivi(fileDCU, dipendente({{1509, "5000"}, {1605, "1234,56"}}));
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
+    EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
+    d.key(ui::key::F9);
+    const std::string r = registrato(1);
+    EXPECT_EQ(r.substr(1604, 12), blanks("1234.56", 12));
+    EXPECT_EQ(r.substr(totale - 1, 12), blanks("1234.56", 12));
+    EXPECT_EQ(r.substr(netta - 1, 12), blanks("3765.44", 12));
+    EXPECT_TRUE(a.desktop.boxes().empty());
+}
+
 TEST_F(Datifiscali2Test, APensionCodeWithoutContributionsIsShownAndSavedBlank) {
     a.scrivi(fileDCU, dipendente({{1786, "F123"}, {1802, "0"}}) + dipendente({{1786, "F123"}, {1814, "5"}}));
     ui::Driver& d = apri();
