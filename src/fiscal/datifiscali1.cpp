@@ -48,8 +48,7 @@ constexpr DescrizionePagina descrizione{
     "datifiscali1", "CU - Dati Fiscali - Pagina 1", "Dati fiscali Anno 2020 - pagina 1/2", 7, boxes,
     // the name and, after a "-", the codice fiscale
     campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza + 1 + campoDipendente(1).larghezza,
-    // "indietro" only closes; "avanti" shows the second page on recFiscale, the record this page
-    // showed last
+    // "indietro" only closes; "avanti" shows the second page on recFiscale, the record shown
     nullptr, "datifiscali2",
     // the incomes, withholdings, surcharges and bonuses are amounts, never negative; the days and
     // the bonus code take the digits and "."
@@ -63,10 +62,6 @@ std::string senzaBlanchiFinali(const std::string& s) {
 }  // namespace
 
 datifiscali1::datifiscali1(Modulo& m) : paginaFiscale(m, descrizione) {}
-
-void datifiscali1::dopoLettura() {
-    m_.recFiscale = m_.numrec;
-}
 
 // Surname, a blank, given name, a dash, fiscal code.
 std::string datifiscali1::nomeDipendente() const {

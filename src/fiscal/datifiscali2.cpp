@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "fiscal/importi.h"
 #include "fiscal/totaliDetrazioni.h"
 #include "recordfiles/testo.h"
 #include "records/archivioDipendenti.h"
@@ -77,8 +78,7 @@ constexpr int importi[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 1
 constexpr DescrizionePagina descrizione{"datifiscali2", "CU - Dati Fiscali - Pagina 2",
                                         "Dati fiscali Anno 2020 - pagina 2/2", 12, boxes,
                                         campoDipendente(2).larghezza + 1 + campoDipendente(3).larghezza,
-                                        // the first page, on the record it showed last (recFiscale),
-                                        // whatever record this page moved to
+                                        // the first page, on the record this page shows (recFiscale)
                                         "datifiscali1", nullptr, importi,
                                         true,  // a deduction may be negative
                                         false};
@@ -121,8 +121,8 @@ TotaliDetrazioni datifiscali2::calcola(const std::function<std::string(int)>& te
 }
 
 // The totals from the fields just unpacked replace fields 162 and 122: the values the record holds
-// for them are never shown. Totals that cannot be saved are shown as blanks, and the page refuses
-// to save until they are computed again.
+// for them are never shown. Totals that cannot be saved are shown as blanks; a save computes them
+// again from the boxes.
 void datifiscali2::dopoLettura() {
     const TotaliDetrazioni t =
         calcola([this](int b) { return m_.campo[static_cast<std::size_t>(campoDelBox(b))]; });
@@ -138,18 +138,22 @@ std::string datifiscali2::nomeDipendente() const {
     return trim(m_.campo[2]) + " " + m_.campo[3];
 }
 
-// The totals again, from the boxes as they stand, rounded to cents as when a record is shown, so
-// that what is saved is what the page shows; they go into boxes 14 and 15 whatever the answer to
-// the question that follows. Totals that cannot be saved stop the save, with the reason.
-bool datifiscali2::primaDellaConferma() {
-    const TotaliDetrazioni t = calcola([this](int b) { return Tx(b).text(); });
-    if (!memorizzabile()) return false;
-    Tx(boxTotale).setText(pad(t.testoTotale, Tx(boxTotale).maxLength()));
-    Tx(boxNetta).setText(pad(t.testoNetta, Tx(boxNetta).maxLength()));
-    return true;
-}
-
-bool datifiscali2::memorizzabile() {
-    if (!motivo_.empty()) m_.desktop.msgBox(motivo_, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-    return motivo_.empty();
+// Before every save, by conferma and by F9 alike: the totals again, from the boxes as they stand,
+// each read whole as an amount box reads it ("1.100,00" typed and not yet left counts 1100), rounded
+// to cents as when a record is shown, so that what is saved is what the page shows; they go into
+// boxes 14 and 15 before any question, whatever its answer. Totals that cannot be saved stop the
+// save, with the reason; then every amount box is read whole.
+bool datifiscali2::controlli() {
+    const TotaliDetrazioni t = calcola([this](int b) {
+        const std::string& testo = Tx(b).text();
+        return importi::leggi(testo, true).value_or(testo);
+    });
+    if (!motivo_.empty()) {
+        m_.desktop.msgBox(motivo_, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+        return false;
+    }
+    for (const auto& [b, risultato] :
+         {std::pair{boxTotale, &t.testoTotale}, std::pair{boxNetta, &t.testoNetta}})
+        Tx(b).setText(pad(*risultato, campoDipendente(campoDelBox(b)).larghezza));
+    return paginaFiscale::controlli();
 }

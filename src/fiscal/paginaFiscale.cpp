@@ -51,6 +51,8 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
         const int larghezza = larghezzaCampo(b.campo);
         ui::TextBox& box = textBox(Tx, b.indice, b.etichetta, larghezza);
         colloca(box, b.riga, b.colonna, perCaratteri(larghezza));
+        box.setShownLength(larghezza);
+        box.setMaxLength(limiteDelBox(b));
         casellaDelCampo(box, dateDipendente, b.campo);
     }
 
@@ -148,13 +150,13 @@ void paginaFiscale::mostraRecord(long long numero) {
     m_.numrec = numero;
     mostra(numero);
     segnaLettura(numero, leggiDipendente(m_));
+    m_.recFiscale = numero;
     rifiutoMostrato_ = false;
-    puntoDecimale_ = true;  // a box holds the kept form, whose point is the decimal one
     dopoLettura();
     for (const BoxFiscale& b : d_.boxes) {
         ui::TextBox& box = Tx(b.indice);
         box.setText(m_.campo[static_cast<std::size_t>(b.campo)]);
-        box.setMaxLength(larghezzaCampo(b.campo));
+        box.setMaxLength(limiteDelBox(b));
     }
     Text3->setText(nomeDipendente());
     reco->setText(testoNumero(static_cast<double>(numero)));
@@ -165,22 +167,31 @@ void paginaFiscale::avvisaSenzaRecord(const std::string& conseguenza) {
     avvisaSenzaDipendenti(m_, conseguenza);
 }
 
+// An amount box has no typing limit, so that no key of an amount written the Italian way is dropped
+// ("12.345.678,90" is longer than its kept form): its kept form is measured against the field
+// when the value is judged whole. The other boxes take as many characters as their fields.
+int paginaFiscale::limiteDelBox(const BoxFiscale& b) const {
+    return importo(b.indice) ? 0 : larghezzaCampo(b.campo);
+}
+
 bool paginaFiscale::importoNelBox(int indice, const std::string& conseguenza) {
     ui::TextBox& box = Tx(indice);
-    if (const std::optional<std::string> letto = importi::leggi(box.text(), d_.segno)) {
+    const std::optional<std::string> letto = importi::leggi(box.text(), d_.segno);
+    const int larghezza = larghezzaCampo(campoDelBox(indice));
+    if (letto && letto->size() <= static_cast<std::size_t>(larghezza)) {
         if (*letto != trim(box.text())) box.setText(*letto);
         return true;
     }
-    m_.desktop.msgBox(importi::nonValido(etichettaDi(indice), box.text()) + conseguenza, ui::mb::OKOnly,
-                      ui::mb::Exclamation, titoloDipendenti);
+    const std::string riga = letto ? importi::oltreIlCampo(etichettaDi(indice), box.text(), larghezza)
+                                   : importi::nonValido(etichettaDi(indice), box.text());
+    m_.desktop.msgBox(riga + conseguenza, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     box.SetFocus();
     return false;
 }
 
-// What every save asks, by conferma and by F9 alike: the page's own checks, then every amount box
-// an amount (its text in the kept form from then on).
+// What every save asks, by conferma and by F9 alike: every amount box an amount (its text in the
+// kept form from then on).
 bool paginaFiscale::controlli() {
-    if (!memorizzabile()) return false;
     for (int i : d_.importi)
         if (!importoNelBox(i, ": nessun dato memorizzato")) return false;
     return true;
@@ -214,11 +225,10 @@ void paginaFiscale::reco_KeyDown(int& keyCode, int) {
     reco->setSelLength(static_cast<int>(reco->text().size()));
 }
 
-// The clerk's gesture first: an amount box refused on leaving it (rifiutoMostrato_) and, before the
-// question, the page's own step (datifiscali2 computes its totals again); then the frame's save.
+// The clerk's gesture first: an amount box refused on leaving it (rifiutoMostrato_); then the
+// frame's save, with its checks (controlli) before the question.
 void paginaFiscale::conferma_Click() {
     if (std::exchange(rifiutoMostrato_, false)) return;
-    if (!primaDellaConferma()) return;
     salva(true);
 }
 
@@ -229,10 +239,9 @@ void paginaFiscale::onKeyPreview(int& keyCode, int shift) {
     paginaRecord::onKeyPreview(keyCode, shift);
 }
 
-// Entering a box trims and selects it; an amount's point, as the box holds it, is its decimal one.
+// Entering a box trims and selects it.
 void paginaFiscale::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    puntoDecimale_ = Tx(i).text().find('.') != std::string::npos;
     messaggi(i);
 }
 
@@ -246,36 +255,17 @@ void paginaFiscale::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
 }
 
-// A typed character, by the kind of box. In an amount box a character that would make the text
-// something other than the beginning of an amount is refused with a beep, and the status bar says
-// what the box takes; the comma (which the keypad's decimal key types on an Italian keyboard)
-// enters the decimal point, and after thousands points turns the text into the kept form
-// (importi::battuta). Backspace, Enter and the keys that type nothing go through.
+// A typed character, by the kind of box. An amount box keeps the keys as typed (a minus sign, a
+// comma, a third decimal alike): the whole text is judged when the box is left and when the page
+// saves, as a paste is, so that no key is dropped to leave another amount in the box. A box of
+// digits refuses any other character with a beep, and the status bar says what it takes.
+// Backspace, Enter and the keys that type nothing go through.
 void paginaFiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (keyAscii < ' ') return;
-    const bool importoBox = importo(i);
-    if (!importoBox && !d_.altriSoloCifre) return;
-    const char* rifiuto = nullptr;
-    if (importoBox) {
-        ui::TextBox& box = Tx(i);
-        const importi::Battuta b =
-            importi::battuta(box.text(), box.selStart(), box.selStart() + box.selLength(),
-                             static_cast<char>(keyAscii), d_.segno, puntoDecimale_);
-        rifiuto = b.rifiuto;
-        if (!rifiuto) puntoDecimale_ = b.puntoDecimale;
-        if (!rifiuto && b.carattere) keyAscii = static_cast<unsigned char>(b.carattere);
-        if (!rifiuto && !b.carattere) {
-            keyAscii = 0;
-            box.setText(b.testo);
-            box.setSelStart(b.cursore);
-        }
-    } else if (!cifra(static_cast<char>(keyAscii)) && keyAscii != '.') {
-        rifiuto = rifiutoCifre;
-    }
-    if (rifiuto) {
+    if (!importo(i) && d_.altriSoloCifre && !cifra(static_cast<char>(keyAscii)) && keyAscii != '.') {
         keyAscii = 0;
         m_.desktop.beep();
-        Messaggio(rifiuto);
+        Messaggio(rifiutoCifre);
     } else if (StatusBar1->text() != m_.avviso) {
         Messaggio(m_.avviso);  // the box's help text again
     }
@@ -295,8 +285,8 @@ void paginaFiscale::Tx_Paste(int i, std::string& testo) {
     const std::optional<std::string> letto = importi::leggi(incollato, d_.segno);
     const std::string dopo = letto ? trim(t.substr(0, da) + *letto + t.substr(a)) : std::string();
     const std::optional<std::string> risultato = letto ? importi::leggi(dopo, d_.segno) : std::nullopt;
-    const auto larghezza = static_cast<std::size_t>(box.maxLength());
-    if (!risultato || *risultato != dopo || (larghezza > 0 && dopo.size() > larghezza)) {
+    const auto larghezza = static_cast<std::size_t>(larghezzaCampo(campoDelBox(i)));
+    if (!risultato || *risultato != dopo || dopo.size() > larghezza) {
         m_.desktop.beep();
         m_.desktop.msgBox(importi::nonValido(etichettaDi(i), incollato) + ": nulla e' stato incollato",
                           ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
@@ -304,7 +294,6 @@ void paginaFiscale::Tx_Paste(int i, std::string& testo) {
     }
     box.setText(dopo);
     box.setSelStart(static_cast<int>(trim(t.substr(0, da) + *letto).size()));
-    puntoDecimale_ = true;  // the kept form's point is the decimal one
     if (StatusBar1->text() != m_.avviso) Messaggio(m_.avviso);
 }
 

@@ -12,9 +12,11 @@
 // saved, as the navigation buttons do), or is refused with a message when it names no record of the
 // CU's employee file; leaving the box without Enter shows the number of the record shown again.
 //
-// The amount boxes take euro amounts with at most two decimals (fiscal/importi.h): typed Italian
-// style or plain, pasted whole, and checked whole when the box is left and when the page saves,
-// where a box that holds no amount is named and nothing is written.
+// The amount boxes take euro amounts with at most two decimals (fiscal/importi.h), Italian style or
+// plain: the keys as typed, judged whole when the box is left and when the page saves (where a box
+// that holds no amount, or one longer than its field, is named and nothing is written), and a
+// paste judged whole at once. Every showing of a record, on either page, sets recFiscale, so that
+// the page a page button opens shows the same employee.
 
 #include <span>
 #include <string>
@@ -68,13 +70,11 @@ protected:
     virtual void dopoLettura() {}
     // The employee as Text3 shows it, from the fields just unpacked.
     virtual std::string nomeDipendente() const = 0;
-    // Before the confirm box of "conferma"; false stops the save there.
-    virtual bool primaDellaConferma() { return true; }
-    // Whether the fields of the page may be saved (each page says why not in its own box).
-    virtual bool memorizzabile() { return true; }
 
     // The field (of `campo`) that box `indice` shows.
     int campoDelBox(int indice) const;
+    // Every amount box read whole (a page that computes fields from them adds its own step).
+    bool controlli() override;
 
     const DescrizionePagina& d_;
     ui::TextBoxArray Tx{"Tx"};
@@ -84,11 +84,11 @@ private:
     void onKeyPreview(int& keyCode, int shift) override;
     // The frame's steps: record numero read and shown, the checks of a save, the save itself.
     void mostraRecord(long long numero) override;
-    bool controlli() override;
     bool scrivi() override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
 
     bool importo(int indice) const;
+    int limiteDelBox(const BoxFiscale& b) const;
     const char* etichettaDi(int indice) const;
     // The amount box read whole (importi::leggi): its text becomes the kept form; one that holds no
     // amount is refused with a box naming it (`conseguenza` after it, if any) and gets the focus.
@@ -109,6 +109,4 @@ private:
     // Leaving an amount box has just refused it and said so; a key or another record clears it,
     // so that the click that left the box for conferma does not say it twice.
     bool rifiutoMostrato_ = false;
-    // The point the amount box being typed into holds is a decimal point for certain (importi).
-    bool puntoDecimale_ = false;
 };

@@ -208,6 +208,7 @@ bascu::bascu(Modulo& m)
     conferma.Click = [this] { salva(true); };
     avanti.Click = [this] { vaiAPagina(*this, m_, "inter"); };
     indietro.Click = [this] { indietro_Click(); };
+    siglaProvincia(Tx(29));
 
     // Each description follows the code it describes, whoever changes it.
     segueIlCodice(Tx(5), [this](const std::string&) { mostraNome(); });

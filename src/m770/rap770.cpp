@@ -2,6 +2,7 @@
 
 #include "m770/scelte770.h"
 #include "payees/sceltaStatoEstero.h"
+#include "shell/tastiera.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ rap770::rap770(Modulo& m)
     posto(pictureButton("avanti", "avanti", "Pagina avanti"), 13680, 3960, 495, 495);
     statusBarControl("StatusBar1");
     collega();
+    siglaProvincia(Tx(7));  // the representative's province of birth
 }
 
 void rap770::collega() {

@@ -9,6 +9,7 @@
 #include "records/frontespizio770.h"
 #include "shell/descrizioni.h"
 #include "shell/programmi.h"
+#include "shell/tastiera.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ sosti770::sosti770(Modulo& m)
     conferma.Click = [this] { salva(true); };
     indietro.Click = [this] { chiudi(); };
     esci.Click = [this] { chiudi(); };
+    siglaProvincia(Tx(8));  // the province of birth
 
     // Each combo and the legal nature's box show the text of the code their box holds.
     segueCombo(*Combo1, boxTipo, testoCombo);

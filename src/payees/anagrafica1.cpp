@@ -104,6 +104,7 @@ anagrafica1::anagrafica1(Modulo& m)
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
+    for (int i : {7, 19, 21}) siglaProvincia(Tx(i));  // Tx(11) only shows field 12
     recop.Click = [this] { muovi(-1); };
     recos->Click = [this] { muovi(+1); };
     conferma.Click = [this] {

@@ -115,6 +115,7 @@ anagrafica3::anagrafica3(Modulo& m)
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
+    for (int i : {7, 12, 15}) siglaProvincia(Tx(i));
     recop.Click = [this] { muovi(-1); };
     recos->Click = [this] { muovi(+1); };
     conferma.Click = [this] {

@@ -705,6 +705,15 @@ inline void campiDaDipendente(std::string_view record, std::vector<std::string>&
     if (val(campo[177]) + val(campo[178]) + val(campo[179]) == 0) campo[176] = std::string(4, ' ');
 }
 
+// The days for the employment deductions (point 6, campo 27) as the CU carries them, in the supply
+// and on the prints alike: a year counts at most 365 days, the leap year 2020 too (point 11, the
+// special periods, is sent only below them), so a field that reads above 365 counts "365"; any
+// other text as stored.
+inline constexpr int giorniAnnoCU = 365;
+inline std::string giorniDetrazioni(std::string_view campo27) {
+    return val(campo27) > giorniAnnoCU ? std::to_string(giorniAnnoCU) : std::string(campo27);
+}
+
 // The record text a save writes: "$", then campo 1 to 48, 50 to 500 and campo2 1 to 131, each cut
 // or padded with blanks to its width, as far as `lunghezza` (5,545 for the whole record, 5,265 for
 // the second master-data page). Entry 49 of campo is never written.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp1252.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "ui/input.h"
@@ -85,5 +86,17 @@ void limitaDigitazione(ui::TextBox& box, std::size_t massimo) {
         if (dopo <= massimo) return;
         keyAscii = 0;
         ui::input::tellFull(box, static_cast<int>(massimo));
+    };
+}
+
+void siglaProvincia(ui::TextBox& box) {
+    box.KeyPress = [proprio = std::move(box.KeyPress)](int& keyAscii) {
+        if (proprio) proprio(keyAscii);
+        if (keyAscii > ' ' && keyAscii < 256)
+            keyAscii = platform::cp1252::toUpper(static_cast<unsigned char>(keyAscii));
+    };
+    box.Paste = [proprio = std::move(box.Paste)](std::string& testo) {
+        if (proprio) proprio(testo);
+        testo = maiuscolo(testo);
     };
 }

@@ -27,5 +27,10 @@ bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);
 // is refused, and the status bar says so; Backspace and the keys that type nothing edit as usual.
 void limitaDigitazione(ui::TextBox& box, std::size_t massimo);
 
+// A province box: the sigla in capitals, as the code boxes keep theirs, whether it is typed ("rm"
+// gives RM) or pasted. Keeps the box's own KeyPress and Paste handlers, which run first: a window
+// calls it once the handlers of its boxes are in place.
+void siglaProvincia(ui::TextBox& box);
+
 // Shows a help text in the window's status bar, through `avviso`.
 void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 
 namespace telematico {
 
@@ -21,7 +22,7 @@ static_assert(apre("DB601001", "DB602001"));
 static_assert(apre("DC001001", "DC001045"));
 static_assert(rigaRipresaG < std::size(blocchiModulo1G));
 
-constexpr int giorniMassimi = 365;
+constexpr int giorniMassimi = giorniAnnoCU;
 constexpr Sorgente giorni = daCampo(27);
 
 // The head of a G record: "G", the agent, the module, the employee, the progressive number.
@@ -106,14 +107,15 @@ void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, 
     totali.aggiungi(totaleDipendenti, 1);
     std::span<const Blocco> righe(blocchiModulo1G);
     std::vector<std::string_view> limitati;
+    const std::string giorniCU = giorniDetrazioni(campo[27]);
     if (redditiAssenti(campo)) {
         righe = righe.subspan(rigaRipresaG);
-    } else if (val(campo[27]) > giorniMassimi) {
-        // Point 6 is capped, and point 11 reads it so: the rows read the employee's fields with
-        // 365 in place of the days.
+    } else if (giorniCU != campo[27]) {
+        // Point 6 is capped, as the prints carry it, and point 11 reads it so: the rows read the
+        // employee's fields with 365 in place of the days.
         limitati.resize(campo.size());
         for (std::size_t i = 0; i < limitati.size(); ++i) limitati[i] = campo[static_cast<int>(i)];
-        limitati[static_cast<std::size_t>(giorni.numero)] = "365";
+        limitati[static_cast<std::size_t>(giorni.numero)] = giorniCU;
         fonti.campo = Serie(std::span<const std::string_view>(limitati));
     }
     accodaBlocchi(f, righe, fonti, totali);

@@ -83,6 +83,8 @@ void TextBox::setText(std::string text) {
     if (const int most = maxLength(); most > 0 && static_cast<int>(text.size()) > most) text.resize(most);
     selStart_ = 0;
     selLength_ = 0;
+    undo_.reset();
+    corsa_ = Corsa::nessuna;
     if (text == text_) {
         edited(Prop::Selection);
         return;
@@ -106,15 +108,23 @@ int TextBox::textEnd() const {
 void TextBox::setSelStart(int start) {
     selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
     selLength_ = 0;
+    corsa_ = Corsa::nessuna;
     edited(Prop::Selection);
 }
 
 void TextBox::setSelLength(int length) {
     selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+    corsa_ = Corsa::nessuna;
     edited(Prop::Selection);
 }
 
 bool TextBox::replaceSelection(const std::string& typed) {
+    return modifica(typed, selStart_, selLength_);
+}
+
+// The keyboard's edit of the selection; `selPrima` and `lenPrima` are the selection the key found,
+// which undo gives back.
+bool TextBox::modifica(const std::string& typed, int selPrima, int lenPrima) {
     const auto start = static_cast<std::size_t>(selStart_);
     std::string before = text_.substr(0, start);
     std::string after = text_.substr(start + static_cast<std::size_t>(selLength_));
@@ -137,6 +147,9 @@ bool TextBox::replaceSelection(const std::string& typed) {
         }
         if (excess > 0) return false;
     }
+    const Corsa corsa = typed.empty() ? Corsa::cancellazione : Corsa::digitazione;
+    if (corsa != corsa_) undo_ = Stato{text_, selPrima, lenPrima};
+    corsa_ = corsa;
     selStart_ = static_cast<int>(before.size() + typed.size());
     selLength_ = 0;
     text_ = std::move(before) + typed + after;
@@ -146,24 +159,40 @@ bool TextBox::replaceSelection(const std::string& typed) {
 }
 
 void TextBox::eraseBack() {
+    const int selPrima = selStart_, lenPrima = selLength_;
     if (selLength_ == 0) {
         if (selStart_ == 0) return;
         --selStart_;
         selLength_ = 1;
     }
-    replaceSelection("");
+    modifica("", selPrima, lenPrima);
 }
 
 void TextBox::eraseForward() {
+    const int selPrima = selStart_, lenPrima = selLength_;
     if (selLength_ == 0) {
         if (selStart_ >= static_cast<int>(text_.size())) return;
         selLength_ = 1;
     }
-    replaceSelection("");
+    modifica("", selPrima, lenPrima);
 }
 
 void TextBox::moveCaret(int position) {
     setSelStart(position);
+}
+
+bool TextBox::undo() {
+    if (!undo_) return false;
+    Stato prima = std::move(*undo_);
+    undo_.reset();
+    corsa_ = Corsa::nessuna;
+    const bool cambia = prima.text != text_;
+    text_ = std::move(prima.text);
+    selStart_ = std::clamp(prima.selStart, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(prima.selLength, 0, static_cast<int>(text_.size()) - selStart_);
+    edited(Prop::Text);
+    if (cambia) raise(Change);
+    return true;
 }
 
 CommandButton::CommandButton(Form& form, std::string name, int index, std::string caption)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,11 @@ public:
     void eraseBack();     // Backspace
     void eraseForward();  // Delete
     void moveCaret(int position);
+    // Ctrl+Z, as a line edit does it: the text and the selection as they were before the last edit
+    // from the keyboard (a run of typed characters, or of erasures, is one edit; moving the caret
+    // ends it). A text the program sets is no edit to undo: it clears what there was. Returns
+    // false when there is nothing to undo.
+    bool undo();
 
     // A paste into the box (ui/input.h), raised with the whole line that the paste would type,
     // before it types anything: the window may take the paste whole, reading the value as it
@@ -204,6 +210,7 @@ private:
         ++edits_;
         changed(p);
     }
+    bool modifica(const std::string& typed, int selPrima, int lenPrima);
     std::string text_;
     int maxLength_;
     int entryLength_ = 0;
@@ -214,6 +221,14 @@ private:
     int selLength_ = 0;
     unsigned edits_ = 0;
     Label* label_ = nullptr;
+    // What undo gives back, and the kind of the run of keyboard edits it was taken before.
+    struct Stato {
+        std::string text;
+        int selStart = 0, selLength = 0;
+    };
+    enum class Corsa : unsigned char { nessuna, digitazione, cancellazione };
+    std::optional<Stato> undo_;
+    Corsa corsa_ = Corsa::nessuna;
 };
 
 class CommandButton : public Control {

@@ -115,6 +115,10 @@ void keyAction(Form& form, Control& c, int keyCode, int shiftMask, Clipboard* cl
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
             if (clipboardKey(form, box, keyCode, shiftMask, clipboard)) return;
+            if (keyCode == 'Z' && shiftMask == shift::Ctrl) {
+                if (!box.locked()) box.undo();
+                return;
+            }
             if (keyCode == key::Delete && !box.locked()) box.eraseForward();
             if (keyCode == key::Left) box.moveCaret(box.selStart() - 1);
             if (keyCode == key::Right) box.moveCaret(box.selStart() + box.selLength() + 1);

@@ -37,8 +37,8 @@ void press(Form& form, TextBox& box, int position);
 // (Tab moves the focus, Backspace and Delete erase, arrows move the caret or the list selection, a character
 // goes through KeyPress and is typed). In a box, the clipboard's keys act on that clipboard: Ctrl+A
 // selects the whole text, Ctrl+C and Ctrl+Insert copy the selection, Ctrl+X and Shift+Delete cut
-// it (copy, then erase it as Delete does), Ctrl+V and Shift+Insert paste. Returns false when the
-// form has no focused control.
+// it (copy, then erase it as Delete does), Ctrl+V and Shift+Insert paste; Ctrl+Z undoes the last
+// edit (TextBox::undo). Returns false when the form has no focused control.
 bool key(Form& form, int keyCode, int shift = 0, Clipboard* clipboard = nullptr);
 // Types characters one by one (Windows-1252 bytes) into the control that has the focus.
 void type(Form& form, std::string_view text);

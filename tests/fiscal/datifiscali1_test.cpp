@@ -79,7 +79,10 @@ TEST_F(Datifiscali1Test, OpensOnRecordOneWithEveryFieldAsStored) {
         if (v.box > 1) {
             EXPECT_EQ(d.box("Tx", v.box).text(), blanks(v.valore, static_cast<std::size_t>(v.larghezza)));
         }
-        EXPECT_EQ(d.box("Tx", v.box).maxLength(), v.larghezza);
+        // The amount boxes have no typing limit (an amount typed with thousands points is longer
+        // than its kept form), their width judged with the whole value; the others stop there.
+        EXPECT_EQ(d.box("Tx", v.box).maxLength(), v.larghezza == 12 && v.box != 25 ? 0 : v.larghezza);
+        EXPECT_EQ(d.box("Tx", v.box).shownLength(), v.larghezza);
     }
     EXPECT_TRUE(a.m.file[1]) << "the employee file stays open";
     EXPECT_EQ(a.m.canale, 1);
@@ -137,76 +140,83 @@ TEST_F(Datifiscali1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
     EXPECT_EQ(registrato(1), rossi());
 }
 
-// A clerk types amounts with the keypad, whose decimal key types the comma on an Italian keyboard:
-// the comma enters the decimal point, and points before it are thousands points ("28.500,00" is
-// 28500.00). What would make the box hold something other than an amount in euro is refused with
-// a beep, the status bar saying what the box takes: a second decimal mark, a third decimal (after
-// a decimal comma, at once: "12,345,67" stops at 12.34), a letter, a blank, a sign. The days and
-// the bonus code take the digits and "." only.
-TEST_F(Datifiscali1Test, AmountsTakeTheDecimalCommaAndRefuseWhatIsNoAmount) {
-    const char* const carattere = " Importo: solo cifre, la virgola dei decimali e i punti delle migliaia";
-    const char* const separatore =
-        " Importo: una sola virgola (o un solo punto) dei decimali, e nessun punto dopo la virgola";
-    const char* const decimali = " Importo in euro: al massimo due cifre dopo la virgola dei decimali";
+// A clerk types amounts with the keypad, whose decimal key types the comma on an Italian keyboard.
+// An amount box keeps the keys as typed, without a beep; leaving it reads the whole text: an
+// amount takes its kept form ("28.500,00" is 28500.00, "12.345.678,90", longer than the field as
+// typed, is not cut), anything else (a sign, a third decimal, a second comma, a letter, a kept form
+// longer than the field) is named in a box and the focus stays, the text as typed, for the clerk to
+// type it again. The days and the bonus code take the digits and "." only, with a beep.
+TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
+    const std::string regola =
+        ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
     struct Caso {
         int box;
         const char* tasti;
-        const char* atteso;
-        int beep;
-        const char* barra;  // what the status bar says after the keys
+        const char* atteso;  // the box once left; nullptr: refused, with `rifiuto`
+        std::string rifiuto;
+        const char* ripreso = nullptr;  // what the clerk types again in a refused box
     };
     const Caso casi[] = {
-        {1, "28500,00", "28500.00", 0, " Redditi di lavoro a tempo indeterminato - 1"},
-        {2, "1234,56", "1234.56", 0, " Redditi di lavoro a tempo determinato - 2"},
-        {3, "28.500,00", "28500.00", 0, " Redditi di pensione - 3"},  // a thousands point
-        {9, "-1,2 a.5+x", "1.25", 6, carattere},
-        {28, "0,5,", "0.5", 1, separatore},
-        {10, "12,345,67", "12.34", 4, decimali},  // the third decimal and all after it refused
-        {11, "1.234.567,8", "1234567.8", 0, " Addizionale Regionale Anno.Prec.trattenuta - 23"},
-        {12, "1.5.", "1.5", 1, separatore},                     // a second decimal point
-        {6, "-1,2 a.5+x", "12.", 6, " Solo cifre e il punto"},  // three characters at most
-        {25, "1A", "1", 1, " Solo cifre e il punto"},
+        {1, "28500,00", "28500.00", ""},
+        {2, "1234,56", "1234.56", ""},
+        {3, "28.500,00", "28500.00", ""},  // a thousands point
+        {11, "1.234.567,8", "1234567.8", ""},
+        {4, "12.345.678,90", "12345678.90", ""},
+        {9, "-1,2 a.5+x", nullptr, "Importo non valido in \"Ritenute IRPEF\": -1,2 a.5+x" + regola, "1.25"},
+        {28, "0,5,", nullptr, "Importo non valido in \"Imposta sostitutiva\": 0,5," + regola, "0,5"},
+        {10, "12,345,67", nullptr, "Importo non valido in \"Add. reg. IRPEF\": 12,345,67" + regola, "12,34"},
+        {12, "1.5.", nullptr, "Importo non valido in \"Add. regionale rapporti cessati\": 1.5." + regola,
+         "1.5"},
+        {13, "12,345", nullptr, "Importo non valido in \"Add.Com.Saldo Anno P.\": 12,345" + regola, "12,3"},
+        {5, "-100", nullptr, "Importo non valido in \"Assegni coniuge\": -100" + regola, "100"},
+        {14, "1.234.567.890,12", nullptr,
+         "Importo troppo lungo in \"Add.Com.Acconto Anno\": 1.234.567.890,12. Il campo ha 12 caratteri",
+         "1234567,12"},
     };
     ui::Driver& d = apri();
-    int beep = 0;
     for (const Caso& c : casi) {
         SCOPED_TRACE("Tx(" + std::to_string(c.box) + ") " + c.tasti);
         ui::TextBox& b = d.box("Tx", c.box);
         sostituisci(d, b, "");
         d.type(c.tasti);
-        EXPECT_EQ(b.text(), c.atteso);
-        EXPECT_EQ(a.desktop.beeps - beep, c.beep);
-        EXPECT_EQ(d.form().statusBar()->text(), c.barra);
-        beep = a.desktop.beeps;
+        EXPECT_EQ(b.text(), c.tasti) << "the keys as typed";
+        if (!c.atteso) a.desktop.expect(c.rifiuto, "rp2021");
+        d.key(ui::key::Tab);
+        EXPECT_EQ(b.text(), c.atteso ? c.atteso : c.tasti);
+        EXPECT_EQ(d.form().activeControl() == &b, c.atteso == nullptr);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        if (c.ripreso) sostituisci(d, b, c.ripreso);
     }
-    // A wrong digit corrected with Backspace, a digit typed over a selection, Delete.
-    ui::TextBox& b = d.box("Tx", 4);
-    sostituisci(d, b, "");
-    d.type("1234,57");
+    EXPECT_EQ(a.desktop.beeps, 0);
+    // A wrong digit corrected with Backspace.
+    sostituisci(d, d.box("Tx", 15), "1234,57");
     d.key(ui::key::Back);
     d.type("6");
-    EXPECT_EQ(b.text(), "1234.56");
-    d.key(ui::key::Home);
-    d.key(ui::key::Delete);
-    EXPECT_EQ(b.text(), "234.56");
-    b.setSelStart(3);
-    b.setSelLength(1);  // the point itself, typed over
-    d.type(",");
-    EXPECT_EQ(b.text(), "234.56");
-    EXPECT_EQ(a.desktop.beeps, beep);
+    // The days box and the bonus code: digits and "." only.
+    sostituisci(d, d.box("Tx", 6), "-1,2 a.5+x");
+    EXPECT_EQ(d.box("Tx", 6).text(), "12.") << "three characters at most";
+    EXPECT_EQ(a.desktop.beeps, 6);
+    EXPECT_EQ(d.form().statusBar()->text(), " Solo cifre e il punto");
+    sostituisci(d, d.box("Tx", 25), "1A");
+    EXPECT_EQ(a.desktop.beeps, 7);
     d.key(ui::key::F9);
     const std::string r = registrato(1);
     EXPECT_EQ(r.substr(233, 12), "28500.00    ");
     EXPECT_EQ(r.substr(245, 12), "1234.56     ");
     EXPECT_EQ(r.substr(257, 12), "28500.00    ");
+    EXPECT_EQ(r.substr(269, 12), "12345678.90 ");
+    EXPECT_EQ(r.substr(281, 12), "100         ");
+    EXPECT_EQ(r.substr(293, 3), "12.");  // the days box is 3 characters wide
+    EXPECT_EQ(r.substr(317, 12), "1.25        ");
     EXPECT_EQ(r.substr(329, 12), "12.34       ");
     EXPECT_EQ(r.substr(341, 12), "1234567.8   ");
     EXPECT_EQ(r.substr(353, 12), "1.5         ");
-    EXPECT_EQ(r.substr(269, 12), "234.56      ");
-    EXPECT_EQ(r.substr(317, 12), "1.25        ");
-    EXPECT_EQ(r.substr(293, 3), "12.");  // the days box is 3 characters wide
+    EXPECT_EQ(r.substr(365, 12), "12.3        ");
+    EXPECT_EQ(r.substr(377, 12), "1234567.12  ");
+    EXPECT_EQ(r.substr(389, 12), "1234.56     ");
+    EXPECT_EQ(r.substr(2165, 12), "1           ");
     EXPECT_EQ(r.substr(2201, 12), "0.5         ");
-    EXPECT_TRUE(a.desktop.boxes().empty());
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 TEST_F(Datifiscali1Test, EnterAndUpMoveBetweenTheBoxesWithTheirHelpTexts) {

@@ -31,6 +31,13 @@ const Posto posti[] = {
 };
 constexpr int totale = 1653, netta = 1257;  // positions of fields 162 and 122
 
+// The amount boxes: all but the codes, the year, the check boxes, the date and the fiscal codes.
+bool importo(int box) {
+    for (int altro : {17, 18, 24, 25, 27, 29, 31, 34, 35, 37, 44, 45, 46, 47})
+        if (box == altro) return false;
+    return true;
+}
+
 // Each box's field holds the box's number, cut to the field's width: box 24 holds "2"; the date
 // box (field 180, which takes a date typed with separators) a date.
 constexpr int boxData = 34;
@@ -84,7 +91,10 @@ TEST_F(Datifiscali2Test, OpensOnRecordFiscaleWithTheFieldsAsStoredAndTheTotalsCo
         if (p.box == 14) atteso = blanks("1", 12);
         if (p.box == 15) atteso = blanks("0", 12);
         EXPECT_EQ(d.box("Tx", p.box).text(), atteso);
-        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.box == boxData ? 10 : p.larghezza);
+        // The amount boxes have no typing limit, their width judged with the whole value; the
+        // date box takes a date typed with separators.
+        EXPECT_EQ(d.box("Tx", p.box).maxLength(), p.box == boxData ? 10 : importo(p.box) ? 0 : p.larghezza);
+        EXPECT_EQ(d.box("Tx", p.box).shownLength(), p.larghezza);
     }
     EXPECT_TRUE(a.desktop.boxes().empty());
 
@@ -191,9 +201,9 @@ TEST_F(Datifiscali2Test, ASaveNamesAnAmountWithAThirdDecimal) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
-// "conferma" computes the totals again from the boxes as they stand, whatever the answer; F9
-// saves boxes 14 and 15 as they stand, computed or typed.
-TEST_F(Datifiscali2Test, ConfermaRecomputesFromTheBoxesAndF9SavesThemAsTheyStand) {
+// "conferma" and F9 alike compute the totals again from the boxes as they stand (conferma whatever
+// the answer): a total typed into box 14 is replaced by the one computed.
+TEST_F(Datifiscali2Test, ConfermaAndF9RecomputeTheTotalsFromTheBoxes) {
     const std::string primo =
         dipendente({{1509, "1000"}, {1521, "300"}, {1533, "200"}, {1814, "100"}, {1593, "50"}});
     a.scrivi(fileDCU, primo);
@@ -204,19 +214,22 @@ TEST_F(Datifiscali2Test, ConfermaRecomputesFromTheBoxesAndF9SavesThemAsTheyStand
     EXPECT_EQ(d.box("Tx", 15).text(), blanks("250", 12));
     EXPECT_EQ(a.leggi(fileDCU), primo);
 
-    sostituisci(d, d.box("Tx", 9), "150");  // not confirmed: the totals stay as shown
+    sostituisci(d, d.box("Tx", 9), "150");  // not confirmed: F9 computes them
     d.key(ui::key::F9);
     std::string atteso = primo;
     atteso.replace(1520, 12, blanks("400", 12));
     atteso.replace(1592, 12, blanks("150", 12));
-    atteso.replace(totale - 1, 12, blanks("750", 12));
-    atteso.replace(netta - 1, 12, blanks("250", 12));
+    atteso.replace(totale - 1, 12, blanks("850", 12));
+    atteso.replace(netta - 1, 12, blanks("150", 12));
     EXPECT_EQ(registrato(1), atteso);
+    EXPECT_EQ(d.box("Tx", 14).text(), blanks("850", 12));
 
-    sostituisci(d, d.box("Tx", 14), "12,5");  // typed totals are saved as typed, the comma a point
+    sostituisci(d, d.box("Tx", 14), "12,5");
     d.key(ui::key::F9);
-    EXPECT_EQ(registrato(1).substr(totale - 1, 12), blanks("12.5", 12));
-    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(registrato(1), atteso);
+    conferma(d);
+    EXPECT_EQ(registrato(1), atteso) << "conferma writes the bytes F9 wrote";
+    EXPECT_EQ(a.desktop.boxes().size(), 2u);
 }
 
 // Totals that cannot be saved are shown blank, and every save is refused, with the reason, until
@@ -244,9 +257,6 @@ TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
         {"a letter in a deduction",
          {{1509, "5000"}, {1521, "12a0,50"}},
          "Importo non valido in \"Detrazione carichi di famiglia\": 12a0,50" + nonCalcolati},
-        {"a decimal comma",
-         {{1509, "5000"}, {1605, "1234,56"}},
-         "Importo non valido in \"Detrazione canoni locazione\": 1234,56" + nonCalcolati},
         {"a gross tax that is no number",
          {{1509, "5.000.00"}},
          "Importo non valido in \"Imposta lorda\": 5.000.00" + nonCalcolati},
@@ -270,18 +280,17 @@ TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
     }
     EXPECT_EQ(a.leggi(fileDCU), file);
 
-    // Record 6 with the gross tax typed again, record 5 with the deduction typed again, record 3
+    // Record 5 with the gross tax typed again, record 4 with the deduction typed again, record 3
     // with a gross tax that fits: the totals are computed and the records saved.
     sostituisci(d, d.box("Tx", 1), "5000,00");
     conferma(d);
-    EXPECT_EQ(registrato(6).substr(totale - 1, 12), blanks("0", 12));
-    EXPECT_EQ(registrato(6).substr(netta - 1, 12), blanks("5000", 12));
+    EXPECT_EQ(registrato(5).substr(totale - 1, 12), blanks("0", 12));
+    EXPECT_EQ(registrato(5).substr(netta - 1, 12), blanks("5000", 12));
     d.click("recp");
-    sostituisci(d, d.box("Tx", 10), "1234,56");
+    sostituisci(d, d.box("Tx", 2), "1234,56");
     conferma(d);
-    EXPECT_EQ(registrato(5).substr(totale - 1, 12), blanks("1234.56", 12));
-    EXPECT_EQ(registrato(5).substr(netta - 1, 12), blanks("3765.44", 12));
-    d.click("recp");
+    EXPECT_EQ(registrato(4).substr(totale - 1, 12), blanks("1234.56", 12));
+    EXPECT_EQ(registrato(4).substr(netta - 1, 12), blanks("3765.44", 12));
     d.click("recp");
     sostituisci(d, d.box("Tx", 1), "900");
     // The totals now fit, but the deductions stored as "1E308" are no amounts in euro: the save
@@ -300,6 +309,22 @@ TEST_F(Datifiscali2Test, TotalsThatCannotBeSavedRefuseTheSave) {
     EXPECT_EQ(registrato(3).substr(totale - 1, 12), blanks("900", 12));
     EXPECT_EQ(registrato(3).substr(netta - 1, 12), blanks("0", 12));
     EXPECT_EQ(registrato(3).substr(1520, 12), blanks("1000000", 12));
+}
+
+// A deduction stored with a decimal comma ("1234,56", by another program) counts as 1234 for the
+// totals shown, which are therefore shown blank; a save reads the box whole, as a typed amount is
+// read, and stores 1234.56 with the totals that count it.
+TEST_F(Datifiscali2Test, ASaveReadsAStoredDecimalCommaAsTheAmountItWrites) {
+    a.scrivi(fileDCU, dipendente({{1509, "5000"}, {1605, "1234,56"}}));
+    ui::Driver& d = apri();
+    EXPECT_EQ(d.box("Tx", 14).text(), std::string(12, ' '));
+    EXPECT_EQ(d.box("Tx", 15).text(), std::string(12, ' '));
+    d.key(ui::key::F9);
+    const std::string r = registrato(1);
+    EXPECT_EQ(r.substr(1604, 12), blanks("1234.56", 12));
+    EXPECT_EQ(r.substr(totale - 1, 12), blanks("1234.56", 12));
+    EXPECT_EQ(r.substr(netta - 1, 12), blanks("3765.44", 12));
+    EXPECT_TRUE(a.desktop.boxes().empty());
 }
 
 TEST_F(Datifiscali2Test, APensionCodeWithoutContributionsIsShownAndSavedBlank) {
@@ -338,7 +363,7 @@ TEST_F(Datifiscali2Test, EnterInTheRecordBoxMovesThereAndASaveWritesTheRecordSho
     EXPECT_EQ(d.box("Tx", 17).text(), blanks("R7", 3));
     d.click("recs");
     EXPECT_EQ(d.box("reco").text(), " 8");
-    EXPECT_EQ(a.m.recFiscale, 5) << "page 2 never sets it";
+    EXPECT_EQ(a.m.recFiscale, 8) << "every showing sets it";
 }
 
 TEST_F(Datifiscali2Test, ARecordNumberThatNamesNoRecordOfTheCUIsRefused) {
@@ -385,35 +410,49 @@ TEST_F(Datifiscali2Test, ARecordThatCannotBeReadIsNeitherShownNorSavedAsThisReco
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
-// The amount boxes take an amount as a clerk types it: the comma enters the decimal point, points
-// before it are thousands points, a minus sign only before the digits, and whatever else would make
-// the box show something other than an amount in euro is refused with a beep. The codes, the year, the date
-// and the fiscal codes take every key.
-TEST_F(Datifiscali2Test, AmountBoxesTakeAnAmountAndTheOthersEveryKey) {
+// The amount boxes keep the keys as a clerk types them, without a beep, and take the whole text
+// when the box is left: the comma is the decimal mark, points before it are thousands points, a
+// minus sign before the digits makes a negative deduction; what is no amount is named in a box and
+// the focus stays there. The codes, the year, the date and the fiscal codes take every key.
+TEST_F(Datifiscali2Test, AmountBoxesTakeAWholeAmountAndTheOthersEveryKey) {
     a.scrivi(fileDCU, dipendente({}));
     ui::Driver& d = apri();
+    const std::string regola =
+        ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
     struct Caso {
         int box;
         const char* tasti;
-        const char* atteso;
-        int beep;
+        const char* atteso;  // the box once left; nullptr: refused, with `rifiuto`
+        std::string rifiuto;
     };
     const Caso casi[] = {
-        {1, "5000", "5000", 0},           {2, "1234,56", "1234.56", 0},
-        {7, "-1,5 a", "-1.5", 2},         {8, "1-2", "12", 1},
-        {9, "12a0,50", "120.50", 1},      {10, "1,2,3", "1.23", 1},
-        {28, "28.500,00", "28500.00", 0}, {17, "ab-c", "ab-", 0},
-        {34, "1/2/2020", "1/2/2020", 0},  {35, "fnd 12", "fnd 12", 0},
+        {1, "5000", "5000", ""},
+        {2, "1234,56", "1234.56", ""},
+        {7, "-1,5", "-1.5", ""},
+        {8, "1-2", nullptr, "Importo non valido in \"Ulteriore detrazione\": 1-2" + regola},
+        {9, "12a0,50", nullptr, "Importo non valido in \"Totale detrazione per oneri\": 12a0,50" + regola},
+        {10, "1,2,3", nullptr, "Importo non valido in \"Detrazione canoni locazione\": 1,2,3" + regola},
+        {28, "28.500,00", "28500.00", ""},
+        {17, "ab-c", "ab-", ""},
+        {34, "1/2/2020", "01022020", ""},
+        {35, "fnd 12", "fnd 12", ""},
     };
-    int beep = 0;
     for (const Caso& c : casi) {
         SCOPED_TRACE("Tx(" + std::to_string(c.box) + ") " + c.tasti);
-        sostituisci(d, d.box("Tx", c.box), "");
+        ui::TextBox& b = d.box("Tx", c.box);
+        sostituisci(d, b, "");
         d.type(c.tasti);
-        EXPECT_EQ(d.box("Tx", c.box).text(), c.atteso);
-        EXPECT_EQ(a.desktop.beeps - beep, c.beep);
-        beep = a.desktop.beeps;
+        if (!c.atteso) a.desktop.expect(c.rifiuto, "rp2021");
+        d.key(ui::key::Tab);
+        EXPECT_EQ(b.text(), c.atteso ? c.atteso : c.tasti);
+        EXPECT_EQ(d.form().activeControl() == &b, c.atteso == nullptr);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        if (!c.atteso) sostituisci(d, b, "");
     }
+    EXPECT_EQ(a.desktop.beeps, 0);
+    sostituisci(d, d.box("Tx", 8), "12");
+    sostituisci(d, d.box("Tx", 9), "120,50");
+    sostituisci(d, d.box("Tx", 10), "1,23");
     d.focus(d.box("Tx", 7));
     d.key(ui::key::End);
     d.key(ui::key::Back);
@@ -473,12 +512,12 @@ TEST_F(Datifiscali2Test, NavigationStopsAtBothEnds) {
     d.click("recs");
     EXPECT_EQ(d.box("reco").text(), " 3");
     EXPECT_EQ(d.box("Tx", 15).text(), blanks("3", 12));
-    EXPECT_EQ(a.m.recFiscale, 0) << "never set by this page";
+    EXPECT_EQ(a.m.recFiscale, 3) << "every showing sets it";
 }
 
-// Moved from record 5 to record 8 on page 2, "indietro" opens page 1 on record 5, the record page
-// 1 showed last.
-TEST_F(Datifiscali2Test, IndietroOpensPageOneOnTheRecordItShowedLast) {
+// Moved from record 5 to record 8 on page 2, "indietro" opens page 1 on record 8, the employee page
+// 2 showed: what is typed on page 1 then lands on that employee.
+TEST_F(Datifiscali2Test, IndietroOpensPageOneOnTheRecordShown) {
     tabellaArchivi(a, "10  ");
     a.scrivi(fileDCU, "");
     a.m.recFiscale = 5;
@@ -491,7 +530,7 @@ TEST_F(Datifiscali2Test, IndietroOpensPageOneOnTheRecordItShowedLast) {
         aperta = true;
         EXPECT_FALSE(pagina2.loaded());
         EXPECT_EQ(p.form().caption(), "Dati fiscali Anno 2020 - pagina 1/2 Ditta ROSSI SPA");
-        EXPECT_EQ(p.box("reco").text(), " 5");
+        EXPECT_EQ(p.box("reco").text(), " 8");
         p.click("esci");
     });
     d.click("indietro");

@@ -1,6 +1,7 @@
 // The fiscal pages on the real screen (Qt's offscreen platform), with real key and mouse events: the
 // amount boxes with the decimal comma and the thousands point, typed or pasted as a clerk does, the
-// record box with the four digits of a capacity, and a screenshot of each page.
+// totals F9 saves, the record the page buttons keep, the record box with the four digits of a
+// capacity, and a screenshot of each page.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "app/registro.h"
 #include "fiscal/datifiscali1.h"
 #include "fiscal/datifiscali2.h"
 #include "fiscal/fiscarr.h"
 #include "qt_driver.h"
+#include "qt_script_runner.h"
 #include "schermo.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -48,14 +52,14 @@ TEST(DatifiscaliQt, PageOneFiltersRealKeysAndShowsTheWholeRecordNumber) {
     QtDriver d(s.desktop, w);
     EXPECT_EQ(s.testo(d.at("reco")), " 100") << "not cut to the three characters that can be typed";
     EXPECT_EQ(s.testo(d.at("Tx", 1)), "1500");
-    // The keypad's comma enters the decimal point; the letter is refused; Backspace corrects.
+    // The keypad's comma is kept as typed, Backspace corrects, F9 saves the amount's kept form.
     d.focus(d.at("Tx", 2));
-    d.type("12a0,59");
+    d.type("120,59");
     d.key(ui::key::Back);
     d.type("5");
-    EXPECT_EQ(d.box("Tx", 2).text(), "120.55");
-    EXPECT_EQ(s.testo(d.at("Tx", 2)), "120.55");
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "120,55");
     d.key(ui::key::F9);
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "120.55");
     std::string dcu;
     EXPECT_FALSE(s.files.readAll(dati + "\\DCU7.020", dcu));
     EXPECT_EQ(dcu.substr(99 * 6000 + 245, 12), "120.55      ");
@@ -73,8 +77,9 @@ TEST(DatifiscaliQt, PageTwoAndAThirdPageOnTheScreen) {
     EXPECT_EQ(s.testo(d.at("Tx", 15)).substr(0, 4), "0   ");
     d.focus(d.at("Tx", 2));
     d.type("-1,5");
-    EXPECT_EQ(d.box("Tx", 2).text(), "-1.5");
-    EXPECT_EQ(s.testo(d.at("Tx", 2)), "-1.5");
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "-1,5");
+    d.key(ui::key::Tab);
+    EXPECT_EQ(s.testo(d.at("Tx", 2)), "-1.5") << "a deduction may be negative";
     s.foto(w, "datifiscali2");
     w.Unload();
 
@@ -103,42 +108,169 @@ std::string campoDel100(SchermoFiscale& s, int posizione, int larghezza) {
         .substr(99 * 6000 + static_cast<std::size_t>(posizione) - 1, static_cast<std::size_t>(larghezza));
 }
 
-// A clerk clicks into an amount box and types the whole value the Italian way: "1.234,56" is kept
-// as 1234.56. After a decimal comma a third decimal, and all that follows it, is refused and the
-// status bar says so ("12,345,67" stops at 12.34). A box left holding no amount ("1.234": a third
-// decimal after a single point) is named in a box and keeps the focus, and F9 writes nothing
-// until it is typed again.
-TEST(DatifiscaliQt, PageOneKeepsAmountsInEuroTypedTheItalianWay) {
-    SchermoFiscale s;
-    std::vector<std::string>& scatole = rispondi(s);
-    datifiscali1 w(s.m);
-    s.desktop.show(w);
-    QtDriver d(s.desktop, w);
-    d.clickIn(d.box("Tx", 3), 0.5);
-    d.type("1.234,56");
-    EXPECT_EQ(d.box("Tx", 3).text(), "1234.56");
-    d.clickIn(d.box("Tx", 4), 0.8);
-    d.type("12,345,67");
-    EXPECT_EQ(d.box("Tx", 4).text(), "12.34");
-    EXPECT_EQ(w.statusBar()->text(), " Importo in euro: al massimo due cifre dopo la virgola dei decimali");
-    d.clickIn(d.box("Tx", 5), 0.2);
-    d.type("1.234");
-    d.key(ui::key::Tab);
-    const std::string rifiuto =
-        "Importo non valido in \"Assegni coniuge\": 1.234. Un importo in euro ha al massimo due decimali, "
-        "dopo la virgola: 1.234,56 oppure 1234.56";
-    EXPECT_EQ(scatole, std::vector<std::string>{rifiuto});
-    EXPECT_TRUE(d.box("Tx", 5).hasFocus());
-    d.key(ui::key::F9);
-    EXPECT_EQ(scatole.back(), rifiuto + ": nessun dato memorizzato");
-    EXPECT_EQ(campoDel100(s, 258, 12), "            ") << "nothing saved";
-    d.type("1.234,");
-    d.key(ui::key::F9);
-    EXPECT_EQ(scatole.size(), 2u);
-    EXPECT_EQ(campoDel100(s, 258, 12), "1234.56     ");
+// The employee file of CU 7 on the screen, the pages opened by name as the menus open them.
+struct CatenaFiscale : SchermoFiscale {
+    CatenaFiscale() { registraFinestre(m.finestre); }
+};
+
+// A clerk clicks into an amount box and types the whole value: the box keeps the keys as typed,
+// with no beep, and leaving it takes the whole text or refuses it. "1.234,56" is kept as 1234.56;
+// "-100" (no income is negative), "12,345" and "12,345,67" are named in a box, the focus back in the
+// box, and F9 stores nothing until the amount is typed again; "12.345.678,90", longer than its field
+// as typed, is not cut.
+TEST(DatifiscaliQt, PageOneTakesATypedAmountWholeOrRefusesIt) {
+    CatenaFiscale s;
+    QtScriptRunner runner(s.desktop);
+    const std::string regola =
+        ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
+    const std::string rifiuto3 = "Importo non valido in \"Redditi pensione\": -100" + regola;
+    runner.onModal("datifiscali1", [&](ui::Driver& d) {
+        d.clickIn(d.box("Tx", 2), 0.5);
+        d.type("1.234,56");
+        EXPECT_EQ(s.testo(d.box("Tx", 2)), "1.234,56");
+        d.key(ui::key::Tab);
+        EXPECT_EQ(s.testo(d.box("Tx", 2)), "1234.56");
+        struct Rifiuto {
+            int box;
+            const char* tasti;
+            std::string riga;
+            const char* ripreso;
+        };
+        const Rifiuto rifiuti[] = {
+            {3, "-100", rifiuto3, "100"},
+            {4, "12,345", "Importo non valido in \"Altri redditi\": 12,345" + regola, "12,34"},
+            {5, "12,345,67", "Importo non valido in \"Assegni coniuge\": 12,345,67" + regola, "12,5"},
+        };
+        for (const Rifiuto& r : rifiuti) {
+            SCOPED_TRACE(r.tasti);
+            d.clickIn(d.box("Tx", r.box), 0.5);
+            d.type(r.tasti);
+            EXPECT_EQ(s.testo(d.box("Tx", r.box)), r.tasti) << "every key kept, none refused";
+            EXPECT_EQ(d.form().statusBar()->text(), s.m.avviso) << "no line of a refused key";
+            runner.expect(r.riga, "rp2021");
+            d.key(ui::key::Tab);
+            EXPECT_TRUE(d.box("Tx", r.box).hasFocus());
+            EXPECT_EQ(s.testo(d.box("Tx", r.box)), r.tasti);
+            runner.expect(r.riga + ": nessun dato memorizzato", "rp2021");
+            d.key(ui::key::F9);
+            EXPECT_EQ(campoDel100(s, 258, 12), "            ") << "nothing stored";
+            d.key(ui::key::End);
+            for (std::size_t k = 0; k < std::string(r.tasti).size(); ++k) d.key(ui::key::Back);
+            d.type(r.ripreso);
+            d.key(ui::key::Tab);
+        }
+        d.clickIn(d.box("Tx", 9), 0.5);
+        d.type("12.345.678,90");
+        d.key(ui::key::F9);
+        EXPECT_EQ(s.testo(d.box("Tx", 9)), "12345678.90");
+        d.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(campoDel100(s, 246, 12), "1234.56     ");
+    EXPECT_EQ(campoDel100(s, 258, 12), "100         ");
     EXPECT_EQ(campoDel100(s, 270, 12), "12.34       ");
-    EXPECT_EQ(campoDel100(s, 282, 12), "1234.       ");
-    w.Unload();
+    EXPECT_EQ(campoDel100(s, 282, 12), "12.5        ");
+    EXPECT_EQ(campoDel100(s, 318, 12), "12345678.90 ");
+}
+
+// Page 2 reached from page 1: the gross tax 6.450,00, the employment deduction 1.100,00 and the
+// charges 190 typed, Tab, F9: the total deductions (field 162, position 1653) and the net tax (field
+// 122, position 1257) are computed and stored, 1290 and 5160, as "conferma" stores them.
+TEST(DatifiscaliQt, F9OnPageTwoStoresTheTotalsItComputes) {
+    CatenaFiscale s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("datifiscali1", [](ui::Driver& p) { p.click("avanti"); });
+    std::string dopoF9;
+    runner.onModal("datifiscali2", [&](ui::Driver& p) {
+        p.clickIn(p.box("Tx", 1), 0.5);
+        p.type("6.450,00");
+        p.clickIn(p.box("Tx", 7), 0.5);
+        p.type("1.100,00");
+        p.clickIn(p.box("Tx", 9), 0.5);
+        p.type("190");
+        p.key(ui::key::Tab);
+        p.key(ui::key::F9);
+        EXPECT_EQ(s.testo(p.box("Tx", 14)), "1290        ");
+        EXPECT_EQ(s.testo(p.box("Tx", 15)), "5160        ");
+        dopoF9 = s.leggi(dati + "\\DCU7.020");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        p.click("conferma");
+        p.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    ASSERT_EQ(dopoF9.size(), 100u * 6000);
+    EXPECT_EQ(dopoF9.substr(99 * 6000 + 1508, 12), "6450.00     ");
+    EXPECT_EQ(dopoF9.substr(99 * 6000 + 1580, 12), "1100.00     ");
+    EXPECT_EQ(dopoF9.substr(99 * 6000 + 1592, 12), "190         ");
+    EXPECT_EQ(dopoF9.substr(99 * 6000 + 1652, 12), "1290        ");
+    EXPECT_EQ(dopoF9.substr(99 * 6000 + 1256, 12), "5160        ");
+    EXPECT_EQ(s.leggi(dati + "\\DCU7.020"), dopoF9) << "conferma stores the same bytes";
+}
+
+// Page 1, then page 2 moved on to the next employee, then page 1 again: it shows the employee page 2
+// was on, and what is typed there is stored on that employee.
+TEST(DatifiscaliQt, ThePageButtonsKeepTheEmployee) {
+    CatenaFiscale s;
+    s.m.recFiscale = 99;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("datifiscali1", [](ui::Driver& p) {
+        EXPECT_EQ(p.box("reco").text(), " 99");
+        p.click("avanti");
+    });
+    runner.onModal("datifiscali2", [](ui::Driver& p) {
+        EXPECT_EQ(p.box("reco").text(), " 99");
+        p.click("recs");
+        EXPECT_EQ(p.box("Text3").text().substr(0, 5), "ROSSI");
+        p.click("indietro");
+    });
+    runner.onModal("datifiscali1", [&](ui::Driver& p) {
+        EXPECT_EQ(p.box("reco").text(), " 100");
+        EXPECT_EQ(s.testo(p.box("Tx", 1)), "1500");
+        p.clickIn(p.box("Tx", 3), 0.5);
+        p.type("800");
+        p.key(ui::key::F9);
+        p.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(campoDel100(s, 258, 12), "800         ");
+    EXPECT_EQ(s.leggi(dati + "\\DCU7.020").substr(98 * 6000, 6000), std::string(6000, ' '))
+        << "employee 99 untouched";
+}
+
+// Ctrl+Z in an amount box undoes the last edit, as a line edit does: what was typed into the box
+// showing 1500 goes, the caret where it was; in an empty box the "12,345" typed goes, and the box
+// is left without a refusal. F9 stores what the boxes then hold.
+TEST(DatifiscaliQt, CtrlZUndoesTheLastEditInAnAmountBox) {
+    CatenaFiscale s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("datifiscali1", [&](ui::Driver& d) {
+        ui::TextBox& redditi = d.box("Tx", 1);
+        d.clickIn(redditi, 0.5);
+        d.type("2.000,00");
+        d.key('Z', ui::shift::Ctrl);
+        EXPECT_EQ(s.testo(redditi), "1500");
+        EXPECT_EQ(redditi.selStart(), 4) << "the caret where the typing began";
+        d.key('Z', ui::shift::Ctrl);
+        EXPECT_EQ(s.testo(redditi), "1500") << "nothing more to undo";
+        d.clickIn(d.box("Tx", 4), 0.5);
+        d.type("12,345");
+        d.key('Z', ui::shift::Ctrl);
+        EXPECT_EQ(s.testo(d.box("Tx", 4)), "");
+        d.key(ui::key::Tab);
+        EXPECT_TRUE(d.box("Tx", 5).hasFocus());
+        d.key(ui::key::F9);
+        d.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.boxes().size(), 0u);
+    EXPECT_EQ(campoDel100(s, 234, 12), "1500        ");
+    EXPECT_EQ(campoDel100(s, 270, 12), "            ");
 }
 
 // A paste is a whole value read as the clerk's figure, blanks and the euro sign dropped: the box

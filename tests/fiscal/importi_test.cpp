@@ -1,5 +1,5 @@
-// The amounts of the fiscal pages, as a clerk writes them: a whole value read (a paste, a box left
-// or saved), and a value typed key by key into an empty box.
+// The amounts of the fiscal pages, as a clerk writes them: a whole value read (a paste, or what was
+// typed into a box, when it is left or saved).
 
 #include "fiscal/importi.h"
 
@@ -45,6 +45,17 @@ TEST(Importi, AWholeValueIsReadAsTheClerksFigure) {
         {"\x80", false, nullptr},
         {"-", true, nullptr},
         {"1,2.3", false, nullptr},
+        // typed key by key, judged whole: no key is dropped to leave another amount
+        {"28.500,00", false, "28500.00"},
+        {"2.000.000,5", false, "2000000.5"},
+        {"-12,5", true, "-12.5"},
+        {"12,345", false, nullptr},
+        {"1234.567", false, nullptr},
+        {"1.5.", false, nullptr},
+        {"1,5,", false, nullptr},
+        {"-100", false, nullptr},
+        {"1-2", true, nullptr},
+        {"1 2a", false, nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -56,63 +67,6 @@ TEST(Importi, AWholeValueIsReadAsTheClerksFigure) {
             EXPECT_FALSE(letto) << *letto;
         }
     }
-}
-
-// Keys typed one by one at the end of the box, as the page takes them: the text the box shows
-// after them and how many were refused.
-TEST(Importi, KeysTypedOneByOneKeepTheBoxTheBeginningOfAnAmount) {
-    struct Caso {
-        const char* tasti;
-        bool segno;
-        const char* atteso;
-        int rifiutati;
-    };
-    const Caso casi[] = {
-        {"1.234,56", false, "1234.56", 0},  // the thousands point settled by the comma
-        {"28.500,00", false, "28500.00", 0},
-        {"1234,56", false, "1234.56", 0},  // the comma enters the point
-        {"12,345,67", false, "12.34", 4},  // after a decimal comma no third decimal
-        {"1.234", false, "1.234", 0},      // may yet be 1.234,xx: refused on leaving
-        {"1.2345", false, "1.234", 1},
-        {"1234.567", false, "1234.56", 1},  // no thousands point after four digits
-        {"1.5.", false, "1.5", 1},          // a second decimal point
-        {"1,5,", false, "1.5", 1},
-        {"2.000.000,5", false, "2000000.5", 0},
-        {"2.00.", false, "2.00", 1},
-        {"-12,5", true, "-12.5", 0},
-        {"1-2", true, "12", 1},
-        {"-1", false, "1", 1},
-        {"1 2a", false, "12", 2},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.tasti);
-        std::string testo;
-        bool decimale = false;
-        int rifiutati = 0;
-        for (const char* k = c.tasti; *k; ++k) {
-            const int fine = static_cast<int>(testo.size());
-            const importi::Battuta b = importi::battuta(testo, fine, fine, *k, c.segno, decimale);
-            if (b.rifiuto) {
-                ++rifiutati;
-                continue;
-            }
-            decimale = b.puntoDecimale;
-            testo = b.carattere ? testo + b.carattere : b.testo;
-        }
-        EXPECT_EQ(testo, c.atteso);
-        EXPECT_EQ(rifiutati, c.rifiutati);
-    }
-}
-
-// A point the box held when it was entered is a decimal point: no third decimal after it; one
-// typed with the point key over a selection that held the decimal point may be a thousands point.
-TEST(Importi, APointAlreadyInTheBoxIsTheDecimalOne) {
-    EXPECT_TRUE(importi::battuta("1.23", 4, 4, '4', false, true).rifiuto);
-    EXPECT_FALSE(importi::battuta("1.23", 4, 4, '4', false, false).rifiuto);
-    EXPECT_TRUE(importi::battuta("1.23", 4, 4, ',', false, true).rifiuto);
-    const importi::Battuta sopra = importi::battuta("1.23", 1, 2, '.', false, true);
-    EXPECT_FALSE(sopra.rifiuto);
-    EXPECT_FALSE(sopra.puntoDecimale);
 }
 
 }  // namespace

@@ -157,6 +157,25 @@ TEST(PagineQt, TheCodeBoxShowsTheCUAndASaveNeverReachesAnother) {
     EXPECT_EQ(primo.substr(144, 24), pad("VERDI", 24));
 }
 
+// The province of the fiscal domicile typed "rm" is shown and saved in capitals (field 29 of record
+// 1, position 275).
+TEST(PagineQt, TheProvinceTakesCapitals) {
+    SchermoFrontespizio s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        p.clickIn(p.box("Tx", 29), 0.5);
+        p.type("rm");
+        EXPECT_EQ(p.box("Tx", 29).text(), "RM");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)).substr(274, 2), "RM");
+}
+
 // The intermediary page on the real screen: a box that holds a value selects it when a click or
 // Tab enters it, so that what is typed replaces it ("Tipo Fornitore" 10 becomes 20, not a refused
 // key; the e-mail a new address, not one appended to the old), a key the full box refuses says so

@@ -131,6 +131,42 @@ TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {
     EXPECT_EQ(fcu[2400 + 441], '\0');
 }
 
+// The provinces of birth of the agent and of the representative typed "rm" and "mi" are shown and
+// saved in capitals (fields 52 and 63 of record 3, positions 27 and 91).
+TEST(Pagine770Qt, TheProvincesOfBirthTakeCapitals) {
+    Schermo s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        p.clickIn(p.box("Tx", 8), 0.5);
+        p.type("rm");
+        EXPECT_EQ(p.box("Tx", 8).text(), "RM");
+        p.click("avanti");
+    });
+    runner.onModal("rap770", [&](ui::Driver& r) {
+        r.clickIn(r.box("tx", 7), 0.5);
+        r.type("mi");
+        EXPECT_EQ(r.box("tx", 7).text(), "MI");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        r.click("conferma");
+        r.click("indietro");
+    });
+    runner.onModal("sosti770", [&](ui::Driver& p) {
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.click("esci");
+    });
+    mostraCatena(s.m, "sosti770");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    std::string fcu;
+    s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+    ASSERT_EQ(fcu.size(), 3600u);
+    EXPECT_EQ(fcu.substr(2400 + 26, 2), "RM");
+    EXPECT_EQ(fcu.substr(2400 + 90, 2), "MI");
+}
+
 // The 770 frontispiece reopened on a saved record 3: the company status, the situation and the
 // legal nature show the texts of their codes as the combos and the chooser left them, and so does
 // each after a code is typed over; the type of return shows its own, not "Normale" whatever it is.

@@ -79,7 +79,7 @@ TEST_F(Sosti770Test, ANewCUOpensBlankAndItsFirstSaveWritesRecordThree) {
 
     d.choose(d.as<ui::ComboBox>("Combo1"), 1);
     d.typeInto("Tx", 7, "  ab");
-    d.typeInto("Tx", 8, " a");  // two characters wide: "  ab" cannot be typed in
+    d.typeInto("Tx", 8, " a");  // two characters wide: "  ab" cannot be typed in; a province in capitals
     sostituisci(d, "Tx", 11, "06 999");
     d.typeInto("Tx", 16, "  CFSTRAORD");
     confermaESuccesso();
@@ -89,7 +89,7 @@ TEST_F(Sosti770Test, ANewCUOpensBlankAndItsFirstSaveWritesRecordThree) {
     ASSERT_EQ(fcu.size(), 3600u);
     EXPECT_EQ(fcu.substr(1200, 1200), tabella14 + std::string(1186, '\0'));
     // Record 3: field 50 at 2, 51 at 3, 52 at 27, 90 at 278, left-aligned; NULs from 442.
-    EXPECT_EQ(fcu.substr(2400), record3({{2, "I"}, {3, "ab"}, {27, "a"}, {278, "CFSTRAORD"}}));
+    EXPECT_EQ(fcu.substr(2400), record3({{2, "I"}, {3, "ab"}, {27, "A"}, {278, "CFSTRAORD"}}));
     // Record 1: only the telephone (69-80) changed of the 454 field characters, NULs from 456.
     EXPECT_EQ(fcu.substr(0, 1200), record1Da770(con(record1Cu(), 69, blanks("06 999", 12))));
     EXPECT_EQ(a.desktop.boxes().at(1).buttons, ui::mb::OKOnly);

@@ -14,6 +14,7 @@
 
 #include "app/registro.h"
 #include "qt_driver.h"
+#include "recordfiles/testo.h"
 #include "schermo.h"
 
 namespace {
@@ -95,6 +96,46 @@ TEST(AnagraficheQt, TheSelfEmployedFirstPageMovesOnEnterAndTakesAFieldsWidth) {
     EXPECT_EQ(acu.substr(65, 9), "M12041975");
     EXPECT_EQ(acu.substr(229, 1), "0");
     w->Unload();
+}
+
+// A clerk types a province the way it comes, "rm": every province box of both first pages takes it
+// in capitals, on the screen and in the record (fields 7, 12 and 15, positions 99, 130 and 160).
+TEST(AnagraficheQt, TheProvinceBoxesTakeCapitals) {
+    struct Pagina {
+        const char* nome;
+        const char* archivio;
+        std::vector<std::pair<int, const char*>> province;  // box, as typed
+    };
+    const Pagina pagine[] = {
+        {"anagrafica1", "DCU7.020", {{7, "rm"}, {19, "mi"}, {21, "to"}}},
+        {"anagrafica3", "ACU7.020", {{7, "rm"}, {12, "mi"}, {15, "to"}}},
+    };
+    for (const Pagina& p : pagine) {
+        SCOPED_TRACE(p.nome);
+        SchermoAnagrafiche s;
+        auto w = s.mostra(p.nome);
+        ASSERT_TRUE(w && w->loaded());
+        QtDriver d(s.desktop, *w);
+        if (std::string(p.nome) == "anagrafica3") {
+            d.clickIn(d.box("Tx", 20), 0.5);
+            d.type("0");
+        }
+        d.clickIn(d.box("Tx", 1), 0.5);
+        d.type("FRRLCU75D12A944N");
+        d.key(ui::key::Return);
+        for (const auto& [box, digitato] : p.province) {
+            d.clickIn(d.box("Tx", box), 0.5);
+            d.type(digitato);
+            EXPECT_EQ(s.testo(d.box("Tx", box)), maiuscolo(digitato)) << box;
+        }
+        d.click("conferma");
+        const std::string record = s.leggi(dati + p.archivio);
+        ASSERT_GE(record.size(), 162u);
+        EXPECT_EQ(record.substr(98, 2), "RM");
+        EXPECT_EQ(record.substr(129, 2), "MI");
+        EXPECT_EQ(record.substr(159, 2), "TO");
+        w->Unload();
+    }
 }
 
 // Each domicile's province and municipality code stand on its line, after its search button,

@@ -468,6 +468,7 @@ TEST_F(RecordGTest, TheDaysAreCappedAt365AsTheModuleReadsThem) {
         // The rows read 365; the employee's field keeps what it holds.
         {"400", "3", {"DB001006" + b(13) + "365"}, "400"},
         {"365", "3", {"DB001006" + b(13) + "365"}, "365"},
+        {"366", "3", {"DB001006" + b(13) + "365"}, "366"},  // the leap year 2020 counts 365 too
         {"364", "3", {"DB001006" + b(13) + "364", "DB001011" + b(15) + "3"}, "364"},
         {"5", "", {"DB001006" + b(13) + "005"}, "5  "},
         {" 5 ", "", {"DB001006" + b(13) + "005"}, " 5 "},

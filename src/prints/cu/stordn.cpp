@@ -31,6 +31,7 @@ stordn::stordn(Modulo& m) : finestraStampaCU(m, descrizione) {}
 
 void stordn::certificato() {
     campiDaDipendente(m_.bufrec[m_.canale], m_.campo, m_.campo2);
+    m_.campo[27] = giorniDetrazioni(m_.campo[27]);  // the days the supply sends
     const stampa::Valori v = valori();
     if (frontespizioStampato != 1) {
         documento().pagina(stampaCU::frontespizioDipendenti, v);

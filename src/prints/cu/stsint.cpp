@@ -38,6 +38,7 @@ constexpr int campoFineRapporto = 30;
 
 void stsint::certificato() {
     campiDaDipendente(m_.bufrec[m_.canale], m_.campo, m_.campo2);
+    m_.campo[27] = giorniDetrazioni(m_.campo[27]);  // the days the supply sends
     const stampa::Valori v = valori();
     stampa::Documento& d = documento();
     d.pagina(stampaCU::primaPagina, v);

@@ -637,7 +637,7 @@ void QtDesktop::Window::key(const QKeyEvent& e) {
         input::key(form_, code, shiftMask(e), &clipboard);
         return;
     }
-    if (clipboardLetter(e.key()) && (e.modifiers() & Qt::ControlModifier)) {
+    if ((clipboardLetter(e.key()) || e.key() == Qt::Key_Z) && (e.modifiers() & Qt::ControlModifier)) {
         input::key(form_, e.key(), shiftMask(e), &clipboard);  // Qt's letter keys are their capitals' codes
         return;
     }

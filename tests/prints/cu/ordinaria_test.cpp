@@ -151,6 +151,16 @@ TEST_F(OrdinariaTest, BoxesStandWhereTheTablesAndTheirRunsPutThem) {
     EXPECT_EQ(marche, 5) << "the month boxes are drawn beside the all-months box";
 }
 
+// Days for the employment deductions stored as 366 (2020 has 366 days): the print carries the 365
+// days the supply sends (DB001006), a year counting at most 365 days for the deduction.
+TEST_F(OrdinariaTest, TheDaysArePrintedAsTheSupplySendsThem) {
+    stampaDipendenti(dipendente("BNCNNA80E41L219K", "BIANCHI").a(294, "366").s);
+    const auto p = giudici::parole(pdf());
+    constexpr int fiscale1 = 3;
+    EXPECT_TRUE(inPosizione(p, fiscale1, "365", 8.9, 5.3, 10)) << giudici::doveSta(p, fiscale1, "365", 10);
+    for (const auto& w : p) EXPECT_NE(w.testo, "366") << "page " << w.pagina;
+}
+
 TEST_F(OrdinariaTest, DatesSpacedCodesAndFieldsKeepTheirBlanks) {
     stampaDipendenti(pieno().s);
     struct Caso {

@@ -115,6 +115,19 @@ TEST_F(SinteticaTest, AnEndDateOfZerosIsNoEndDateAndOtherDatesKeepTheirZeros) {
 // The free annotations as a record with none holds them: code and text blank, two blanks between.
 const std::string liberaVuota = b(2) + "  " + b(70);
 
+// Days stored as 366 are printed, in point 6 and in the annotation of the period, as the 365 the
+// supply sends.
+TEST_F(SinteticaTest, TheDaysArePrintedAsTheSupplySendsThem) {
+    stampaDipendenti(base().a(294, "366").s);
+    const auto p = giudici::parole(pdf());
+    EXPECT_TRUE(inPosizione(p, 2, "365", 8.9, 5.4, 10)) << giudici::doveSta(p, 2, "365", 10);
+    const std::vector<std::string> righe = note(6);
+    ASSERT_GE(righe.size(), 2u);
+    const std::string giorni = " Giorni utili ai fini fiscali 365";
+    ASSERT_GE(righe[1].size(), giorni.size());
+    EXPECT_EQ(righe[1].substr(righe[1].size() - giorni.size()), giorni);
+}
+
 TEST_F(SinteticaTest, TheAnnotationsFollowTheirConditions) {
     const std::string ai = "AI Informazioni: Lavoro dipendente a tempo indeterminato ";
     const std::string an =

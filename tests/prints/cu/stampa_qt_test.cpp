@@ -1,13 +1,18 @@
 // The three CU print windows on the real screen (Qt's offscreen platform): each at its size, with its
-// boxes shown holding the proposals of the load, and a screenshot.
+// boxes shown holding the proposals of the load, and a screenshot; the days a clerk types on the
+// fiscal page, printed.
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QWidget>
 
+#include "../giudici.h"
 #include "../schermo_qt.h"
 #include "controllo_finestre.h"
+#include "modelli.h"
+#include "qt_script_runner.h"
+#include "shell/catena.h"
 
 namespace {
 
@@ -52,6 +57,51 @@ TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
         s.fotografa(*w, c.nome);
         w->Unload();
     }
+}
+
+// A clerk types 366 days for the employment deductions on fiscal page 1 (2020 has 366 days) and
+// saves with F9; the ordinary print carries, in point 6, the 365 days the supply sends: a year
+// counts at most 365 days for the deduction.
+TEST(StampaQt, TheDaysTypedOnTheFiscalPageArePrintedAsTheSupplySendsThem) {
+    Schermo s;
+    s.m.disco = "D:";
+    s.m.estensione = ".020";
+    s.m.codcu = "7";
+    s.m.denominazione = "ROSSI";
+    std::string dipendente(6000, ' ');
+    dipendente.replace(0, 1, "$");
+    dipendente.replace(1, 16, "BNCNNA80E41L219K");
+    dipendente.replace(17, 7, "BIANCHI");
+    s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dipendente);
+    for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
+                             "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
+        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
+    s.files.makeFolders(s.files.programFolder());
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("datifiscali1", [](ui::Driver& d) {
+        d.clickIn(d.box("Tx", 6), 0.5);
+        d.type("366");
+        d.key(ui::key::F9);
+        d.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    std::string dcu;
+    s.files.readAll("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dcu);
+    EXPECT_EQ(dcu.substr(293, 3), "366") << "stored as typed";
+    runner.onModal("stordn", [](ui::Driver& d) {
+        d.click("Command1");
+        d.click("Esci");
+    });
+    ASSERT_TRUE(s.m.apriModale("stordn"));
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.boxes().size(), 0u);
+    std::filesystem::path pdf;
+    s.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", pdf);
+    const auto p = giudici::parole(pdf.string());
+    constexpr int fiscale1 = 3;  // after the agent's page and the certificate's first page
+    EXPECT_TRUE(giudici::inPosizione(p, fiscale1, "365", 8.9, 5.3, 10))
+        << giudici::doveSta(p, fiscale1, "365", 10);
+    for (const auto& w : p) EXPECT_NE(w.testo, "366") << "page " << w.pagina;
 }
 
 }  // namespace
