@@ -161,7 +161,7 @@ TEST(Pagine770Qt, TheProvincesOfBirthTakeCapitals) {
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     std::string fcu;
-    s.files.readAll(cu_fixture::file("FCU", 7), fcu);
+    ASSERT_FALSE(s.files.readAll(cu_fixture::file("FCU", 7), fcu));
     ASSERT_EQ(fcu.size(), 3600u);
     EXPECT_EQ(fcu.substr(2400 + 26, 2), "RM");
     EXPECT_EQ(fcu.substr(2400 + 90, 2), "MI");

@@ -76,7 +76,7 @@ TEST(StampaQt, TheDaysTypedOnTheFiscalPageArePrintedAsTheSupplySendsThem) {
     for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
                              "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
         s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
-    s.files.makeFolders(s.files.programFolder());
+    ASSERT_FALSE(s.files.makeFolders(s.files.programFolder()));
     QtScriptRunner runner(s.desktop);
     runner.onModal("datifiscali1", [](ui::Driver& d) {
         d.clickIn(d.box("Tx", 6), 0.5);
@@ -86,17 +86,18 @@ TEST(StampaQt, TheDaysTypedOnTheFiscalPageArePrintedAsTheSupplySendsThem) {
     });
     mostraCatena(s.m, "datifiscali1");
     std::string dcu;
-    s.files.readAll("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dcu);
+    ASSERT_FALSE(s.files.readAll("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dcu));
     EXPECT_EQ(dcu.substr(293, 3), "366") << "stored as typed";
     runner.onModal("stordn", [](ui::Driver& d) {
         d.click("Command1");
         d.click("Esci");
     });
-    ASSERT_TRUE(s.m.apriModale("stordn"));
+    ASSERT_TRUE(s.m.finestre.esiste("stordn"));
+    mostraCatena(s.m, "stordn");
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.boxes().size(), 0u);
     std::filesystem::path pdf;
-    s.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", pdf);
+    ASSERT_FALSE(s.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", pdf));
     const auto p = giudici::parole(pdf.string());
     constexpr int fiscale1 = 3;  // after the agent's page and the certificate's first page
     EXPECT_TRUE(giudici::inPosizione(p, fiscale1, "365", 8.9, 5.3, 10))
