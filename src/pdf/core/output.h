@@ -13,10 +13,11 @@
 // pages and the host's copy of the bytes into its cache run side by side (a long print spends
 // about as much time in the one as in the other). The spooler writes the buffers in order, one at
 // a time, and every few megabytes asks the host to start putting them on the disk, so that the
-// flush that makes the document durable finds most of it on its way there. A piece of a buffer's size or more
-// (a font program, an image) still goes out as it is, without a copy, from the writer's thread, once the
-// spooler has written every buffer before it. A failed write is seen when a later buffer is handed over, or
-// at the latest when the file is closed; the spooler drops every buffer after it.
+// flush that makes the document durable finds most of it on its way there. A piece of a buffer's
+// size or more (a font program, an image) still goes out as it is, without a copy, from the
+// writer's thread, once the spooler has written every buffer before it. A failed write is seen
+// when a later buffer is handed over, or at the latest when the file is closed; the spooler drops
+// every buffer after it.
 //
 // A protected document hands its streams over as pieces to be encrypted. RC4 keeps the length, so
 // the offsets are known at once; the encryption itself, serial within a stream, is the slow part of
