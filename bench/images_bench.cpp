@@ -34,6 +34,7 @@
 
 #include "misure.h"
 #include "pdf/core/Marlpen.h"
+#include "pdf/graphics/images/raster.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "radice_bench.h"
@@ -426,6 +427,189 @@ void BM_DrawImage(benchmark::State& state) {
     state.counters["added_MB"] = static_cast<double>(best.peakKb - best.baseKb) * 1024 / 1e6;
     state.counters["x_raster"] = static_cast<double>(best.peakKb - best.baseKb) * 1024 / rasterBytes;
 }
+
+// ---- The TGA and 24-bit BMP loaders against Pillow, from small pictures to large
+
+// The picture's colours at (x, y) of a w x h picture: Colour's bands, gradient and noise, spread
+// over the picture's own size.
+std::array<std::uint8_t, 3> ColourOf(int x, int y, int w, int h, std::uint32_t& seed) {
+    return Colour(x * width / w, y * height / h, seed);
+}
+
+// A w x h file: 0 an uncompressed TGA (rows bottom first), 1 a run-length TGA (runs of equal
+// pixels as run packets, the rest as raw packets, no packet across a row), 2 a 24-bit BMP (rows
+// bottom first, padded to whole words).
+std::string Picture(int kind, int w, int h) {
+    std::uint32_t seed = 1;
+    std::string f;
+    if (kind == 2) {
+        const int stride = (3 * w + 3) / 4 * 4;
+        f = "BM";
+        const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride) * static_cast<std::uint32_t>(h);
+        Le(f, 54 + pixelBytes, 4);
+        Le(f, 0, 4);
+        Le(f, 54, 4);
+        Le(f, 40, 4);
+        Le(f, static_cast<std::uint32_t>(w), 4);
+        Le(f, static_cast<std::uint32_t>(h), 4);
+        Le(f, 1, 2);
+        Le(f, 24, 2);
+        Le(f, 0, 4);
+        Le(f, pixelBytes, 4);
+        for (int i = 0; i < 4; ++i) Le(f, 0, 4);
+        for (int y = h - 1; y >= 0; --y) {
+            for (int x = 0; x < w; ++x) {
+                const auto c = ColourOf(x, y, w, h, seed);
+                f += {static_cast<char>(c[2]), static_cast<char>(c[1]), static_cast<char>(c[0])};
+            }
+            f.append(static_cast<std::size_t>(stride - 3 * w), '\0');
+        }
+        return f;
+    }
+    for (const int v : {0, 0, kind == 0 ? 2 : 10}) Le(f, static_cast<std::uint32_t>(v), 1);
+    Le(f, 0, 4);
+    Le(f, 0, 1);
+    Le(f, 0, 4);
+    Le(f, static_cast<std::uint32_t>(w), 2);
+    Le(f, static_cast<std::uint32_t>(h), 2);
+    Le(f, 24, 1);
+    Le(f, 0, 1);
+    const auto put = [&f](const std::array<std::uint8_t, 3>& c) {
+        f += {static_cast<char>(c[2]), static_cast<char>(c[1]), static_cast<char>(c[0])};
+    };
+    for (int y = h - 1; y >= 0; --y) {
+        std::vector<std::array<std::uint8_t, 3>> row;
+        for (int x = 0; x < w; ++x) row.push_back(ColourOf(x, y, w, h, seed));
+        if (kind == 0) {
+            for (const auto& c : row) put(c);
+            continue;
+        }
+        const auto at = [&row](int x) { return row[static_cast<std::size_t>(x)]; };
+        for (int x = 0; x < w;) {
+            int n = 1;
+            while (x + n < w && n < 128 && at(x + n) == at(x)) ++n;
+            if (n > 1) {
+                f += static_cast<char>(127 + n);
+                put(at(x));
+                x += n;
+                continue;
+            }
+            int raw = 1;
+            while (x + raw < w && raw < 128 && !(x + raw + 1 < w && at(x + raw) == at(x + raw + 1))) ++raw;
+            f += static_cast<char>(raw - 1);
+            for (int k = 0; k < raw; ++k) put(at(x + k));
+            x += raw;
+        }
+    }
+    return f;
+}
+
+// The loader against Pillow on the same footing: the processor time of a load that reads the file
+// and decodes it into its raster (the platform's read of the whole file, then the decoder, which
+// takes the file's bytes over), the least of `runs` processes, against Pillow's Image.open and
+// load of the same file, likewise. Each side's first load of its process (first_ms,
+// pillow_first_ms: Pillow's includes the import of its module for the kind of file) and the
+// least of three later ones (ms, pillow_ms: in memory the process had used before), with
+// x_pillow, the ratio of the later loads (the aim: at most 1, at every size), and x_pillow_first. draw_ms:
+// the processor time of DrawImage of the same file in a new process, the image object written as it is.
+struct Decodes {
+    double first = 0, again = 0, draw = 0;
+    int error = 0;
+};
+
+void BM_AgainstPillow(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
+    RadiceTemporanea radice;
+    const std::string name = kind == 2 ? "c:\\picture.bmp" : "c:\\picture.tga";
+    std::filesystem::path host;
+    {
+        World world(radice.path());
+        world.files.map(name, host);
+    }
+    const std::string bytes = Picture(kind, w, h);
+    std::ofstream(host, std::ios::binary) << bytes;
+    Decodes best{-1, -1, -1, 0};
+    for (auto _ : state) {
+        for (int run = 0; run < runs; ++run) {
+            Decodes r;
+            const bool ok = misure::InAChild(
+                [&] {
+                    World world(radice.path());
+                    Decodes mine;
+                    for (int k = 0; k < 4; ++k) {
+                        const double cpu = CpuSeconds();
+                        {
+                            std::string data;
+                            pdf::images::Raster raster;
+                            if (world.files.readAll(name, data)) {
+                                mine.error = -1;
+                            } else {
+                                mine.error = kind == 2 ? pdf::images::DecodeBmp(data, nullptr, raster, &data)
+                                                       : pdf::images::DecodeTga(data, raster, &data);
+                            }
+                            benchmark::DoNotOptimize(raster.samples.data());
+                        }
+                        const double t = CpuSeconds() - cpu;
+                        if (k == 0)
+                            mine.first = t;
+                        else if (k == 1 || t < mine.again)
+                            mine.again = t;
+                    }
+                    return mine;
+                },
+                r);
+            Decodes d;
+            const bool drawn = misure::InAChild(
+                [&] {
+                    World world(radice.path());
+                    Decodes mine;
+                    Marlpen pdf(world.host());
+                    pdf.SetCompression(0, 0, 0);
+                    pdf.BeginDoc("c:\\images.pdf");
+                    pdf.BeginPage();
+                    const double cpu = CpuSeconds();
+                    pdf.DrawImage(name, 0, 0, 500, 0);
+                    mine.draw = CpuSeconds() - cpu;
+                    mine.error = pdf.ErrNumber();
+                    pdf.Abort();
+                    return mine;
+                },
+                d);
+            if (!ok || !drawn) state.SkipWithError("the child failed");
+            const auto least = [](double& kept, double t) {
+                if (kept < 0 || t < kept) kept = t;
+            };
+            least(best.first, r.first);
+            least(best.again, r.again);
+            least(best.draw, d.draw);
+            best.error = r.error != 0 ? r.error : d.error;
+        }
+        state.SetIterationTime(best.again);
+    }
+    if (best.error != 0) state.SkipWithError(("the load failed with " + std::to_string(best.error)).c_str());
+    const PillowTimes pillow = PillowSeconds(host, runs, 4);
+    if (pillow.first <= 0 || pillow.again <= 0) state.SkipWithError("Pillow did not load the file");
+    state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1e3;
+    state.counters["ms"] = best.again * 1e3;
+    state.counters["pillow_ms"] = pillow.again * 1e3;
+    state.counters["x_pillow"] = best.again / pillow.again;
+    state.counters["first_ms"] = best.first * 1e3;
+    state.counters["pillow_first_ms"] = pillow.first * 1e3;
+    state.counters["x_pillow_first"] = best.first / pillow.first;
+    state.counters["draw_ms"] = best.draw * 1e3;
+}
+
+// The kind (0 TGA, 1 run-length TGA, 2 24-bit BMP), the width and the height.
+BENCHMARK(BM_AgainstPillow)
+    ->ArgsProduct({{0, 1, 2}, {64}, {64}})
+    ->ArgsProduct({{0, 1, 2}, {320}, {240}})
+    ->ArgsProduct({{0, 1, 2}, {1000}, {750}})
+    ->ArgsProduct({{0, 1, 2}, {2000}, {1500}})
+    ->ArgNames({"kind", "width", "height"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The file (0 a 24-bit BMP, 1 an 8-bit BMP, 2 an 8-bit run-length BMP, 3 a run-length TGA, 4 a
 // GIF of 4000 x 3000; 5 to 11 the large files), the image streams' compression

@@ -1,11 +1,13 @@
 #pragma once
 // What the print benchmarks share: a run in a child process of its own, so that its peak memory is
-// its own, and the plain write that a PDF writer is measured against.
+// its own, and the plain and durable writes that a PDF writer is measured against.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +82,39 @@ inline double PlainWrite(const std::filesystem::path& file, const std::filesyste
         }
     }
     return Since(t);
+}
+
+// A durable write of the file's bytes, as a program that keeps its output writes it: a new file,
+// the bytes in writes of a megabyte, then the flush to the disk (fsync) and the close. The seconds
+// of the writes and of the flush and close.
+struct Durevole {
+    double writeSeconds = 0, syncSeconds = 0;
+    bool ok = false;
+    double seconds() const { return writeSeconds + syncSeconds; }
+};
+inline Durevole DurableWrite(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    Durevole d;
+    const auto t = std::chrono::steady_clock::now();
+    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return d;
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, std::min<std::size_t>(bytes.size() - at, 1 << 20));
+        ok = n > 0;
+        if (ok) at += static_cast<std::size_t>(n);
+    }
+    d.writeSeconds = Since(t);
+    const auto s = std::chrono::steady_clock::now();
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    d.syncSeconds = Since(s);
+    d.ok = ok;
+    return d;
 }
 
 }  // namespace misure

@@ -762,6 +762,13 @@ FileError TextOutput::write(std::string_view bytes) {
     return {};
 }
 
+void TextOutput::startWriteBack() {
+    if (fd_ < 0 || written_ <= writtenBack_) return;
+    // Neither a change of the disk's contents nor a wait: the fault plan has no part in it.
+    ::sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+    writtenBack_ = written_;
+}
+
 FileError TextOutput::close() {
     if (fd_ < 0) return {};
     const int fd = fd_;

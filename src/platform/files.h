@@ -174,6 +174,10 @@ public:
     TextOutput& operator=(const TextOutput&) = delete;
     ~TextOutput();
     FileError write(std::string_view bytes);
+    // Asks the host to start putting the bytes written since the last call on the disk, and
+    // returns without waiting for it: a long output then finds most of itself on the disk when it
+    // is flushed. Only a hint: the flush that makes the file durable reports every failure.
+    void startWriteBack();
     FileError close();
     // The bytes the host has taken so far, a write that failed part of the way included.
     std::int64_t written() const { return written_; }
@@ -184,6 +188,7 @@ private:
     int fd_;
     FaultPlan* faults_;
     std::int64_t written_ = 0;
+    std::int64_t writtenBack_ = 0;  // the bytes startWriteBack has handed on
 };
 
 // A file the user chose in a file dialog, anywhere on the host, read once and whole: it is only

@@ -101,6 +101,104 @@ private:
     Rc4 own_;
 };
 
+// The thread that writes the buffers handed to it, in order, each whole; after a failed write it
+// drops the buffers that follow.
+class OutputFile::Spooler {
+public:
+    // Starts the thread; std::system_error when the system gives none.
+    explicit Spooler(platform::TextOutput& file)
+        : file_(file), written_(file.written()), thread_([this] { run(); }) {}
+    // Writes what it holds, then stops.
+    ~Spooler() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Spooler(const Spooler&) = delete;
+    Spooler& operator=(const Spooler&) = delete;
+
+    // Takes the bytes, leaving an empty buffer of the spooler's in their place, once fewer than
+    // queueLength buffers wait. The first failure of a write so far, if any: the bytes are then
+    // dropped.
+    platform::FileError give(std::string& bytes) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return queue_.size() < queueLength || failure_; });
+        if (failure_) {
+            bytes.clear();
+            return failure_;
+        }
+        queue_.push_back(std::move(bytes));
+        bytes.clear();
+        if (!spare_.empty()) {
+            bytes.swap(spare_.back());
+            spare_.pop_back();
+        }
+        lock.unlock();
+        wake_.notify_one();
+        return {};
+    }
+    // Waits until every buffer given has been written or dropped: the first failure, if any.
+    platform::FileError drain() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        return failure_;
+    }
+    // The bytes the file has taken so far.
+    std::int64_t written() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return written_;
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            std::string bytes = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            const bool failed = static_cast<bool>(failure_);
+            lock.unlock();
+            platform::FileError e;
+            if (!failed) {
+                e = file_.write(bytes);
+                // The host's write-back of what is written starts every few megabytes, here
+                // rather than all of it in the flush that closes the document.
+                sinceWriteBack_ += bytes.size();
+                if (!e && sinceWriteBack_ >= writeBackStep) {
+                    file_.startWriteBack();
+                    sinceWriteBack_ = 0;
+                }
+            }
+            bytes.clear();
+            lock.lock();
+            if (e) failure_ = std::move(e);
+            written_ = file_.written();
+            spare_.push_back(std::move(bytes));
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    static constexpr std::size_t writeBackStep = 8 * 1024 * 1024;
+
+    platform::TextOutput& file_;
+    std::size_t sinceWriteBack_ = 0;  // the spooler's own
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<std::string> queue_;   // in file order
+    std::vector<std::string> spare_;  // written buffers, their room kept for the next
+    bool busy_ = false;               // a buffer is being written
+    bool stopping_ = false;
+    platform::FileError failure_;  // the first failed write
+    std::int64_t written_;         // by the file, after the last write
+    std::thread thread_;           // last: it starts once the members above are made
+};
+
 OutputFile::OutputFile() = default;
 
 OutputFile::~OutputFile() {
@@ -137,19 +235,38 @@ void OutputFile::write(std::string_view bytes) {
         if (filling_->bytes.size() >= blockSize) seal();
         return;
     }
-    if (buffer_.size() + bytes.size() <= bufferSize) {
-        if (buffer_.capacity() < bufferSize) buffer_.reserve(bufferSize);
+    // Handing a buffer over costs a little: the spooler's buffers are a block long.
+    const std::size_t room = spooler_ ? blockSize : bufferSize;
+    if (buffer_.size() + bytes.size() <= room) {
+        if (buffer_.capacity() < room) buffer_.reserve(room);
         buffer_.append(bytes);
         return;
     }
-    flush();
-    if (error_) return;
     if (bytes.size() >= bufferSize) {
-        // A large piece (a font program, an image) goes out as it is, without a copy.
+        // A large piece (a font program, an image) goes out as it is, without a copy, after
+        // everything before it.
+        flush();
+        if (error_) return;
         if (platform::FileError e = file_->write(bytes)) error_ = e;
         return;
     }
+    handOver();
+    if (error_) return;
+    if (buffer_.capacity() < blockSize) buffer_.reserve(blockSize);
     buffer_.append(bytes);
+}
+
+void OutputFile::handOver() {
+    if (!spooler_) {
+        // A thread the system refuses leaves the writes to this one.
+        try {
+            spooler_ = std::make_unique<Spooler>(*file_);
+        } catch (const std::system_error&) {
+            flush();
+            return;
+        }
+    }
+    if (platform::FileError e = spooler_->give(buffer_)) error_ = e;
 }
 
 void OutputFile::writeEncrypted(std::string_view key, std::string_view bytes, std::string_view more) {
@@ -217,11 +334,22 @@ void OutputFile::writeBlocks(bool all) {
 }
 
 void OutputFile::flush() {
-    if (!file_ || buffer_.empty()) return;
+    if (!file_) return;
+    if (spooler_) {
+        if (!buffer_.empty() && !error_) handOver();
+        if (platform::FileError e = spooler_->drain(); e && !error_) error_ = e;
+        spooler_.reset();
+    }
+    if (buffer_.empty()) return;
     if (!error_) {
         if (platform::FileError e = file_->write(buffer_)) error_ = e;
     }
     buffer_.clear();
+}
+
+std::int64_t OutputFile::written() const {
+    if (!file_) return written_;
+    return spooler_ ? spooler_->written() : file_->written();
 }
 
 platform::FileError OutputFile::close() {

@@ -8,6 +8,17 @@
 // failure stays readable in error() until the file is closed. A file with a hole in the middle is
 // of no use to anyone, so there is no point in going on writing after the hole.
 //
+// A document of more than one buffer goes to the file through a thread of this file, the spooler:
+// each full buffer is handed to it and the writer goes on filling the next, so that building the
+// pages and the host's copy of the bytes into its cache run side by side (a long print spends
+// about as much time in the one as in the other). The spooler writes the buffers in order, one at
+// a time, and every few megabytes asks the host to start putting them on the disk, so that the
+// flush that makes the document durable finds most of it on its way there. A piece of a buffer's
+// size or more (a font program, an image) still goes out as it is, without a copy, from the
+// writer's thread, once the spooler has written every buffer before it. A failed write is seen
+// when a later buffer is handed over, or at the latest when the file is closed; the spooler drops
+// every buffer after it.
+//
 // A protected document hands its streams over as pieces to be encrypted. RC4 keeps the length, so
 // the offsets are known at once; the encryption itself, serial within a stream, is the slow part of
 // writing such a document, and streams are independent of each other. From the first such piece
@@ -54,13 +65,19 @@ public:
     // Offset of the next byte: the number of bytes written since open().
     std::int64_t offset() const { return offset_; }
     // The bytes the file actually holds from this output: after a failure fewer than offset();
-    // once closed, what the file kept.
-    std::int64_t written() const { return file_ ? file_->written() : written_; }
+    // once closed, what the file kept. While the spooler writes, what it has written so far.
+    std::int64_t written() const;
 
 private:
     struct Block;
     class Workers;
+    class Spooler;
 
+    // A full buffer goes to the spooler (started with the first), or to the file when no thread
+    // can be had.
+    void handOver();
+    // Everything given so far goes to the file: the buffer, and every buffer the spooler holds;
+    // the spooler stops. From here on the writer's thread may use the file.
     void flush();
     // The block being filled goes to the workers (when it has pieces to encrypt) and to the queue.
     void seal();
@@ -81,6 +98,8 @@ private:
 
     std::unique_ptr<platform::TextOutput> file_;
     std::string buffer_;
+    // From the first full buffer until the file is closed, or the output turns to blocks.
+    std::unique_ptr<Spooler> spooler_;
     // From the first encrypted piece until close.
     std::unique_ptr<Workers> workers_;
     std::unique_ptr<Block> filling_;

@@ -175,7 +175,10 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
         // The widths summed as whole numbers: 512 widths of 16 bits stay within the 24 bits a
         // single holds exactly, so the sum is the one the single precision loop below makes.
         std::int32_t whole = 0;
-        if (m_WordSpacing == 0) {
+        if (m_WordSpacing == 0 && r.FixedWidth >= 0) {
+            // A fixed-pitch font without word spacing: the sum is the one advance times the length.
+            whole = r.FixedWidth * static_cast<std::int32_t>(text.size());
+        } else if (m_WordSpacing == 0) {
             // Without word spacing the blanks add nothing (blanks times a zero of either sign is
             // that zero, whatever their count), so they are not counted. Four bytes a step into
             // sums of their own, and the last up to three one by one: texts are short, and a loop

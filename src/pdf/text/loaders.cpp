@@ -30,6 +30,7 @@ void Fill(FontRecord& r, std::string_view baseFont, std::int16_t height, std::in
     r.Height = height;
     r.Descent = descent;
     r.Widths = widths;
+    r.FixedWidth = FixedWidthOf(r.Widths);
 }
 
 }  // namespace

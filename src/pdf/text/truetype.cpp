@@ -509,6 +509,7 @@ std::string Marlpen::AddFont(const std::string& TTFFile, const std::string& Font
     r.BaseFont = m.baseName;
     if (bold || italic) r.BaseFont += std::string(",") + (bold ? "Bold" : "") + (italic ? "Italic" : "");
     r.Widths = m.widths;
+    r.FixedWidth = FixedWidthOf(r.Widths);
     r.Height = static_cast<std::int16_t>(height);
     r.Descent = m.descent;
     r.Name = name;

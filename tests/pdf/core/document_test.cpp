@@ -355,6 +355,87 @@ TEST_F(DocumentTest, AfterAFailedWriteFileSizeIsWhatTheFileTook) {
     EXPECT_EQ(pdf.FileSize(), 300);
 }
 
+// ---- A document of many buffers
+
+// 300 pages of 40 lines, and halfway an embedded file of random bytes larger than a buffer: over
+// a megabyte, which the output hands to its spooler thread a buffer at a time, the embedded
+// file going as it is between them. Whether the embedded file was taken.
+bool LongDocument(Marlpen& pdf, const std::string& name) {
+    bool attached = false;
+    EXPECT_EQ(pdf.BeginDoc(name), name);
+    pdf.SetScale(0, 1);  // points
+    for (int page = 1; page <= 300; ++page) {
+        pdf.BeginPage();
+        pdf.SetFont("CourierNew", 8);
+        for (int line = 1; line <= 40; ++line)
+            pdf.DrawText(40, 20 + 18 * static_cast<float>(line),
+                         "riga " + std::to_string(line) + " della pagina " + std::to_string(page));
+        pdf.EndPage();
+        if (page == 150) attached = pdf.AddAttach("c:\\allegato.bin");
+    }
+    pdf.EndDoc();
+    return attached;
+}
+
+// Every page and the embedded file reach the file in their order: the readers find each page's
+// lines where they were drawn and the embedded file byte for byte.
+TEST_F(DocumentTest, ALongDocumentReachesItsFileWholeAndInOrder) {
+    const std::string attached = RandomBytes(300000, 7);
+    a.scrivi("c:\\allegato.bin", attached);
+    Marlpen& pdf = writer();
+    EXPECT_TRUE(LongDocument(pdf, "c:\\lungo.pdf"));
+    ASSERT_TRUE(pdf.DocumentComplete()) << pdf.ErrDescription();
+    const std::string file = bytes("c:\\lungo.pdf");
+    EXPECT_GT(file.size(), 1'000'000u);
+    EXPECT_EQ(pdf.FileSize(), static_cast<std::int64_t>(file.size()));
+    const std::string path = hostPath("c:\\lungo.pdf");
+    ASSERT_TRUE(QpdfCheck(path));
+    EXPECT_EQ(PdfInfo(path)["Pages"], "300");
+    for (const int page : {1, 150, 151, 300}) {
+        SCOPED_TRACE(page);
+        const ProgramResult text = RunProgram(
+            {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-layout", path, "-"});
+        ASSERT_EQ(text.exitCode, 0);
+        for (const int line : {1, 40})
+            EXPECT_NE(
+                text.output.find("riga " + std::to_string(line) + " della pagina " + std::to_string(page)),
+                std::string::npos);
+    }
+    const ProgramResult shown = RunProgram({"qpdf", "--show-attachment=allegato.bin", path}, false);
+    ASSERT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(shown.output == attached) << "the embedded file, byte for byte";
+}
+
+// A long document whose file may grow no further (a full disk) before its first buffer is written,
+// among the buffers the spooler writes, and within the last few bytes: EndDoc fails with the
+// host's error, no file takes the name and nothing is left beside it, and FileSize is what the
+// file took.
+TEST_F(DocumentTest, ALongDocumentThatMeetsAFullDiskIsNotFinished) {
+    a.scrivi("c:\\allegato.bin", RandomBytes(300000, 7));
+    a.cartella("c:\\stampe");
+    std::int64_t whole = 0;
+    {
+        auto pdf = std::make_unique<Marlpen>(host);
+        EXPECT_TRUE(LongDocument(*pdf, "c:\\stampe\\intero.pdf"));
+        ASSERT_TRUE(pdf->DocumentComplete());
+        whole = pdf->FileSize();
+        a.files.remove("c:\\stampe\\intero.pdf");
+    }
+    for (const std::int64_t limit : {std::int64_t{30000}, whole / 2, whole - 10}) {
+        SCOPED_TRACE(limit);
+        auto pdf = std::make_unique<Marlpen>(host);
+        {
+            testing_support::LimiteDimensione disco(static_cast<rlim_t>(limit));
+            static_cast<void>(LongDocument(*pdf, "c:\\stampe\\x.pdf"));
+        }
+        EXPECT_FALSE(pdf->DocumentComplete());
+        EXPECT_EQ(pdf->ErrNumber(), 61);
+        EXPECT_EQ(pdf->ErrSource(), "Marlpen.EndDoc");
+        EXPECT_EQ(pdf->FileSize(), limit);
+        EXPECT_TRUE(a.files.list("c:\\stampe").empty()) << "no partial file";
+    }
+}
+
 // ---- The stream writer
 
 TEST_F(DocumentTest, StreamsOfFewerThanTwoBytesAreCompleteStreamObjects) {

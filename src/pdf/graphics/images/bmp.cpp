@@ -88,26 +88,6 @@ int DecodeRunLength(std::string_view data, std::int64_t at, bool nibbles, std::i
     return subscriptError;  // no end-of-bitmap code
 }
 
-// Blue, green, red pixels into red, green, blue ones, four at a time (three words read, their
-// bytes moved into place, three written); the pixels read before they are written, so that `row`
-// may stand at or before `in` in the same bytes. Returns the pixels done: a multiple of four.
-std::int64_t SwapFours(const unsigned char* in, unsigned char* row, std::int64_t width) {
-    std::int64_t x = 0;
-    for (; x + 4 <= width; x += 4, in += 12, row += 12) {
-        std::uint32_t w0, w1, w2;  // b0 g0 r0 b1, g1 r1 b2 g2, r2 b3 g3 r3 from the lowest byte up
-        std::memcpy(&w0, in, 4);
-        std::memcpy(&w1, in + 4, 4);
-        std::memcpy(&w2, in + 8, 4);
-        const std::uint32_t o0 = (w0 >> 16 & 0xFF) | (w0 & 0xFF00) | (w0 & 0xFF) << 16 | (w1 & 0xFF00) << 16;
-        const std::uint32_t o1 = (w1 & 0xFF) | (w0 >> 24) << 8 | (w2 & 0xFF) << 16 | (w1 & 0xFF000000);
-        const std::uint32_t o2 = (w1 >> 16 & 0xFF) | (w2 >> 24) << 8 | (w2 & 0xFF0000) | (w2 & 0xFF00) << 16;
-        std::memcpy(row, &o0, 4);
-        std::memcpy(row + 4, &o1, 4);
-        std::memcpy(row + 8, &o2, 4);
-    }
-    return x;
-}
-
 }  // namespace
 
 int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor* mask, Raster& out,
@@ -209,7 +189,7 @@ void BmpSampleRow(const BmpRows& rows, std::int64_t width, const unsigned char* 
         default: {  // blue, green, red and, for 32 bits, a byte not used
             const std::int64_t step = rows.bits / 8;
             std::int64_t x = 0;
-            if (rows.bits == 24) x = SwapFours(in, row, width);
+            if (rows.bits == 24) x = SwapBlueAndRed(in, row, width);
             for (; x < width; ++x) {
                 const unsigned char blue = in[step * x], green = in[step * x + 1], red = in[step * x + 2];
                 row[3 * x] = red;

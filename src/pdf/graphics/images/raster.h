@@ -5,6 +5,7 @@
 // the file does not bound it.
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -56,6 +57,40 @@ inline std::string MaskText(std::initializer_list<int> values) {
 struct MaskColor {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
+
+// Blue, green, red pixels into red, green, blue ones, eight at a time: three 64-bit words read,
+// the blue and red bytes of each pixel swapped by masks and shifts (two of the eight pixels lie
+// across two words), three written. The pixels are read before they are written, so that `out`
+// may stand at or before `in` in the same bytes. Returns the pixels done: `count` rounded down to
+// a multiple of eight.
+inline std::int64_t SwapBlueAndRed(const unsigned char* in, unsigned char* out, std::int64_t count) {
+    constexpr std::uint64_t byte = 0xFF;
+    // The first byte of each pixel that lies whole in a word: bytes 0 and 3 of the first word, 1
+    // and 4 of the second, 2 and 5 of the third; each trades places with the byte two above it.
+    constexpr std::uint64_t low0 = byte | byte << 24, low1 = byte << 8 | byte << 32,
+                            low2 = byte << 16 | byte << 40;
+    const auto swapWithin = [](std::uint64_t w, std::uint64_t low) {
+        return (w & ~(low | low << 16)) | (w & low) << 16 | (w >> 16 & low);
+    };
+    std::int64_t i = 0;
+    for (; i + 8 <= count; i += 8, in += 24, out += 24) {
+        std::uint64_t w0, w1, w2;
+        std::memcpy(&w0, in, 8);
+        std::memcpy(&w1, in + 8, 8);
+        std::memcpy(&w2, in + 16, 8);
+        std::uint64_t o0 = swapWithin(w0, low0), o1 = swapWithin(w1, low1), o2 = swapWithin(w2, low2);
+        // Pixel 2 is bytes 6 and 7 of the first word and byte 0 of the second; pixel 5 is byte 7
+        // of the second and bytes 0 and 1 of the third.
+        o0 = (o0 & ~(byte << 48)) | (w1 & byte) << 48;
+        o1 = (o1 & ~byte) | (w0 >> 48 & byte);
+        o1 = (o1 & ~(byte << 56)) | (w2 >> 8 & byte) << 56;
+        o2 = (o2 & ~(byte << 8)) | (w1 >> 56) << 8;
+        std::memcpy(out, &o0, 8);
+        std::memcpy(out + 8, &o1, 8);
+        std::memcpy(out + 16, &o2, 8);
+    }
+    return i;
+}
 
 // The decoders of the three formats. Each gives 0 with the raster filled, or the number of the
 // error that stops the load (53 no data, 9 data that ends early or runs past its image, 6 a

@@ -72,7 +72,13 @@ int DecodeTga(std::string_view data, Raster& out, std::string* owned) {
         to[2] = blue;
     };
     if (type == 2) {
-        for (std::int64_t i = 0; i < pixels; ++i, pos += bytesPerPixel) take(pos, i);
+        std::int64_t i = 0;
+        // Pixels of three bytes, as the samples hold them but for the order of blue and red.
+        if (bytesPerPixel == 3) {
+            i = SwapBlueAndRed(bytes + pos, samples, pixels);
+            pos += 3 * i;
+        }
+        for (; i < pixels; ++i, pos += bytesPerPixel) take(pos, i);
         if (inPlace) {
             owned->resize(static_cast<std::size_t>(3 * pixels));
             rgb = std::move(*owned);
