@@ -68,7 +68,7 @@ struct Archivio {
     std::filesystem::path host;  // under the data root
     int lunghezza;
     int scritti;
-    void (*apri)(Modulo&);
+    bool (*apri)(Modulo&);  // false: the window opens nothing (no CU has the file)
     std::vector<long long> (*records)(std::size_t size);
     bool (*leggi)(Modulo&, long long, Campi&);
     void (*scrivi)(Modulo&, long long, const Campi&);
@@ -108,17 +108,25 @@ bool LeggiDipendente(Modulo& m) {
 }
 
 const Archivio archivi[] = {
-    {"c/vrel/vr770/2020/DATI/DCU1.020", lunghezzaDipendente, scrittiDipendente, apriDipendenti,
+    {"c/vrel/vr770/2020/DATI/DCU1.020", lunghezzaDipendente, scrittiDipendente,
+     [](Modulo& m) {
+         apriDipendenti(m);
+         return true;
+     },
      Tutti<lunghezzaDipendente>, LeggiPagina<LeggiDipendente, true>,
      [](Modulo& m, long long k, const Campi&) { Check(scriviDipendente(m, k)); }},
-    {"c/vrel/vr770/2020/DATI/ACU1.020", lunghezzaAutonomo, scrittiAutonomo, apriAutonomi,
+    {"c/vrel/vr770/2020/DATI/ACU1.020", lunghezzaAutonomo, scrittiAutonomo,
+     [](Modulo& m) {
+         apriAutonomi(m);
+         return true;
+     },
      Tutti<lunghezzaAutonomo>, LeggiPagina<scomponiACU, false>,
      [](Modulo& m, long long k, const Campi&) {
          m.recAnagrafica = k;
          Check(componiACU(m));
      }},
     {"c/vrel/vr770/2020/DATI/FCU1.020", lunghezzaFrontespizio, lunghezzaFrontespizio,
-     [](Modulo& m) { Check(apriFrontespizio(m, "1")); },
+     [](Modulo& m) { return apriFrontespizio(m, "1"); },
      [](std::size_t) { return std::vector<long long>{recordFrontespizio}; },
      [](Modulo& m, long long k, Campi& campi) {
          const bool letto = leggiFrontespizio(m, static_cast<int>(k));
@@ -127,8 +135,8 @@ const Archivio archivi[] = {
      },
      [](Modulo& m, long long, const Campi& campi) { Check(memorizzaFrontespizio(m, campi)); }},
     // The Modello 770 frontispiece: records 1 and 3 of a frontispiece file, read and saved together.
-    {"c/vrel/vr770/2020/DATI/FCU2.020", lunghezzaFrontespizio, lunghezzaFrontespizio, [](Modulo&) {},
-     [](std::size_t) { return std::vector<long long>{recordFrontespizio}; },
+    {"c/vrel/vr770/2020/DATI/FCU2.020", lunghezzaFrontespizio, lunghezzaFrontespizio,
+     [](Modulo&) { return true; }, [](std::size_t) { return std::vector<long long>{recordFrontespizio}; },
      [](Modulo& m, long long, Campi& campi) {
          return scomponiFrontespizio770(m, m.cartellaDati() + "\\FCU2.020", campi);
      },
@@ -138,6 +146,7 @@ const Archivio archivi[] = {
      [](Modulo& m) {
          impostaCanale(m, canaleDitta, fileDitta(m, tabProcedurePrelievo[0], 1), lunghezzaDitta);
          Check(apriArchivio(m));
+         return true;
      },
      [](std::size_t) {
          return std::vector<long long>{1, 7, 10};
@@ -199,7 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         desktop.texts.clear();
         m.nomefile = m.cartellaDati();
-        a.apri(m);
+        if (!a.apri(m)) {
+            // An empty frontispiece file is no CU's frontispiece: the pages say so in one box,
+            // and neither open nor change it.
+            Check(bytes.empty() && desktop.texts.size() == 1 && Contenuto(file).empty());
+            continue;
+        }
 
         std::size_t scritto = bytes.size();
         std::string riscritto(bytes.size(), '\0');  // 1 where a save wrote
