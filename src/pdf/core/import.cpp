@@ -187,7 +187,19 @@ bool Marlpen::GetInfoPage(const std::string& Filename, int PageNumber, float& Wi
 
 void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float DestX, float DestY, float xDim,
                          float YDim) {
-    GetInfo(Filename);
+    // A page this document holds already (a print draws its model on every page) is drawn from its
+    // form: the file is not needed again, so it is not looked at again. The first import of a page
+    // goes through GetInfo, which looks at the file as it is now.
+    m_ImportFileIndex = 0;
+    for (const ImportName& known : m_ImportNames)
+        if (known.name == Filename) {
+            const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(known.index)];
+            if (PageNumber >= 1 && PageNumber <= f.PageCount &&
+                f.Pages[static_cast<std::size_t>(PageNumber)].Imported)
+                m_ImportFileIndex = known.index;
+            break;
+        }
+    if (m_ImportFileIndex == 0) GetInfo(Filename);
     if (m_ImportFileIndex == 0) return;
     const int fileIndex = m_ImportFileIndex;
     pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(fileIndex)];

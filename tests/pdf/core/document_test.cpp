@@ -419,7 +419,7 @@ TEST_F(DocumentTest, ALongDocumentThatMeetsAFullDiskIsNotFinished) {
         EXPECT_TRUE(LongDocument(*pdf, "c:\\stampe\\intero.pdf"));
         ASSERT_TRUE(pdf->DocumentComplete());
         whole = pdf->FileSize();
-        a.files.remove("c:\\stampe\\intero.pdf");
+        ASSERT_FALSE(a.files.remove("c:\\stampe\\intero.pdf"));
     }
     for (const std::int64_t limit : {std::int64_t{30000}, whole / 2, whole - 10}) {
         SCOPED_TRACE(limit);

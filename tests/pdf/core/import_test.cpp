@@ -426,6 +426,26 @@ TEST_F(ImportTest, OneFormForAHundredPages) {
     EXPECT_TRUE(RastersAlike(Render(hostPath(modelPath), 1, 100), Render(hostPath(outPath), 100, 100)));
 }
 
+// A page the document holds already is drawn from its form: a model file gone after its first
+// import (the suite replacing its models while a long print runs) still gives every later page
+// the model as the first one had it, and no error.
+TEST_F(ImportTest, APageImportedOnceNeedsItsFileNoMore) {
+    model(Model().classic(modelTrailer));
+    Marlpen& pdf = writer();
+    pdf.BeginDoc(outPath);
+    pdf.SetPaperSize(255, 200, 100);
+    pdf.BeginPage();
+    pdf.ImportPage(modelPath, 1);
+    const Raster source = Render(hostPath(modelPath), 1, 100);
+    ASSERT_FALSE(a.files.remove(modelPath));
+    pdf.BeginPage();
+    pdf.ImportPage(modelPath, 1);
+    pdf.EndDoc();
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_TRUE(QpdfCheck(hostPath(outPath)));
+    EXPECT_TRUE(RastersAlike(source, Render(hostPath(outPath), 2, 100)));
+}
+
 TEST_F(ImportTest, TwoPagesSharingResourcesShareTheirCopies) {
     PdfBuilder b = Model();
     b.add("<< /Type /Pages /Kids [3 0 R 10 0 R] /Count 2 /MediaBox [0 0 200 100] >>", 2);
