@@ -525,7 +525,10 @@ void BM_AgainstPillow(benchmark::State& state) {
     std::filesystem::path host;
     {
         World world(radice.path());
-        world.files.map(name, host);
+        if (world.files.map(name, host)) {
+            state.SkipWithError("the picture's file cannot be mapped");
+            return;
+        }
     }
     const std::string bytes = Picture(kind, w, h);
     std::ofstream(host, std::ios::binary) << bytes;

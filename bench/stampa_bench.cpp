@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -165,7 +166,8 @@ Durevole PrintDurable(int certificates) {
     }
     r.boxes = w.utente.boxes;
     std::filesystem::path out;
-    w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out);
+    if (w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out))
+        std::abort();  // the print was just made there
     r.bytes = static_cast<long long>(std::filesystem::file_size(out));
     r.durable = misure::DurableWrite(out, w.root / "durable.pdf");
     return r;
