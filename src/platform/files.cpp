@@ -586,16 +586,15 @@ FileError RandomFile::writeDurable(std::int64_t offset, std::string_view bytes) 
     return writeDurable(std::span<const Write>(&w, 1));
 }
 
-FileError RandomFile::writeDurable(std::span<const Write> writes) {
+FileError RandomFile::earlierBytes(std::span<const Write> writes, struct stat& st,
+                                   std::vector<std::string>& earlier) {
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     if (readOnly()) return refuseWrite();
     for (const Write& w : writes)
         if (w.offset < 0) return failure(err::deviceIo, "negative file position");
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat");
+    if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat", file_);
     const std::int64_t before = st.st_size;
-    // What each write will cover of the file as it is: the bytes to put back after a failure.
-    std::vector<std::string> earlier(writes.size());
+    earlier.assign(writes.size(), {});
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const Write& w = writes[i];
         if (w.offset < before) {
@@ -604,6 +603,15 @@ FileError RandomFile::writeDurable(std::span<const Write> writes) {
             if (FileError e = readAt(w.offset, static_cast<std::size_t>(n), earlier[i])) return e;
         }
     }
+    return {};
+}
+
+FileError RandomFile::writeDurable(std::span<const Write> writes) {
+    // What each write will cover of the file as it is: the bytes to put back after a failure.
+    struct stat st;
+    std::vector<std::string> earlier;
+    if (FileError e = earlierBytes(writes, st, earlier)) return e;
+    const std::int64_t before = st.st_size;
     FileError e;
     for (const Write& w : writes)
         if ((e = writeAt(w.offset, w.bytes))) break;
@@ -638,24 +646,12 @@ FileError RandomFile::undo(std::span<const Write> writes, const std::vector<std:
 }
 
 FileError RandomFile::writeGroup(std::span<const Write> writes) {
-    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
-    if (readOnly()) return refuseWrite();
-    for (const Write& w : writes)
-        if (w.offset < 0) return failure(err::deviceIo, "negative file position");
-    if (writes.empty()) return {};
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat", file_);
-    const std::int64_t before = st.st_size;
     // What each write will cover of the file as it is: the journal's content.
-    std::vector<std::string> earlier(writes.size());
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const Write& w = writes[i];
-        if (w.offset < before) {
-            const auto n =
-                std::min<std::int64_t>(static_cast<std::int64_t>(w.bytes.size()), before - w.offset);
-            if (FileError e = readAt(w.offset, static_cast<std::size_t>(n), earlier[i])) return e;
-        }
-    }
+    struct stat st;
+    std::vector<std::string> earlier;
+    if (FileError e = earlierBytes(writes, st, earlier)) return e;
+    if (writes.empty()) return {};
+    const std::int64_t before = st.st_size;
     std::string journal(journalMark);
     putNumber(journal, static_cast<std::uint64_t>(st.st_dev));
     putNumber(journal, static_cast<std::uint64_t>(st.st_ino));

@@ -9,6 +9,8 @@
 // A path that would leave the data root is refused. Failures carry the error numbers the record
 // layer shows to the user.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -149,6 +151,10 @@ private:
     RandomFile(int fd, FaultPlan* faults, std::filesystem::path file, Cause readOnlyCause = Cause::unknown)
         : fd_(fd), faults_(faults), file_(std::move(file)), readOnlyCause_(readOnlyCause) {}
     FileError refuseWrite() const;
+    // Before writes in place: refuses them on a file not open for writing or at a negative
+    // position, else gives the file's status and, in `earlier`, what each write will cover of the
+    // file as it is (the bytes that put it back).
+    FileError earlierBytes(std::span<const Write> writes, struct stat& st, std::vector<std::string>& earlier);
     // Puts every written place back as `earlier` holds it and cuts the file back to `before`, then
     // flushes it.
     FileError undo(std::span<const Write> writes, const std::vector<std::string>& earlier,
