@@ -69,10 +69,9 @@ void anagrafica2::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaDipendenti(m_));
     apriDipendenti(m_);
-    m_.numrec = m_.recAnagrafica;
     recordPagina_ = m_.recAnagrafica;
     m_.recAnagrafica = 0;
-    record->setText(std::to_string(m_.numrec));
+    record->setText(std::to_string(recordPagina_));
     // Fields 17 to 21 exactly as stored; a record that cannot be read shows empty boxes.
     mostra(recordPagina_);
     segnaLettura(recordPagina_, rileggiDipendente());
@@ -81,8 +80,7 @@ void anagrafica2::onLoad() {
 }
 
 bool anagrafica2::rileggiDipendente() {
-    m_.numrec = recordPagina_;
-    return leggiDipendente(m_, campiDipendenteFinoA(ultimoCampo2Letto));
+    return leggiDipendente(m_, recordPagina_, campiDipendenteFinoA(ultimoCampo2Letto));
 }
 
 // The save: the record read again, fields 17 to 21 from the boxes (upper case, trimmed, cut and

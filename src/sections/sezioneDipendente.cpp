@@ -153,10 +153,9 @@ void sezioneDipendente::onLoad() {
 }
 
 void sezioneDipendente::mostraRecord(long long numero) {
-    m_.numrec = numero;
     if (d_.naviga == Navigazione::recordAnagrafica) m_.recAnagrafica = numero;
     mostra(numero);
-    const bool letto = segnaLettura(numero, leggiDipendente(m_, d_.campi));
+    const bool letto = segnaLettura(numero, leggiDipendente(m_, numero, d_.campi));
     const std::string& letti = m_.bufrec[canaleDipendenti];
     inUso_ = letto && !letti.empty() && letti[0] == '$';
     for (const BoxSezione& b : d_.boxes)
