@@ -58,9 +58,8 @@ bool leggiDipendente(Modulo& m, long long numero, std::span<const Campo> campi) 
         return true;
     }
     campiDaDipendente("", m.campo, m.campo2, campi);
-    m.desktop.msgBox(
-        "Impossibile leggere il record " + std::to_string(numero) + " dell'archivio dipendenti",
-        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    m.desktop.msgBox("Impossibile leggere il record " + std::to_string(numero) + " dell'archivio dipendenti",
+                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     return false;
 }
 
