@@ -147,9 +147,8 @@ bool paginaFiscale::importo(int indice) const {
 // 176) and shows the page's fields as stored, trailing blanks included. A record that cannot be
 // read shows blank fields, never those of the record read before.
 void paginaFiscale::mostraRecord(long long numero) {
-    m_.numrec = numero;
     mostra(numero);
-    segnaLettura(numero, leggiDipendente(m_));
+    segnaLettura(numero, leggiDipendente(m_, numero));
     m_.recFiscale = numero;
     rifiutoMostrato_ = false;
     dopoLettura();
@@ -203,7 +202,7 @@ bool paginaFiscale::controlli() {
 bool paginaFiscale::scrivi() {
     for (const BoxFiscale& b : d_.boxes)
         m_.campo[static_cast<std::size_t>(b.campo)] = pad(trim(Tx(b.indice).text()), larghezzaCampo(b.campo));
-    return scriviDipendente(m_, recordMostrato());  // numrec is the number saved
+    return scriviDipendente(m_, recordMostrato());
 }
 
 // Enter in the record box: the record it names, read and shown as by the navigation buttons (edits

@@ -137,11 +137,10 @@ void anagrafica1::onLoad() {
 // Shows record numero: its fields into the boxes as stored, then each box limited to its field's
 // width. A record that cannot be read shows empty boxes.
 void anagrafica1::mostraRecord(long long numero) {
-    m_.numrec = numero;
     m_.recAnagrafica = numero;
     record->setText(std::to_string(numero));
     mostra(numero);
-    segnaLettura(numero, leggiDipendente(m_));
+    segnaLettura(numero, leggiDipendente(m_, numero));
     for (const Box& b : boxes) Tx(b.indice).setText(m_.campo[static_cast<std::size_t>(b.campo)]);
     for (const Box& b : boxes) Tx(b.indice).setMaxLength(campoDipendente(b.campo).larghezza);
 }

@@ -1,5 +1,7 @@
 #include "payees/anagrafica2.h"
 
+#include <utility>
+
 #include "payees/sceltaStatoEstero.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
@@ -69,35 +71,31 @@ void anagrafica2::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaDipendenti(m_));
     apriDipendenti(m_);
-    m_.numrec = m_.recAnagrafica;
-    recordPagina_ = m_.recAnagrafica;
-    m_.recAnagrafica = 0;
-    record->setText(std::to_string(m_.numrec));
+    mostra(std::exchange(m_.recAnagrafica, 0));
+    record->setText(std::to_string(recordMostrato()));
     // Fields 17 to 21 exactly as stored; a record that cannot be read shows empty boxes.
-    mostra(recordPagina_);
-    segnaLettura(recordPagina_, rileggiDipendente());
+    segnaLettura(recordMostrato(), rileggiDipendente());
     for (int i = primoBox; i <= ultimoBox; ++i) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
     setCaption("Anagrafica dipendente pagina 2  Ditta " + m_.denominazione);
 }
 
 bool anagrafica2::rileggiDipendente() {
-    m_.numrec = recordPagina_;
-    return leggiDipendente(m_, campiDipendenteFinoA(ultimoCampo2Letto));
+    return leggiDipendente(m_, recordMostrato(), campiDipendenteFinoA(ultimoCampo2Letto));
 }
 
 // The save: the record read again, fields 17 to 21 from the boxes (upper case, trimmed, cut and
 // padded to their widths), written up to campo2 104. A record that cannot be read again is not
 // written: what the page would write for the other fields would not be that record's.
 bool anagrafica2::scrivi() {
-    if (!segnaLettura(recordPagina_, rileggiDipendente())) {
-        avvisaNonLetto(recordPagina_);
+    if (!segnaLettura(recordMostrato(), rileggiDipendente())) {
+        avvisaNonLetto(recordMostrato());
         return false;
     }
     for (int numero : residenzaEstera) {
         const Campo& c = campoDipendente(numero);
         m_.campo[static_cast<std::size_t>(numero)] = pad(trim(maiuscolo(Tx(numero).text())), c.larghezza);
     }
-    return scriviDipendente(m_, recordPagina_, scrittiResidenzaEstera);
+    return scriviDipendente(m_, recordMostrato(), scrittiResidenzaEstera);
 }
 
 void anagrafica2::avvisaSenzaRecord(const std::string&) {
@@ -107,7 +105,7 @@ void anagrafica2::avvisaSenzaRecord(const std::string&) {
 // Opened on no record (recAnagrafica 0: not from the first page): record 0, which the file cannot
 // place, was not read.
 void anagrafica2::avvisaNessunRecord() {
-    avvisaNonLetto(recordPagina_);
+    avvisaNonLetto(recordMostrato());
 }
 
 // The country chooser: a pick puts the code into Tx(21) and the name, cut to the 24 characters

@@ -31,10 +31,10 @@ private:
     void avvisaSenzaRecord(const std::string& conseguenza) override;
     void avvisaNessunRecord() override;
 
+    // Reads the record shown again, as far as the fields the page writes back.
     bool rileggiDipendente();
 
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* record;
     ui::StatusBar* StatusBar1;
-    long long recordPagina_ = 0;  // the record this page shows and saves
 };

@@ -147,11 +147,10 @@ void anagrafica3::onLoad() {
 // Shows record numero: its fields, as unpacked, into the boxes of the same numbers. A record that
 // cannot be read shows empty boxes.
 void anagrafica3::mostraRecord(long long numero) {
-    m_.numrec = numero;
     m_.recAnagrafica = numero;
     record->setText(" " + std::to_string(numero));
     mostra(numero);
-    segnaLettura(numero, scomponiACU(m_));
+    segnaLettura(numero, scomponiACU(m_, numero));
     for (int i : datiAnagraficiAutonomo) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
 }
 
@@ -160,8 +159,7 @@ void anagrafica3::mostraRecord(long long numero) {
 bool anagrafica3::scrivi() {
     for (int i : datiAnagraficiAutonomo)
         m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoAutonomo(i).larghezza);
-    m_.recAnagrafica = recordMostrato();
-    return componiACU(m_);
+    return componiACU(m_, recordMostrato());
 }
 
 void anagrafica3::avvisaSenzaRecord(const std::string&) {
@@ -175,8 +173,7 @@ void anagrafica3::Command1_Click() {
         return;
     }
     if (confermaCancella(m_) == ui::mb::No) return;
-    m_.recAnagrafica = recordMostrato();
-    if (!cancellaACU(m_)) return;
+    if (!cancellaACU(m_, recordMostrato())) return;
     mostraRecord(recordMostrato());
 }
 

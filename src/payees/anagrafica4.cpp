@@ -76,10 +76,10 @@ void anagrafica4::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaAutonomi(m_));
     apriAutonomi(m_);
-    m_.numrec = m_.recAnagrafica;
-    record->setText(std::to_string(m_.numrec));
-    mostra(m_.recAnagrafica);
-    segnaLettura(m_.recAnagrafica, scomponiACU(m_));
+    const long long numero = m_.recAnagrafica;
+    record->setText(std::to_string(numero));
+    mostra(numero);
+    segnaLettura(numero, scomponiACU(m_, numero));
     for (int i : residenzaEsteraAutonomo) Tx(i).setText(m_.campo[static_cast<std::size_t>(i)]);
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 2 Certificazione " + m_.denominazione);
 }
@@ -100,8 +100,7 @@ bool anagrafica4::scrivi() {
     for (int i : residenzaEsteraAutonomo)
         m_.campo[static_cast<std::size_t>(i)] =
             pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
-    m_.recAnagrafica = recordMostrato();
-    return componiACU(m_);
+    return componiACU(m_, recordMostrato());
 }
 
 void anagrafica4::avvisaSenzaRecord(const std::string&) {

@@ -38,8 +38,9 @@ long long capacitaAutonomi(Modulo& m) {
     return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
 }
 
-bool scomponiACU(Modulo& m) {
+bool scomponiACU(Modulo& m, long long numero) {
     m.canale = canaleAutonomi;
+    m.numrec = numero;
     // A file that is not open (its open has said why) is not read: the record layer would only add
     // its box of a read on no file.
     if (m.file[canaleAutonomi] && leggiRecord(m)) {
@@ -48,21 +49,21 @@ bool scomponiACU(Modulo& m) {
     }
     campiDaAutonomo("", m.campo);
     m.desktop.msgBox(
-        "Impossibile leggere il record " + std::to_string(m.numrec) + " dell'archivio lavoratori autonomi",
+        "Impossibile leggere il record " + std::to_string(numero) + " dell'archivio lavoratori autonomi",
         ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     return false;
 }
 
-bool componiACU(Modulo& m) {
+bool componiACU(Modulo& m, long long numero) {
     m.canale = canaleAutonomi;
     m.bufscr[canaleAutonomi] = autonomoDaCampi(m.campo);
-    m.numrec = m.recAnagrafica;
+    m.numrec = numero;
     return scriviRecord(m);
 }
 
-bool cancellaACU(Modulo& m) {
+bool cancellaACU(Modulo& m, long long numero) {
     m.canale = canaleAutonomi;
-    m.numrec = m.recAnagrafica;
+    m.numrec = numero;
     m.bufscr[canaleAutonomi] = autonomoCancellato();
     return scriviRecord(m);
 }

@@ -24,21 +24,21 @@ void apriAutonomi(Modulo& m);
 // again), between 0 and 9,999. A table that cannot be read, is missing or holds no number gives 0.
 long long capacitaAutonomi(Modulo& m);
 
-// scomponiACU: reads record `numrec` on channel 1 and takes it apart into campo 1 to 55
+// scomponiACU: reads record `numero` on channel 1 and takes it apart into campo 1 to 55
 // (campiDaAutonomo). When the record cannot be read (the record layer has shown its box) the 55
 // fields become blanks rather than what the channel read before, the box "Impossibile leggere il
 // record N dell'archivio lavoratori autonomi" says so, and the result is false. A record past the
 // end of the file is read (as a record not in use), not a failure.
-[[nodiscard]] bool scomponiACU(Modulo& m);
+[[nodiscard]] bool scomponiACU(Modulo& m, long long numero);
 
-// componiACU: writes campo 1 to 55 (autonomoDaCampi, 584 characters) as record `recAnagrafica` on
+// componiACU: writes campo 1 to 55 (autonomoDaCampi, 584 characters) as record `numero` on
 // channel 1; positions 585 to 800 keep what the file holds. Returns whether it was written (the
 // record layer has told a failure in its box).
-[[nodiscard]] bool componiACU(Modulo& m);
+[[nodiscard]] bool componiACU(Modulo& m, long long numero);
 
-// Deletes record `recAnagrafica`: 800 blanks over the whole record, on channel 1. Returns whether
+// Deletes record `numero`: 800 blanks over the whole record, on channel 1. Returns whether
 // the blanks were written.
-[[nodiscard]] bool cancellaACU(Modulo& m);
+[[nodiscard]] bool cancellaACU(Modulo& m, long long numero);
 
 // Says that the current CU has no self-employed records (its capacity is 0), so that no page
 // moves to a record number the archive table does not allow.

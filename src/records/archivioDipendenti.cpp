@@ -48,8 +48,9 @@ void avvisaSenzaDipendenti(Modulo& m) {
                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
 }
 
-bool leggiDipendente(Modulo& m, std::span<const Campo> campi) {
+bool leggiDipendente(Modulo& m, long long numero, std::span<const Campo> campi) {
     m.canale = canaleDipendenti;
+    m.numrec = numero;
     // A file that is not open (its open has said why) is not read: the record layer would only
     // add its box of a read on no file.
     if (m.file[canaleDipendenti] && leggiRecord(m)) {
@@ -57,9 +58,8 @@ bool leggiDipendente(Modulo& m, std::span<const Campo> campi) {
         return true;
     }
     campiDaDipendente("", m.campo, m.campo2, campi);
-    m.desktop.msgBox(
-        "Impossibile leggere il record " + std::to_string(m.numrec) + " dell'archivio dipendenti",
-        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    m.desktop.msgBox("Impossibile leggere il record " + std::to_string(numero) + " dell'archivio dipendenti",
+                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     return false;
 }
 

@@ -35,12 +35,13 @@ long long capacitaDipendenti(Modulo& m);
 // saves or deletes one.
 void avvisaSenzaDipendenti(Modulo& m);
 
-// Reads record `numrec` on channel 1 and takes the fields of `campi` apart into campo and campo2
+// Reads record `numero` on channel 1 and takes the fields of `campi` apart into campo and campo2
 // (campiDaDipendente, with its rule on field 176). When the record cannot be read (the record layer
 // has shown its box) the fields of `campi` become blanks rather than what the channel read before,
 // the box "Impossibile leggere il record N dell'archivio dipendenti" says so, and the result is
 // false. A record past the end of the file is read (as blanks), not a failure.
-[[nodiscard]] bool leggiDipendente(Modulo& m, std::span<const Campo> campi = campiDipendente);
+[[nodiscard]] bool leggiDipendente(Modulo& m, long long numero,
+                                   std::span<const Campo> campi = campiDipendente);
 
 // Writes campo and campo2 (dipendenteDaCampi, `lunghezza` characters) as record `numero` on
 // channel 1; the rest of the record keeps what the file holds. Returns whether it was written (the

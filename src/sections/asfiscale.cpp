@@ -200,7 +200,7 @@ asfiscale::asfiscale(Modulo& m, int pagina)
 }
 
 void asfiscale::dopoMovimento() {
-    if (record) record->setText(std::to_string(m_.numrec));
+    if (record && recordMostrato() > 0) record->setText(std::to_string(recordMostrato()));
 }
 
 // Enter and Up move among the boxes; Esc is the frame's.

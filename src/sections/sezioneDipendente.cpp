@@ -1,7 +1,6 @@
 #include "sections/sezioneDipendente.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "recordfiles/avvio.h"
 #include "recordfiles/controlli.h"
@@ -10,6 +9,7 @@
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -90,6 +90,9 @@ void sezioneDipendente::dichiaraDipendente(ui::Geometry etichetta, ui::Geometry 
         // Entering the box selects the number it shows (the window may open with the focus there),
         // so that a number typed replaces it.
         reco->GotFocus = [this] { entraNelBox(*reco); };
+        reco->KeyDown = [this](int& k, int) { reco_KeyDown(k); };
+        // A number typed and not confirmed with Enter is not taken: the box shows the record shown.
+        reco->LostFocus = [this] { sezioneDipendente::dopoMovimento(); };
     }
     lista = &comboBox("lista");
     lista->setGeometry(posto);
@@ -153,10 +156,9 @@ void sezioneDipendente::onLoad() {
 }
 
 void sezioneDipendente::mostraRecord(long long numero) {
-    m_.numrec = numero;
     if (d_.naviga == Navigazione::recordAnagrafica) m_.recAnagrafica = numero;
     mostra(numero);
-    const bool letto = segnaLettura(numero, leggiDipendente(m_, d_.campi));
+    const bool letto = segnaLettura(numero, leggiDipendente(m_, numero, d_.campi));
     const std::string& letti = m_.bufrec[canaleDipendenti];
     inUso_ = letto && !letti.empty() && letti[0] == '$';
     for (const BoxSezione& b : d_.boxes)
@@ -177,30 +179,22 @@ void sezioneDipendente::avvisaSenzaRecord(const std::string& conseguenza) {
 }
 
 void sezioneDipendente::dopoMovimento() {
-    if (reco) reco->setText(std::to_string(m_.numrec));
+    if (reco && recordMostrato() > 0) reco->setText(std::to_string(recordMostrato()));
 }
 
-// The previous or the next record, not below 1 nor above the capacity. A number typed into reco
-// that is not the record shown is where the move starts from, as long as it names a record of the
-// CU (a whole number from 1 to the capacity); one that names none is refused with a box and reco
-// shows the record shown again. Blanks around the number do not count.
+// The previous or the next record from the one shown, as the frame moves: a number typed into reco
+// and not confirmed with Enter is dropped, and reco shows the record the move reached.
 void sezioneDipendente::passo(int verso) {
-    if (*capacitaArchivio() < 1) {
-        avvisaSenzaDipendenti(m_, nessunoDaMostrare);
-        return;
-    }
-    const long long mostrato = recordMostrato();
-    long long da = mostrato;
-    if (reco && trim(reco->text()) != std::to_string(mostrato)) {
-        const std::optional<long long> digitato =
-            numeroDelRecord(reco->text(), "resta mostrato il record " + std::to_string(mostrato));
-        if (!digitato) {
-            dopoMovimento();
-            return;
-        }
-        da = *digitato;
-    }
-    vaiAlRecord(da + verso);
+    muovi(verso);
+    dopoMovimento();
+}
+
+// Enter in reco: the record the number names (blanks around it do not count) is read and shown;
+// one that names no record of the CU is refused with a box, and reco shows the record shown again.
+void sezioneDipendente::reco_KeyDown(int& keyCode) {
+    if (keyCode != ui::key::Return) return;
+    keyCode = 0;
+    vaiAlNumero(reco->text(), "resta mostrato il record " + std::to_string(recordMostrato()));
     dopoMovimento();
 }
 

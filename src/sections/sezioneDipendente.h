@@ -15,9 +15,10 @@
 // employee record (capacity below 1) is said so, and no record is read, record 0 least of all.
 // Esc closes every open file and the window wherever the focus is.
 //
-// Windows that navigate move from the record shown, or from the number typed in `reco` (at most
-// the four digits of a capacity), never below record 1 nor above the capacity; a typed number that
-// names no record of the CU is refused with a box. A move never saves. The windows without
+// Windows that navigate move from the record shown, never below record 1 nor above the capacity,
+// or, with Enter, to the number typed in `reco` (at most the four digits of a capacity); a typed
+// number that names no record of the CU is refused with a box, and one not confirmed with Enter
+// is dropped. A move never saves. The windows without
 // navigation (datiprevco, familiari) have buttons that do nothing and stay on record 1.
 
 #include <span>
@@ -90,7 +91,7 @@ protected:
     void dichiaraEsci(ui::Geometry posto);
     void dichiaraBarraStato();
 
-    // After a window moved: reco shows numrec.
+    // After a window moved: reco shows the record shown.
     virtual void dopoMovimento();
 
     // The frame's steps for the windows that save: a record not in use is not saved (a box says
@@ -114,9 +115,9 @@ private:
     // Reads record numero and fills the boxes, and the employee's name in `lista`.
     void mostraRecord(long long numero) override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
-    // recop, recos: from the number typed in reco when it names another record, else from the
-    // record shown.
+    // recop, recos: from the record shown.
     void passo(int verso);
+    void reco_KeyDown(int& keyCode);
     void svuota();
 
     std::size_t boxDichiarati_ = 0;  // of the box map

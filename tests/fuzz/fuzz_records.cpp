@@ -94,17 +94,16 @@ std::span<const Campo> TabellaDitta(long long k) {
 }
 
 // A payee page's read of record k: the fields it leaves in campo (and campo2).
-template <bool (*leggi)(Modulo&), bool conCampo2>
+template <bool (*leggi)(Modulo&, long long), bool conCampo2>
 bool LeggiPagina(Modulo& m, long long k, Campi& campi) {
-    m.numrec = k;
-    const bool letto = leggi(m);
+    const bool letto = leggi(m, k);
     campi = m.campo;
     if (conCampo2) campi.insert(campi.end(), m.campo2.begin(), m.campo2.end());
     return letto;
 }
 
-bool LeggiDipendente(Modulo& m) {
-    return leggiDipendente(m);
+bool LeggiDipendente(Modulo& m, long long numero) {
+    return leggiDipendente(m, numero);
 }
 
 const Archivio archivi[] = {
@@ -121,10 +120,7 @@ const Archivio archivi[] = {
          return true;
      },
      Tutti<lunghezzaAutonomo>, LeggiPagina<scomponiACU, false>,
-     [](Modulo& m, long long k, const Campi&) {
-         m.recAnagrafica = k;
-         Check(componiACU(m));
-     }},
+     [](Modulo& m, long long k, const Campi&) { Check(componiACU(m, k)); }},
     {"c/vrel/vr770/2020/DATI/FCU1.020", lunghezzaFrontespizio, lunghezzaFrontespizio,
      [](Modulo& m) { return apriFrontespizio(m, "1"); },
      [](std::size_t) { return std::vector<long long>{recordFrontespizio}; },

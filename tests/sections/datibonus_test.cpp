@@ -49,6 +49,7 @@ struct DatibonusTest : SezioneTest {
     ui::Driver& apri() { return SezioneTest::apri("datibonus"); }
     void vaiA(ui::Driver& d, int n) {
         sostituisci(d, d.box("reco"), std::to_string(n - 1));
+        d.key(ui::key::Return);
         d.click("recos");
         ASSERT_EQ(d.box("reco").text(), std::to_string(n));
     }
@@ -114,9 +115,9 @@ TEST_F(DatibonusTest, AnsweringNoWritesNothingAndKeepsTheEdits) {
     EXPECT_EQ(d.box("Tx", 6).text(), "K");
 }
 
-// F9 saves without asking, the focus staying in the box; a number typed into reco and not yet
-// used does not change the record saved, and the next move starts from it, as long as it names a
-// record of the CU: one beyond the capacity is refused, and reco shows the record shown again.
+// F9 saves without asking, the focus staying in the box; a number typed into reco and not
+// confirmed with Enter changes neither the record saved nor where the next move starts from; one
+// confirmed that names no record of the CU is refused, and reco shows the record shown again.
 TEST_F(DatibonusTest, F9SavesTheRecordShownAtOnce) {
     ui::Driver& d = apri();
     sostituisci(d, d.box("reco"), "4");
@@ -128,13 +129,13 @@ TEST_F(DatibonusTest, F9SavesTheRecordShownAtOnce) {
     atteso.replace(1769, 16, "RSSMRA80A01H501U");
     EXPECT_EQ(a.leggi(fileDCU), atteso);
     d.click("recos");
-    EXPECT_EQ(d.box("reco").text(), "5") << "from 4";
+    EXPECT_EQ(d.box("reco").text(), "2") << "from the record shown, not the 4 typed";
     sostituisci(d, d.box("reco"), "7");
     a.desktop.expect(
-        "Numero di record non valido: 7. Indicare un numero intero da 1 a 5: resta mostrato il record 5",
+        "Numero di record non valido: 7. Indicare un numero intero da 1 a 5: resta mostrato il record 2",
         "rp2021");
-    d.click("recop");
-    EXPECT_EQ(d.box("reco").text(), "5");
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.box("reco").text(), "2");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 

@@ -101,8 +101,8 @@ TEST(SezioniQt, DatibonusSavesWhatRealKeysType) {
 }
 
 // A CU of 1,300 employee records: a clerk clicks the record box of a window that moves by number,
-// types a whole number of four digits in place of the one shown and moves on from it; a number
-// past the capacity is refused with a box and the window stays where it was.
+// types a whole number of four digits in place of the one shown, confirms it with Enter and moves
+// on from it; a number past the capacity is refused with a box and the window stays where it was.
 TEST(SezioniQt, TheRecordBoxTakesTheFourDigitsOfACapacity) {
     SchermoSezioni s;
     s.scrivi(dati + "\\FCU7.020", "$" + std::string(1199, ' ') + "$31300 50  100 ");
@@ -119,17 +119,51 @@ TEST(SezioniQt, TheRecordBoxTakesTheFourDigitsOfACapacity) {
         d.click("recos");
         d.clickIn(d.box("reco"), 0.8);
         d.type("1251");
+        d.key(ui::key::Return);
+        EXPECT_EQ(d.box("reco").text(), "1251");
         d.click("recop");
         EXPECT_EQ(d.box("reco").text(), "1250");
         EXPECT_EQ(s.m.numrec, 1250);
         d.clickIn(d.box("reco"), 0.8);
         d.type("1301");
-        d.click("recos");
+        d.key(ui::key::Return);
         EXPECT_EQ(d.box("reco").text(), "1250");
+        EXPECT_EQ(s.m.numrec, 1250);
         EXPECT_EQ(scatole, std::vector<std::string>{"Numero di record non valido: 1301. Indicare un numero "
                                                     "intero da 1 a 1300: resta mostrato il record 1250"});
         w->Unload();
     }
+}
+
+// A number typed into the record box and not confirmed with Enter is dropped by a move, as on the
+// fiscal pages: the move starts from the record shown, and the box then shows the record reached.
+TEST(SezioniQt, AMoveStartsFromTheRecordShownNotFromANumberTypedWithoutEnter) {
+    SchermoSezioni s;
+    std::vector<std::string> scatole;
+    s.desktop.setMessageBoxHook([&](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        box.buttons().front()->click();
+    });
+    for (const char* finestra : {"datiprev", "datibonus"}) {
+        SCOPED_TRACE(finestra);
+        auto w = s.mostra(finestra);
+        QtDriver d(s.desktop, *w);
+        d.clickIn(d.box("reco"), 0.8);
+        d.type("3");
+        d.click("recos");
+        EXPECT_EQ(d.box("reco").text(), "2");
+        EXPECT_EQ(s.m.numrec, 2);
+        d.clickIn(d.box("reco"), 0.8);
+        d.type("9");  // no record of the CU: dropped as well, without a box
+        d.click("recop");
+        EXPECT_EQ(d.box("reco").text(), "1");
+        EXPECT_EQ(s.m.numrec, 1);
+        if (std::string(finestra) == "datiprev") {
+            EXPECT_EQ(s.testo(d.at("Tx", 1)), "MAT123      ");
+        }
+        w->Unload();
+    }
+    EXPECT_EQ(scatole, std::vector<std::string>{});
 }
 
 TEST(SezioniQt, TheTaxAssistanceFilterWithRealKeys) {

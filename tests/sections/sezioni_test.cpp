@@ -137,39 +137,46 @@ struct NavigazioneTest : SezioneTest {
     }
 };
 
-// From the number reco holds (as shown or typed): the previous record not below 1, the next not
-// above the capacity; at either end the record is read again. A typed number that names no
-// record of the CU (beyond the capacity, below 1, no number) is refused with a box, and the
-// window stays on the record shown.
-TEST_F(NavigazioneTest, MovesByTheNumberInRecoBetweenOneAndTheCapacity) {
+// From the record shown: the previous record not below 1, the next not above the capacity; at
+// either end the record is read again. A number typed into reco is taken with Enter: one that names
+// no record of the CU (beyond the capacity, below 1, no number) is refused with a box, and the
+// window stays on the record shown; one not confirmed with Enter is dropped by the next move, which
+// starts from the record shown.
+TEST_F(NavigazioneTest, MovesFromTheRecordShownOrToTheNumberConfirmedInReco) {
     const std::string rifiuto = "Numero di record non valido";
     const std::string resta = ". Indicare un numero intero da 1 a 5: resta mostrato il record 1";
     struct Caso {
         const char* digitato;  // nullptr: as shown
-        const char* bottone;
+        bool invio;            // the number typed is confirmed with Enter
+        const char* bottone;   // nullptr: no move after it
         const char* reco;
         const char* matricola;
         std::string avviso;  // a typed number that names no record of the CU is refused
     };
     const Caso casi[] = {
-        {nullptr, "recop", "1", "MAT1        ", ""},
-        {nullptr, "recos", "2", "MAT2        ", ""},
-        {"5", "recos", "5", "MAT5        ", ""},
-        {"7", "recos", "1", "MAT1        ", rifiuto + ": 7" + resta},
-        {"7", "recop", "1", "MAT1        ", rifiuto + ": 7" + resta},
-        {"4", "recop", "3", "MAT3        ", ""},
-        {" 4 ", "recos", "5", "MAT5        ", ""},
-        {"", "recos", "1", "MAT1        ", rifiuto + resta},
-        {"-3", "recos", "1", "MAT1        ", rifiuto + ": -3" + resta},
-        {"ab", "recop", "1", "MAT1        ", rifiuto + ": ab" + resta},
+        {nullptr, false, "recop", "1", "MAT1        ", ""},
+        {nullptr, false, "recos", "2", "MAT2        ", ""},
+        {"5", false, "recos", "2", "MAT2        ", ""},
+        {"4", false, "recop", "1", "MAT1        ", ""},
+        {"7", false, "recos", "2", "MAT2        ", ""},
+        {"4", true, nullptr, "4", "MAT4        ", ""},
+        {"5", true, "recos", "5", "MAT5        ", ""},
+        {"4", true, "recop", "3", "MAT3        ", ""},
+        {" 4 ", true, "recos", "5", "MAT5        ", ""},
+        {"7", true, nullptr, "1", "MAT1        ", rifiuto + ": 7" + resta},
+        {"", true, nullptr, "1", "MAT1        ", rifiuto + resta},
+        {"-3", true, "recos", "2", "MAT2        ", rifiuto + ": -3" + resta},
+        {"ab", true, nullptr, "1", "MAT1        ", rifiuto + ": ab" + resta},
     };
     for (const char* finestra : {"datiprev", "datibonus"}) {
         for (const Caso& c : casi) {
-            SCOPED_TRACE(std::string(finestra) + " " + (c.digitato ? c.digitato : "-") + " " + c.bottone);
+            SCOPED_TRACE(std::string(finestra) + " " + (c.digitato ? c.digitato : "-") +
+                         (c.invio ? " Enter " : " ") + (c.bottone ? c.bottone : "-"));
             ui::Driver& d = apri(finestra);
             if (c.digitato) sostituisci(d, d.box("reco"), c.digitato);
             if (!c.avviso.empty()) a.desktop.expect(c.avviso, "rp2021");
-            d.click(c.bottone);
+            if (c.invio) d.key(ui::key::Return);
+            if (c.bottone) d.click(c.bottone);
             EXPECT_EQ(d.box("reco").text(), c.reco);
             EXPECT_EQ(a.m.numrec, std::stoll(c.reco));
             if (std::string(finestra) == "datiprev") {
@@ -187,6 +194,9 @@ TEST_F(NavigazioneTest, ANumberTypedAtOnceReplacesTheOneShown) {
     ASSERT_TRUE(d.box("reco").hasFocus());
     d.type("3");
     EXPECT_EQ(d.box("reco").text(), "3");
+    d.key(ui::key::Return);
+    EXPECT_EQ(d.box("reco").text(), "3");
+    EXPECT_EQ(d.box("Tx", 1).text(), "MAT3        ");
     d.click("recos");
     EXPECT_EQ(d.box("reco").text(), "4");
     EXPECT_EQ(d.box("Tx", 1).text(), "MAT4        ");
@@ -203,7 +213,7 @@ TEST_F(NavigazioneTest, AtEitherEndTheRecordIsReadAgainAndTypingIsDropped) {
     d.click("recop");
     EXPECT_EQ(d.box("Tx", 1).text(), "NUOV        ");
     sostituisci(d, d.box("reco"), "5");
-    d.click("recos");
+    d.key(ui::key::Return);
     dcu.replace(4 * 6000 + 3288, 4, "ULTI");
     a.scrivi(fileDCU, dcu);
     d.click("recos");
@@ -235,6 +245,10 @@ TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
     const std::string senza =
         "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dipendente "
         "da mostrare";
+    // A move says it as the frame says it of every record window.
+    const std::string senzaMuovere =
+        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
+        "memorizzato";
     a.scrivi(fileDCU,
              record({{1, "$"}, {18, "ROSSI"}, {3289, "MAT"}, {1708, "B"}, {3025, "X"}, {3352, "7"}}));
     struct Finestra {
@@ -262,9 +276,9 @@ TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
                     EXPECT_EQ(box->text(), "") << box->path();
                 }
             if (f.successivo) {
-                a.desktop.expect(senza, "rp2021");
+                a.desktop.expect(senzaMuovere, "rp2021");
                 d.click(f.successivo);
-                a.desktop.expect(senza, "rp2021");
+                a.desktop.expect(senzaMuovere, "rp2021");
                 d.click(f.precedente);
             }
             EXPECT_EQ(a.m.numrec, 1);
