@@ -48,20 +48,12 @@ void createl::creaTelematicoDipendenti() {
     if (mancaDatoScelto(tipo)) return;
     std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
 
-    if (!leggiFrontespizio(telematico::ultimoMaiuscoloDipendenti)) return;
-    const Tabella tabella = leggiTabella();
-    if (!tabella.letta) return;
-    if (tabella.tipologia == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
-    capienzaDipendenti_ = capienzaTabella(tabella, 2);
+    capienzaDipendenti_ = leggiDatiFornitura(telematico::ultimoMaiuscoloDipendenti, 2,
+                                             "La CU deve essere per LD, quella selezionata e' per LA ");
     if (capienzaDipendenti_ < 0) return;
-    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
-        !stop.empty())
-        return ferma(stop);
-    chiudiCanale(m_, 1);
 
     telematico::FileTelematico file(m_);
-    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return;
-    telematico::scriviRecordA(file, campi);
+    if (!iniziaFornitura(file)) return;
     const std::string certificazioni = trim(campi[14]);
     if (certificazioni.empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
     const bool quadroCT = telematico::quadroCTRichiesto(campi);

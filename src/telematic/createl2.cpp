@@ -51,20 +51,12 @@ void createl2::creaTelematicoAutonomi() {
     if (mancaDatoScelto(tipo)) return;
     std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
 
-    if (!leggiFrontespizio(telematico::ultimoMaiuscoloAutonomi)) return;
-    const Tabella tabella = leggiTabella();
-    if (!tabella.letta) return;
-    if (tabella.tipologia == 1) return ferma("La CU deve essere per LA, quella selezionata e' per LD ");
-    const long long capienza = capienzaTabella(tabella, 3);
+    const long long capienza = leggiDatiFornitura(telematico::ultimoMaiuscoloAutonomi, 1,
+                                                  "La CU deve essere per LA, quella selezionata e' per LD ");
     if (capienza < 0) return;
-    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
-        !stop.empty())
-        return ferma(stop);
-    chiudiCanale(m_, 1);
 
     telematico::FileTelematico file(m_);
-    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return;
-    telematico::scriviRecordA(file, campi);
+    if (!iniziaFornitura(file)) return;
     const telematico::DatiCiclo dati{tipo, singola, tx(4).text(), tx(2).text(), tx(3).text(), capienza};
     if (singola) campi[15].assign(1, '1');
     const std::string certificazioni = trim(campi[15]);

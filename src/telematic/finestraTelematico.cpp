@@ -15,6 +15,7 @@
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
 #include "telematic/fileTelematico.h"
+#include "telematic/recordAB.h"
 #include "ui/keys.h"
 
 namespace {
@@ -404,4 +405,30 @@ void finestraTelematico::scriviReport(const telematico::DescrizioneReport& repor
     fonti.campi = &campi;
     fonti.calcolati = valori;
     telematico::scriviReportQuadratura(m_, report, fonti, totaliQuadratura);
+}
+
+long long finestraTelematico::leggiDatiFornitura(int ultimoMaiuscolo, int tipologiaRifiutata,
+                                                 const char* tipologiaErrata) {
+    if (!leggiFrontespizio(ultimoMaiuscolo)) return -1;
+    const Tabella tabella = leggiTabella();
+    if (!tabella.letta) return -1;
+    if (tabella.tipologia == tipologiaRifiutata) {
+        ferma(tipologiaErrata);
+        return -1;
+    }
+    const long long capienza = capienzaTabella(tabella, d_.campoCapienza);
+    if (capienza < 0) return -1;
+    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
+        !stop.empty()) {
+        ferma(stop);
+        return -1;
+    }
+    chiudiCanale(m_, 1);
+    return capienza;
+}
+
+bool finestraTelematico::iniziaFornitura(telematico::FileTelematico& file) {
+    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return false;
+    telematico::scriviRecordA(file, campi);
+    return true;
 }

@@ -103,6 +103,15 @@ protected:
     // letters) stops the run, naming the CU and the field: a walk bounded by it would leave out
     // certifications and pass for whole. -1 after a stop.
     long long capienzaTabella(const Tabella& t, int campo);
+    // The steps of both runs from the frontispiece on: record 1 (leggiFrontespizio), the archive
+    // table, which must not be of the other kind of CU (`tipologiaRifiutata`, else the stop
+    // `tipologiaErrata`), the capacity of its field DescrizioneTelematico::campoCapienza, and the
+    // commitment of tx 8 and tx 9 completed into `campi`; channel 1 is then closed. The capacity,
+    // or -1 after a stop.
+    long long leggiDatiFornitura(int ultimoMaiuscolo, int tipologiaRifiutata, const char* tipologiaErrata);
+    // The supply file of tx 5 and tx 6 begun under its work name, with record A; false when it
+    // could not be created (the user has been told).
+    bool iniziaFornitura(telematico::FileTelematico& file);
     // The payee archive of the run on `canale`: it must exist (else the stop `mancante`) and open
     // (else the record layer has said why). False after a stop.
     bool apriPercipienti(int canale, const std::string& percorso, int lunghezza, const char* mancante);
