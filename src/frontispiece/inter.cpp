@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int canaleSoggetti = 5;
-constexpr int boxNome = 0, boxCodice = 1, boxSostituto = 2, boxImpegno = 7;
+constexpr int boxNome = 0, boxImpegno = 7;
 
 // The help texts: every box has its own, so that the status bar never shows another box's or
 // another window's.
@@ -63,17 +63,8 @@ bool apriSoggetti(Modulo& m, bool avvisa) {
 }  // namespace
 
 inter::inter(Modulo& m)
-    : paginaRecord(m, "inter", "Dati dell'Intermediario", 12000, 7800,
-                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
-      campi_(campiVuoti()) {
-    setFixedBorder(true);
-    setCentred(true);
-    setPicture("sfondo");
-
-    label("Label32", "Pagina 2/3");
-    auto& Command1 = pictureButton("Command1", "cerca", "Cerca CU");
-    textBox(Tx, boxCodice, "Codice CU");
-    textBox(Tx, boxSostituto);
+    : paginaFrontespizioCU(m, "inter", "Dati dell'Intermediario", "Pagina 2/3", "bascu", datiIntermediario,
+                           false) {
     auto& Command3 = pictureButton("Command3", "cerca", "Cerca Intermediario");
     textBox(Tx, 18, "Codice Intermediario");
     Command3.setBeside(&Tx(18));  // the search of the intermediary whose code the box holds
@@ -90,46 +81,27 @@ inter::inter(Modulo& m)
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
     casellaDelCampo(textBox(Tx, 22, "Data impegno"), dateFrontespizio, 22);
     Command5.setBeside(&Tx(22));  // today's date into this box
-    auto& indietro = pictureButton("indietro", "indietro", "Indietro");
-    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
-    auto& avanti = pictureButton("avanti", "avanti", "Pagina avanti");
-    StatusBar1 = &statusBarControl("StatusBar1");
-    // A box holds no more than its field's width: a stored field always keeps its width.
-    for (int n : datiIntermediario) Tx(n).setMaxLength(campoFrontespizio(n).larghezza);
-    Tx(boxCodice).setShownLength(cifreCodiceCU);
-    Tx(boxSostituto).setShownLength(lunghezzaNomeSostituto);
+    auto& avanti = dichiaraPiede("avanti", "avanti", "Pagina avanti");
     Tx(boxNome).setShownLength(lunghezzaNomeSoggetto);
     Tx(boxImpegno).setShownLength(lunghezzaImpegno);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
-    Command1.Click = [this] { Command1_Click(); };
     Command3.Click = [this] { cercaIntermediario(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Tx(22).setText(dataOdierna(m_)); };
-    conferma.Click = [this] { salva(true); };
     avanti.Click = [this] { vaiAPagina(*this, m_, "quact"); };
-    indietro.Click = [this] { vaiAPagina(*this, m_, "bascu"); };
     // The intermediary's name follows its code, and the commitment's text its type, whoever
     // changes them.
     segueIlCodice(Tx(18), [this](const std::string&) { mostraSoggetto(); });
     segueIlCodice(Tx(21), [this](const std::string& tipo) { Tx(boxImpegno).setText(testoImpegno(tipo)); });
 }
 
-void inter::onLoad() {
-    carica();
+// The commitment is signed whenever the record is read.
+void inter::primaDiMostrare(bool letto) {
+    if (letto) campi_[23] = "X";
 }
 
-void inter::carica() {
-    Tx(boxCodice).setText(m_.codcu);
-    const bool letto = caricaCUCorrente(m_, codice_, campi_);
-    mostra(codice_.empty() ? 0 : recordFrontespizio);
-    if (codice_.empty()) return;
-    segnaLettura(recordFrontespizio, letto);
-    chiudiCanale(m_, canaleFrontespizio);
-    // A record not read shows blank, and is never saved.
-    if (letto) campi_[23] = "X";
-    Tx(boxSostituto).setText(letto ? nomeSostituto(campi_, false) : "");
-    for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];
+void inter::mostraCampi(bool) {
     for (int n : datiIntermediario) Tx(n).setText(campi_[static_cast<std::size_t>(n)]);
 }
 
@@ -143,13 +115,6 @@ void inter::mostraSoggetto() {
     std::string soggetto;
     if (soggetti && leggiSoggetto(m_, codice, soggetto)) Tx(boxNome).setText(nomeSoggetto(soggetto));
     chiudiCanale(m_, canaleSoggetti);
-}
-
-// "Cerca CU": the chosen CU becomes current in memory only (the current-CU file stays), and the
-// page shows that CU's record, as on opening; a cancelled list changes nothing.
-void inter::Command1_Click() {
-    if (!cercaCU(m_)) return;
-    carica();
 }
 
 // The intermediaries in use, listed as their code in two digits, a blank and the name; the one
@@ -188,26 +153,6 @@ void inter::Command4_Click() {
     m_.desktop.showModal(lista);
     if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
     Tx(21).setText(tratto(m_.scelta, 0, 1));  // its text follows
-}
-
-// Saving, without asking and without checking the fields: the page's boxes into its copy of the
-// record, written to the CU the page shows.
-bool inter::scrivi() {
-    if (!apriFrontespizio(m_, codice_, true)) return false;
-    for (int n : datiIntermediario) {
-        const auto i = static_cast<std::size_t>(n);
-        campi_[i] = pad(trim(Tx(n).text()), campoFrontespizio(n).larghezza);
-        m_.campo[i] = campi_[i];
-    }
-    return memorizzaFrontespizio(m_, campi_);
-}
-
-void inter::avvisaNessunRecord() {
-    avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
-}
-
-void inter::avvisaNonLetto(long long) {
-    avvisaFrontespizioNonLetto(m_, codice_);
 }
 
 void inter::Tx_GotFocus(int i) {

@@ -8,12 +8,9 @@
 
 #include <string>
 
-#include "recordfiles/modulo.h"
-#include "records/archivioFrontespizio.h"
-#include "shell/catena.h"
-#include "shell/paginaRecord.h"
+#include "frontispiece/paginaFrontespizioCU.h"
 
-class inter : public paginaRecord, public passoCatena {
+class inter : public paginaFrontespizioCU {
 public:
     explicit inter(Modulo& m);
 
@@ -21,23 +18,12 @@ public:
     void Messaggio(const std::string& mes);
 
 private:
-    void onLoad() override;
-    // Shows the CU in `codcu`: its record 1 into the page's copy and the boxes.
-    void carica();
-    void Command1_Click();
+    // Showing the record read: the commitment signed, the intermediary's fields into their boxes.
+    void primaDiMostrare(bool letto) override;
+    void mostraCampi(bool letto) override;
     void cercaIntermediario();
     void Command4_Click();
     void Tx_GotFocus(int i);
     // The intermediary's name from the table, for the code the box holds.
     void mostraSoggetto();
-
-    // The frame's steps: the save of the page's fields, the refusals.
-    bool scrivi() override;
-    void avvisaNessunRecord() override;
-    void avvisaNonLetto(long long numero) override;
-
-    ui::TextBoxArray Tx{"Tx"};
-    ui::StatusBar* StatusBar1;
-    std::string codice_;       // the CU shown and saved; empty when none
-    CampiFrontespizio campi_;  // its record 1 as read, the fields of this page as last saved
 };

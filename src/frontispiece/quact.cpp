@@ -1,5 +1,8 @@
 #include "frontispiece/quact.h"
 
+#include <algorithm>
+#include <span>
+
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
@@ -8,21 +11,20 @@
 
 namespace {
 
-constexpr int boxCodice = 1, boxSostituto = 2, boxSezione = 33;
+constexpr int boxSezione = 33;
 constexpr int sedeSostituto = 37, sedeIntermediario = 38;
 const std::string sedeProposta = "000";
 
 // The fields the page shows, in the order the save takes them; the locked ones (the intermediary's,
-// edited on the second page) are written back as read.
-struct Box {
-    int campo;
-    bool maiuscolo;
-    bool bloccato;
-};
-constexpr Box boxes[] = {
-    {34, false, false}, {8, false, false}, {33, true, false}, {35, true, false}, {36, true, false},
-    {37, false, false}, {20, false, true}, {39, false, true}, {41, false, true}, {38, false, false},
-};
+// edited on the second page) are written back as read. The section and the marks are saved in
+// capitals.
+constexpr int campiPagina[] = {34, 8, 33, 35, 36, 37, 20, 39, 41, 38};
+constexpr int campiBloccati[] = {20, 39, 41};
+constexpr int campiMaiuscoli[] = {33, 35, 36};
+
+bool tra(int campo, std::span<const int> campi) {
+    return std::find(campi.begin(), campi.end(), campo) != campi.end();
+}
 
 struct Aiuto {
     int indice;
@@ -44,17 +46,7 @@ constexpr Aiuto aiuti[] = {
 }  // namespace
 
 quact::quact(Modulo& m)
-    : paginaRecord(m, "quact", "Quadro CT", 12000, 7800,
-                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
-      campi_(campiVuoti()) {
-    setFixedBorder(true);
-    setCentred(true);
-    setPicture("sfondo");
-
-    label("Label32", "Pagina 3/3");
-    auto& Command1 = pictureButton("Command1", "cerca", "Cerca CU");
-    textBox(Tx, boxCodice, "Codice CU");
-    textBox(Tx, boxSostituto);
+    : paginaFrontespizioCU(m, "quact", "Quadro CT", "Pagina 3/3", "inter", campiPagina, true) {
     textBox(Tx, 34, "Cellulare D.L.");
     textBox(Tx, boxSezione, "Tipo Scelta A/B");
     textBox(Tx, 8, "Indirizzo email");
@@ -69,78 +61,33 @@ quact::quact(Modulo& m)
     textBox(Tx, 41, "Indirizzo Email Intermediario");
     textBox(Tx, sedeIntermediario, "Codice Sede Entratel");
     endFrame();
-    auto& indietro = pictureButton("indietro", "indietro", "Indietro");
-    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
-    auto& esci = pictureButton("esci", "esci", "Torna al Menu' principale");
-    StatusBar1 = &statusBarControl("StatusBar1");
-    // A box holds no more than its field's width: a stored field always keeps its width.
-    for (const Box& b : boxes) {
-        Tx(b.campo).setMaxLength(campoFrontespizio(b.campo).larghezza);
-        Tx(b.campo).setLocked(b.bloccato);
-    }
-    Tx(boxCodice).setShownLength(cifreCodiceCU);
-    Tx(boxSostituto).setShownLength(lunghezzaNomeSostituto);
+    auto& esci = dichiaraPiede("esci", "esci", "Torna al Menu' principale");
+    for (int n : campiBloccati) Tx(n).setLocked(true);
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
-    Command1.Click = [this] { Command1_Click(); };
-    conferma.Click = [this] { salva(true); };
-    indietro.Click = [this] { vaiAPagina(*this, m_, "inter"); };
     esci.Click = [this] { Unload(); };
 }
 
-void quact::onLoad() {
-    carica();
-}
-
-void quact::carica() {
-    Tx(boxCodice).setText(m_.codcu);
-    const bool letto = caricaCUCorrente(m_, codice_, campi_);
-    mostra(codice_.empty() ? 0 : recordFrontespizio);
-    if (codice_.empty()) return;
-    segnaLettura(recordFrontespizio, letto);
-    chiudiCanale(m_, canaleFrontespizio);
-    for (int i = 1; i <= 48; ++i) m_.campo[static_cast<std::size_t>(i)] = campi_[static_cast<std::size_t>(i)];
-    // A record not read shows blank, without the warning, and is never saved.
-    Tx(boxSostituto).setText(letto ? nomeSostituto(campi_, true) : "");
+// The warning when the quadro CT was not chosen on the first page (not for a record not read),
+// then the boxes, the section in capitals.
+void quact::mostraCampi(bool letto) {
     if (letto && maiuscolo(campi_[16]) != "X")
         avvisoFrontespizio(
             m_, "Non e' stata effettuata la scelta di presentazione del quadro CT nel Frontespizio");
-    for (const Box& b : boxes) {
-        const std::string& c = campi_[static_cast<std::size_t>(b.campo)];
-        Tx(b.campo).setText(b.campo == boxSezione ? maiuscolo(c) : c);
+    for (int n : campiPagina) {
+        const std::string& c = campi_[static_cast<std::size_t>(n)];
+        Tx(n).setText(n == boxSezione ? maiuscolo(c) : c);
     }
     // The section's own office code is proposed as "000", over what was stored.
     if (Tx(boxSezione).text() == "B") Tx(sedeIntermediario).setText(sedeProposta);
     if (Tx(boxSezione).text() == "A") Tx(sedeSostituto).setText(sedeProposta);
 }
 
-// "Cerca CU": the chosen CU becomes current in memory only, and the page shows its record as on
-// opening; a cancelled list changes nothing.
-void quact::Command1_Click() {
-    if (!cercaCU(m_)) return;
-    carica();
-}
-
-// Saving, without asking and without checking the fields: the boxes (section and marks upper-cased)
-// into the page's copy of the record, written to the CU the page shows.
-bool quact::scrivi() {
-    if (!apriFrontespizio(m_, codice_, true)) return false;
-    for (const Box& b : boxes) {
-        const auto i = static_cast<std::size_t>(b.campo);
-        const std::string testo = b.maiuscolo ? maiuscolo(Tx(b.campo).text()) : Tx(b.campo).text();
-        campi_[i] = pad(trim(testo), campoFrontespizio(b.campo).larghezza);
-        m_.campo[i] = campi_[i];
-    }
-    return memorizzaFrontespizio(m_, campi_);
-}
-
-void quact::avvisaNessunRecord() {
-    avvisoFrontespizio(m_, "Devi prima selezionare la CU su cui lavorare");
-}
-
-void quact::avvisaNonLetto(long long) {
-    avvisaFrontespizioNonLetto(m_, codice_);
+// The section and the marks are saved in capitals.
+std::string quact::testoDaSalvare(int campo) {
+    const std::string testo = Tx(campo).text();
+    return tra(campo, campiMaiuscoli) ? maiuscolo(testo) : testo;
 }
 
 void quact::Tx_GotFocus(int i) {

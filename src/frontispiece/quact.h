@@ -7,12 +7,9 @@
 
 #include <string>
 
-#include "recordfiles/modulo.h"
-#include "records/archivioFrontespizio.h"
-#include "shell/catena.h"
-#include "shell/paginaRecord.h"
+#include "frontispiece/paginaFrontespizioCU.h"
 
-class quact : public paginaRecord, public passoCatena {
+class quact : public paginaFrontespizioCU {
 public:
     explicit quact(Modulo& m);
 
@@ -23,21 +20,8 @@ public:
     void Messaggio(const std::string& mes);
 
 private:
-    void onLoad() override;
-    // Shows the CU in `codcu`: its record 1 into the page's copy and the boxes, with the warning
-    // when the quadro CT was not chosen on the first page.
-    void carica();
-    void Command1_Click();
+    void mostraCampi(bool letto) override;
+    std::string testoDaSalvare(int campo) override;
     void Tx_GotFocus(int i);
     void Tx_LostFocus(int i);
-
-    // The frame's steps: the save of the page's fields, the refusals.
-    bool scrivi() override;
-    void avvisaNessunRecord() override;
-    void avvisaNonLetto(long long numero) override;
-
-    ui::TextBoxArray Tx{"Tx"};
-    ui::StatusBar* StatusBar1;
-    std::string codice_;       // the CU shown and saved; empty when none
-    CampiFrontespizio campi_;  // its record 1 as read, the fields of this page as last saved
 };

@@ -62,12 +62,8 @@ constexpr int ordineSalvataggio[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
 }  // namespace
 
 anagrafica1::anagrafica1(Modulo& m)
-    : paginaRecord(m, "anagrafica1", "Anagrafica dipendente", 15000, 6555,
-                   {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}) {
-    setFixedBorder(true);
-    setCentred(true);
-    setPicture("sfondo");
-
+    : primaPaginaAnagrafica(m, "anagrafica1", "Anagrafica dipendente",
+                            {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}, "anagrafica2") {
     // Declared in the tab order: the first three boxes, the buttons of the top row, the other boxes,
     // the record number and capacity, then the delete button and the three searches.
     auto dichiara = [this](int i) {
@@ -76,50 +72,17 @@ anagrafica1::anagrafica1(Modulo& m)
         casellaDelCampo(b, dateDipendente, box(i).campo);
     };
     for (int i = 1; i <= 3; ++i) dichiara(i);
-    auto& recop = pictureButton("recop", "precedente", "Record precedente");
-    recos = &pictureButton("recos", "successivo", "Record successivo");
-    auto& esci = pictureButton("esci", "esci", "Esci");
-    auto& avanti = pictureButton("avanti", "avanti", "Pagina 2");
-    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    dichiaraRigaAlta();
     for (int i = 4; i <= ultimoBox; ++i) dichiara(i);
-    record = &textBox("record", "Rk", 4);
-    ureco = &textBox("ureco", "", 4);
+    dichiaraRigaBassa(4, 4, {{6, true, 0, 0}, {17, true, 19, 20}, {18, true, 21, 22}});
     // Shown, never saved: the domicile of Tx(10) and Tx(11) (the save takes fields 11 and 12 from
-    // Tx(17) and Tx(19)), the record number and the capacity. They take no typing, so that
-    // nothing typed there is dropped.
+    // Tx(17) and Tx(19)). They take no typing, so that nothing typed there is dropped.
     for (int i : {10, 11}) Tx(i).setLocked(true);
-    record->setLocked(true);
-    ureco->setLocked(true);
-    auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
-    auto& Command1 = pictureButton("Command1", "cancella", "");
-    auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");
-    auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
-    auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
-    StatusBar1 = &statusBarControl("StatusBar1");
-    // The searches stand beside their boxes, though they come last in the tab order.
-    Command4.setBeside(&Tx(6));
-    Command2.setBeside(&Tx(17));
-    Command3.setBeside(&Tx(18));
 
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     for (int i : {7, 19, 21}) siglaProvincia(Tx(i));  // Tx(11) only shows field 12
-    recop.Click = [this] { muovi(-1); };
-    recos->Click = [this] { muovi(+1); };
-    conferma.Click = [this] {
-        if (salva(true)) recos->SetFocus();
-    };
-    Command1.Click = [this] { Command1_Click(); };
-    // Closes this page and shows the second one on the same record (recAnagrafica, campo and
-    // campo2 as this page leaves them); nothing is saved first. When the second page closes, the
-    // chain ends and control returns to whoever opened this page.
-    avanti.Click = [this] { vaiAPagina(*this, m_, "anagrafica2"); };
-    esci.Click = [this] { Unload(); };
-    indietro.Click = [this] { Unload(); };
-    Command4.Click = [this] { cercaComuneNelBox(m_, Tx, 6, true, 0, 0); };
-    Command2.Click = [this] { cercaComuneNelBox(m_, Tx, 17, true, 19, 20); };
-    Command3.Click = [this] { cercaComuneNelBox(m_, Tx, 18, true, 21, 22); };
 }
 
 // Opening: the CU's employee capacity, the employee file on channel 1 (open while the page is),
@@ -173,15 +136,8 @@ bool anagrafica1::controlli() {
     return codiceFiscaleMemorizzabile(m_, Tx);
 }
 
-// Deletes the record shown after "Conferma " ("Cancella dati"), then reads it again.
-void anagrafica1::Command1_Click() {
-    if (*capacitaArchivio() < 1) {
-        avvisaSenzaDipendenti(m_);
-        return;
-    }
-    if (confermaCancella(m_) == ui::mb::No) return;
-    if (!cancellaDipendente(m_, recordMostrato())) return;
-    mostraRecord(recordMostrato());
+bool anagrafica1::cancellaRecord(long long numero) {
+    return cancellaDipendente(m_, numero);
 }
 
 void anagrafica1::Tx_GotFocus(int i) {

@@ -8,11 +8,9 @@
 
 #include <string>
 
-#include "recordfiles/modulo.h"
-#include "shell/catena.h"
-#include "shell/paginaRecord.h"
+#include "payees/primaPaginaAnagrafica.h"
 
-class anagrafica1 : public paginaRecord, public passoCatena {
+class anagrafica1 : public primaPaginaAnagrafica {
 public:
     explicit anagrafica1(Modulo& m);
 
@@ -28,19 +26,14 @@ private:
     void Tx_GotFocus(int i);
     void Tx_LostFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
-    void Command1_Click();
 
     // The frame's steps: record numero read and shown, the checks of a save, the save itself.
     void mostraRecord(long long numero) override;
     bool controlli() override;
     bool scrivi() override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
+    bool cancellaRecord(long long numero) override;
 
-    ui::TextBoxArray Tx{"Tx"};
-    ui::TextBox* record;
-    ui::TextBox* ureco;
-    ui::CommandButton* recos;
-    ui::StatusBar* StatusBar1;
     // Leaving Tx(1) has just refused its code and said so; a key clears it.
     bool rifiutoMostrato_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "payees/sceltaStatoEstero.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "records/archivioDipendenti.h"
@@ -29,14 +28,9 @@ constexpr const char* aiuti[] = {
 
 }  // namespace
 
-// conferma asks "Conferma " first; F9 is recognised and saves nothing (the page saves with conferma).
 anagrafica2::anagrafica2(Modulo& m)
-    : paginaRecord(m, "anagrafica2", "CU - Anagrafica dipendente - Pagina 2", 11400, 4200,
-                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}) {
-    setFixedBorder(true);
-    setCentred(true);
-    setPicture("sfondo");
-
+    : secondaPaginaAnagrafica(m, "anagrafica2", "CU - Anagrafica dipendente - Pagina 2",
+                              campoDipendente(18).larghezza) {
     // First row: foreign fiscal code, locality with the chooser, the record number; second row:
     // street, country code, the non-resident mark; then the buttons.
     textBox(Tx, 17, "Codice Fiscale estero");
@@ -108,25 +102,9 @@ void anagrafica2::avvisaNessunRecord() {
     avvisaNonLetto(recordMostrato());
 }
 
-// The country chooser: a pick puts the code into Tx(21) and the name, cut to the 24 characters
-// of field 18, into Tx(18). Nothing is saved; a cancel changes nothing.
-void anagrafica2::Command2_Click() {
-    const std::string_view riga = scegliStatoEstero(m_);
-    if (riga.empty()) return;
-    const auto larghezza = static_cast<std::size_t>(campoDipendente(18).larghezza);
-    Tx(21).setText(std::string(riga.substr(0, 3)));
-    Tx(18).setText(std::string(riga.substr(4, larghezza)));
-}
-
 void anagrafica2::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
     messaggi(i);
-}
-
-// Enter and Up move among the boxes; Esc (every file closed, then the page) is the frame's, and
-// so is F9, which saves nothing here.
-void anagrafica2::Tx_KeyDown(int i, int& keyCode, int) {
-    muoviTraBox(Tx, i, keyCode);
 }
 
 void anagrafica2::messaggi(int index) {

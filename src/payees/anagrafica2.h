@@ -9,10 +9,9 @@
 
 #include <string>
 
-#include "recordfiles/modulo.h"
-#include "shell/paginaRecord.h"
+#include "payees/secondaPaginaAnagrafica.h"
 
-class anagrafica2 : public paginaRecord {
+class anagrafica2 : public secondaPaginaAnagrafica {
 public:
     explicit anagrafica2(Modulo& m);
 
@@ -22,8 +21,6 @@ public:
 private:
     void onLoad() override;
     void Tx_GotFocus(int i);
-    void Tx_KeyDown(int i, int& keyCode, int shift);
-    void Command2_Click();
 
     // The frame's steps: the save of fields 17 to 21, and what it says of a CU without employees
     // and of a page opened on no record.
@@ -33,8 +30,4 @@ private:
 
     // Reads the record shown again, as far as the fields the page writes back.
     bool rileggiDipendente();
-
-    ui::TextBoxArray Tx{"Tx"};
-    ui::TextBox* record;
-    ui::StatusBar* StatusBar1;
 };

@@ -71,12 +71,8 @@ constexpr int larghezzaCapacita = 4;
 
 // conferma asks "Conferma " first; F9 saves nothing on this page.
 anagrafica3::anagrafica3(Modulo& m)
-    : paginaRecord(m, "anagrafica3", "Anagrafica lavoro autonomo", 15000, 6555,
-                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}) {
-    setFixedBorder(true);
-    setCentred(true);
-    setPicture("sfondo");
-
+    : primaPaginaAnagrafica(m, "anagrafica3", "Anagrafica lavoro autonomo",
+                            {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}, "anagrafica4") {
     // Declared in the tab order: kind, code and name, the buttons of the top row, the other boxes,
     // the record number and capacity, then the delete button and the three searches (Command4
     // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)). Each domicile's
@@ -85,30 +81,14 @@ anagrafica3::anagrafica3(Modulo& m)
         casellaDelCampo(textBox(Tx, i, box(i)->etichetta, i == 5 ? 8 : 0), dateAutonomo, i);
     };
     for (int i : {20, 1, 2, 3}) dichiara(i);
-    auto& recop = pictureButton("recop", "precedente", "Record precedente");
-    recos = &pictureButton("recos", "successivo", "Record successivo");
-    auto& esci = pictureButton("esci", "esci", "Esci");
-    auto& avanti = pictureButton("avanti", "avanti", "Pagina 2");
-    auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
+    dichiaraRigaAlta();
     for (int i : {4, 5, 6, 7, 27, 11, 14, 12, 13, 15, 16}) dichiara(i);
-    record = &textBox("record", "Rk", larghezzaRecord);
-    ureco = &textBox("ureco", "", larghezzaCapacita);
-    // The record number and the capacity, shown, never read: they take no typing.
-    record->setLocked(true);
-    ureco->setLocked(true);
-    auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
-    auto& Command1 = pictureButton("Command1", "cancella", "");
-    auto& Command4 = pictureButton("Command4", "cerca", "Pagina avanti");
-    auto& Command2 = pictureButton("Command2", "cerca", "Pagina avanti");
-    auto& Command3 = pictureButton("Command3", "cerca", "Pagina avanti");
-    Command4.setBeside(&Tx(6));
-    Command2.setBeside(&Tx(11));
-    Command3.setBeside(&Tx(14));
-    Tx(12).setBeside(&Command2);
+    dichiaraRigaBassa(larghezzaRecord, larghezzaCapacita,
+                      {{6, false, 0, 0}, {11, true, 12, 13}, {14, true, 15, 16}});
+    Tx(12).setBeside(Command2);
     Tx(13).setBeside(&Tx(12));
-    Tx(15).setBeside(&Command3);
+    Tx(15).setBeside(Command3);
     Tx(16).setBeside(&Tx(15));
-    StatusBar1 = &statusBarControl("StatusBar1");
     // Each box takes at most its field's width, so that what is typed is what is saved.
     for (int i : datiAnagraficiAutonomo) Tx(i).setMaxLength(campoAutonomo(i).larghezza);
 
@@ -116,20 +96,6 @@ anagrafica3::anagrafica3(Modulo& m)
     Tx.onLostFocus([this](int i) { Tx_LostFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int s) { Tx_KeyDown(i, k, s); });
     for (int i : {7, 12, 15}) siglaProvincia(Tx(i));
-    recop.Click = [this] { muovi(-1); };
-    recos->Click = [this] { muovi(+1); };
-    conferma.Click = [this] {
-        if (salva(true)) recos->SetFocus();
-    };
-    Command1.Click = [this] { Command1_Click(); };
-    // Closes this page and shows the second one on the same record (recAnagrafica); nothing is
-    // saved first.
-    avanti.Click = [this] { vaiAPagina(*this, m_, "anagrafica4"); };
-    esci.Click = [this] { Unload(); };
-    indietro.Click = [this] { Unload(); };
-    Command4.Click = [this] { cercaComuneNelBox(m_, Tx, 6, false, 0, 0); };
-    Command2.Click = [this] { cercaComuneNelBox(m_, Tx, 11, true, 12, 13); };
-    Command3.Click = [this] { cercaComuneNelBox(m_, Tx, 14, true, 15, 16); };
 }
 
 // Opening: the CU's self-employed capacity, the self-employed file on channel 1 (open while the
@@ -166,15 +132,8 @@ void anagrafica3::avvisaSenzaRecord(const std::string&) {
     avvisaSenzaAutonomi(m_);
 }
 
-// Deletes the record shown after "Conferma " ("Cancella dati"), then reads it again.
-void anagrafica3::Command1_Click() {
-    if (*capacitaArchivio() < 1) {
-        avvisaSenzaAutonomi(m_);
-        return;
-    }
-    if (confermaCancella(m_) == ui::mb::No) return;
-    if (!cancellaACU(m_, recordMostrato())) return;
-    mostraRecord(recordMostrato());
+bool anagrafica3::cancellaRecord(long long numero) {
+    return cancellaACU(m_, numero);
 }
 
 void anagrafica3::Tx_GotFocus(int i) {

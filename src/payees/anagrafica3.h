@@ -9,11 +9,9 @@
 
 #include <string>
 
-#include "recordfiles/modulo.h"
-#include "shell/catena.h"
-#include "shell/paginaRecord.h"
+#include "payees/primaPaginaAnagrafica.h"
 
-class anagrafica3 : public paginaRecord, public passoCatena {
+class anagrafica3 : public primaPaginaAnagrafica {
 public:
     explicit anagrafica3(Modulo& m);
 
@@ -28,20 +26,14 @@ private:
     void Tx_GotFocus(int i);
     void Tx_LostFocus(int i);
     void Tx_KeyDown(int i, int& keyCode, int shift);
-    void Command1_Click();
 
     // The frame's steps: record numero read and shown, the save itself.
     void mostraRecord(long long numero) override;
     bool scrivi() override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
+    bool cancellaRecord(long long numero) override;
 
     // Leaving Tx(1): the check chosen by the kind of payee in Tx(20).
     void controllaCodice();
     void controllaPersonaGiuridica();
-
-    ui::TextBoxArray Tx{"Tx"};
-    ui::TextBox* record;
-    ui::TextBox* ureco;
-    ui::CommandButton* recos;
-    ui::StatusBar* StatusBar1;
 };

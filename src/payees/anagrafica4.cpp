@@ -1,6 +1,5 @@
 #include "payees/anagrafica4.h"
 
-#include "payees/sceltaStatoEstero.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "records/archivioAutonomi.h"
@@ -27,23 +26,14 @@ const char* aiuto(int i) {
     }
 }
 
-// A country row: the code in positions 1 to 3, the name from position 5.
-constexpr std::size_t inizioNomeStato = 4;
-constexpr std::size_t cifreCodiceStato = 3;
-
 // The record box is for display: its width holds a record number of four digits.
 constexpr int larghezzaRecord = 4;
 
 }  // namespace
 
-// conferma asks "Conferma " first; F9 is recognised and saves nothing (the page saves with conferma).
 anagrafica4::anagrafica4(Modulo& m)
-    : paginaRecord(m, "anagrafica4", "Anagrafica lavoro autonomo - Pagina 2", 11400, 4200,
-                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}) {
-    setFixedBorder(true);
-    setCentred(true);
-    setPicture("sfondo");
-
+    : secondaPaginaAnagrafica(m, "anagrafica4", "Anagrafica lavoro autonomo - Pagina 2",
+                              campoAutonomo(18).larghezza) {
     // Declared in the tab order: the street first (the page opens there), the foreign code, the
     // chooser and the locality it fills, the country code, then the buttons and the record number.
     textBox(Tx, 19, "Via e n\xB0 civico");
@@ -84,16 +74,6 @@ void anagrafica4::onLoad() {
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 2 Certificazione " + m_.denominazione);
 }
 
-// The country chooser: a pick puts the code into Tx(21) and the name, cut to the 24 characters of
-// field 18, into Tx(18). Nothing is saved; a cancel changes nothing.
-void anagrafica4::Command2_Click() {
-    const std::string_view riga = scegliStatoEstero(m_);
-    if (riga.empty()) return;
-    const auto larghezza = static_cast<std::size_t>(campoAutonomo(18).larghezza);
-    Tx(21).setText(std::string(riga.substr(0, cifreCodiceStato)));
-    Tx(18).setText(std::string(riga.substr(inizioNomeStato, larghezza)));
-}
-
 // The save: the four boxes upper-cased, trimmed, cut and padded to their fields' widths; every
 // other field as the page read it.
 bool anagrafica4::scrivi() {
@@ -115,12 +95,6 @@ void anagrafica4::avvisaNessunRecord() {
 void anagrafica4::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
     messaggi(i);
-}
-
-// Enter and Up move among the boxes in field order; Esc (every file closed, then the page) is the
-// frame's, and so is F9, which saves nothing here.
-void anagrafica4::Tx_KeyDown(int i, int& keyCode, int) {
-    muoviTraBox(Tx, i, keyCode);
 }
 
 void anagrafica4::messaggi(int index) {

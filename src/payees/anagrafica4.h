@@ -8,11 +8,10 @@
 
 #include <string>
 
-#include "recordfiles/modulo.h"
+#include "payees/secondaPaginaAnagrafica.h"
 #include "shell/catena.h"
-#include "shell/paginaRecord.h"
 
-class anagrafica4 : public paginaRecord, public passoCatena {
+class anagrafica4 : public secondaPaginaAnagrafica, public passoCatena {
 public:
     explicit anagrafica4(Modulo& m);
 
@@ -22,16 +21,10 @@ public:
 private:
     void onLoad() override;
     void Tx_GotFocus(int i);
-    void Tx_KeyDown(int i, int& keyCode, int shift);
-    void Command2_Click();
 
     // The frame's steps: the save of the four fields, and what it says of a CU without
     // self-employed records and of a page opened on no record.
     bool scrivi() override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
     void avvisaNessunRecord() override;
-
-    ui::TextBoxArray Tx{"Tx"};
-    ui::TextBox* record;
-    ui::StatusBar* StatusBar1;
 };

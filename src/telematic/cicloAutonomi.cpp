@@ -10,6 +10,7 @@
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordAutonomo.h"
+#include "telematic/cicloPercipienti.h"
 #include "telematic/recordDAutonomo.h"
 #include "telematic/recordH.h"
 #include "ui/keys.h"
@@ -21,20 +22,15 @@ static_assert(canaleAutonomiFornitura == canaleDipendentiFornitura);
 
 namespace {
 
+constexpr const char* archivio = "lavoratori autonomi";
+
 // "record 3 dell'archivio lavoratori autonomi", as the messages name a record.
 std::string recordArchivio(long long n) {
-    return "record " + std::to_string(n) + " dell'archivio lavoratori autonomi";
+    return recordDellArchivio(archivio, n);
 }
 
-// The state of one walk.
-struct Ciclo {
-    FileTelematico& f;
-    Modulo& m;
-    std::vector<std::string>& campi;
-    const DatiCiclo& d;
-    std::span<double> totali;
-    std::string protocollo1, protocollo2;
-    EsitoCiclo esito;
+// The state of one walk, and its writer of records D.
+struct Ciclo : StatoCiclo {
     RecordDAutonomo recordD;
 };
 
@@ -66,31 +62,18 @@ void certifica(Ciclo& c) {
     if (c.d.tipoFornitura != "A") scriviRecordH(c.f, c.campi, c.m.campo, cert.progressivo, c.totali);
 }
 
-// The one record of a cancellation, a replacement or a single supply. Every reason for not
-// certifying it ends the run: the walk never goes on to another record.
-void certificaScelto(Ciclo& c, const LetturaAutonomo& leggi) {
-    const double scelto = val(c.d.recordScelto);
-    if (scelto < 1 || scelto > static_cast<double>(c.d.capienza) || scelto != std::floor(scelto)) {
-        c.esito.fermata =
-            "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio lavoratori autonomi";
-        return;
-    }
-    const auto n = static_cast<long long>(scelto);
-    if (!leggi(c.m, n)) {
-        c.esito.fermata = "Impossibile leggere il " + recordArchivio(n);
-        return;
-    }
-    if (!inUso(c)) {
-        c.esito.fermata = "Il " + recordArchivio(n) + " non e' in uso";
-        return;
-    }
-    if (!autonomoDaCertificare(c.m.campo)) {
-        c.esito.fermata = "Il " + recordArchivio(n) + " non ha data di nascita ne' importi da certificare";
-        return;
-    }
-    c.esito.fermata = dataNonCertificabile(c.m.campo, n);
-    if (c.esito.fermata.empty()) certifica(c);
-}
+// The one record of a cancellation, a replacement or a single supply: the payee's fields are in
+// campo once unpacked.
+constexpr RegoleScelto<Ciclo> regoleScelto{
+    archivio,
+    inUso,
+    [](const Ciclo& c) { return autonomoDaCertificare(c.m.campo); },
+    [](long long n) {
+        return "Il " + recordArchivio(n) + " non ha data di nascita ne' importi da certificare";
+    },
+    [](const Ciclo& c, long long n) { return dataNonCertificabile(c.m.campo, n); },
+    certifica,
+};
 
 // A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII (an
 // accented letter).
@@ -161,9 +144,9 @@ bool autonomoDaInviare(std::string_view record) {
 EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
                                         const DatiCiclo& d, std::span<double> totali,
                                         const LetturaAutonomo& leggi) {
-    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}, {}};
+    Ciclo c{{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}}, {}};
     if (certificazioneUnica(d)) {
-        certificaScelto(c, leggi);
+        certificaScelto(c, leggi, regoleScelto);
         return c.esito;
     }
     for (long long r = 1; r <= d.capienza && f.ok(); ++r) {

@@ -14,6 +14,7 @@
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
+#include "telematic/cicloPercipienti.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordD.h"
 #include "telematic/recordG.h"
@@ -30,9 +31,11 @@ constexpr unsigned filiMassimi = 8;
 
 constexpr const char* domandaConferma = "Confermi la funzione di Annul/Sostit. del dipendente ";
 
+constexpr const char* archivio = "dipendenti";
+
 // "record 3 dell'archivio dipendenti", as the messages name a record.
 std::string recordArchivio(long long n) {
-    return "record " + std::to_string(n) + " dell'archivio dipendenti";
+    return recordDellArchivio(archivio, n);
 }
 
 // A batch of a normal supply: the employees read, their progressive numbers, and for each thread
@@ -50,15 +53,8 @@ struct Lotto {
     std::vector<std::future<void>> fili;
 };
 
-// The state of one walk: the run's fields and the progressive number.
-struct Ciclo {
-    FileTelematico& f;
-    Modulo& m;
-    std::vector<std::string>& campi;
-    const DatiCiclo& d;
-    std::span<double> totali;
-    std::string protocollo1, protocollo2;
-    EsitoCiclo esito;
+// The state of one walk, and the employee just unpacked.
+struct Ciclo : StatoCiclo {
     DipendenteInPosto dipendente;
 };
 
@@ -109,30 +105,15 @@ bool certifica(Ciclo& c) {
     return true;
 }
 
-// The one record of a cancellation, a replacement or a single supply. Every reason for not
-// certifying it ends the run: the walk never goes on to another record.
-void certificaScelto(Ciclo& c, const LetturaDipendente& leggi) {
-    const double scelto = val(c.d.recordScelto);
-    if (scelto < 1 || scelto > static_cast<double>(c.d.capienza) || scelto != std::floor(scelto)) {
-        c.esito.fermata = "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio dipendenti";
-        return;
-    }
-    const auto n = static_cast<long long>(scelto);
-    if (!leggi(c.m, n)) {
-        c.esito.fermata = "Impossibile leggere il " + recordArchivio(n);
-        return;
-    }
-    if (!inUso(c)) {
-        c.esito.fermata = "Il " + recordArchivio(n) + " non e' in uso";
-        return;
-    }
-    if (!conNascita(c)) {
-        c.esito.fermata = "Manca la data di nascita del dipendente del record " + std::to_string(n);
-        return;
-    }
-    c.esito.fermata = dataNonCertificabile(c.dipendente.campo(), n);
-    if (c.esito.fermata.empty()) certifica(c);
-}
+// The one record of a cancellation, a replacement or a single supply: the employee read in place.
+constexpr RegoleScelto<Ciclo> regoleScelto{
+    archivio,
+    inUso,
+    conNascita,
+    [](long long n) { return "Manca la data di nascita del dipendente del record " + std::to_string(n); },
+    [](const Ciclo& c, long long n) { return dataNonCertificabile(c.dipendente.campo(), n); },
+    [](Ciclo& c) { certifica(c); },  // a confirmation refused has ended the run already
+};
 
 // The field of record B that holds the number of certifications.
 constexpr std::size_t campoCertificazioniB = [] {
@@ -210,9 +191,9 @@ void DipendenteInPosto::leggi(std::string_view record) {
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
                                 const DatiCiclo& d, std::span<double> totali,
                                 const LetturaDipendente& leggi) {
-    Ciclo c{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}, {}};
+    Ciclo c{{f, m, campi, d, totali, pad(d.protocollo1, 17), pad(d.protocollo2, 6), {}}, {}};
     if (certificazioneUnica(d)) {
-        certificaScelto(c, leggi);
+        certificaScelto(c, leggi, regoleScelto);
         return c.esito;
     }
     // A normal supply: the protocol fields are the same for every certification, and nothing of

@@ -22,6 +22,7 @@ constexpr DescrizioneTelematico descrizione{
     "Rk Archivio CU Lav.Dipendente",
     "N.totale dipendenti",
     "N.Record del Dipendente all'interno della C.U.",
+    "Manca il numero di Record del dipendente da Annullare o Sostituire ",
     14,  // number of employee certifications
     "TCU",
     "",
@@ -44,30 +45,15 @@ createl::createl(Modulo& m) : finestraTelematico(m, descrizione) {}
 void createl::creaTelematicoDipendenti() {
     chiudiArchivi(m_);
     const std::string tipo = tx(1).text();
-    if (tipo == "A" || tipo == "S") {
-        if (tx(2).text().empty()) return ferma("Manca il numero Identificativo Entratel ");
-        if (tx(3).text().empty()) return ferma("Manca il numero di Protocollo Sostituz/Annullamento ");
-        if (tx(4).text().empty())
-            return ferma("Manca il numero di Record del dipendente da Annullare o Sostituire ");
-    }
-    if (fornituraSingola != 0 && tx(4).text().empty())
-        return ferma("Manca il numero di Record del percettore da inviare");
+    if (mancaDatoScelto(tipo)) return;
     std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
 
-    if (!leggiFrontespizio(telematico::ultimoMaiuscoloDipendenti)) return;
-    const Tabella tabella = leggiTabella();
-    if (!tabella.letta) return;
-    if (tabella.tipologia == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
-    capienzaDipendenti_ = capienzaTabella(tabella, 2);
+    capienzaDipendenti_ = leggiDatiFornitura(telematico::ultimoMaiuscoloDipendenti, 2,
+                                             "La CU deve essere per LD, quella selezionata e' per LA ");
     if (capienzaDipendenti_ < 0) return;
-    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
-        !stop.empty())
-        return ferma(stop);
-    chiudiCanale(m_, 1);
 
     telematico::FileTelematico file(m_);
-    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return;
-    telematico::scriviRecordA(file, campi);
+    if (!iniziaFornitura(file)) return;
     const std::string certificazioni = trim(campi[14]);
     if (certificazioni.empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
     const bool quadroCT = telematico::quadroCTRichiesto(campi);
@@ -85,21 +71,11 @@ void createl::creaTelematicoDipendenti() {
                                      .protocollo1 = tx(2).text(),
                                      .protocollo2 = tx(3).text(),
                                      .capienza = capienzaDipendenti_};
-    telematico::LetturaAnticipata lettura;
-    const telematico::EsitoCiclo esito =
-        telematico::scriviCertificazioni(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
-    concludi(file, esito);
+    certificaEConcludi(file, dati, telematico::scriviCertificazioni);
 }
 
 // The report reads the run's frontispiece copy: the agent, and the protocol texts the certifications
 // put into `campi` 42 and 43.
 void createl::scriviReportQuadratura() {
-    std::array<std::string, telematico::valoriReport> valori;
-    valori[telematico::certificazioneReport] = tx(0).text();
-    valori[telematico::tipoFornituraReport] = tx(1).text();
-    valori[telematico::fileReport] = telematico::percorsoFornitura(tx(5).text(), tx(6).text());
-    telematico::Fonti fonti;
-    fonti.campi = &campi;
-    fonti.calcolati = valori;
-    telematico::scriviReportQuadratura(m_, telematico::reportDipendenti, fonti, totaliQuadratura);
+    scriviReport(telematico::reportDipendenti, valoriDelReport());
 }

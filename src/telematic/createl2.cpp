@@ -22,6 +22,7 @@ constexpr DescrizioneTelematico descrizione{
     "Rk Archivio CU Lav.Autonomo",
     "N.totale autonomi",
     "N.Record dell'autonomo all'interno della C.U.",
+    "Manca il numero di Record del percettore da Annullare o Sostituire ",
     15,  // number of self-employed certifications
     "CUA",
     "21",
@@ -47,29 +48,15 @@ void createl2::creaTelematicoAutonomi() {
     chiudiArchivi(m_);
     const std::string tipo = tx(1).text();
     const bool singola = fornituraSingola == singolaAutonomi;
-    if (tipo == "A" || tipo == "S") {
-        if (tx(2).text().empty()) return ferma("Manca il numero Identificativo Entratel ");
-        if (tx(3).text().empty()) return ferma("Manca il numero di Protocollo Sostituz/Annullamento ");
-        if (tx(4).text().empty())
-            return ferma("Manca il numero di Record del percettore da Annullare o Sostituire ");
-    }
-    if (singola && tx(4).text().empty()) return ferma("Manca il numero di Record del percettore da inviare");
+    if (mancaDatoScelto(tipo)) return;
     std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
 
-    if (!leggiFrontespizio(telematico::ultimoMaiuscoloAutonomi)) return;
-    const Tabella tabella = leggiTabella();
-    if (!tabella.letta) return;
-    if (tabella.tipologia == 1) return ferma("La CU deve essere per LA, quella selezionata e' per LD ");
-    const long long capienza = capienzaTabella(tabella, 3);
+    const long long capienza = leggiDatiFornitura(telematico::ultimoMaiuscoloAutonomi, 1,
+                                                  "La CU deve essere per LA, quella selezionata e' per LD ");
     if (capienza < 0) return;
-    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
-        !stop.empty())
-        return ferma(stop);
-    chiudiCanale(m_, 1);
 
     telematico::FileTelematico file(m_);
-    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return;
-    telematico::scriviRecordA(file, campi);
+    if (!iniziaFornitura(file)) return;
     const telematico::DatiCiclo dati{tipo, singola, tx(4).text(), tx(2).text(), tx(3).text(), capienza};
     if (singola) campi[15].assign(1, '1');
     const std::string certificazioni = trim(campi[15]);
@@ -83,22 +70,13 @@ void createl2::creaTelematicoAutonomi() {
     if (!apriPercipienti(telematico::canaleAutonomiFornitura, fileAutonomi(m_), lunghezzaAutonomo,
                          "Archivio Autonomi inesistente "))
         return;
-    telematico::LetturaAnticipata lettura;
-    const telematico::EsitoCiclo esito =
-        telematico::scriviCertificazioniAutonomi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
-    concludi(file, esito);
+    certificaEConcludi(file, dati, telematico::scriviCertificazioniAutonomi);
 }
 
 void createl2::scriviReportQuadratura() {
-    std::array<std::string, telematico::valoriReport> valori;
-    valori[telematico::certificazioneReport] = tx(0).text();
-    valori[telematico::tipoFornituraReport] = tx(1).text();
-    valori[telematico::fileReport] = telematico::percorsoFornitura(tx(5).text(), tx(6).text());
+    auto valori = valoriDelReport();
     valori[telematico::denominazioneReport] = m_.denominazione;
     valori[telematico::protocollo1Report] = protocolloSost1;
     valori[telematico::protocollo2Report] = protocolloSost2;
-    telematico::Fonti fonti;
-    fonti.campi = &campi;
-    fonti.calcolati = valori;
-    telematico::scriviReportQuadratura(m_, telematico::reportAutonomi, fonti, totaliQuadratura);
+    scriviReport(telematico::reportAutonomi, valori);
 }

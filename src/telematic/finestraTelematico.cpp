@@ -15,6 +15,7 @@
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
 #include "telematic/fileTelematico.h"
+#include "telematic/recordAB.h"
 #include "ui/keys.h"
 
 namespace {
@@ -366,4 +367,68 @@ void finestraTelematico::concludi(telematico::FileTelematico& file, const telema
 
 void finestraTelematico::riapri() {
     vaiAPagina(*this, m_, d_.nome);
+}
+
+bool finestraTelematico::mancaDatoScelto(const std::string& tipo) {
+    const auto manca = [this](const char* testo) {
+        ferma(testo);
+        return true;
+    };
+    if (tipo == "A" || tipo == "S") {
+        if (tx(2).text().empty()) return manca("Manca il numero Identificativo Entratel ");
+        if (tx(3).text().empty()) return manca("Manca il numero di Protocollo Sostituz/Annullamento ");
+        if (tx(4).text().empty()) return manca(d_.recordMancante);
+    }
+    if (fornituraSingola != 0 && tx(4).text().empty())
+        return manca("Manca il numero di Record del percettore da inviare");
+    return false;
+}
+
+void finestraTelematico::certificaEConcludi(telematico::FileTelematico& file,
+                                            const telematico::DatiCiclo& dati, Certificazioni scrivi) {
+    telematico::LetturaAnticipata lettura;
+    const telematico::EsitoCiclo esito = scrivi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
+    concludi(file, esito);
+}
+
+std::array<std::string, telematico::valoriReport> finestraTelematico::valoriDelReport() const {
+    std::array<std::string, telematico::valoriReport> valori;
+    valori[telematico::certificazioneReport] = tx(0).text();
+    valori[telematico::tipoFornituraReport] = tx(1).text();
+    valori[telematico::fileReport] = telematico::percorsoFornitura(tx(5).text(), tx(6).text());
+    return valori;
+}
+
+void finestraTelematico::scriviReport(const telematico::DescrizioneReport& report,
+                                      const std::array<std::string, telematico::valoriReport>& valori) {
+    telematico::Fonti fonti;
+    fonti.campi = &campi;
+    fonti.calcolati = valori;
+    telematico::scriviReportQuadratura(m_, report, fonti, totaliQuadratura);
+}
+
+long long finestraTelematico::leggiDatiFornitura(int ultimoMaiuscolo, int tipologiaRifiutata,
+                                                 const char* tipologiaErrata) {
+    if (!leggiFrontespizio(ultimoMaiuscolo)) return -1;
+    const Tabella tabella = leggiTabella();
+    if (!tabella.letta) return -1;
+    if (tabella.tipologia == tipologiaRifiutata) {
+        ferma(tipologiaErrata);
+        return -1;
+    }
+    const long long capienza = capienzaTabella(tabella, d_.campoCapienza);
+    if (capienza < 0) return -1;
+    if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
+        !stop.empty()) {
+        ferma(stop);
+        return -1;
+    }
+    chiudiCanale(m_, 1);
+    return capienza;
+}
+
+bool finestraTelematico::iniziaFornitura(telematico::FileTelematico& file) {
+    if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return false;
+    telematico::scriviRecordA(file, campi);
+    return true;
 }

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +26,12 @@
 #include "recordfiles/modulo.h"
 #include "shell/catena.h"
 #include "telematic/fornitura.h"
+#include "telematic/report.h"
 #include "ui/form.h"
 
 namespace telematico {
 class FileTelematico;
+struct DatiCiclo;
 struct EsitoCiclo;
 }  // namespace telematico
 
@@ -38,6 +42,7 @@ struct DescrizioneTelematico {
     const char* etichettaRecord;          // label of tx 4
     const char* etichettaTotale;          // label of tx 13
     const char* aiutoRecord;              // help text of tx 4
+    const char* recordMancante;           // the stop of a cancellation or replacement without tx 4
     int campoTotale;                      // the frontispiece field tx 13 shows: 14 or 15
     const char* prefissoFile;             // the proposed name: prefix, CU code, suffix
     const char* suffissoFile;
@@ -75,6 +80,10 @@ protected:
 
     // A stop of the run: the message in a box with the stop icon, an OK button, title "Accesso".
     void ferma(const std::string& testo);
+    // The first step of both runs: a cancellation and a replacement (`tipo` "A", "S") need the
+    // protocol numbers in tx 2 and tx 3 and the record in tx 4, a single supply the record in tx 4.
+    // True after the stop that names the first one missing.
+    bool mancaDatoScelto(const std::string& tipo);
     // The frontispiece file of the current CU: nomefile & "\FCU" & codcu & estensione.
     std::string fileFrontespizio() const;
     // Steps of both runs on channel 1: the frontispiece file must exist ("Archivio inesistente ");
@@ -94,6 +103,15 @@ protected:
     // letters) stops the run, naming the CU and the field: a walk bounded by it would leave out
     // certifications and pass for whole. -1 after a stop.
     long long capienzaTabella(const Tabella& t, int campo);
+    // The steps of both runs from the frontispiece on: record 1 (leggiFrontespizio), the archive
+    // table, which must not be of the other kind of CU (`tipologiaRifiutata`, else the stop
+    // `tipologiaErrata`), the capacity of its field DescrizioneTelematico::campoCapienza, and the
+    // commitment of tx 8 and tx 9 completed into `campi`; channel 1 is then closed. The capacity,
+    // or -1 after a stop.
+    long long leggiDatiFornitura(int ultimoMaiuscolo, int tipologiaRifiutata, const char* tipologiaErrata);
+    // The supply file of tx 5 and tx 6 begun under its work name, with record A; false when it
+    // could not be created (the user has been told).
+    bool iniziaFornitura(telematico::FileTelematico& file);
     // The payee archive of the run on `canale`: it must exist (else the stop `mancante`) and open
     // (else the record layer has said why). False after a stop.
     bool apriPercipienti(int canale, const std::string& percorso, int lunghezza, const char* mancante);
@@ -102,6 +120,19 @@ protected:
     // "Memorizazione regolarmente effettuata...", the totals report when it is on, and the window
     // opens again. A step that fails has said why, and no success is shown.
     void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
+    // The walk of a run's certifications (`scrivi`, over the payee archive open on channel 2, read
+    // ahead), then its end (concludi).
+    using Certificazioni = telematico::EsitoCiclo (*)(telematico::FileTelematico&, Modulo&,
+                                                      std::vector<std::string>&, const telematico::DatiCiclo&,
+                                                      std::span<double>,
+                                                      const std::function<bool(Modulo&, long long)>&);
+    void certificaEConcludi(telematico::FileTelematico& file, const telematico::DatiCiclo& dati,
+                            Certificazioni scrivi);
+    // The values of a report's head that both windows give: tx 0, tx 1 and the supply file.
+    std::array<std::string, telematico::valoriReport> valoriDelReport() const;
+    // Writes the totals report `report` of the run just ended, its head's values `valori`.
+    void scriviReport(const telematico::DescrizioneReport& report,
+                      const std::array<std::string, telematico::valoriReport>& valori);
     // The totals report of the run just ended.
     virtual void scriviReportQuadratura() = 0;
     // The end of a run that reached record Z: the window closes and opens again in its initial

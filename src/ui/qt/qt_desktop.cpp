@@ -235,8 +235,10 @@ public:
     void formDestroyed(Form&) override {
         closed_ = true;
         if (loop_) loop_->quit();
-        if (!modal_) delete this;
+        if (!modal_) desktop_.destroy(*this);  // the last thing this window does
     }
+    // Takes the window off the screen: the form forgets it, and its widgets go.
+    void dismantle();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -315,10 +317,13 @@ QtDesktop::Window::Window(QtDesktop& desktop, Form& form, bool modal)
 }
 
 QtDesktop::Window::~Window() {
+    if (!dying_) dismantle();
+}
+
+void QtDesktop::Window::dismantle() {
     dying_ = true;
     if (form_.observer() == this) form_.setObserver(nullptr);
     top_.reset();
-    desktop_.forget(*this);
 }
 
 void QtDesktop::Window::build() {
@@ -360,7 +365,7 @@ void QtDesktop::Window::build() {
 
     if (modal_) top_->setWindowModality(Qt::ApplicationModal);
     const auto open = std::count_if(desktop_.windows_.begin(), desktop_.windows_.end(),
-                                    [](const Window* w) { return w->isOpen(); });
+                                    [](const std::unique_ptr<Window>& w) { return w->isOpen(); });
     top_->move(placeOf(size, form_.centred(), static_cast<int>(open)));
 }
 
@@ -389,7 +394,7 @@ QSize QtDesktop::Window::arrange() {
         scroll_ = new QScrollArea(top_.get());
         scroll_->setFrameShape(QFrame::NoFrame);
         // The layout hands back the client area's old item, which is ours to free.
-        delete column_->replaceWidget(client_, scroll_);
+        std::unique_ptr<QLayoutItem>(column_->replaceWidget(client_, scroll_)).reset();
         scroll_->setWidget(client_);
         // At once, on a window already shown: the layout would show it only at the next turn of
         // the event loop, and the window would show nothing till then.
@@ -732,19 +737,18 @@ QtDesktop::QtDesktop() : anchor_(std::make_unique<QObject>()) {
 
 QtDesktop::~QtDesktop() {
     closing_ = true;
-    const auto windows = windows_;
-    for (Window* w : windows) delete w;
+    while (!windows_.empty()) destroy(*windows_.front());
 }
 
 QtDesktop::Window* QtDesktop::find(const Form& form) const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-        if (&(*it)->form() == &form) return *it;
+        if (&(*it)->form() == &form) return it->get();
     return nullptr;
 }
 
 QtDesktop::Window* QtDesktop::newest() const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-        if ((*it)->isOpen()) return *it;
+        if ((*it)->isOpen()) return it->get();
     return nullptr;
 }
 
@@ -753,8 +757,7 @@ void QtDesktop::activateNewest() const {
 }
 
 QtDesktop::Window* QtDesktop::open(Form& form, bool modal) {
-    auto* w = new Window(*this, form, modal);
-    windows_.push_back(w);
+    Window* w = windows_.emplace_back(std::make_unique<Window>(*this, form, modal)).get();
     w->show();
     if (w->isOpen())
         QTimer::singleShot(0, w->top(), [this, &form] {
@@ -763,25 +766,40 @@ QtDesktop::Window* QtDesktop::open(Form& form, bool modal) {
     return w;
 }
 
-void QtDesktop::forget(Window& w) {
-    windows_.erase(std::remove(windows_.begin(), windows_.end(), &w), windows_.end());
+void QtDesktop::destroy(Window& w) {
+    // Its widgets go first, while the window is still listed, as they always have.
+    w.dismantle();
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [&w](const std::unique_ptr<Window>& p) { return p.get() == &w; });
+    if (it == windows_.end()) return;
+    std::unique_ptr<Window> gone = std::move(*it);
+    windows_.erase(it);
+    Form& form = gone->form();
+    const bool modal = gone->modal();
+    gone.reset();
     if (closing_) return;
-    if (!w.modal() && !w.form().loaded()) untrack(w.form());
+    if (!modal && !form.loaded()) untrack(form);
     settle();
 }
 
 void QtDesktop::reapLater() {
     QTimer::singleShot(0, anchor_.get(), [this] {
-        const std::vector<Window*> windows = windows_;
+        std::vector<Window*> windows;
+        for (const auto& w : windows_) windows.push_back(w.get());
+        const auto listed = [this](const Window* w) {
+            return std::any_of(windows_.begin(), windows_.end(),
+                               [w](const std::unique_ptr<Window>& p) { return p.get() == w; });
+        };
+        // A window ended by an earlier one's going is no longer listed, and is passed over.
         for (Window* w : windows)
-            if (w->reapable()) delete w;
+            if (listed(w) && w->reapable()) destroy(*w);
     });
 }
 
 void QtDesktop::settle() {
     // An unloaded owned form is deleted once no window of an unloaded form waits to be deleted:
     // until then a handler of it may still be running.
-    for (const Window* w : windows_)
+    for (const auto& w : windows_)
         if (!w->form().loaded()) return;
     collect();
     if (!running_) return;
@@ -806,7 +824,7 @@ void QtDesktop::showModal(Form& form) {
     QEventLoop loop;
     w->setLoop(&loop);
     while (w->isOpen()) loop.exec();
-    delete w;
+    destroy(*w);
     untrack(form);
     activateNewest();  // the window beneath takes the keyboard again
     settle();

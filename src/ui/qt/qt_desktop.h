@@ -78,14 +78,15 @@ private:
     // The newest window still open, and bringing it to the front.
     Window* newest() const;
     void activateNewest() const;
-    // A window is gone (its destructor tells): drop its bookkeeping, then settle.
-    void forget(Window& w);
+    // Ends window `w`: its widgets go while it is still listed, then the desktop drops it (the
+    // only owner of a window), its bookkeeping, and settles.
+    void destroy(Window& w);
     // Drops the owned forms that have been unloaded, and ends run() when no form is loaded.
     void settle();
     // Deletes, from the event loop, the closed modeless windows none of whose handlers runs.
     void reapLater();
 
-    std::vector<Window*> windows_;  // oldest first; a form's newest window is its own
+    std::vector<std::unique_ptr<Window>> windows_;  // oldest first; a form's newest window is its own
     std::function<void(Form&)> shownHook_;
     std::function<void(QMessageBox&)> boxHook_;
     std::function<bool(QPrinter&)> printHook_;

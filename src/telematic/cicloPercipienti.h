@@ -1,0 +1,74 @@
+#pragma once
+// What the walks of the employee and the self-employed runs share: the state of one walk, how the
+// messages name a record of the payee archive, and the one record a cancellation, a replacement
+// or a single supply certifies. Each walk keeps its payee, its skip rule and its records.
+
+#include <cmath>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "recordfiles/modulo.h"
+#include "recordfiles/testo.h"
+#include "telematic/cicloDipendenti.h"
+#include "telematic/fileTelematico.h"
+
+namespace telematico {
+
+// The state of one walk: the run's fields, the protocol texts and what has been written. A walk
+// adds what it keeps of the payee.
+struct StatoCiclo {
+    FileTelematico& f;
+    Modulo& m;
+    std::vector<std::string>& campi;
+    const DatiCiclo& d;
+    std::span<double> totali;
+    std::string protocollo1, protocollo2;
+    EsitoCiclo esito;
+};
+
+// "record 3 dell'archivio dipendenti", as the messages name a record of `archivio`.
+inline std::string recordDellArchivio(const char* archivio, long long n) {
+    return "record " + std::to_string(n) + " dell'archivio " + archivio;
+}
+
+// What a walk's chosen record is checked and certified by.
+template <class Ciclo>
+struct RegoleScelto {
+    const char* archivio;                      // the payee archive, as the messages name it
+    bool (*inUso)(Ciclo&);                     // in use ("$" first); if so unpacked
+    bool (*daCertificare)(const Ciclo&);       // kept by the skip rule
+    std::string (*escluso)(long long numero);  // the stop of a record the skip rule leaves out
+    std::string (*dataNonCertificabile)(const Ciclo&, long long numero);  // "" when every date is one
+    void (*certifica)(Ciclo&);
+};
+
+// The one record of a cancellation, a replacement or a single supply. Every reason for not
+// certifying it ends the run with its message: the walk never goes on to another record.
+template <class Ciclo>
+void certificaScelto(Ciclo& c, const std::function<bool(Modulo&, long long)>& leggi,
+                     const RegoleScelto<Ciclo>& r) {
+    const double scelto = val(c.d.recordScelto);
+    if (scelto < 1 || scelto > static_cast<double>(c.d.capienza) || scelto != std::floor(scelto)) {
+        c.esito.fermata = "Il record " + trim(c.d.recordScelto) + " non esiste nell'archivio " + r.archivio;
+        return;
+    }
+    const auto n = static_cast<long long>(scelto);
+    if (!leggi(c.m, n)) {
+        c.esito.fermata = "Impossibile leggere il " + recordDellArchivio(r.archivio, n);
+        return;
+    }
+    if (!r.inUso(c)) {
+        c.esito.fermata = "Il " + recordDellArchivio(r.archivio, n) + " non e' in uso";
+        return;
+    }
+    if (!r.daCertificare(c)) {
+        c.esito.fermata = r.escluso(n);
+        return;
+    }
+    c.esito.fermata = r.dataNonCertificabile(c, n);
+    if (c.esito.fermata.empty()) r.certifica(c);
+}
+
+}  // namespace telematico
