@@ -18,7 +18,6 @@ public:
     explicit inter(Modulo& m);
 
     // Shows a text as the single text of the status bar.
-    void Messaggio(const std::string& mes);
 
 private:
     void onLoad() override;

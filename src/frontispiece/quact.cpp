@@ -24,10 +24,6 @@ constexpr Box boxes[] = {
     {37, false, false}, {20, false, true}, {39, false, true}, {41, false, true}, {38, false, false},
 };
 
-struct Aiuto {
-    int indice;
-    const char* testo;
-};
 constexpr Aiuto aiuti[] = {
     {1, " Codice della CU"},
     {2, " Denominazione"},
@@ -145,7 +141,13 @@ void quact::avvisaNonLetto(long long) {
 
 void quact::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    // Entering the section box proposes "000" for its section's office code.
+    if (i == boxSezione) {
+        const std::string sezione = maiuscolo(Tx(boxSezione).text());
+        if (sezione == "B") Tx(sedeIntermediario).setText(sedeProposta);
+        if (sezione == "A") Tx(sedeSostituto).setText(sedeProposta);
+    }
+    mostraAiuto(m_, *this, aiuti, i);
 }
 
 // Leaving the section box: the chosen section's office code "000", the other one blank.
@@ -159,20 +161,4 @@ void quact::Tx_LostFocus(int i) {
         Tx(sedeSostituto).setText(sedeProposta);
         Tx(sedeIntermediario).setText("   ");
     }
-}
-
-void quact::messaggi(int index) {
-    for (const Aiuto& a : aiuti)
-        if (a.indice == index) m_.avviso = a.testo;
-    // Entering the section box proposes "000" for its section's office code.
-    if (index == boxSezione) {
-        const std::string sezione = maiuscolo(Tx(boxSezione).text());
-        if (sezione == "B") Tx(sedeIntermediario).setText(sedeProposta);
-        if (sezione == "A") Tx(sedeSostituto).setText(sedeProposta);
-    }
-    Messaggio(m_.avviso);
-}
-
-void quact::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

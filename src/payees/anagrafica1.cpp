@@ -187,7 +187,7 @@ void anagrafica1::Command1_Click() {
 
 void anagrafica1::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    mostraAiuto(m_, *this, i >= primoBox && i <= ultimoBox ? box(i).aiuto : nullptr);
 }
 
 void anagrafica1::Tx_LostFocus(int i) {
@@ -203,13 +203,4 @@ void anagrafica1::onKeyPreview(int& keyCode, int shift) {
 
 void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
-}
-
-void anagrafica1::messaggi(int index) {
-    mostraAvviso(m_, *this,
-                 index >= primoBox && index <= ultimoBox ? std::string(box(index).aiuto) : m_.avviso);
-}
-
-void anagrafica1::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

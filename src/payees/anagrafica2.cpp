@@ -122,20 +122,11 @@ void anagrafica2::Command2_Click() {
 
 void anagrafica2::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    mostraAiuto(m_, *this, i >= primoBox && i <= ultimoBox ? aiuti[i - primoBox] : nullptr);
 }
 
 // Enter and Up move among the boxes; Esc (every file closed, then the page) is the frame's, and
 // so is F9, which saves nothing here.
 void anagrafica2::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
-}
-
-void anagrafica2::messaggi(int index) {
-    mostraAvviso(m_, *this,
-                 index >= primoBox && index <= ultimoBox ? std::string(aiuti[index - primoBox]) : m_.avviso);
-}
-
-void anagrafica2::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

@@ -115,20 +115,11 @@ void anagrafica4::avvisaNessunRecord() {
 
 void anagrafica4::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    mostraAiuto(m_, *this, aiuto(i));
 }
 
 // Enter and Up move among the boxes in field order; Esc (every file closed, then the page) is the
 // frame's, and so is F9, which saves nothing here.
 void anagrafica4::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
-}
-
-void anagrafica4::messaggi(int index) {
-    const char* testo = aiuto(index);
-    mostraAvviso(m_, *this, testo ? std::string(testo) : m_.avviso);
-}
-
-void anagrafica4::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

@@ -34,3 +34,15 @@ void siglaProvincia(ui::TextBox& box);
 
 // Shows a help text in the window's status bar, through `avviso`.
 void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo);
+
+// Entering a box: its help text `aiuto` into `avviso`, then `avviso` into the status bar; a box
+// without one (nullptr) shows the window's last help text again.
+void mostraAiuto(Modulo& m, ui::Form& finestra, const char* aiuto);
+
+// One line of a window's table of help texts: the box's index and its text.
+struct Aiuto {
+    int indice;
+    const char* testo;
+};
+// The same, with box `indice`'s text taken from the window's table (none when it is not there).
+void mostraAiuto(Modulo& m, ui::Form& finestra, std::span<const Aiuto> aiuti, int indice);
