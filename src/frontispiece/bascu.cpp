@@ -392,9 +392,7 @@ void bascu::onUnload(int&) {
 }
 
 void bascu::indietro_Click() {
-    Unload();  // the recount, then the page closes
-    if (loaded()) return;
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);  // the recount, then the page closes
 }
 
 void bascu::Tx_GotFocus(int i) {

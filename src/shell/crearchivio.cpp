@@ -223,8 +223,7 @@ platform::FileError crearchivio::scriviFrontespizio(const std::string& lavoro) {
 }
 
 void crearchivio::indietro_Click() {
-    Unload();
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);
 }
 
 void crearchivio::Tx_GotFocus(int i) {

@@ -185,8 +185,7 @@ bool tabella::componiTabellaArchivi() {
 }
 
 void tabella::indietro_Click() {
-    Unload();
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);
 }
 
 // The help text of the box into `avviso`; Tx(0) has none and shows the last text again.

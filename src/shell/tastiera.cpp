@@ -74,6 +74,12 @@ bool escChiude(Modulo& m, ui::Form& finestra, int keyCode) {
     return true;
 }
 
+void tornaAllaPrincipale(Modulo& m, ui::Form& finestra) {
+    finestra.Unload();
+    if (finestra.loaded()) return;
+    if (ui::Form* principale = m.desktop.loadedForm("frmMain")) m.desktop.show(*principale);
+}
+
 void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo) {
     m.avviso = std::move(testo);
     finestra.setStatusText(m.avviso);

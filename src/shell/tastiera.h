@@ -22,6 +22,10 @@ bool muoviTraBox(ui::TextBoxArray& Tx, std::span<const int> ordine, int i, int k
 // Esc: closes every open file and unloads the window. Returns true when the key was Esc.
 bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);
 
+// The window's back button: unloads the window and, once it has closed (its Unload may refuse),
+// shows the main window again.
+void tornaAllaPrincipale(Modulo& m, ui::Form& finestra);
+
 // A box whose typing stops at `massimo` characters while the program may put a longer text there
 // (a maximum length would cut what it shows): a typed character that would make the text longer
 // is refused, and the status bar says so; Backspace and the keys that type nothing edit as usual.
