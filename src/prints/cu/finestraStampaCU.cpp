@@ -106,11 +106,7 @@ void finestraStampaCU::onLoad() {
     caricaFrontespizioStampa();
     if (d_.tipoIncoerente && tipo == d_.tipoIncoerente)
         m_.desktop.msgBox(d_.avvisoIncoerente, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
-    auto senzaBlanchiIniziali = [](const std::string& t) {
-        const auto p = t.find_first_not_of(' ');
-        return p == std::string::npos ? std::string() : t.substr(p);
-    };
-    Tx(0).setText(senzaBlanchiIniziali(campi[5]) + senzaBlanchiIniziali(campi[6]));
+    Tx(0).setText(trimLeft(campi[5]) + trimLeft(campi[6]));
     chiudiCanale(m_, canaleFrontespizio);
 
     filePdf = m_.host.files.programFolder() + d_.fileUscita + m_.codcu + ".pdf";
