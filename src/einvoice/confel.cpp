@@ -115,10 +115,6 @@ constexpr RigaRiepilogo righeRiepilogo[righeGriglia] = {
     {"Command14", "Command8", "Command24", 76, 94, 81},
 };
 
-struct Aiuto {
-    int indice;
-    const char* testo;
-};
 constexpr Aiuto aiuti[] = {
     {0, " Descrizione aggiuntiva numero 3 caratteri "},
     {69, " Data di ricezione del documento da parte del destinatario - Data di registrazione - ggmmaa"},
@@ -498,7 +494,7 @@ void confel::onLoad() {
     Text3->setText(m_.anno);
     estensioneContabilita = "." + (m_.anno.size() > 1 ? m_.anno.substr(1, 3) : std::string());
     Text6->setText(m_.disco);
-    Messaggio(" Seleziona l'azienda e la fattura tramite i pulsanti verdi");
+    setStatusText(" Seleziona l'azienda e la fattura tramite i pulsanti verdi");
 }
 
 // The shared tax year is the system's again, so that no window opened later works in the
@@ -510,17 +506,7 @@ void confel::onUnload(int&) {
 
 void confel::Tx_GotFocus(int i) {
     if (i >= primoBoxRifilato && i <= ultimoBoxRifilato) entraNelBox(Tx(i));
-    messaggi(i);
-}
-
-void confel::messaggi(int index) {
-    for (const Aiuto& a : aiuti)
-        if (a.indice == index) m_.avviso = a.testo;
-    Messaggio(m_.avviso);
-}
-
-void confel::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    mostraAiuto(m_, *this, aiuti, i);
 }
 
 bool confel::scegli() {

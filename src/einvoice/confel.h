@@ -22,9 +22,7 @@ public:
 
     // Puts the help text of box `index` into avviso (a box without one keeps the previous text)
     // and shows it.
-    void messaggi(int index);
     // Shows a text as the single text of the status bar.
-    void Messaggio(const std::string& mes);
 
     // The working state.
     std::string estensioneContabilita;

@@ -54,16 +54,11 @@ constexpr DescrizionePagina descrizione{
     // the bonus code take the digits and "."
     importi, false, true};
 
-std::string senzaBlanchiFinali(const std::string& s) {
-    const auto fine = s.find_last_not_of(' ');
-    return fine == std::string::npos ? std::string() : s.substr(0, fine + 1);
-}
-
 }  // namespace
 
 datifiscali1::datifiscali1(Modulo& m) : paginaFiscale(m, descrizione) {}
 
 // Surname, a blank, given name, a dash, fiscal code.
 std::string datifiscali1::nomeDipendente() const {
-    return trim(m_.campo[2]) + " " + senzaBlanchiFinali(m_.campo[3]) + "-" + senzaBlanchiFinali(m_.campo[1]);
+    return trim(m_.campo[2]) + " " + trimRight(m_.campo[3]) + "-" + trimRight(m_.campo[1]);
 }

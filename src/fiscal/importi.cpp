@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace importi {
 
 namespace {
@@ -91,25 +93,14 @@ std::optional<std::string> leggi(std::string_view testo, bool segno) {
     return meno + senzaPunti(r);
 }
 
-namespace {
-
-std::string senzaBlanchi(std::string_view s) {
-    const auto primo = s.find_first_not_of(' ');
-    return primo == std::string_view::npos
-               ? ""
-               : std::string(s.substr(primo, s.find_last_not_of(' ') - primo + 1));
-}
-
-}  // namespace
-
 std::string nonValido(std::string_view etichetta, std::string_view testo) {
-    return "Importo non valido in \"" + senzaBlanchi(etichetta) + "\": " + senzaBlanchi(testo) +
+    return "Importo non valido in \"" + trim(etichetta) + "\": " + trim(testo) +
            ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
 }
 
 std::string oltreIlCampo(std::string_view etichetta, std::string_view testo, int larghezza) {
-    return "Importo troppo lungo in \"" + senzaBlanchi(etichetta) + "\": " + senzaBlanchi(testo) +
-           ". Il campo ha " + std::to_string(larghezza) + " caratteri";
+    return "Importo troppo lungo in \"" + trim(etichetta) + "\": " + trim(testo) + ". Il campo ha " +
+           std::to_string(larghezza) + " caratteri";
 }
 
 }  // namespace importi

@@ -241,7 +241,7 @@ void paginaFiscale::onKeyPreview(int& keyCode, int shift) {
 // Entering a box trims and selects it.
 void paginaFiscale::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    mostraAiuto(m_, *this, aiutoDelBox(i));
 }
 
 // Leaving an amount box: its text read whole; one that holds no amount (a third decimal, a point
@@ -264,9 +264,9 @@ void paginaFiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (!importo(i) && d_.altriSoloCifre && !cifra(static_cast<char>(keyAscii)) && keyAscii != '.') {
         keyAscii = 0;
         m_.desktop.beep();
-        Messaggio(rifiutoCifre);
+        setStatusText(rifiutoCifre);
     } else if (StatusBar1->text() != m_.avviso) {
-        Messaggio(m_.avviso);  // the box's help text again
+        setStatusText(m_.avviso);  // the box's help text again
     }
 }
 
@@ -293,16 +293,12 @@ void paginaFiscale::Tx_Paste(int i, std::string& testo) {
     }
     box.setText(dopo);
     box.setSelStart(static_cast<int>(trim(t.substr(0, da) + *letto).size()));
-    if (StatusBar1->text() != m_.avviso) Messaggio(m_.avviso);
+    if (StatusBar1->text() != m_.avviso) setStatusText(m_.avviso);
 }
 
-void paginaFiscale::messaggi(int index) {
-    std::string testo = m_.avviso;
+const char* paginaFiscale::aiutoDelBox(int index) const {
+    const char* aiuto = nullptr;
     for (const BoxFiscale& b : d_.boxes)
-        if (b.indice == index) testo = b.aiuto;
-    mostraAvviso(m_, *this, testo);
-}
-
-void paginaFiscale::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+        if (b.indice == index) aiuto = b.aiuto;
+    return aiuto;
 }

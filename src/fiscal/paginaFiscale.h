@@ -55,11 +55,8 @@ struct DescrizionePagina {
 
 class paginaFiscale : public paginaRecord, public passoCatena {
 public:
-    // Puts the help text of box `index` into avviso and shows it; an index without a box shows
-    // the previous text again.
-    void messaggi(int index);
-    // Shows a text in the status bar.
-    void Messaggio(const std::string& mes);
+    // The help text of box `index`; nullptr for an index without a box.
+    const char* aiutoDelBox(int index) const;
 
 protected:
     // The description and its table live as long as the program (constants of each page).

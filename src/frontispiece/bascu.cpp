@@ -43,10 +43,6 @@ bool visibile(int i) {
     return (i >= 1 && i <= 16) || (i >= 24 && i <= 32) || (i >= 44 && i <= 46);
 }
 
-struct Aiuto {
-    int indice;
-    const char* testo;
-};
 constexpr Aiuto aiuti[] = {
     {0, " Codice ditta prelievo dati"},
     {1, " Tipo comunicazione"},
@@ -396,22 +392,10 @@ void bascu::onUnload(int&) {
 }
 
 void bascu::indietro_Click() {
-    Unload();  // the recount, then the page closes
-    if (loaded()) return;
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);  // the recount, then the page closes
 }
 
 void bascu::Tx_GotFocus(int i) {
     if (i >= primoCampo && i <= ultimoCampo) entraNelBox(Tx(i));
-    messaggi(i);
-}
-
-void bascu::messaggi(int index) {
-    for (const Aiuto& a : aiuti)
-        if (a.indice == index) m_.avviso = a.testo;
-    Messaggio(m_.avviso);
-}
-
-void bascu::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    mostraAiuto(m_, *this, aiuti, i);
 }

@@ -17,10 +17,6 @@ constexpr int boxNome = 0, boxImpegno = 7;
 
 // The help texts: every box has its own, so that the status bar never shows another box's or
 // another window's.
-struct Aiuto {
-    int indice;
-    const char* testo;
-};
 constexpr Aiuto aiuti[] = {
     {0, " Denominazione Intermediario"},
     {1, " Codice della CU"},
@@ -156,11 +152,5 @@ void inter::Command4_Click() {
 }
 
 void inter::Tx_GotFocus(int i) {
-    for (const Aiuto& a : aiuti)
-        if (a.indice == i) m_.avviso = a.testo;
-    Messaggio(m_.avviso);
-}
-
-void inter::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    mostraAiuto(m_, *this, aiuti, i);
 }

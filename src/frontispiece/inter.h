@@ -15,7 +15,6 @@ public:
     explicit inter(Modulo& m);
 
     // Shows a text as the single text of the status bar.
-    void Messaggio(const std::string& mes);
 
 private:
     // Showing the record read: the commitment signed, the intermediary's fields into their boxes.

@@ -26,10 +26,6 @@ bool tra(int campo, std::span<const int> campi) {
     return std::find(campi.begin(), campi.end(), campo) != campi.end();
 }
 
-struct Aiuto {
-    int indice;
-    const char* testo;
-};
 constexpr Aiuto aiuti[] = {
     {1, " Codice della CU"},
     {2, " Denominazione"},
@@ -92,7 +88,13 @@ std::string quact::testoDaSalvare(int campo) {
 
 void quact::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    // Entering the section box proposes "000" for its section's office code.
+    if (i == boxSezione) {
+        const std::string sezione = maiuscolo(Tx(boxSezione).text());
+        if (sezione == "B") Tx(sedeIntermediario).setText(sedeProposta);
+        if (sezione == "A") Tx(sedeSostituto).setText(sedeProposta);
+    }
+    mostraAiuto(m_, *this, aiuti, i);
 }
 
 // Leaving the section box: the chosen section's office code "000", the other one blank.
@@ -106,20 +108,4 @@ void quact::Tx_LostFocus(int i) {
         Tx(sedeSostituto).setText(sedeProposta);
         Tx(sedeIntermediario).setText("   ");
     }
-}
-
-void quact::messaggi(int index) {
-    for (const Aiuto& a : aiuti)
-        if (a.indice == index) m_.avviso = a.testo;
-    // Entering the section box proposes "000" for its section's office code.
-    if (index == boxSezione) {
-        const std::string sezione = maiuscolo(Tx(boxSezione).text());
-        if (sezione == "B") Tx(sedeIntermediario).setText(sedeProposta);
-        if (sezione == "A") Tx(sedeSostituto).setText(sedeProposta);
-    }
-    Messaggio(m_.avviso);
-}
-
-void quact::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

@@ -15,9 +15,7 @@ public:
 
     // Puts the help text of box `index` into avviso (a box without one keeps the previous text),
     // for the section box also proposes its office code, and shows the text.
-    void messaggi(int index);
     // Shows a text as the single text of the status bar.
-    void Messaggio(const std::string& mes);
 
 private:
     void mostraCampi(bool letto) override;

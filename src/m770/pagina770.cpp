@@ -150,20 +150,12 @@ void pagina770::chiudi() {
 
 void pagina770::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    const Box770* b = trova(i);
+    mostraAiuto(m_, *this, b ? b->aiuto : nullptr);
 }
 
 void pagina770::Tx_LostFocus(int i) {
     if (i > ultimoBoxRiempito_) return;
     ui::TextBox& t = Tx(i);
     t.setText(pad(t.text(), t.maxLength()));
-}
-
-void pagina770::messaggi(int index) {
-    if (const Box770* b = trova(index)) m_.avviso = b->aiuto;
-    Messaggio(m_.avviso);
-}
-
-void pagina770::Messaggio(const std::string& mes) {
-    if (ui::StatusBar* barra = statusBar()) barra->setText(mes);
 }

@@ -41,9 +41,7 @@ class pagina770 : public paginaRecord, public passoCatena {
 public:
     // Puts the help text of box `index` into avviso (an index without one keeps the previous
     // text) and shows it.
-    void messaggi(int index);
     // Shows a text as the single text of the status bar.
-    void Messaggio(const std::string& mes);
 
 protected:
     // `array` names the box array ("Tx", "tx"); the table lives as long as the program.

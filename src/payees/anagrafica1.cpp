@@ -142,7 +142,7 @@ bool anagrafica1::cancellaRecord(long long numero) {
 
 void anagrafica1::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    mostraAiuto(m_, *this, i >= primoBox && i <= ultimoBox ? box(i).aiuto : nullptr);
 }
 
 void anagrafica1::Tx_LostFocus(int i) {
@@ -158,13 +158,4 @@ void anagrafica1::onKeyPreview(int& keyCode, int shift) {
 
 void anagrafica1::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
-}
-
-void anagrafica1::messaggi(int index) {
-    mostraAvviso(m_, *this,
-                 index >= primoBox && index <= ultimoBox ? std::string(box(index).aiuto) : m_.avviso);
-}
-
-void anagrafica1::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

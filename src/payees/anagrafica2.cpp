@@ -104,14 +104,5 @@ void anagrafica2::avvisaNessunRecord() {
 
 void anagrafica2::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
-}
-
-void anagrafica2::messaggi(int index) {
-    mostraAvviso(m_, *this,
-                 index >= primoBox && index <= ultimoBox ? std::string(aiuti[index - primoBox]) : m_.avviso);
-}
-
-void anagrafica2::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    mostraAiuto(m_, *this, i >= primoBox && i <= ultimoBox ? aiuti[i - primoBox] : nullptr);
 }

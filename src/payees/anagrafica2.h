@@ -15,9 +15,6 @@ class anagrafica2 : public secondaPaginaAnagrafica {
 public:
     explicit anagrafica2(Modulo& m);
 
-    void messaggi(int index);
-    void Messaggio(const std::string& mes);
-
 private:
     void onLoad() override;
     void Tx_GotFocus(int i);

@@ -138,7 +138,8 @@ bool anagrafica3::cancellaRecord(long long numero) {
 
 void anagrafica3::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    const Box* b = box(i);
+    mostraAiuto(m_, *this, b ? b->aiuto : nullptr);
 }
 
 void anagrafica3::Tx_LostFocus(int i) {
@@ -169,13 +170,4 @@ void anagrafica3::controllaPersonaGiuridica() {
 // page, whichever box or button has the focus) is the frame's.
 void anagrafica3::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, ordineBox, i, keyCode);
-}
-
-void anagrafica3::messaggi(int index) {
-    const Box* b = box(index);
-    mostraAvviso(m_, *this, b ? std::string(b->aiuto) : m_.avviso);
-}
-
-void anagrafica3::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
 }

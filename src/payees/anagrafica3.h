@@ -17,9 +17,7 @@ public:
 
     // Puts the help text of box `index` into avviso and shows it (an index without a text of its
     // own shows the previous one again).
-    void messaggi(int index);
     // Shows a text in the status bar.
-    void Messaggio(const std::string& mes);
 
 private:
     void onLoad() override;

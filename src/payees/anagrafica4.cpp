@@ -94,14 +94,5 @@ void anagrafica4::avvisaNessunRecord() {
 
 void anagrafica4::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
-}
-
-void anagrafica4::messaggi(int index) {
-    const char* testo = aiuto(index);
-    mostraAvviso(m_, *this, testo ? std::string(testo) : m_.avviso);
-}
-
-void anagrafica4::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    mostraAiuto(m_, *this, aiuto(i));
 }

@@ -15,9 +15,6 @@ class anagrafica4 : public secondaPaginaAnagrafica, public passoCatena {
 public:
     explicit anagrafica4(Modulo& m);
 
-    void messaggi(int index);
-    void Messaggio(const std::string& mes);
-
 private:
     void onLoad() override;
     void Tx_GotFocus(int i);

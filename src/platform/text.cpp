@@ -204,3 +204,13 @@ std::string trim(std::string_view text) {
     const auto fine = text.find_last_not_of(' ');
     return std::string(text.substr(inizio, fine - inizio + 1));
 }
+
+std::string trimRight(std::string_view text) {
+    const auto fine = text.find_last_not_of(' ');
+    return fine == std::string_view::npos ? std::string() : std::string(text.substr(0, fine + 1));
+}
+
+std::string trimLeft(std::string_view text) {
+    const auto inizio = text.find_first_not_of(' ');
+    return inizio == std::string_view::npos ? std::string() : std::string(text.substr(inizio));
+}

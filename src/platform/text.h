@@ -14,3 +14,6 @@ double val(std::string_view text);
 
 // The text without the blanks at either end (blanks only: tabs and other characters stay).
 std::string trim(std::string_view text);
+// The text without the blanks at its end, or at its start (blanks only, as trim).
+std::string trimRight(std::string_view text);
+std::string trimLeft(std::string_view text);

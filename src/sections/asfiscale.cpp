@@ -213,9 +213,5 @@ void asfiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (!filtrato(pagina_, i) || cifraOPunto(keyAscii)) return;
     keyAscii = 0;
     m_.desktop.beep();
-    Messaggio(" Solo cifre e il punto");
-}
-
-void asfiscale::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    setStatusText(" Solo cifre e il punto");
 }

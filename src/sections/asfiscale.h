@@ -20,7 +20,6 @@ public:
     asfiscale(Modulo& m, int pagina);
 
     // Shows a text as the status bar's one text (nothing calls it; the pages have no help texts).
-    void Messaggio(const std::string& mes);
 
 private:
     void dopoMovimento() override;

@@ -117,9 +117,5 @@ void datibonus::Tx_KeyDown(int i, int& keyCode, int) {
 
 void datibonus::messaggi(int index) {
     const BoxSezione* b = boxDi(index);
-    if (b && *b->aiuto) mostraAvviso(m_, *this, b->aiuto);
-}
-
-void datibonus::Messaggio(const std::string& mes) {
-    StatusBar1->setText(mes);
+    if (b && *b->aiuto) mostraAiuto(m_, *this, b->aiuto);
 }

@@ -22,8 +22,6 @@ public:
     // Puts the help text of box `index` into avviso and shows it; an index without a text leaves
     // avviso and the status bar as they were.
     void messaggi(int index);
-    // Shows a text as the status bar's one text.
-    void Messaggio(const std::string& mes);
 
 private:
     void dopoMovimento() override;

@@ -19,20 +19,10 @@ constexpr const char* nessunoDaMostrare = "nessun dipendente da mostrare";
 // The record box takes as many typed characters as a capacity of the archive table has digits.
 constexpr int cifreCapacita = campiTabellaArchivi[1].larghezza;
 
-std::string senzaBlanchiFinali(const std::string& s) {
-    const auto fine = s.find_last_not_of(' ');
-    return fine == std::string::npos ? std::string() : s.substr(0, fine + 1);
-}
-
-std::string senzaBlanchiIniziali(const std::string& s) {
-    const auto inizio = s.find_first_not_of(' ');
-    return inizio == std::string::npos ? std::string() : s.substr(inizio);
-}
-
 }  // namespace
 
 std::string nomeSezione(const Modulo& m) {
-    return senzaBlanchiFinali(m.campo[2]) + " " + senzaBlanchiIniziali(m.campo[3]);
+    return trimRight(m.campo[2]) + " " + trimLeft(m.campo[3]);
 }
 
 // The windows that save ask "Conferma " before a save by conferma; datibonus also saves with F9.

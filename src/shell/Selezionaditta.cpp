@@ -62,7 +62,7 @@ void Selezionaditta::onLoad() {
                        trim(estrai(r, campoFrontespizio(6))));
     }
     chiudiCanale(m_, 1);
-    Messaggio(" Selezionare la ditta dall'elenco. Premere CONFERMA per continuare.");
+    setStatusText(" Selezionare la ditta dall'elenco. Premere CONFERMA per continuare.");
 }
 
 // The chosen line's code into the box; the combo box shows the line without its code.
@@ -83,8 +83,4 @@ void Selezionaditta::conferma_Click() {
             break;
         }
     Unload();
-}
-
-void Selezionaditta::Messaggio(const std::string& testo) {
-    statusBar()->setText(testo);
 }

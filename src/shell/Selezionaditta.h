@@ -21,7 +21,6 @@ private:
     void onLoad() override;
     void lista_Click();
     void conferma_Click();
-    void Messaggio(const std::string& testo);
 
     Modulo& m_;
     ui::ComboBox* lista;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -224,13 +223,20 @@ platform::FileError crearchivio::scriviFrontespizio(const std::string& lavoro) {
 }
 
 void crearchivio::indietro_Click() {
-    Unload();
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);
 }
 
 void crearchivio::Tx_GotFocus(int i) {
     entraNelBox(Tx(i));
-    messaggi(i);
+    // A box without a help text shows the last text again.
+    static constexpr Aiuto aiuti[] = {
+        {1, " Selezionare la ditta"},
+        {2, " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},
+        {3, " Certificazione di lavoro dipendente"},
+        {4, " Certificazione di lavoro autonomo"},
+        {5, " Versamenti Ritenute 770"},
+    };
+    mostraAiuto(m_, *this, aiuti, i);
 }
 
 void crearchivio::Tx_KeyDown(int i, int& keyCode) {
@@ -242,17 +248,4 @@ void crearchivio::onKeyPreview(int& keyCode, int) {
     if (keyCode != ui::key::Escape) return;
     keyCode = 0;
     escChiude(m_, *this, ui::key::Escape);
-}
-
-// The help text of box i; a box without one shows the last text again.
-void crearchivio::messaggi(int i) {
-    static const std::map<int, const char*> aiuti = {
-        {1, " Selezionare la ditta"},
-        {2, " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},
-        {3, " Certificazione di lavoro dipendente"},
-        {4, " Certificazione di lavoro autonomo"},
-        {5, " Versamenti Ritenute 770"},
-    };
-    if (auto it = aiuti.find(i); it != aiuti.end()) m_.avviso = it->second;
-    mostraAvviso(m_, *this, m_.avviso);
 }

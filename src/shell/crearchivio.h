@@ -25,7 +25,6 @@ private:
     void indietro_Click();
     void Tx_GotFocus(int i);
     void Tx_KeyDown(int i, int& keyCode);
-    void messaggi(int i);
 
     // Creates the files of `nuovi` (paths of the CU's archives that do not exist, in the order of
     // archiviCU) all or none; the host's failure, if any. The files whose creation could not be

@@ -7,6 +7,7 @@
 #include "records/frontespizioCU.h"
 #include "shell/catena.h"
 #include "shell/cercaCU.h"
+#include "shell/tastiera.h"
 
 namespace {
 
@@ -146,6 +147,5 @@ void menuSezione::preleva(const Sezione& s) {
 
 // Closes the menu and brings the main window back, without the modal flag.
 void menuSezione::indietro_Click() {
-    Unload();
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);
 }

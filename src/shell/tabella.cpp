@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
@@ -186,22 +185,16 @@ bool tabella::componiTabellaArchivi() {
 }
 
 void tabella::indietro_Click() {
-    Unload();
-    if (ui::Form* principale = m_.desktop.loadedForm("frmMain")) m_.desktop.show(*principale);
+    tornaAllaPrincipale(m_, *this);
 }
 
 // The help text of the box into `avviso`; Tx(0) has none and shows the last text again.
 void tabella::Tx_GotFocus(int i) {
-    static const std::map<int, const char*> aiuti = {
+    static constexpr Aiuto aiuti[] = {
         {1, " Selezionare la tipologia (1,2,3)"},
         {2, " Numero Max Lavoratori Dipendenti"},
         {3, " Numero Max Lavoratori Autonomi"},
         {4, " Numero Max versamenti ritenute in F24"},
     };
-    if (auto it = aiuti.find(i); it != aiuti.end()) m_.avviso = it->second;
-    messaggi(m_.avviso);
-}
-
-void tabella::messaggi(const std::string& testo) {
-    mostraAvviso(m_, *this, testo);
+    mostraAiuto(m_, *this, aiuti, i);
 }

@@ -19,7 +19,6 @@ public:
     explicit tabella(Modulo& m);
 
     // Shows a help text in the status bar.
-    void messaggi(const std::string& testo);
 
 private:
     void onLoad() override;

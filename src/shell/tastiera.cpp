@@ -74,9 +74,27 @@ bool escChiude(Modulo& m, ui::Form& finestra, int keyCode) {
     return true;
 }
 
+void tornaAllaPrincipale(Modulo& m, ui::Form& finestra) {
+    finestra.Unload();
+    if (finestra.loaded()) return;
+    if (ui::Form* principale = m.desktop.loadedForm("frmMain")) m.desktop.show(*principale);
+}
+
 void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo) {
     m.avviso = std::move(testo);
-    if (auto* barra = finestra.statusBar()) barra->setText(m.avviso);
+    finestra.setStatusText(m.avviso);
+}
+
+void mostraAiuto(Modulo& m, ui::Form& finestra, const char* aiuto) {
+    if (aiuto) m.avviso = aiuto;
+    finestra.setStatusText(m.avviso);
+}
+
+void mostraAiuto(Modulo& m, ui::Form& finestra, std::span<const Aiuto> aiuti, int indice) {
+    const char* aiuto = nullptr;
+    for (const Aiuto& a : aiuti)
+        if (a.indice == indice) aiuto = a.testo;
+    mostraAiuto(m, finestra, aiuto);
 }
 
 void limitaDigitazione(ui::TextBox& box, std::size_t massimo) {

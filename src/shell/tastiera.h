@@ -22,6 +22,10 @@ bool muoviTraBox(ui::TextBoxArray& Tx, std::span<const int> ordine, int i, int k
 // Esc: closes every open file and unloads the window. Returns true when the key was Esc.
 bool escChiude(Modulo& m, ui::Form& finestra, int keyCode);
 
+// The window's back button: unloads the window and, once it has closed (its Unload may refuse),
+// shows the main window again.
+void tornaAllaPrincipale(Modulo& m, ui::Form& finestra);
+
 // A box whose typing stops at `massimo` characters while the program may put a longer text there
 // (a maximum length would cut what it shows): a typed character that would make the text longer
 // is refused, and the status bar says so; Backspace and the keys that type nothing edit as usual.
@@ -34,3 +38,15 @@ void siglaProvincia(ui::TextBox& box);
 
 // Shows a help text in the window's status bar, through `avviso`.
 void mostraAvviso(Modulo& m, ui::Form& finestra, std::string testo);
+
+// Entering a box: its help text `aiuto` into `avviso`, then `avviso` into the status bar; a box
+// without one (nullptr) shows the window's last help text again.
+void mostraAiuto(Modulo& m, ui::Form& finestra, const char* aiuto);
+
+// One line of a window's table of help texts: the box's index and its text.
+struct Aiuto {
+    int indice;
+    const char* testo;
+};
+// The same, with box `indice`'s text taken from the window's table (none when it is not there).
+void mostraAiuto(Modulo& m, ui::Form& finestra, std::span<const Aiuto> aiuti, int indice);

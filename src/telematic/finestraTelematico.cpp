@@ -114,7 +114,7 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
     elabora.Click = [this] { Command2_Click(); };
     esci.Click = [this] { Unload(); };
     // Entering a box shows its help text only: the text is neither trimmed nor selected.
-    tx.onGotFocus([this](int i) { messaggi(i); });
+    tx.onGotFocus([this](int i) { mostraAiuto(m_, *this, aiutoDelBox(i)); });
 }
 
 void finestraTelematico::onLoad() {
@@ -172,16 +172,14 @@ void finestraTelematico::onLoad() {
     }
 
     tx(6).setText(d_.prefissoFile + m_.codcu + d_.suffissoFile);
-    m_.avviso = avvisoTipologia;
-    Messaggio(m_.avviso);
+    mostraAvviso(m_, *this, avvisoTipologia);
     tx(5).setText(m_.nomefile);
 }
 
 // Only "T=Normale SINGOLA" makes a single supply: any other choice makes the supply it names, so
 // "N=Normale" after it is a normal supply again. No choice disables the boxes it enabled.
 void finestraTelematico::Combo1_Click() {
-    m_.avviso = avvisoTipologia;
-    Messaggio(m_.avviso);
+    mostraAvviso(m_, *this, avvisoTipologia);
     const int i = Combo1->ListIndex();
     if (i < 0) return;
     const std::string tipo = Combo1->List(i).substr(0, 1);
@@ -212,16 +210,11 @@ void finestraTelematico::Command2_Click() {
     elabora();
 }
 
-void finestraTelematico::messaggi(int i) {
+const char* finestraTelematico::aiutoDelBox(int i) const {
     const char* aiuto = nullptr;
     for (const Box& b : boxes)
         if (b.indice == i) aiuto = b.indice == boxRecord ? d_.aiutoRecord : b.aiuto;
-    if (aiuto) m_.avviso = aiuto;
-    Messaggio(m_.avviso);
-}
-
-void finestraTelematico::Messaggio(const std::string& testo) {
-    StatusBar1->setText(testo);
+    return aiuto;
 }
 
 void finestraTelematico::ferma(const std::string& testo) {

@@ -154,10 +154,8 @@ protected:
     std::array<double, 31> totaliQuadratura{};
 
 public:
-    // messaggi: the help text of box i into `avviso` (a box without one leaves it) and the status bar.
-    void messaggi(int i);
-    // Messaggio: a text in the status bar.
-    void Messaggio(const std::string& testo);
+    // The help text of box i; nullptr for a box without one.
+    const char* aiutoDelBox(int i) const;
 
 private:
     void onLoad() override;

@@ -145,6 +145,10 @@ StatusBar& Form::statusBarControl(std::string name) {
     return s;
 }
 
+void Form::setStatusText(const std::string& text) {
+    if (statusBar_) statusBar_->setText(text);
+}
+
 Frame& Form::beginFrame(std::string name, std::string caption, int index) {
     auto& f = add<Frame>(std::move(name), index, std::move(caption));
     frame_ = &f;

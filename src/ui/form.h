@@ -70,6 +70,8 @@ public:
     Control* find(const std::string& name, int index = -1) const;
     const std::vector<MenuItem*>& menus() const { return menus_; }
     StatusBar* statusBar() const { return statusBar_; }
+    // Shows `text` in the status bar; a window without one shows nothing.
+    void setStatusText(const std::string& text);
 
     Control* activeControl() const { return active_; }
     // Moves the focus (SetFocus, a click, Tab): LostFocus on the old control, then GotFocus.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "ui/keys.h"
 
 namespace ui::input {
@@ -253,9 +254,7 @@ void paste(Form& form, std::string_view text) {
         else if (static_cast<unsigned char>(ch) >= 32)
             line += ch;
     }
-    const auto first = line.find_first_not_of(' ');
-    line = first == std::string::npos ? std::string()
-                                      : line.substr(first, line.find_last_not_of(' ') - first + 1);
+    line = trim(line);
     if (into && into->kind() == Kind::TextBox) {
         auto& box = static_cast<TextBox&>(*into);
         if (box.Paste && !box.locked()) box.Paste(line);

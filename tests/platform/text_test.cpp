@@ -78,4 +78,24 @@ TEST(Trim, DropsBlanksAtBothEndsOnly) {
     }
 }
 
+TEST(Trim, RightAndLeftDropTheBlanksAtTheirOwnEndOnly) {
+    struct Caso {
+        const char* testo;
+        const char* destra;
+        const char* sinistra;
+    };
+    const Caso casi[] = {
+        {"  a b  ", "  a b", "a b  "},
+        {"\ta\t ", "\ta\t", "\ta\t "},
+        {"   ", "", ""},
+        {"", "", ""},
+        {"x", "x", "x"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(trimRight(c.testo), c.destra);
+        EXPECT_EQ(trimLeft(c.testo), c.sinistra);
+    }
+}
+
 }  // namespace

@@ -25,14 +25,6 @@ constexpr stampa::Riga righe[] = {
 constexpr int larghezza = 11940, altezza = 6975;
 constexpr int larghezzaCornice = 11460, larghezzaNome = 6900;
 
-std::string senzaBlanchiFinali(const std::string& t) {
-    return t.substr(0, t.find_last_not_of(' ') + 1);
-}
-std::string senzaBlanchiIniziali(const std::string& t) {
-    const auto p = t.find_first_not_of(' ');
-    return p == std::string::npos ? std::string() : t.substr(p);
-}
-
 }  // namespace
 
 ImpeCU::ImpeCU(Modulo& m) : finestraImpegno(m, "ImpeCU", larghezza, altezza, righe, true) {
@@ -85,7 +77,7 @@ void ImpeCU::Command10_Click() {
 void ImpeCU::caricaImpegno() {
     campiCUCorrenteDaFrontespizio(m_.bufrec[impegno::canaleFrontespizio], m_.campo);
     const auto& c = m_.campo;
-    Tx(3).setText(senzaBlanchiFinali(c[5]) + " " + senzaBlanchiIniziali(c[6]));
+    Tx(3).setText(trimRight(c[5]) + " " + trimLeft(c[6]));
     Tx(4).setText(c[3]);
     m_.denominazione = trim(c[5]) + " " + trim(c[6]);
     Tx(2).setText(c[20]);

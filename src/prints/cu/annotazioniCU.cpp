@@ -18,11 +18,6 @@ double v(const D& d, int n) {
     return val(f(d, n));
 }
 
-std::string rtrim(std::string_view t) {
-    const auto p = t.find_last_not_of(' ');
-    return std::string(p == std::string_view::npos ? std::string_view() : t.substr(0, p + 1));
-}
-
 char carattere(const std::string& t, std::size_t i) {
     return i <= t.size() ? t[i - 1] : '\0';
 }
@@ -91,13 +86,13 @@ constexpr Annotazione tabella[] = {
     {"AY", [](const D& d) { return v(d, 488) + val(f2(d, 17)) > 0; },
      [](const D& d, std::vector<std::string>& r) {
          std::string t = "AY ";
-         if (v(d, 488) > 0) t += "Importo TFR maturato al 31/12/2000 " + rtrim(f(d, 488)) + " ";
-         if (val(f2(d, 17)) > 0) t += "Importo TFR maturato dal 01/01/2001 " + rtrim(f2(d, 17));
+         if (v(d, 488) > 0) t += "Importo TFR maturato al 31/12/2000 " + trimRight(f(d, 488)) + " ";
+         if (val(f2(d, 17)) > 0) t += "Importo TFR maturato dal 01/01/2001 " + trimRight(f2(d, 17));
          r.push_back(t);
      }},
     {"AD", [](const D& d) { return v(d, 166) > 0; },
      [](const D& d, std::vector<std::string>& r) {
-         r.push_back("AD Dati relativi al reddito prodotto all'estero: Reddito " + rtrim(f(d, 166)) +
+         r.push_back("AD Dati relativi al reddito prodotto all'estero: Reddito " + trimRight(f(d, 166)) +
                      " credito per le imposte pagate all'estero " + f(d, 163));
      }},
     {"BG", [](const D& d) { return v(d, 158) > 0; },
@@ -109,13 +104,13 @@ constexpr Annotazione tabella[] = {
          r.push_back(
              "BH In assenza di altri redditi, oltre quelli certificati, il contribuente potra' chiedere il "
              "rimborso del credito");
-         r.push_back("   di " + rtrim(f(d, 154)) + " " + " in sede di dichiarazione dei redditi.");
+         r.push_back("   di " + trimRight(f(d, 154)) + " " + " in sede di dichiarazione dei redditi.");
      }},
     {"BI", [](const D& d) { return v(d, 160) > 0; },
      [](const D& d, std::vector<std::string>& r) {
          r.push_back(
              "BI In assenza di altri redditi il contribuente potra' chiedere il rimborso del credito di " +
-             rtrim(f(d, 160)));
+             trimRight(f(d, 160)));
          r.push_back("   in sede di dichiarazione dei redditi.");
      }},
     {"CF", sempre,

@@ -8,6 +8,7 @@
 #include "records/frontespizioCU.h"
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
+#include "shell/tastiera.h"
 #include "ui/keys.h"
 
 namespace {
@@ -105,11 +106,7 @@ void finestraStampaCU::onLoad() {
     caricaFrontespizioStampa();
     if (d_.tipoIncoerente && tipo == d_.tipoIncoerente)
         m_.desktop.msgBox(d_.avvisoIncoerente, ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
-    auto senzaBlanchiIniziali = [](const std::string& t) {
-        const auto p = t.find_first_not_of(' ');
-        return p == std::string::npos ? std::string() : t.substr(p);
-    };
-    Tx(0).setText(senzaBlanchiIniziali(campi[5]) + senzaBlanchiIniziali(campi[6]));
+    Tx(0).setText(trimLeft(campi[5]) + trimLeft(campi[6]));
     chiudiCanale(m_, canaleFrontespizio);
 
     filePdf = m_.host.files.programFolder() + d_.fileUscita + m_.codcu + ".pdf";
@@ -187,7 +184,7 @@ void finestraStampaCU::Tx_GotFocus(int i) {
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(box.text().size()));
     }
-    messaggi(i);
+    mostraAiuto(m_, *this, aiutoDelBox(i));
 }
 
 void finestraStampaCU::Tx_KeyDown(int i, int keyCode) {
@@ -201,16 +198,11 @@ void finestraStampaCU::Tx_KeyDown(int i, int keyCode) {
     if (keyCode == ui::key::Up) Tx(i - 1 < 1 ? 1 : i - 1).SetFocus();
 }
 
-void finestraStampaCU::messaggi(int i) {
+const char* finestraStampaCU::aiutoDelBox(int i) const {
     const char* aiuto = nullptr;
     if (i == 1) aiuto = d_.aiutoPrimo;
     if (i == 2) aiuto = aiutoUltimo;
     if (i == 3) aiuto = aiutoData;
     if (i == 4 && d_.etichettaQuarto) aiuto = d_.aiutoQuarto;
-    if (aiuto) m_.avviso = aiuto;
-    Messaggio(m_.avviso);
-}
-
-void finestraStampaCU::Messaggio(const std::string& testo) {
-    if (ui::StatusBar* barra = statusBar()) barra->setText(testo);
+    return aiuto;
 }

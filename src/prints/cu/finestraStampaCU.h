@@ -37,10 +37,8 @@ struct DescrizioneStampaCU {
 
 class finestraStampaCU : public ui::Form {
 public:
-    // messaggi: the help text of box i into `avviso` (a box without one leaves it), then the status bar.
-    void messaggi(int i);
-    // Messaggio: a text in the status bar.
-    void Messaggio(const std::string& testo);
+    // The help text of box i; nullptr for a box without one.
+    const char* aiutoDelBox(int i) const;
 
     // The window's frontispiece array (indices 0 to 200) and the output file, as the load set them.
     const std::vector<std::string>& campiFrontespizio() const { return campi; }
