@@ -341,6 +341,27 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
     return result;
 }
 
+// Reads the file open on `fd` from its start into `bytes`, as far as its size (a read of the plan,
+// the first); `bytes` is cut to what the file held, which is less when it was cut meanwhile.
+FileError readFromStart(int fd, std::string& bytes, const fs::path& host, FaultPlan* faults) {
+    std::size_t got = 0;
+    FileError result;
+    while (got < bytes.size()) {
+        const ssize_t r = got == 0 && injectedRead(faults)
+                              ? -1
+                              : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            result = hostFailure(errno, "read", host);
+            break;
+        }
+        if (r == 0) break;  // the file was cut meanwhile
+        got += static_cast<std::size_t>(r);
+    }
+    bytes.resize(got);
+    return result;
+}
+
 // Writes all the bytes at offset (a call of the plan for each host write).
 FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults) {
     std::size_t done = 0;
@@ -484,23 +505,9 @@ FileError settleJournal(int fd, const fs::path& file, const FileError* readOnly,
         return unfinished(failure(err::pathFileAccess, "not a regular file: " + journal.string()));
     }
     std::string bytes(static_cast<std::size_t>(js.st_size), '\0');
-    std::size_t got = 0;
-    FileError e;
-    while (got < bytes.size()) {
-        const ssize_t r = got == 0 && injectedRead(faults)
-                              ? -1
-                              : ::pread(jfd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            e = hostFailure(errno, "read", journal);
-            break;
-        }
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
+    FileError e = readFromStart(jfd, bytes, journal, faults);
     ::close(jfd);
     if (e) return unfinished(e);
-    bytes.resize(got);
     Journal j;
     if (!readJournal(bytes, j)) return unfinished(removeAndSync(journal, faults));
     if (readOnly != nullptr) return *readOnly;
@@ -972,22 +979,9 @@ FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::st
     int fd = -1;
     struct stat st;
     if (FileError e = openRegular(host, fd, st)) return e;
-    FileError result;
     bytes.resize(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = got == 0 && injectedRead(faults_)
-                              ? -1
-                              : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            result = hostFailure(errno, "read", host);
-            break;
-        }
-        if (r == 0) break;  // the file was cut meanwhile
-        got += static_cast<std::size_t>(r);
-    }
-    bytes.resize(result ? 0 : got);
+    const FileError result = readFromStart(fd, bytes, host, faults_);
+    if (result) bytes.clear();
     if (!result) length = st.st_size;
     ::close(fd);
     return result;
