@@ -1234,7 +1234,7 @@ FileError FileSystem::leadsInto(std::string_view winPath, std::string_view winFo
 RootLock::~RootLock() {
     if (files_.held_ == this) files_.held_ = nullptr;
     for (int fd : drives_) ::close(fd);
-    for (int fd : fileFds_) ::close(fd);
+    for (const HeldFile& h : heldFiles_) ::close(h.fd);
     ::close(fd_);
 }
 
@@ -1287,8 +1287,8 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
     const std::lock_guard<std::mutex> guard(mutex_);
     struct stat st;
     if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
-    const std::pair<std::uint64_t, std::uint64_t> id{st.st_dev, st.st_ino};
-    if (std::find(heldFiles_.begin(), heldFiles_.end(), id) != heldFiles_.end()) return {};
+    const auto isThis = [&st](const HeldFile& h) { return h.device == st.st_dev && h.inode == st.st_ino; };
+    if (std::any_of(heldFiles_.begin(), heldFiles_.end(), isThis)) return {};
     // A descriptor of its own, on the file's open description, so that the channel's close leaves
     // the lock alone; a second open of the file in this process finds it held and takes no lock
     // of its own (which would shut the process out of its own file).
@@ -1300,16 +1300,13 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
     }
     // The holds of files no name leads to any more (removed, or replaced by a renamed file) go:
     // no other run can reach them.
-    for (std::size_t i = heldFiles_.size(); i-- > 0;) {
-        struct stat h;
-        if (::fstat(fileFds_[i], &h) == 0 && h.st_nlink == 0) {
-            ::close(fileFds_[i]);
-            fileFds_.erase(fileFds_.begin() + static_cast<std::ptrdiff_t>(i));
-            heldFiles_.erase(heldFiles_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    heldFiles_.push_back(id);
-    fileFds_.push_back(own);
+    std::erase_if(heldFiles_, [](const HeldFile& h) {
+        struct stat now;
+        if (::fstat(h.fd, &now) != 0 || now.st_nlink != 0) return false;
+        ::close(h.fd);
+        return true;
+    });
+    heldFiles_.push_back({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), own});
     return {};
 }
 

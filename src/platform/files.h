@@ -292,8 +292,11 @@ private:
     std::vector<int> drives_;           // one descriptor per folder held
     std::vector<std::string> reached_;  // the drive folders' names already held
     std::vector<std::string> folders_;  // the folders of files already held, as named
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> heldFiles_;  // device and inode
-    std::vector<int> fileFds_;                                        // the lock of each of them
+    struct HeldFile {
+        std::uint64_t device, inode;
+        int fd;  // the descriptor that holds the lock
+    };
+    std::vector<HeldFile> heldFiles_;  // the archive files held, by device and inode
 };
 
 class FileSystem {

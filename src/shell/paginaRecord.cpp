@@ -109,8 +109,7 @@ void paginaRecord::avvisaSenzaRecord(const std::string& conseguenza) {
         ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
 }
 
-void paginaRecord::casellaData(ui::TextBox& box, std::string nome) {
-    if (nome.empty() && box.label()) nome = box.label()->caption();
+void paginaRecord::casellaData(ui::TextBox& box, const std::string& nome) {
     box.setEntryLength(caratteriDataDigitata);
     date_.push_back({&box, trim(nome)});
 }

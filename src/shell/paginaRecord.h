@@ -113,11 +113,11 @@ protected:
 
     // ---- Date boxes
     // Box `box` holds a date of the records (recordfiles/date.h), named `nome` in the boxes that
-    // refuse one (by default the caption of its label): it takes a date as the clerk types it, up to
+    // refuse one: it takes a date as the clerk types it, up to
     // ten characters, and keeps it as ggmmaaaa. Leaving it with a text that is no date (nor blank,
     // nor the eight zeros of a date missing) shows a box naming it and sends the focus back; so does
     // a save, which then stores nothing. A date box is one the page saves into its date field.
-    void casellaData(ui::TextBox& box, std::string nome = {});
+    void casellaData(ui::TextBox& box, const std::string& nome);
     // The box of field `campo` of the page's record is a date box when the record keeps that
     // field as a date (one of `date`), named by its label or, without one, by the field's name.
     void casellaDelCampo(ui::TextBox& box, std::span<const CampoData> date, int campo);

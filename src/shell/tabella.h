@@ -18,8 +18,6 @@ class tabella : public paginaRecord {
 public:
     explicit tabella(Modulo& m);
 
-    // Shows a help text in the status bar.
-
 private:
     void onLoad() override;
     void Command1_Click();

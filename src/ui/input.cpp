@@ -179,9 +179,8 @@ bool reachable(const MenuItem& entry) {
 }  // namespace
 
 void tellFull(TextBox& box, int most) {
-    if (StatusBar* bar = box.form().statusBar())
-        bar->setText(" Il campo accetta al massimo " + std::to_string(most) +
-                     " caratteri: selezionare il testo da sostituire");
+    box.form().setStatusText(" Il campo accetta al massimo " + std::to_string(most) +
+                             " caratteri: selezionare il testo da sostituire");
 }
 
 void focus(Form& form, Control& c) {

@@ -444,11 +444,11 @@ public:
     static std::vector<int> labelRooms(const Form& form,
                                        const std::function<QWidget*(const Control&)>& widgetOf,
                                        bool single = false);
-    static constexpr int kMaxLabelRoom = 480;  // the width a label takes at most
+    // The width a label takes at most, on a line of its own or beside its boxes.
+    static constexpr int kMaxLabel = 480;
 
 private:
-    // kMaxLabel: the width a label takes at most, on a line of its own or beside its boxes.
-    static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kMaxLabel = kMaxLabelRoom, kButtonWidth = 80;
+    static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kButtonWidth = 80;
     static constexpr int kTall = 1 << 24;  // a height no column of controls reaches
     enum class Sort { Boxes, Alone };
     struct Piece {
@@ -1272,8 +1272,12 @@ std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
            QSize most) {
-    for (const auto& c : form.controls())
-        if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, false);
+    // The combo boxes are free while the layout runs and held at the sizes it gives them after.
+    const auto holdCombos = [&form, &widgetOf](bool hold) {
+        for (const auto& c : form.controls())
+            if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, hold);
+    };
+    holdCombos(false);
     const QSize own = client;  // the form's own size
     // What the window placed itself first: the margin it left on the right stays, and a band (a
     // shape or frame reaching the right edge) still reaches it when the window grows.
@@ -1311,7 +1315,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
     if (!holds(placed, most)) {
         const int width = most.width() - bar;
         std::vector<int> rooms = Flow::labelRooms(form, widgetOf, true);
-        rooms.insert(rooms.begin(), Flow::kMaxLabelRoom);
+        rooms.insert(rooms.begin(), Flow::kMaxLabel);
         std::optional<Flow> single;
         QSize need;
         for (const int room : rooms) {
@@ -1335,8 +1339,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             single->column(true);
             fit.barButtons = single->placeBar();
         }
-        for (const auto& c : form.controls())
-            if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, true);
+        holdCombos(true);
         return fit;
     }
     Flow flow(form, widgetOf, client.width());
@@ -1365,8 +1368,10 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             return best;
         };
         std::optional<QSize> best = grown(flow);
+        std::vector<int> rooms;  // the narrower rooms for the labels, once measured
         if (!best) {
-            for (const int room : Flow::labelRooms(form, widgetOf)) {
+            rooms = Flow::labelRooms(form, widgetOf);
+            for (const int room : rooms) {
                 narrower.emplace(form, widgetOf, client.width(), room);
                 if ((best = grown(*narrower))) break;
             }
@@ -1387,9 +1392,8 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
                 while (!holds(n, {width, h}) && h < 8 * most.height()) n = f.pack(h += step, false);
                 return holds(n, {width, h});
             };
-            used = &flow;
             if (!least(flow))
-                for (const int room : Flow::labelRooms(form, widgetOf)) {
+                for (const int room : rooms) {
                     narrower.emplace(form, widgetOf, client.width(), room);
                     used = &*narrower;
                     if (least(*narrower)) break;
@@ -1416,8 +1420,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         fit.barButtons = used->placeBar();
     }
     used->pack(fit.content.height(), true);
-    for (const auto& c : form.controls())
-        if (QWidget* w = c->kind() == Kind::ComboBox ? widgetOf(*c) : nullptr) holdCombo(*w, true);
+    holdCombos(true);
     return fit;
 }
 
