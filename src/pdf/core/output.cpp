@@ -207,6 +207,8 @@ OutputFile::~OutputFile() {
 
 void OutputFile::abandon() {
     if (!file_) return;
+    // The writer thread goes first: it writes into the file, which goes last.
+    spooler_.reset();
     workers_.reset();
     filling_.reset();
     spare_.clear();

@@ -406,6 +406,47 @@ TEST_F(DocumentTest, ALongDocumentReachesItsFileWholeAndInOrder) {
     EXPECT_TRUE(shown.output == attached) << "the embedded file, byte for byte";
 }
 
+// A long document left unfinished while its spooler thread still holds buffers (Abort, a second
+// BeginDoc, the object destroyed): its work file goes, no name is taken, and the object (after
+// Abort) or a new one then writes a long document whole, which no buffer of the first reaches.
+TEST_F(DocumentTest, ALongDocumentLeftUnfinishedLeavesNothingAndTheNextOneIsWhole) {
+    a.scrivi("c:\\allegato.bin", RandomBytes(300000, 9));
+    a.cartella("c:\\stampe");
+    struct Case {
+        const char* how;
+        void (*end)(std::unique_ptr<Marlpen>&);
+    };
+    const Case cases[] = {
+        {"Abort", [](std::unique_ptr<Marlpen>& p) { p->Abort(); }},
+        {"a second BeginDoc", [](std::unique_ptr<Marlpen>& p) { p->BeginDoc("c:\\stampe\\y.pdf"); }},
+        {"the object destroyed", [](std::unique_ptr<Marlpen>& p) { p.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto pdf = std::make_unique<Marlpen>(host);
+        ASSERT_EQ(pdf->BeginDoc("c:\\stampe\\x.pdf"), "c:\\stampe\\x.pdf");
+        pdf->SetScale(0, 1);
+        for (int page = 1; page <= 300; ++page) {
+            pdf->BeginPage();
+            pdf->SetFont("CourierNew", 8);
+            for (int line = 1; line <= 40; ++line)
+                pdf->DrawText(40, 20 + 18 * static_cast<float>(line), "riga " + std::to_string(line));
+            pdf->EndPage();
+        }
+        c.end(pdf);
+        if (pdf)
+            pdf->Abort();  // the object back to its start, as a second document on it wants
+        else
+            pdf = std::make_unique<Marlpen>(host);
+        EXPECT_TRUE(LongDocument(*pdf, "c:\\stampe\\z.pdf"));
+        ASSERT_TRUE(pdf->DocumentComplete()) << pdf->ErrDescription();
+        EXPECT_TRUE(QpdfCheck(hostPath("c:\\stampe\\z.pdf")));
+        EXPECT_EQ(PdfInfo(hostPath("c:\\stampe\\z.pdf"))["Pages"], "300");
+        EXPECT_EQ(a.files.list("c:\\stampe"), std::vector<std::string>{"z.pdf"});
+        ASSERT_FALSE(a.files.remove("c:\\stampe\\z.pdf"));
+    }
+}
+
 // A long document whose file may grow no further (a full disk) before its first buffer is written,
 // among the buffers the spooler writes, and within the last few bytes: EndDoc fails with the
 // host's error, no file takes the name and nothing is left beside it, and FileSize is what the
