@@ -6,6 +6,7 @@
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "telematic/destinazione.h"
+#include "telematic/recordAB.h"
 #include "ui/keys.h"
 
 namespace telematico {
@@ -46,26 +47,61 @@ std::string valoreBlocchi(std::string_view record, std::string_view codice) {
 
 }  // namespace
 
-std::string FileTelematico::Soggetto::testo() const {
-    std::string t = chi + " " + codiceFiscale;
+namespace {
+
+// The text of `record` at the field of `campi` that takes `sorgente` (for agent `chi`), as the
+// record's table places it.
+std::string_view campoDi(std::string_view record, std::span<const CampoRecord> campi, Sorgente sorgente,
+                         Soggetto chi = Soggetto::tutti) {
+    for (const CampoRecord& c : campi)
+        if (c.sorgente.origine == sorgente.origine && c.sorgente.numero == sorgente.numero &&
+            c.soggetto == chi) {
+            const auto da = static_cast<std::size_t>(c.posizione - 1);
+            return da < record.size() ? record.substr(da, static_cast<std::size_t>(c.larghezza)) : "";
+        }
+    return {};
+}
+
+// Whom a record A, B or D concerns, for a box: "del percettore", the fiscal code and the name.
+std::string soggettoDi(std::string_view record) {
+    std::string chi, codice, nome;
+    switch (record.empty() ? ' ' : record.front()) {
+        case 'A':
+            chi = "del fornitore";
+            codice = leggibile(campoDi(record, campiRecordA, daCampi(20)));
+            break;
+        case 'B': {
+            chi = "del sostituto";
+            codice = leggibile(campoDi(record, campiRecordB, daCampi(3)));
+            const std::string persona =
+                leggibile(campoDi(record, campiRecordB, daCampi(5), Soggetto::persona)) + " " +
+                leggibile(campoDi(record, campiRecordB, daCampi(6), Soggetto::persona));
+            const std::string ditta =
+                leggibile(campoDi(record, campiRecordB, daCampi(5), Soggetto::societa)) +
+                leggibile(campoDi(record, campiRecordB, daCampi(6), Soggetto::societa));
+            nome = trim(ditta.empty() ? persona : ditta);
+            break;
+        }
+        case 'D':
+            chi = "del percettore";
+            codice = leggibile(campoDi(record, campiTesta, calcolato(percipiente)));
+            nome = trim(valoreBlocchi(record, "DA002002") + " " + valoreBlocchi(record, "DA002003"));
+            break;
+        default:
+            return {};
+    }
+    std::string t = chi + " " + codice;
     if (!nome.empty()) t += " " + nome;
     return t;
 }
 
-std::string carattereNonAmmesso(std::string_view record, FileTelematico::Soggetto& soggetto) {
+}  // namespace
+
+std::string carattereNonAmmesso(std::string_view record, std::string& soggetto) {
     // Whom the record concerns: record A the supplier, B and C the withholding agent, D, G and H
     // the payee of the certification (named by its record D, which comes first).
     const char tipo = record.empty() ? ' ' : record.front();
-    if (tipo == 'A') soggetto = {"del fornitore", leggibile(record.substr(22, 16)), ""};
-    if (tipo == 'B') {
-        const std::string persona =
-            leggibile(record.substr(92, 24)) + " " + leggibile(record.substr(116, 20));
-        const std::string ditta = leggibile(record.substr(136, 24)) + leggibile(record.substr(160, 24));
-        soggetto = {"del sostituto", leggibile(record.substr(1, 16)), trim(ditta.empty() ? persona : ditta)};
-    }
-    if (tipo == 'D')
-        soggetto = {"del percettore", leggibile(record.substr(25, 16)),
-                    trim(valoreBlocchi(record, "DA002002") + " " + valoreBlocchi(record, "DA002003"))};
+    if (tipo == 'A' || tipo == 'B' || tipo == 'D') soggetto.assign(record);
     // Every character of the record up to its closing CR LF.
     const std::size_t fine = std::min<std::size_t>(record.size(), lunghezzaDati + 1);
     std::size_t i = 0;
@@ -82,7 +118,7 @@ std::string carattereNonAmmesso(std::string_view record, FileTelematico::Soggett
     // percettore RSSMRA80A01H501U ROSSI MARIO: fornitura non memorizzata".
     return "Carattere non ammesso (codice " + std::to_string(static_cast<unsigned char>(record[i])) +
            ") nel " + campo + "posizione " + std::to_string(i + 1) + " del record " + std::string(1, tipo) +
-           ", " + soggetto.testo() + nonMemorizzata;
+           ", " + soggettoDi(soggetto) + nonMemorizzata;
 }
 
 FileTelematico::FileTelematico(Modulo& m) : m_(m) {
@@ -100,7 +136,7 @@ bool FileTelematico::crea(const std::string& percorso) {
     abbandona();
     percorso_ = percorso;
     scritti_ = suDisco_ = 0;
-    soggetto_ = {};
+    soggetto_.clear();
     conteggi_.fill(0);
     // A name the supply may not take (one of the system's, or a file that is no earlier supply) is
     // refused before anything is written.

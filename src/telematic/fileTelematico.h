@@ -152,14 +152,6 @@ public:
 
     Modulo& modulo() { return m_; }
 
-    // Whom the records on their way to the file concern, for a box: "del percettore", the fiscal
-    // code and the name.
-    struct Soggetto {
-        std::string chi;
-        std::string codiceFiscale;
-        std::string nome;
-        std::string testo() const;
-    };
     // The work file of the run (empty while there is none).
     std::string lavoro() const { return lavoro_ ? lavoro_->path() : std::string(); }
 
@@ -174,15 +166,16 @@ private:
     std::unique_ptr<platform::WorkFile> lavoro_;  // its work file, held while the run writes
     bool aperto_ = false;
     long long suDisco_ = 0;  // records written to the file
-    Soggetto soggetto_;      // of the last record A, B or D written
+    std::string soggetto_;   // the last record A, B or D written: whom the records after it concern
 };
 
 // The check every record passes before it goes to the file: a byte below 0x20 before its closing
 // CR LF (a line end, a NUL, a tab, that a stored field brought) would break the supply's lines.
 // Returns the box that stops the run for the first such byte, naming the field (the block's code
 // and the position in the record) and whom the record concerns, or "" for a record that may be
-// sent. `soggetto` follows the records: a record A, B or D sets it, for the records after it.
-std::string carattereNonAmmesso(std::string_view record, FileTelematico::Soggetto& soggetto);
+// sent. `soggetto` follows the records: a record A, B or D takes its place, for the records after
+// it; it is read only for a box.
+std::string carattereNonAmmesso(std::string_view record, std::string& soggetto);
 
 // Record Z: "Z", 14 blanks, then the counts of records B, C, D, G and H and "000000000", each in
 // nine digits with leading zeros.
