@@ -42,15 +42,6 @@ bool inUso(Ciclo& c) {
     return true;
 }
 
-// The stop of a certification whose birth date holds no date of the calendar, which the Agency's
-// checks would refuse: the payee, the record and the field; "" when it is one.
-std::string dataNonCertificabile(const std::vector<std::string>& campo, long long n) {
-    const CampoData* d = primaDataNonValida(dateAutonomo, campo);
-    if (!d) return "";
-    return "Percipiente " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " + recordArchivio(n) + ", " +
-           dataNonValida(d->nome, campo[static_cast<std::size_t>(d->numero)]);
-}
-
 // One certification of the payee just unpacked: record D, then, unless the supply cancels it,
 // record H.
 void certifica(Ciclo& c) {
@@ -71,7 +62,9 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
     [](long long n) {
         return "Il " + recordArchivio(n) + " non ha data di nascita ne' importi da certificare";
     },
-    [](const Ciclo& c, long long n) { return dataNonCertificabile(c.m.campo, n); },
+    [](const Ciclo& c, long long n) {
+        return dataNonCertificabile("Percipiente", archivio, dateAutonomo, c.m.campo, n);
+    },
     certifica,
 };
 
@@ -156,7 +149,7 @@ EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vecto
             break;
         }
         if (!inUso(c) || !autonomoDaCertificare(m.campo)) continue;
-        c.esito.fermata = dataNonCertificabile(m.campo, r);
+        c.esito.fermata = dataNonCertificabile("Percipiente", archivio, dateAutonomo, m.campo, r);
         if (!c.esito.fermata.empty()) break;
         certifica(c);
     }

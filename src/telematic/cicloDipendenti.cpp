@@ -70,15 +70,6 @@ bool conNascita(const Ciclo& c) {
     return val(c.dipendente.campo()[5]) != 0;
 }
 
-// The stop of a certification one of whose date fields holds no date of the calendar, which the
-// Agency's checks would refuse: the employee, the record and the field; "" when every date is one.
-std::string dataNonCertificabile(const Serie& campo, long long n) {
-    const CampoData* d = primaDataNonValida(dateDipendente, campo);
-    if (!d) return "";
-    return "Dipendente " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " + recordArchivio(n) + ", " +
-           dataNonValida(d->nome, campo[d->numero]);
-}
-
 // One certification of the employee just unpacked: record D, then, unless the supply cancels it,
 // the G records. False when the confirmation was refused.
 bool certifica(Ciclo& c) {
@@ -111,7 +102,9 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
     inUso,
     conNascita,
     [](long long n) { return "Manca la data di nascita del dipendente del record " + std::to_string(n); },
-    [](const Ciclo& c, long long n) { return dataNonCertificabile(c.dipendente.campo(), n); },
+    [](const Ciclo& c, long long n) {
+        return dataNonCertificabile("Dipendente", archivio, dateDipendente, c.dipendente.campo(), n);
+    },
     [](Ciclo& c) { certifica(c); },  // a confirmation refused has ended the run already
 };
 
@@ -222,7 +215,7 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
             if (!dipendenteDaCertificare(record)) continue;
             DipendenteInPosto& dip = l.dipendenti[l.quanti];
             dip.leggi(record);
-            c.esito.fermata = dataNonCertificabile(dip.campo(), r);
+            c.esito.fermata = dataNonCertificabile("Dipendente", archivio, dateDipendente, dip.campo(), r);
             if (!c.esito.fermata.empty()) {
                 // The run stops before this batch goes into the file.
                 r = d.capienza + 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recordfiles/date.h"
 #include "recordfiles/modulo.h"
 #include "recordfiles/testo.h"
 #include "telematic/cicloDipendenti.h"
@@ -31,6 +32,19 @@ struct StatoCiclo {
 // "record 3 dell'archivio dipendenti", as the messages name a record of `archivio`.
 inline std::string recordDellArchivio(const char* archivio, long long n) {
     return "record " + std::to_string(n) + " dell'archivio " + archivio;
+}
+
+// The stop of a certification whose date fields (`date`, of the payee's fields `campo` just
+// unpacked from record `n` of `archivio`) hold one that is no date: "Dipendente ROSSI MARIO del
+// record 3 dell'archivio dipendenti, Data di nascita: data non valida (31022021)"; "" when every
+// one is a date. `chi` names the payee ("Dipendente", "Percipiente").
+template <class Campi>
+std::string dataNonCertificabile(const char* chi, const char* archivio, std::span<const CampoData> date,
+                                 const Campi& campo, long long n) {
+    const CampoData* d = primaDataNonValida(date, campo);
+    if (!d) return "";
+    return std::string(chi) + " " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " +
+           recordDellArchivio(archivio, n) + ", " + dataNonValida(d->nome, campo[d->numero]);
 }
 
 // What a walk's chosen record is checked and certified by.
