@@ -427,7 +427,7 @@ confel::confel(Modulo& m) : Form("confel", "Importa Fatture Elettroniche", 15960
         metti(Tx(i), Tx(i).geometry().left, Tx(i).geometry().top, Tx(i).geometry().width, 400);
     }
     endFrame();
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
     for (const auto& [i, b] : Tx.items())
         if (const int n = lunghezzaMostrata(i)) b->setShownLength(n);
     // The boxes that show a table's texts: the kind of document, the descriptions of the document

@@ -20,10 +20,6 @@ class confel : public ui::Form {
 public:
     explicit confel(Modulo& m);
 
-    // Puts the help text of box `index` into avviso (a box without one keeps the previous text)
-    // and shows it.
-    // Shows a text as the single text of the status bar.
-
     // The working state.
     std::string estensioneContabilita;
     std::string codiceAzienda;
@@ -70,7 +66,6 @@ private:
     ui::TextBoxArray Tx{"Tx"};
     ui::Label* Label4;
     ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
-    ui::StatusBar* StatusBar1;
     std::string annoPrecedente_;
     std::string nomeAzienda_;      // characters 3 to 36 of the chosen company's record 1
     std::string suffissoFattura_;  // " N.... Del ..." of the invoice read

@@ -31,18 +31,14 @@ std::vector<std::string_view> gruppi(std::string_view s) {
     return g;
 }
 
-// Digits with thousands points: a first group of one to three digits, then groups of three; the
-// last group may be short (`finito` false) while the clerk is still typing it.
-bool migliaia(std::string_view s, bool finito) {
+// Digits with thousands points: a first group of one to three digits, then groups of three.
+bool migliaia(std::string_view s) {
     const std::vector<std::string_view> g = gruppi(s);
     if (g.size() < 2) return false;
     for (std::size_t k = 0; k < g.size(); ++k) {
         if (!soloCifre(g[k])) return false;
         const std::size_t n = g[k].size();
-        if (k == 0                         ? (n < 1 || n > cifreGruppo)
-            : (k + 1 < g.size() || finito) ? n != cifreGruppo
-                                           : n > cifreGruppo)
-            return false;
+        if (k == 0 ? (n < 1 || n > cifreGruppo) : n != cifreGruppo) return false;
     }
     return true;
 }
@@ -81,7 +77,7 @@ std::optional<std::string> leggi(std::string_view testo, bool segno) {
         const std::size_t k = r.find(',');
         const std::string_view prima = r.substr(0, k), dopo = r.substr(k + 1);
         if (!soloCifre(dopo) || dopo.size() > decimali) return std::nullopt;
-        if (!soloCifre(prima) && !migliaia(prima, true)) return std::nullopt;
+        if (!soloCifre(prima) && !migliaia(prima)) return std::nullopt;
         return meno + senzaPunti(prima) + (dopo.empty() ? "" : "." + std::string(dopo));
     }
     if (punti == 0) return meno + std::string(r);
@@ -89,7 +85,7 @@ std::optional<std::string> leggi(std::string_view testo, bool segno) {
         if (r.size() - r.find('.') - 1 > decimali) return std::nullopt;  // a third decimal
         return meno + std::string(r);
     }
-    if (!migliaia(r, true)) return std::nullopt;
+    if (!migliaia(r)) return std::nullopt;
     return meno + senzaPunti(r);
 }
 

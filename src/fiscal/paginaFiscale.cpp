@@ -155,7 +155,6 @@ void paginaFiscale::mostraRecord(long long numero) {
     for (const BoxFiscale& b : d_.boxes) {
         ui::TextBox& box = Tx(b.indice);
         box.setText(m_.campo[static_cast<std::size_t>(b.campo)]);
-        box.setMaxLength(limiteDelBox(b));
     }
     Text3->setText(nomeDipendente());
     reco->setText(testoNumero(static_cast<double>(numero)));

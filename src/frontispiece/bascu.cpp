@@ -176,7 +176,7 @@ bascu::bascu(Modulo& m)
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     auto& avanti = pictureButton("avanti", "avanti", "Pagina avanti");
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
     // The fields this page does not show ride along in hidden boxes.
     for (int i = primoCampo; i <= ultimoCampo; ++i)
         if (nascosto(i)) textBox(Tx, i).setVisible(false);

@@ -19,10 +19,6 @@ class bascu : public paginaRecord, public passoCatena {
 public:
     explicit bascu(Modulo& m);
 
-    // Puts the help text of box `index` into avviso (a box without one keeps the previous text)
-    // and shows it.
-    // Shows a text as the single text of the status bar.
-
 private:
     void onLoad() override;
     void onUnload(int& cancel) override;
@@ -57,7 +53,6 @@ private:
     ui::ComboBox* tipocom;
     ui::ComboBox* tipodit;
     ui::ComboBox* tipocert;
-    ui::StatusBar* StatusBar1;
     std::string codice_;  // the CU shown; empty when none
     // The numeric value of the archive typology (record 2, position 2) of the CU shown; none
     // before a CU's table has been read.

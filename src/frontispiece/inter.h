@@ -14,8 +14,6 @@ class inter : public paginaFrontespizioCU {
 public:
     explicit inter(Modulo& m);
 
-    // Shows a text as the single text of the status bar.
-
 private:
     // Showing the record read: the commitment signed, the intermediary's fields into their boxes.
     void primaDiMostrare(bool letto) override;

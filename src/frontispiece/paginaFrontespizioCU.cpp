@@ -33,7 +33,7 @@ ui::CommandButton& paginaFrontespizioCU::dichiaraPiede(std::string nome, std::st
     auto& indietro = pictureButton("indietro", "indietro", "Indietro");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     auto& terzo = pictureButton(std::move(nome), std::move(figura), std::move(suggerimento));
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
     // A box holds no more than its field's width: a stored field always keeps its width.
     for (int n : campiPagina_) Tx(n).setMaxLength(campoFrontespizio(n).larghezza);
     Tx(boxCodice).setShownLength(cifreCodiceCU);

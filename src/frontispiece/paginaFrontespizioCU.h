@@ -39,7 +39,6 @@ protected:
     virtual std::string testoDaSalvare(int campo);
 
     ui::TextBoxArray Tx{"Tx"};
-    ui::StatusBar* StatusBar1 = nullptr;
     CampiFrontespizio campi_;  // the record 1 as read, the fields of this page as last saved
 
 private:

@@ -13,10 +13,6 @@ class quact : public paginaFrontespizioCU {
 public:
     explicit quact(Modulo& m);
 
-    // Puts the help text of box `index` into avviso (a box without one keeps the previous text),
-    // for the section box also proposes its office code, and shows the text.
-    // Shows a text as the single text of the status bar.
-
 private:
     void mostraCampi(bool letto) override;
     std::string testoDaSalvare(int campo) override;

@@ -38,11 +38,6 @@ inline ui::CommandButton& posto(ui::CommandButton& b, int sinistra, int cima, in
 }
 
 class pagina770 : public paginaRecord, public passoCatena {
-public:
-    // Puts the help text of box `index` into avviso (an index without one keeps the previous
-    // text) and shows it.
-    // Shows a text as the single text of the status bar.
-
 protected:
     // `array` names the box array ("Tx", "tx"); the table lives as long as the program.
     pagina770(Modulo& m, std::string nome, std::string caption, int larghezza, int altezza, std::string array,

@@ -14,10 +14,6 @@ class anagrafica1 : public primaPaginaAnagrafica {
 public:
     explicit anagrafica1(Modulo& m);
 
-    // Puts the help text of box `index` into avviso and shows it (a box without a text of its own
-    // shows the previous one again).
-    // Shows a text in the status bar.
-
 private:
     void onLoad() override;
     void onKeyPreview(int& keyCode, int shift) override;

@@ -47,7 +47,7 @@ anagrafica2::anagrafica2(Modulo& m)
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     auto& esci = pictureButton("esci", "esci", "Esci");
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
     // Each box takes at most its field's width, so that what is typed is what is saved.
     for (const auto& [i, box] : Tx.items()) box->setMaxLength(campoDipendente(i).larghezza);
 
@@ -94,12 +94,6 @@ bool anagrafica2::scrivi() {
 
 void anagrafica2::avvisaSenzaRecord(const std::string&) {
     avvisaSenzaDipendenti(m_);  // no employee record to save, as on the first page
-}
-
-// Opened on no record (recAnagrafica 0: not from the first page): record 0, which the file cannot
-// place, was not read.
-void anagrafica2::avvisaNessunRecord() {
-    avvisaNonLetto(recordMostrato());
 }
 
 void anagrafica2::Tx_GotFocus(int i) {

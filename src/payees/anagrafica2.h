@@ -23,7 +23,6 @@ private:
     // and of a page opened on no record.
     bool scrivi() override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
-    void avvisaNessunRecord() override;
 
     // Reads the record shown again, as far as the fields the page writes back.
     bool rileggiDipendente();

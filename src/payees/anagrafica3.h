@@ -15,10 +15,6 @@ class anagrafica3 : public primaPaginaAnagrafica {
 public:
     explicit anagrafica3(Modulo& m);
 
-    // Puts the help text of box `index` into avviso and shows it (an index without a text of its
-    // own shows the previous one again).
-    // Shows a text in the status bar.
-
 private:
     void onLoad() override;
     void Tx_GotFocus(int i);

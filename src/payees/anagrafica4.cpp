@@ -47,7 +47,7 @@ anagrafica4::anagrafica4(Modulo& m)
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");
     record = &textBox("record", "Record", larghezzaRecord);
     record->setLocked(true);  // the record number, shown, never read
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
     // Each box takes at most its field's width, so that what is typed is what is saved.
     for (int i : residenzaEsteraAutonomo) Tx(i).setMaxLength(campoAutonomo(i).larghezza);
 
@@ -85,11 +85,6 @@ bool anagrafica4::scrivi() {
 
 void anagrafica4::avvisaSenzaRecord(const std::string&) {
     avvisaSenzaAutonomi(m_);  // no self-employed record to save, as on the first page
-}
-
-// Opened on no record (recAnagrafica 0): record 0, which the file cannot place, was not read.
-void anagrafica4::avvisaNessunRecord() {
-    avvisaNonLetto(recordMostrato());
 }
 
 void anagrafica4::Tx_GotFocus(int i) {

@@ -23,5 +23,4 @@ private:
     // self-employed records and of a page opened on no record.
     bool scrivi() override;
     void avvisaSenzaRecord(const std::string& conseguenza) override;
-    void avvisaNessunRecord() override;
 };

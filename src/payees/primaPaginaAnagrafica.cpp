@@ -34,7 +34,7 @@ void primaPaginaAnagrafica::dichiaraRigaBassa(int larghezzaRecord, int larghezza
     Command2 = &pictureButton("Command2", "cerca", "Pagina avanti");
     Command3 = &pictureButton("Command3", "cerca", "Pagina avanti");
     ui::CommandButton* cerca[] = {Command4, Command2, Command3};
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
     // The searches stand beside their boxes, though they come last in the tab order.
     for (int k = 0; k < 3; ++k) {
         const Ricerca r = ricerche[k];

@@ -43,7 +43,6 @@ protected:
     ui::TextBox* record = nullptr;
     ui::TextBox* ureco = nullptr;
     ui::CommandButton* recos = nullptr;
-    ui::StatusBar* StatusBar1 = nullptr;
     // The three searches, as dichiaraRigaBassa declares them.
     ui::CommandButton* Command4 = nullptr;
     ui::CommandButton* Command2 = nullptr;

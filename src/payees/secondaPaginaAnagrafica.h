@@ -21,10 +21,12 @@ protected:
     // The country chooser: a pick puts the code into Tx(21) and the name, cut to the width of field
     // 18, into Tx(18). Nothing is saved; a cancel changes nothing.
     void Command2_Click();
+    // Opened on no record (recAnagrafica 0: not from the first page): record 0, which the file
+    // cannot place, was not read.
+    void avvisaNessunRecord() override { avvisaNonLetto(recordMostrato()); }
 
     ui::TextBoxArray Tx{"Tx"};
     ui::TextBox* record = nullptr;
-    ui::StatusBar* StatusBar1 = nullptr;
 
 private:
     int larghezzaLocalita_;

@@ -19,8 +19,6 @@ public:
     // Page 1 or 2.
     asfiscale(Modulo& m, int pagina);
 
-    // Shows a text as the status bar's one text (nothing calls it; the pages have no help texts).
-
 private:
     void dopoMovimento() override;
     void Tx_KeyDown(int i, int& keyCode, int shift);

@@ -108,7 +108,7 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
           "L'uso di questo software pertanto implica, agli effetti della legge, l'accettazione di queste "
           "condizioni.");
     endFrame();
-    StatusBar1 = &statusBarControl("StatusBar1");
+    statusBarControl("StatusBar1");
 
     Combo1->Click = [this] { Combo1_Click(); };
     elabora.Click = [this] { Command2_Click(); };

@@ -144,7 +144,6 @@ protected:
     const DescrizioneTelematico& d_;
     ui::TextBoxArray tx{"tx"};
     ui::ComboBox* Combo1 = nullptr;
-    ui::StatusBar* StatusBar1 = nullptr;
 
     std::int16_t fornituraSingola = 0;
     std::int16_t reportAttivo = 0;
