@@ -1211,6 +1211,8 @@ private:
     // The cache entry of the file a name reaches, entered first when the cache does not hold it;
     // 0, with the error recorded, when there is none.
     int FindImportFile(const std::string& Filename);
+    // The import file remembered under `name` (m_ImportNames), or nullptr.
+    ImportName* KnownImport(const std::string& name);
     // The resource name of page p of cache entry f.
     std::string ImportedPageName(int f, int p) const;
     // ImportedPageName at `at`, in room made by the caller (ImportedPageNameRoom bytes); returns

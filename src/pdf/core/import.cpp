@@ -65,17 +65,15 @@ int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::st
                      std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa) {
     m_ImportFileIndex = 0;
     int index = 0;
-    for (const ImportName& known : m_ImportNames) {
-        if (known.name != Filename) continue;
+    if (const ImportName* known = KnownImport(Filename)) {
         // A name found before, as a print gives its models on every page. Mapping a name walks
         // every folder of its path; while the file it reached is there, the walk would reach it
         // again (unless a folder has meanwhile gained an entry that differs from one on the path
         // only in letter case), so one look at the file does. When the file is gone, the whole way
         // records why.
         std::error_code ec;
-        const std::filesystem::file_status status = std::filesystem::status(known.host, ec);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) index = known.index;
-        break;
+        const std::filesystem::file_status status = std::filesystem::status(known->host, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) index = known->index;
     }
     if (index == 0) index = FindImportFile(Filename);
     if (index == 0) return 0;
@@ -135,16 +133,19 @@ int Marlpen::FindImportFile(const std::string& Filename) {
     }
 
     // Remembered under this name, in place of what the name reached before.
-    bool isNew = true;
-    for (ImportName& known : m_ImportNames) {
-        if (known.name != Filename) continue;
-        known.host = std::move(host);
-        known.index = index;
-        isNew = false;
-        break;
+    if (ImportName* known = KnownImport(Filename)) {
+        known->host = std::move(host);
+        known->index = index;
+    } else {
+        m_ImportNames.push_back({Filename, std::move(host), index});
     }
-    if (isNew) m_ImportNames.push_back({Filename, std::move(host), index});
     return index;
+}
+
+MarlpenState::ImportName* Marlpen::KnownImport(const std::string& name) {
+    for (ImportName& known : m_ImportNames)
+        if (known.name == name) return &known;
+    return nullptr;
 }
 
 bool Marlpen::GetInfoPage(const std::string& Filename, int PageNumber, float& Width, float& Height,
@@ -191,14 +192,12 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
     // form: the file is not needed again, so it is not looked at again. The first import of a page
     // goes through GetInfo, which looks at the file as it is now.
     m_ImportFileIndex = 0;
-    for (const ImportName& known : m_ImportNames)
-        if (known.name == Filename) {
-            const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(known.index)];
-            if (PageNumber >= 1 && PageNumber <= f.PageCount &&
-                f.Pages[static_cast<std::size_t>(PageNumber)].Imported)
-                m_ImportFileIndex = known.index;
-            break;
-        }
+    if (const ImportName* known = KnownImport(Filename)) {
+        const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(known->index)];
+        if (PageNumber >= 1 && PageNumber <= f.PageCount &&
+            f.Pages[static_cast<std::size_t>(PageNumber)].Imported)
+            m_ImportFileIndex = known->index;
+    }
     if (m_ImportFileIndex == 0) GetInfo(Filename);
     if (m_ImportFileIndex == 0) return;
     const int fileIndex = m_ImportFileIndex;
