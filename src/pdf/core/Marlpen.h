@@ -720,6 +720,62 @@ private:
     };
     static constexpr int measureCacheBits = 6;
     mutable std::vector<MeasuredWidth> m_MeasureCache;
+    // What the text objects of one font at one size share: the opening of the object up to its
+    // position, and the descent and height that place its area. A print draws page after page of
+    // texts in one font and size, so it is made at the first text drawn so and kept while the
+    // font, the size, the unit and the precision stay. Abort empties it: the prefix of the
+    // resource names changes there.
+    struct TextHead {
+        int font = 0;                      // 0: none made
+        std::uint32_t size = 0, unit = 0;  // the bits of the singles
+        int precision = -1;
+        // "\rBT\r/" prefix font " " size " Tf \r1 0 0 -1 ", and its length: it is copied whole
+        // (the room of a text object takes openingRoom bytes for it), then only its length counts.
+        static constexpr std::size_t openingRoom = 64;
+        char opening[openingRoom] = {};
+        std::size_t length = 0;
+        std::string longOpening;  // instead, when it is longer (a font of a very long name)
+        float descent = 0;        // size x descent / 1000, points
+        float height = 0;         // GetTextHeight
+    };
+    TextHead m_TextHead;
+    // The head of the current font and size, made again when it is not theirs.
+    [[gnu::always_inline]] const TextHead& CurrentTextHead() {
+        std::uint32_t size, unit;
+        std::memcpy(&size, &m_FontSize, sizeof size);
+        std::memcpy(&unit, &m_UnitFactor, sizeof unit);
+        const TextHead& t = m_TextHead;
+        if (t.font == m_FontIndex && t.size == size && t.unit == unit && t.precision == m_Precision) return t;
+        return MakeTextHead();
+    }
+    const TextHead& MakeTextHead();
+    // The colour operators around a text object, kept while the text and fill colours (and their
+    // pattern bases) stay those they were made from: a print draws its texts in one colour.
+    // Abort empties it: a pattern's name carries the prefix of the resource names.
+    struct TextColours {
+        bool made = false;
+        std::string text, textPattern, fill, fillPattern;  // the colours they were made from
+        bool recolour = false;                             // the text colour is not the fill colour
+        // CR and the fill operator of the text colour, and of the fill colour; nothing for a
+        // colour that is none.
+        std::string before, after;
+    };
+    TextColours m_TextColours;
+    [[gnu::always_inline]] const TextColours& CurrentTextColours() {
+        const TextColours& c = m_TextColours;
+        if (c.made && pdf::SameBytes(c.text, m_TextColor) &&
+            pdf::SameBytes(c.textPattern, m_TextPatternColor) && pdf::SameBytes(c.fill, m_FillColor) &&
+            pdf::SameBytes(c.fillPattern, m_FillPatternColor))
+            return c;
+        return MakeTextColours();
+    }
+    const TextColours& MakeTextColours();
+    // A text object at `at`: the head, the position (x in points, Y in the current unit), the
+    // operators before the string, the string escaped, those after it. The text matrix flips y
+    // back, so that the glyphs stand upright in the top-down page space. Room: the head, two
+    // numbers, 13 bytes, the two operator pieces and twice the text.
+    char* PutTextObject(char* at, const TextHead& head, float x, float Y, std::string_view before,
+                        std::string_view text, std::string_view after) const;
 
     platform::Services m_Host;
     pdf::OutputFile m_File;  // open from a successful BeginDoc to EndDoc
@@ -799,16 +855,55 @@ public:
 private:
     friend class MarlpenTextAccess;  // white-box tests of text, fonts and colours
     void EmitText(float x, float Y, float Width, std::string_view Text, float Indent, std::int32_t Align,
-                  bool NewLine);
-    // Width in user units of a text in font `index` at `size` (points); 0 for index < 1.
-    float MeasureText(std::string_view text, int index, float size) const;
+                  bool NewLine) {
+        if (m_FontIndex < 1 || m_FontIndex > m_FontCount) return;  // the callers have reported it
+        // Fitting (0x80, 0x100), justification (0x40), indentation and decoration lines (style 4,
+        // 8, 16) take the long way.
+        if ((Align & 0x1C0) == 0 && Indent == 0 && (m_FontStyle & 0x1C) == 0)
+            EmitPlainText(x, Y, Width, Text, Align & 7, NewLine);
+        else
+            EmitPlacedText(x, Y, Width, Text, Indent, Align, NewLine);
+    }
+    // EmitText of a text without fitting, justification, indentation or decoration lines; Align
+    // is its alignment bits (Align AND 7).
+    void EmitPlainText(float x, float Y, float Width, std::string_view Text, std::int32_t Align,
+                       bool NewLine);
+    // EmitText of any other text.
+    void EmitPlacedText(float x, float Y, float Width, std::string_view Text, float Indent,
+                        std::int32_t Align, bool NewLine);
+    // Width in user units of a text in font `index` at `size` (points); 0 for index < 1. A text of
+    // a fixed-pitch font without word spacing is measured here: its width is its length times the
+    // one advance, scaled.
+    float MeasureText(std::string_view text, int index, float size) const {
+        if (index >= 1 && index <= m_FontCount && m_WordSpacing == 0 && text.size() <= 512) {
+            const FontRecord& r = m_Fonts[static_cast<std::size_t>(index)];
+            if (r.FixedWidth >= 0)
+                return ScaleWidth(static_cast<float>(r.FixedWidth * static_cast<std::int32_t>(text.size())),
+                                  0, text.size(), size);
+        }
+        return MeasureWidths(text, index, size);
+    }
+    // MeasureText of any other text, by its widths.
+    float MeasureWidths(std::string_view text, int index, float size) const;
     // The summed advances of `length` bytes, `blanks` of them blanks, at `size` points scaled by the
-    // text state to user units.
-    float ScaleWidth(float sum, int blanks, std::size_t length, float size) const;
+    // text state to user units. Character spacing applies after every character and word spacing
+    // after every blank, as the PDF text state applies them; both are points.
+    float ScaleWidth(float sum, int blanks, std::size_t length, float size) const {
+        const float n = static_cast<float>(length);
+        return (sum * size / 1000 + static_cast<float>(blanks) * m_WordSpacing + n * m_CharSpacing) *
+               m_HorizontalScaling / 100 / m_UnitFactor;
+    }
     // True when a text is too long to be measured; records the overflow for method.
-    bool TextTooLong(std::string_view text, std::string_view method);
+    bool TextTooLong(std::string_view text, std::string_view method) {
+        return text.size() > 32767 && StoreTooLong(method);
+    }
     // True when a font is selected; else records the missing font for method.
-    bool FontSelected(std::string_view method);
+    bool FontSelected(std::string_view method) {
+        return (m_FontIndex >= 1 && m_FontIndex <= m_FontCount) || StoreNoFont(method);
+    }
+    // The errors of the two above; both give the answer of the check that failed.
+    bool StoreTooLong(std::string_view method);
+    bool StoreNoFont(std::string_view method);
     int WriteFontObject(const std::string& name, std::string fontFile, int length1,
                         const std::string& descriptor);
     // The inside of a text box whose top-left corner is x, Y, in user units: the box less the
@@ -1238,6 +1333,27 @@ inline char* Marlpen::PutNumber(char* at, float value) const {
         }
     }
     return PutNewNumber(at, value);
+}
+
+inline char* Marlpen::PutTextObject(char* at, const TextHead& head, float x, float Y, std::string_view before,
+                                    std::string_view text, std::string_view after) const {
+    using pdf::Put;
+    if (head.longOpening.empty()) {
+        std::memcpy(at, head.opening, sizeof head.opening);
+        at += head.length;
+    } else {
+        at = Put(at, head.longOpening);
+    }
+    at = PutNumber(at, x);
+    at = Put(at, ' ');
+    at = PutCoord(at, Y);
+    at = Put(at, " Tm\r");
+    at = Put(at, before);
+    at = Put(at, '(');
+    at = PutEscaped(at, text);
+    at = Put(at, ") Tj");
+    at = Put(at, after);
+    return Put(at, "\rET");
 }
 
 inline char* Marlpen::PutColorOperator(char* at, const std::string& Color, const std::string& PatternColor,

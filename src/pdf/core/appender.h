@@ -15,6 +15,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -100,6 +101,26 @@ inline char* Put(char* at, const char (&literal)[N]) {
         at[n - 1] = from[n - 1];
     }
     return at + n;
+}
+
+// Two texts of a few bytes (a colour, a name) compared without calling the library's compare: the
+// first and the last word of each, as Put copies them.
+[[gnu::always_inline]] inline bool SameBytes(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    const auto same = [p, q]<class Word>(std::size_t at, Word) {
+        Word u, v;
+        std::memcpy(&u, p + at, sizeof u);
+        std::memcpy(&v, q + at, sizeof v);
+        return u == v;
+    };
+    if (n > 16) return std::memcmp(p, q, n) == 0;
+    if (n >= 8) return same(0, std::uint64_t{}) && same(n - 8, std::uint64_t{});
+    if (n >= 4) return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+    if (n == 0) return true;
+    return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
 }
 
 }  // namespace pdf

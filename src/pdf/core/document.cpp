@@ -88,6 +88,8 @@ void Marlpen::Abort() {
     m_File.abandon();
     m_Work.reset();
     static_cast<MarlpenState&>(*this) = MarlpenState{};
+    m_TextHead = {};
+    m_TextColours = {};
     SetPaperSize(0);
     SetScale(0, 1);
     m_Author = CU770_PDF_AUTHOR;

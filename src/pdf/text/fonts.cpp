@@ -166,7 +166,7 @@ int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int 
 
 // ---- Measures
 
-float Marlpen::MeasureText(std::string_view text, int index, float size) const {
+float Marlpen::MeasureWidths(std::string_view text, int index, float size) const {
     if (index < 1 || index > m_FontCount) return 0;
     const FontRecord& r = m_Fonts[static_cast<std::size_t>(index)];
     float sum = 0;
@@ -175,10 +175,7 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
         // The widths summed as whole numbers: 512 widths of 16 bits stay within the 24 bits a
         // single holds exactly, so the sum is the one the single precision loop below makes.
         std::int32_t whole = 0;
-        if (m_WordSpacing == 0 && r.FixedWidth >= 0) {
-            // A fixed-pitch font without word spacing: the sum is the one advance times the length.
-            whole = r.FixedWidth * static_cast<std::int32_t>(text.size());
-        } else if (m_WordSpacing == 0) {
+        if (m_WordSpacing == 0) {
             // Without word spacing the blanks add nothing (blanks times a zero of either sign is
             // that zero, whatever their count), so they are not counted. Four bytes a step into
             // sums of their own, and the last up to three one by one: texts are short, and a loop
@@ -246,22 +243,12 @@ float Marlpen::MeasureText(std::string_view text, int index, float size) const {
     return ScaleWidth(sum, blanks, text.size(), size);
 }
 
-float Marlpen::ScaleWidth(float sum, int blanks, std::size_t length, float size) const {
-    // Character spacing applies after every character and word spacing after every blank, as the
-    // PDF text state applies them; both are points.
-    const float n = static_cast<float>(length);
-    return (sum * size / 1000 + static_cast<float>(blanks) * m_WordSpacing + n * m_CharSpacing) *
-           m_HorizontalScaling / 100 / m_UnitFactor;
-}
-
-bool Marlpen::TextTooLong(std::string_view text, std::string_view method) {
-    if (text.size() <= 32767) return false;
+bool Marlpen::StoreTooLong(std::string_view method) {
     StoreError(method, "", 6, "Overflow");
     return true;
 }
 
-bool Marlpen::FontSelected(std::string_view method) {
-    if (m_FontIndex >= 1 && m_FontIndex <= m_FontCount) return true;
+bool Marlpen::StoreNoFont(std::string_view method) {
     StoreError(method, "", 9, "Subscript out of range");
     return false;
 }

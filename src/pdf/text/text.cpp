@@ -4,6 +4,9 @@
 // current point. The page content runs from the top-left corner of the margin box with y
 // downwards, so a text position is the start of the baseline measured from there.
 
+#include <cstdint>
+#include <cstring>
+
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/appender.h"
 
@@ -15,6 +18,8 @@ constexpr std::int32_t alignRight = 2, alignCentre = 4, justify = 0x40, shrinkTo
 
 // Style bits of the decoration lines.
 constexpr std::int32_t underline = 4, overline = 8, strikeOut = 16;
+static_assert((justify | shrinkToFit | fit) == 0x1C0 && (underline | overline | strikeOut) == 0x1C,
+              "EmitText picks the plain drawing by these bits");
 
 // Blanks of a justified line: runs of blanks become one, and one trailing blank goes.
 std::string NormaliseBlanks(std::string_view text) {
@@ -29,6 +34,97 @@ std::string NormaliseBlanks(std::string_view text) {
 }
 
 }  // namespace
+
+const Marlpen::TextColours& Marlpen::MakeTextColours() {
+    TextColours& c = m_TextColours;
+    c.made = true;
+    c.text = m_TextColor;
+    c.textPattern = m_TextPatternColor;
+    c.fill = m_FillColor;
+    c.fillPattern = m_FillPatternColor;
+    c.recolour = m_TextColor != m_FillColor || m_TextPatternColor != m_FillPatternColor;
+    const auto op = [this](const std::string& colour, const std::string& pattern) {
+        if (colour.empty()) return std::string();
+        std::string t(1 + ColorOperatorRoom(colour, pattern), '\0');
+        t.resize(static_cast<std::size_t>(PutColorOperator(t.data() + 1, colour, pattern, false) - t.data()));
+        t[0] = '\r';
+        return t;
+    };
+    c.before = op(m_TextColor, m_TextPatternColor);
+    c.after = op(m_FillColor, m_FillPatternColor);
+    return c;
+}
+
+void Marlpen::EmitPlainText(float x, float Y, float Width, std::string_view Text, std::int32_t Align,
+                            bool NewLine) {
+    // EmitText for a text drawn as it stands (no fitting, justification, indentation or
+    // decoration lines): the same bytes and the same state, from the pieces a run of texts in one
+    // font, size and colour shares.
+    const float u = m_UnitFactor;
+    const float natural = MeasureText(Text, m_FontIndex, m_FontSize);
+    float dx = 0;
+    if (Align == alignRight)
+        dx = Width - natural;
+    else if (Align == alignCentre)
+        dx = (Width - natural) / 2;
+
+    const TextHead& head = CurrentTextHead();
+    SetLastRect((x + dx) * u, m_PageHeight - Y * u + head.descent, (x + dx + natural) * u,
+                m_PageHeight - Y * u + head.descent + head.height * u * m_LineSpacing);
+
+    // Text is painted with the fill colour: the text colour before the object, the fill colour
+    // again after it, as PutColorOp would put them.
+    const TextColours& colours = CurrentTextColours();
+    const bool paint = colours.recolour && !m_ColorLocked;
+    {
+        std::size_t room =
+            TextHead::openingRoom + head.longOpening.size() + 2 * numberTextMax + 13 + 2 * Text.size();
+        if (paint) room += colours.before.size() + colours.after.size();
+        pdf::Appender a(ContentBuffer(), room);
+        using pdf::Put;
+        char* at = a.at();
+        if (paint) at = Put(at, colours.before);
+        at = PutTextObject(at, head, (x + dx) * u, Y, {}, Text, {});
+        if (paint) {
+            at = Put(at, colours.after);
+            m_NoFillColor = colours.fill.empty();
+        }
+        a.done(at);
+    }
+
+    if (NewLine) {
+        m_CurrentX = 0;
+        m_CurrentY = Y * u + head.height * u * m_LineSpacing;
+    } else {
+        m_CurrentX = (natural + x) * u;
+        m_CurrentY = Y * u;
+    }
+}
+
+const Marlpen::TextHead& Marlpen::MakeTextHead() {
+    TextHead& t = m_TextHead;
+    std::memcpy(&t.size, &m_FontSize, sizeof t.size);
+    std::memcpy(&t.unit, &m_UnitFactor, sizeof t.unit);
+    t.font = m_FontIndex;
+    t.precision = m_Precision;
+    const float S = m_FontSize;
+    std::string opening = "\rBT\r/";
+    opening += m_NameTag;
+    opening += m_FontName;
+    opening += ' ';
+    AppendNumber(opening, S);
+    opening += " Tf \r1 0 0 -1 ";
+    t.length = opening.size();
+    if (opening.size() <= sizeof t.opening) {
+        std::memcpy(t.opening, opening.data(), opening.size());
+        t.longOpening.clear();
+    } else {
+        t.longOpening = std::move(opening);
+    }
+    t.descent = S * static_cast<float>(m_Fonts[static_cast<std::size_t>(m_FontIndex)].Descent) / 1000;
+    t.height = GetTextHeight();
+    return t;
+}
 
 void Marlpen::DrawText(float x, float Y, const std::string& Text, std::int32_t Align) {
     if (!FontSelected("DrawText") || TextTooLong(Text, "DrawText")) return;
@@ -100,9 +196,8 @@ void Marlpen::SetTextMode(std::int32_t Mode) {
     AddContentLine(std::to_string(Mode) + " Tr");
 }
 
-void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, float Indent, std::int32_t Align,
-                       bool NewLine) {
-    if (m_FontIndex < 1 || m_FontIndex > m_FontCount) return;  // the callers have reported it
+void Marlpen::EmitPlacedText(float x, float Y, float Width, std::string_view Text, float Indent,
+                             std::int32_t Align, bool NewLine) {
     const FontRecord& F = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
     const float u = m_UnitFactor;
     const float S = m_FontSize;
@@ -186,8 +281,9 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, flo
     if (Indent != 0) dx += Indent;
 
     // 4. The area of the text, page space with y upwards, for a following link.
-    const float d = S * static_cast<float>(F.Descent) / 1000;
-    const float h = GetTextHeight();
+    const TextHead& head = CurrentTextHead();
+    const float d = head.descent;
+    const float h = head.height;
     SetLastRect((x + dx) * u, m_PageHeight - Y * u + d, (x + dx + measure) * u,
                 m_PageHeight - Y * u + d + h * u * m_LineSpacing);
 
@@ -197,8 +293,10 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, flo
     const bool recolour = m_TextColor != m_FillColor || m_TextPatternColor != m_FillPatternColor;
     const bool decorated = (m_FontStyle & (underline | overline | strikeOut)) != 0;
     {
-        std::size_t room = 34 + m_NameTag.size() + m_FontName.size() + 3 * numberTextMax + prefix.size() +
-                           2 * Text.size() + suffix.size();
+        // The opening, two numbers, the fixed pieces (" ", " Tm\r", "(", ") Tj", "\rET") and the
+        // text, each byte of it escaped at worst.
+        std::size_t room = TextHead::openingRoom + head.longOpening.size() + 2 * numberTextMax + 13 +
+                           prefix.size() + 2 * Text.size() + suffix.size();
         if (recolour)
             room += 2 + ColorOperatorRoom(m_TextColor, m_TextPatternColor) +
                     ColorOperatorRoom(m_FillColor, m_FillPatternColor);
@@ -209,24 +307,8 @@ void Marlpen::EmitText(float x, float Y, float Width, std::string_view Text, flo
         // 5. Text is painted with the fill colour.
         if (recolour) at = PutColorOp(at, m_TextColor, m_TextPatternColor, false);
 
-        // 6. The text object. The text matrix flips y back, so that the glyphs stand upright in
-        // the top-down page space.
-        at = Put(at, "\rBT\r/");
-        at = Put(at, m_NameTag);
-        at = Put(at, m_FontName);
-        at = Put(at, ' ');
-        at = PutNumber(at, S);
-        at = Put(at, " Tf \r1 0 0 -1 ");
-        at = PutNumber(at, (x + dx) * u);
-        at = Put(at, ' ');
-        at = PutCoord(at, Y);
-        at = Put(at, " Tm\r");
-        at = Put(at, prefix);
-        at = Put(at, '(');
-        at = PutEscaped(at, Text);
-        at = Put(at, ") Tj");
-        at = Put(at, suffix);
-        at = Put(at, "\rET");
+        // 6. The text object.
+        at = PutTextObject(at, head, (x + dx) * u, Y, prefix, Text, suffix);
 
         // 8. Without decoration lines, the fill colour follows at once.
         if (recolour && !decorated) at = PutColorOp(at, m_FillColor, m_FillPatternColor, false);

@@ -244,6 +244,72 @@ TEST_F(TextOutputTest, AreaOfTheText) {
     EXPECT_FLOAT_EQ(r.Y2, 750.33f);
 }
 
+// A run of texts shares its font line and colours from one text to the next: each change between
+// two texts shows in the next one, and a second document names its fonts with its own tag.
+TEST_F(TextOutputTest, EachChangeBetweenTwoTextsShowsInTheNextOne) {
+    Courier();
+    const auto drawn = [this](const std::string& text) {
+        pdf.DrawText(10, 20, text);
+        return Lines();
+    };
+    const LineList courier10 = {"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(a) Tj", "ET", "1 1 1 rg"};
+    EXPECT_EQ(drawn("a"), courier10);
+    EXPECT_EQ(drawn("a"), courier10);
+
+    pdf.SetFont("Courier", 12, 0, 0);
+    EXPECT_EQ(drawn("b"),
+              (LineList{"0 0 0 rg", "BT", Tf("12"), "1 0 0 -1 10 20 Tm", "(b) Tj", "ET", "1 1 1 rg"}));
+    pdf.SetFont("Times", 12, 0, 0);
+    ASSERT_EQ(w.state().m_FontName, "TimesNewRoman");
+    EXPECT_EQ(drawn("c"), (LineList{"0 0 0 rg", "BT", Font("TimesNewRoman") + " 12 Tf ", "1 0 0 -1 10 20 Tm",
+                                    "(c) Tj", "ET", "1 1 1 rg"}));
+    pdf.SetFont("Courier", 10.75f, 0, 0);
+    EXPECT_EQ(drawn("d")[2], Tf("10.75"));
+    w.SetPrecision(1);
+    EXPECT_EQ(drawn("d")[2], Tf("10.8"));
+    w.SetPrecision(3);
+    pdf.SetFont("Courier", 10, 0, 0);
+    Lines();
+
+    // The area's height follows the unit: 10 points of Courier are 0.3528 cm high, whatever the
+    // unit of the text before.
+    pdf.DrawText(10, 20, "e");
+    const Rect inPoints = w.state().m_LastRect;
+    pdf.SetScale(3);
+    pdf.DrawText(10.0f / 28.346457f, 20.0f / 28.346457f, "e");
+    const Rect inCentimetres = w.state().m_LastRect;
+    EXPECT_NEAR(inCentimetres.Y2 - inCentimetres.Y1, inPoints.Y2 - inPoints.Y1, 0.001);
+    EXPECT_NEAR(inCentimetres.X2 - inCentimetres.X1, inPoints.X2 - inPoints.X1, 0.001);
+    pdf.SetScale(0);
+    Lines();
+
+    // The colours: the text colour before the object, the fill colour again after it, none when
+    // they are one.
+    pdf.SetColorText("Red");
+    EXPECT_EQ(drawn("f").front(), "1 0 0 rg");
+    pdf.SetColorFill("Blue");
+    EXPECT_EQ(Lines(), (LineList{"0 0 1 rg"}));  // the fill colour is set at once
+    EXPECT_EQ(drawn("f"),
+              (LineList{"1 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(f) Tj", "ET", "0 0 1 rg"}));
+    pdf.SetColorText("Blue");
+    EXPECT_EQ(drawn("g"), (LineList{"BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(g) Tj", "ET"}));
+    pdf.SetColorText("Black");
+    EXPECT_EQ(drawn("h"),
+              (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(h) Tj", "ET", "0 0 1 rg"}));
+
+    // A second document of the same writer, with its own tag for its resource names.
+    const std::string firstTag = w.state().m_NameTag;
+    pdf.EndDoc();
+    pdf.Abort();
+    pdf.BeginDoc("c:\y.pdf");
+    pdf.BeginPage();
+    Courier();
+    ASSERT_NE(w.state().m_NameTag, firstTag);
+    pdf.DrawText(10, 20, "a");
+    EXPECT_EQ(w.state().m_PageBuffer, "\r0 0 0 rg\rBT\r/" + w.state().m_NameTag +
+                                          "CourierNew 10 Tf \r1 0 0 -1 10 20 Tm\r(a) Tj\rET\r1 1 1 rg");
+}
+
 TEST_F(TextOutputTest, WithoutAFontNothingIsDrawn) {
     pdf.SetXY(3, 4);
     pdf.DrawText(1, 2, "x");
