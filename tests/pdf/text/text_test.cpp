@@ -301,7 +301,7 @@ TEST_F(TextOutputTest, EachChangeBetweenTwoTextsShowsInTheNextOne) {
     const std::string firstTag = w.state().m_NameTag;
     pdf.EndDoc();
     pdf.Abort();
-    pdf.BeginDoc("c:\y.pdf");
+    pdf.BeginDoc("c:\\y.pdf");
     pdf.BeginPage();
     Courier();
     ASSERT_NE(w.state().m_NameTag, firstTag);
