@@ -11,7 +11,8 @@ namespace stampa {
 
 namespace {
 
-constexpr const char* famiglia = "CourierNew";
+const std::string famiglia = "CourierNew";
+const std::string nero = "Black";
 constexpr int grassetto = 1;
 constexpr int centimetri = 3;
 
@@ -85,21 +86,33 @@ std::string formatta(std::string_view valore, const Formato& f) {
     return t;
 }
 
-std::string_view Valori::di(const Sorgente& s) const {
-    auto daArray = [&s](const std::vector<std::string>& a) -> std::string_view {
-        if (s.numero < 0 || static_cast<std::size_t>(s.numero) >= a.size()) return {};
-        return a[static_cast<std::size_t>(s.numero)];
-    };
+namespace {
+
+// The stored text of a field source, or nullptr for a literal or a number outside its array.
+const std::string* campoDi(const Sorgente& s, const Valori& v) {
+    const std::vector<std::string>* a = nullptr;
     switch (s.fonte) {
         case Fonte::campi:
-            return daArray(campi);
-        case Fonte::campo:
-            return daArray(campo);
-        case Fonte::campo2:
-            return daArray(campo2);
-        case Fonte::testo:
+            a = &v.campi;
             break;
+        case Fonte::campo:
+            a = &v.campo;
+            break;
+        case Fonte::campo2:
+            a = &v.campo2;
+            break;
+        case Fonte::testo:
+            return nullptr;
     }
+    if (s.numero < 0 || static_cast<std::size_t>(s.numero) >= a->size()) return nullptr;
+    return &(*a)[static_cast<std::size_t>(s.numero)];
+}
+
+}  // namespace
+
+std::string_view Valori::di(const Sorgente& s) const {
+    if (const std::string* c = campoDi(s, *this)) return *c;
+    if (s.fonte != Fonte::testo) return {};
     return s.testo ? std::string_view(s.testo) : std::string_view();
 }
 
@@ -121,8 +134,12 @@ bool vale(const Condizione& c, const Valori& v) {
     return true;
 }
 
-bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
-    if (!vale(r.se, v)) return false;
+const std::string* testoDaDisegnare(const Riga& r, const Valori& v, std::string& out) {
+    if (r.se.quando != Quando::sempre || r.se.conPositivo)
+        if (!vale(r.se, v)) return nullptr;
+    // A field drawn as stored is drawn from its array: no copy of it is made.
+    if (r.formato.regola == Regola::comeSta)
+        if (const std::string* c = campoDi(r.da, v)) return c;
     formattaIn(out, v.di(r.da), r.formato);
     if (r.formato.regola == Regola::unisci) {
         Sorgente secondo = r.da;
@@ -130,7 +147,13 @@ bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
         out += ' ';
         out += v.di(secondo);
     }
-    return true;
+    return &out;
+}
+
+bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
+    const std::string* t = testoDaDisegnare(r, v, out);
+    if (t != nullptr && t != &out) out = *t;
+    return t != nullptr;
 }
 
 // ---- The document
@@ -152,6 +175,8 @@ bool Documento::apri(const std::string& filePdf) {
         return false;
     }
     d.SetFont(famiglia, 8, grassetto, 0);
+    corpo_ = 8;
+    nero_ = false;
     d.SetScale(centimetri, 1);
     d.SetPaperSize(0, 0, 0);
     d.SetMargins(0, 0, 0, 0, true);
@@ -195,21 +220,34 @@ void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
     d.BeginPage(numeroPagina);
     const Modello& m = modello(p.modello);
     if (m.presente && !importa(m)) return;
-    d.SetFont(famiglia, p.corpo, grassetto, 0);
-    d.SetColorText("Black");
-    corpo_ = p.corpo;
+    // The font and the text colour carry over from the page before (the pen keeps them across
+    // pages, and only this document sets them): set again only when they differ.
+    if (p.corpo != corpo_) {
+        d.SetFont(famiglia, p.corpo, grassetto, 0);
+        corpo_ = p.corpo;
+    }
+    if (!nero_) {
+        d.SetColorText(nero);
+        nero_ = true;
+    }
     corpoPagina_ = p.corpo;
     righe(p.righe, v);
     if (chiudi) d.EndPage();
 }
 
 void Documento::righe(std::span<const Riga> righe, const Valori& v) {
+    if (!pdf_ || fermato()) return;
     for (const Riga& r : righe)
-        if (testoRiga(r, v, testo_)) testo(r.x, r.y, r.corpo != 0 ? r.corpo : corpoPagina_, testo_);
+        if (const std::string* t = testoDaDisegnare(r, v, testo_))
+            disegna(r.x, r.y, r.corpo != 0 ? r.corpo : corpoPagina_, *t);
 }
 
 void Documento::testo(float x, float y, float corpo, const std::string& t) {
     if (!pdf_ || fermato()) return;
+    disegna(x, y, corpo, t);
+}
+
+void Documento::disegna(float x, float y, float corpo, const std::string& t) {
     if (corpo != corpo_) {
         pdf_->SetFont(famiglia, corpo, grassetto, 0);
         corpo_ = corpo;

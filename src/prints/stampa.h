@@ -214,6 +214,9 @@ struct Righe {
 
 // The text one row draws, or nothing when its condition does not hold.
 bool testoRiga(const Riga& r, const Valori& v, std::string& out);
+// The same without copying a field drawn as stored: the text to draw is that field in its array,
+// or `out` holding the text built by the row's rule; nullptr when the condition does not hold.
+const std::string* testoDaDisegnare(const Riga& r, const Valori& v, std::string& out);
 
 // ---- The document of one run
 
@@ -266,6 +269,8 @@ private:
     // Draws the model on the open page. False when it could not be read (the run is then stopped).
     bool importa(const Modello& m);
     std::string cartella() const;
+    // Draws one text on the open page, setting the size first when it differs.
+    void disegna(float x, float y, float corpo, const std::string& t);
     void box(const std::string& testo, int icona);
 
     Modulo& m_;
@@ -277,7 +282,10 @@ private:
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
     std::string illeggibile_;            // the model's file that stopped the run, if any
     std::string testo_;                  // the text of the row being drawn
-    float corpo_ = 0;                    // the font size in force on the open page
+    // The pen's font and text colour carry over from one page to the next: the size of the last
+    // SetFont made here (CourierNew bold, always), and whether the text colour was set black.
+    float corpo_ = 0;
+    bool nero_ = false;
 };
 
 // The texts of the boxes, kept here to be the same in every print. `causa` is the host's cause of

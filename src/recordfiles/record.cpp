@@ -19,8 +19,13 @@ void estraiIn(std::string& testo, std::string_view record, const Campo& c) {
         return;
     }
     const auto larghezza = static_cast<std::size_t>(c.larghezza);
-    testo.assign(record.substr(inizio, larghezza));
-    testo.resize(larghezza, ' ');
+    const std::size_t presenti = std::min(larghezza, record.size() - inizio);
+    // Written over in place: a field read before already has its width, so a record read after
+    // another (a print walking the file) changes the characters only.
+    testo.resize(larghezza);
+    char* const t = testo.data();
+    std::copy_n(record.data() + inizio, presenti, t);
+    if (presenti < larghezza) std::fill_n(t + presenti, larghezza - presenti, ' ');
 }
 
 bool serieData(const Campo& c, std::size_t serie) {

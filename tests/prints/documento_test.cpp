@@ -25,6 +25,7 @@
 #include "letture_guaste.h"
 #include "m770/laser770_fixture.h"
 #include "modelli.h"
+#include "prints/stampa.h"
 #include "shell/catena.h"
 
 namespace {
@@ -348,6 +349,51 @@ TEST(ArchivioGuasto, EachReadOfThePayeeFileFailingStopsTheCUPrintAndKeepsEveryFi
             EXPECT_TRUE(istantanea(a.root.path()) == prima)
                 << "the earlier print as it was, nothing beside it";
         }
+    }
+}
+
+// ---- The font from page to page
+
+// The pen keeps its font from one page to the next, and a page sets its size only when the size in
+// force differs: each text stands at the size of its row or of its page, whatever the page before
+// drew last (a row at its own size, a text added to a page left open, a page at another size).
+TEST(DocumentoPagine, EachTextIsDrawnAtTheSizeOfItsRowOrItsPageWhateverThePageBeforeDrew) {
+    using stampa::Riga;
+    using stampa::testo;
+    Ambiente a;
+    mondo(a);
+    const Riga grande[] = {{2, 3, 0, testo("DIECI")}, {3, 3, 12, testo("DODICI")}};
+    const Riga dieci[] = {{2, 3, 0, testo("ANCORA")}};
+    const Riga undici[] = {{4, 5, 0, testo("UNDICI")}};
+    const std::vector<std::string> vuoto;
+    const stampa::Valori v{vuoto, vuoto, vuoto};
+    const std::string uscita = a.files.programFolder() + "pagine.pdf";
+    {
+        stampa::Documento d(a.m);
+        d.modelliIn(cartella2020);
+        ASSERT_TRUE(d.apri(uscita));
+        d.pagina({"cus1021", 10, grande}, v);  // page 1: its last row at 12
+        d.pagina({"cus1021", 10, dieci}, v);   // page 2: the page's 10 again
+        d.pagina({"cuo4021", 10, dieci}, v);   // page 3: 10, as in force
+        d.pagina({"cus1021", 11, undici}, v, false);
+        d.testo(5, 6, 9, "NOVE");              // page 4: 11, then a text at 9 on the open page
+        d.pagina({"cus1021", 11, undici}, v);  // page 5: 11 again
+        d.pagina({"cus1021", 8, dieci}, v);    // page 6: the size the document opened with
+        ASSERT_TRUE(d.termina());
+    }
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    const auto p = giudici::parole(host(a, uscita));
+    const struct Caso {
+        int pagina;
+        const char* parola;
+        double x, y, corpo;
+    } casi[] = {{1, "DIECI", 3, 2, 10},  {1, "DODICI", 3, 3, 12}, {2, "ANCORA", 3, 2, 10},
+                {3, "ANCORA", 3, 2, 10}, {4, "UNDICI", 5, 4, 11}, {4, "NOVE", 5, 6, 9},
+                {5, "UNDICI", 5, 4, 11}, {6, "ANCORA", 3, 2, 8}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.pagina) + " " + c.parola);
+        EXPECT_TRUE(giudici::inPosizione(p, c.pagina, c.parola, c.x, c.y, c.corpo))
+            << giudici::doveSta(p, c.pagina, c.parola, c.corpo);
     }
 }
 
