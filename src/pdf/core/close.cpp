@@ -2,17 +2,36 @@
 // known, then the cross-reference table and the trailer, raises the version in the header when a
 // feature of a later PDF version was used, closes the file and gives it the document's name.
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/text_string.h"
 
 namespace {
 constexpr char CR = '\r';
+
+// "00" to "99", for numbers written two digits at a time.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// The ten digits of a number below 10^10, zeros in front, the way the cross-reference table has
+// its offsets.
+char* PutTenDigits(char* at, std::uint64_t n) {
+    for (int i = 8; i >= 0; i -= 2, n /= 100)
+        std::memcpy(at + i, &digitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+    return at + 10;
 }
+}  // namespace
 
 void Marlpen::EndDoc() {
     if (!DocumentOpen("EndDoc")) return;
@@ -234,12 +253,7 @@ void Marlpen::WriteXrefAndTrailer(int catalog, int info, int encryption) {
         if (offset < 0) {
             at = pdf::Put(at, "0000000000 65535 f\r\n");  // a number never written
         } else if (offset < 10000000000) {
-            // Ten digits, zeros in front.
-            char digits[16];
-            const char* const last = std::to_chars(digits, digits + sizeof digits, offset).ptr;
-            const auto count = static_cast<std::size_t>(last - digits);
-            at = std::fill_n(at, 10 - count, '0');
-            at = pdf::Put(at, std::string_view(digits, count));
+            at = PutTenDigits(at, static_cast<std::uint64_t>(offset));
             at = pdf::Put(at, " 00000 n\r\n");
         } else {
             char entry[32];
