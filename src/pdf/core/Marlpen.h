@@ -282,6 +282,11 @@ struct MarlpenState {
         int index = 0;
     };
     std::vector<ImportName> m_ImportNames;
+    // The opening of the last form drawn, "q" CR "a b c d e f cm" CR "/", with its matrix and the
+    // precision it was written in: a print draws its models at one place and size on every page.
+    std::array<float, 6> m_ImportMatrix{};
+    int m_ImportMatrixPrecision = -1;  // -1: none written
+    std::string m_ImportMatrixText;
 };
 
 class Marlpen : private MarlpenState {

@@ -240,7 +240,7 @@ int Marlpen::StartObject(int number) {
 }
 
 void Marlpen::CloseObj() {
-    WriteLine("endobj");
+    m_File.write("endobj\n");  // WriteLine("endobj") in one piece
 }
 
 void Marlpen::WriteStream(std::string& data, int number, std::string_view filter, int length1, int kind,
