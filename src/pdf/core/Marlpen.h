@@ -67,8 +67,10 @@ struct Rect {
 
 // A page that has ended: its page object waits for EndDoc, which writes it in page order.
 struct PageRecord {
-    int PageObject = 0;            // number reserved for the page object; its content is PageObject + 1
-    std::string Attributes;        // page dictionary text from "/Parent " to the closing ">>"
+    int PageObject = 0;  // number reserved for the page object; its content is PageObject + 1
+    // The page dictionary's text from "/Parent " to the closing ">>"; pages with the same text share
+    // it (most pages of a document are of one size and view).
+    std::shared_ptr<const std::string> Attributes;
     bool HasPlaceholders = false;  // Annots holds "##" template placeholders still to be resolved
     std::string OverlayContents;   // " 0 R " references of content streams added by page overlays
     std::string Annots;            // annotation and widget references, each number + " 0 R "
@@ -139,7 +141,19 @@ struct MarlpenState {
     std::string m_PageAnnots;                 // annotation references of the open page
     std::string m_PageBuffer;                 // content of the open page, each line after a CR
     std::string m_JsPageOpen, m_JsPageClose;  // scripts of the open page's open and close events
-    bool m_InObject = false;                  // a template is being recorded into m_ObjectBuffer
+    // What EndPage writes alike for every page of one size, margins and precision: the opening of
+    // the content (the flip of the y axis and the margin clip) and the page dictionary of a page
+    // without rotation, transition or scripts. Made again when one of them changes.
+    struct PageFrame {
+        float width = 0, height = 0, left = 0, right = 0, top = 0, bottom = 0;
+        bool clip = false;
+        int precision = -1;  // none made yet
+        std::string opening;
+        std::string boxes;                              // "/MediaBox [...]" to "/Resources 2 0 R"
+        std::shared_ptr<const std::string> attributes;  // "/Parent 1 0 R " CR, the boxes and ">>"
+    };
+    PageFrame m_PageFrame;
+    bool m_InObject = false;  // a template is being recorded into m_ObjectBuffer
     std::string m_ObjectBuffer;
     bool m_InTiling = false;  // a tiling pattern is being recorded into m_TilingBuffer
     std::string m_TilingBuffer;
@@ -211,12 +225,21 @@ struct MarlpenState {
     std::int32_t m_FontStyle = 0;     // 1 bold, 2 italic, 4 underline, 8 overline, 16 strike-out
     std::int32_t m_FontEncoding = 0;
     float m_FontSize = 0;  // points, never converted by the unit
+    // The entry the last SetFont that chose a font chose, with the family, style and charset it was
+    // given: a print gives the same font on every page, and entries never change nor move.
+    std::string m_FontChosenFamily;
+    std::int32_t m_FontChosenStyle = 0, m_FontChosenEncoding = 0;
+    int m_FontChosenIndex = 0;  // 0 = none
     // Colours in their internal form ("#r g b", "@c m y k", "%g" or a pattern name), the base
     // colours of uncoloured patterns, and the flags an empty colour sets.
     std::string m_FillColor = "#1 1 1", m_FillPatternColor;
     std::string m_LineColor = "#0 0 0", m_LinePatternColor;
     std::string m_TextColor = "#0 0 0", m_TextPatternColor;
     bool m_NoFillColor = false, m_NoLineColor = false, m_NoTextColor = false;
+    // The colour text TakeColor last took as a colour (not a pattern), the precision it was made in
+    // and its internal form: a print gives the same colour on every page.
+    std::string m_ColorTaken, m_ColorTakenForm;
+    int m_ColorTakenPrecision = -1;         // -1: none taken
     bool m_ColorLocked = false;             // an uncoloured tiling pattern is being recorded
     float m_LineWidth = 0;                  // points
     std::vector<StateRecord> m_StateStack;  // saved states 1 to m_StateDepth
@@ -259,6 +282,11 @@ struct MarlpenState {
         int index = 0;
     };
     std::vector<ImportName> m_ImportNames;
+    // The opening of the last form drawn, "q" CR "a b c d e f cm" CR "/", with its matrix and the
+    // precision it was written in: a print draws its models at one place and size on every page.
+    std::array<float, 6> m_ImportMatrix{};
+    int m_ImportMatrixPrecision = -1;  // -1: none written
+    std::string m_ImportMatrixText;
 };
 
 class Marlpen : private MarlpenState {
@@ -480,6 +508,9 @@ private:
     // ---- Document and output (document.cpp)
     void WriteLine(std::string_view text);
     int OpenObj(int number = 0);
+    // OpenObj but its "N 0 obj" line: the object begins at the next byte, and the caller writes
+    // that line (with what follows it, in one piece).
+    int StartObject(int number);
     void CloseObj();
     // Ends a stream object whose "N 0 obj" and "<<" (and own entries) the caller has written:
     // /Filter, /Length1, /Length, the data, "endstream". filter: "" for raw data, "none" for data
@@ -530,13 +561,20 @@ private:
     // Index `index` of a growable table exists afterwards. A table is created with indices up to
     // 10 x m (m = m_MemoryUsage); when entry n lies past its end, it grows to the upper index
     // n x m / 5 (rounded; n x m is never a tie) + n + 10, so that fewer reallocations cost more room.
+    // The memory behind it at least doubles (ReserveTable), so that a table of many pages is moved
+    // a few times in all rather than every time it grows by a fifth.
     template <class T>
     void GrowTable(std::vector<T>& table, int index) {
         if (index < static_cast<int>(table.size())) return;
         int upper = table.empty() ? 10 * m_MemoryUsage : 0;
         if (index > upper) upper = (index * m_MemoryUsage + 2) / 5 + index + 10;
-        table.reserve(static_cast<std::size_t>(upper) + 1);
+        ReserveTable(table, static_cast<std::size_t>(upper) + 1);
         table.resize(static_cast<std::size_t>(upper) + 1);
+    }
+    // Room for size entries, at least twice the room the table had when it has too little.
+    template <class T>
+    static void ReserveTable(std::vector<T>& table, std::size_t size) {
+        if (size > table.capacity()) table.reserve(size > 2 * table.capacity() ? size : 2 * table.capacity());
     }
 
     // ---- Numbers (units.cpp)
@@ -570,6 +608,8 @@ private:
     // The text state every page and overlay starts with: no spacing, 100 percent scaling, the
     // current point at 0, 0, single line spacing.
     void ResetTextState();
+    // m_PageFrame for the page size, margins and precision now set.
+    const PageFrame& CurrentPageFrame();
 
     // ---- Protection (protection.cpp)
     // The RC4 key of object Number (0: the current object).

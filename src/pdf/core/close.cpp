@@ -2,16 +2,36 @@
 // known, then the cross-reference table and the trailer, raises the version in the header when a
 // feature of a later PDF version was used, closes the file and gives it the document's name.
 
+#include <array>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/text_string.h"
 
 namespace {
 constexpr char CR = '\r';
+
+// "00" to "99", for numbers written two digits at a time.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// The ten digits of a number below 10^10, zeros in front, the way the cross-reference table has
+// its offsets.
+char* PutTenDigits(char* at, std::uint64_t n) {
+    for (int i = 8; i >= 0; i -= 2, n /= 100)
+        std::memcpy(at + i, &digitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+    return at + 10;
 }
+}  // namespace
 
 void Marlpen::EndDoc() {
     if (!DocumentOpen("EndDoc")) return;
@@ -56,24 +76,29 @@ void Marlpen::EndDoc() {
     for (int position = 1; position <= m_PageCount; ++position) {
         const PageRecord& page =
             m_Pages[static_cast<std::size_t>(m_PageOrder[static_cast<std::size_t>(position)])];
-        OpenObj(page.PageObject);
+        // "N 0 obj" and, for a page of one content stream, the line after it go out in one piece,
+        // and so do the end of the attributes and "endobj".
+        StartObject(page.PageObject);
+        char line[96];
+        char* end = std::to_chars(line, line + 24, page.PageObject).ptr;
+        end = pdf::Put(end, " 0 obj\n");
         if (page.OverlayContents.empty()) {
-            char line[64];
-            char* end = pdf::Put(line, "<< /Type /Page /Contents ");
+            end = pdf::Put(end, "<< /Type /Page /Contents ");
             end = std::to_chars(end, line + sizeof line, page.PageObject + 1).ptr;
-            end = pdf::Put(end, " 0 R ");
-            WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+            end = pdf::Put(end, " 0 R \n");
+            m_File.write(std::string_view(line, static_cast<std::size_t>(end - line)));
         } else {
+            m_File.write(std::string_view(line, static_cast<std::size_t>(end - line)));
             WriteLine("<< /Type /Page /Contents [" + std::to_string(page.PageObject + 1) + " 0 R " +
                       page.OverlayContents + "] ");
         }
         if (!page.Annots.empty()) WriteLine("/Annots [ " + page.Annots + " ] ");
-        WriteLine(page.Attributes);
-        CloseObj();
+        if (page.Attributes) m_File.write(*page.Attributes);
+        m_File.write("\nendobj\n");
         char kid[24];
-        char* end = std::to_chars(kid, kid + sizeof kid, page.PageObject).ptr;
-        end = pdf::Put(end, " 0 R ");
-        kids.append(kid, end);
+        char* kidEnd = std::to_chars(kid, kid + sizeof kid, page.PageObject).ptr;
+        kidEnd = pdf::Put(kidEnd, " 0 R ");
+        kids.append(kid, kidEnd);
     }
     OpenObj(1);
     WriteLine(std::string("<<") + CR + "/Type /Pages /Count " + std::to_string(m_PageCount) + CR + "/Kids [" +
@@ -217,24 +242,32 @@ void Marlpen::WriteXrefAndTrailer(int catalog, int info, int encryption) {
     const std::int64_t xref = m_File.offset();
     const int n = m_ObjectCount;
     WriteLine("xref\n0 " + std::to_string(n + 1) + "\n0000000000 65535 f\r");
-    char entry[32];
+    // The entries go out a few hundred at a time.
+    constexpr std::size_t entrySize = 20, batch = 256;
+    char entries[entrySize * batch + 32];
+    char* at = entries;
     for (int object = 1; object <= n; ++object) {
         const std::int64_t offset = object < static_cast<int>(m_XrefEntries.size())
                                         ? m_XrefEntries[static_cast<std::size_t>(object)]
                                         : -1;
         if (offset < 0) {
-            WriteLine("0000000000 65535 f\r");  // a number never written
+            at = pdf::Put(at, "0000000000 65535 f\r\n");  // a number never written
         } else if (offset < 10000000000) {
-            // The ten digits from the last, the way the table has them.
-            std::uint64_t rest = static_cast<std::uint64_t>(offset);
-            for (int i = 9; i >= 0; --i, rest /= 10) entry[i] = static_cast<char>('0' + rest % 10);
-            char* end = pdf::Put(entry + 10, " 00000 n\r");
-            WriteLine(std::string_view(entry, static_cast<std::size_t>(end - entry)));
+            at = PutTenDigits(at, static_cast<std::uint64_t>(offset));
+            at = pdf::Put(at, " 00000 n\r\n");
         } else {
+            char entry[32];
             std::snprintf(entry, sizeof entry, "%010" PRId64 " 00000 n\r", offset);
+            m_File.write(std::string_view(entries, static_cast<std::size_t>(at - entries)));
+            at = entries;
             WriteLine(entry);
         }
+        if (at >= entries + entrySize * batch) {
+            m_File.write(std::string_view(entries, static_cast<std::size_t>(at - entries)));
+            at = entries;
+        }
     }
+    m_File.write(std::string_view(entries, static_cast<std::size_t>(at - entries)));
     WriteLine("trailer\n<< /Size " + std::to_string(n + 1) + " /Info " + std::to_string(info) +
               " 0 R /Root " + std::to_string(catalog) + " 0 R");
     const std::string id = HexText(m_FileId);

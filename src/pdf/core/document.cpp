@@ -22,6 +22,9 @@ namespace {
 // Run-time error 5, invalid procedure call or argument: a call the object cannot carry out as asked.
 constexpr int invalidCall = 5;
 
+// The longest head of a text stream that goes out in one piece with the line before it.
+constexpr std::size_t shortHead = 128;
+
 // The run-time texts of the file errors the platform reports, as the user knows them.
 std::string_view ErrorText(int number) {
     namespace err = platform::err;
@@ -214,6 +217,15 @@ void Marlpen::WriteLine(std::string_view text) {
 }
 
 int Marlpen::OpenObj(int number) {
+    number = StartObject(number);
+    char line[32];
+    char* end = std::to_chars(line, line + sizeof line, number).ptr;
+    end = pdf::Put(end, " 0 obj");
+    WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+    return number;
+}
+
+int Marlpen::StartObject(int number) {
     if (number == 0) number = m_ObjectCount + 1;
     if (number > m_ObjectCount) m_ObjectCount = number;
     // The cross-reference table starts with entry 0 alone and grows to n x m / 5 (rounded down)
@@ -221,20 +233,16 @@ int Marlpen::OpenObj(int number) {
     const int n = m_ObjectCount;
     if (n >= static_cast<int>(m_XrefEntries.size())) {
         const std::size_t upper = static_cast<std::size_t>(n * m_MemoryUsage / 5 + n + 10);
-        m_XrefEntries.reserve(upper + 1);
+        ReserveTable(m_XrefEntries, upper + 1);
         m_XrefEntries.resize(upper + 1, -1);
     }
     m_XrefEntries[static_cast<std::size_t>(number)] = m_File.offset();
-    char line[32];
-    char* end = std::to_chars(line, line + sizeof line, number).ptr;
-    end = pdf::Put(end, " 0 obj");
-    WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
     m_CurrentObject = number;
     return number;
 }
 
 void Marlpen::CloseObj() {
-    WriteLine("endobj");
+    m_File.write("endobj\n");  // WriteLine("endobj") in one piece
 }
 
 void Marlpen::WriteStream(std::string& data, int number, std::string_view filter, int length1, int kind,
@@ -280,13 +288,24 @@ void Marlpen::WriteStream(std::string_view head, std::string_view body) {
         return;
     }
     // A text stream with neither filter nor Length1, as WriteStream(data) writes it.
-    char line[48];
+    char line[48 + shortHead];
     char* end = pdf::Put(line, "/Length ");
-    end = std::to_chars(end, line + sizeof line, head.size() + body.size()).ptr;
+    end = std::to_chars(end, line + 48, head.size() + body.size()).ptr;
     end = pdf::Put(end, " >>\rstream");
-    WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
-    WriteStreamData(head, body, 0);
-    WriteLine("endstream");
+    if (m_Protected || head.size() > shortHead || (head.empty() && body.empty())) {
+        WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+        WriteStreamData(head, body, 0);
+        WriteLine("endstream");
+        return;
+    }
+    // In clear, the lines around a page's content go out in one piece each: the head (the page's
+    // opening lines) with the line before it, the line end and "endstream" after it.
+    end = pdf::Put(end, '\n');
+    end = pdf::Put(end, head);
+    m_ClearWritten = true;
+    m_File.write(std::string_view(line, static_cast<std::size_t>(end - line)));
+    m_File.write(body);
+    m_File.write("\nendstream\n");
 }
 
 int Marlpen::WriteJavaScript(const std::string& script) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -259,16 +260,28 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
         const float q[6] = {0, -sy, -sx, 0, left + sx * y2, bottom + sy * x1};
         std::copy(q, q + 6, m);
     }
-    // The four lines go into the content in one piece, as a print imports on every page.
-    {
-        pdf::Appender a(ContentBuffer(), 32 + 4 * numberTextMax + ImportedPageNameRoom());
-        using pdf::Put;
-        char* at = Put(a.at(), "\rq\r");
-        for (int i = 0; i < 6; ++i) {
-            if (i > 0) at = Put(at, ' ');
-            at = PutNumber(at, m[i]);
+    // The four lines go into the content in one piece, as a print imports on every page; the
+    // matrix line is written again only when the matrix or the precision changed.
+    if (m_ImportMatrixPrecision != m_Precision || std::memcmp(m, m_ImportMatrix.data(), sizeof m) != 0) {
+        std::string text;
+        {
+            pdf::Appender a(text, 8 + 6 * numberTextMax);
+            using pdf::Put;
+            char* at = Put(a.at(), "\rq\r");
+            for (int i = 0; i < 6; ++i) {
+                if (i > 0) at = Put(at, ' ');
+                at = PutNumber(at, m[i]);
+            }
+            a.done(Put(at, " cm\r/"));
         }
-        at = Put(at, " cm\r/");
+        m_ImportMatrixText = std::move(text);
+        std::memcpy(m_ImportMatrix.data(), m, sizeof m);
+        m_ImportMatrixPrecision = m_Precision;
+    }
+    {
+        pdf::Appender a(ContentBuffer(), m_ImportMatrixText.size() + ImportedPageNameRoom() + 8);
+        using pdf::Put;
+        char* at = Put(a.at(), std::string_view(m_ImportMatrixText));
         at = PutImportedPageName(at, fileIndex, PageNumber);
         at = Put(at, " Do\rQ");
         a.done(at);

@@ -206,6 +206,7 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::abandon() {
+    room_ = 0;
     if (!file_) return;
     // The writer thread goes first: it writes into the file, which goes last.
     spooler_.reset();
@@ -219,6 +220,7 @@ void OutputFile::abandon() {
 
 platform::FileError OutputFile::open(const platform::FileSystem& files, std::string_view winPath) {
     abandon();  // a file still open is its owner's to have closed
+    room_ = 0;
     buffer_.clear();
     offset_ = 0;
     written_ = 0;
@@ -228,7 +230,19 @@ platform::FileError OutputFile::open(const platform::FileSystem& files, std::str
     return e;
 }
 
-void OutputFile::write(std::string_view bytes) {
+void OutputFile::writeSlow(std::string_view bytes) {
+    store(bytes);
+    settleRoom();
+}
+
+void OutputFile::settleRoom() {
+    const std::size_t limit = spooler_ ? blockSize : bufferSize;
+    const bool buffered =
+        file_ && !error_ && !workers_ && buffer_.capacity() >= limit && buffer_.size() <= limit;
+    room_ = buffered ? limit - buffer_.size() : 0;
+}
+
+void OutputFile::store(std::string_view bytes) {
     if (!file_) return;
     offset_ += static_cast<std::int64_t>(bytes.size());
     if (error_) return;
@@ -259,6 +273,7 @@ void OutputFile::write(std::string_view bytes) {
 }
 
 void OutputFile::handOver() {
+    room_ = 0;
     if (!spooler_) {
         // A thread the system refuses leaves the writes to this one.
         try {
@@ -272,6 +287,7 @@ void OutputFile::handOver() {
 }
 
 void OutputFile::writeEncrypted(std::string_view key, std::string_view bytes, std::string_view more) {
+    room_ = 0;
     if (!file_) return;
     const std::size_t size = bytes.size() + more.size();
     offset_ += static_cast<std::int64_t>(size);
@@ -336,6 +352,7 @@ void OutputFile::writeBlocks(bool all) {
 }
 
 void OutputFile::flush() {
+    room_ = 0;
     if (!file_) return;
     if (spooler_) {
         if (!buffer_.empty() && !error_) handOver();
@@ -355,6 +372,7 @@ std::int64_t OutputFile::written() const {
 }
 
 platform::FileError OutputFile::close() {
+    room_ = 0;
     if (!file_) return {};
     if (workers_) {
         seal();

@@ -49,7 +49,17 @@ public:
     platform::FileError open(const platform::FileSystem& files, std::string_view winPath);
     bool isOpen() const { return file_ != nullptr; }
 
-    void write(std::string_view bytes);
+    void write(std::string_view bytes) {
+        // Most pieces are a line or a page's content that fits in the buffer being filled: they are
+        // appended here, and only the others look at the state of the file.
+        if (bytes.size() <= room_) {
+            offset_ += static_cast<std::int64_t>(bytes.size());
+            buffer_.append(bytes);
+            room_ -= bytes.size();
+            return;
+        }
+        writeSlow(bytes);
+    }
     // bytes, then more, encrypted with RC4 under key as one keystream (key: 1 to 16 bytes).
     void writeEncrypted(std::string_view key, std::string_view bytes, std::string_view more = {});
     // Flushes and closes; returns the sticky failure, else the failure of the last flush or of the
@@ -72,6 +82,13 @@ private:
     struct Block;
     class Workers;
     class Spooler;
+
+    // write() for a piece the buffer cannot take as it stands, then settleRoom().
+    void writeSlow(std::string_view bytes);
+    void store(std::string_view bytes);
+    // room_ after the last change of the file's state: what the buffer takes before it is full, 0
+    // without a file, after a failure or while the output runs through blocks.
+    void settleRoom();
 
     // A full buffer goes to the spooler (started with the first), or to the file when no thread
     // can be had.
@@ -98,6 +115,9 @@ private:
 
     std::unique_ptr<platform::TextOutput> file_;
     std::string buffer_;
+    // The bytes buffer_ takes before write() must look at the file's state; every member function
+    // but write() sets it to 0, so that the write after it settles it again.
+    std::size_t room_ = 0;
     // From the first full buffer until the file is closed, or the output turns to blocks.
     std::unique_ptr<Spooler> spooler_;
     // From the first encrypted piece until close.

@@ -4,6 +4,7 @@
 // that pages can be inserted before others and swapped by changing only the page order.
 
 #include <algorithm>
+#include <charconv>
 
 #include "pdf/core/Marlpen.h"
 
@@ -71,15 +72,20 @@ void Marlpen::ResetTextState() {
     m_LineSpacing = 1;
 }
 
-void Marlpen::EndPage() {
-    if (!DocumentOpen("EndPage")) return;
-    if (!m_PageOpen) return;
-    if (m_InOverlay) {
-        EndOnPage();  // an overlay open on an ended page is ended as an overlay, never as a page
-        return;
-    }
-    if (m_TemplateCount > 0) DrawOnPageTemplates(true);
-    m_PageOpen = false;
+const MarlpenState::PageFrame& Marlpen::CurrentPageFrame() {
+    PageFrame& frame = m_PageFrame;
+    if (frame.precision == m_Precision && frame.width == m_PageWidth && frame.height == m_PageHeight &&
+        frame.left == m_MarginLeft && frame.right == m_MarginRight && frame.top == m_MarginTop &&
+        frame.bottom == m_MarginBottom && frame.clip == m_ClipPage)
+        return frame;
+    frame.precision = m_Precision;
+    frame.width = m_PageWidth;
+    frame.height = m_PageHeight;
+    frame.left = m_MarginLeft;
+    frame.right = m_MarginRight;
+    frame.top = m_MarginTop;
+    frame.bottom = m_MarginBottom;
+    frame.clip = m_ClipPage;
 
     // Flip the y axis so that content runs from the top-left corner of the margin box downwards,
     // and clip it to the margin box when asked.
@@ -97,21 +103,7 @@ void Marlpen::EndPage() {
         opening += " re W n";
         opening += CR;
     }
-
-    const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
-    const int closeScript = m_JsPageClose.empty() ? 0 : WriteJavaScript(m_JsPageClose);
-    WriteFields();
-
-    // The content object takes the number after next; the one between is the page object's, which
-    // EndDoc writes.
-    const int contentObject = OpenObj(m_ObjectCount + 2);
-    PageRecord& page = m_Pages[static_cast<std::size_t>(m_PageCount)];
-    page.PageObject = contentObject - 1;
-    m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] = m_PageCount;
-    WriteLine("<<");
-    WriteStream(opening, m_PageBuffer);
-    m_PageBuffer.clear();
-    CloseObj();
+    frame.opening = std::move(opening);
 
     // The three boxes are the page: "[0 0 width height]".
     std::string box = "[0 0 ";
@@ -120,51 +112,90 @@ void Marlpen::EndPage() {
     AppendNumber(box, m_PageHeight);
     box += ']';
     box += CR;
-    std::string attributes = "/Parent 1 0 R ";
-    attributes += CR;
-    switch (m_PageRotation) {
-        case 1:
-            attributes += "/Rotate 270";
-            attributes += CR;
-            break;
-        case 2:
-            attributes += "/Rotate 180";
-            attributes += CR;
-            break;
-        case 3:
-            attributes += "/Rotate 90";
-            attributes += CR;
-            break;
-        default:
-            break;
+    frame.boxes = "/MediaBox " + box + "/CropBox " + box + "/BleedBox " + box + "/Resources 2 0 R";
+    frame.attributes =
+        std::make_shared<const std::string>(std::string("/Parent 1 0 R ") + CR + frame.boxes + ">>");
+    return frame;
+}
+
+void Marlpen::EndPage() {
+    if (!DocumentOpen("EndPage")) return;
+    if (!m_PageOpen) return;
+    if (m_InOverlay) {
+        EndOnPage();  // an overlay open on an ended page is ended as an overlay, never as a page
+        return;
     }
-    attributes += "/MediaBox ";
-    attributes += box;
-    attributes += "/CropBox ";
-    attributes += box;
-    attributes += "/BleedBox ";
-    attributes += box;
-    attributes += "/Resources 2 0 R";
-    if (!m_PageTransition.empty()) {
+    if (m_TemplateCount > 0) DrawOnPageTemplates(true);
+    m_PageOpen = false;
+
+    // A print's pages are mostly of one size and margins: their opening and their dictionary are
+    // made once.
+    const PageFrame& frame = CurrentPageFrame();
+
+    const int openScript = m_JsPageOpen.empty() ? 0 : WriteJavaScript(m_JsPageOpen);
+    const int closeScript = m_JsPageClose.empty() ? 0 : WriteJavaScript(m_JsPageClose);
+    if (m_PageFieldCount > 0) WriteFields();
+
+    // The content object takes the number after next; the one between is the page object's, which
+    // EndDoc writes.
+    const int contentObject = StartObject(m_ObjectCount + 2);
+    PageRecord& page = m_Pages[static_cast<std::size_t>(m_PageCount)];
+    page.PageObject = contentObject - 1;
+    m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] = m_PageCount;
+    {
+        char line[32];
+        char* end = std::to_chars(line, line + 16, contentObject).ptr;
+        end = pdf::Put(end, " 0 obj\n<<");
+        WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+    }
+    WriteStream(frame.opening, m_PageBuffer);
+    m_PageBuffer.clear();
+    CloseObj();
+
+    if ((m_PageRotation >= 1 && m_PageRotation <= 3) || !m_PageTransition.empty() || openScript != 0 ||
+        closeScript != 0) {
+        std::string attributes = "/Parent 1 0 R ";
         attributes += CR;
-        attributes += "/Dur ";
-        AppendNumber(attributes, m_PageShowTime);
-        attributes += " /Trans " + m_PageTransition;
+        switch (m_PageRotation) {
+            case 1:
+                attributes += "/Rotate 270";
+                attributes += CR;
+                break;
+            case 2:
+                attributes += "/Rotate 180";
+                attributes += CR;
+                break;
+            case 3:
+                attributes += "/Rotate 90";
+                attributes += CR;
+                break;
+            default:
+                break;
+        }
+        attributes += frame.boxes;
+        if (!m_PageTransition.empty()) {
+            attributes += CR;
+            attributes += "/Dur ";
+            AppendNumber(attributes, m_PageShowTime);
+            attributes += " /Trans " + m_PageTransition;
+        }
+        if (openScript != 0 || closeScript != 0) {
+            attributes += "\n/AA <<";
+            if (openScript != 0)
+                attributes +=
+                    " /O << /Type /Action /S /JavaScript /JS " + std::to_string(openScript) + " 0 R >>" + CR;
+            if (closeScript != 0)
+                attributes +=
+                    " /C << /Type /Action /S /JavaScript /JS " + std::to_string(closeScript) + " 0 R >>" + CR;
+            attributes += ">> ";
+        }
+        attributes += ">>";
+        page.Attributes = std::make_shared<const std::string>(std::move(attributes));
+    } else {
+        page.Attributes = frame.attributes;
     }
-    if (openScript != 0 || closeScript != 0) {
-        attributes += "\n/AA <<";
-        if (openScript != 0)
-            attributes +=
-                " /O << /Type /Action /S /JavaScript /JS " + std::to_string(openScript) + " 0 R >>" + CR;
-        if (closeScript != 0)
-            attributes +=
-                " /C << /Type /Action /S /JavaScript /JS " + std::to_string(closeScript) + " 0 R >>" + CR;
-        attributes += ">> ";
-    }
-    attributes += ">>";
 
     page.Annots = m_PageAnnots;
-    page.Attributes = std::move(attributes);
     page.HasPlaceholders = m_PageAnnots.find("##") != std::string::npos;
     CheckOutput("EndPage");
 }

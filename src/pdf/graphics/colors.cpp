@@ -184,6 +184,13 @@ bool Marlpen::PatternDefined(std::string_view name) const {
 }
 
 bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string& PatternColor) {
+    // A colour's form depends on its text and the precision only (a pattern's on the patterns
+    // defined too): the colour taken last is not parsed again.
+    if (m_ColorTakenPrecision == m_Precision && Color == m_ColorTaken) {
+        Color = m_ColorTakenForm;
+        PatternColor.clear();
+        return true;
+    }
     std::string form = Color, base;
     bool pattern = false, basePattern = false;
     if (const int e = ParseColor(form, base, &pattern, &basePattern); e != 0) {
@@ -197,6 +204,11 @@ bool Marlpen::TakeColor(std::string_view method, std::string& Color, std::string
     if (pattern && (!PatternDefined(form) || basePattern)) {
         StoreError(method, Color, 5, "Invalid procedure call or argument");
         return false;
+    }
+    if (!pattern) {
+        m_ColorTaken = Color;
+        m_ColorTakenForm = form;
+        m_ColorTakenPrecision = m_Precision;
     }
     Color = std::move(form);
     PatternColor = std::move(base);

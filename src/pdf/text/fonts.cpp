@@ -33,6 +33,21 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     m_FontEncoding = Encoding;
     if (Size != 0) m_FontSize = Size;
     if (m_FontSize == 0) m_FontSize = 10;
+    if (m_FontChosenIndex != 0 && Style == m_FontChosenStyle && Encoding == m_FontChosenEncoding &&
+        FontFamily == m_FontChosenFamily) {
+        // The lookup below would find the same entry again.
+        m_FontIndex = m_FontChosenIndex;
+        m_FontName = m_Fonts[static_cast<std::size_t>(m_FontIndex)].Name;
+        return;
+    }
+    const auto chosen = [&](int index) {
+        m_FontIndex = index;
+        m_FontName = m_Fonts[static_cast<std::size_t>(index)].Name;
+        m_FontChosenFamily = FontFamily;
+        m_FontChosenStyle = Style;
+        m_FontChosenEncoding = Encoding;
+        m_FontChosenIndex = index;
+    };
 
     std::string family;
     for (char c : FontFamily)
@@ -60,8 +75,7 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     for (int i = 1; i <= m_FontCount; ++i) {
         const FontRecord& r = m_Fonts[static_cast<std::size_t>(i)];
         if (r.Key == key && r.Encoding == Encoding) {
-            m_FontName = r.Name;
-            m_FontIndex = i;
+            chosen(i);
             return;
         }
     }
@@ -100,8 +114,7 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     WriteFontObject(name, {}, 0, "");
     CheckOutput("SetFont");
 
-    m_FontName = name;
-    m_FontIndex = m_FontCount;
+    chosen(m_FontCount);
 }
 
 std::string Marlpen::FontResourceName(const std::string& full) const {

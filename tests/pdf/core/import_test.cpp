@@ -397,6 +397,19 @@ TEST_F(ImportTest, DrawingLinesPlaceTheFormAtTheAreaAsked) {
     EXPECT_NEAR(r.X1, 28.346f, 0.01f);
     EXPECT_NEAR(r.X2 - r.X1, 283.465f, 0.01f);
     EXPECT_NEAR(r.Y1 - r.Y2, 283.465f * 842 / 595, 0.05f);
+    // Back at the first place and size, then at the second again, and there in one decimal: the
+    // scale 10 cm / 595 points = 0.4764 is 0.5 in one decimal.
+    w.state().m_PageBuffer.clear();
+    pdf.ImportPage(modelPath, 1, 0, 0, 0, 0);
+    EXPECT_EQ(w.state().m_PageBuffer, "\rq\r1 0 0 -1 0 842 cm\r" + name + "\rQ");
+    w.state().m_PageBuffer.clear();
+    pdf.ImportPage(modelPath, 1, 1, 2, 10, 0);
+    EXPECT_EQ(w.state().m_PageBuffer.compare(0, start.size(), start), 0) << w.state().m_PageBuffer;
+    w.state().m_PageBuffer.clear();
+    pdf.SetPrecision(1);
+    pdf.ImportPage(modelPath, 1, 1, 2, 10, 0);
+    const std::string rounded = "\rq\r0.5 0 0 -0.5 28.3 ";
+    EXPECT_EQ(w.state().m_PageBuffer.compare(0, rounded.size(), rounded), 0) << w.state().m_PageBuffer;
     pdf.EndDoc();
     EXPECT_TRUE(QpdfCheck(hostPath(outPath)));
 }

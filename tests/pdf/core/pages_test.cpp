@@ -155,6 +155,40 @@ TEST_F(PagesTest, PageDictionaryNamesParentBoxesAndResources) {
               "/CropBox [0 0 596 842]\r/BleedBox [0 0 596 842]\r/Resources 2 0 R>>\nendobj\n");
 }
 
+// Each page takes the paper size, the margins and the precision set when it ends, whatever the
+// pages before it had; a page back in the first settings is written as the first page was.
+TEST_F(PagesTest, EachPageTakesTheSizeMarginsAndPrecisionOfItsEnd) {
+    pdf.BeginPage();
+    pdf.EndPage();
+    pdf.SetPaperSize(2);  // A5
+    pdf.SetMargins(1, 1, 2, 2, true);
+    pdf.BeginPage();
+    pdf.EndPage();
+    pdf.SetPrecision(0);
+    pdf.SetMargins(0.4f, 0, 0.6f, 0, false);
+    pdf.BeginPage();
+    pdf.EndPage();
+    pdf.SetPrecision(3);
+    pdf.SetPaperSize(0);  // A4
+    pdf.SetMargins(0, 0, 0, 0, false);
+    pdf.BeginPage();
+    pdf.EndDoc();
+    const auto dictionary = [](int page, const std::string& box) {
+        return std::to_string(page) + " 0 obj\n<< /Type /Page /Contents " + std::to_string(page + 1) +
+               " 0 R \n/Parent 1 0 R \r/MediaBox " + box + "\r/CropBox " + box + "\r/BleedBox " + box +
+               "\r/Resources 2 0 R>>\nendobj\n";
+    };
+    EXPECT_EQ(QpdfStreamData(path(), 5), "1 0 0 -1 0 842 cm \r");
+    EXPECT_EQ(ObjectText(file(), 4), dictionary(4, "[0 0 596 842]"));
+    EXPECT_EQ(QpdfStreamData(path(), 7), "1 0 0 -1 1 594 cm \r0 0 419 592 re W n\r");
+    EXPECT_EQ(ObjectText(file(), 6), dictionary(6, "[0 0 421 596]"));
+    EXPECT_EQ(QpdfStreamData(path(), 9), "1 0 0 -1 0 595 cm \r");
+    EXPECT_EQ(ObjectText(file(), 8), dictionary(8, "[0 0 421 596]"));
+    EXPECT_EQ(QpdfStreamData(path(), 11), "1 0 0 -1 0 842 cm \r");
+    EXPECT_EQ(ObjectText(file(), 10), dictionary(10, "[0 0 596 842]"));
+    EXPECT_TRUE(QpdfCheck(path()));
+}
+
 TEST_F(PagesTest, PageViewWritesTheRotation) {
     struct Case {
         int view;

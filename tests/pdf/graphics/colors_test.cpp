@@ -146,6 +146,22 @@ TEST_F(ColorsTest, SettersWriteFillAndStrokeAndKeepTheTextColour) {
     EXPECT_EQ(w.state().m_TextColor, "#0 0 1");
 }
 
+// A colour given again is written as before, and made anew in the precision set since: #FF8000
+// has 128 / 255 = 0.50196 green, 0.502 in three decimals and 0.5 in one.
+TEST_F(ColorsTest, AColourGivenAgainTakesThePrecisionSetSince) {
+    pdf.SetColorFill("#FF8000");
+    pdf.SetColorFill("#FF8000");
+    pdf.SetPrecision(1);
+    pdf.SetColorFill("#FF8000");
+    pdf.SetColorLine("#FF8000");
+    pdf.SetColorText("#FF8000");
+    EXPECT_EQ(Lines(), (LineList{"1 0.502 0 rg", "1 0.502 0 rg", "1 0.5 0 rg", "1 0.5 0 RG"}));
+    EXPECT_EQ(w.state().m_TextColor, "#1 0.5 0");
+    pdf.SetPrecision(3);
+    pdf.SetColorText("#FF8000");
+    EXPECT_EQ(w.state().m_TextColor, "#1 0.502 0");
+}
+
 TEST_F(ColorsTest, EmptyColours) {
     pdf.SetColorFill("");
     pdf.SetColorLine();

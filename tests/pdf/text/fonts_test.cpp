@@ -209,6 +209,28 @@ TEST_F(FontsTest, UnknownFamilyIsFoundAgainUnderItsFirstSpelling) {
     EXPECT_EQ(w.state().m_FontName, "Arial,Bold");
 }
 
+// A font given again after others is the entry it chose the first time, whatever came between: a
+// style, a charset, another family; and after Abort, whose table is empty, a new entry.
+TEST_F(FontsTest, AFontGivenAgainIsTheEntryItChoseBefore) {
+    const auto choose = [&](const char* family, std::int32_t style, std::int32_t charset) {
+        pdf.SetFont(family, 10, style, charset);
+        return std::pair(w.state().m_FontIndex, w.state().m_FontName);
+    };
+    EXPECT_EQ(choose("Arial", 0, 0), std::pair(1, std::string("Arial")));
+    EXPECT_EQ(choose("Arial", 1, 0), std::pair(2, std::string("Arial,Bold")));
+    EXPECT_EQ(choose("Arial", 0, 0), std::pair(1, std::string("Arial")));
+    EXPECT_EQ(choose("Arial", 0, 238).first, 3);
+    EXPECT_EQ(choose("Arial", 0, 0), std::pair(1, std::string("Arial")));
+    EXPECT_EQ(choose("Courier", 0, 0), std::pair(4, std::string("CourierNew")));
+    EXPECT_EQ(choose("Arial", 4, 0), std::pair(1, std::string("Arial")));  // underline: no own font
+    EXPECT_EQ(w.state().m_FontStyle, 4);
+    EXPECT_EQ(w.state().m_FontCount, 4);
+    pdf.Abort();
+    pdf.BeginDoc("c:\\y.pdf");
+    EXPECT_EQ(choose("Courier", 0, 0), std::pair(1, std::string("CourierNew")));
+    EXPECT_EQ(w.state().m_FontCount, 1);
+}
+
 // Selections whose plain names would coincide (Symbol and ZapfDingbats and families without a
 // style word, in two charsets; a family spelt like the name of another font) each get a name of
 // their own, and everything the content names is in the font dictionary exactly once.
