@@ -735,7 +735,8 @@ private:
 
     static constexpr std::array<float, 7> m_Pow10 = {1, 10, 100, 1000, 10000, 100000, 1000000};
     // The texts of the numbers written last, by the single's bits and the precision: a print
-    // writes the same few positions and sizes on every page. Sets of two entries, picked by the
+    // writes the same positions and sizes on every page, some thousand of them over the pages of
+    // one certificate, and 2,048 entries keep them all. Sets of two entries, picked by the
     // bits, filled by PutNewNumber (the newer entry first, so that two numbers of one set that
     // take turns both stay); an entry holds exactly what FormatNumberText gave for its key.
     struct NumberText {
@@ -744,7 +745,7 @@ private:
         std::uint8_t length = 0;
         char text[26] = {};
     };
-    static constexpr int numberCacheBits = 8;  // of the set number
+    static constexpr int numberCacheBits = 10;  // of the set number
     mutable std::vector<NumberText> m_NumberCache;
     // The widths MeasureText gave last, by the summed advances, the blank and byte counts and the
     // text state they were scaled with (compared bit for bit): a print measures the same few
