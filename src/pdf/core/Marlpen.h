@@ -604,7 +604,12 @@ private:
     void AddContentLine(std::string_view line);
     // The buffer AddContentLine appends to, or nullptr while nothing is being recorded: a caller
     // building a line in place appends CR and the line to it.
-    std::string* ContentBuffer();
+    std::string* ContentBuffer() {
+        return m_InObject   ? &m_ObjectBuffer
+               : m_InTiling ? &m_TilingBuffer
+               : m_PageOpen ? &m_PageBuffer
+                            : nullptr;
+    }
     // The text state every page and overlay starts with: no spacing, 100 percent scaling, the
     // current point at 0, 0, single line spacing.
     void ResetTextState();

@@ -12,10 +12,6 @@ namespace {
 constexpr char CR = '\r';
 }
 
-std::string* Marlpen::ContentBuffer() {
-    return m_InObject ? &m_ObjectBuffer : m_InTiling ? &m_TilingBuffer : m_PageOpen ? &m_PageBuffer : nullptr;
-}
-
 void Marlpen::AddContentLine(std::string_view line) {
     std::string* buffer = ContentBuffer();
     if (buffer == nullptr) return;  // nothing is being recorded: the line has nowhere to go
