@@ -1,29 +1,11 @@
 #include "recordfiles/record.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/bytes.h"
 #include "recordfiles/testo.h"
 
 namespace {
-
-// n bytes from `da` to `a`. Most fields are a few characters: those are copied as two words that
-// overlap, the first and the last, instead of calling the library's copy for each.
-void copiaBreve(char* a, const char* da, std::size_t n) {
-    if (n > 16) {
-        std::memcpy(a, da, n);
-    } else if (n >= 8) {
-        std::memcpy(a, da, 8);
-        std::memcpy(a + n - 8, da + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(a, da, 4);
-        std::memcpy(a + n - 4, da + n - 4, 4);
-    } else if (n > 0) {
-        a[0] = da[0];
-        a[n / 2] = da[n / 2];
-        a[n - 1] = da[n - 1];
-    }
-}
 
 // The text of one field put into `testo`, whose capacity is reused: what the record holds at the
 // field's place, padded with blanks to its width.
@@ -43,7 +25,7 @@ void estraiIn(std::string& testo, std::string_view record, const Campo& c) {
     // another (a print walking the file) changes the characters only.
     testo.resize(larghezza);
     char* const t = testo.data();
-    copiaBreve(t, record.data() + inizio, presenti);
+    platform::copyShort(t, record.data() + inizio, presenti);
     if (presenti < larghezza) std::fill_n(t + presenti, larghezza - presenti, ' ');
 }
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bytes.h"
+
 namespace pdf {
 
 class Appender {
@@ -81,26 +83,9 @@ inline char* Put(char* at, const char (&literal)[N]) {
     return at + N - 1;
 }
 
+// A piece of a few bytes mostly (a name, the digits of a colour).
 [[gnu::always_inline]] inline char* Put(char* at, std::string_view bytes) {
-    // The pieces are mostly a few bytes (a name, the digits of a colour): those are copied as two
-    // overlapping words, the first and the last, each a copy of known length (a load and a store),
-    // instead of calling the library's copy.
-    const char* from = bytes.data();
-    const std::size_t n = bytes.size();
-    if (n > 16) {
-        std::memcpy(at, from, n);
-    } else if (n >= 8) {
-        std::memcpy(at, from, 8);
-        std::memcpy(at + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(at, from, 4);
-        std::memcpy(at + n - 4, from + n - 4, 4);
-    } else if (n > 0) {
-        at[0] = from[0];
-        at[n / 2] = from[n / 2];
-        at[n - 1] = from[n - 1];
-    }
-    return at + n;
+    return platform::copyShort(at, bytes.data(), bytes.size());
 }
 
 // Two texts of a few bytes (a colour, a name) compared without calling the library's compare: the
