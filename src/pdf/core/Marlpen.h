@@ -849,7 +849,10 @@ public:
     float GetTextWidth(const std::string& Phrase);
     float GetTextHeight() const;
     // Text on the baseline Y: Align 2 ends it at x, 4 centres it on x, anything else starts it at x.
-    void DrawText(float x, float Y, const std::string& Text, std::int32_t Align = 1);
+    void DrawText(float x, float Y, const std::string& Text, std::int32_t Align = 1) {
+        if (FontSelected("DrawText") && !TextTooLong(Text, "DrawText"))
+            EmitText(x, Y, 0, Text, 0, Align & 7, false);
+    }
     // Text at the current point; TextStyle 1 superscript, 2 subscript, 3 on the line, each at
     // PercenteSize percent of the size; 0 the text as it is.
     void WriteText(const std::string& Text, std::int32_t TextStyle = 0, float PercenteSize = 100);

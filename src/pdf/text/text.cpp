@@ -126,11 +126,6 @@ const Marlpen::TextHead& Marlpen::MakeTextHead() {
     return t;
 }
 
-void Marlpen::DrawText(float x, float Y, const std::string& Text, std::int32_t Align) {
-    if (!FontSelected("DrawText") || TextTooLong(Text, "DrawText")) return;
-    EmitText(x, Y, 0, Text, 0, Align & 7, false);
-}
-
 void Marlpen::WriteTextLn(const std::string& Text) {
     if (!FontSelected("WriteTextLn") || TextTooLong(Text, "WriteTextLn")) return;
     EmitText(m_CurrentX / m_UnitFactor, m_CurrentY / m_UnitFactor, 0, Text, 0, 1, true);
