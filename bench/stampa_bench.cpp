@@ -28,14 +28,7 @@
 #include <vector>
 
 #include "misure.h"
-#include "platform/files.h"
-#include "platform/services.h"
-#include "prints/cu/stordn.h"
-#include "recordfiles/modulo.h"
-#include "records/recordDipendente.h"
 #include "stampa_cu.h"
-#include "ui/desktop.h"
-#include "ui/input.h"
 
 extern char** environ;
 
@@ -58,24 +51,13 @@ Report Print(int certificates) {
     Report r;
     World w;
     Prepare(w, certificates);
-    {
-        Modulo m(w.utente, {w.files, w.programs, w.clock, w.random});
-        m.anno = "2020";
-        const auto t0 = std::chrono::steady_clock::now();
-        {
-            stordn finestra(m);
-            w.utente.showModal(finestra);
-        }
-        r.seconds = Since(t0);
-    }
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::filesystem::path out = PrintOrdinary(w);
+    r.seconds = Since(t0);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     r.peakKb = usage.ru_maxrss;  // before the plain write below reads the whole file into memory
     r.boxes = w.utente.boxes;
-
-    std::filesystem::path out;
-    if (const platform::FileError e = w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out))
-        throw std::runtime_error(e.description);
     r.bytes = static_cast<long long>(std::filesystem::file_size(out));
 
     // qpdf reads the print and writes the same pages to a new file.
@@ -150,24 +132,14 @@ Durevole PrintDurable(int certificates) {
     Durevole r;
     World w;
     Prepare(w, certificates);
-    {
-        Modulo m(w.utente, {w.files, w.programs, w.clock, w.random});
-        m.anno = "2020";
-        const Cpu thread0 = CpuOf(RUSAGE_THREAD), process0 = CpuOf(RUSAGE_SELF);
-        const auto t0 = std::chrono::steady_clock::now();
-        {
-            stordn finestra(m);
-            w.utente.showModal(finestra);
-        }
-        r.seconds = Since(t0);
-        const Cpu thread1 = CpuOf(RUSAGE_THREAD), process1 = CpuOf(RUSAGE_SELF);
-        r.thread = {thread1.user - thread0.user, thread1.system - thread0.system};
-        r.process = {process1.user - process0.user, process1.system - process0.system};
-    }
+    const Cpu thread0 = CpuOf(RUSAGE_THREAD), process0 = CpuOf(RUSAGE_SELF);
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::filesystem::path out = PrintOrdinary(w);
+    r.seconds = Since(t0);
+    const Cpu thread1 = CpuOf(RUSAGE_THREAD), process1 = CpuOf(RUSAGE_SELF);
+    r.thread = {thread1.user - thread0.user, thread1.system - thread0.system};
+    r.process = {process1.user - process0.user, process1.system - process0.system};
     r.boxes = w.utente.boxes;
-    std::filesystem::path out;
-    if (w.files.map("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", out))
-        std::abort();  // the print was just made there
     r.bytes = static_cast<long long>(std::filesystem::file_size(out));
     r.durable = misure::DurableWrite(out, w.root / "durable.pdf");
     return r;

@@ -117,6 +117,7 @@ std::string_view Valori::di(const Sorgente& s) const {
 }
 
 bool vale(const Condizione& c, const Valori& v) {
+    if (c.quando == Quando::sempre && !c.conPositivo) return true;  // most rows: nothing to read
     if (c.conPositivo && !(val(v.di(c.positivo)) > 0)) return false;
     const std::string_view t = c.testo ? std::string_view(c.testo) : std::string_view();
     switch (c.quando) {
@@ -135,8 +136,7 @@ bool vale(const Condizione& c, const Valori& v) {
 }
 
 const std::string* testoDaDisegnare(const Riga& r, const Valori& v, std::string& out) {
-    if (r.se.quando != Quando::sempre || r.se.conPositivo)
-        if (!vale(r.se, v)) return nullptr;
+    if (!vale(r.se, v)) return nullptr;
     // A field drawn as stored is drawn from its array: no copy of it is made.
     if (r.formato.regola == Regola::comeSta)
         if (const std::string* c = campoDi(r.da, v)) return c;
@@ -148,12 +148,6 @@ const std::string* testoDaDisegnare(const Riga& r, const Valori& v, std::string&
         out += v.di(secondo);
     }
     return &out;
-}
-
-bool testoRiga(const Riga& r, const Valori& v, std::string& out) {
-    const std::string* t = testoDaDisegnare(r, v, out);
-    if (t != nullptr && t != &out) out = *t;
-    return t != nullptr;
 }
 
 // ---- The document

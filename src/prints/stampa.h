@@ -86,7 +86,7 @@ constexpr Formato cifra(int n) {
     return {Regola::cifra, n, 0};
 }
 
-// The text of a value by a rule (unisci joins the value with nothing: see testoRiga).
+// The text of a value by a rule (unisci joins the value with nothing: see testoDaDisegnare).
 std::string formatta(std::string_view valore, const Formato& f);
 // The same into `out`, replacing what it held (its room is kept: a page's rows reuse one text).
 void formattaIn(std::string& out, std::string_view valore, const Formato& f);
@@ -212,10 +212,8 @@ struct Righe {
     constexpr std::span<const Riga> righe() const { return {riga.data(), n}; }
 };
 
-// The text one row draws, or nothing when its condition does not hold.
-bool testoRiga(const Riga& r, const Valori& v, std::string& out);
-// The same without copying a field drawn as stored: the text to draw is that field in its array,
-// or `out` holding the text built by the row's rule; nullptr when the condition does not hold.
+// The text one row draws, without copying a field drawn as stored: that field in its array, or
+// `out` holding the text built by the row's rule; nullptr when the row's condition does not hold.
 const std::string* testoDaDisegnare(const Riga& r, const Valori& v, std::string& out);
 
 // ---- The document of one run

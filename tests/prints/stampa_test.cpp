@@ -13,6 +13,13 @@ namespace {
 
 using namespace stampa;
 
+// The text a row draws, into t; false when its condition does not hold.
+bool testoRiga(const Riga& r, const Valori& v, std::string& t) {
+    const std::string* disegnato = testoDaDisegnare(r, v, t);
+    if (disegnato != nullptr && disegnato != &t) t = *disegnato;
+    return disegnato != nullptr;
+}
+
 TEST(Formati, EachRuleGivesTheTextOfTheExamples) {
     struct Caso {
         const char* valore;

@@ -29,6 +29,7 @@
 // successful BeginDoc and EndDoc. Outside it they record error 52 and do nothing.
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -511,6 +512,12 @@ private:
     // OpenObj but its "N 0 obj" line: the object begins at the next byte, and the caller writes
     // that line (with what follows it, in one piece).
     int StartObject(int number);
+    // The line that opens object `number`, "N 0 obj" and its line end, at `at` (room:
+    // objectLineRoom bytes); returns its end.
+    static constexpr std::size_t objectLineRoom = 24;
+    static char* PutObjectLine(char* at, int number) {
+        return pdf::Put(std::to_chars(at, at + 16, number).ptr, " 0 obj\n");
+    }
     void CloseObj();
     // Ends a stream object whose "N 0 obj" and "<<" (and own entries) the caller has written:
     // /Filter, /Length1, /Length, the data, "endstream". filter: "" for raw data, "none" for data

@@ -80,8 +80,7 @@ void Marlpen::EndDoc() {
         // and so do the end of the attributes and "endobj".
         StartObject(page.PageObject);
         char line[96];
-        char* end = std::to_chars(line, line + 24, page.PageObject).ptr;
-        end = pdf::Put(end, " 0 obj\n");
+        char* end = PutObjectLine(line, page.PageObject);
         if (page.OverlayContents.empty()) {
             end = pdf::Put(end, "<< /Type /Page /Contents ");
             end = std::to_chars(end, line + sizeof line, page.PageObject + 1).ptr;

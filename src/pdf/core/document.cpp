@@ -218,10 +218,8 @@ void Marlpen::WriteLine(std::string_view text) {
 
 int Marlpen::OpenObj(int number) {
     number = StartObject(number);
-    char line[32];
-    char* end = std::to_chars(line, line + sizeof line, number).ptr;
-    end = pdf::Put(end, " 0 obj");
-    WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+    char line[objectLineRoom];
+    m_File.write(std::string_view(line, static_cast<std::size_t>(PutObjectLine(line, number) - line)));
     return number;
 }
 

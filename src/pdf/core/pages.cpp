@@ -4,7 +4,6 @@
 // that pages can be inserted before others and swapped by changing only the page order.
 
 #include <algorithm>
-#include <charconv>
 
 #include "pdf/core/Marlpen.h"
 
@@ -139,10 +138,9 @@ void Marlpen::EndPage() {
     page.PageObject = contentObject - 1;
     m_PageOrder[static_cast<std::size_t>(m_CurrentPage)] = m_PageCount;
     {
-        char line[32];
-        char* end = std::to_chars(line, line + 16, contentObject).ptr;
-        end = pdf::Put(end, " 0 obj\n<<");
-        WriteLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+        char line[objectLineRoom + 3];
+        char* end = pdf::Put(PutObjectLine(line, contentObject), "<<\n");
+        m_File.write(std::string_view(line, static_cast<std::size_t>(end - line)));
     }
     WriteStream(frame.opening, m_PageBuffer);
     m_PageBuffer.clear();
