@@ -89,9 +89,7 @@ void prelevaDatiDitta(Modulo& m, ui::TextBoxArray& Tx, ui::TextBox& Text1, std::
     }
     chiudiCanale(m, canaleDitte);
 
-    scrol lista(m);
-    m.desktop.showModal(lista);
-    if (m.esito != 0) return;
+    if (!scegliDallElenco(m)) return;
 
     const int n = static_cast<int>(val(m.scelta.substr(0, 3)));
     std::string azienda, rappresentante;
