@@ -510,9 +510,7 @@ void confel::Tx_GotFocus(int i) {
 }
 
 bool confel::scegli() {
-    scrol lista(m_);
-    m_.desktop.showModal(lista);
-    return m_.esito == 0;
+    return scegliDallElenco(m_).has_value();
 }
 
 void confel::avverti(const std::string& testo, int icona) {

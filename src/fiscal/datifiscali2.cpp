@@ -104,7 +104,7 @@ TotaliDetrazioni datifiscali2::calcola(const std::function<std::string(int)>& te
     motivo_.clear();
     std::array<std::string, std::size(boxDetrazioni)> detrazioni;
     for (std::size_t k = 0; k < detrazioni.size(); ++k) detrazioni[k] = testo(boxDetrazioni[k]);
-    const TotaliDetrazioni t = totaliDetrazioni(m_, testo(boxLorda), detrazioni);
+    const TotaliDetrazioni t = totaliDetrazioni(testo(boxLorda), detrazioni);
     for (int b : addendi) {
         const std::string importo = testo(b);
         if (importoLetto(importo)) continue;

@@ -5,33 +5,22 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 
-namespace {
-
-double arrotondato(Modulo& m, double valore) {
-    m.importo = valore;
-    arrotonda(m);
-    return m.importo;
-}
-
-}  // namespace
-
 bool TotaliDetrazioni::entrano(int larghezza) const {
     const auto misura = static_cast<std::size_t>(larghezza);
     return std::isfinite(totale) && std::isfinite(netta) && !testoTotale.empty() && !testoNetta.empty() &&
            testoTotale.size() <= misura && testoNetta.size() <= misura;
 }
 
-TotaliDetrazioni totaliDetrazioni(Modulo& m, std::string_view lorda,
-                                  std::span<const std::string> detrazioni) {
+TotaliDetrazioni totaliDetrazioni(std::string_view lorda, std::span<const std::string> detrazioni) {
     TotaliDetrazioni t;
     double totale = 0;
     for (const std::string& d : detrazioni) totale += val(d);
     const double imposta = val(lorda);
     if (imposta < totale) totale = imposta;
-    t.totale = arrotondato(m, totale);
+    t.totale = arrotondaImporto(totale);
     double netta = imposta - t.totale;
     if (netta < 0) netta = 0;
-    t.netta = arrotondato(m, netta);
+    t.netta = arrotondaImporto(netta);
     t.testoTotale = trim(testoNumero(t.totale));
     t.testoNetta = trim(testoNumero(t.netta));
     return t;

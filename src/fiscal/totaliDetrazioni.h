@@ -21,9 +21,9 @@ struct TotaliDetrazioni {
 
 // Every text is read as a number (val). The deductions are added in the order given, in double
 // precision; a total above the gross tax becomes the gross tax, and a negative total stays negative.
-// The total is rounded to cents (arrotonda, through `importo`); the net tax is the gross tax less
+// The total is rounded to cents (arrotondaImporto); the net tax is the gross tax less
 // the rounded total, 0 when that is negative, rounded to cents in turn.
-TotaliDetrazioni totaliDetrazioni(Modulo& m, std::string_view lorda, std::span<const std::string> detrazioni);
+TotaliDetrazioni totaliDetrazioni(std::string_view lorda, std::span<const std::string> detrazioni);
 
 // Whether the numeric value (val) of a text reads all of it: blanks apart, an optional sign,
 // digits with at most one "." and an optional exponent, or nothing at all (which reads 0).

@@ -321,9 +321,7 @@ void bascu::Command1_Click() {
         return m_.nelenco < Modulo::maxElenco;
     });
     if (!tabella) return;
-    scrol lista(m_);
-    m_.desktop.showModal(lista);
-    if (m_.esito == 0 && sceltaDellElenco(m_)) Tx(27).setText(tratto(m_.scelta, 0, 6));
+    if (scegliDallElenco(m_)) Tx(27).setText(tratto(m_.scelta, 0, 6));
     m_.numrec = 1;
 }
 
@@ -331,9 +329,7 @@ void bascu::Command1_Click() {
 void bascu::Command2_Click() {
     m_.nelenco = 0;
     for (const char* c : tabCaricheCU) m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = c;
-    scrol lista(m_);
-    m_.desktop.showModal(lista);
-    if (m_.esito == 0 && sceltaDellElenco(m_)) {
+    if (scegliDallElenco(m_)) {
         Tx(10).setText(tratto(m_.scelta, 0, 2));
         carica->setText(tratto(m_.scelta, inizioCarica, testoCarica));
     }

@@ -127,9 +127,7 @@ void inter::cercaIntermediario() {
     }
     chiudiCanale(m_, canaleSoggetti);
 
-    scrol lista(m_);
-    m_.desktop.showModal(lista);
-    if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
+    if (!scegliDallElenco(m_)) return;
     const auto n = static_cast<long long>(val(tratto(m_.scelta, 0, 2)));
     if (apriSoggetti(m_, true) && leggiSoggetto(m_, n, soggetto)) {
         Tx(18).setText(std::to_string(n));  // the name follows
@@ -145,9 +143,7 @@ void inter::cercaIntermediario() {
 void inter::Command4_Click() {
     m_.nelenco = 0;
     for (const char* voce : tabTipoImpegnoCU) m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = voce;
-    scrol lista(m_);
-    m_.desktop.showModal(lista);
-    if (m_.esito != 0 || !sceltaDellElenco(m_)) return;
+    if (!scegliDallElenco(m_)) return;
     Tx(21).setText(tratto(m_.scelta, 0, 1));  // its text follows
 }
 

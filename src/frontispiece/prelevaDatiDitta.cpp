@@ -89,9 +89,7 @@ void prelevaDatiDitta(Modulo& m, ui::TextBoxArray& Tx, ui::TextBox& Text1, std::
     }
     chiudiCanale(m, canaleDitte);
 
-    scrol lista(m);
-    m.desktop.showModal(lista);
-    if (m.esito != 0) return;
+    if (!scegliDallElenco(m)) return;
 
     const int n = static_cast<int>(val(m.scelta.substr(0, 3)));
     std::string azienda, rappresentante;
@@ -143,11 +141,8 @@ void prelevaDatiDitta(Modulo& m, ui::TextBoxArray& Tx, ui::TextBox& Text1, std::
 
     // The payroll products' codes are checked; a wrong one is reported and the import goes on.
     if (!contabilita(p)) {
-        if (societa)
-            controllaPartitaIva(m, campo[3]);
-        else
-            controllaCodiceFiscale(m, campo[3]);
-        if (m.esito == 1) Tx(3).SetFocus();
+        const bool valido = societa ? partitaIvaValida(m, campo[3]) : codiceFiscaleValido(m, campo[3]);
+        if (!valido) Tx(3).SetFocus();
     }
 
     if (contabilita(p) || societa) {

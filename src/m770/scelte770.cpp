@@ -19,10 +19,9 @@ void riempiElenco(Modulo& m, std::span<const char* const> voci) {
 // Shows the pick list; the item chosen, or none when it was cancelled (or gave no item of the
 // list).
 std::optional<std::string> scegli(Modulo& m) {
-    scrol lista(m);
-    m.desktop.showModal(lista);
-    if (m.esito != 0 || m.nscelta < 1 || m.nscelta > m.nelenco) return std::nullopt;
-    return m.elenco[static_cast<std::size_t>(m.nscelta)];
+    const std::optional<int> n = scegliDallElenco(m);
+    if (!n) return std::nullopt;
+    return m.elenco[static_cast<std::size_t>(*n)];
 }
 
 }  // namespace

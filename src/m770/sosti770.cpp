@@ -186,38 +186,24 @@ void sosti770::Command2_Click() {
 // "Preleva dati Sostituto": the frame's save (its refusals, "Conferma ", the record layer's box of
 // a write that failed) of the 770 fields that follow from the CU frontispiece, the
 // representative's among them when the CU frontispiece names one. Every file is closed afterwards.
+// "Preleva" writes only what it reads again, whatever the page shows: the records the opening
+// could not read do not stop it, and its own read of both must go well. No box says that the data
+// were taken over: the boxes show the result.
 void sosti770::Command7_Click() {
-    preleva_ = true;
-    salva(true);
-    preleva_ = false;
+    salvaSenzaBox(true, [this] { return scriviPrelevati(); });
     chiudiArchivi(m_);
 }
 
-// "Preleva" writes only what it reads again, whatever the page shows: the records the opening
-// could not read do not stop it, and its own read of both must go well.
-std::vector<long long> sosti770::recordDaScrivere() const {
-    return preleva_ ? std::vector<long long>{} : pagina770::recordDaScrivere();
-}
-
-bool sosti770::scrivi() {
-    return preleva_ ? scriviPrelevati() : pagina770::scrivi();
-}
-
-// No box says that the data were taken over: the boxes show the result.
-const char* sosti770::esito() const {
-    return preleva_ ? nullptr : pagina770::esito();
-}
-
 // Both records read again, the fields that follow from them built in memory and written once.
-// Typing not saved is dropped: the boxes show the fields written, read whole, or after a write that
-// failed (the record layer has said so) what the file holds, read again.
+// Typing not saved is dropped: the boxes show the fields written, or after a write that failed (the
+// record layer has said so) the fields as read just before it.
 bool sosti770::scriviPrelevati() {
     if (!rileggi()) return false;
     Campi770 nuovi = campi;
     if (maiuscolo(nuovi[2]) == "D") {
         // A natural person: the fiscal code in capitals, checked (a wrong one is only told), decoded.
         poniCampo770(nuovi, 3, maiuscolo(nuovi[3]));
-        controllaCodiceFiscale(m_, nuovi[3]);
+        (void)codiceFiscaleValido(m_, nuovi[3]);
         nascita(m_, nuovi, nuovi[3], nascitaSostituto);
     } else {
         for (int n : {nascitaSostituto.sesso, nascitaSostituto.comune, nascitaSostituto.provincia})
@@ -234,7 +220,7 @@ bool sosti770::scriviPrelevati() {
 
     const std::string rappresentante = trim(maiuscolo(nuovi[92]));
     if (!rappresentante.empty()) {
-        controllaCodiceFiscale(m_, rappresentante);
+        (void)codiceFiscaleValido(m_, rappresentante);
         poniCampo770(nuovi, 92, rappresentante);
         nascita(m_, nuovi, rappresentante, nascitaRappresentante);
         for (int n : residenzaEstera) poniCampo770(nuovi, n, "");
@@ -243,16 +229,13 @@ bool sosti770::scriviPrelevati() {
         poniCampo770(nuovi, 94, nuovi[13]);
         poniCampo770(nuovi, 95, nuovi[10]);
     }
+    // The two records go in one group save, all or nothing: after a write that failed the file
+    // holds what was read just before it, and so do the boxes.
     const bool scritto = componiFrontespizio770(m_, nuovi);
     if (scritto) {
         campi = std::move(nuovi);
         segnaLettura(1, true);
         segnaLettura(recordFrontespizio770, true);
-    } else {
-        // The boxes show what the file holds, whatever the failed write left there.
-        const Lettura770 letti = leggiFrontespizio770(m_, percorso_, campi);
-        segnaLettura(1, letti.record1);
-        segnaLettura(recordFrontespizio770, letti.record3);
     }
     mostraBox();
     return scritto;

@@ -19,9 +19,6 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command7_Click();
-    std::vector<long long> recordDaScrivere() const override;
-    bool scrivi() override;
-    const char* esito() const override;
     bool scriviPrelevati();
 
     ui::ComboBox* Combo1;
@@ -31,5 +28,4 @@ private:
     ui::TextBox* carica;
     ui::CommandButton* Command1;
     ui::CommandButton* Command2;
-    bool preleva_ = false;  // the save under way is "Preleva dati Sostituto"'s
 };

@@ -161,9 +161,9 @@ void anagrafica3::controllaCodice() {
 // back to Tx(1).
 void anagrafica3::controllaPersonaGiuridica() {
     const std::string partitaIva = Tx(1).text();
-    ::controllaPartitaIva(m_, segnaposto(partitaIva) ? pad("0", cifrePartitaIva) : partitaIva);
+    const bool valida = partitaIvaValida(m_, segnaposto(partitaIva) ? pad("0", cifrePartitaIva) : partitaIva);
     Tx(1).setText(partitaIva.substr(0, cifrePartitaIva) + blanchiPartitaIva);
-    if (m_.esito == 1) Tx(1).SetFocus();
+    if (!valida) Tx(1).SetFocus();
 }
 
 // Enter and Up move among the boxes in the order they are read; Esc (every file closed, then the

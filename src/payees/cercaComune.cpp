@@ -68,11 +68,10 @@ bool cercaComune(Modulo& m, const std::string& testo) {
         m.elenco[i + 1] = c.nome + " " + c.provincia + " " + c.cap + " " + c.codice;
     }
     m.nelenco = static_cast<int>(trovati.size());
-    scrol lista(m);
-    m.desktop.showModal(lista);
-    if (m.esito != 0 || m.nscelta < 1 || m.nscelta > m.nelenco) return false;
+    const std::optional<int> n = scegliDallElenco(m);
+    if (!n) return false;
 
-    const Trovato& scelto = trovati[static_cast<std::size_t>(m.nscelta - 1)];
+    const Trovato& scelto = trovati[static_cast<std::size_t>(*n - 1)];
     m.codiceComune = scelto.codice;
     m.nomeComune = scelto.nome;
     m.provinciaComune = scelto.provincia;

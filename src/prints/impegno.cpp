@@ -128,7 +128,8 @@ void finestraImpegno::stampaImpegno() {
         stampa::avvisaArchivioIlleggibile(m_, archivioIlleggibile);
     else if (documentoPdf.apri(filePdf_)) {
         documentoPdf.pagina({"impegno", 10, righe_}, {testi, m_.campo, m_.campo2});
-        documentoPdf.termina();
+        // Whatever became of the print, its own boxes have told it; the window closes either way.
+        (void)documentoPdf.termina();
     }
     Unload();
 }

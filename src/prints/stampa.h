@@ -233,7 +233,7 @@ public:
     // 8 bold, centimetres, A4 portrait, no margins with the content clipped to the sheet, no viewer
     // preference. False when the file cannot be created: the box has said so, and the run prints
     // nothing.
-    bool apri(const std::string& filePdf);
+    [[nodiscard]] bool apri(const std::string& filePdf);
     // Appends a page over its model and draws the rows of its table in order. A page left open
     // (chiudi false) is closed by the next page or by `termina`.
     void pagina(const Pagina& p, const Valori& v, bool chiudi = true);
@@ -252,7 +252,7 @@ public:
     // Closes the document (a document without pages gets one blank page) and, when it was written
     // whole, lists the missing models and shows it in the viewer. True when the file is complete.
     // A run that was stopped is dropped instead, with its box: false.
-    bool termina();
+    [[nodiscard]] bool termina();
 
     Marlpen& pdf() { return *pdf_; }
 

@@ -162,17 +162,6 @@ bool apriTabella(Modulo& m, bool avvisa) {
     return apriArchivio(m) && canaleValido(c) && m.file[c];
 }
 
-void creaArchivio(Modulo& m) {
-    const int c = m.canale;
-    if (!canaleValido(c)) {
-        box(m, "Errore tipo " + numero(erroreIndice) + " nella creazione del file ");
-        return;
-    }
-    m.file[c].reset();
-    if (auto e = m.host.files.truncate(m.percorso[c]))
-        box(m, "Errore tipo " + numero(e.number) + " nella creazione del file " + causaErrore(e));
-}
-
 bool leggiRecord(Modulo& m) {
     const Posizione pos = posiziona(m, Passo::lettura);
     if (pos.errore) {

@@ -33,8 +33,6 @@ inline constexpr const char* datiNonSalvati = ". I dati non sono stati salvati";
 [[nodiscard]] bool apriTabella(Modulo& m, bool avvisa);
 // The text of that box for the table at `percorso`.
 std::string tabellaMancante(const std::string& percorso);
-// Creates the channel's file empty, or cuts an existing one to length 0, and leaves it closed.
-void creaArchivio(Modulo& m);
 // Reads record `numrec` into the channel's `bufrec`: all of it, the part the file holds, or an
 // empty text past the end; none of these is an error. Returns whether the read took place: a failed
 // read leaves the buffer as it was, so the buffer alone cannot tell.

@@ -30,11 +30,9 @@ std::string compatto(std::string_view entry, std::size_t n) {
 
 }  // namespace
 
-void controllaPartitaIva(Modulo& m, const std::string& entry) {
-    // The placeholder of an absent partita IVA is valid: `esito` is 0 for it too, never the
-    // verdict of an earlier entry.
-    m.esito = 0;
-    if (entry == "0" + std::string(10, ' ')) return;
+std::optional<std::string> erratoPartitaIva(std::string_view entry) {
+    // The placeholder of an absent partita IVA is valid.
+    if (entry == "0" + std::string(10, ' ')) return std::nullopt;
 
     if (compatto(entry, 11).size() == 11) {
         // Odd positions count their value, even positions twice their value less 9 above 9.
@@ -50,18 +48,15 @@ void controllaPartitaIva(Modulo& m, const std::string& entry) {
         }
         int cin = 10 - (a + b) % 10;
         if (cin == 10) cin = 0;
-        if (valoreCifra(entry[10]) == cin) return;
-        avvisa(m, prefissoCin + " " + std::to_string(cin));
-    } else {
-        avvisa(m, formalmenteErrato);
+        if (valoreCifra(entry[10]) == cin) return std::nullopt;
+        return prefissoCin + " " + std::to_string(cin);
     }
-    m.esito = 1;
+    return formalmenteErrato;
 }
 
-void controllaCodiceFiscale(Modulo& m, const std::string& entry) {
+std::optional<std::string> erratoCodiceFiscale(std::string_view entry) {
     // No codice fiscale (the placeholder or an empty entry) is valid, as for the partita IVA.
-    m.esito = 0;
-    if (entry.empty() || entry == "0" + std::string(15, ' ')) return;
+    if (entry.empty() || entry == "0" + std::string(15, ' ')) return std::nullopt;
 
     if (compatto(entry, 16).size() == 16) {
         // The odd and even tables of the check character. Odd positions: a capital letter counts
@@ -83,12 +78,36 @@ void controllaCodiceFiscale(Modulo& m, const std::string& entry) {
             }
         }
         const char cin = static_cast<char>(65 + s % 26);  // the remainder keeps the sign of s
-        if (entry[15] == cin) return;
-        avvisa(m, prefissoCin + cin);
-    } else {
-        avvisa(m, formalmenteErrato);
+        if (entry[15] == cin) return std::nullopt;
+        return prefissoCin + cin;
     }
-    m.esito = 1;
+    return formalmenteErrato;
+}
+
+namespace {
+
+// A verdict shown: the box that refuses the code, if any; whether the code is valid.
+bool mostraVerdetto(Modulo& m, const std::optional<std::string>& errore) {
+    if (errore) avvisa(m, *errore);
+    return !errore;
+}
+
+}  // namespace
+
+bool partitaIvaValida(Modulo& m, std::string_view entry) {
+    return mostraVerdetto(m, erratoPartitaIva(entry));
+}
+
+bool codiceFiscaleValido(Modulo& m, std::string_view entry) {
+    return mostraVerdetto(m, erratoCodiceFiscale(entry));
+}
+
+void controllaPartitaIva(Modulo& m, const std::string& entry) {
+    m.esito = partitaIvaValida(m, entry) ? 0 : 1;
+}
+
+void controllaCodiceFiscale(Modulo& m, const std::string& entry) {
+    m.esito = codiceFiscaleValido(m, entry) ? 0 : 1;
 }
 
 double arrotondaImporto(double importo) {

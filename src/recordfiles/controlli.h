@@ -4,27 +4,34 @@
 // or a save. The decoding of a codice fiscale, which reads the municipality table, is in
 // records/comuni.h.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "recordfiles/modulo.h"
 #include "recordfiles/record.h"
 
-// Checks the check digit of an 11-digit partita IVA. `esito` = 0 when valid, 1 when wrong (after a
-// box: "Codice FORMALMENTE errato" for a blank among the first 11 characters or a shorter entry,
-// otherwise the expected check digit). The placeholder "0" and ten blanks is accepted as valid.
-void controllaPartitaIva(Modulo& m, const std::string& entry);
+// The check digit of an 11-digit partita IVA: none when it is valid, else the text of the box that
+// refuses it ("Codice FORMALMENTE errato" for a blank among the first 11 characters or a shorter
+// entry, otherwise the expected check digit). The placeholder "0" and ten blanks is valid.
+[[nodiscard]] std::optional<std::string> erratoPartitaIva(std::string_view entry);
+// The check letter of a 16-character codice fiscale, as erratoPartitaIva tells it. The placeholder
+// "0" and fifteen blanks, and the empty entry, are valid. Letters are compared as given: the
+// callers upper-case the entry where the user typed it.
+[[nodiscard]] std::optional<std::string> erratoCodiceFiscale(std::string_view entry);
 
-// Checks the check letter of a 16-character codice fiscale, as controllaPartitaIva does. The
-// placeholder "0" and fifteen blanks, and the empty entry, are accepted as valid. Letters are
-// compared as given: the callers upper-case the entry where the user typed it.
+// The same checks for a window: whether the code is valid, after the box that refuses it when not.
+[[nodiscard]] bool partitaIvaValida(Modulo& m, std::string_view entry);
+[[nodiscard]] bool codiceFiscaleValido(Modulo& m, std::string_view entry);
+
+// The shared module's forms of the checks: `esito` = 0 when valid, 1 when wrong (after the box).
+void controllaPartitaIva(Modulo& m, const std::string& entry);
 void controllaCodiceFiscale(Modulo& m, const std::string& entry);
 
-// Rounds `importo` to cents in two steps, through thousandths; a half rounds down at each step.
+// `importo` rounded to cents in two steps, through thousandths; a half rounds down at each step.
+[[nodiscard]] double arrotondaImporto(double importo);
+// The shared module's form: rounds `importo` in place.
 void arrotonda(Modulo& m);
-// The same rounding of a value, for a writer that keeps no shared state (the supply file's
-// certifications are built on several threads).
-double arrotondaImporto(double importo);
 
 // "Conferma " with Yes and No before a deletion ("Cancella dati") or a save ("Modifica dei dati");
 // returns the answer, ui::mb::Yes (6) or ui::mb::No (7). The callers go on unless it is No.

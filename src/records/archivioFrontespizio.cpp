@@ -81,13 +81,6 @@ std::string nomeSostituto(const CampiFrontespizio& campi, bool nuovaSeVuoto) {
     return campi[5] + " " + campi[6];
 }
 
-bool sceltaDellElenco(const Modulo& m) {
-    const int n = std::clamp(m.nelenco, 0, Modulo::maxElenco);
-    for (int i = 1; i <= n; ++i)
-        if (m.elenco[static_cast<std::size_t>(i)] == m.scelta) return true;
-    return false;
-}
-
 std::string tratto(std::string_view testo, std::size_t da, std::size_t quanti) {
     return da < testo.size() ? std::string(testo.substr(da, quanti)) : std::string();
 }

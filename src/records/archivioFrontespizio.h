@@ -63,10 +63,6 @@ void avvisaFrontespizioNonLetto(Modulo& m, const std::string& codice);
 // `nuovaSeVuoto`, a blank field 5 (a CU just created) shows "Nuova Certificazione" instead.
 std::string nomeSostituto(const CampiFrontespizio& campi, bool nuovaSeVuoto);
 
-// Whether `scelta` is one of the lines `elenco` gave the pick list: a confirmation can return the
-// text of an earlier use of the list, which is no choice from this one.
-bool sceltaDellElenco(const Modulo& m);
-
 // Characters da+1 to da+quanti of a text (0-based `da`), as many as it holds.
 std::string tratto(std::string_view testo, std::size_t da, std::size_t quanti);
 

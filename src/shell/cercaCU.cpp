@@ -40,9 +40,7 @@ bool cercaCU(Modulo& m, bool rendiCorrente) {
     }
     chiudiCanale(m, 1);
 
-    scrol lista(m);
-    m.desktop.showModal(lista);
-    if (m.esito != 0) return false;
+    if (!scegliDallElenco(m)) return false;
 
     // The pick list may report a pick that is no line of this list (a confirmation that returns
     // the text of an earlier use): only a code this scan listed counts as a pick.

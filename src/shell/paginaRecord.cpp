@@ -74,6 +74,15 @@ std::optional<long long> paginaRecord::numeroDelRecord(const std::string& testo,
 // the page's own checks, each stops it with its box; then the question where the page asks it, the
 // write, and the report.
 bool paginaRecord::salva(bool chiedi) {
+    const std::function<bool()> scriviBox = [this] { return scrivi(); };
+    return esegui(chiedi, {recordDaScrivere(), scriviBox, regole_.esito});
+}
+
+bool paginaRecord::salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi) {
+    return esegui(chiedi, {{}, scrivi, nullptr});
+}
+
+bool paginaRecord::esegui(bool chiedi, const Salvataggio& s) {
     if (capacita_ && *capacita_ < 1) {
         avvisaSenzaRecord(nessunDatoMemorizzato);
         return false;
@@ -82,17 +91,16 @@ bool paginaRecord::salva(bool chiedi) {
         avvisaNessunRecord();
         return false;
     }
-    const std::vector<long long> daScrivere = recordDaScrivere();
-    for (long long numero : daScrivere)
+    for (long long numero : s.daScrivere)
         if (!recordLetto(numero)) {
             avvisaNonLetto(numero);
             return false;
         }
-    if (!daScrivere.empty() && !dateMemorizzabili()) return false;
+    if (!s.daScrivere.empty() && !dateMemorizzabili()) return false;
     if (!controlli()) return false;
     if (chiedi && regole_.conferma && confermaModifica(m_) == ui::mb::No) return false;
-    if (!scrivi()) return false;
-    if (const char* testo = esito()) m_.desktop.msgBox(testo, ui::mb::OKOnly, ui::mb::NoIcon, regole_.titolo);
+    if (!s.scrivi()) return false;
+    if (s.esito) m_.desktop.msgBox(s.esito, ui::mb::OKOnly, ui::mb::NoIcon, regole_.titolo);
     dopoSalvataggio();
     return true;
 }

@@ -18,6 +18,7 @@
 // Each page keeps only what is its own: its boxes, how it reads and shows a record, its checks,
 // and how it builds and writes what it saves.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -42,6 +43,12 @@ public:
     // The save, as conferma asks it (with the page's question when it asks one) and as F9 asks it
     // (`chiedi` false: at once). Returns whether the page's records were written.
     bool salva(bool chiedi);
+
+    // A second save a page offers beside its own, which takes nothing from the boxes (a take-over
+    // of data from another record): the frame's refusals and question as salva's, then `scrivi`
+    // in place of the page's; neither a record not read nor what the date boxes show stops it,
+    // and no box reports it. Returns whether it wrote.
+    bool salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi);
 
 protected:
     // What sets a page's save and keys apart.
@@ -85,9 +92,7 @@ protected:
     // ---- What each page does
     // Reads record `numero` and shows it, telling segnaLettura how the read went (after mostra).
     virtual void mostraRecord(long long /*numero*/) {}
-    // The records a save writes from the boxes: the one shown, unless the page says otherwise. A
-    // save that takes nothing from the boxes (none) is stopped neither by a record not read nor by
-    // what the date boxes show.
+    // The records a save writes from the boxes: the one shown, unless the page says otherwise.
     virtual std::vector<long long> recordDaScrivere() const { return {mostrato_}; }
     // The page's own checks before a save (and before its question); each says why not in its
     // own box. The frame has already refused a record that was not read.
@@ -95,9 +100,6 @@ protected:
     // Builds from the boxes what the page saves and writes it; false when the write failed (the
     // record layer has said why) or the page refused it with a box of its own.
     virtual bool scrivi() = 0;
-    // The box after a save that went well: the rules' (`esito`), unless the page says otherwise of
-    // the save under way (nullptr: none).
-    virtual const char* esito() const { return regole_.esito; }
     // After a save that went well (the frame's report, if any, has been shown).
     virtual void dopoSalvataggio() {}
     // A save with no record shown: what the page says (by default nothing: there is no CU).
@@ -135,6 +137,14 @@ private:
     bool dataNelBox(const CasellaData& d, const char* conseguenza);
     // Every date box a date, before a save.
     bool dateMemorizzabili();
+    // A save: the records it takes from the boxes (none: it takes nothing from them), how it
+    // writes, and the box that reports it (nullptr: none).
+    struct Salvataggio {
+        std::vector<long long> daScrivere;
+        const std::function<bool()>& scrivi;
+        const char* esito;
+    };
+    bool esegui(bool chiedi, const Salvataggio& s);
 
     Regole regole_;
     std::vector<CasellaData> date_;

@@ -76,3 +76,12 @@ void scrol::annulla() {
 void scrol::onQueryUnload(int&, int mode) {
     if (mode == ui::unloadMode::ControlMenu) annulla();
 }
+
+std::optional<int> scegliDallElenco(Modulo& m) {
+    scrol lista(m);
+    m.desktop.showModal(lista);
+    // A confirmation always comes with a line of this showing (onLoad forgets earlier picks).
+    if (m.esito != 0 || m.nscelta < 1 || m.nscelta > std::min(m.nelenco, Modulo::maxElenco))
+        return std::nullopt;
+    return m.nscelta;
+}

@@ -2,10 +2,15 @@
 // The system's one chooser: the caller fills `elenco` and `nelenco`, shows the window modally and
 // reads `esito` (0 chosen, 1 cancelled), `scelta` (the chosen line) and `nscelta` (its position).
 
+#include <optional>
 #include <string>
 
 #include "recordfiles/modulo.h"
 #include "ui/form.h"
+
+// Shows the chooser over `elenco` modally: the position of the line chosen (1 to `nelenco`, its
+// text in `scelta`), none when the clerk cancelled. Every caller reads the pick through it.
+[[nodiscard]] std::optional<int> scegliDallElenco(Modulo& m);
 
 class scrol : public ui::Form {
 public:

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/registro.h"
+#include "record_in_uso.h"
 #include "schermo.h"
 
 namespace testing_support {
@@ -29,13 +30,7 @@ inline const std::set<std::string> senzaFinestra = {
     "vqsx",  // its loading runs the print of the previous year's quadro SX and unloads it
 };
 
-inline std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
-    std::string r(static_cast<std::size_t>(lunghezza), ' ');
-    r[0] = '$';
-    for (const auto& [posizione, testo] : pezzi)
-        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
-    return r;
-}
+using testing_support::record;
 
 // A data root as a user's after some work: drive D:, CU 7 current, its frontispiece (quadro CT
 // presented) and archive table, three employees, one self-employed payee, the municipality, intermediary and

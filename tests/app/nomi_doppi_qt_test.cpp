@@ -18,6 +18,7 @@
 #include "app/registro.h"
 #include "guasti.h"
 #include "qt_driver.h"
+#include "record_in_uso.h"
 #include "schermo.h"
 
 namespace {
@@ -27,13 +28,7 @@ using namespace testing_support;
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
 const std::string ambiguo = "il nome corrisponde a piu' file nella cartella: DATI e dati";
 
-std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
-    std::string r(static_cast<std::size_t>(lunghezza), ' ');
-    r[0] = '$';
-    for (const auto& [posizione, testo] : pezzi)
-        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
-    return r;
-}
+using testing_support::record;
 
 // CU 7 in "DATI": its frontispiece announcing two employees, its table, two employees; then a
 // "dati" folder beside it, holding an earlier frontispiece of CU 7 only. An earlier print of CU 7

@@ -19,6 +19,7 @@
 #include "app/registro.h"
 #include "guasti.h"
 #include "qt_driver.h"
+#include "record_in_uso.h"
 #include "schermo.h"
 #include "shell/paginaRecord.h"
 #include "ui/qt/qt_desktop.h"
@@ -90,14 +91,7 @@ std::vector<Pagina> tutte() {
     return v;
 }
 
-std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi,
-                   char fondo = ' ') {
-    std::string r(static_cast<std::size_t>(lunghezza), fondo);
-    r[0] = '$';
-    for (const auto& [posizione, testo] : pezzi)
-        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
-    return r;
-}
+using testing_support::record;
 
 constexpr long long capacitaDipendenti = 6, capacitaAutonomi = 4;
 

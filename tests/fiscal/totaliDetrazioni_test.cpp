@@ -35,10 +35,9 @@ TEST(TotaliDetrazioni, TextsAndWhetherTheyFitTwelveCharacters) {
         {"an infinite gross tax", "1E400", {"1"}, "1", "", false},
     };
     // clang-format on
-    Ambiente a;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const TotaliDetrazioni t = totaliDetrazioni(a.m, c.lorda, c.detrazioni);
+        const TotaliDetrazioni t = totaliDetrazioni(c.lorda, c.detrazioni);
         EXPECT_EQ(t.testoTotale, c.totale);
         EXPECT_EQ(t.testoNetta, c.netta);
         EXPECT_EQ(t.entrano(12), c.entrano);

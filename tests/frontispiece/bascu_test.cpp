@@ -210,11 +210,7 @@ TEST_F(BascuTest, TheTypeListsPutTheirCodeInTheBoxAndTheirTextInTheCombo) {
 TEST_F(BascuTest, TheRoleChooserListsTheFifteenRolesAndEmptiesTheListAfterUse) {
     ui::Driver& d = apri();
     std::vector<std::string> righe;
-    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
-        righe = s.as<ui::ListBox>("List1").items();
-        s.choose(s.as<ui::ListBox>("List1"), 6);
-        s.click("Command3");
-    });
+    a.desktop.onModal("scrol", scegliLeggendo(righe, 6));
     d.click("Command2");
     ASSERT_EQ(righe.size(), 15u);
     EXPECT_EQ(righe[0], "01 - Rappresentante legale o di fatto");
@@ -231,7 +227,7 @@ TEST_F(BascuTest, TheRoleChooserListsTheFifteenRolesAndEmptiesTheListAfterUse) {
     EXPECT_EQ(record(a, 7).substr(131, 2), "07");
 
     // Cancelled: the role stays.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    a.desktop.onModal("scrol", rinuncia());
     d.click("Command2");
     EXPECT_EQ(d.box("Tx", 10).text(), "07");
 }
@@ -247,11 +243,7 @@ TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
                  voce("$", "888888", "Mai letta"));
     ui::Driver& d = apri();
     std::vector<std::string> righe;
-    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
-        righe = s.as<ui::ListBox>("List1").items();
-        s.choose(s.as<ui::ListBox>("List1"), 1);
-        s.click("Command3");
-    });
+    a.desktop.onModal("scrol", scegliLeggendo(righe, 1));
     d.click("Command1");
     ASSERT_EQ(righe.size(), 3u);
     EXPECT_EQ(righe[0], "011100 - " + blanks("Coltivazione di cereali", 50));
@@ -262,7 +254,7 @@ TEST_F(BascuTest, TheAtecoChooserListsTheEntriesUpToTheFirstNotInUse) {
     EXPECT_FALSE(a.m.file[4]);
 
     // Cancelled without a click: the code stays, and so does its description.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    a.desktop.onModal("scrol", rinuncia());
     d.click("Command1");
     EXPECT_EQ(d.box("Tx", 27).text(), "620100");
     EXPECT_EQ(d.box("ateco").text(), std::string(50, 'D'));
@@ -291,10 +283,7 @@ TEST_F(BascuTest, AnAtecoTableWhoseFirstEntryIsNotInUseGivesAnEmptyList) {
     a.scrivi("D:\\vrel\\vr770\\2020\\ateco.dat", " 011100" + std::string(73, ' '));
     ui::Driver& d = apri();
     std::vector<std::string> righe{"x"};
-    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
-        righe = s.as<ui::ListBox>("List1").items();
-        s.click("Command1");
-    });
+    a.desktop.onModal("scrol", scegliLeggendo(righe));
     d.click("Command1");
     EXPECT_TRUE(righe.empty());
     EXPECT_EQ(d.box("Tx", 27).text(), "620100");

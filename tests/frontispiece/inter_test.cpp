@@ -147,11 +147,7 @@ TEST_F(InterTest, ACurrentCUWhoseFileIsGoneIsToldAndNothingIsWritten) {
 TEST_F(InterTest, TheSearchListsTheIntermediariesInUseAndThePickFillsTheBoxes) {
     ui::Driver& d = apri();
     std::vector<std::string> righe;
-    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
-        righe = s.as<ui::ListBox>("List1").items();
-        s.choose(s.as<ui::ListBox>("List1"), 0);
-        s.click("Command3");
-    });
+    a.desktop.onModal("scrol", scegliLeggendo(righe, 0));
     d.click("Command3");
     const std::vector<std::string> attese = {"03 " + blanks("STUDIO ASSOCIATO", 44),
                                              "07 " + blanks("BIANCHI", 24) + blanks("LUCA", 20)};
@@ -180,7 +176,7 @@ TEST_F(InterTest, TheSearchListsTheIntermediariesInUseAndThePickFillsTheBoxes) {
     EXPECT_TRUE(a.m.file[1]) << "the file stays open after a save";
 
     // A cancelled search changes nothing.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    a.desktop.onModal("scrol", rinuncia());
     d.click("Command3");
     EXPECT_EQ(d.box("Tx", 18).text(), "3");
 }
@@ -256,11 +252,7 @@ TEST_F(InterTest, TheCommitmentChooserAndTheDateButton) {
     a.clock.time = {2021, 3, 5, 9, 0, 0, 60};
     ui::Driver& d = apri();
     std::vector<std::string> righe;
-    a.desktop.onModal("scrol", [&righe](ui::Driver& s) {
-        righe = s.as<ui::ListBox>("List1").items();
-        s.choose(s.as<ui::ListBox>("List1"), 0);
-        s.click("Command3");
-    });
+    a.desktop.onModal("scrol", scegliLeggendo(righe, 0));
     d.click("Command4");
     EXPECT_EQ(righe, (std::vector<std::string>{"1 = Dichiarazione predisposta dal Contribuente",
                                                "2 = Dichiarazione predisposta dal Soggetto che invia"}));
@@ -313,7 +305,7 @@ TEST_F(InterTest, CercaCUShowsTheChosenCUAndSavesItsOwnRecord) {
     EXPECT_EQ(record(a, 7), pieno());
 
     // Cancelled: the page stays on CU 8.
-    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    a.desktop.onModal("scrol", rinuncia());
     d.click("Command1");
     EXPECT_EQ(a.m.codcu, "8");
     EXPECT_EQ(d.box("Tx", 1).text(), "8");

@@ -23,6 +23,7 @@
 #include "m770/sosti770.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "record_in_uso.h"
 #include "shell/catena.h"
 #include "ui/keys.h"
 #include "ui/qt/qt_desktop.h"
@@ -303,14 +304,7 @@ TEST(Pagine770Qt, AFrontispieceThatCouldNotBeCheckedIsToldWithItsCause) {
     }
 }
 
-// A record of `lunghezza` characters: "$", the pieces at their positions (from 1), blanks.
-std::string record(int lunghezza, std::initializer_list<std::pair<int, std::string>> pezzi) {
-    std::string r(static_cast<std::size_t>(lunghezza), ' ');
-    r[0] = '$';
-    for (const auto& [posizione, testo] : pezzi)
-        r.replace(static_cast<std::size_t>(posizione - 1), testo.size(), testo);
-    return r;
-}
+using testing_support::record;
 
 // What "Preleva dati Sostituto" left: the boxes shown, what the boxes of the agent's fiscal code,
 // birthplace, birth date and sex show afterwards, and the calls that changed the disk.

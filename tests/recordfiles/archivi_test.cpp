@@ -114,15 +114,6 @@ TEST_F(ArchiviTest, ARecordLongerThanTheRecordLengthIsRefused) {
     EXPECT_EQ(leggi(2), std::string(800, '2'));
 }
 
-TEST_F(ArchiviTest, CreatingEmptiesAnExistingFileAndLeavesTheChannelClosed) {
-    const std::string p = dati + "\\RCU7.020";
-    a.scrivi(p, std::string(600, 'r'));
-    impostaCanale(a.m, 1, p, 300);
-    creaArchivio(a.m);
-    EXPECT_EQ(a.files.length(p), 0);
-    EXPECT_FALSE(a.m.file[1]);
-}
-
 TEST_F(ArchiviTest, OpenInAMissingFolderAndLaterReadShowTheirBoxes) {
     const std::string p = "D:\\vrel\\manca\\FCU7.020";
     a.desktop.expect("Errore tipo  76 nell'apertura del  file binario" + p, "rp2020");
@@ -138,13 +129,6 @@ TEST_F(ArchiviTest, OpenInAMissingFolderAndLaterReadShowTheirBoxes) {
         EXPECT_EQ(b.icon, ui::mb::NoIcon);
     }
     EXPECT_FALSE(a.esiste(p));
-}
-
-TEST_F(ArchiviTest, CreatingInAMissingFolderShowsItsBox) {
-    impostaCanale(a.m, 1, "D:\\vrel\\manca\\DCU7.020", 6000);
-    a.desktop.expect("Errore tipo  76 nella creazione del file ", "rp2020");
-    creaArchivio(a.m);
-    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
 TEST_F(ArchiviTest, ChannelElevenHasNoRecordLength) {
@@ -196,7 +180,7 @@ TEST_F(ArchiviTest, ReopeningAChannelClosesWhatWasOpenOnIt) {
 }
 
 // A pipe where an archive or a table should be (one that nobody writes or reads, too) is no file:
-// the open, the creation and the table's open each refuse it with 75 at once and never wait for it,
+// the open and the table's open each refuse it with 75 at once and never wait for it,
 // and it stays as it was.
 TEST_F(ArchiviTest, APipeAsAnArchiveOrATableIsRefusedAndNeverWaitedFor) {
     const std::string p = dati + "\\FCU7.020";
@@ -211,9 +195,6 @@ TEST_F(ArchiviTest, APipeAsAnArchiveOrATableIsRefusedAndNeverWaitedFor) {
     a.desktop.expect("Errore tipo  75 nell'apertura del  file binario" + p, "rp2020");
     apri(1, p, 1200);
     EXPECT_FALSE(a.m.file[1]);
-    impostaCanale(a.m, 1, p, 1200);
-    a.desktop.expect("Errore tipo  75 nella creazione del file ", "rp2020");
-    creaArchivio(a.m);
     impostaCanale(a.m, 10, t, 164);
     a.desktop.expect("Errore tipo  75 nell'apertura del  file binario" + t, "rp2020");
     EXPECT_FALSE(apriTabella(a.m, true));

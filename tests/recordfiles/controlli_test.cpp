@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "ambiente.h"
 
 using testing_support::Ambiente;
@@ -18,11 +22,25 @@ struct Caso {
     const char* box;  // nullptr when valid without a box
 };
 
-void verifica(Ambiente& a, void (*controlla)(Modulo&, const std::string&), const Caso& c) {
+// The three forms of one check: the verdict as a value (the box's text, no box shown), the
+// window's (the box, then whether the code is valid) and the shared module's (the box, `esito`).
+struct Controllo {
+    std::optional<std::string> (*errato)(std::string_view);
+    bool (*valido)(Modulo&, std::string_view);
+    void (*controlla)(Modulo&, const std::string&);
+};
+const Controllo partitaIva{erratoPartitaIva, partitaIvaValida, controllaPartitaIva};
+const Controllo codiceFiscale{erratoCodiceFiscale, codiceFiscaleValido, controllaCodiceFiscale};
+
+void verifica(Ambiente& a, const Controllo& controllo, const Caso& c) {
     SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
+    EXPECT_EQ(controllo.errato(c.entry), c.box ? std::optional<std::string>(c.box) : std::nullopt);
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    if (c.box) a.desktop.expect(c.box, "rp2020");
+    EXPECT_EQ(controllo.valido(a.m, c.entry), c.box == nullptr);
     if (c.box) a.desktop.expect(c.box, "rp2020");
     a.m.esito = 5;  // neither outcome, so that both values are seen being set
-    controlla(a.m, c.entry);
+    controllo.controlla(a.m, c.entry);
     EXPECT_EQ(a.m.esito, c.box ? 1 : 0);
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
@@ -50,7 +68,7 @@ TEST(ControllaPartitaIva, CheckDigit) {
     };
     for (const auto& c : casi) {
         Ambiente a;
-        verifica(a, controllaPartitaIva, c);
+        verifica(a, partitaIva, c);
     }
 }
 
@@ -126,7 +144,7 @@ TEST(ControllaCodiceFiscale, CheckLetter) {
     };
     for (const auto& c : casi) {
         Ambiente a;
-        verifica(a, controllaCodiceFiscale, c);
+        verifica(a, codiceFiscale, c);
     }
 }
 
@@ -167,6 +185,7 @@ TEST(Arrotonda, TwoStepsThroughThousandthsWithHalvesDown) {
     };
     for (const auto& [in, out] : casi) {
         SCOPED_TRACE(in);
+        EXPECT_DOUBLE_EQ(arrotondaImporto(in), out);
         Ambiente a;
         a.m.importo = in;
         arrotonda(a.m);

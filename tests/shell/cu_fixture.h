@@ -2,7 +2,9 @@
 // Fixtures for the CU archive tests: a data drive D: with the 2020 data folder, and frontispiece
 // files written byte by byte as the record layout describes them.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ambiente.h"
 #include "recordfiles/testo.h"
@@ -46,6 +48,25 @@ inline ui::Script scegli(int i) {
         d.choose(d.as<ui::ListBox>("List1"), i);
         d.click("Command3");
     };
+}
+
+// A script for the pick list: keeps the lines it lists in `righe`, then chooses line i (from 0)
+// and confirms, or, without a line, closes the list with none chosen.
+inline ui::Script scegliLeggendo(std::vector<std::string>& righe, std::optional<int> i = std::nullopt) {
+    return [&righe, i](ui::Driver& d) {
+        righe = d.as<ui::ListBox>("List1").items();
+        if (!i) {
+            d.click("Command1");
+            return;
+        }
+        d.choose(d.as<ui::ListBox>("List1"), *i);
+        d.click("Command3");
+    };
+}
+
+// A script for the pick list: closes it with no line chosen.
+inline ui::Script rinuncia() {
+    return [](ui::Driver& d) { d.click("Command1"); };
 }
 
 // Replaces the whole text of a box, as a user who selects it and types over it.

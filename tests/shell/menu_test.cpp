@@ -173,15 +173,24 @@ TEST_P(MenuComune, ButtonsWhoseWindowIsNotBuiltAreDisabled) {
 INSTANTIATE_TEST_SUITE_P(Menu, MenuComune, ::testing::ValuesIn(menu),
                          [](const ::testing::TestParamInfo<Menu>& i) { return std::string(i.param.nome); });
 
-// The employee menu.
-
-struct MendipTest : MenuTest {
+// Each menu on its own, in tax year 2019 as well, with the extension the menu finds before it
+// opens (none: the fixture's).
+template <const char* estensione>
+struct MenuDel2019 : MenuTest {
     void SetUp() override {
         MenuTest::SetUp();
         a.m.anno = "2019";
-        a.m.estensione = "";
+        if (estensione) a.m.estensione = estensione;
     }
 };
+
+constexpr char nessunaEstensione[] = "";
+constexpr char estensione2019[] = ".019";
+using MendipTest = MenuDel2019<nessunaEstensione>;
+using MenlapTest = MenuDel2019<nullptr>;
+using Men770Test = MenuDel2019<estensione2019>;
+
+// The employee menu.
 
 TEST_F(MendipTest, OpeningReadsTheDriveTheExtensionAndTheCurrentCUButShowsNothing) {
     a.scrivi("c:\\disco.ute", "E:        ");
@@ -320,13 +329,6 @@ TEST_F(MendipTest, PrelevaKeepsTheImportSourceOfThePickAcrossOtherWindows) {
 
 // The self-employed menu.
 
-struct MenlapTest : MenuTest {
-    void SetUp() override {
-        MenuTest::SetUp();
-        a.m.anno = "2019";
-    }
-};
-
 TEST_F(MenlapTest, OpeningReadsTheDriveTheExtensionAndTheCurrentCU) {
     a.scrivi("D:\\vrel\\dcu.dat", "$123");
     a.m.disco = "";
@@ -356,14 +358,6 @@ TEST_F(MenlapTest, AProgramThatCannotStartIsReported) {
 }
 
 // The Modello 770 menu: every program is looked for in the 2020 folder, whatever the tax year.
-
-struct Men770Test : MenuTest {
-    void SetUp() override {
-        MenuTest::SetUp();
-        a.m.anno = "2019";
-        a.m.estensione = ".019";
-    }
-};
 
 TEST_F(Men770Test, OpeningReadsNothing) {
     a.scrivi("c:\\disco.ute", "E:        ");

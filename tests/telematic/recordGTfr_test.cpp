@@ -17,27 +17,6 @@ using recordG_fixture::Valore;  // not telematico::Valore
 
 struct TfrTest : RecordGTest {};
 
-struct Caso {
-    const char* nome;
-    std::vector<Valore> valori;
-    std::vector<std::string> attesi;
-    std::map<int, double> slot = {};
-};
-
-void verificaCasi(RecordGTest& t, const std::vector<Caso>& casi) {
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        t.azzera();
-        for (const Valore& v : c.valori) t.metti(v);
-        EXPECT_EQ(t.blocchiScritti(), c.attesi);
-        for (std::size_t s = 2; s < t.totali.size(); ++s) {
-            const auto i = c.slot.find(static_cast<int>(s));
-            EXPECT_DOUBLE_EQ(t.totali[s], i == c.slot.end() ? 0 : i->second) << "slot " << s;
-        }
-    }
-}
-
-const std::string casella = b(15) + "1";
 const std::string dieci = b(11) + "10,00";  // the amount 10
 
 TEST_F(TfrTest, PageOne) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,31 @@ struct RecordGTest : ::testing::Test {
         return r.empty() ? std::vector<std::string>{} : blocchi(r[0]);
     }
 };
+
+// A case of the blocks after point 642: the employee's values, the blocks the record G then holds,
+// and the totals they raise (every other slot from 2 on stays 0).
+struct Caso {
+    const char* nome;
+    std::vector<Valore> valori;
+    std::vector<std::string> attesi;
+    std::map<int, double> slot = {};
+};
+
+inline void verificaCasi(RecordGTest& t, const std::vector<Caso>& casi) {
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.azzera();
+        for (const Valore& v : c.valori) t.metti(v);
+        EXPECT_EQ(t.blocchiScritti(), c.attesi);
+        for (std::size_t s = 2; s < t.totali.size(); ++s) {
+            const auto i = c.slot.find(static_cast<int>(s));
+            EXPECT_DOUBLE_EQ(t.totali[s], i == c.slot.end() ? 0 : i->second) << "slot " << s;
+        }
+    }
+}
+
+// A box ticked: "1" right-aligned in the 16 characters of a block's value.
+inline const std::string casella = b(15) + "1";
 
 // The head of a record G: "G", the agent, the module, the employee, the progressive number.
 inline std::string testaG(const std::string& modulo = "00000001") {

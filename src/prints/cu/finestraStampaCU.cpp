@@ -172,7 +172,8 @@ void finestraStampaCU::stampaCertificazioni() {
             // A model page that could not be read stops the print: nothing further to read.
             if (documentoPdf.fermato()) break;
         }
-        documentoPdf.termina();
+        // Whatever became of the print, its own boxes have told it; the window closes either way.
+        (void)documentoPdf.termina();
     }
     Unload();
 }

@@ -55,12 +55,11 @@ std::string testoImporto(double arrotondato) {
 }
 
 Importo formattaImporto(Modulo& m, std::string_view campo) {
-    m.importo = val(campo);
-    arrotonda(m);
+    const double importo = arrotondaImporto(val(campo));
     const std::string comeSta(campo);
     std::string testo;
-    if (m.importo != 0) {
-        testo = testoImporto(m.importo);
+    if (importo != 0) {
+        testo = testoImporto(importo);
         if (testo.empty()) return {comeSta, comeSta};
     }
     std::string stampato = std::string(larghezzaImporto - testo.size(), ' ') + testo;

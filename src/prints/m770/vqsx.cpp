@@ -100,10 +100,8 @@ bool leggi(Modulo& m, int n) {
 
 }  // namespace
 
-std::string formattaImportoSX2019(Modulo& m, std::string_view campo) {
-    m.importo = val(campo);
-    arrotonda(m);
-    std::string testo = testoImporto(m.importo);
+std::string formattaImportoSX2019(std::string_view campo) {
+    std::string testo = testoImporto(arrotondaImporto(val(campo)));
     if (testo.empty()) return std::string(campo);
     testo.resize(larghezzaImporto, ' ');
     return testo;
@@ -158,7 +156,7 @@ void vqsx::onLoad() {
             continue;
         }
         campo = estrai(r, c);
-        if (importoSX2019(c.numero)) campo = formattaImportoSX2019(m_, campo);
+        if (importoSX2019(c.numero)) campo = formattaImportoSX2019(campo);
         if (importoStampatoSX2019(c.numero)) campo = allineaImportoSX2019(campo);
     }
     stampamodulo();
@@ -168,7 +166,8 @@ void vqsx::stampamodulo() {
     documentoPdf.modelliIn(m_.disco + "\\vrel\\vr770\\2019\\");
     if (documentoPdf.apri(filePdf)) {
         documentoPdf.pagina(pagina, {intestazione, m_.campo, m_.campo2});
-        documentoPdf.termina();
+        // Whatever became of the print, its own boxes have told it; the window closes either way.
+        (void)documentoPdf.termina();
     }
     Unload();
 }

@@ -18,11 +18,11 @@
 #include "recordfiles/modulo.h"
 #include "ui/form.h"
 
-// The amount shaping of the 2019 layout: the numeric value rounded with `arrotonda`, as its digits,
+// The amount shaping of the 2019 layout: the numeric value rounded with `arrotondaImporto`, as its digits,
 // a point and two decimals ("0.00" for zero, "-" before a negative amount), filled with blanks on
 // the right to 12 characters; an amount whose text would take more than 12 characters stays as
 // stored.
-std::string formattaImportoSX2019(Modulo& m, std::string_view campo);
+std::string formattaImportoSX2019(std::string_view campo);
 // A printed amount: the shaped text without the blanks around it, right-aligned in 12 characters.
 std::string allineaImportoSX2019(std::string_view formattato);
 

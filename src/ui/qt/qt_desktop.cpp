@@ -205,6 +205,9 @@ public:
     ~Window() override;
 
     Form& form() const { return form_; }
+    // The form object went away while its window was still listed (its owner dropped it): the
+    // window refers to it no more, and waits to be deleted.
+    bool formGone() const { return formGone_; }
     QWidget* top() const { return top_.get(); }
     bool modal() const { return modal_; }
     bool closed() const { return closed_; }
@@ -230,12 +233,17 @@ public:
     void captionChanged(Form& f) override { top_->setWindowTitle(titleOf(f)); }
     void focusChanged(Form&) override { mirrorFocus(); }
     void formClosed(Form&) override;
-    // The form object goes away with its window still there (a modeless form its owner dropped):
-    // the window goes at once, so that nothing refers to the form any more.
-    void formDestroyed(Form&) override {
+    // The form object goes away with its window still there (a modeless form its owner dropped,
+    // perhaps from a handler of this very window): its widgets go at once, so that nothing refers
+    // to the form any more, and the desktop deletes the window itself once none of its handlers
+    // runs (a modal one when its showModal returns).
+    void formDestroyed(Form& f) override {
         closed_ = true;
+        formGone_ = true;
         if (loop_) loop_->quit();
-        if (!modal_) desktop_.destroy(*this);  // the last thing this window does
+        dismantle();
+        desktop_.untrack(f);
+        if (!modal_ && busy_ == 0) desktop_.reapLater();
     }
     // Takes the window off the screen: the form forgets it, and its widgets go.
     void dismantle();
@@ -306,6 +314,7 @@ private:
     bool mirroring_ = false;
     bool closed_ = false;
     bool dying_ = false;
+    bool formGone_ = false;
     int busy_ = 0;
 };
 
@@ -321,8 +330,14 @@ QtDesktop::Window::~Window() {
 }
 
 void QtDesktop::Window::dismantle() {
+    if (dying_) return;
     dying_ = true;
-    if (form_.observer() == this) form_.setObserver(nullptr);
+    if (!formGone_ && form_.observer() == this) form_.setObserver(nullptr);
+    // A handler still running on this window finds no widget of it any more.
+    widgets_.clear();
+    owners_.clear();
+    actions_.clear();
+    pressed_ = nullptr;
     top_.reset();
 }
 
@@ -542,6 +557,7 @@ void QtDesktop::Window::show() {
 }
 
 void QtDesktop::Window::mirrorFocus() {
+    if (dying_) return;
     Control* c = form_.activeControl();
     QWidget* w = c ? widgetOf(*c) : nullptr;
     if (!w) return;
@@ -774,11 +790,12 @@ void QtDesktop::destroy(Window& w) {
     if (it == windows_.end()) return;
     std::unique_ptr<Window> gone = std::move(*it);
     windows_.erase(it);
-    Form& form = gone->form();
+    // The form of a window whose form went away was untracked then.
+    Form* form = gone->formGone() ? nullptr : &gone->form();
     const bool modal = gone->modal();
     gone.reset();
     if (closing_) return;
-    if (!modal && !form.loaded()) untrack(form);
+    if (!modal && form && !form->loaded()) untrack(*form);
     settle();
 }
 
@@ -800,7 +817,7 @@ void QtDesktop::settle() {
     // An unloaded owned form is deleted once no window of an unloaded form waits to be deleted:
     // until then a handler of it may still be running.
     for (const auto& w : windows_)
-        if (!w->form().loaded()) return;
+        if (w->formGone() || !w->form().loaded()) return;
     collect();
     if (!running_) return;
     for (const Form* f : forms())
@@ -808,13 +825,17 @@ void QtDesktop::settle() {
     QCoreApplication::exit(0);
 }
 
+bool QtDesktop::raiseIfShown(const Form& form) const {
+    Window* w = find(form);
+    if (!w || w->closed()) return false;
+    w->top()->raise();
+    w->top()->activateWindow();
+    return true;
+}
+
 void QtDesktop::showModal(Form& form) {
-    if (Window* w = find(form); w && !w->closed()) {
-        // Already on the screen: bring it to the front rather than show it twice.
-        w->top()->raise();
-        w->top()->activateWindow();
-        return;
-    }
+    // Already on the screen: brought to the front rather than shown twice.
+    if (raiseIfShown(form)) return;
     // Shown from the start of Load, so that a Hide in Load ends the showing before it begins.
     form.setShown(true);
     form.load();
@@ -831,11 +852,7 @@ void QtDesktop::showModal(Form& form) {
 }
 
 void QtDesktop::show(Form& form) {
-    if (Window* w = find(form); w && !w->closed()) {
-        w->top()->raise();
-        w->top()->activateWindow();
-        return;
-    }
+    if (raiseIfShown(form)) return;
     form.setShown(true);
     form.load();
     if (!form.loaded() || !form.shown()) return;

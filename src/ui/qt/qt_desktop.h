@@ -78,6 +78,8 @@ private:
     // The newest window still open, and bringing it to the front.
     Window* newest() const;
     void activateNewest() const;
+    // A form whose window is on the screen comes to the front; whether it was there.
+    bool raiseIfShown(const Form& form) const;
     // Ends window `w`: its widgets go while it is still listed, then the desktop drops it (the
     // only owner of a window), its bookkeeping, and settles.
     void destroy(Window& w);

@@ -20,7 +20,6 @@ namespace {
 using namespace laser770_fixture;
 
 TEST(ImportoSX2019, ZeroAsNoughtCentsNegativesSignedWhatDoesNotFitAsStored) {
-    testing_support::Ambiente a;
     struct Caso {
         const char* campo;
         const char* formattato;  // as the record's field holds it after the shaping
@@ -35,7 +34,7 @@ TEST(ImportoSX2019, ZeroAsNoughtCentsNegativesSignedWhatDoesNotFitAsStored) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo);
-        const std::string f = formattaImportoSX2019(a.m, c.campo);
+        const std::string f = formattaImportoSX2019(c.campo);
         EXPECT_EQ(f, c.formattato);
         EXPECT_EQ(allineaImportoSX2019(f), c.stampato);
     }

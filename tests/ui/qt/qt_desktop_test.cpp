@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "qt_driver.h"
 #include "qt_script_runner.h"
@@ -631,6 +633,38 @@ TEST_F(QtDesktopTest, RunEndsWhenTheLastFormIsUnloadedAndDropsOwnedForms) {
     EXPECT_TRUE(distrutto);
     EXPECT_TRUE(desktop.forms().empty());
     EXPECT_EQ(desktop.windowOf(principale), nullptr);
+}
+
+// A modeless window whose owner keeps the form and drops it from the form's own click handler
+// (the way a page is dropped when the chain moves on): the window loses its widgets at once and
+// goes on the event loop's next turn, and nothing touches the form after that.
+class Lasciato : public ui::Form {
+public:
+    explicit Lasciato(std::function<void()> lascia) : Form("lasciato", "Lasciato", 3000, 2000) {
+        textBox("nome", "Nome", 10);
+        button("via", "Via").Click = std::move(lascia);
+    }
+};
+
+TEST_F(QtDesktopTest, AFormDroppedFromItsOwnHandlerTakesItsWindowWithItLater) {
+    std::unique_ptr<Lasciato> f;
+    f = std::make_unique<Lasciato>([&] { f.reset(); });
+    desktop.show(*f);
+    ASSERT_NE(desktop.windowOf(*f), nullptr);
+    EXPECT_EQ(desktop.forms().size(), 1u);
+    QtDriver(desktop, *f).click("via");
+    EXPECT_EQ(f, nullptr);
+    EXPECT_TRUE(desktop.forms().empty());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // A second form of the same name opens as a new window: nothing of the first is left.
+    Lasciato g([] {});
+    desktop.show(g);
+    ASSERT_NE(desktop.windowOf(g), nullptr);
+    EXPECT_TRUE(desktop.windowOf(g)->isVisible());
+    EXPECT_EQ(desktop.forms().size(), 1u);
+    g.Unload();
 }
 
 // Message boxes: exactly the text and title, the buttons and icon asked for, and the answer of
