@@ -20,6 +20,17 @@ void controllaPartitaIva(Modulo& m, const std::string& entry);
 // compared as given: the callers upper-case the entry where the user typed it.
 void controllaCodiceFiscale(Modulo& m, const std::string& entry);
 
+// The rules of the two checks above without their boxes, for a writer that must not send a wrong
+// code. The check digit of the first 10 characters of a partita IVA, and the check letter of the
+// first 15 of a codice fiscale (a letter in place of a digit, as an omocodic code has it, counts by
+// the same tables).
+int cinPartitaIva(std::string_view codice);
+char cinCodiceFiscale(std::string_view codice);
+// A whole code: 11 digits whose last is the check digit; 16 capital letters and digits whose last
+// is the check letter. A placeholder, a blank, a small letter or a shorter code is none.
+bool partitaIvaValida(std::string_view codice);
+bool codiceFiscaleValido(std::string_view codice);
+
 // Rounds `importo` to cents in two steps, through thousandths; a half rounds down at each step.
 void arrotonda(Modulo& m);
 // The same rounding of a value, for a writer that keeps no shared state (the supply file's
