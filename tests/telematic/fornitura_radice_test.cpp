@@ -56,8 +56,8 @@ TEST(FornituraRadice, AByteBelowBlankInAFieldStopsTheSupplyAndNothingIsWritten) 
         std::string archivio;
         std::string percettore;
     };
-    const Caso casi[] = {{finestre[0], dcu7, "del percettore NRELCU90B02L219K NE I LUCA"},
-                         {finestre[1], acu7, "del percettore VRDLGU70C15F205Z VE DI LUIGI"}};
+    const Caso casi[] = {{finestre[0], dcu7, "del percettore NRELCU90B02L219Q NE I LUCA"},
+                         {finestre[1], acu7, "del percettore VRDLGU70C15F205J VE DI LUIGI"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra.nome);
         Ambiente a;
