@@ -80,6 +80,31 @@ TEST(FornituraRadice, AByteBelowBlankInAFieldStopsTheSupplyAndNothingIsWritten) 
     }
 }
 
+// A line feed in the agent's surname (frontispiece field 5 at position 21), which record B carries
+// at 93 outside any block: the box names the position alone, in words of its own ("nella
+// posizione"), and the agent; nothing is written.
+TEST(FornituraRadice, AByteBelowBlankOutsideABlockNamesItsPosition) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        Ambiente a;
+        prepara(a);
+        std::string fcu = a.leggi(fcu7);
+        fcu[22] = '\n';  // the third character of the surname ROSSI
+        a.scrivi(fcu7, fcu);
+        const auto prima = istantanea(a.root.path());
+        Corsa corsa(a, f);
+        const std::vector<std::string> testi = corsa.elabora();
+        ASSERT_EQ(testi.size(), 1u);
+        EXPECT_EQ(
+            testi[0].rfind("Carattere non ammesso (codice 10) nella posizione 95 del record B, del sostituto "
+                           "RSSMRA80A01H501U RO SI MARIO: fornitura non memorizzata",
+                           0),
+            0u)
+            << testi[0];
+        EXPECT_EQ(istantanea(a.root.path()), prima);
+    }
+}
+
 // The frontispiece of CU 7 as the recount left it when page 1 last closed, before the employees
 // were entered (0) and counting only the self-employed payees with amounts (2 of 3): the windows
 // show what their supplies send (5 employees; 3 payees, NERI with a birth date and no amounts
