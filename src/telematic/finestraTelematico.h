@@ -2,8 +2,9 @@
 // The two supply windows, `createl` (employees) and `createl2` (self-employed), "Creazione
 // Telematico CU": one window with two descriptions. When it opens it proposes the supply data from
 // the CU's frontispiece, the output folder and a file name; the user chooses the supply type in
-// Combo1 and presses "Elabora", which runs the window's writer once the number of certifications
-// shown is not 0. The window handles no key; entering a box only shows its help text.
+// Combo1 and presses "Elabora", which runs the supply once the number of certifications shown is
+// not 0: one run for both windows (elabora), over the payee archive and with the records that the
+// window's description names. The window handles no key; entering a box only shows its help text.
 //
 // The number of certifications shown (tx 13) is what the supply will send, counted in the payee
 // archive by the rule of the run's own walk when the window opens and again when "Elabora" is
@@ -12,8 +13,8 @@
 //
 // The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
-// The steps both runs share (the stops and their box, the frontispiece and its preparation, the
-// archive table, the reopening after a run) are protected members.
+// The steps of the run (the stops and their box, the frontispiece and its preparation, the archive
+// table, the reopening after a run) are protected members; the totals report is the window's own.
 
 #include <array>
 #include <cstdint>
