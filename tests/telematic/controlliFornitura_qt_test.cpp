@@ -160,10 +160,11 @@ const std::string neri = "Dipendente NERI LUCA del record 1 dell'archivio dipend
 const std::string verdi = "Percipiente VERDI LUIGI del record 1 dell'archivio lavoratori autonomi, ";
 const std::string frontespizio = "Frontespizio della CU, ";
 
-// A cancellation of record 1 with the protocol numbers typed.
-std::function<void(ui::Driver&)> annulla(const std::string& p1, const std::string& p2) {
-    return [p1, p2](ui::Driver& d) {
-        d.choose(d.as<ui::ComboBox>("Combo1"), 1);
+// A cancellation (item 1 of Combo1) or a replacement (item 2) of record 1 with the protocol numbers
+// typed.
+std::function<void(ui::Driver&)> annulla(const std::string& p1, const std::string& p2, int voce = 1) {
+    return [p1, p2, voce](ui::Driver& d) {
+        d.choose(d.as<ui::ComboBox>("Combo1"), voce);
         cu_fixture::sostituisci(d, "tx", 2, p1);
         cu_fixture::sostituisci(d, "tx", 3, p2);
         cu_fixture::sostituisci(d, "tx", 4, "1");
@@ -213,6 +214,18 @@ TEST(ControlliFornituraQt, EachFaultStopsTheRunNamedAndTheCleanCaseBesideItGoesT
          .avviso = neri +
                    "Casi di esclusione 2 senza redditi di lavoro dipendente: la fornitura non invierebbe "
                    "DB001003 (campo 24: 20000.00), DB001021 (campo 33: 4000.00)"},
+        // The same in a replacement of that employee: stopped before its question.
+        {.finestra = "createl",
+         .dipendente =
+             [](std::string& r) {
+                 metti(r, 105, "2");
+                 metti(r, 234, b(12));
+                 metti(r, 258, "20000.00");
+             },
+         .boxes = annulla("123", "1", 2),
+         .avviso = neri +
+                   "Casi di esclusione 2 senza redditi di lavoro dipendente: la fornitura non invierebbe "
+                   "DB001003 (campo 24: 20000.00), DB001021 (campo 33: 6000.5)"},
         {.finestra = "createl", .dipendente = [](std::string& r) { metti(r, 105, "2"); }},
         {.finestra = "createl",
          .dipendente =
