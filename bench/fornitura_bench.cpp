@@ -37,6 +37,7 @@
 #include "platform/files.h"
 #include "platform/services.h"
 #include "radice_bench.h"
+#include "recordfiles/controlli.h"
 #include "recordfiles/modulo.h"
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
@@ -145,6 +146,11 @@ std::string cifre(long long n, int larghezza) {
 }
 
 // An amount as the windows store it: two decimals, "." as the point.
+// A codice fiscale of the first 15 characters given, with its check letter.
+std::string codiceFiscale(const std::string& quindici) {
+    return quindici + cinCodiceFiscale(quindici);
+}
+
 std::string importo(double v) {
     std::string t = std::to_string(v);
     return t.substr(0, t.find('.') + 3);
@@ -156,7 +162,7 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
     b.scrivi("c:\\disco.ute", "D:");
     b.scrivi("D:\\vrel\\dcu.dat", "$1      ");
     std::string f(1200, ' ');
-    metti(f, 1, "$0S01234567890     ");  // in use, normal supply, a company, its fiscal code
+    metti(f, 1, "$0S01234567897     ");  // in use, normal supply, a company, its fiscal code
     metti(f, 21, "STUDIO ASSOCIATO CONTABILE ROSSI BIANCHI");
     metti(f, 69, "0612345678");
     metti(f, 81, "AMMINISTRAZIONE@STUDIOROSSI.IT");
@@ -164,7 +170,7 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
     metti(f, 145, "ROSSI");
     metti(f, 169, "MARIO");
     metti(f, 193, cifre(dipendenti, 4) + cifre(autonomi, 4));
-    metti(f, 205, "10CRSGNN70A01F205Y115032021");  // supplier and commitment
+    metti(f, 205, "10CRSGNN70A01F205K115032021");  // supplier and commitment
     metti(f, 237, "28022021692000ROMA");
     metti(f, 275, "RM00184VIA NAZIONALE 10");
     const std::string capienze =
@@ -278,12 +284,14 @@ void preparaAutonomi(Banco& b, int n) {
         const auto* c = comuni[i % 4];
         metti(r, 1, "$");
         if (societa) {
-            metti(r, 2, cifre(10000000000LL + i, 11));
+            const std::string iva = cifre(1000000000LL + i, 10);
+            metti(r, 2, iva + std::to_string(cinPartitaIva(iva)));
             metti(r, 18, std::string(cognomi[i % 8]) + " CONSULTING SRL");
             metti(r, 230, "1");
         } else {
             metti(r, 2,
-                  std::string("RSSMRA") + cifre(60 + i % 40, 2) + "A" + cifre(1 + i % 28, 2) + c[2] + "X");
+                  codiceFiscale(std::string("RSSMRA") + cifre(60 + i % 40, 2) + "A" + cifre(1 + i % 28, 2) +
+                                c[2]));
             metti(r, 18, cognomi[i % 8]);
             metti(r, 42, std::string(nomi[(i / 8) % 8]) + (i % 3 == 0 ? " MARIA ANTONIETTA" : ""));
             metti(r, 66, i % 2 ? "M" : "F");
@@ -355,7 +363,7 @@ void preparaDipendenti(Banco& b, int n) {
         r.assign(6000, ' ');
         const auto* c = comuni[i % 4];
         const std::string cf =
-            std::string("RSSMRA") + cifre(60 + i % 40, 2) + "A" + cifre(1 + i % 28, 2) + c[2] + "X";
+            codiceFiscale(std::string("RSSMRA") + cifre(60 + i % 40, 2) + "A" + cifre(1 + i % 28, 2) + c[2]);
         metti(r, 1, "$");
         metti(r, 2, cf);
         metti(r, 18, cognomi[i % 8]);

@@ -141,7 +141,7 @@ void prelevaDatiDitta(Modulo& m, ui::TextBoxArray& Tx, ui::TextBox& Text1, std::
 
     // The payroll products' codes are checked; a wrong one is reported and the import goes on.
     if (!contabilita(p)) {
-        const bool valido = societa ? partitaIvaValida(m, campo[3]) : codiceFiscaleValido(m, campo[3]);
+        const bool valido = societa ? partitaIvaAccettata(m, campo[3]) : codiceFiscaleAccettato(m, campo[3]);
         if (!valido) Tx(3).SetFocus();
     }
 

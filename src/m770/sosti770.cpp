@@ -203,7 +203,7 @@ bool sosti770::scriviPrelevati() {
     if (maiuscolo(nuovi[2]) == "D") {
         // A natural person: the fiscal code in capitals, checked (a wrong one is only told), decoded.
         poniCampo770(nuovi, 3, maiuscolo(nuovi[3]));
-        (void)codiceFiscaleValido(m_, nuovi[3]);
+        (void)codiceFiscaleAccettato(m_, nuovi[3]);
         nascita(m_, nuovi, nuovi[3], nascitaSostituto);
     } else {
         for (int n : {nascitaSostituto.sesso, nascitaSostituto.comune, nascitaSostituto.provincia})
@@ -220,7 +220,7 @@ bool sosti770::scriviPrelevati() {
 
     const std::string rappresentante = trim(maiuscolo(nuovi[92]));
     if (!rappresentante.empty()) {
-        (void)codiceFiscaleValido(m_, rappresentante);
+        (void)codiceFiscaleAccettato(m_, rappresentante);
         poniCampo770(nuovi, 92, rappresentante);
         nascita(m_, nuovi, rappresentante, nascitaRappresentante);
         for (int n : residenzaEstera) poniCampo770(nuovi, n, "");

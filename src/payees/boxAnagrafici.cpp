@@ -22,7 +22,7 @@ namespace {
 // The check of the code of Tx(1) in capitals, the placeholder "0" as the check takes it; shows the
 // check's box for a refused code. Whether the code is accepted.
 bool codiceAccettato(Modulo& m, const std::string& codice) {
-    return codiceFiscaleValido(m, segnaposto(codice) ? pad("0", 16) : codice);
+    return codiceFiscaleAccettato(m, segnaposto(codice) ? pad("0", 16) : codice);
 }
 
 }  // namespace

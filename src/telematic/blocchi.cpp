@@ -121,7 +121,8 @@ void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto
     for (const Valore& v : valori.elenco()) f.accodaCampo(codice, v);
 }
 
-void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti, Totali totali) {
+void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti, Totali totali,
+                   std::vector<const Blocco*>* importi) {
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const Blocco& b = tabella[i];
         bool scritto = false;
@@ -162,6 +163,7 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
                         scrivi(f, codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
                     for (const auto s : b.totali)
                         if (s > 0) totali.aggiungi(s, r);
+                    if (scritto && importi != nullptr && b.forma == Forma::importo) importi->push_back(&b);
                     break;
                 }
                 case Forma::codiceFiscale:
@@ -183,6 +185,26 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
         }
         if (!scritto) i += static_cast<std::size_t>(b.salta);
     }
+}
+
+std::vector<const Blocco*> importiScritti(std::span<const Blocco> tabella, const Fonti& fonti) {
+    // Built in a record of its own, which goes nowhere.
+    RecordTelematici prova;
+    prova.iniziaRecord(std::string(lunghezzaTesta, ' '));
+    std::vector<const Blocco*> importi;
+    accodaBlocchi(prova, tabella, fonti, {}, &importi);
+    return importi;
+}
+
+std::string nomiImporti(std::span<const Blocco* const> righe, const Fonti& fonti) {
+    std::string t;
+    for (const Blocco* b : righe) {
+        if (!t.empty()) t += ", ";
+        const char* serie = b->sorgente.origine == Origine::campo2 ? "campo2" : "campo";
+        t += std::string(codiceDi(b->codice)) + " (" + serie + " " + std::to_string(b->sorgente.numero) +
+             ": " + trim(std::string(testoDi(b->sorgente, fonti))) + ")";
+    }
+    return t;
 }
 
 }  // namespace telematico

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -110,8 +111,17 @@ private:
 };
 
 // The blocks of the table, in order, appended to the record being built of `f`, raising `totali`.
+// `importi`, when given, receives the amount rows (Forma::importo) that wrote a block.
 void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const Fonti& fonti,
-                   Totali totali = {});
+                   Totali totali = {}, std::vector<const Blocco*>* importi = nullptr);
+
+// The amount rows of `tabella` that would write a block for `fonti`, in order: the amounts a record
+// built from them carries. Nothing is written anywhere.
+std::vector<const Blocco*> importiScritti(std::span<const Blocco> tabella, const Fonti& fonti);
+
+// The amount rows named for a box, each as its code, its field and the field as stored, trimmed:
+// "DB001003 (campo 24: 20000.00), DB001021 (campo 33: 4000.00)".
+std::string nomiImporti(std::span<const Blocco* const> righe, const Fonti& fonti);
 
 // Every value of a text form under one code.
 void accodaTesto(RecordTelematici& f, std::string_view codice, const ValoriTesto& valori);

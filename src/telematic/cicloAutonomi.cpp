@@ -53,6 +53,30 @@ void certifica(Ciclo& c) {
     if (c.d.tipoFornitura != "A") scriviRecordH(c.f, c.campi, c.m.campo, cert.progressivo, c.totali);
 }
 
+// The stop of the payee just unpacked into `campo` from record `n`, or "": a field the Agency would
+// refuse (nonCertificabile; the sex only where record D carries it).
+std::string autonomoNonCertificabile(const std::vector<std::string>& campo, long long n) {
+    Fonti f;
+    f.campo = &campo;
+    return nonCertificabile("Percipiente", archivio, dateAutonomo, campo, personaFisicaConNascita(f), n);
+}
+
+// The stop of a payee in use that the skip rule passes over (no birth date, and the four amounts
+// it reads are 0) when record H would carry other amounts: the supply would go without them while
+// the prints show them. "" for a payee with nothing to certify.
+std::string autonomoEscluso(const std::vector<std::string>& campi, const std::vector<std::string>& campo,
+                            long long n) {
+    Fonti f;
+    f.campi = &campi;
+    f.campo = &campo;
+    const std::string importi = nomiImporti(importiScritti(blocchiRecordH, f), f);
+    if (importi.empty()) return "";
+    return percipienteDelRecord("Percipiente", archivio, campo, n) +
+           ", senza data di nascita ne' importi dei campi 22, 23, 24 e 26: la fornitura non "
+           "certificherebbe " +
+           importi;
+}
+
 // The one record of a cancellation, a replacement or a single supply: the payee's fields are in
 // campo once unpacked.
 constexpr RegoleScelto<Ciclo> regoleScelto{
@@ -62,9 +86,7 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
     [](long long n) {
         return "Il " + recordArchivio(n) + " non ha data di nascita ne' importi da certificare";
     },
-    [](const Ciclo& c, long long n) {
-        return dataNonCertificabile("Percipiente", archivio, dateAutonomo, c.m.campo, n);
-    },
+    [](const Ciclo& c, long long n) { return autonomoNonCertificabile(c.m.campo, n); },
     certifica,
 };
 
@@ -148,8 +170,13 @@ EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vecto
             c.esito.fermata = "Impossibile leggere il " + recordArchivio(r);
             break;
         }
-        if (!inUso(c) || !autonomoDaCertificare(m.campo)) continue;
-        c.esito.fermata = dataNonCertificabile("Percipiente", archivio, dateAutonomo, m.campo, r);
+        if (!inUso(c)) continue;
+        if (!autonomoDaCertificare(m.campo)) {
+            c.esito.fermata = autonomoEscluso(campi, m.campo, r);
+            if (!c.esito.fermata.empty()) break;
+            continue;
+        }
+        c.esito.fermata = autonomoNonCertificabile(m.campo, r);
         if (!c.esito.fermata.empty()) break;
         certifica(c);
     }

@@ -9,7 +9,8 @@
 // thus always certified, a company (no birth date) only with one of the four amounts.
 //
 // A normal supply walks the records 1 to the capacity of the file in record order, passing over
-// those not in use ("$" first), those the skip rule leaves out, and those that cannot be read
+// those not in use ("$" first), those the skip rule leaves out (one whose record H would carry
+// amounts stops the run, named: the prints show them), and those that cannot be read
 // (with a message naming the record: a certification is never written from what the previous
 // record left in the buffer); the progressive numbers 1, 2, 3 ... go to the certifications
 // written only. A cancellation, a replacement and a single supply certify the one record numbered

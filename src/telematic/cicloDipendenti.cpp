@@ -70,6 +70,29 @@ bool conNascita(const Ciclo& c) {
     return val(c.dipendente.campo()[5]) != 0;
 }
 
+// The stop of the employee just unpacked from record `n`, or "": a field the Agency would refuse
+// (nonCertificabile); then, when the certification carries its G records (`conG`), amounts that
+// the gate of the exclusion cause "2" would pass over, so that the certification would go without
+// the income or the withholdings that the prints show.
+std::string dipendenteNonCertificabile(Serie campi, const DipendenteInPosto& d, bool conG, long long n) {
+    std::string fermata = nonCertificabile("Dipendente", archivio, dateDipendente, d.campo(), true, n);
+    if (!fermata.empty() || !conG) return fermata;
+    const std::string persi = importiSenzaRedditi(campi, d.campo(), d.campo2());
+    if (persi.empty()) return "";
+    return percipienteDelRecord("Dipendente", archivio, d.campo(), n) +
+           ", Casi di esclusione 2 senza redditi di lavoro dipendente: la fornitura non invierebbe " + persi;
+}
+
+// The stop of an employee in use that the walk passes over for want of a birth date, unpacked into
+// `d` from record `n`, when the record holds amounts to certify: the supply would go without them
+// while the prints show them. "" for a record with nothing to certify.
+std::string dipendenteEscluso(Serie campi, const DipendenteInPosto& d, long long n) {
+    const std::string importi = importiDelDipendente(campi, d.campo(), d.campo2());
+    if (importi.empty()) return "";
+    return percipienteDelRecord("Dipendente", archivio, d.campo(), n) +
+           ", Data di nascita mancante: la fornitura non certificherebbe " + importi;
+}
+
 // One certification of the employee just unpacked: record D, then, unless the supply cancels it,
 // the G records. False when the confirmation was refused.
 bool certifica(Ciclo& c) {
@@ -87,6 +110,7 @@ bool certifica(Ciclo& c) {
         };
     }
     if (!scriviRecordD(c.f, c.campi, c.dipendente.campo(), cert, conferma)) {
+        // Refused; a writer that failed has told the user, and the run ends either way.
         c.esito.rinuncia = true;
         return false;
     }
@@ -103,7 +127,7 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
     conNascita,
     [](long long n) { return "Manca la data di nascita del dipendente del record " + std::to_string(n); },
     [](const Ciclo& c, long long n) {
-        return dataNonCertificabile("Dipendente", archivio, dateDipendente, c.dipendente.campo(), n);
+        return dipendenteNonCertificabile(c.campi, c.dipendente, c.d.tipoFornitura != "A", n);
     },
     [](Ciclo& c) { certifica(c); },  // a confirmation refused has ended the run already
 };
@@ -212,16 +236,25 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
                 return;
             }
             const std::string& record = m.bufrec[canaleDipendentiFornitura];
-            if (!dipendenteDaCertificare(record)) continue;
             DipendenteInPosto& dip = l.dipendenti[l.quanti];
-            dip.leggi(record);
-            c.esito.fermata = dataNonCertificabile("Dipendente", archivio, dateDipendente, dip.campo(), r);
+            const bool daCertificare = dipendenteDaCertificare(record);
+            if (!daCertificare) {
+                // Passed over: not in use, or without a birth date. One in use that holds amounts
+                // to certify stops the run (unpacked where the next employee of the batch goes).
+                if (record.empty() || record.front() != '$') continue;
+                dip.leggi(record);
+                c.esito.fermata = dipendenteEscluso(campi, dip, r);
+            } else {
+                dip.leggi(record);
+                c.esito.fermata = dipendenteNonCertificabile(campi, dip, true, r);
+            }
             if (!c.esito.fermata.empty()) {
                 // The run stops before this batch goes into the file.
                 r = d.capienza + 1;
                 l.quanti = 0;
                 return;
             }
+            if (!daCertificare) continue;
             if (c.esito.certificazioni == 0) {
                 // The protocol fields of the certifications, set at the first one (the first batch:
                 // nothing is being built yet) and read by all of them.
@@ -240,7 +273,7 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
                 Totali nota(l.note[k]);
                 for (std::size_t i = da; i < a; ++i) {
                     const Certificazione cert{l.progressivi[i], d.tipoFornitura};
-                    scriviRecordD(*l.parti[k], campi, l.dipendenti[i].campo(), cert);
+                    if (!scriviRecordD(*l.parti[k], campi, l.dipendenti[i].campo(), cert)) continue;
                     scriviRecordG(*l.parti[k], campi, l.dipendenti[i].campo(), l.dipendenti[i].campo2(), cert,
                                   nota);
                 }

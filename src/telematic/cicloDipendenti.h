@@ -4,7 +4,8 @@
 // is a cancellation) the G records of the employee.
 //
 // A normal supply walks the records 1 to the capacity of the file in record order, passing over
-// those not in use ("$" first) and those without a date of birth; a record that cannot be read
+// those not in use ("$" first) and those without a date of birth (one in use without it that holds
+// amounts to certify stops the run, named: the prints show them); a record that cannot be read
 // stops the run with a message naming it (a supply without it would pass for a whole one); the
 // progressive numbers 1, 2, 3 ... go to the certifications written only.
 // A cancellation, a replacement and a single normal supply certify the one record numbered in the

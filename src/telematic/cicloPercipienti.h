@@ -13,6 +13,7 @@
 #include "recordfiles/modulo.h"
 #include "recordfiles/testo.h"
 #include "telematic/cicloDipendenti.h"
+#include "telematic/controlliFornitura.h"
 #include "telematic/fileTelematico.h"
 
 namespace telematico {
@@ -34,17 +35,30 @@ inline std::string recordDellArchivio(const char* archivio, long long n) {
     return "record " + std::to_string(n) + " dell'archivio " + archivio;
 }
 
-// The stop of a certification whose date fields (`date`, of the payee's fields `campo` just
-// unpacked from record `n` of `archivio`) hold one that is no date: "Dipendente ROSSI MARIO del
-// record 3 dell'archivio dipendenti, Data di nascita: data non valida (31022021)"; "" when every
-// one is a date. `chi` names the payee ("Dipendente", "Percipiente").
+// How the messages name a payee: "Dipendente ROSSI MARIO del record 3 dell'archivio dipendenti",
+// from the surname and first name of the payee's fields `campo` unpacked from record `n` of
+// `archivio`. `chi` names the payee ("Dipendente", "Percipiente").
 template <class Campi>
-std::string dataNonCertificabile(const char* chi, const char* archivio, std::span<const CampoData> date,
-                                 const Campi& campo, long long n) {
-    const CampoData* d = primaDataNonValida(date, campo);
-    if (!d) return "";
+std::string percipienteDelRecord(const char* chi, const char* archivio, const Campi& campo, long long n) {
     return std::string(chi) + " " + trim(trim(campo[2]) + " " + trim(campo[3])) + " del " +
-           recordDellArchivio(archivio, n) + ", " + dataNonValida(d->nome, campo[d->numero]);
+           recordDellArchivio(archivio, n);
+}
+
+// The stop of a certification that the Agency would refuse, from the payee's fields `campo` just
+// unpacked from record `n` of `archivio`: a date field (`date`) that holds no date ("Dipendente
+// ROSSI MARIO del record 3 dell'archivio dipendenti, Data di nascita: data non valida
+// (31022021)"), then a fiscal code, a sex (when `conSesso`: the record carries it) or a foreign
+// state that may not be sent (percipienteNonAmmesso); "" when the payee may be sent.
+template <class Campi>
+std::string nonCertificabile(const char* chi, const char* archivio, std::span<const CampoData> date,
+                             const Campi& campo, bool conSesso, long long n) {
+    std::string difetto;
+    if (const CampoData* d = primaDataNonValida(date, campo))
+        difetto = dataNonValida(d->nome, campo[d->numero]);
+    else
+        difetto = percipienteNonAmmesso(campo[1], campo[4], conSesso, campo[21]);
+    if (difetto.empty()) return "";
+    return percipienteDelRecord(chi, archivio, campo, n) + ", " + difetto;
 }
 
 // What a walk's chosen record is checked and certified by.
@@ -54,7 +68,7 @@ struct RegoleScelto {
     bool (*inUso)(Ciclo&);                     // in use ("$" first); if so unpacked
     bool (*daCertificare)(const Ciclo&);       // kept by the skip rule
     std::string (*escluso)(long long numero);  // the stop of a record the skip rule leaves out
-    std::string (*dataNonCertificabile)(const Ciclo&, long long numero);  // "" when every date is one
+    std::string (*nonCertificabile)(const Ciclo&, long long numero);  // "" when it may be sent
     void (*certifica)(Ciclo&);
 };
 
@@ -81,7 +95,7 @@ void certificaScelto(Ciclo& c, const std::function<bool(Modulo&, long long)>& le
         c.esito.fermata = r.escluso(n);
         return;
     }
-    c.esito.fermata = r.dataNonCertificabile(c, n);
+    c.esito.fermata = r.nonCertificabile(c, n);
     if (c.esito.fermata.empty()) r.certifica(c);
 }
 

@@ -116,9 +116,10 @@ std::string carattereNonAmmesso(std::string_view record, std::string& soggetto) 
     }
     // "Carattere non ammesso (codice 10) nel campo DA002002, posizione 138 del record D, del
     // percettore RSSMRA80A01H501U ROSSI MARIO: fornitura non memorizzata".
-    return "Carattere non ammesso (codice " + std::to_string(static_cast<unsigned char>(record[i])) +
-           ") nel " + campo + "posizione " + std::to_string(i + 1) + " del record " + std::string(1, tipo) +
-           ", " + soggettoDi(soggetto) + nonMemorizzata;
+    return "Carattere non ammesso (codice " + std::to_string(static_cast<unsigned char>(record[i])) + ") " +
+           (campo.empty() ? std::string("nella posizione ") : "nel " + campo + "posizione ") +
+           std::to_string(i + 1) + " del record " + std::string(1, tipo) + ", " + soggettoDi(soggetto) +
+           nonMemorizzata;
 }
 
 FileTelematico::FileTelematico(Modulo& m) : m_(m) {

@@ -129,7 +129,7 @@ public:
 
     // Creates the work file of the supply file `percorso` empty on channel 8 and opens it. False
     // when it cannot be created or opened (the user has been told).
-    bool crea(const std::string& percorso);
+    [[nodiscard]] bool crea(const std::string& percorso);
 
     // Takes the framed records of `altri` (built apart, with no record being built) after its own,
     // counting them as its own, and empties `altri`. Nothing is taken by a writer that has failed.
@@ -140,13 +140,13 @@ public:
     // value known only once the records after it are written (record B's number of
     // certifications). False for a record not framed yet, a text that would reach past position
     // 1,897, or a writer that has failed; a write that fails is told as any other.
-    bool correggi(long long numero, int posizione, std::string_view testo);
+    [[nodiscard]] bool correggi(long long numero, int posizione, std::string_view testo);
 
     // Writes the record being built, record Z with the counts of B, C, D, G and H records, and the
     // rest of the queue; flushes the file to the disk, closes it and gives it the supply file's
     // name, and flushes that name too. False on a failure (told to the user): the work file is
     // then gone and an earlier supply file unchanged.
-    bool concludi();
+    [[nodiscard]] bool concludi();
     // Stops the run's file: closes it and removes the work file.
     void abbandona();
 
@@ -158,7 +158,7 @@ public:
 private:
     void pieno() override { svuota(); }
     void svuota();
-    bool scriviSulFile(std::string_view record);
+    [[nodiscard]] bool scriviSulFile(std::string_view record);
     void fallisce(const std::string& testo);
 
     Modulo& m_;

@@ -14,8 +14,10 @@
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
+#include "telematic/controlliFornitura.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"
+#include "telematic/recordC.h"
 #include "ui/keys.h"
 
 namespace {
@@ -378,7 +380,8 @@ bool finestraTelematico::mancaDatoScelto(const std::string& tipo) {
 }
 
 void finestraTelematico::certificaEConcludi(telematico::FileTelematico& file,
-                                            const telematico::DatiCiclo& dati, Certificazioni scrivi) {
+                                            const telematico::DatiCiclo& dati,
+                                            telematico::Certificazioni scrivi) {
     telematico::LetturaAnticipata lettura;
     const telematico::EsitoCiclo esito = scrivi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
     concludi(file, esito);
@@ -400,19 +403,23 @@ void finestraTelematico::scriviReport(const telematico::DescrizioneReport& repor
     telematico::scriviReportQuadratura(m_, report, fonti, totaliQuadratura);
 }
 
-long long finestraTelematico::leggiDatiFornitura(int ultimoMaiuscolo, int tipologiaRifiutata,
-                                                 const char* tipologiaErrata) {
-    if (!leggiFrontespizio(ultimoMaiuscolo)) return -1;
+long long finestraTelematico::leggiDatiFornitura() {
+    if (!leggiFrontespizio(d_.ultimoMaiuscolo)) return -1;
     const Tabella tabella = leggiTabella();
     if (!tabella.letta) return -1;
-    if (tabella.tipologia == tipologiaRifiutata) {
-        ferma(tipologiaErrata);
+    if (tabella.tipologia == d_.tipologiaRifiutata) {
+        ferma(d_.tipologiaErrata);
         return -1;
     }
     const long long capienza = capienzaTabella(tabella, d_.campoCapienza);
     if (capienza < 0) return -1;
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
         !stop.empty()) {
+        ferma(stop);
+        return -1;
+    }
+    // The agent, the intermediary and their closed lists, as records A and B send them.
+    if (const std::string stop = telematico::frontespizioNonFornibile(campi); !stop.empty()) {
         ferma(stop);
         return -1;
     }
@@ -424,4 +431,41 @@ bool finestraTelematico::iniziaFornitura(telematico::FileTelematico& file) {
     if (!file.crea(telematico::percorsoFornitura(tx(5).text(), tx(6).text()))) return false;
     telematico::scriviRecordA(file, campi);
     return true;
+}
+
+void finestraTelematico::elabora() {
+    chiudiArchivi(m_);
+    const std::string tipo = tx(1).text();
+    if (mancaDatoScelto(tipo)) return;
+    // The protocol numbers go into every head of record D.
+    if (const std::string stop = telematico::protocolliNonAmmessi(tx(2).text(), tx(3).text()); !stop.empty())
+        return ferma(stop);
+    std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
+
+    const long long capienza = leggiDatiFornitura();
+    if (capienza < 0) return;
+
+    telematico::FileTelematico file(m_);
+    if (!iniziaFornitura(file)) return;
+    const telematico::DatiCiclo dati{.tipoFornitura = tipo,
+                                     .singola = fornituraSingola != 0,
+                                     .recordScelto = tx(4).text(),
+                                     .protocollo1 = tx(2).text(),
+                                     .protocollo2 = tx(3).text(),
+                                     .capienza = capienza};
+    // What record B announces before the certifications; it then carries the number written.
+    std::string& annunciate = campi[static_cast<std::size_t>(d_.campoTotale)];
+    if (dati.singola && d_.singolaNeAnnunciaUna) annunciate.assign(1, '1');
+    const std::string certificazioni = trim(annunciate);
+    if (certificazioni.empty()) return ferma(d_.certificazioniAssenti);
+    const bool quadroCT = d_.quadroCT && telematico::quadroCTRichiesto(campi);
+    telematico::scriviRecordB(file, campi, {tipo, certificazioni, quadroCT, d_.posizione310});
+    if (quadroCT) telematico::scriviRecordC(file, campi);
+    if (!file.ok()) return;
+
+    // The payee archive of the CU, for the certifications.
+    if (!apriPercipienti(telematico::canaleDipendentiFornitura, d_.archivio(m_), d_.lunghezzaArchivio,
+                         d_.archivioMancante))
+        return;
+    certificaEConcludi(file, dati, d_.certificazioni);
 }

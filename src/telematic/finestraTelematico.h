@@ -2,8 +2,9 @@
 // The two supply windows, `createl` (employees) and `createl2` (self-employed), "Creazione
 // Telematico CU": one window with two descriptions. When it opens it proposes the supply data from
 // the CU's frontispiece, the output folder and a file name; the user chooses the supply type in
-// Combo1 and presses "Elabora", which runs the window's writer once the number of certifications
-// shown is not 0. The window handles no key; entering a box only shows its help text.
+// Combo1 and presses "Elabora", which runs the supply once the number of certifications shown is
+// not 0: one run for both windows (elabora), over the payee archive and with the records that the
+// window's description names. The window handles no key; entering a box only shows its help text.
 //
 // The number of certifications shown (tx 13) is what the supply will send, counted in the payee
 // archive by the rule of the run's own walk when the window opens and again when "Elabora" is
@@ -12,8 +13,8 @@
 //
 // The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
-// The steps both runs share (the stops and their box, the frontispiece and its preparation, the
-// archive table, the reopening after a run) are protected members.
+// The steps of the run (the stops and their box, the frontispiece and its preparation, the archive
+// table, the reopening after a run) are protected members; the totals report is the window's own.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,10 @@ namespace telematico {
 class FileTelematico;
 struct DatiCiclo;
 struct EsitoCiclo;
+// The walk of a run's certifications over the payee archive open on channel 2, read ahead
+// (scriviCertificazioni, scriviCertificazioniAutonomi).
+using Certificazioni = EsitoCiclo (*)(FileTelematico&, Modulo&, std::vector<std::string>&, const DatiCiclo&,
+                                      std::span<double>, const std::function<bool(Modulo&, long long)>&);
 }  // namespace telematico
 
 // What differs between the two windows.
@@ -55,14 +60,29 @@ struct DescrizioneTelematico {
     std::string (*archivio)(const Modulo&);
     int lunghezzaArchivio;
     bool (*daCertificare)(std::string_view record);
+    // The run.
+    int ultimoMaiuscolo;                // the frontispiece fields upper-cased: 1 to 44 or 1 to 46
+    double tipologiaRifiutata;          // the archive type of the other kind of CU: 2 or 1
+    const char* tipologiaErrata;        // and its stop
+    const char* certificazioniAssenti;  // the stop of a blank number of certifications
+    bool singolaNeAnnunciaUna;          // a single supply puts "1" in the number announced first
+    bool quadroCT;                      // record C when the frontispiece asks for the quadro CT
+    char posizione310;                  // record B at 310: "0" or a blank
+    const char* archivioMancante;       // the stop of a missing payee archive
+    telematico::Certificazioni certificazioni;
 };
 
 class finestraTelematico : public ui::Form, public passoCatena {
 protected:
     finestraTelematico(Modulo& m, const DescrizioneTelematico& d);
 
-    // The window's writer, run by "Elabora".
-    virtual void elabora() = 0;
+    // The window's writer, run by "Elabora": it checks the supply data in a fixed order, stopping at
+    // the first that fails with its message, and writes the supply file: records A and B, record C
+    // when the window's supply has it and the frontispiece asks for it, the certifications of the
+    // payee archive, and record Z; then the totals report. Every stop shows its message and ends the
+    // run with the window open. A stop after the supply file was begun leaves no file under its
+    // name: the writer removes its work file when it goes.
+    void elabora();
 
     // The certifications a normal supply of the window sends: the records 1 to the capacity of the
     // payee archive that its walk certifies (DescrizioneTelematico::daCertificare), read apart from
@@ -103,12 +123,13 @@ protected:
     // letters) stops the run, naming the CU and the field: a walk bounded by it would leave out
     // certifications and pass for whole. -1 after a stop.
     long long capienzaTabella(const Tabella& t, int campo);
-    // The steps of both runs from the frontispiece on: record 1 (leggiFrontespizio), the archive
-    // table, which must not be of the other kind of CU (`tipologiaRifiutata`, else the stop
-    // `tipologiaErrata`), the capacity of its field DescrizioneTelematico::campoCapienza, and the
-    // commitment of tx 8 and tx 9 completed into `campi`; channel 1 is then closed. The capacity,
-    // or -1 after a stop.
-    long long leggiDatiFornitura(int ultimoMaiuscolo, int tipologiaRifiutata, const char* tipologiaErrata);
+    // The steps of both runs from the frontispiece on: record 1 (leggiFrontespizio, fields 1 to
+    // DescrizioneTelematico::ultimoMaiuscolo upper-cased), the archive table, which must not be of
+    // the other kind of CU (`tipologiaRifiutata`, else the stop `tipologiaErrata`), the capacity of
+    // its field `campoCapienza`, the commitment of tx 8 and tx 9 completed into `campi`, and the
+    // agent's and the intermediary's data that records A and B send (frontespizioNonFornibile);
+    // channel 1 is then closed. The capacity, or -1 after a stop.
+    long long leggiDatiFornitura();
     // The supply file of tx 5 and tx 6 begun under its work name, with record A; false when it
     // could not be created (the user has been told).
     bool iniziaFornitura(telematico::FileTelematico& file);
@@ -122,12 +143,8 @@ protected:
     void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
     // The walk of a run's certifications (`scrivi`, over the payee archive open on channel 2, read
     // ahead), then its end (concludi).
-    using Certificazioni = telematico::EsitoCiclo (*)(telematico::FileTelematico&, Modulo&,
-                                                      std::vector<std::string>&, const telematico::DatiCiclo&,
-                                                      std::span<double>,
-                                                      const std::function<bool(Modulo&, long long)>&);
     void certificaEConcludi(telematico::FileTelematico& file, const telematico::DatiCiclo& dati,
-                            Certificazioni scrivi);
+                            telematico::Certificazioni scrivi);
     // The values of a report's head that both windows give: tx 0, tx 1 and the supply file.
     std::array<std::string, telematico::valoriReport> valoriDelReport() const;
     // Writes the totals report `report` of the run just ended, its head's values `valori`.

@@ -42,7 +42,7 @@ bool scriviRecordD(RecordTelematici& f, Serie campi, Serie campo, const Certific
     if (conferma && !conferma()) return false;
     accodaBlocchi(f, righe.subspan(primaDellaConferma), fonti);
     f.scriviRecordTelematico();
-    return true;
+    return f.ok();
 }
 
 }  // namespace telematico

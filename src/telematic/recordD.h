@@ -106,8 +106,9 @@ void iniziaRecordD(RecordTelematici& f, const Fonti& fonti, const Certificazione
 
 // Writes record D of the employee in `campo` (the agent from `campi`, with the protocol texts in
 // fields 42 and 43). `conferma`, when given, is asked after "DA002004": false leaves the record
-// unwritten (the record being built is the caller's to drop) and returns false.
-bool scriviRecordD(RecordTelematici& f, Serie campi, Serie campo, const Certificazione& c,
-                   const std::function<bool()>& conferma = {});
+// unwritten (the record being built is the caller's to drop). Whether the record was written: false
+// too when the writer has failed (it has told the user).
+[[nodiscard]] bool scriviRecordD(RecordTelematici& f, Serie campi, Serie campo, const Certificazione& c,
+                                 const std::function<bool()>& conferma = {});
 
 }  // namespace telematico

@@ -1,6 +1,7 @@
 #include "telematic/recordG.h"
 
 #include <array>
+#include <vector>
 
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
@@ -90,43 +91,75 @@ bool redditiAssenti(const Serie& campo) {
     return val(std::string_view(unito.data(), a.size() + b.size())) == 0;
 }
 
+namespace {
+
+// What the rows of the G records read for the employee: the fields, the values computed before the
+// blocks, and module 1's rows as the gate leaves them (all of them when `cancello` is false). The
+// days of point 6 are capped, as the prints carry them, and point 11 reads them so: where they
+// are, the rows read the employee's fields with 365 in place of the days.
+struct FontiG {
+    FontiG(Serie campi, Serie campo, Serie campo2, bool cancello = true) {
+        fonti.campi = campi;
+        fonti.campo = campo;
+        fonti.campo2 = campo2;
+        for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
+        calcolati[inizioInail] = giornoMese(campo[442], campo[443]);
+        calcolati[fineInail] = giornoMese(campo[444], campo[445]);
+        calcolati[tfrDal2001Limitato] = tfrDal2001(campo2);
+        fonti.calcolati = calcolati;
+        giorniCU = giorniDetrazioni(campo[27]);
+        if (cancello && redditiAssenti(campo)) {
+            righe = righe.subspan(rigaRipresaG);
+        } else if (giorniCU != campo[27]) {
+            limitati.resize(campo.size());
+            for (std::size_t i = 0; i < limitati.size(); ++i) limitati[i] = campo[static_cast<int>(i)];
+            limitati[static_cast<std::size_t>(giorni.numero)] = giorniCU;
+            fonti.campo = Serie(std::span<const std::string_view>(limitati));
+        }
+    }
+    FontiG(const FontiG&) = delete;
+    FontiG& operator=(const FontiG&) = delete;
+
+    std::array<std::string, valoriModulo1> calcolati;
+    std::string giorniCU;
+    std::vector<std::string_view> limitati;
+    Fonti fonti;
+    std::span<const Blocco> righe = blocchiModulo1G;
+};
+
+}  // namespace
+
 void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
                    Totali totali) {
-    Fonti fonti;
-    fonti.campi = campi;
-    fonti.campo = campo;
-    fonti.campo2 = campo2;
-    std::array<std::string, valoriModulo1> calcolati;
-    for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
-    calcolati[inizioInail] = giornoMese(campo[442], campo[443]);
-    calcolati[fineInail] = giornoMese(campo[444], campo[445]);
-    calcolati[tfrDal2001Limitato] = tfrDal2001(campo2);
-    fonti.calcolati = calcolati;
-
-    iniziaG(f, fonti, c, "00000001");
+    const FontiG g(campi, campo, campo2);
+    iniziaG(f, g.fonti, c, "00000001");
     totali.aggiungi(totaleDipendenti, 1);
-    std::span<const Blocco> righe(blocchiModulo1G);
-    std::vector<std::string_view> limitati;
-    const std::string giorniCU = giorniDetrazioni(campo[27]);
-    if (redditiAssenti(campo)) {
-        righe = righe.subspan(rigaRipresaG);
-    } else if (giorniCU != campo[27]) {
-        // Point 6 is capped, as the prints carry it, and point 11 reads it so: the rows read the
-        // employee's fields with 365 in place of the days.
-        limitati.resize(campo.size());
-        for (std::size_t i = 0; i < limitati.size(); ++i) limitati[i] = campo[static_cast<int>(i)];
-        limitati[static_cast<std::size_t>(giorni.numero)] = giorniCU;
-        fonti.campo = Serie(std::span<const std::string_view>(limitati));
-    }
-    accodaBlocchi(f, righe, fonti, totali);
+    accodaBlocchi(f, g.righe, g.fonti, totali);
     f.scriviRecordTelematico();
 
     for (const ModuloG& modulo : moduliSuccessiviG) {
-        if (val(testoDi(modulo.presenza, fonti)) <= 0) continue;
-        iniziaG(f, fonti, c, modulo.numero);
-        accodaBlocchi(f, modulo.blocchi, fonti);
+        if (val(testoDi(modulo.presenza, g.fonti)) <= 0) continue;
+        iniziaG(f, g.fonti, c, modulo.numero);
+        accodaBlocchi(f, modulo.blocchi, g.fonti);
         f.scriviRecordTelematico();
     }
+}
+
+std::string importiDelDipendente(Serie campi, Serie campo, Serie campo2) {
+    const FontiG g(campi, campo, campo2, false);
+    std::string t = nomiImporti(importiScritti(g.righe, g.fonti), g.fonti);
+    for (const ModuloG& modulo : moduliSuccessiviG) {
+        if (val(testoDi(modulo.presenza, g.fonti)) <= 0) continue;
+        const std::string altri = nomiImporti(importiScritti(modulo.blocchi, g.fonti), g.fonti);
+        if (!altri.empty()) t += (t.empty() ? "" : ", ") + altri;
+    }
+    return t;
+}
+
+std::string importiSenzaRedditi(Serie campi, Serie campo, Serie campo2) {
+    if (!redditiAssenti(campo)) return "";
+    const FontiG g(campi, campo, campo2, false);
+    return nomiImporti(importiScritti(g.righe.first(rigaRipresaG), g.fonti), g.fonti);
 }
 
 }  // namespace telematico

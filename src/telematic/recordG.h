@@ -675,4 +675,11 @@ inline constexpr int totaleDipendenti = 1;
 void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
                    Totali totali);
 
+// The amounts the G records of the employee would carry were the gate of redditiAssenti open, as
+// nomiImporti names them ("" for none): what a certification of the employee has to certify.
+std::string importiDelDipendente(Serie campi, Serie campo, Serie campo2);
+// The amounts of the rows that the gate passes over for the employee (those before "DB001481"), as
+// nomiImporti names them: "" when the gate is open, or when those rows carry no amount.
+std::string importiSenzaRedditi(Serie campi, Serie campo, Serie campo2);
+
 }  // namespace telematico

@@ -29,8 +29,8 @@ struct Controllo {
     bool (*valido)(Modulo&, std::string_view);
     void (*controlla)(Modulo&, const std::string&);
 };
-const Controllo partitaIva{erratoPartitaIva, partitaIvaValida, controllaPartitaIva};
-const Controllo codiceFiscale{erratoCodiceFiscale, codiceFiscaleValido, controllaCodiceFiscale};
+const Controllo partitaIva{erratoPartitaIva, partitaIvaAccettata, controllaPartitaIva};
+const Controllo codiceFiscale{erratoCodiceFiscale, codiceFiscaleAccettato, controllaCodiceFiscale};
 
 void verifica(Ambiente& a, const Controllo& controllo, const Caso& c) {
     SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");

@@ -81,7 +81,7 @@ struct BonusFornituraTest : ::testing::Test {
         a.scrivi(cu_fixture::dcuDat, "$1");
         a.m.codcu = "1";
         a.scrivi(fcu, frontespizio().s + tabella);
-        a.scrivi(dcu, dipendente(neri, "NERI") + secondo() + dipendente("BNCLRA85M41F205X", "BIANCHI"));
+        a.scrivi(dcu, dipendente(neri, "NERI") + secondo() + dipendente("BNCLRA85M41F205C", "BIANCHI"));
         registraFinestre(a.m.finestre);
     }
     std::string fornitura() {

@@ -31,7 +31,7 @@ inline Frontespizio frontespizio() {
     f.a(21, "ROSSI").a(45, "MARIO");                                           // 5, 6
     f.a(69, "0612345678").a(81, "mario.rossi@studio.it");                      // 7, 8
     f.a(193, "9").a(197, "3");                                                 // 14, 15
-    f.a(205, "10").a(207, "CRSGNN70A01F205Y").a(223, "1").a(224, "15032021");  // 19 to 22
+    f.a(205, "10").a(207, "CRSGNN70A01F205K").a(223, "1").a(224, "15032021");  // 19 to 22
     f.a(237, "28022021").a(245, "692000");                                     // 26, 27
     f.a(251, "ROMA").a(275, "RM").a(277, "00184").a(282, "VIA NAZIONALE 10");  // 28 to 31
     return f;
@@ -55,7 +55,7 @@ struct Autonomo : Testo {
 // codes of points 1 and 2.
 inline Autonomo verdi() {
     Autonomo p;
-    p.a(2, "VRDLGU70C15F205Z").a(18, "Verdi").a(42, "Luigi").a(66, "M");  // fields 1 to 4
+    p.a(2, "VRDLGU70C15F205J").a(18, "Verdi").a(42, "Luigi").a(66, "M");  // fields 1 to 4
     p.a(67, "15031970").a(75, "MILANO").a(99, "MI");                      // 5 to 7
     p.a(106, "ROMA").a(130, "RM").a(132, "H501");                         // 11 to 13
     p.a(136, "ROMA").a(160, "RM").a(162, "H501");                         // 14 to 16
@@ -69,7 +69,7 @@ inline Autonomo verdi() {
 // of point 6; point 35 holds -5.
 inline Autonomo bianchiSrl() {
     Autonomo p;
-    p.a(2, "01234567890").a(18, "BIANCHI SRL");                             // fields 1, 2
+    p.a(2, "01234567897").a(18, "BIANCHI SRL");                             // fields 1, 2
     p.a(106, "MILANO").a(130, "MI").a(132, "F205");                         // 11 to 13
     p.a(136, "MILANO").a(160, "MI").a(162, "F205");                         // 14 to 16
     p.a(166, "DE123456789").a(182, "BERLIN").a(206, "UNTER DEN LINDEN 5");  // 17 to 19
@@ -81,21 +81,22 @@ inline Autonomo bianchiSrl() {
 // A natural person with a birth date and nothing else to certify.
 inline Autonomo neri() {
     Autonomo p;
-    p.a(2, "NREPLA80A41H501X").a(18, "NERI").a(42, "PAOLA").a(66, "F").a(67, "01011980");
+    p.a(2, "NREPLA80A41H501F").a(18, "NERI").a(42, "PAOLA").a(66, "F").a(67, "01011980");
     p.a(75, "ROMA").a(99, "RM").a(106, "ROMA").a(130, "RM").a(132, "H501");
     return p;
 }
 
-// A company without a birth date and without the amounts of the skip rule: only a taxable amount.
+// A company without a birth date and without any amount: nothing to certify, and the skip rule
+// passes over it.
 inline Autonomo saltata() {
     Autonomo p;
-    p.a(2, "09876543210").a(18, "GIALLI SPA").a(230, "1").a(270, "800");
+    p.a(2, "09876543210").a(18, "GIALLI SPA").a(230, "1");
     return p;
 }
 
 // Record A of the frontispiece above.
 inline std::string recordA() {
-    return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205Y").testo();
+    return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205K").testo();
 }
 
 // Self-employed record B: the flags at 91 and 92, the number of certifications at 402, two blanks
@@ -115,7 +116,7 @@ inline std::string recordB(const std::string& flag91 = "00", const std::string& 
         .a(402, certificazioni)
         .a(410, "0")
         .a(411, "1")
-        .a(412, "CRSGNN70A01F205Y")
+        .a(412, "CRSGNN70A01F205K")
         .a(428, "1")
         .a(429, "15032021")
         .a(437, "1")
@@ -169,9 +170,9 @@ inline void bloccoSostituto(Record& r) {
 inline std::string recordDVerdi(const std::string& progressivo,
                                 const std::string& protocolli = std::string(23, '0'),
                                 const std::string& tipo = " ") {
-    Record r = testaD("VRDLGU70C15F205Z", progressivo, protocolli, tipo);
+    Record r = testaD("VRDLGU70C15F205J", progressivo, protocolli, tipo);
     bloccoSostituto(r);
-    r.blocco(12, "DA002001", "VRDLGU70C15F205Z");
+    r.blocco(12, "DA002001", "VRDLGU70C15F205J");
     r.blocco(13, "DA002002", "VERDI");  // upper-cased by the run
     r.blocco(14, "DA002003", "LUIGI");
     r.blocco(15, "DA002004", "M");
@@ -189,7 +190,7 @@ inline std::string recordDVerdi(const std::string& progressivo,
     return r.testo();
 }
 inline std::string recordHVerdi(const std::string& progressivo) {
-    Record r = testaH("VRDLGU70C15F205Z", progressivo);
+    Record r = testaH("VRDLGU70C15F205J", progressivo);
     r.blocco(1, "AU001001", "A");
     r.blocco(2, "AU001002", b(12) + "12  ");
     r.blocco(3, "AU001004", b(9) + "1234,50");

@@ -23,7 +23,7 @@ inline const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
 inline const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";
 inline const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\TCU1";
 inline const std::string sostituto = "RSSMRA80A01H501U";
-inline const std::string intermediario = "CRSGNN70A01F205Y";
+inline const std::string intermediario = "CRSGNN70A01F205K";
 
 // An individual agent announcing 5 employee certifications, no quadro CT; the certifications
 // dated 28 February 2021.
@@ -58,8 +58,8 @@ inline std::string dipendente(const std::string& cf, const std::string& cognome)
                                 {294, "365"},
                                 {318, "6000.5"}});
 }
-inline const std::string neri = "NRELCU90B02L219K";
-inline const std::string gialli = "GLLMRC88C03L219P";
+inline const std::string neri = "NRELCU90B02L219Q";
+inline const std::string gialli = "GLLMRC88C03L219Z";
 
 // Presses "Elabora" on the open window and answers the boxes of a run that reaches record Z.
 inline void elabora(testing_support::Ambiente& a, ui::Driver& d) {

@@ -136,9 +136,9 @@ struct CicloAutonomiTest : ::testing::Test {
 TEST_F(CicloAutonomiTest, RecordDOfACompanyResidentAbroad) {
     const auto r = certifica(bianchiSrl().s);
     ASSERT_EQ(r.size(), 2u);
-    Record atteso = testaD("01234567890     ", "00001");
+    Record atteso = testaD("01234567897     ", "00001");
     bloccoSostituto(atteso);
-    atteso.blocco(12, "DA002001", "01234567890");
+    atteso.blocco(12, "DA002001", "01234567897");
     atteso.blocco(13, "DA002002", "BIANCHI SRL");
     atteso.blocco(14, "DA002020", "MILANO");
     atteso.blocco(15, "DA002021", "MI");
@@ -187,7 +187,7 @@ TEST_F(CicloAutonomiTest, TheBirthDataOnlyForANaturalPersonWithABirthDate) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.nome << "|" << c.tipo << "|" << c.nascita << "|" << c.paese);
         Autonomo p;
-        p.a(2, "BLULNN80A41H501Y").a(18, "BLU").a(42, c.nome).a(66, "F").a(67, c.nascita).a(75, "ROMA");
+        p.a(2, "BLULNN80A41H501L").a(18, "BLU").a(42, c.nome).a(66, "F").a(67, c.nascita).a(75, "ROMA");
         p.a(99, "RM").a(106, "ROMA").a(130, "RM").a(132, "H501").a(230, c.tipo).a(231, c.paese);
         p.a(234, "10");  // an amount, so that even the company is certified
         const auto r = certifica(p.s);
@@ -270,7 +270,7 @@ TEST_F(CicloAutonomiTest, ReadingAheadGivesEveryRecordAsTheRecordLayer) {
 TEST_F(CicloAutonomiTest, TheWalkStopsAtTheCapacity) {
     const auto r = certifica(verdi().s + neri().s + bianchiSrl().s, {"N", false, "", "", "", 2});
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[3].substr(25, 21), "NREPLA80A41H501X00002");
+    EXPECT_EQ(r[3].substr(25, 21), "NREPLA80A41H501F00002");
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ const std::string dcu = cartella + "\\DCU7.020";
 const std::string uscita = cartella + "\\TCU7";
 const std::string sostituto = "RSSMRA80A01H501U";
 
-// An employee record in use: fiscal code at 2, surname at 18, first name at 42, date of birth at
-// 67, and an income of point 1 (campo 22, position 234).
+// An employee record in use: fiscal code at 2, surname at 18, first name at 42, sex at 66, date of
+// birth at 67, and an income of point 1 (campo 22, position 234).
 std::string dipendente(const std::string& cf, const std::string& cognome,
                        const std::string& nascita = "01081985", std::vector<Pezzo> altro = {}) {
-    std::vector<Pezzo> p = {{1, "$"}, {2, cf}, {18, cognome}, {42, "ANNA"}, {67, nascita}, {234, "1000"}};
+    std::vector<Pezzo> p = {{1, "$"},  {2, cf},       {18, cognome}, {42, "ANNA"},
+                            {66, "F"}, {67, nascita}, {234, "1000"}};
     p.insert(p.end(), altro.begin(), altro.end());
     return payees_test::record(p);
 }
@@ -49,10 +50,11 @@ struct CicloTest : ::testing::Test {
     void SetUp() override {
         a.cartella(cartella);
         campi[3] = sostituto;
-        // Records 1 to 4: deleted, two employees in use, one without a date of birth between them.
-        a.scrivi(dcu, vuoto + dipendente("BNCLRA85M41F205X", "BIANCHI") +
-                          dipendente("VRDGPP70A01H501Z", "VERDI", "        ") +
-                          dipendente("NRELCU90B02L219K", "NERI"));
+        // Records 1 to 4: deleted, two employees in use, one without a date of birth between them,
+        // with nothing to certify.
+        a.scrivi(dcu, vuoto + dipendente("BNCLRA85M41F205C", "BIANCHI") +
+                          dipendente("VRDGPP70A01H501S", "VERDI", "        ", {{234, "    "}}) +
+                          dipendente("NRELCU90B02L219Q", "NERI"));
     }
     // The walk over the employee file open on channel 2; `guasto` is a record whose read fails
     // as a failing read does, leaving the buffer as it was.
@@ -96,8 +98,8 @@ TEST_F(CicloTest, ANormalSupplyCertifiesTheRecordsInUseWithABirthDateInOrder) {
     EXPECT_EQ(letture, (std::vector<long long>{1, 2, 3, 4, 5}));  // 5 lies past the end of the file
     const auto r = file();
     EXPECT_EQ(sommario(r),
-              (std::vector<std::string>{"D BNCLRA85M41F205X 00001 [ ]", "G BNCLRA85M41F205X 00001",
-                                        "D NRELCU90B02L219K 00002 [ ]", "G NRELCU90B02L219K 00002"}));
+              (std::vector<std::string>{"D BNCLRA85M41F205C 00001 [ ]", "G BNCLRA85M41F205C 00001",
+                                        "D NRELCU90B02L219Q 00002 [ ]", "G NRELCU90B02L219Q 00002"}));
     EXPECT_EQ(r.back().substr(15, 54), "000000000000000000000000002000000002000000000000000000");
     EXPECT_EQ(totali[1], 2);
     EXPECT_EQ(totali[2], 2000);
@@ -121,12 +123,13 @@ TEST_F(CicloTest, ALargeFileComesOutInRecordOrderWithItsTotals) {
             archivio += vuoto;  // deleted
             continue;
         }
-        const std::string cf = "RSSMRA80A01H" + k;
+        const std::string cf = codiceFiscale("RSSMRA80A" + k.substr(0, 2) + "H5" + k.substr(2));
         const bool nascita = i % 89 != 0;
-        // An income with cents, so that adding in another order would change the last digits.
+        // An income with cents, so that adding in another order would change the last digits; none
+        // for an employee without a date of birth, who has nothing to certify.
         const std::string reddito = std::to_string(1000 + i) + "." + std::to_string(10 + i % 89);
         archivio += dipendente(cf, "ROSSI", nascita ? "01081985" : "        ",
-                               {{234, reddito + b(12 - static_cast<int>(reddito.size()))}});
+                               {{234, nascita ? reddito + b(12 - static_cast<int>(reddito.size())) : b(12)}});
         if (!nascita) continue;
         certificati.push_back(cf);
         redditi += val(reddito);
@@ -159,7 +162,7 @@ TEST_F(CicloTest, TheCapacityBoundsTheWalk) {
     scrivi();
     EXPECT_EQ(letture, (std::vector<long long>{1, 2, 3}));
     EXPECT_EQ(sommario(file()),
-              (std::vector<std::string>{"D BNCLRA85M41F205X 00001 [ ]", "G BNCLRA85M41F205X 00001"}));
+              (std::vector<std::string>{"D BNCLRA85M41F205C 00001 [ ]", "G BNCLRA85M41F205C 00001"}));
 
     dati.capienza = 0;
     letture.clear();
@@ -173,7 +176,7 @@ TEST_F(CicloTest, TheCapacityBoundsTheWalk) {
 // A supply without the employee would pass for a whole one: the run stops with the message that
 // names the record, and is not complete (the window concludes no file).
 TEST_F(CicloTest, ARecordThatCannotBeReadStopsTheRun) {
-    a.scrivi(dcu, dipendente("BNCLRA85M41F205X", "BIANCHI") + vuoto + dipendente("NRELCU90B02L219K", "NERI"));
+    a.scrivi(dcu, dipendente("BNCLRA85M41F205C", "BIANCHI") + vuoto + dipendente("NRELCU90B02L219Q", "NERI"));
     scrivi(2);
     EXPECT_TRUE(a.desktop.boxes().empty());
     EXPECT_EQ(esito.fermata, "Impossibile leggere il record 2 dell'archivio dipendenti");
@@ -189,10 +192,10 @@ TEST_F(CicloTest, TheOneRecordOfACancellationAReplacementOrASingleSupply) {
         std::vector<std::string> attesi;
     };
     const Caso casi[] = {
-        {"A", false, true, {"D NRELCU90B02L219K 00001 [A]"}},
-        {"S", false, true, {"D NRELCU90B02L219K 00001 [S]", "G NRELCU90B02L219K 00001"}},
-        {"N", true, false, {"D NRELCU90B02L219K 00001 [ ]", "G NRELCU90B02L219K 00001"}},
-        {"A", true, true, {"D NRELCU90B02L219K 00001 [A]"}},
+        {"A", false, true, {"D NRELCU90B02L219Q 00001 [A]"}},
+        {"S", false, true, {"D NRELCU90B02L219Q 00001 [S]", "G NRELCU90B02L219Q 00001"}},
+        {"N", true, false, {"D NRELCU90B02L219Q 00001 [ ]", "G NRELCU90B02L219Q 00001"}},
+        {"A", true, true, {"D NRELCU90B02L219Q 00001 [A]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
@@ -270,7 +273,7 @@ TEST_F(CicloTest, AChosenRecordThatCannotBeCertifiedEndsTheRun) {
 
 // The run's own unpacking keeps the supplementary-pension code whose amounts are 0.
 TEST_F(CicloTest, TheSupplementaryPensionCodeWithoutAmountsReachesRecordG) {
-    a.scrivi(dcu, dipendente("BNCLRA85M41F205X", "BIANCHI", "01081985", {{1786, "1"}}));
+    a.scrivi(dcu, dipendente("BNCLRA85M41F205C", "BIANCHI", "01081985", {{1786, "1"}}));
     dati.capienza = 1;
     scrivi();
     const auto r = file();

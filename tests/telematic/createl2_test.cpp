@@ -236,10 +236,10 @@ TEST_F(Createl2Test, ANormalSupplyCertifiesThePayeesThatPassTheSkipRule) {
     EXPECT_EQ(r[1], recordB("00", "00000003"));
     EXPECT_EQ(r[2], recordDVerdi("00001"));
     EXPECT_EQ(r[3], recordHVerdi("00001"));
-    EXPECT_EQ(r[4].substr(0, 89), testaD("01234567890     ", "00002").s.substr(0, 89));
-    EXPECT_EQ(r[5].substr(0, 89), testaH("01234567890     ", "00002").s.substr(0, 89));
-    EXPECT_EQ(r[6].substr(0, 89), testaD("NREPLA80A41H501X", "00003").s.substr(0, 89));
-    EXPECT_EQ(r[7], testaH("NREPLA80A41H501X", "00003").testo());
+    EXPECT_EQ(r[4].substr(0, 89), testaD("01234567897     ", "00002").s.substr(0, 89));
+    EXPECT_EQ(r[5].substr(0, 89), testaH("01234567897     ", "00002").s.substr(0, 89));
+    EXPECT_EQ(r[6].substr(0, 89), testaD("NREPLA80A41H501F", "00003").s.substr(0, 89));
+    EXPECT_EQ(r[7], testaH("NREPLA80A41H501F", "00003").testo());
     EXPECT_EQ(r[8], recordZ("000000003", "000000003"));
 }
 

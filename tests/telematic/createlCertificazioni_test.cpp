@@ -118,9 +118,12 @@ struct CertificazioniTest : ::testing::Test {
         cu_fixture::avvia(a);
         a.scrivi("D:\\vrel\\dcu.dat", "$1");
         a.scrivi(fcu, frontespizio().s + tabella);
-        // Record 1 in use, record 2 deleted, record 3 in use, record 4 in use without a birth date.
-        std::string senzaNascita = dipendente("BNCLRA85M41F205X", "BIANCHI");
+        // Record 1 in use, record 2 deleted, record 3 in use, record 4 in use without a birth date
+        // and without amounts to certify.
+        std::string senzaNascita = dipendente("BNCLRA85M41F205C", "BIANCHI");
         senzaNascita.replace(66, 8, "        ");
+        senzaNascita.replace(233, 12, std::string(12, ' '));  // campo 22
+        senzaNascita.replace(317, 12, std::string(12, ' '));  // campo 33
         a.scrivi(dcu, dipendente(neri, "NERI") + std::string(6000, ' ') + dipendente(gialli, "GIALLI") +
                           senzaNascita);
         a.m.finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });

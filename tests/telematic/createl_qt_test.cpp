@@ -41,12 +41,12 @@ struct SchermoTelematico : Schermo {
         scrivi("D:\\vrel\\dcu.dat", "$1");
         Frontespizio f;
         f.a(2, "0").a(3, "D").a(4, "RSSMRA80A01H501U").a(21, "ROSSI").a(45, "MARIO").a(193, "1");
-        f.a(205, "10").a(207, "CRSGNN70A01F205Y").a(223, "1").a(224, "15032021");
+        f.a(205, "10").a(207, "CRSGNN70A01F205K").a(223, "1").a(224, "15032021");
         scrivi(dati + "\\FCU1.020", f.s + "$11   0   0   ");
         // One employee in use with a date of birth: the one certification the supply sends.
         std::string dipendente(6000, ' ');
-        dipendente.replace(0, 17, "$BNCLRA85M41F205X");
-        dipendente.replace(66, 8, "01081985");
+        dipendente.replace(0, 17, "$BNCLRA85M41F205C");
+        dipendente.replace(65, 9, "F01081985");
         scrivi(dati + "\\DCU1.020", dipendente);
     }
 };
@@ -145,7 +145,7 @@ TEST(CreatelQt, ADateOfNoCalendarStopsTheRunNamingThePayeeAndTheField) {
         const auto metti = [](std::string& r, int posizione, const std::string& t) {
             r.replace(static_cast<std::size_t>(posizione - 1), t.size(), t);
         };
-        metti(dipendente, 1, "$BNCLCU75M10F205Z");
+        metti(dipendente, 1, "$BNCLCU75M10F205P");
         metti(dipendente, 18, "BIANCHI");
         metti(dipendente, 42, "LUCA");
         metti(dipendente, 67, "10081975");

@@ -43,7 +43,7 @@ Frontespizio frontespizio() {
     f.a(21, "ROSSI").a(45, "MARIO");                                           // 5, 6
     f.a(69, "0612345678").a(81, "mario.rossi@studio.it");                      // 7, 8
     f.a(193, "2");                                                             // 14
-    f.a(205, "10").a(207, "CRSGNN70A01F205Y").a(223, "1").a(224, "15032021");  // 19 to 22
+    f.a(205, "10").a(207, "CRSGNN70A01F205K").a(223, "1").a(224, "15032021");  // 19 to 22
     f.a(330, "3479876543").a(343, "inter@caf.it");                             // 39, 41
     return f;
 }
@@ -54,7 +54,7 @@ std::string tabella(const std::string& tipo = "1") {
 }
 
 std::string recordA() {
-    return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205Y").testo();
+    return Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205K").testo();
 }
 
 // Record B of the frontispiece above, with the flags at 91 and 92, the number of certifications
@@ -77,7 +77,7 @@ std::string recordB(const std::string& flag91 = "00", const std::string& ct = "0
         .a(402, certificazioni)
         .a(410, ct)
         .a(411, "1")
-        .a(412, "CRSGNN70A01F205Y")
+        .a(412, "CRSGNN70A01F205K")
         .a(428, "1")
         .a(429, "15032021")
         .a(437, "1")
@@ -99,10 +99,10 @@ std::string recordZ(const std::string& c = "000000000", const std::string& d = "
 // and no record G.
 std::string dipendente() {
     std::string r(6000, ' ');
-    r.replace(0, 17, "$BNCLRA85M41F205X");
+    r.replace(0, 17, "$BNCLRA85M41F205C");
     r.replace(17, 7, "BIANCHI");
     r.replace(41, 5, "LAURA");
-    r.replace(66, 8, "01081985");
+    r.replace(65, 9, "F01081985");
     return r;
 }
 // The supply of the one employee above: records A, B, D (its head: agent, module, payee,
@@ -112,7 +112,7 @@ void unDipendente(const std::string& file) {
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0], recordA());
     EXPECT_EQ(r[1], recordB("00", "0", "00000001"));
-    EXPECT_EQ(r[2].substr(0, 46), "DRSSMRA80A01H501U00000001BNCLRA85M41F205X00001");
+    EXPECT_EQ(r[2].substr(0, 46), "DRSSMRA80A01H501U00000001BNCLRA85M41F205C00001");
     EXPECT_EQ(r[3], recordZ("000000000", "000000001"));
 }
 
@@ -164,7 +164,7 @@ TEST_F(CreatelTest, OpensWithTheProposalsOfTheFrontispiece) {
     EXPECT_EQ(testo(13), "1") << "what the supply sends, whatever the frontispiece says";
     EXPECT_EQ(testo(5), "D:\\vrel\\vr770\\2020\\dati");
     EXPECT_EQ(testo(6), "TCU1");
-    EXPECT_EQ(testo(7), "CRSGNN70A01F205Y");
+    EXPECT_EQ(testo(7), "CRSGNN70A01F205K");
     EXPECT_EQ(testo(8), "1");
     EXPECT_EQ(testo(9), "15032021");
     EXPECT_EQ(testo(10), "3479876543  ");  // as stored, blanks included
@@ -278,7 +278,7 @@ TEST_F(CreatelTest, ANormalSupplyWithoutQuadroCTIsRecordsABDAndZ) {
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0], recordA());
     EXPECT_EQ(r[1], recordB("00", "0", "00000001"));
-    EXPECT_EQ(r[2].substr(0, 46), "DRSSMRA80A01H501U00000001BNCLRA85M41F205X00001");
+    EXPECT_EQ(r[2].substr(0, 46), "DRSSMRA80A01H501U00000001BNCLRA85M41F205C00001");
     EXPECT_EQ(r[3], recordZ("000000000", "000000001"));
     EXPECT_FALSE(a.esiste(uscita + ".tmp"));
     ASSERT_EQ(a.desktop.boxes().size(), 2u) << "the end of the run, then the report";

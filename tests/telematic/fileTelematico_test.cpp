@@ -40,7 +40,7 @@ std::string testaG() {
         .a(1, "G")
         .a(2, "RSSMRA80A01H501U")
         .a(18, "00000001")
-        .a(26, "BNCLGU75B12F205X")
+        .a(26, "BNCLGU75B12F205L")
         .a(42, "00007")
         .s;
 }
@@ -76,7 +76,7 @@ TEST_F(FileTelematicoTest, EveryRecordIsFramedToNineteenHundredBytes) {
     scriviRiga(f, 1);
     f.iniziaRecord(testaG());
     f.accodaCampo("DB001001", telematico::valoreTesto("ABC"));
-    f.accodaCampo("DB001002ABCDEFGHIJKLMNOPQRSTUVWXYZ");  // a prepared block is cut to 24
+    f.accodaCampo("DB001002ABCDEFGHIJKLMNOPQRSTUIWXYZ");  // a prepared block is cut to 24
     f.scriviRecordTelematico();
     ASSERT_TRUE(f.concludi());
 

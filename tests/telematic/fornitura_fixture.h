@@ -12,6 +12,21 @@
 
 namespace fornitura_fixture {
 
+// A codice fiscale: its first 15 characters and the check letter the Agency's rule gives them
+// (odd places by the table of odd values, even places by their value, the sum modulo 26).
+inline std::string codiceFiscale(std::string_view quindici) {
+    static constexpr int dispari[36] = {1,  0,  5, 7, 9,  13, 15, 17, 19, 21, 1,  0,  5,  7,  9,  13, 15, 17,
+                                        19, 21, 2, 4, 18, 20, 11, 3,  6,  8,  12, 14, 16, 10, 22, 25, 24, 23};
+    int somma = 0;
+    for (std::size_t i = 0; i < 15; ++i) {
+        const char c = quindici[i];
+        const int k = c >= '0' && c <= '9' ? c - '0' : c - 'A' + 10;  // 0-9, then A-Z
+        const int pari = c >= '0' && c <= '9' ? c - '0' : c - 'A';
+        somma += i % 2 == 0 ? dispari[k] : pari;
+    }
+    return std::string(quindici.substr(0, 15)) + static_cast<char>('A' + somma % 26);
+}
+
 inline std::string b(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }

@@ -56,8 +56,8 @@ TEST(FornituraRadice, AByteBelowBlankInAFieldStopsTheSupplyAndNothingIsWritten) 
         std::string archivio;
         std::string percettore;
     };
-    const Caso casi[] = {{finestre[0], dcu7, "del percettore NRELCU90B02L219K NE I LUCA"},
-                         {finestre[1], acu7, "del percettore VRDLGU70C15F205Z VE DI LUIGI"}};
+    const Caso casi[] = {{finestre[0], dcu7, "del percettore NRELCU90B02L219Q NE I LUCA"},
+                         {finestre[1], acu7, "del percettore VRDLGU70C15F205J VE DI LUIGI"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra.nome);
         Ambiente a;
@@ -76,6 +76,31 @@ TEST(FornituraRadice, AByteBelowBlankInAFieldStopsTheSupplyAndNothingIsWritten) 
         EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
         EXPECT_EQ(a.desktop.boxes().back().title, "Accesso");
         EXPECT_TRUE(corsa.w->loaded());
+        EXPECT_EQ(istantanea(a.root.path()), prima);
+    }
+}
+
+// A line feed in the agent's surname (frontispiece field 5 at position 21), which record B carries
+// at 93 outside any block: the box names the position alone, in words of its own ("nella
+// posizione"), and the agent; nothing is written.
+TEST(FornituraRadice, AByteBelowBlankOutsideABlockNamesItsPosition) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        Ambiente a;
+        prepara(a);
+        std::string fcu = a.leggi(fcu7);
+        fcu[22] = '\n';  // the third character of the surname ROSSI
+        a.scrivi(fcu7, fcu);
+        const auto prima = istantanea(a.root.path());
+        Corsa corsa(a, f);
+        const std::vector<std::string> testi = corsa.elabora();
+        ASSERT_EQ(testi.size(), 1u);
+        EXPECT_EQ(
+            testi[0].rfind("Carattere non ammesso (codice 10) nella posizione 95 del record B, del sostituto "
+                           "RSSMRA80A01H501U RO SI MARIO: fornitura non memorizzata",
+                           0),
+            0u)
+            << testi[0];
         EXPECT_EQ(istantanea(a.root.path()), prima);
     }
 }

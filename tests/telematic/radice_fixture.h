@@ -81,9 +81,9 @@ inline void prepara(testing_support::Ambiente& a) {
     // CU 7: the frontispiece and its table, five employees, three self-employed payees, the rows of
     // its withholding payments.
     a.scrivi(fcu7, frontespizio7() + tabella7());
-    a.scrivi(dcu7, dipendente("NRELCU90B02L219K", "NERI") + dipendente("GLLMRC88C03L219P", "GIALLI") +
-                       dipendente("BNCLRA85M41F205X", "BIANCHI") + dipendente("VRDPLA77D04L219Q", "VERDI") +
-                       dipendente("RSSNNA92E45L219W", "ROSSI"));
+    a.scrivi(dcu7, dipendente("NRELCU90B02L219Q", "NERI") + dipendente("GLLMRC88C03L219Z", "GIALLI") +
+                       dipendente("BNCLRA85M41F205C", "BIANCHI") + dipendente("VRDPLA77D04L219B", "VERDI") +
+                       dipendente("RSSNNA92E45L219C", "ROSSI"));
     a.scrivi(acu7,
              autonomi_fixture::verdi().s + autonomi_fixture::neri().s + autonomi_fixture::bianchiSrl().s);
     a.scrivi(dati + "\\RCU7.020", riga("$01202101160001000,00", 300) + riga("$02202102160001000,00", 300) +
@@ -91,14 +91,14 @@ inline void prepara(testing_support::Ambiente& a) {
     // CU 12: a company with one employee and no self-employed payee yet.
     a.scrivi(dati + "\\FCU12.020",
              riga("$" + std::string(19, ' ') + "BIANCHI COSTRUZIONI SRL", 1200) + "$1" + "20  0   50  ");
-    a.scrivi(dati + "\\DCU12.020", dipendente("MRNGPP60A01L219C", "MARINO"));
+    a.scrivi(dati + "\\DCU12.020", dipendente("MRNGPP60A01L219D", "MARINO"));
     a.scrivi(dati + "\\ACU12.020", "");
     a.scrivi(dati + "\\RCU12.020", "");
     // The 2019 archives of CU 7, which the 2019 quadro SX reads: four records of 1,200.
     a.scrivi(dati2019 + "\\FCU7.019", riga("$" + std::string(19, ' ') + "ROSSI", 1200) +
                                           riga("$350  50  100 ", 1200) + riga("", 1200, '\0') +
                                           riga("$SX2019", 1200));
-    a.scrivi(dati2019 + "\\DCU7.019", dipendente("NRELCU90B02L219K", "NERI"));
+    a.scrivi(dati2019 + "\\DCU7.019", dipendente("NRELCU90B02L219Q", "NERI"));
     a.scrivi("D:\\vrel\\vr770\\2019\\770_9.pdf", "%PDF-1.4 quadro SX 2019\n%%EOF\n");
     // The sister products' company files of company 1 (600-character records).
     a.scrivi("D:\\vrel\\vrpaghe\\1\\DITTA1.020",
@@ -115,7 +115,7 @@ inline void prepara(testing_support::Ambiente& a) {
     a.scrivi("D:\\WVREL\\ANNOGEST.DAT", "2021      ");
     // The tables and the model pages; two sibling programs.
     a.scrivi("D:\\vrel\\tabcom\\comici.dat", riga("$H501ROMA", 100));
-    a.scrivi("D:\\vrel\\tabcom\\SOGGETO", riga("$CRSGNN70A01F205Y", 300));
+    a.scrivi("D:\\vrel\\tabcom\\SOGGETO", riga("$CRSGNN70A01F205K", 300));
     a.scrivi(programmi + "\\ateco.dat", riga("692000STUDI COMMERCIALI", 200));
     a.scrivi(programmi + "\\cus1021.pdf", "%PDF-1.4 model cus1021\n%%EOF\n");
     eseguibile(a, programmi + "\\cupretel", "cupretel");

@@ -35,7 +35,7 @@ Campi sostitutoPersona() {
     Campi c;
     c.c(1, "0", 1).c(2, "D", 1).c(3, "RSSMRA80A01H501U", 16).c(5, "ROSSI", 24).c(6, "MARIO", 24);
     c.c(7, "0612345678", 12).c(8, "MARIO.ROSSI@STUDIO.IT", 35);
-    c.c(9, "BNCGNN60B02F205Z", 16)
+    c.c(9, "BNCGNN60B02F205W", 16)
         .c(10, "01", 2)
         .c(11, "01234567890", 11)
         .c(12, "BIANCHI", 24)
@@ -43,7 +43,7 @@ Campi sostitutoPersona() {
     c.c(14, "12", 4)
         .c(16, "", 1)
         .c(19, "10", 2)
-        .c(20, "CRSGNN70A01F205Y", 16)
+        .c(20, "CRSGNN70A01F205K", 16)
         .c(21, "1", 1)
         .c(22, "15032021", 8);
     return c;
@@ -73,7 +73,7 @@ struct RecordABTest : ::testing::Test {
 TEST_F(RecordABTest, RecordAHoldsTheSupplyCodeAndTheSupplier) {
     const auto r = scrivi(sostitutoPersona(), {"N", "12", false, '0'});
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0], Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205Y").testo());
+    EXPECT_EQ(r[0], Record().a(1, "A").a(16, "CUR21").a(21, "10").a(23, "CRSGNN70A01F205K").testo());
 }
 
 TEST_F(RecordABTest, AnIndividualHasNamesAt93And117AndNoRepresentative) {
@@ -94,7 +94,7 @@ TEST_F(RecordABTest, AnIndividualHasNamesAt93And117AndNoRepresentative) {
                                    .a(402, "00000012")
                                    .a(410, "0")
                                    .a(411, "1")
-                                   .a(412, "CRSGNN70A01F205Y")
+                                   .a(412, "CRSGNN70A01F205K")
                                    .a(428, "1")
                                    .a(429, "15032021")
                                    .a(437, "1")
@@ -117,7 +117,7 @@ TEST_F(RecordABTest, ACompanyHasItsNameInTwoHalvesAndItsRepresentative) {
                                    .a(197, "MARIO.ROSSI@STUDIO.IT")
                                    .a(297, "0612345678")
                                    .a(310, "0")
-                                   .a(311, "BNCGNN60B02F205Z")
+                                   .a(311, "BNCGNN60B02F205W")
                                    .a(327, "01")
                                    .a(329, "BIANCHI")
                                    .a(353, "GIOVANNI BATTISTA MA")  // the first 20 characters
@@ -125,7 +125,7 @@ TEST_F(RecordABTest, ACompanyHasItsNameInTwoHalvesAndItsRepresentative) {
                                    .a(402, "00000012")
                                    .a(410, "1")  // quadro CT present
                                    .a(411, "1")
-                                   .a(412, "CRSGNN70A01F205Y")
+                                   .a(412, "CRSGNN70A01F205K")
                                    .a(428, "1")
                                    .a(429, "15032021")
                                    .a(437, "1")

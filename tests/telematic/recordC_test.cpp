@@ -28,7 +28,7 @@ std::vector<std::string> campiCT() {
     c(3, "RSSMRA80A01H501U", 16);
     c(8, "ROSSI@STUDIO.IT", 35);
     c(16, "X", 1);
-    c(20, "CRSGNN70A01F205Y", 16);
+    c(20, "CRSGNN70A01F205K", 16);
     c(33, "A", 1);
     c(34, "3351234567", 12);
     c(35, "X", 1);
@@ -93,7 +93,7 @@ TEST_F(RecordCTest, SectionBThroughTheIntermediary) {
                                  "3351234567" +
                                      b(6),
                                  "CT001003ROSSI@STUDIO.IT" + b(1),
-                                 "CT003001CRSGNN70A01F205Y",
+                                 "CT003001CRSGNN70A01F205K",
                                  "CT003002ZZ9" + b(13),
                                  "CT003004AMMINISTRAZIONE.",
                                  "CT003004+INTERMEDIARIO@E",
@@ -111,7 +111,7 @@ TEST_F(RecordCTest, SectionBWithEveryField) {
                                         "CT001002"
                                         "3351234567" +
                                             b(6),
-                                        "CT003001CRSGNN70A01F205Y", "CT003002ZZ9" + b(13),
+                                        "CT003001CRSGNN70A01F205K", "CT003002ZZ9" + b(13),
                                         "CT003003"
                                         "3479876543" +
                                             b(6),

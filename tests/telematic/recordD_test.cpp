@@ -28,7 +28,7 @@ const std::string uscita = cartella + "\\TCU7";
 
 // An employee record at the positions of the employee layout: a resident of Milan.
 std::vector<Pezzo> bianchi() {
-    return {{1, "$"},         {2, "BNCLRA85M41F205X"}, {18, "BIANCHI"}, {42, "LAURA"},   {66, "F"},
+    return {{1, "$"},         {2, "BNCLRA85M41F205C"}, {18, "BIANCHI"}, {42, "LAURA"},   {66, "F"},
             {67, "01081985"}, {75, "MILANO"},          {99, "MI"},      {106, "MILANO"}, {130, "MI"},
             {132, "F205"},    {136, "MILANO"},         {160, "MI"},     {162, "F205"}};
 }
@@ -84,7 +84,7 @@ std::vector<std::string> conCodice(const std::string& record, const std::string&
 
 TEST_F(RecordDTest, TheWholeRecordOfAResidentEmployee) {
     Record d;
-    d.a(1, "D").a(2, "RSSMRA80A01H501U").a(18, "00000001").a(26, "BNCLRA85M41F205X").a(42, "00001");
+    d.a(1, "D").a(2, "RSSMRA80A01H501U").a(18, "00000001").a(26, "BNCLRA85M41F205C").a(42, "00001");
     d.a(47, "00000000000000000").a(64, "000000").a(89, "1");
     const std::vector<std::pair<const char*, std::string>> attesi = {
         {"DA001001", "RSSMRA80A01H501U"},
@@ -99,7 +99,7 @@ TEST_F(RecordDTest, TheWholeRecordOfAResidentEmployee) {
         {"DA001009", "+IO.IT"},
         {"DA001010", "692000"},
         {"DA001011", "123"},
-        {"DA002001", "BNCLRA85M41F205X"},
+        {"DA002001", "BNCLRA85M41F205C"},
         {"DA002002", "BIANCHI"},
         {"DA002003", "LAURA"},
         {"DA002004", "F"},
@@ -140,7 +140,7 @@ TEST_F(RecordDTest, TheHeadCarriesTheProgressiveTheProtocolsAndTheSupplyType) {
         campi[42] = c.protocollo1;
         campi[43] = c.protocollo2;
         const std::string d = scrivi();
-        EXPECT_EQ(d.substr(0, 46), "DRSSMRA80A01H501U00000001BNCLRA85M41F205X" + std::string(c.progressivo));
+        EXPECT_EQ(d.substr(0, 46), "DRSSMRA80A01H501U00000001BNCLRA85M41F205C" + std::string(c.progressivo));
         EXPECT_EQ(d.substr(46, 23), c.posizioni47a69);
         EXPECT_EQ(d.substr(69, 14), b(14));
         EXPECT_EQ(d.substr(83, 6), c.posizione84 + b(4) + "1");

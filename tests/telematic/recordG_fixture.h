@@ -24,7 +24,7 @@ using namespace telematico;
 inline const std::string cartella = "D:\\vrel\\vr770\\2020\\dati";
 inline const std::string uscita = cartella + "\\TCU7";
 inline const std::string sostituto = "RSSMRA80A01H501U";
-inline const std::string dipendente = "BNCLRA85M41F205X";
+inline const std::string dipendente = "BNCLRA85M41F205C";
 
 // One field of the employee record: series (0 campo, 1 campo2), number, text.
 struct Valore {

@@ -22,7 +22,7 @@ using namespace telematico;
 
 const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\CUA721";
 const std::string agente = "RSSMRA80A01H501U";
-const std::string percettore = "VRDLGU70C15F205Z";
+const std::string percettore = "VRDLGU70C15F205J";
 
 struct RecordHTest : ::testing::Test {
     Ambiente a;

@@ -37,7 +37,7 @@ const std::string creato =
 std::string frontespizio() {
     Frontespizio f;
     f.a(2, "0").a(3, "D").a(4, sostituto).a(21, "ROSSI").a(45, "MARIO");
-    f.a(193, "2").a(205, "10").a(207, "CRSGNN70A01F205Y").a(223, "1").a(224, "15032021");
+    f.a(193, "2").a(205, "10").a(207, "CRSGNN70A01F205K").a(223, "1").a(224, "15032021");
     f.a(237, "28022021").a(251, "ROMA").a(275, "RM");
     return f.s + "$12   0   0   ";
 }
@@ -77,7 +77,7 @@ struct ReportDipendentiTest : ::testing::Test {
         cu_fixture::avvia(a);
         a.scrivi("D:\\vrel\\dcu.dat", "$1");
         a.scrivi(fcu, frontespizio());
-        a.scrivi(dcu, dipendente("NRELCU90B02L219K", "NERI",
+        a.scrivi(dcu, dipendente("NRELCU90B02L219Q", "NERI",
                                  {{234, "1000.50"},  // DB001001
                                   {294, "365"},
                                   {318, "200"},        // DB001021
@@ -93,7 +93,7 @@ struct ReportDipendentiTest : ::testing::Test {
                                   {3797, "50"},        // DF001806
                                   {4211, "1000"},      // DF001861, the gate of the summary
                                   {4646, "13.25"}}) +  // DF001911
-                          dipendente("GLLMRC88C03L219P", "GIALLI",
+                          dipendente("GLLMRC88C03L219Z", "GIALLI",
                                      {{234, "2000"}, {318, "400.25"}, {378, "0.5"}, {3303, "999"}}));
         a.m.finestre.registra("createl", [](Modulo& m) { return std::make_unique<createl>(m); });
         w = std::make_unique<createl>(a.m);

@@ -70,10 +70,10 @@ TEST_F(StlauTest, PrintsEveryRecordInUseOnceOverItsModelsAndShowsTheFile) {
     EXPECT_TRUE(giudici::QpdfCheck(pdf()));
     EXPECT_EQ(modelliPagine(uscita),
               (std::vector<std::string>{"cus1021", "cus7021", "cus1021", "cus7021", "cus1021", "cus7021"}));
-    EXPECT_NE(giudici::testoPagina(pdf(), 1).find("VRDLGU70C15F205Z"), std::string::npos);
+    EXPECT_NE(giudici::testoPagina(pdf(), 1).find("VRDLGU70C15F205J"), std::string::npos);
     EXPECT_NE(giudici::testoPagina(pdf(), 1).find("VERDI"), std::string::npos) << "fields come upper-cased";
     EXPECT_NE(giudici::testoPagina(pdf(), 3).find("BIANCHI SRL"), std::string::npos);
-    EXPECT_NE(giudici::testoPagina(pdf(), 6).find("NREPLA80A41H501X"), std::string::npos);
+    EXPECT_NE(giudici::testoPagina(pdf(), 6).find("NREPLA80A41H501F"), std::string::npos);
     EXPECT_EQ(giudici::formXObject(pdf()), 2) << "each model is copied once into the document";
     EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita});
 }
@@ -119,7 +119,7 @@ TEST_F(StlauTest, FieldsStandWhereThePageTablesPutThem) {
         {1, "0612345678", 4.9, 9.1, 10, 0},
         {1, "mario.rossi@studio.it", 9.1, 9.1, 10, 0},
         {1, "3", 5.4, 12.9, 10, 1},  // the self-employed certifications, after Str's blank
-        {1, "CRSGNN70A01F205Y", 8.4, 14.2, 10, 0},
+        {1, "CRSGNN70A01F205K", 8.4, 14.2, 10, 0},
         {1, "1", 19.1, 15, 10, 0},
         {1, "15", 6.3, 15.9, 10, 0},
         {1, "03", 6.3, 15.9, 10, 3},
@@ -131,7 +131,7 @@ TEST_F(StlauTest, FieldsStandWhereThePageTablesPutThem) {
         {2, "00184", 12.5, 6.2, 10, 0},
         {2, "VIA", 14, 6.2, 10, 0},
         {2, "692000", 16.5, 7.1, 10, 0},
-        {2, "VRDLGU70C15F205Z", 5.1, 7.9, 10, 0},
+        {2, "VRDLGU70C15F205J", 5.1, 7.9, 10, 0},
         {2, "VERDI", 9.8, 7.9, 10, 0},
         {2, "LUIGI", 15.5, 7.9, 10, 0},
         {2, "M", 4.5, 9.2, 10, 0},
@@ -143,7 +143,7 @@ TEST_F(StlauTest, FieldsStandWhereThePageTablesPutThem) {
         {2, "H501", 16.5, 11.7, 10, 0},
         {2, "0", 16.5, 15.5, 10, 0},  // person type
         {2, "28", 4.7, 16.8, 10, 0},  // certificate date
-        {3, "VRDLGU70C15F205Z", 5.1, 1.1, 11, 0},
+        {3, "VRDLGU70C15F205J", 5.1, 1.1, 11, 0},
         {3, "0", 19.2, 1.1, 11, 0},
         {3, "1", 19.2, 1.1, 11, 2},
         {3, "A", 4.7, 3.9, 11, 0},

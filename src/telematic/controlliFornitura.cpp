@@ -1,0 +1,80 @@
+#include "telematic/controlliFornitura.h"
+
+#include <algorithm>
+
+#include "payees/tabStatiEsteri.h"
+#include "recordfiles/controlli.h"
+#include "recordfiles/testo.h"
+#include "telematic/blocchi.h"
+
+namespace telematico {
+
+namespace {
+
+bool inElenco(std::span<const std::string_view> elenco, std::string_view t) {
+    return std::find(elenco.begin(), elenco.end(), t) != elenco.end();
+}
+
+// A field for a box: its control bytes (a NUL, a line end) as blanks, then trimmed.
+std::string leggibile(std::string_view t) {
+    std::string r(t);
+    std::replace_if(
+        r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return trim(r);
+}
+
+}  // namespace
+
+bool codiceFornibile(std::string_view campo) {
+    const std::size_t fine = campo.find_last_not_of(' ');
+    const std::string_view codice = campo.substr(0, fine == std::string_view::npos ? 0 : fine + 1);
+    return codiceFiscaleValido(codice) || partitaIvaValida(codice);
+}
+
+bool statoEsteroNoto(std::string_view codice) {
+    return codice.size() == 3 &&
+           std::any_of(tabStatiEsteri.begin(), tabStatiEsteri.end(),
+                       [codice](std::string_view r) { return r.substr(0, 3) == codice; });
+}
+
+std::string valoreNonAmmesso(std::string_view nome, std::string_view testo) {
+    return std::string(nome) + ": valore non ammesso (" + leggibile(testo) + ")";
+}
+
+std::string codiceNonValido(std::string_view nome, std::string_view testo) {
+    return std::string(nome) + ": codice non valido (" + leggibile(testo) + ")";
+}
+
+std::string frontespizioNonFornibile(const std::vector<std::string>& campi) {
+    std::string difetto;
+    if (!codiceFornibile(campi[3]))
+        difetto = codiceNonValido("Codice fiscale del sostituto", campi[3]);
+    else if (!inElenco(tipiFornitore, campi[19]))
+        difetto = valoreNonAmmesso("Tipo fornitore", campi[19]);
+    else if (!codiceFornibile(campi[20]))
+        difetto = codiceNonValido("Codice fiscale dell'intermediario", campi[20]);
+    else if (!inElenco(tipiImpegno, campi[21]))
+        difetto = valoreNonAmmesso("Tipo impegno", campi[21]);
+    return difetto.empty() ? difetto : "Frontespizio della CU, " + difetto;
+}
+
+std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo) {
+    const auto soloCifre = [](std::string_view t) {
+        const std::string_view s = senzaSpazi(t);
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!soloCifre(primo)) return valoreNonAmmesso("1-Protocollo Identificativo della CU", primo);
+    if (!soloCifre(secondo)) return valoreNonAmmesso("2-Protocollo assegnato alla CU", secondo);
+    return "";
+}
+
+std::string percipienteNonAmmesso(std::string_view codice, std::string_view sesso, bool conSesso,
+                                  std::string_view stato) {
+    if (!codiceFornibile(codice)) return codiceNonValido("Codice fiscale", codice);
+    if (conSesso && sesso != "M" && sesso != "F") return valoreNonAmmesso("Sesso", sesso);
+    if (verifica(Prova::positivo, stato) && !statoEsteroNoto(stato))
+        return valoreNonAmmesso("Codice stato estero", stato);
+    return "";
+}
+
+}  // namespace telematico
