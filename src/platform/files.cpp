@@ -1144,6 +1144,16 @@ WorkFile::~WorkFile() {
     ::close(fd_);
 }
 
+FileError WorkFile::openRandom(std::unique_ptr<RandomFile>& file) const {
+    file.reset();
+    // One open description with the lock's descriptor: the lock stays this object's, and the
+    // channel's close leaves it alone.
+    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return hostFailure(errno, "dup", host_);
+    file.reset(new RandomFile(fd, files_.faults_, host_));  // the constructor is private to this layer
+    return {};
+}
+
 FileError WorkFile::commit() {
     // The data first, through the descriptor that holds the file (any descriptor flushes the file).
     while (injected(files_.faults_) || ::fsync(fd_) != 0) {

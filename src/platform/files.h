@@ -148,6 +148,7 @@ public:
 
 private:
     friend class FileSystem;
+    friend class WorkFile;
     RandomFile(int fd, FaultPlan* faults, std::filesystem::path file, Cause readOnlyCause = Cause::unknown)
         : fd_(fd), faults_(faults), file_(std::move(file)), readOnlyCause_(readOnlyCause) {}
     FileError refuseWrite() const;
@@ -225,6 +226,11 @@ public:
     ~WorkFile();
     // The work file's Windows path, for opening it.
     const std::string& path() const { return path_; }
+    // The work file for reading and writing by byte position, on the descriptor that holds it: a
+    // channel of the record layer can take it as it is. Opening the work file again by its path
+    // through an open of records (FileSystem::openRecords) would hold it a second time, on a
+    // descriptor of its own, and a second lock on it in this process is refused.
+    FileError openRandom(std::unique_ptr<RandomFile>& file) const;
     // Puts the work file's data on the disk, then gives it the target's name at once and flushes
     // the folder (FileSystem::replace). After a failure the work file is still there, and goes with
     // the object.
