@@ -1121,8 +1121,21 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
         // next attempt makes another.
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const int lockError = errno;
+        // What was made, and what has the name now. A look that fails leaves it unknown whether the
+        // name is still this file, which is never a reason to try the next name: the file goes, by
+        // its name (one of this process's own, which no other run makes: it is this file or none),
+        // and the failure is told.
         struct stat open, named;
-        const bool ours = ::fstat(fd, &open) == 0 && lstatOk(host, named) && sameFile(open, named);
+        const bool made = ::fstat(fd, &open) == 0;
+        const bool there = made && lstatOk(host, named);
+        if (const int lookError = errno; !made || (!there && !noSuchEntry(lookError))) {
+            FileError e = hostFailure(lookError, made ? "lstat" : "fstat", host);
+            if (::unlink(host.c_str()) != 0 && errno != ENOENT)
+                e.description += "; remove: " + std::generic_category().message(errno);
+            ::close(fd);
+            return e;
+        }
+        const bool ours = there && sameFile(open, named);
         if (locked && ours) {
             work.reset(new WorkFile(*this, std::move(winPath), std::string(winTarget), std::move(host), fd));
             return {};

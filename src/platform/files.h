@@ -371,7 +371,9 @@ public:
     FileError replace(std::string_view from, std::string_view to) const;
     // Creates the work file of the file `winTarget` (see WorkFile). First removes the work files
     // of the same target that no process holds any more, those of runs that were stopped while
-    // they wrote; nothing else of the folder is touched. 76 when the folder does not exist.
+    // they wrote; nothing else of the folder is touched. 76 when the folder does not exist. A look
+    // at the new file that fails (its status, or what its name holds now) removes it, and is the
+    // error: no work file is left behind.
     FileError createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const;
     // Whether a file may be written under this name: none when no file has it, or when it is a
     // regular file this process may write; else the error that opening it for output gives (70
