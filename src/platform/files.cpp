@@ -1174,10 +1174,8 @@ FileError WorkFile::commit() {
         return hostFailure(errno, "sync", host_);
     }
     // The target's name, then the folder's flush. Once renamed, the work name is free: removing it
-    // again could only fail.
-    FileError e = files_.replace(path_, target_);
-    named_ = !e;
-    return e;
+    // again could only fail, and the file is the target's whether the flush holds or not.
+    return files_.replace(path_, target_, named_);
 }
 
 FileError WorkFile::commitNew() {
@@ -1400,11 +1398,18 @@ FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
 }
 
 FileError FileSystem::replace(std::string_view from, std::string_view to) const {
+    bool renamed = false;
+    return replace(from, to, renamed);
+}
+
+FileError FileSystem::replace(std::string_view from, std::string_view to, bool& renamed) const {
+    renamed = false;
     fs::path origine, destinazione;
     if (FileError e = mapHeld(from, origine)) return e;
     if (FileError e = mapHeld(to, destinazione)) return e;
     if (injected(faults_) || ::rename(origine.c_str(), destinazione.c_str()) != 0)
         return hostFailure(errno, "rename", destinazione);
+    renamed = true;
     // The new name is an entry of the folder: flushing the folder makes it durable.
     return syncFolder(destinazione.parent_path());
 }

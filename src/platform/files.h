@@ -232,8 +232,9 @@ public:
     // descriptor of its own, and a second lock on it in this process is refused.
     FileError openRandom(std::unique_ptr<RandomFile>& file) const;
     // Puts the work file's data on the disk, then gives it the target's name at once and flushes
-    // the folder (FileSystem::replace). After a failure the work file is still there, and goes with
-    // the object.
+    // the folder (FileSystem::replace). After a failure before the rename the work file is still
+    // there, and goes with the object; after a failure of the folder's flush the file has the
+    // target's name (named), though a power cut may yet take the name back.
     FileError commit();
     // The same for a new file: the work file takes the target's name only while no entry has it,
     // in one step of the host (never a look and then a rename): a file, a folder or a link of that
@@ -410,6 +411,9 @@ private:
     friend class RootLock;
     // Puts the folder's entries on the disk (a new name, a removal).
     FileError syncFolder(const std::filesystem::path& folder) const;
+    // replace(), saying in `renamed` whether `to` names the file now (also when the folder's flush
+    // then failed).
+    FileError replace(std::string_view from, std::string_view to, bool& renamed) const;
     // map(), then the folder of the file held for this run (RootLock), for a file to be opened by
     // record or written.
     FileError mapHeld(std::string_view winPath, std::filesystem::path& host) const;
