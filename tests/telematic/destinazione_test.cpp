@@ -153,6 +153,32 @@ TEST(DestinazioneFornitura, TheNamesOfTheTotalsReportsAreRefused) {
     }
 }
 
+// A supply named as the rollback journal of an archive or of a file of the system ("~" + its name +
+// ".giornale", beside it) would be taken by the next open of that file for a save cut short and
+// removed, after the run had said that it was stored: such names are refused as the files' own are,
+// for every code and in any case, whether the file is there or not.
+TEST(DestinazioneFornitura, TheNamesOfTheRollbackJournalsAreRefused) {
+    const std::string giornali[] = {
+        dati + "\\~FCU7.020.giornale",         dati + "\\~rcu7.020.GIORNALE", dati + "\\~DCU12.020.giornale",
+        dati + "\\~ACU99.020.giornale",        "D:\\vrel\\~dcu.dat.giornale", "c:\\~DISCO.UTE.giornale",
+        "D:\\vrel\\tabcom\\~SOGGETO.giornale",
+    };
+    for (const Finestra& f : finestre) {
+        for (const std::string& percorso : giornali) {
+            SCOPED_TRACE(std::string(f.nome) + " " + percorso);
+            Ambiente a;
+            prepara(a);
+            const auto prima = istantanea(a.root.path());
+            Corsa c(a, f);
+            c.destinazione(percorso);
+            rifiutata(a, c, prima,
+                      "Il nome " + percorso +
+                          " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" +
+                          nonMemorizzata);
+        }
+    }
+}
+
 // An earlier supply, of either kind and under any name, an empty file and a new name are replaced
 // or written; nothing else of the root changes but the run's report.
 TEST(DestinazioneFornitura, AnEarlierSupplyAnEmptyFileOrNothingIsReplaced) {
