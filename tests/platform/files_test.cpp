@@ -1021,18 +1021,19 @@ TEST_F(FilesTest, AFolderOfArchivesBoundIntoAnotherRootIsHeldToo) {
     EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
 }
 
-// The work file that the next test makes with every lock refused by the host: the making fails,
-// and no work file is left in its folder. It runs only when that test starts it.
-TEST(FileDiLavoroSenzaLock, DISABLED_UnFileDiLavoro) {
-    ASSERT_NE(std::getenv("CU770_LOCK_RIFIUTATO"), nullptr) << "started only by AWorkFileThatCannot...";
+// The work file of a print that the tests below make under strace, which fails a call of the host
+// (CU770_LAVORO_GUASTO set): the making's error number and the entries left in the print's folder,
+// for the test to read. It runs only when such a test starts it.
+TEST(FileDiLavoroGuasto, DISABLED_UnFileDiLavoro) {
+    ASSERT_NE(std::getenv("CU770_LAVORO_GUASTO"), nullptr) << "started only by the tests below";
     TempRoot root;
-    root.folder("c/DATI");
+    root.folder("d/vrel/vr770/2020");
     FileSystem files(root.path());
     std::unique_ptr<WorkFile> work;
-    EXPECT_TRUE(files.createWork("\\DATI\\TCU1", work));
-    EXPECT_EQ(work, nullptr);
-    const auto lasciati = std::distance(std::filesystem::directory_iterator(root / "c/DATI"), {});
-    std::printf("\nLASCIATI %d\n", static_cast<int>(lasciati));
+    const FileError e = files.createWork("D:\\vrel\\vr770\\2020\\770out.pdf", work);
+    EXPECT_EQ(work == nullptr, e.number != 0);
+    const auto lasciati = std::distance(std::filesystem::directory_iterator(root / "d/vrel/vr770/2020"), {});
+    std::printf("\nERRORE %d LASCIATI %d\n", e.number, static_cast<int>(lasciati));
 }
 
 // A work file whose lock the host refuses (a file system without locks: strace fails every flock
@@ -1042,23 +1043,11 @@ TEST(FileDiLavoroSenzaLock, AWorkFileThatCannotBeLockedIsRemoved) {
     const std::string programma = std::filesystem::read_symlink("/proc/self/exe").string();
     const auto r = pdf_test::RunProgram(
         {"strace", "-f", "-qq", "-e", "trace=flock", "-e", "signal=none", "-e", "inject=flock:error=ENOLCK",
-         "-o", "/dev/null", "-E", pdf_test::OpzioniSenzaPerdite(), "-E", "CU770_LOCK_RIFIUTATO=1", programma,
-         "--gtest_also_run_disabled_tests", "--gtest_filter=FileDiLavoroSenzaLock.DISABLED_UnFileDiLavoro"});
+         "-o", "/dev/null", "-E", pdf_test::OpzioniSenzaPerdite(), "-E", "CU770_LAVORO_GUASTO=1", programma,
+         "--gtest_also_run_disabled_tests", "--gtest_filter=FileDiLavoroGuasto.DISABLED_UnFileDiLavoro"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("\nLASCIATI 0\n"), std::string::npos) << r.output;
-}
-
-// The work file of a print that the next test makes under strace (CU770_STATO_GUASTO set): the
-// making's error number and the entries left in the print's folder, for that test to read.
-TEST(FileDiLavoroSenzaStato, DISABLED_UnFileDiLavoro) {
-    ASSERT_NE(std::getenv("CU770_STATO_GUASTO"), nullptr) << "started only by AWorkFileWhoseLook...";
-    TempRoot root;
-    root.folder("d/vrel/vr770/2020");
-    FileSystem files(root.path());
-    std::unique_ptr<WorkFile> work;
-    const FileError e = files.createWork("D:\\vrel\\vr770\\2020\\770out.pdf", work);
-    const auto lasciati = std::distance(std::filesystem::directory_iterator(root / "d/vrel/vr770/2020"), {});
-    std::printf("\nERRORE %d LASCIATI %d\n", e.number, static_cast<int>(lasciati));
+    EXPECT_NE(r.output.find(" LASCIATI 0\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("\nERRORE 0 "), std::string::npos) << "the making fails: " << r.output;
 }
 
 // A look at a fresh work file that fails (the status of the file just made, or the look at what
@@ -1070,9 +1059,9 @@ TEST(FileDiLavoroSenzaStato, DISABLED_UnFileDiLavoro) {
 TEST(FileDiLavoroSenzaStato, AWorkFileWhoseLookFailsIsRemovedAndTheErrorTold) {
     TempRoot cartella;
     const std::string traccia = (cartella / "strace.txt").string();
-    const std::string test = "FileDiLavoroSenzaStato.DISABLED_UnFileDiLavoro";
+    const std::string test = "FileDiLavoroGuasto.DISABLED_UnFileDiLavoro";
     const std::string chiamate = "openat,newfstatat,fstat,lstat";
-    const auto base = testing_support::sottoStraceCon(traccia, test, "CU770_STATO_GUASTO", "1", chiamate);
+    const auto base = testing_support::sottoStraceCon(traccia, test, "CU770_LAVORO_GUASTO", "1", chiamate);
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("\nERRORE 0 LASCIATI 1\n"), std::string::npos) << base.output;
     // After the creation: the status of the open file, then the look at its name.
@@ -1095,7 +1084,7 @@ TEST(FileDiLavoroSenzaStato, AWorkFileWhoseLookFailsIsRemovedAndTheErrorTold) {
     for (const std::string& iniezione : guasti) {
         SCOPED_TRACE(iniezione);
         const auto r =
-            testing_support::sottoStraceCon(traccia, test, "CU770_STATO_GUASTO", "1", chiamate, iniezione);
+            testing_support::sottoStraceCon(traccia, test, "CU770_LAVORO_GUASTO", "1", chiamate, iniezione);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("\nERRORE 57 LASCIATI 0\n"), std::string::npos) << r.output;
     }
