@@ -12,7 +12,6 @@
 #include "app/registro.h"
 #include "platform/files.h"
 #include "platform/services.h"
-#include "recordfiles/avvio.h"
 #include "recordfiles/modulo.h"
 #include "shell/frmMain.h"
 #include "ui/qt/qt_desktop.h"
@@ -39,12 +38,10 @@ int main(int argc, char** argv) {
     platform::HostPrograms programs(files);
     platform::HostClock clock;
     platform::HostRandom random;
-    // One run at a time on a data root: a second one says so and ends before its first window.
-    std::unique_ptr<platform::RootLock> presa;
-    if (!prendiRadice(files, desktop, presa)) return 1;
     Modulo m(desktop, {files, programs, clock, random});
-    // The data drive: a drive that cannot be read would put every archive on another one.
-    if (!leggiDiscoAvvio(m)) return 1;
+    // The root held for this run alone, and the data drive.
+    std::unique_ptr<platform::RootLock> presa;
+    if (!avviaEsecuzione(m, presa)) return 1;
     registraFinestre(m.finestre);
     frmMain principale(m);
     return desktop.run(principale);

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "recordfiles/archivi.h"
+#include "recordfiles/avvio.h"
 #include "recordfiles/modulo.h"
 #include "ui/keys.h"
 
@@ -21,6 +22,13 @@ bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
     desktop.msgBox(testoRadiceNonRiservata(files.root(), e), ui::mb::OKOnly, ui::mb::Critical,
                    titoloApplicazione);
     return false;
+}
+
+bool avviaEsecuzione(Modulo& m, std::unique_ptr<platform::RootLock>& presa) {
+    // One run at a time on a data root: a second one says so and ends before its first window.
+    if (!prendiRadice(m.host.files, m.desktop, presa)) return false;
+    // The data drive: a drive that cannot be read would put every archive on another one.
+    return leggiDiscoAvvio(m);
 }
 
 std::string testoRadiceNonRiservata(const std::filesystem::path& radice, const platform::FileError& e) {

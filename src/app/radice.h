@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "recordfiles/modulo.h"
 #include "ui/desktop.h"
 
 // The box of a start on a root that another run holds (title titoloApplicazione, stop icon).
@@ -22,6 +23,13 @@ inline constexpr const char* testoArchiviInUso =
 // has said so, nothing else was done, and the program ends.
 bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
                   std::unique_ptr<platform::RootLock>& presa);
+
+// The start of a run on the data root of `m`, before its first window: the root taken for the run
+// (prendiRadice, into `presa`, which the run keeps until it ends), then the data drive
+// (leggiDiscoAvvio). main() starts the program so, and every test's world starts its run the same
+// way, so that the windows, the supplies, the prints and the saves are tried under the hold the
+// program has. False when the run may not go on: a box has said why, and the program ends.
+[[nodiscard]] bool avviaEsecuzione(Modulo& m, std::unique_ptr<platform::RootLock>& presa);
 
 // The box of a root whose hold cannot be taken, with the error's number and cause.
 std::string testoRadiceNonRiservata(const std::filesystem::path& radice, const platform::FileError& e);

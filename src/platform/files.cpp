@@ -1121,8 +1121,21 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
         // next attempt makes another.
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const int lockError = errno;
+        // What was made, and what has the name now. A look that fails leaves it unknown whether the
+        // name is still this file, which is never a reason to try the next name: the file goes, by
+        // its name (one of this process's own, which no other run makes: it is this file or none),
+        // and the failure is told.
         struct stat open, named;
-        const bool ours = ::fstat(fd, &open) == 0 && lstatOk(host, named) && sameFile(open, named);
+        const bool made = ::fstat(fd, &open) == 0;
+        const bool there = made && lstatOk(host, named);
+        if (const int lookError = errno; !made || (!there && !noSuchEntry(lookError))) {
+            FileError e = hostFailure(lookError, made ? "lstat" : "fstat", host);
+            if (::unlink(host.c_str()) != 0 && errno != ENOENT)
+                e.description += "; remove: " + std::generic_category().message(errno);
+            ::close(fd);
+            return e;
+        }
+        const bool ours = there && sameFile(open, named);
         if (locked && ours) {
             work.reset(new WorkFile(*this, std::move(winPath), std::string(winTarget), std::move(host), fd));
             return {};
@@ -1144,6 +1157,16 @@ WorkFile::~WorkFile() {
     ::close(fd_);
 }
 
+FileError WorkFile::openRandom(std::unique_ptr<RandomFile>& file) const {
+    file.reset();
+    // One open description with the lock's descriptor: the lock stays this object's, and the
+    // channel's close leaves it alone.
+    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return hostFailure(errno, "dup", host_);
+    file.reset(new RandomFile(fd, files_.faults_, host_));  // the constructor is private to this layer
+    return {};
+}
+
 FileError WorkFile::commit() {
     // The data first, through the descriptor that holds the file (any descriptor flushes the file).
     while (injected(files_.faults_) || ::fsync(fd_) != 0) {
@@ -1151,10 +1174,8 @@ FileError WorkFile::commit() {
         return hostFailure(errno, "sync", host_);
     }
     // The target's name, then the folder's flush. Once renamed, the work name is free: removing it
-    // again could only fail.
-    FileError e = files_.replace(path_, target_);
-    named_ = !e;
-    return e;
+    // again could only fail, and the file is the target's whether the flush holds or not.
+    return files_.replace(path_, target_, named_);
 }
 
 FileError WorkFile::commitNew() {
@@ -1377,11 +1398,18 @@ FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
 }
 
 FileError FileSystem::replace(std::string_view from, std::string_view to) const {
+    bool renamed = false;
+    return replace(from, to, renamed);
+}
+
+FileError FileSystem::replace(std::string_view from, std::string_view to, bool& renamed) const {
+    renamed = false;
     fs::path origine, destinazione;
     if (FileError e = mapHeld(from, origine)) return e;
     if (FileError e = mapHeld(to, destinazione)) return e;
     if (injected(faults_) || ::rename(origine.c_str(), destinazione.c_str()) != 0)
         return hostFailure(errno, "rename", destinazione);
+    renamed = true;
     // The new name is an entry of the folder: flushing the folder makes it durable.
     return syncFolder(destinazione.parent_path());
 }

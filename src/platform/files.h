@@ -148,6 +148,7 @@ public:
 
 private:
     friend class FileSystem;
+    friend class WorkFile;
     RandomFile(int fd, FaultPlan* faults, std::filesystem::path file, Cause readOnlyCause = Cause::unknown)
         : fd_(fd), faults_(faults), file_(std::move(file)), readOnlyCause_(readOnlyCause) {}
     FileError refuseWrite() const;
@@ -225,9 +226,15 @@ public:
     ~WorkFile();
     // The work file's Windows path, for opening it.
     const std::string& path() const { return path_; }
+    // The work file for reading and writing by byte position, on the descriptor that holds it: a
+    // channel of the record layer can take it as it is. Opening the work file again by its path
+    // through an open of records (FileSystem::openRecords) would hold it a second time, on a
+    // descriptor of its own, and a second lock on it in this process is refused.
+    FileError openRandom(std::unique_ptr<RandomFile>& file) const;
     // Puts the work file's data on the disk, then gives it the target's name at once and flushes
-    // the folder (FileSystem::replace). After a failure the work file is still there, and goes with
-    // the object.
+    // the folder (FileSystem::replace). After a failure before the rename the work file is still
+    // there, and goes with the object; after a failure of the folder's flush the file has the
+    // target's name (named), though a power cut may yet take the name back.
     FileError commit();
     // The same for a new file: the work file takes the target's name only while no entry has it,
     // in one step of the host (never a look and then a rename): a file, a folder or a link of that
@@ -365,7 +372,9 @@ public:
     FileError replace(std::string_view from, std::string_view to) const;
     // Creates the work file of the file `winTarget` (see WorkFile). First removes the work files
     // of the same target that no process holds any more, those of runs that were stopped while
-    // they wrote; nothing else of the folder is touched. 76 when the folder does not exist.
+    // they wrote; nothing else of the folder is touched. 76 when the folder does not exist. A look
+    // at the new file that fails (its status, or what its name holds now) removes it, and is the
+    // error: no work file is left behind.
     FileError createWork(std::string_view winTarget, std::unique_ptr<WorkFile>& work) const;
     // Whether a file may be written under this name: none when no file has it, or when it is a
     // regular file this process may write; else the error that opening it for output gives (70
@@ -402,6 +411,9 @@ private:
     friend class RootLock;
     // Puts the folder's entries on the disk (a new name, a removal).
     FileError syncFolder(const std::filesystem::path& folder) const;
+    // replace(), saying in `renamed` whether `to` names the file now (also when the folder's flush
+    // then failed).
+    FileError replace(std::string_view from, std::string_view to, bool& renamed) const;
     // map(), then the folder of the file held for this run (RootLock), for a file to be opened by
     // record or written.
     FileError mapHeld(std::string_view winPath, std::filesystem::path& host) const;

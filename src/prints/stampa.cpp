@@ -268,9 +268,17 @@ bool Documento::termina() {
     }
     pdf_->EndDoc();
     const bool completo = pdf_->DocumentComplete();
-    if (!completo) {
+    if (!completo && !pdf_->DocumentNamed()) {
         box(testoFileNonScritto(file_, pdf_->ErrCause(), pdf_->ErrEntries()), ui::mb::Critical);
     } else {
+        // The new print has its file's name, but its folder could not be flushed: the box says
+        // what is on the disk, and the print is not taken as done (nothing follows from it).
+        if (!completo) {
+            platform::FileError e;
+            e.number = pdf_->ErrNumber();
+            e.cause = pdf_->ErrCause();
+            box(testoNomeNonRegistrato(file_, e), ui::mb::Exclamation);
+        }
         if (!mancanti_.empty()) box(testoModelliMancanti(cartella(), mancanti_), ui::mb::Exclamation);
         if (!pdf_->OpenDoc()) {
             // The system's path names a drive this machine does not have: say where the file is.
@@ -303,6 +311,14 @@ std::string testoFileNonScritto(const std::string& filePdf, platform::Cause caus
     std::string perche = c.empty() ? c : c.substr(2);
     if (perche.empty()) perche = "forse e' aperto in un altro programma";
     return "Impossibile scrivere il file " + filePdf + " (" + perche + "): la stampa non e' stata eseguita";
+}
+
+std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::FileError& e) {
+    return "La nuova stampa e' nel file " + filePdf +
+           ", ma il suo nome non e' stato registrato sul disco (errore tipo " + std::to_string(e.number) +
+           causaErrore(e) +
+           "): dopo un'interruzione di corrente il file potrebbe tornare com'era prima. Ripetere la "
+           "stampa.";
 }
 
 std::string testoArchivioIlleggibile(const std::string& archivio) {

@@ -17,6 +17,8 @@
 // - an output file that cannot be created or written: a box names it, with the cause the host
 //   gave (a full disk, a read-only disk), and says that nothing was printed, and no viewer is
 //   started;
+// - a file that took its name but whose folder could not then be flushed: a box says that the new
+//   print is in the file and that a power cut may yet bring back the earlier one; it is shown;
 // - a viewer that cannot be started: a box gives the path of the finished file.
 //
 // A row of a page table is a text drawn left-aligned at x, its baseline at y (centimetres from the
@@ -251,7 +253,9 @@ public:
     bool fermato() const { return !illeggibile_.empty(); }
     // Closes the document (a document without pages gets one blank page) and, when it was written
     // whole, lists the missing models and shows it in the viewer. True when the file is complete.
-    // A run that was stopped is dropped instead, with its box: false.
+    // A run that was stopped is dropped instead, with its box: false. A document that took its
+    // name but whose folder could not be flushed is shown too, after the box that says so
+    // (testoNomeNonRegistrato): false, since its name may not survive a power cut.
     [[nodiscard]] bool termina();
 
     Marlpen& pdf() { return *pdf_; }
@@ -292,6 +296,9 @@ private:
 // keeps a file from being written.
 std::string testoFileNonScritto(const std::string& filePdf, platform::Cause causa = platform::Cause::unknown,
                                 const std::vector<std::string>& voci = {});
+// The whole new print took its file's name, but the flush of the folder failed with `e`: the new
+// file is there, and a power cut may yet bring back the file that had the name before.
+std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::FileError& e);
 // An archive the print needs that cannot be opened or read: nothing was printed.
 std::string testoArchivioIlleggibile(const std::string& archivio);
 // Shows that box (a print stopped before it printed anything, or that dropped what it had begun).

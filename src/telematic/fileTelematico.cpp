@@ -154,8 +154,16 @@ bool FileTelematico::crea(const std::string& percorso) {
     }
     impostaCanale(m_, canaleTelematico, lavoro_->path(), lunghezzaRecord);
     aperto_ = true;
+    // The channel writes through the work file as it was created and is held, never a second open
+    // of it by its name (which would hold it a second time: refused while the run holds its root).
+    auto& file = m_.file[canaleTelematico];
+    if (const platform::FileError e = lavoro_->openRandom(file)) {
+        fallisce("Impossibile creare il file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
+                 nonMemorizzata);
+        return false;
+    }
     // Created empty, or it is not the run's own file: what an earlier write left must not survive.
-    if (!apriArchivio(m_) || !m_.file[canaleTelematico] || m_.file[canaleTelematico]->length() != 0) {
+    if (file->length() != 0) {
         fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }

@@ -11,10 +11,10 @@
 // until then, and a power cut after the end of the run cannot leave an empty or short supply
 // under its name. The name itself may be one of nothing, of an earlier supply file or of an empty
 // file only (destinazione.h): it is checked before anything is written and again before the work
-// file takes it. The work file is channel 8 of the record layer (record length 1,900), opened by
-// it. The run holds its work file while it writes (platform::WorkFile), so that one left by a run
-// that was killed is told from one still being written: the next run of the same supply removes
-// the former.
+// file takes it. The work file is channel 8 of the record layer (record length 1,900), on the
+// descriptor of its creation, never opened again by its name. The run holds its work file while it
+// writes (platform::WorkFile), so that one left by a run that was killed is told from one still
+// being written: the next run of the same supply removes the former.
 //
 // A record with blocks (C, D, G, H) starts with its 89-character head; blocks follow from position
 // 90. When a record holds 75 blocks and one more comes, the record is written and a continuation

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "records/prodottiGemelli.h"
 #include "records/recordSoggetto.h"
 
@@ -36,12 +37,27 @@ Posto posto(const std::string& percorso) {
     return {percorso.substr(0, taglio), percorso.substr(taglio + 1)};
 }
 
-// Whether `percorso` leads to a name of `cartella` that `nome` accepts. A name whose place could
-// not be looked at may be one of them: it counts as one, and `errore` takes the failure.
+// Whether `nome` (in upper case) is the name of a rollback journal (platform::journalOf) of a file
+// whose name `delSistema` accepts: the journal a save of several records leaves beside its file,
+// which the next open of the file takes back or removes.
+bool giornaleDi(std::string_view nome, const std::function<bool(std::string_view)>& delSistema) {
+    // What the journal's name puts before and after its file's name.
+    static const std::string giornale = platform::cp1252::upper(platform::journalOf("|").filename().string());
+    const std::string_view forma = giornale;
+    const std::string_view prima = forma.substr(0, forma.find('|'));
+    const std::string_view dopo = forma.substr(prima.size() + 1);
+    return nome.size() > prima.size() + dopo.size() && nome.starts_with(prima) && nome.ends_with(dopo) &&
+           delSistema(nome.substr(prima.size(), nome.size() - prima.size() - dopo.size()));
+}
+
+// Whether `percorso` leads to a name of `cartella` that `nome` accepts, or to the rollback journal
+// of such a name. A name whose place could not be looked at may be one of them: it counts as one,
+// and `errore` takes the failure.
 bool conduce(const platform::FileSystem& files, const std::string& percorso, const std::string& cartella,
              const std::function<bool(std::string_view)>& nome, platform::FileError* errore) {
     bool dentro = false;
-    const platform::FileError e = files.leadsInto(percorso, cartella, nome, dentro);
+    const platform::FileError e = files.leadsInto(
+        percorso, cartella, [&nome](std::string_view n) { return nome(n) || giornaleDi(n, nome); }, dentro);
     if (e && errore != nullptr) *errore = e;
     return e || dentro;
 }

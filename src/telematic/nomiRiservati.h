@@ -2,9 +2,11 @@
 // The names a supply file may not take: those of the system's own files, which the supply would
 // replace. A CU's archives (FCU, DCU, ACU and RCU of any code, in any case), "c:\disco.ute", the
 // current-CU file dcu.dat, the working-year file ANNOGEST.DAT, the tables comici.dat, SOGGETO and
-// ateco.dat, the model pages (every PDF of the model folders) and any folder. A name is compared
-// where it leads on the host, after the case-insensitive mapping and after links, never as a text:
-// "dcu7.020", a folder reached through a link and a link to an archive are all refused.
+// ateco.dat, the model pages (every PDF of the model folders), the rollback journal beside each of
+// them ("~" + its name + ".giornale", which the next open of the file would take back over it or
+// remove) and any folder. A name is compared where it leads on the host, after the case-insensitive
+// mapping and after links, never as a text: "dcu7.020", a folder reached through a link and a link
+// to an archive are all refused.
 
 #include <string>
 

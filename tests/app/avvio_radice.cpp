@@ -1,5 +1,5 @@
 // The program's start-up on a data root without the screen, for the tests that start the program
-// twice: what main() does before its first window (radiceValida, prendiRadice, leggiDiscoAvvio), with a
+// twice: what main() does before its first window (radiceValida, avviaEsecuzione), with a
 // desktop that prints the boxes it is asked to show, one line each ("box: " + text + " | " + title), and
 // answers them OK.
 //   avvio_radice ROOT
@@ -14,7 +14,6 @@
 #include "app/radice.h"
 #include "platform/files.h"
 #include "platform/services.h"
-#include "recordfiles/avvio.h"
 #include "recordfiles/modulo.h"
 #include "ui/desktop.h"
 #include "ui/keys.h"
@@ -45,13 +44,12 @@ int main(int argc, char** argv) {
     DesktopStampato desktop;
     if (!radiceValida(argv[1], desktop)) return 1;
     platform::FileSystem files(argv[1]);
-    std::unique_ptr<platform::RootLock> presa;
-    if (!prendiRadice(files, desktop, presa)) return 1;
     platform::HostPrograms programs(files);
     platform::HostClock clock;
     platform::HostRandom random;
     Modulo m(desktop, {files, programs, clock, random});
-    if (!leggiDiscoAvvio(m)) return 1;
+    std::unique_ptr<platform::RootLock> presa;
+    if (!avviaEsecuzione(m, presa)) return 1;
     std::cout << "avviato" << std::endl;
     for (std::string riga; std::getline(std::cin, riga);) {
     }

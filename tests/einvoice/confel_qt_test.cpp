@@ -20,19 +20,12 @@ namespace {
 
 using namespace testing_support;
 
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Schermo : Esecuzione<ui::qt::QtDesktop> {
+    Schermo() {
         m.disco = "D:";
         m.anno = "2020";
         EXPECT_FALSE(files.makeFolders("D:\\WVREL"));
     }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 TEST(ConfelQt, ThePrintIsOneLandscapePage) {

@@ -32,8 +32,8 @@ namespace {
 
 using namespace testing_support;
 
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Schermo : Esecuzione<ui::qt::QtDesktop> {
+    Schermo() {
         registraFinestre(m.finestre);
         EXPECT_FALSE(files.makeFolders("d:\\vrel\\vr770\\2020\\DATI"));
         scrivi("c:\\disco.ute", "D:");
@@ -57,13 +57,6 @@ struct Schermo {
         if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
             img.save(QString::fromStdString(std::string(dir) + "/" + f.name() + ".png"));
     }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 TEST(Pagine770Qt, TheThreePagesStackAndEachSaves) {

@@ -19,6 +19,7 @@
 
 #include "../pdf/core/run_program.h"
 #include "file_immutabile.h"
+#include "letture_guaste.h"
 #include "limite_file.h"
 #include "temp_root.h"
 
@@ -1020,18 +1021,19 @@ TEST_F(FilesTest, AFolderOfArchivesBoundIntoAnotherRootIsHeldToo) {
     EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
 }
 
-// The work file that the next test makes with every lock refused by the host: the making fails,
-// and no work file is left in its folder. It runs only when that test starts it.
-TEST(FileDiLavoroSenzaLock, DISABLED_UnFileDiLavoro) {
-    ASSERT_NE(std::getenv("CU770_LOCK_RIFIUTATO"), nullptr) << "started only by AWorkFileThatCannot...";
+// The work file of a print that the tests below make under strace, which fails a call of the host
+// (CU770_LAVORO_GUASTO set): the making's error number and the entries left in the print's folder,
+// for the test to read. It runs only when such a test starts it.
+TEST(FileDiLavoroGuasto, DISABLED_UnFileDiLavoro) {
+    ASSERT_NE(std::getenv("CU770_LAVORO_GUASTO"), nullptr) << "started only by the tests below";
     TempRoot root;
-    root.folder("c/DATI");
+    root.folder("d/vrel/vr770/2020");
     FileSystem files(root.path());
     std::unique_ptr<WorkFile> work;
-    EXPECT_TRUE(files.createWork("\\DATI\\TCU1", work));
-    EXPECT_EQ(work, nullptr);
-    const auto lasciati = std::distance(std::filesystem::directory_iterator(root / "c/DATI"), {});
-    std::printf("\nLASCIATI %d\n", static_cast<int>(lasciati));
+    const FileError e = files.createWork("D:\\vrel\\vr770\\2020\\770out.pdf", work);
+    EXPECT_EQ(work == nullptr, e.number != 0);
+    const auto lasciati = std::distance(std::filesystem::directory_iterator(root / "d/vrel/vr770/2020"), {});
+    std::printf("\nERRORE %d LASCIATI %d\n", e.number, static_cast<int>(lasciati));
 }
 
 // A work file whose lock the host refuses (a file system without locks: strace fails every flock
@@ -1041,10 +1043,51 @@ TEST(FileDiLavoroSenzaLock, AWorkFileThatCannotBeLockedIsRemoved) {
     const std::string programma = std::filesystem::read_symlink("/proc/self/exe").string();
     const auto r = pdf_test::RunProgram(
         {"strace", "-f", "-qq", "-e", "trace=flock", "-e", "signal=none", "-e", "inject=flock:error=ENOLCK",
-         "-o", "/dev/null", "-E", pdf_test::OpzioniSenzaPerdite(), "-E", "CU770_LOCK_RIFIUTATO=1", programma,
-         "--gtest_also_run_disabled_tests", "--gtest_filter=FileDiLavoroSenzaLock.DISABLED_UnFileDiLavoro"});
+         "-o", "/dev/null", "-E", pdf_test::OpzioniSenzaPerdite(), "-E", "CU770_LAVORO_GUASTO=1", programma,
+         "--gtest_also_run_disabled_tests", "--gtest_filter=FileDiLavoroGuasto.DISABLED_UnFileDiLavoro"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("\nLASCIATI 0\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" LASCIATI 0\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("\nERRORE 0 "), std::string::npos) << "the making fails: " << r.output;
+}
+
+// A look at a fresh work file that fails (the status of the file just made, or the look at what
+// its name holds, failing with EIO as a damaged disk fails them) is no reason to try the next work
+// name: the file made goes, and the making fails with the host's error, leaving nothing in the
+// folder. Before, the next name was taken and the empty "~770out.pdf.<pid>-1.tmp" stayed behind.
+// strace fails the call: a run without the failure finds it in the trace, after the work file's
+// creation (the calls come in the same order every run).
+TEST(FileDiLavoroSenzaStato, AWorkFileWhoseLookFailsIsRemovedAndTheErrorTold) {
+    TempRoot cartella;
+    const std::string traccia = (cartella / "strace.txt").string();
+    const std::string test = "FileDiLavoroGuasto.DISABLED_UnFileDiLavoro";
+    const std::string chiamate = "openat,newfstatat,fstat,lstat";
+    const auto base = testing_support::sottoStraceCon(traccia, test, "CU770_LAVORO_GUASTO", "1", chiamate);
+    ASSERT_EQ(base.exitCode, 0) << base.output;
+    ASSERT_NE(base.output.find("\nERRORE 0 LASCIATI 1\n"), std::string::npos) << base.output;
+    // After the creation: the status of the open file, then the look at its name.
+    std::vector<std::string> guasti;
+    bool creato = false;
+    for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
+        if (c.nome == "openat" && c.riga.find("~770out.pdf.") != std::string::npos &&
+            c.riga.find("O_CREAT") != std::string::npos)
+            creato = true;
+        if (!creato || c.nome == "openat") continue;
+        const bool delFile = c.riga.find(".tmp>") != std::string::npos &&
+                             (c.nome == "fstat" || c.riga.find("AT_EMPTY_PATH") != std::string::npos);
+        const bool delNome = c.riga.find(".tmp\"") != std::string::npos &&
+                             (c.nome == "lstat" || c.riga.find("AT_SYMLINK_NOFOLLOW") != std::string::npos);
+        if ((delFile && guasti.empty()) || (delNome && guasti.size() == 1))
+            guasti.push_back(c.nome + ":error=EIO:when=" + std::to_string(c.numero));
+        if (guasti.size() == 2) break;
+    }
+    ASSERT_EQ(guasti.size(), 2u) << "the file's status and its name's, in the trace";
+    for (const std::string& iniezione : guasti) {
+        SCOPED_TRACE(iniezione);
+        const auto r =
+            testing_support::sottoStraceCon(traccia, test, "CU770_LAVORO_GUASTO", "1", chiamate, iniezione);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("\nERRORE 57 LASCIATI 0\n"), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

@@ -305,6 +305,54 @@ TEST_P(DocumentoTest, AnOutputFileThatFailsSaysWhyAndLeavesEveryFileAsItWas) {
         EXPECT_EQ(delFile[i], static_cast<int>(i) + 1) << "the calls of the print's file come first";
 }
 
+// The print's file takes its name, and then the flush of its folder fails (EIO, as a damaged disk
+// fails it): the whole new print is in place under its name. Its box says so, with the error, and
+// that a power cut may yet bring back the earlier file; the print is shown, and nothing follows
+// from it as from a print done (no row of RCU is marked). Before, the box said that nothing was
+// printed. The first call whose failure leaves the new print under the name is that flush: the
+// calls of the print's file come first.
+TEST_P(DocumentoTest, AFolderFlushThatFailsAfterTheRenameSaysTheNewPrintIsThere) {
+    const Stampa& s = GetParam();
+    auto prepara = [&s](Ambiente& a) {
+        mondo(a);
+        a.scrivi(s.uscita, precedente);
+    };
+    std::string rcuPrima;
+    int chiamate = 0;
+    {
+        Ambiente a;
+        prepara(a);
+        rcuPrima = a.leggi(rcu);
+        platform::FaultPlan conta;
+        esegui(a, s, [&a, &conta] { a.files.injectFaults(&conta); });
+        a.files.injectFaults(nullptr);
+        chiamate = conta.calls;
+    }
+    bool trovata = false;
+    for (int k = 1; k <= chiamate && !trovata; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(chiamate));
+        Ambiente a;
+        prepara(a);
+        for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
+        platform::FaultPlan piano{.failAt = k, .error = EIO};
+        esegui(a, s, [&a, &piano] { a.files.injectFaults(&piano); });
+        a.files.injectFaults(nullptr);
+        if (a.leggi(s.uscita) == precedente) continue;  // a call before the name was given
+        trovata = true;
+        ASSERT_EQ(a.desktop.boxes().size(), 1u);
+        EXPECT_EQ(
+            a.desktop.boxes()[0].text,
+            "La nuova stampa e' nel file " + s.uscita +
+                ", ma il suo nome non e' stato registrato sul disco (errore tipo 57): dopo "
+                "un'interruzione di corrente il file potrebbe tornare com'era prima. Ripetere la stampa.");
+        EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
+        EXPECT_TRUE(giudici::QpdfCheck(host(a, s.uscita))) << "the whole new print";
+        EXPECT_EQ(a.programs.opened, std::vector<std::string>{s.uscita}) << "shown";
+        EXPECT_TRUE(a.leggi(rcu) == rcuPrima) << "no row marked";
+    }
+    EXPECT_TRUE(trovata) << "a call whose failure leaves the new print under its name";
+}
+
 // ---- A record of the payee file that cannot be read
 
 // Each read of the payee file in a CU print failing in turn, as a damaged disk fails it: the record

@@ -21,8 +21,8 @@ namespace schermo_qt {
 
 using namespace testing_support;
 
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+struct Schermo : Esecuzione<ui::qt::QtDesktop> {
+    Schermo() {
         registraFinestre(m.finestre);
         m.anno = "2020";
         scrivi("c:\\disco.ute", "D:        ");
@@ -42,13 +42,6 @@ struct Schermo {
         EXPECT_FALSE(out->write(bytes));
         EXPECT_FALSE(out->close());
     }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 
     // A screenshot of the window shown, as big as the window; kept in the folder of
     // CU770_SCREENSHOTS when it is set.

@@ -731,9 +731,8 @@ TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThe
     ASSERT_FALSE(a.files.map("D:\\vrel", vrelA));
     ASSERT_FALSE(b.files.map("D:\\vrel", vrelB));
     std::filesystem::create_directory_symlink(vrelA, vrelB);
-    std::unique_ptr<platform::RootLock> presaA, presaB;
-    ASSERT_FALSE(a.files.lockRoot(presaA));
-    ASSERT_FALSE(b.files.lockRoot(presaB)) << "the second root is a root of its own";
+    // Each run holds its root from its start, as the program does.
+    ASSERT_TRUE(a.presa && b.presa) << "the second root is a root of its own";
 
     impostaCanale(a.m, 2, fcu, 1200);
     ASSERT_TRUE(apriArchivio(a.m));
@@ -773,9 +772,7 @@ TEST(DueEsecuzioni, TwoRootsWhoseArchiveIsOneFileUnderTwoNamesCannotBothSave) {
     ASSERT_FALSE(a.files.map(fcu, fcuA));
     ASSERT_FALSE(b.files.map(fcu, fcuB));
     std::filesystem::create_hard_link(fcuA, fcuB);
-    std::unique_ptr<platform::RootLock> presaA, presaB;
-    ASSERT_FALSE(a.files.lockRoot(presaA));
-    ASSERT_FALSE(b.files.lockRoot(presaB));
+    ASSERT_TRUE(a.presa && b.presa) << "each run holds its root from its start";
 
     impostaCanale(a.m, 2, fcu, 1200);
     ASSERT_TRUE(apriArchivio(a.m));

@@ -28,8 +28,6 @@ bool RecordingPrograms::openDocument(const std::string& winPath) {
     return succeeds;
 }
 
-Ambiente::Ambiente() : files(root.path()), m(desktop, {files, programs, clock, random}) {}
-
 void Ambiente::scrivi(const std::string& winPath, const std::string& bytes) {
     const auto cut = winPath.find_last_of('\\');
     // The open below says whether the folders are there.

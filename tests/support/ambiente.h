@@ -1,11 +1,16 @@
 #pragma once
-// A test's world: a fresh data root in a temporary folder, the host services with recorders in
-// place of programs, clock and random, the scripted desktop and a fresh shared module over them.
+// A test's world: a fresh data root in a temporary folder, held as the program holds its root, the
+// host services with recorders in place of programs, clock and random, the scripted desktop and a
+// fresh shared module over them.
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/radice.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "recordfiles/modulo.h"
@@ -55,22 +60,36 @@ private:
     unsigned n_ = 0;
 };
 
-struct Ambiente {
-    Ambiente();
-    // Windows-path access to the data root, for fixtures and checks.
-    void scrivi(const std::string& winPath, const std::string& bytes);  // creates the folders too
-    std::string leggi(const std::string& winPath) const;                // "" when missing
-    bool esiste(const std::string& winPath) const { return files.exists(winPath); }
-    // A folder for a fixture (a test whose folder could not be made fails on its own checks).
-    void cartella(const std::string& winPath) { static_cast<void>(files.makeFolders(winPath)); }
+// A test's run of the program on a fresh data root, started as main() starts one
+// (avviaEsecuzione: the root held for the run, then the data drive), so that what the test does
+// meets the holds the program meets: the host services with recorders in place of programs, clock
+// and random, the desktop `Schermata` (the scripted one, or the Qt screen) and a fresh shared module
+// over them.
+template <class Schermata>
+struct Esecuzione {
+    Esecuzione() : files(root.path()), m(desktop, {files, programs, clock, random}) {
+        if (!avviaEsecuzione(m, presa)) ADD_FAILURE() << "the run cannot start on " << root.path();
+    }
+    Esecuzione(const Esecuzione&) = delete;
+    Esecuzione& operator=(const Esecuzione&) = delete;
 
     TempRoot root;
     platform::FileSystem files;
     RecordingPrograms programs;
     FixedClock clock;
     CyclicRandom random;
-    ScriptedDesktop desktop;
+    Schermata desktop;
     Modulo m;
+    std::unique_ptr<platform::RootLock> presa;  // the run's hold on its root, until the test ends
+};
+
+struct Ambiente : Esecuzione<ScriptedDesktop> {
+    // Windows-path access to the data root, for fixtures and checks.
+    void scrivi(const std::string& winPath, const std::string& bytes);  // creates the folders too
+    std::string leggi(const std::string& winPath) const;                // "" when missing
+    bool esiste(const std::string& winPath) const { return files.exists(winPath); }
+    // A folder for a fixture (a test whose folder could not be made fails on its own checks).
+    void cartella(const std::string& winPath) { static_cast<void>(files.makeFolders(winPath)); }
 };
 
 }  // namespace testing_support

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,23 @@ void rifiutata(Ambiente& a, Corsa& c, const testing_support::Istantanea& prima,
         << testing_support::nonComePrimaNeDopo(prima, istantanea(a.root.path()), prima);
 }
 
+// Each name of `percorsi` typed in each window on a fresh root: a refused run (rifiutata), with the
+// box `messaggio` gives for the name.
+void ogniNomeRifiutato(std::span<const std::string> percorsi,
+                       const std::function<std::string(const std::string&)>& messaggio) {
+    for (const Finestra& f : finestre) {
+        for (const std::string& percorso : percorsi) {
+            SCOPED_TRACE(std::string(f.nome) + " " + percorso);
+            Ambiente a;
+            prepara(a);
+            const auto prima = istantanea(a.root.path());
+            Corsa c(a, f);
+            c.destinazione(percorso);
+            rifiutata(a, c, prima, messaggio(percorso));
+        }
+    }
+}
+
 // Every file of the tree that is no earlier supply is refused, with the reason, by both windows.
 TEST(DestinazioneFornitura, AFileThatIsNoEarlierSupplyIsNeverReplaced) {
     const std::string altri[] = {
@@ -98,17 +117,7 @@ TEST(DestinazioneFornitura, AFileThatIsNoEarlierSupplyIsNeverReplaced) {
         programmi + "\\cupretel",
         programmi + "\\M770TEL",
     };
-    for (const Finestra& f : finestre) {
-        for (const std::string& percorso : altri) {
-            SCOPED_TRACE(std::string(f.nome) + " " + percorso);
-            Ambiente a;
-            prepara(a);
-            const auto prima = istantanea(a.root.path());
-            Corsa c(a, f);
-            c.destinazione(percorso);
-            rifiutata(a, c, prima, nonTelematico(percorso));
-        }
-    }
+    ogniNomeRifiutato(altri, nonTelematico);
 }
 
 // The closest look-alikes: a file of whole 1,900-byte records that does not begin as a supply
@@ -151,6 +160,22 @@ TEST(DestinazioneFornitura, TheNamesOfTheTotalsReportsAreRefused) {
             }
         }
     }
+}
+
+// A supply named as the rollback journal of an archive or of a file of the system ("~" + its name +
+// ".giornale", beside it) would be taken by the next open of that file for a save cut short and
+// removed, after the run had said that it was stored: such names are refused as the files' own are,
+// for every code and in any case, whether the file is there or not.
+TEST(DestinazioneFornitura, TheNamesOfTheRollbackJournalsAreRefused) {
+    const std::string giornali[] = {
+        dati + "\\~FCU7.020.giornale",         dati + "\\~rcu7.020.GIORNALE", dati + "\\~DCU12.020.giornale",
+        dati + "\\~ACU99.020.giornale",        "D:\\vrel\\~dcu.dat.giornale", "c:\\~DISCO.UTE.giornale",
+        "D:\\vrel\\tabcom\\~SOGGETO.giornale",
+    };
+    ogniNomeRifiutato(giornali, [](const std::string& percorso) {
+        return "Il nome " + percorso +
+               " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" + nonMemorizzata;
+    });
 }
 
 // An earlier supply, of either kind and under any name, an empty file and a new name are replaced

@@ -100,6 +100,7 @@ struct MarlpenState {
     std::string m_FileName;                          // output file given to or made by BeginDoc
     std::int64_t m_FileSize = 0;                     // length of the last finished file
     bool m_Complete = false;                         // the last EndDoc finished its file whole
+    bool m_Named = false;                            // and gave it the document's name (DocumentNamed)
     int m_ObjectCount = 0;                           // highest object number used so far (BeginDoc: 3)
     bool m_DocumentBegun = false;                    // a BeginDoc opened its file since Abort
     std::vector<std::int64_t> m_XrefEntries = {-1};  // byte offset of each object's "N 0 obj" line
@@ -323,6 +324,11 @@ public:
     // false while a document is open, after a BeginDoc that could not create its file and after a
     // write that failed on the way (no file was made then: the file of that name is as it was).
     bool DocumentComplete() const { return m_Complete; }
+    // True when the last EndDoc gave the whole document, on the disk, the document's name: with
+    // DocumentComplete, and also when the flush of its folder then failed (the error recorded,
+    // DocumentComplete false). The new file is then in place, but a power cut may yet take its
+    // name back to the file that had it before.
+    bool DocumentNamed() const { return m_Named; }
     // Opens the document's file with the user's default viewer, without waiting. Returns whether
     // the viewer could be started.
     bool OpenDoc();

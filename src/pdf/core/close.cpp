@@ -131,6 +131,7 @@ void Marlpen::EndDoc() {
     m_FileSize = m_File.written();  // after a failed write, what the file took before it
     if (!e && m_VersionStep != 0) e = RewriteHeader();
     if (!e) e = m_Work->commit();
+    m_Named = m_Work && m_Work->named();
     m_Work.reset();
     if (e) {
         StoreError("EndDoc", m_FileName, e);

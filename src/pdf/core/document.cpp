@@ -117,7 +117,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
         // and no new file is made until Abort has returned the object to its start.
         m_File.abandon();
         m_Work.reset();
-        m_Complete = false;  // the document asked for was never made
+        m_Complete = m_Named = false;  // the document asked for was never made
         StoreError(
             "BeginDoc", strFileName, invalidCall,
             "Invalid procedure call or argument: a document was begun on this object, call Abort first");
@@ -126,7 +126,7 @@ std::string Marlpen::BeginDoc(const std::string& strFileName) {
     const int r = RandomNumber();
     m_File.abandon();
     m_Work.reset();
-    m_Complete = false;
+    m_Complete = m_Named = false;
     std::string name = strFileName;
     if (name.empty()) {
         const std::string digits = "000000" + UpperHex(static_cast<unsigned>(r));

@@ -1,8 +1,9 @@
 #pragma once
-// A data root with the Qt desktop in place of the scripted one, for the tests that show windows on
-// the real screen (Qt's offscreen platform): files written by Windows path, the text a box shows on
-// the screen, and a screenshot of a window checked for its size and kept, when CU770_SCREENSHOTS
-// names a folder, for a person to look at.
+// A test's run (Esecuzione: a data root held as the program holds its own) with the Qt desktop in
+// place of the scripted one, for the tests that show windows on the real screen (Qt's offscreen
+// platform): files written by Windows path, the text a box shows on the screen, and a screenshot
+// of a window checked for its size and kept, when CU770_SCREENSHOTS names a folder, for a person to
+// look at.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@
 
 namespace testing_support {
 
-struct Schermo {
-    Schermo() : files(root.path()), m(desktop, {files, programs, clock, random}) {}
+struct Schermo : Esecuzione<ui::qt::QtDesktop> {
     void scrivi(const std::string& winPath, const std::string& bytes) {
         const auto ultimo = winPath.rfind('\\');
         EXPECT_FALSE(files.makeFolders(winPath.substr(0, ultimo)));
@@ -49,13 +49,6 @@ struct Schermo {
         if (const char* dir = std::getenv("CU770_SCREENSHOTS"))
             immagine.save(QString::fromStdString(std::string(dir) + "/" + nome + ".png"));
     }
-    TempRoot root;
-    platform::FileSystem files;
-    RecordingPrograms programs;
-    FixedClock clock;
-    CyclicRandom random;
-    ui::qt::QtDesktop desktop;
-    Modulo m;
 };
 
 }  // namespace testing_support
