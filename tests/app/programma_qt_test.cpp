@@ -45,7 +45,7 @@ struct Ufficio : Schermo {
         const std::string record2 = payees_test::blanks("$31   1   3   ", 1200);
         const std::string record3 = m770_test::record3({{246, "1"}, {248, "15032021"}});
         scrivi(dati + "FCU7.020", record1 + record2 + record3);
-        scrivi(dati + "DCU7.020", stampaCU_fixture::dipendente("BNCNNA80E41L219K", "BIANCHI").s);
+        scrivi(dati + "DCU7.020", stampaCU_fixture::dipendente("BNCNNA80E41L219R", "BIANCHI").s);
         scrivi(dati + "ACU7.020", autonomi_fixture::verdi().s);
         scrivi(dati + "RCU7.020", laser770_fixture::riga("RIGA01", "1") +
                                       laser770_fixture::riga("RIGA02", "1") +
@@ -163,8 +163,8 @@ TEST(ProgrammaQt, EachSupplyAndEachPrintFromTheMenusUnderTheRunsHoldOnItsRoot) {
     const std::string cua = s.leggi(dati + "CUA721");
     EXPECT_EQ(tipi(cua).substr(0, 3), "ABD");
     EXPECT_EQ(tipi(cua).back(), 'Z');
-    EXPECT_NE(cua.find("VRDLGU70C15F205Z"), std::string::npos) << "the self-employed payee's record D";
-    EXPECT_NE(tcu.find("BNCNNA80E41L219K"), std::string::npos) << "the employee's record D";
+    EXPECT_NE(cua.find("VRDLGU70C15F205J"), std::string::npos) << "the self-employed payee's record D";
+    EXPECT_NE(tcu.find("BNCNNA80E41L219R"), std::string::npos) << "the employee's record D";
     for (const char* report : {"rept7.txt", "repa7.txt"})
         EXPECT_FALSE(s.leggi(dati + report).empty()) << report;
     for (const auto& [nome, stato] : istantanea(s.root.path()))
