@@ -29,24 +29,25 @@ protected:
 
 std::string Packet(const std::string& date, const std::string& pdfa) {
     return std::string("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\r") +
+           "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\r" +
            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' "
            "xmlns:iX='http://ns.adobe.com/iX/1.0/'>\r" +
-           "  <rdf:Description about='' xmlns='http://purl.org/dc/elements/1.1/' "
+           "  <rdf:Description rdf:about='' xmlns='http://purl.org/dc/elements/1.1/' "
            "xmlns:dc='http://purl.org/dc/elements/1.1/'>\r" +
            "     <dc:title><rdf:Alt><rdf:li xml:lang='x-default'>Titolo</rdf:li></rdf:Alt></dc:title>\r" +
            "     <dc:description><rdf:Alt><rdf:li "
            "xml:lang='x-default'>Oggetto</rdf:li></rdf:Alt></dc:description>\r" +
            "     <dc:creator><rdf:Seq><rdf:li>Autore</rdf:li></rdf:Seq></dc:creator>\r" +
            "  </rdf:Description>\r" +
-           "  <rdf:Description about='' xmlns='http://ns.adobe.com/pdf/1.3/' "
+           "  <rdf:Description rdf:about='' xmlns='http://ns.adobe.com/pdf/1.3/' "
            "xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>\r" +
            "     <pdf:Producer>Produttore</pdf:Producer>\r" + "     <pdf:Keywords>Parole</pdf:Keywords>\r" +
            "  </rdf:Description>\r" +
-           "  <rdf:Description about='' xmlns='http://ns.adobe.com/xap/1.0/' "
+           "  <rdf:Description rdf:about='' xmlns='http://ns.adobe.com/xap/1.0/' "
            "xmlns:xap='http://ns.adobe.com/xap/1.0/'>\r" +
            "    <xap:MetadataDate>" + date + "</xap:MetadataDate>\r" + "    <xap:CreateDate>" + date +
            "</xap:CreateDate>\r" + "    <xap:CreatorTool>Programma</xap:CreatorTool>\r" +
-           "  </rdf:Description>\r" + pdfa + "</rdf:RDF>\r<?xpacket end='r'?>";
+           "  </rdf:Description>\r" + pdfa + "</rdf:RDF>\r</x:xmpmeta>\r<?xpacket end='r'?>";
 }
 
 TEST_F(DocumentObjectsTest, MetadataIsAnUnfilteredXmpPacket) {

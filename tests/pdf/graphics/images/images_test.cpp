@@ -94,16 +94,46 @@ TEST_F(ImageTableTest, AFailedLoadDrawsNothingAndIsNotLoadedAgain) {
     EXPECT_EQ(images.imageCount(), 2);
 }
 
-TEST_F(ImageTableTest, OnlyTheLastFourCharactersNameTheFormat) {
+TEST_F(ImageTableTest, ExtensionsChooseTheLoaderAndAFileNoneTakesIsTold) {
     MakeFixtures({"photo.jpg"});
     std::filesystem::copy_file(hostPath(Fixture("photo.jpg")), hostPath("c:\\img") + "/photo.jpeg");
-    pdf.DrawImage(Fixture("photo.jpeg"), 0, 0);
-    EXPECT_EQ(pdf.AddImage("photo.jpeg", FixtureBytes("photo.jpg")), "");
-    EXPECT_TRUE(Lines().empty());
+    std::filesystem::copy_file(hostPath(Fixture("photo.jpg")), hostPath("c:\\img") + "/photo.tif");
+    // ".jpeg" is a JPEG's as ".jpg" is; a file no loader takes, or one that is not there, draws
+    // nothing and records why.
+    const struct {
+        const char* name;
+        bool drawn;
+        int error;
+    } cases[] = {
+        {"photo.jpeg", true, 0},   {"PHOTO.JPEG", true, 0},  {"photo.tif", false, 321},
+        {"manca.jpeg", false, 53}, {"manca.tif", false, 53}, {"manca.jpg", false, 53},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        MarlpenAccess access(doc);
+        doc.BeginDoc("c:\\e.pdf");
+        doc.BeginPage();
+        doc.DrawImage(Fixture(c.name), 0, 0);
+        EXPECT_EQ(doc.ErrNumber(), c.error) << doc.ErrDescription();
+        if (c.error != 0) {
+            EXPECT_EQ(doc.ErrSource(), "Marlpen.DrawImage");
+            EXPECT_NE(doc.ErrDescription().find("IMG"), std::string::npos) << doc.ErrDescription();
+        }
+        EXPECT_EQ(access.state().m_PageBuffer.empty(), !c.drawn);
+        doc.EndDoc();
+        EXPECT_EQ(PdfImagesList(hostPath("c:\\e.pdf")).size(), c.drawn ? 1u : 0u);
+        // The photo's 100 x 50 points painted at the top-left corner, or nothing at all.
+        const int darkest = Darkest(hostPath("c:\\e.pdf"), 1, 0, 0, 100, 50);
+        if (c.drawn)
+            EXPECT_LT(darkest, 200);
+        else
+            EXPECT_EQ(darkest, 255);
+    }
+    // AddImage takes ".jpeg" too.
+    EXPECT_EQ(pdf.AddImage("photo.jpeg", FixtureBytes("photo.jpg")), "photo.jpeg");
     EXPECT_EQ(pdf.ErrNumber(), 0);
-    EXPECT_EQ(w.state().m_XObjectResources, "");
-    pdf.EndDoc();
-    EXPECT_TRUE(PdfImagesList(path()).empty());
+    EXPECT_NE(w.state().m_XObjectResources, "");
 }
 
 TEST_F(ImageTableTest, EveryEntryPointNeedsAnOpenDocument) {

@@ -26,7 +26,7 @@ TEST_F(PngTest, AReaderDecodesPillowsPixelsFromEveryKindOfFile) {
         {"pal8.png", "index", 8},
         {"greykey.png", "gray", 8},
         {"rgbkey.png", "rgb", 8},
-        {"palkey.png", "index", 2},
+        {"palkey.png", "index", 8},  // a masked palette image goes in at 8 bits an index
         {"rgbplte.png", "rgb", 8},  // a suggested palette beside RGB samples leaves them RGB
     };
     MakeFixtures({"rgb.png", "rgb2idat.png", "grey.png", "grey1.png", "pal1.png", "pal2.png", "pal4.png",
