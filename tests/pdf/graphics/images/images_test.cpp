@@ -188,5 +188,54 @@ TEST_F(ImageTableTest, TheImageCompressionCodesRawSamplesAndOnlyAsciiCodesCodedD
     EXPECT_EQ(PillowSame(extracted[1], hostPath(Fixture("pal4.png"))), "same");
 }
 
+// Palette images of 1, 2 and 4 bits with a fully transparent entry go in at 8 bits an index, where
+// every reader (mupdf too) honours their colour key: over a red ground, the pixels of the
+// transparent entry show the red, the others their palette colour. The fixtures' index is
+// (x + y) mod colours; entry k is ((37 k) mod 256, (91 k + 40) mod 256, (255 - 13 k) mod 256).
+TEST_F(ImageTableTest, MaskedPaletteImagesShowWhatLiesBeneathInEveryReader) {
+    const struct {
+        const char* name;
+        int colours, hidden, bits;
+    } cases[] = {
+        {"palkey1.png", 2, 1, 1}, {"palkey.png", 3, 1, 2},   {"palkey4.png", 16, 5, 4},
+        {"gifkey2.gif", 4, 1, 2}, {"gifkey4.gif", 16, 5, 4},
+    };
+    MakeFixtures({"palkey1.png", "palkey.png", "palkey4.png", "gifkey2.gif", "gifkey4.gif"});
+    std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
+    if (MupdfPresent()) readers.push_back(Reader::mupdf);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        const std::string name = "c:\\mask" + std::to_string(++n) + ".pdf";
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetColorFill("Red");
+        doc.DrawRect(0, 0, 300, 200, 5);
+        doc.DrawImage(Fixture(c.name), 0, 0, 180, 100);  // 9 x 5 pixels of 20 points
+        EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+        doc.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        const std::vector<ListedImage> list = PdfImagesList(file);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].bits, 8);  // from c.bits in the file
+        for (const Reader r : readers) {
+            SCOPED_TRACE(ReaderName(r));
+            const Picture p = Paint(file, r);
+            if (p.width == 0) continue;
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 9; ++x) {
+                    const int k = (x + y) % c.colours;
+                    const std::array<int, 3> expected =
+                        k == c.hidden
+                            ? std::array<int, 3>{255, 0, 0}
+                            : std::array<int, 3>{(k * 37) % 256, (k * 91 + 40) % 256, (255 - k * 13) % 256};
+                    EXPECT_TRUE(Near(p.at(20 * x + 10, 20 * y + 10), expected, 8)) << x << ", " << y;
+                }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pdf_test
