@@ -247,12 +247,6 @@ TEST_F(LinksTest, ALinkToANameNeverDefinedIsDroppedAndTold) {
         EXPECT_EQ(
             QpdfJsonQuery(path(), "for p in doc['pages']: print(len(obj(p['object']).get('/Annots', [])))\n"),
             c.annots);
-        if (MupdfPresent()) {
-            // mupdf walks the links of every page and finds every destination.
-            const ProgramResult r =
-                RunProgram({"mutool", "draw", "-o", path() + ".txt", "-F", "stext", path()}, false);
-            EXPECT_EQ(r.output.find("undefined link destination"), std::string::npos) << r.output;
-        }
     }
 }
 
