@@ -16,15 +16,23 @@
 //   most twice the raster).
 // Each file is made in a child process and drawn in others, so that each peak is the drawing's
 // own; each figure is the least of five runs, the machine being shared.
+//
+// BM_AgainstPillow sets the TGA and 24-bit BMP decoders against Pillow's decode, in processor
+// time; BM_AsACallerWaits sets DrawImage against Pillow as their callers wait for them, by the
+// wall clock, each in a warm process, taking turns in one run.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -504,6 +512,29 @@ std::string Picture(int kind, int w, int h) {
     return f;
 }
 
+// The picture of the benchmark's kind (0 TGA, 1 run-length TGA, 2 24-bit BMP), width and height
+// (its first three arguments), written in the root: its name, host path and bytes, or an empty
+// path (the benchmark skipped) when the name cannot be mapped.
+struct PictureFile {
+    int kind = 0;
+    std::string name;
+    std::filesystem::path host;
+    std::string bytes;
+};
+PictureFile WritePicture(benchmark::State& state, const std::filesystem::path& root) {
+    PictureFile f;
+    f.kind = static_cast<int>(state.range(0));
+    f.name = f.kind == 2 ? "c:\\picture.bmp" : "c:\\picture.tga";
+    World world(root);
+    if (world.files.map(f.name, f.host)) {
+        state.SkipWithError("the picture's file cannot be mapped");
+        return {};
+    }
+    f.bytes = Picture(f.kind, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    std::ofstream(f.host, std::ios::binary) << f.bytes;
+    return f;
+}
+
 // The loader against Pillow on the same footing: the processor time of a load that reads the file
 // and decodes it into its raster (the platform's read of the whole file, then the decoder, which
 // takes the file's bytes over), the least of `runs` processes, against Pillow's Image.open and
@@ -518,20 +549,10 @@ struct Decodes {
 };
 
 void BM_AgainstPillow(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
-    const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
     RadiceTemporanea radice;
-    const std::string name = kind == 2 ? "c:\\picture.bmp" : "c:\\picture.tga";
-    std::filesystem::path host;
-    {
-        World world(radice.path());
-        if (world.files.map(name, host)) {
-            state.SkipWithError("the picture's file cannot be mapped");
-            return;
-        }
-    }
-    const std::string bytes = Picture(kind, w, h);
-    std::ofstream(host, std::ios::binary) << bytes;
+    const PictureFile picture = WritePicture(state, radice.path());
+    if (picture.host.empty()) return;
+    const auto& [kind, name, host, bytes] = picture;
     Decodes best{-1, -1, -1, 0};
     for (auto _ : state) {
         for (int run = 0; run < runs; ++run) {
@@ -602,6 +623,132 @@ void BM_AgainstPillow(benchmark::State& state) {
     state.counters["x_pillow_first"] = best.first / pillow.first;
     state.counters["draw_ms"] = best.draw * 1e3;
 }
+
+// ---- As a caller waits: DrawImage against Pillow's Image.open and load, warm, alternating
+
+// BM_AgainstPillow times the decoder alone (the file read into memory and turned into its raster,
+// processor time): a caller of DrawImage waits for more, and Pillow's user for less than a cold
+// process. Here each side is timed as its caller waits, by the wall clock: DrawImage of the file
+// into a new document of a process that has drawn it before (the name's look-up on the disk, the
+// file read, its header, the pixels turned into samples and copied into the document's file),
+// and Pillow's Image.open of the file's name and load in a Python process that has loaded it
+// before. The two take turns in one run, so that a busy moment of the shared machine falls on
+// both alike; the figure of each is the least of its turns after the first.
+
+// A Python process that loads the file with Pillow at each line it is sent and answers with the
+// seconds the load took.
+constexpr const char* pillowServer = R"(
+import sys, time
+from PIL import Image
+path = sys.argv[1]
+for line in sys.stdin:
+    t = time.perf_counter()
+    with Image.open(path) as im:
+        im.load()
+    print(time.perf_counter() - t, flush=True)
+)";
+
+class PillowProcess {
+public:
+    explicit PillowProcess(const std::filesystem::path& file) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            const std::string path = file.string();
+            execl("/usr/bin/python3", "python3", "-c", pillowServer, path.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to_ = in[1];
+        from_ = fdopen(out[0], "r");
+    }
+    ~PillowProcess() {
+        if (to_ >= 0) close(to_);
+        if (from_) fclose(from_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    PillowProcess(const PillowProcess&) = delete;
+    PillowProcess& operator=(const PillowProcess&) = delete;
+    // One load's seconds, -1 when the process gave none.
+    double Load() {
+        if (to_ < 0 || !from_ || write(to_, "\n", 1) != 1) return -1;
+        char line[64];
+        if (!fgets(line, sizeof line, from_)) return -1;
+        return std::strtod(line, nullptr);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1;
+    FILE* from_ = nullptr;
+};
+
+struct Turns {
+    double ours = -1, pillow = -1;
+    int error = 0;
+};
+
+void BM_AsACallerWaits(benchmark::State& state) {
+    RadiceTemporanea radice;
+    const PictureFile picture = WritePicture(state, radice.path());
+    if (picture.host.empty()) return;
+    const auto& [kind, name, host, bytes] = picture;
+    constexpr int turns = 12;
+    Turns best;
+    for (auto _ : state) {
+        const bool ok = misure::InAChild(
+            [&] {
+                World world(radice.path());
+                PillowProcess pillow(host);
+                Turns mine;
+                for (int turn = 0; turn < turns; ++turn) {
+                    double ours = 0;
+                    {
+                        Marlpen pdf(world.host());
+                        pdf.SetCompression(0, 0, 0);
+                        pdf.BeginDoc("c:\\images.pdf");
+                        pdf.BeginPage();
+                        const auto start = std::chrono::steady_clock::now();
+                        pdf.DrawImage(name, 0, 0, 500, 0);
+                        ours =
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                        if (pdf.ErrNumber() != 0) mine.error = pdf.ErrNumber();
+                        pdf.Abort();
+                    }
+                    const double theirs = pillow.Load();
+                    if (theirs < 0) mine.error = -1;
+                    if (turn == 0) continue;  // each side's first: the process is not warm yet
+                    if (mine.ours < 0 || ours < mine.ours) mine.ours = ours;
+                    if (mine.pillow < 0 || theirs < mine.pillow) mine.pillow = theirs;
+                }
+                return mine;
+            },
+            best);
+        if (!ok) state.SkipWithError("the child failed");
+        state.SetIterationTime(best.ours);
+    }
+    if (best.error != 0) state.SkipWithError(("the turns failed with " + std::to_string(best.error)).c_str());
+    state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1e3;
+    state.counters["ms"] = best.ours * 1e3;
+    state.counters["pillow_ms"] = best.pillow * 1e3;
+    state.counters["x_pillow"] = best.ours / best.pillow;
+}
+
+// The kind (0 TGA, 1 run-length TGA, 2 24-bit BMP), the width and the height.
+BENCHMARK(BM_AsACallerWaits)
+    ->ArgsProduct({{0, 1, 2}, {1000}, {750}})
+    ->ArgsProduct({{0, 1, 2}, {4000}, {3000}})
+    ->ArgNames({"kind", "width", "height"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The kind (0 TGA, 1 run-length TGA, 2 24-bit BMP), the width and the height.
 BENCHMARK(BM_AgainstPillow)

@@ -159,6 +159,10 @@ struct MarlpenState {
     std::string m_ObjectBuffer;
     bool m_InTiling = false;  // a tiling pattern is being recorded into m_TilingBuffer
     std::string m_TilingBuffer;
+    // The local spaces (BeginSpace) open in each content stream: the page's (or overlay's), the
+    // template's, the tiling pattern's, and those begun while none was recorded. EndSpace closes
+    // only a space of the stream it writes to; the end of a stream closes those left open in it.
+    int m_PageSpaces = 0, m_ObjectSpaces = 0, m_TilingSpaces = 0, m_LooseSpaces = 0;
 
     // ---- Templates and page overlays (templates.cpp)
     std::vector<TemplateRecord> m_Templates;  // in the order they were begun, from 1
@@ -206,6 +210,14 @@ struct MarlpenState {
     int m_BookmarkCount = 0;
     std::vector<DestRecord> m_Dests;  // from 1
     int m_DestCount = 0;
+    // The links to a name of DefineRef: the annotation's object and the destination's name
+    // ("/" + tag + "REF_" + name), checked at the close against the names defined.
+    struct RefLink {
+        int Object = 0;
+        std::string Name;
+        std::string RefName;
+    };
+    std::vector<RefLink> m_RefLinks;
     // The document's scripts: opened, will close, will save, saved, will print, printed, and the
     // document-level script.
     std::string m_JsDocOpen, m_JsWillClose, m_JsWillSave, m_JsDidSave, m_JsWillPrint, m_JsDidPrint;
@@ -233,8 +245,13 @@ struct MarlpenState {
     std::int32_t m_FontChosenStyle = 0, m_FontChosenEncoding = 0;
     int m_FontChosenIndex = 0;  // 0 = none
     // Colours in their internal form ("#r g b", "@c m y k", "%g" or a pattern name), the base
-    // colours of uncoloured patterns, and the flags an empty colour sets.
-    std::string m_FillColor = "#1 1 1", m_FillPatternColor;
+    // colours of uncoloured patterns, and the flags an empty colour sets. The fill colour starts
+    // as the PDF's own, black, which every page's content starts with: a shape or a barcode
+    // drawn before any colour is set paints the colour the class holds.
+    std::string m_FillColor = "#0 0 0", m_FillPatternColor;
+    // A fill colour was given (SetColorFill, an overlay's black): until one is, the backgrounds of
+    // notes, fields and rich text are white (BackgroundColor).
+    bool m_FillColorGiven = false;
     std::string m_LineColor = "#0 0 0", m_LinePatternColor;
     std::string m_TextColor = "#0 0 0", m_TextPatternColor;
     bool m_NoFillColor = false, m_NoLineColor = false, m_NoTextColor = false;
@@ -623,6 +640,17 @@ private:
                : m_PageOpen ? &m_PageBuffer
                             : nullptr;
     }
+    // The count of open spaces of the stream ContentBuffer writes to.
+    int& OpenSpaces() {
+        return m_InObject   ? m_ObjectSpaces
+               : m_InTiling ? m_TilingSpaces
+               : m_PageOpen ? m_PageSpaces
+                            : m_LooseSpaces;
+    }
+    // The spaces still open in the page's (or overlay's), the template's or the tiling pattern's
+    // stream, closed into that stream as its end comes: a "Q" for each "q".
+    enum class SpaceStream { page, object, tiling };
+    void CloseSpaces(SpaceStream stream);
     // The text state every page and overlay starts with: no spacing, 100 percent scaling, the
     // current point at 0, 0, single line spacing.
     void ResetTextState();
@@ -661,20 +689,32 @@ private:
     static std::string LayerSwitchScript(std::string_view lists);
     // The widgets of the open page's fields, before its page object (fields.cpp).
     void WriteFields();
-    // The appearances of a check box or radio button x points wide and y high, on and off, as two
-    // form objects: the background and border its widget asks for, and the check mark when on.
-    // Returns the widget's /AP entry.
-    std::string WriteButtonAppearances(float x, float y, const std::string& mark, float size,
-                                       const std::string& background, const std::string& border,
-                                       float borderWidth, char borderStyle);
-    // The appearance of a push button x points wide and y high, as one form object: its
-    // background and border, and its caption centred in the current font. Returns the /AP entry.
-    std::string WritePushButtonAppearance(float x, float y, const std::string& caption, float size,
-                                          const std::string& background, const std::string& border,
-                                          float borderWidth, char borderStyle);
-    // The content that paints a button's background and border.
-    std::string ButtonFrame(float x, float y, const std::string& background, const std::string& border,
-                            float borderWidth, char borderStyle) const;
+    // What a field's own appearance is drawn in: its box in points, the field's font size (0:
+    // automatic), the background and border colours (internal form, empty for none), the border's
+    // width and style (S, D, I, B, U).
+    struct FieldLook {
+        float width = 0, height = 0, size = 0;
+        std::string background, border;
+        float borderWidth = 1;
+        char borderStyle = 'S';
+    };
+    // The appearances of a check box or radio button, on and off, as two form objects: the
+    // background and border, and the check mark when on. Returns the widget's /AP entry.
+    std::string WriteButtonAppearances(const FieldLook& look, const std::string& mark);
+    // The appearance of a push button, as one form object: its background and border, and its
+    // caption centred in the current font. Returns the /AP entry.
+    std::string WritePushButtonAppearance(const FieldLook& look, const std::string& caption);
+    // The appearance of a text field, a list or a combo box, as one form object: its background
+    // and border, and its lines in the current font (align 0 left, 1 centred, 2 right), one line
+    // centred on the box's height or (fromTop) lines from its top, the line `chosen` (from 1; 0
+    // for none) on a highlight. Returns the /AP entry.
+    std::string WriteTextAppearance(const FieldLook& look, const std::vector<std::string>& lines, int chosen,
+                                    int align, bool fromTop);
+    // A field's appearance content as a form object whose resources hold the current font;
+    // returns the /AP entry.
+    std::string WriteFieldForm(const FieldLook& look, std::string& content);
+    // The content that paints a field's background and border.
+    std::string ButtonFrame(const FieldLook& look) const;
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts, const OptionalContent& oc);
     void WriteXrefAndTrailer(int catalog, int info, int encryption);
@@ -717,18 +757,25 @@ private:
     // At the close: a template still recording is written, drawn aliases without a template get an
     // empty form, and no placeholder is left.
     void FinishTemplates();
+    // At the close: the links to a name that no DefineRef gave leave their pages, each with an
+    // error recorded (their objects stay unreferenced).
+    void DropUndefinedRefLinks();
 
     // ---- Annotations and attachments (annotations.cpp)
     static std::string FileNameOf(const std::string& path);
     // left top right bottom of a rectangle from its top-left corner, page space in points.
     std::string AnnotationRect(float x, float Y, float Width, float Height) const;
     static std::string UsableColor(const std::string& color, bool none);
+    // The colour the backgrounds of notes, fields and rich text take: the fill colour once one was
+    // given, white before.
+    const std::string& BackgroundColor() const;
     // The whole file at path; false, with the error recorded for method, when it cannot be read.
     bool ReadAttachment(std::string_view method, const std::string& path, std::string& bytes);
     // Writes an annotation object: the dictionary so far, then /T, /Contents, /DA, and a file
     // embedded right after it (embedded not null) or the action of Path; lists it on the page.
-    void WriteAnnotation(std::string dictionary, const std::string& Contents, const std::string& Title,
-                         const std::string& Appearance, const std::string& Path, std::string* embedded);
+    // Returns its object number.
+    int WriteAnnotation(std::string dictionary, const std::string& Contents, const std::string& Title,
+                        const std::string& Appearance, const std::string& Path, std::string* embedded);
     // The /EmbeddedFiles name tree's entries, for the catalog.
     std::string EmbeddedFilesNames() const;
 
@@ -1022,6 +1069,9 @@ private:
     // The fill and stroke colour operators of a colour in internal form and its base colour.
     void FillColorOp(const std::string& Color, const std::string& PatternColor);
     void StrokeColorOp(const std::string& Color, const std::string& PatternColor);
+    // At the start of a page's content: the class's stroke and fill colours where they are not
+    // the PDF's initial black (the no-colour flags keep their value).
+    void WritePageColors();
     // FillColorOp (StrokeColorOp when stroke) at `at`, in room made by the caller (1 +
     // ColorOperatorRoom bytes); returns the end of what it put.
     char* PutColorOp(char* at, const std::string& Color, const std::string& PatternColor, bool stroke);
@@ -1366,8 +1416,12 @@ private:
     // reason in problem and nothing written, when it cannot be read.
     bool ImportPageObject(pdf::ImportFileRecord& file, int p, std::string& problem);
     // The cache entry of the file a name reaches, entered first when the cache does not hold it;
-    // 0, with the error recorded, when there is none.
-    int FindImportFile(const std::string& Filename);
+    // 0, with the error recorded for method (the public operation the caller called), when there
+    // is none.
+    int FindImportFile(const std::string& Filename, std::string_view method);
+    // GetInfo's look-up for method: the file's cache entry, also made the current file
+    // (m_ImportFileIndex), or 0 with the error recorded for method.
+    int OpenImportFile(const std::string& Filename, std::string_view method);
     // The import file remembered under `name` (m_ImportNames), or nullptr.
     ImportName* KnownImport(const std::string& name);
     // The resource name of page p of cache entry f.

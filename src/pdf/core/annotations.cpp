@@ -56,6 +56,11 @@ std::string Marlpen::UsableColor(const std::string& color, bool none) {
     return color.substr(1);
 }
 
+const std::string& Marlpen::BackgroundColor() const {
+    static const std::string white = "#1 1 1";
+    return m_FillColorGiven ? m_FillColor : white;
+}
+
 bool Marlpen::ReadAttachment(std::string_view method, const std::string& path, std::string& bytes) {
     // The whole file, before any object is written: a file that cannot be read leaves no
     // half-written object behind.
@@ -70,8 +75,8 @@ bool Marlpen::ReadAttachment(std::string_view method, const std::string& path, s
     return true;
 }
 
-void Marlpen::WriteAnnotation(std::string dictionary, const std::string& Contents, const std::string& Title,
-                              const std::string& Appearance, const std::string& Path, std::string* embedded) {
+int Marlpen::WriteAnnotation(std::string dictionary, const std::string& Contents, const std::string& Title,
+                             const std::string& Appearance, const std::string& Path, std::string* embedded) {
     const int n = OpenObj(0);
     if (!Title.empty()) dictionary += " /T " + LiteralString(pdf::TextString(Title));
     if (!Contents.empty()) dictionary += " /Contents " + LiteralString(pdf::TextString(Contents));
@@ -98,6 +103,7 @@ void Marlpen::WriteAnnotation(std::string dictionary, const std::string& Content
         m_Templates[static_cast<std::size_t>(m_TemplateCount)].Annots += reference;
     else
         m_PageAnnots += reference;
+    return n;
 }
 
 void Marlpen::DrawNote(const std::string& Text, float x, float Y, float Width, float Height,
@@ -119,7 +125,7 @@ void Marlpen::DrawNote(const std::string& Text, float x, float Y, float Width, f
     if (const std::string line = UsableColor(m_LineColor, m_NoLineColor); !line.empty())
         appearance += " " + line + (m_LineColor[0] == '#' ? " rg " : m_LineColor[0] == '@' ? " k " : " g ");
 
-    if (const std::string fill = UsableColor(m_FillColor, m_NoFillColor); !fill.empty())
+    if (const std::string fill = UsableColor(BackgroundColor(), m_NoFillColor); !fill.empty())
         d += std::string(1, CR) + "/C [" + fill + "]";
     d += CR;
     d += "/BS << /Type /Border /W ";
@@ -179,7 +185,7 @@ void Marlpen::DrawPlaceHolder(const std::string& Content, std::int32_t PlaceHold
     std::string d = "<< /Type /Annot";
     d += CR;
     d += "/F " + std::to_string(Flag);
-    if (const std::string fill = UsableColor(m_FillColor, m_NoFillColor); !fill.empty())
+    if (const std::string fill = UsableColor(BackgroundColor(), m_NoFillColor); !fill.empty())
         d += std::string(1, CR) + "/C [" + fill + "]";
     d += CR;
     d += attachment ? "/Subtype /FileAttachment " : stamp ? "/Subtype /Stamp" : "/Subtype /Text";

@@ -41,6 +41,7 @@ void Marlpen::EndDoc() {
     if (m_PageCount < 1) BeginPage();  // a document has at least one page, if an empty one
     if (m_PageOpen) EndPage();         // or the open overlay
     FinishTemplates();
+    DropUndefinedRefLinks();
 
     // The outline, the named destinations, the encryption dictionary, the document scripts and the
     // optional-content groups go here, before the metadata, when the document holds them.

@@ -59,20 +59,22 @@ std::string Marlpen::BuildXmpMetadata() const {
     const char* const xap = "http://ns.adobe.com/xap/1.0/";
     std::string pieces[] = {
         "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>",
+        // The XMP wrapper and rdf:about, without which XMP parsers read no property of the packet.
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>",
         "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' "
         "xmlns:iX='http://ns.adobe.com/iX/1.0/'>",
-        std::string("  <rdf:Description about='' xmlns='") + dc + "' xmlns:dc='" + dc + "'>",
+        std::string("  <rdf:Description rdf:about='' xmlns='") + dc + "' xmlns:dc='" + dc + "'>",
         "     <dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + XmlText(m_Title) +
             "</rdf:li></rdf:Alt></dc:title>",
         "     <dc:description><rdf:Alt><rdf:li xml:lang='x-default'>" + XmlText(m_Subject) +
             "</rdf:li></rdf:Alt></dc:description>",
         "     <dc:creator><rdf:Seq><rdf:li>" + XmlText(m_Author) + "</rdf:li></rdf:Seq></dc:creator>",
         "  </rdf:Description>",
-        std::string("  <rdf:Description about='' xmlns='") + pdf + "' xmlns:pdf='" + pdf + "'>",
+        std::string("  <rdf:Description rdf:about='' xmlns='") + pdf + "' xmlns:pdf='" + pdf + "'>",
         "     <pdf:Producer>" + XmlText(m_Producer) + "</pdf:Producer>",
         "     <pdf:Keywords>" + XmlText(m_Keywords) + "</pdf:Keywords>",
         "  </rdf:Description>",
-        std::string("  <rdf:Description about='' xmlns='") + xap + "' xmlns:xap='" + xap + "'>",
+        std::string("  <rdf:Description rdf:about='' xmlns='") + xap + "' xmlns:xap='" + xap + "'>",
         "    <xap:MetadataDate>" + date + "</xap:MetadataDate>",
         "    <xap:CreateDate>" + date + "</xap:CreateDate>",
         "    <xap:CreatorTool>" + XmlText(m_Creator) + "</xap:CreatorTool>",
@@ -89,6 +91,7 @@ std::string Marlpen::BuildXmpMetadata() const {
         packet += std::string("  </rdf:Description>") + CR;
     }
     packet += std::string("</rdf:RDF>") + CR;
+    packet += std::string("</x:xmpmeta>") + CR;
     packet += "<?xpacket end='r'?>";
     return packet;
 }

@@ -64,7 +64,7 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
 
     std::string characteristics;
     if (!(Options & 0x4)) {
-        const std::string fill = UsableColor(m_FillColor, m_NoFillColor);
+        const std::string fill = UsableColor(BackgroundColor(), m_NoFillColor);
         if (!fill.empty()) characteristics = " /BG [ " + fill + " ] ";
     }
     if (!m_LineColor.empty() && m_LineColor[0] == '#' && !(Options & 0x4000) && !m_NoLineColor) {
@@ -91,23 +91,23 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
     const std::string state = on ? " /V /Yes /DV /Yes /AS /Yes " : " /AS /Off ";
     // The appearances of a button: its marks (check box, radio button) or its caption (push
     // button) over the background and border its widget asks for.
+    // The look of the field's own appearances: the background and border its widget asks for.
+    FieldLook look;
+    look.width = xDim * m_UnitFactor;
+    look.height = YDim * m_UnitFactor;
+    look.size = fontSize;
+    if (!(Options & 0x4) && !UsableColor(BackgroundColor(), m_NoFillColor).empty())
+        look.background = BackgroundColor();
+    if (!m_LineColor.empty() && m_LineColor[0] == '#' && !(Options & 0x4000) && !m_NoLineColor)
+        look.border = m_LineColor;
+    look.borderWidth = (Options & 0x8000) ? 2.0f : (Options & 0x10000) ? 3.0f : 1.0f;
+    look.borderStyle = (Options & 0x20000)    ? 'D'
+                       : (Options & 0x80000)  ? 'I'
+                       : (Options & 0x40000)  ? 'B'
+                       : (Options & 0x100000) ? 'U'
+                                              : 'S';
     const auto appearances = [&](const std::string& mark, bool push) {
-        const float u = m_UnitFactor;
-        const std::string fill = (Options & 0x4) ? std::string() : UsableColor(m_FillColor, m_NoFillColor);
-        const bool bordered =
-            !m_LineColor.empty() && m_LineColor[0] == '#' && !(Options & 0x4000) && !m_NoLineColor;
-        const float borderWidth = (Options & 0x8000) ? 2.0f : (Options & 0x10000) ? 3.0f : 1.0f;
-        const char borderStyle = (Options & 0x20000)    ? 'D'
-                                 : (Options & 0x80000)  ? 'I'
-                                 : (Options & 0x40000)  ? 'B'
-                                 : (Options & 0x100000) ? 'U'
-                                                        : 'S';
-        const std::string background = fill.empty() ? std::string() : m_FillColor;
-        const std::string border = bordered ? m_LineColor : std::string();
-        return push ? WritePushButtonAppearance(xDim * u, YDim * u, mark, fontSize, background, border,
-                                                borderWidth, borderStyle)
-                    : WriteButtonAppearances(xDim * u, YDim * u, mark, fontSize, background, border,
-                                             borderWidth, borderStyle);
+        return push ? WritePushButtonAppearance(look, mark) : WriteButtonAppearances(look, mark);
     };
     const auto checkStyle = [Options]() -> const char* {
         if (Options & 0x400000) return "5";
@@ -120,13 +120,24 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
     switch (FieldType) {
         case 0: {
             d += " /FT /Tx /Ff " + flags + " ";
-            if (Options & 0x800)
+            const int align = (Options & 0x800) ? 2 : (Options & 0x1000) ? 1 : 0;
+            if (align == 2)
                 d += std::string(1, CR) + "/Q 2 ";
-            else if (Options & 0x1000)
+            else if (align == 1)
                 d += std::string(1, CR) + "/Q 1 ";
             if (const long length = WholeNumber(Param); length > 0)
                 d += " /MaxLen " + std::to_string(length) + " ";
             field.Value = Value;
+            // Its own appearance, for the readers that draw no field of their own: the value, one
+            // line or (multiline) a line a paragraph, a password as asterisks.
+            std::vector<std::string> lines;
+            if (fieldFlags & 0x2000)
+                lines.assign(1, std::string(Value.size(), '*'));
+            else if (fieldFlags & 0x1000)
+                lines = SplitText(ReplaceText(ReplaceText(Value, "\r\n", "\r"), "\n", "\r"), "\r");
+            else
+                lines.assign(1, Value);
+            d += WriteTextAppearance(look, lines, 0, align, (fieldFlags & 0x1000) != 0);
             break;
         }
         case 1:
@@ -139,6 +150,18 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
             field.Value = Value;
             const long chosen = WholeNumber(Param);
             if (chosen >= 1) field.Selected = static_cast<std::int16_t>(std::min(chosen, 32767L));
+            // A list shows its items from the top, the chosen one marked; a combo box its choice.
+            const std::vector<std::string> items = SplitText(Value, "|");
+            const bool picked =
+                field.Selected >= 1 && static_cast<std::size_t>(field.Selected) <= items.size();
+            if (FieldType == 2)
+                d += WriteTextAppearance(look, items, picked ? field.Selected : 0, 0, true);
+            else
+                d += WriteTextAppearance(
+                    look,
+                    picked ? std::vector<std::string>{items[static_cast<std::size_t>(field.Selected) - 1]}
+                           : std::vector<std::string>{},
+                    0, 0, false);
             break;
         }
         case 4:
@@ -209,8 +232,10 @@ std::string ColourLine(const std::string& c, bool stroke) {
 
 }  // namespace
 
-std::string Marlpen::ButtonFrame(float x, float y, const std::string& background, const std::string& border,
-                                 float borderWidth, char borderStyle) const {
+std::string Marlpen::ButtonFrame(const FieldLook& look) const {
+    const float x = look.width, y = look.height, borderWidth = look.borderWidth;
+    const std::string &background = look.background, &border = look.border;
+    const char borderStyle = look.borderStyle;
     const auto colour = ColourLine;
     const std::string X = FormatNumber(x), Y = FormatNumber(y);
     std::string frame;
@@ -228,10 +253,10 @@ std::string Marlpen::ButtonFrame(float x, float y, const std::string& background
     return frame;
 }
 
-std::string Marlpen::WritePushButtonAppearance(float x, float y, const std::string& caption, float size,
-                                               const std::string& background, const std::string& border,
-                                               float borderWidth, char borderStyle) {
-    std::string content = ButtonFrame(x, y, background, border, borderWidth, borderStyle);
+std::string Marlpen::WritePushButtonAppearance(const FieldLook& look, const std::string& caption) {
+    const float x = look.width, y = look.height, size = look.size, borderWidth = look.borderWidth;
+    const std::string& border = look.border;
+    std::string content = ButtonFrame(look);
     const FontRecord& font = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
     if (!caption.empty()) {
         // The caption's advance at 1 point; the automatic size (0) fills the box inside its
@@ -255,21 +280,79 @@ std::string Marlpen::WritePushButtonAppearance(float x, float y, const std::stri
                    FormatNumber((y - 0.7f * captionSize) / 2) + " Td\n(" + EscapeText(caption) +
                    ") Tj\nET Q\n";
     }
+    return WriteFieldForm(look, content);
+}
+
+std::string Marlpen::WriteFieldForm(const FieldLook& look, std::string& content) {
+    const FontRecord& font = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
     const int n = OpenObj(0);
-    WriteLine("<< /Type /XObject /Subtype /Form /BBox [0 0 " + FormatNumber(x) + " " + FormatNumber(y) +
-              "] /Resources << /Font << /" + m_NameTag + m_FontName + " " + std::to_string(font.Object) +
-              " 0 R >> >>");
+    WriteLine("<< /Type /XObject /Subtype /Form /BBox [0 0 " + FormatNumber(look.width) + " " +
+              FormatNumber(look.height) + "] /Resources << /Font << /" + m_NameTag + m_FontName + " " +
+              std::to_string(font.Object) + " 0 R >> >>");
     WriteStream(content, 0, {}, 0, 0);
     CloseObj();
     return "/AP << /N " + std::to_string(n) + " 0 R >> ";
 }
 
-std::string Marlpen::WriteButtonAppearances(float x, float y, const std::string& mark, float size,
-                                            const std::string& background, const std::string& border,
-                                            float borderWidth, char borderStyle) {
+std::string Marlpen::WriteTextAppearance(const FieldLook& look, const std::vector<std::string>& lines,
+                                         int chosen, int align, bool fromTop) {
+    const float x = look.width, y = look.height;
+    const FontRecord& font = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
+    const auto advance = [&font](const std::string& text) {
+        float a = 0;
+        for (const char c : text) a += static_cast<float>(font.Widths[static_cast<unsigned char>(c)]);
+        return a / 1000;
+    };
+    // Inside the border, with two points on either side of the text.
+    const float inset = look.border.empty() ? 0 : look.borderWidth;
+    const float pad = inset + 2;
+    // The automatic size (0): one line fills 0.6 of the box's height, less where it would be wider
+    // than the box; lines from the top are 12 points.
+    float size = look.size;
+    if (size <= 0) {
+        size = 12;
+        if (!fromTop) {
+            size = std::max(y - 2 * inset, 0.0f) * 0.6f;
+            const float wide = lines.empty() ? 0 : advance(lines[0]);
+            if (wide > 0) size = std::min(size, std::max(x - 2 * pad, 0.0f) / wide);
+        }
+    }
+    std::string textColour;
+    if (!m_TextColor.empty() && (m_TextColor[0] == '#' || m_TextColor[0] == '@' || m_TextColor[0] == '%'))
+        textColour = ColourLine(m_TextColor, false);
+    const float leading = 1.15f * size;
+    std::string content = ButtonFrame(look);
+    // The variable text of a field is marked as such, and clipped to the inside of its border.
+    content += "/Tx BMC\nq\n" + FormatNumber(inset) + " " + FormatNumber(inset) + " " +
+               FormatNumber(std::max(x - 2 * inset, 0.0f)) + " " +
+               FormatNumber(std::max(y - 2 * inset, 0.0f)) + " re W n\n";
+    if (chosen >= 1 && static_cast<std::size_t>(chosen) <= lines.size()) {
+        // The chosen item of a list on a highlight.
+        const float top = y - inset - 1 - leading * static_cast<float>(chosen - 1);
+        content += "0.6 0.75 0.85 rg\n" + FormatNumber(inset) + " " + FormatNumber(top - leading) + " " +
+                   FormatNumber(std::max(x - 2 * inset, 0.0f)) + " " + FormatNumber(leading) + " re f\n";
+    }
+    content += "BT\n" + textColour + "/" + m_NameTag + m_FontName + " " + FormatNumber(size) + " Tf\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float wide = advance(lines[i]) * size;
+        const float left = align == 2 ? x - pad - wide : align == 1 ? (x - wide) / 2 : pad;
+        // One line: capitals (about 0.7 of the size) centred on the box's middle; from the top,
+        // each line a leading below the one before.
+        const float baseline =
+            fromTop ? y - inset - 1 - leading * static_cast<float>(i) - 0.85f * size : (y - 0.7f * size) / 2;
+        content += "1 0 0 1 " + FormatNumber(left) + " " + FormatNumber(baseline) + " Tm\n(" +
+                   EscapeText(lines[i]) + ") Tj\n";
+    }
+    content += "ET\nQ\nEMC\n";
+    return WriteFieldForm(look, content);
+}
+
+std::string Marlpen::WriteButtonAppearances(const FieldLook& look, const std::string& mark) {
+    const float x = look.width, y = look.height, size = look.size, borderWidth = look.borderWidth;
+    const std::string& border = look.border;
     const auto colour = ColourLine;
     const std::string X = FormatNumber(x), Y = FormatNumber(y);
-    const std::string frame = ButtonFrame(x, y, background, border, borderWidth, borderStyle);
+    const std::string frame = ButtonFrame(look);
 
     // The mark, centred: at the field's font size, or with the automatic size (0) as large as
     // the box inside its border holds it.

@@ -64,6 +64,18 @@ int Marlpen::GetInfo(const std::string& Filename) {
 
 int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::string& PDFSubject,
                      std::string& PDFAuthor, bool& PDFEncrypted, bool& PDFa) {
+    const int index = OpenImportFile(Filename, "GetInfo");
+    if (index == 0) return 0;
+    const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(index)];
+    PDFTitle = f.Title;
+    PDFSubject = f.Subject;
+    PDFAuthor = f.Author;
+    PDFEncrypted = f.Encrypted;
+    PDFa = f.PDFa;
+    return f.PageCount;
+}
+
+int Marlpen::OpenImportFile(const std::string& Filename, std::string_view method) {
     m_ImportFileIndex = 0;
     int index = 0;
     if (const ImportName* known = KnownImport(Filename)) {
@@ -76,33 +88,25 @@ int Marlpen::GetInfo(const std::string& Filename, std::string& PDFTitle, std::st
         const std::filesystem::file_status status = std::filesystem::status(known->host, ec);
         if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) index = known->index;
     }
-    if (index == 0) index = FindImportFile(Filename);
-    if (index == 0) return 0;
-
+    if (index == 0) index = FindImportFile(Filename, method);
     m_ImportFileIndex = index;
-    const pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(index)];
-    PDFTitle = f.Title;
-    PDFSubject = f.Subject;
-    PDFAuthor = f.Author;
-    PDFEncrypted = f.Encrypted;
-    PDFa = f.PDFa;
-    return f.PageCount;
+    return index;
 }
 
-int Marlpen::FindImportFile(const std::string& Filename) {
+int Marlpen::FindImportFile(const std::string& Filename, std::string_view method) {
     std::filesystem::path host;
     if (platform::FileError e = m_Host.files.map(Filename, host)) {
-        StoreError("GetInfo", Filename, e.number, e.description);
+        StoreError(method, Filename, e.number, e.description);
         return 0;
     }
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(host, ec);
     if (!std::filesystem::exists(status)) {
-        StoreError("GetInfo", Filename, platform::err::fileNotFound, {});
+        StoreError(method, Filename, platform::err::fileNotFound, {});
         return 0;
     }
     if (std::filesystem::is_directory(status)) {
-        StoreError("GetInfo", Filename, platform::err::pathFileAccess, {});
+        StoreError(method, Filename, platform::err::pathFileAccess, {});
         return 0;
     }
 
@@ -117,16 +121,16 @@ int Marlpen::FindImportFile(const std::string& Filename) {
         record.Name = key;
         std::string problem;
         if (platform::FileError e = pdf::LoadImportFile(record, key, problem)) {
-            StoreError("GetInfo", Filename, e.number, e.description);
+            StoreError(method, Filename, e.number, e.description);
             return 0;
         }
         if (record.Encrypted) {
             // An encrypted file is never kept: its objects could not be read.
-            StoreError("GetInfo", Filename, invalidFileFormat, "Invalid file format: the file is encrypted");
+            StoreError(method, Filename, invalidFileFormat, "Invalid file format: the file is encrypted");
             return 0;
         }
         if (!problem.empty())
-            StoreError("GetInfo", Filename, invalidFileFormat, "Invalid file format: " + problem);
+            StoreError(method, Filename, invalidFileFormat, "Invalid file format: " + problem);
         ++m_ImportFileCount;
         GrowTable(m_ImportFiles, m_ImportFileCount);
         m_ImportFiles[static_cast<std::size_t>(m_ImportFileCount)] = std::move(record);
@@ -151,8 +155,7 @@ MarlpenState::ImportName* Marlpen::KnownImport(const std::string& name) {
 
 bool Marlpen::GetInfoPage(const std::string& Filename, int PageNumber, float& Width, float& Height,
                           int& Rotate) {
-    GetInfo(Filename);
-    if (m_ImportFileIndex == 0) return false;
+    if (OpenImportFile(Filename, "GetInfoPage") == 0) return false;
     pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(m_ImportFileIndex)];
     if (PageNumber < 0) {
         StoreError("GetInfoPage", Filename, subscriptOutOfRange, "Subscript out of range");
@@ -199,7 +202,7 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
             f.Pages[static_cast<std::size_t>(PageNumber)].Imported)
             m_ImportFileIndex = known->index;
     }
-    if (m_ImportFileIndex == 0) GetInfo(Filename);
+    if (m_ImportFileIndex == 0) OpenImportFile(Filename, "ImportPage");
     if (m_ImportFileIndex == 0) return;
     const int fileIndex = m_ImportFileIndex;
     pdf::ImportFileRecord& f = m_ImportFiles[static_cast<std::size_t>(fileIndex)];
@@ -207,7 +210,12 @@ void Marlpen::ImportPage(const std::string& Filename, int PageNumber, float Dest
         StoreError("ImportPage", Filename, subscriptOutOfRange, "Subscript out of range");
         return;
     }
-    if (f.Encrypted || PageNumber == 0 || PageNumber > f.PageCount) return;
+    if (f.Encrypted || PageNumber == 0) return;
+    if (PageNumber > f.PageCount) {
+        // A page the file does not have cannot be imported: the caller is told.
+        StoreError("ImportPage", Filename, subscriptOutOfRange, "Subscript out of range");
+        return;
+    }
     pdf::ImportPageRecord& page = f.Pages[static_cast<std::size_t>(PageNumber)];
     if (page.Failed) {
         StoreError("ImportPage", Filename, invalidFileFormat, "Invalid file format: " + page.Problem);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unordered_set>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/pdf_name.h"
@@ -151,9 +152,37 @@ void Marlpen::LinkTo(const std::string& Destination, std::int16_t BorderWidth, s
         annotation += "/A << /S /JavaScript /JS " +
                       std::to_string(WriteJavaScript(LayerSwitchScript(d.substr(6)))) + " 0 R >> ";
     } else {  // "ref:"
-        annotation += "/Dest /" + m_NameTag + "REF_" + pdf::NameText(d.substr(4));
+        const std::string name = m_NameTag + "REF_" + pdf::NameText(d.substr(4));
+        annotation += "/Dest /" + name;
+        m_RefLinks.push_back(
+            {WriteAnnotation(annotation, "", "", "", "", nullptr), "/" + name, std::string(d.substr(4))});
+        return;
     }
     WriteAnnotation(annotation, "", "", "", "", nullptr);
+}
+
+void Marlpen::DropUndefinedRefLinks() {
+    if (m_RefLinks.empty()) return;
+    std::unordered_set<std::string> defined;
+    for (int i = 1; i <= m_DestCount; ++i) defined.insert(m_Dests[static_cast<std::size_t>(i)].Name);
+    for (const RefLink& link : m_RefLinks) {
+        if (defined.contains(link.Name)) continue;
+        // Its reference leaves every page that lists it (a template's link is on each page that
+        // draws the template): a link to a destination the document lacks leads nowhere.
+        const std::string reference = std::to_string(link.Object) + " 0 R ";
+        for (int i = 1; i <= m_PageCount; ++i) {
+            std::string& annots = m_Pages[static_cast<std::size_t>(i)].Annots;
+            for (std::size_t at = 0; (at = annots.find(reference, at)) != std::string::npos;) {
+                if (at == 0 || annots[at - 1] == ' ')
+                    annots.erase(at, reference.size());
+                else
+                    at += reference.size();
+            }
+        }
+        StoreError("LinkTo", "ref:" + link.RefName, 5,
+                   "Invalid procedure call or argument: no destination of this name");
+    }
+    m_RefLinks.clear();
 }
 
 void Marlpen::OnDocEvent(std::int32_t EventType, const std::string& Script, bool ResetScript) {

@@ -47,10 +47,11 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_PageBuffer.clear();
     m_PageFieldCount = 0;
     m_PageOpen = true;
+    WritePageColors();
     if (m_TemplateCount > 0) DrawOnPageTemplates(false);
 
-    // Each page starts with the document's view and a fresh text state; colours, font, line width
-    // and the unit carry over from the page before.
+    // Each page starts with the document's view and a fresh text state; colours (written at the
+    // start of its content), font, line width and the unit carry over from the page before.
     m_PageRotation = m_DefaultRotation;
     m_PageTransition = m_DefaultTransition;
     m_PageShowTime = m_DefaultShowTime;
@@ -120,6 +121,7 @@ void Marlpen::EndPage() {
         EndOnPage();  // an overlay open on an ended page is ended as an overlay, never as a page
         return;
     }
+    CloseSpaces(SpaceStream::page);  // before the templates over the page, drawn in its own space
     if (m_TemplateCount > 0) DrawOnPageTemplates(true);
     m_PageOpen = false;
 

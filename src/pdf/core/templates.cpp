@@ -89,6 +89,7 @@ void Marlpen::BeginObject(const std::string& Alias, std::int32_t Options) {
 
 void Marlpen::EndObject() {
     if (!m_InObject) return;
+    CloseSpaces(SpaceStream::object);
     m_InObject = false;
     TemplateRecord& t = m_Templates[static_cast<std::size_t>(m_TemplateCount)];
     std::string content = std::move(m_ObjectBuffer);
@@ -239,6 +240,7 @@ void Marlpen::BeginOnPage(int PageNumber) {
 void Marlpen::EndOnPage() {
     if (!m_InOverlay) return;
     if (!DocumentOpen("EndOnPage")) return;
+    CloseSpaces(SpaceStream::page);
     m_PageOpen = false;
     m_InOverlay = false;
     const int n = OpenObj(0);

@@ -72,6 +72,10 @@ std::string PdfDocBytes(std::string_view windows1252) {
     std::string bytes;
     bytes.reserve(windows1252.size());
     for (char c : windows1252) {
+        if (c == '\xA0') {
+            bytes += ' ';  // a reader would read the byte A0 as the euro sign
+            continue;
+        }
         const int b = InPdfDoc(platform::cp1252::toUnicode(static_cast<unsigned char>(c)));
         bytes += b < 0 ? c : static_cast<char>(b);
     }

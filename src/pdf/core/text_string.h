@@ -17,8 +17,8 @@ std::string TextString(std::string_view windows1252);
 
 // A Windows-1252 text as bytes of PDFDocEncoding, one a character, as readers take a typed
 // password: the characters 0x80 to 0x9F (the euro sign, the curly quotes, the dashes) move to
-// their places there. The two characters PDFDocEncoding lacks, the no-break space and the soft
-// hyphen, keep their bytes.
+// their places there. Of the two characters PDFDocEncoding lacks, the no-break space becomes a
+// blank (its byte there is the euro sign's) and the soft hyphen keeps its byte.
 std::string PdfDocBytes(std::string_view windows1252);
 
 // A PDF text string in either form (or UTF-8 after its byte-order mark) as Windows-1252; a

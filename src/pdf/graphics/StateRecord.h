@@ -11,6 +11,7 @@ struct StateRecord {
     std::string LineColor, LinePatternColor;
     std::string TextColor, TextPatternColor;
     bool NoFillColor = false, NoLineColor = false, NoTextColor = false;
+    bool FillColorGiven = false;
     std::string FontFamily;
     std::int32_t FontStyle = 0;
     float FontSize = 0;

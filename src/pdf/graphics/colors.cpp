@@ -274,6 +274,7 @@ void Marlpen::SetColorFill(const std::string& Color) {
     FillColorOp(form, base);
     m_FillColor = std::move(form);
     m_FillPatternColor = std::move(base);
+    m_FillColorGiven = true;
 }
 
 void Marlpen::SetColorLine(const std::string& Color) {
@@ -287,4 +288,19 @@ void Marlpen::SetColorLine(const std::string& Color) {
     StrokeColorOp(form, base);
     m_LineColor = std::move(form);
     m_LinePatternColor = std::move(base);
+}
+
+void Marlpen::WritePageColors() {
+    // A page's content starts in the PDF's graphics state, black fill and stroke, while the class's
+    // colours carry over from the page before: they are written first where they differ, so that
+    // the page paints from its first line on the colours the class holds.
+    for (const bool stroke : {true, false}) {
+        const std::string& color = stroke ? m_LineColor : m_FillColor;
+        const std::string& base = stroke ? m_LinePatternColor : m_FillPatternColor;
+        if (color.empty() || color == "#0 0 0") continue;
+        pdf::Appender a(m_PageBuffer, 1 + ColorOperatorRoom(color, base));
+        char* at = a.at();
+        *at++ = '\r';
+        a.done(PutColorOperator(at, color, base, stroke));
+    }
 }

@@ -25,6 +25,7 @@ void Marlpen::AddMatrix(float a, float b, float c, float d, float e, float f) {
 
 void Marlpen::BeginSpace(float NewX, float NewY, float ScaleX, float ScaleY, float Angle) {
     PushState();
+    ++OpenSpaces();
     AddContentLine("q");
     if (!(NewX == 0 && NewY == 0 && ScaleX == 1 && ScaleY == 1)) AddMatrix(ScaleX, 0, 0, ScaleY, NewX, NewY);
     if (Angle != 0) AxisRotation(Angle);
@@ -32,9 +33,29 @@ void Marlpen::BeginSpace(float NewX, float NewY, float ScaleX, float ScaleY, flo
 }
 
 void Marlpen::EndSpace() {
-    if (m_StateDepth < 1) return;  // no space open: a "Q" would restore a state never saved
+    // Only a space of the stream being written is closed: a "Q" without its "q" there would
+    // restore a state that stream never saved (the page's flip and clip, or nothing).
+    int& open = OpenSpaces();
+    if (open < 1) return;
+    --open;
     AddContentLine("Q");
     PopState();  // its colour and width lines come after the "Q"
+}
+
+void Marlpen::CloseSpaces(SpaceStream stream) {
+    int& open = stream == SpaceStream::page     ? m_PageSpaces
+                : stream == SpaceStream::object ? m_ObjectSpaces
+                                                : m_TilingSpaces;
+    if (open == 0) return;
+    // The stream that ends is made the one written to while its spaces close.
+    const bool inObject = m_InObject, inTiling = m_InTiling, pageOpen = m_PageOpen;
+    m_InObject = stream == SpaceStream::object;
+    m_InTiling = stream == SpaceStream::tiling;
+    m_PageOpen = stream == SpaceStream::page;
+    while (open > 0) EndSpace();
+    m_InObject = inObject;
+    m_InTiling = inTiling;
+    m_PageOpen = pageOpen;
 }
 
 void Marlpen::AxisRotation(float Angle) {

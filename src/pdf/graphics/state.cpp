@@ -86,6 +86,7 @@ void Marlpen::PushState() {
     s.NoFillColor = m_NoFillColor;
     s.NoLineColor = m_NoLineColor;
     s.NoTextColor = m_NoTextColor;
+    s.FillColorGiven = m_FillColorGiven;
     s.FontFamily = m_FontFamily;
     s.FontStyle = m_FontStyle;
     s.FontSize = m_FontSize;
@@ -109,6 +110,7 @@ void Marlpen::PopState() {
     m_FillColor = s.FillColor;
     m_FillPatternColor = s.FillPatternColor;
     m_NoFillColor = s.NoFillColor;
+    m_FillColorGiven = s.FillColorGiven;
     FillColorOp(m_FillColor, m_FillPatternColor);
     m_TextColor = s.TextColor;
     m_TextPatternColor = s.TextPatternColor;

@@ -52,6 +52,7 @@ void Marlpen::BeginTiling(const std::string& Alias, float XMin, float YMin, floa
 
 void Marlpen::EndTiling() {
     if (!m_InTiling) return;  // nothing is being recorded
+    CloseSpaces(SpaceStream::tiling);
     std::string data = std::move(m_TilingBuffer);
     m_TilingBuffer.clear();
     m_InTiling = false;

@@ -84,6 +84,17 @@ void Marlpen::SetFont(const std::string& FontFamily, float Size, std::int32_t St
     // content can ever name a font without an object.
     if (!DocumentOpen("SetFont")) return;
 
+    // An added font is embedded with the Western code page only: another charset of it is drawn in
+    // a standard font of that charset instead, and the caller is told.
+    for (int i = 1; i <= m_FontCount; ++i) {
+        const FontRecord& r = m_Fonts[static_cast<std::size_t>(i)];
+        if (r.TrueType && r.Key == key) {
+            StoreError("SetFont", FontFamily, 5,
+                       "Invalid procedure call or argument: embedded fonts are Western only (charset 0)");
+            break;
+        }
+    }
+
     // The resource name: the lookup name and, for a charset other than 0, "-" and the charset,
     // whatever the family (Symbol-238 next to Symbol, Verdana-161 next to Verdana). It must differ
     // from every name already registered: a family spelt like another font's name (a family called

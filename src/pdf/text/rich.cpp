@@ -94,8 +94,8 @@ void Marlpen::DrawTextRich(float x, float Y, float Width, float Height, const st
         base.FontColor = m_TextColor;
         base.FontPatternColor = m_TextPatternColor;
         if (!m_NoFillColor) {
-            base.BackColor = m_FillColor;
-            base.BackPatternColor = m_FillPatternColor;
+            base.BackColor = BackgroundColor();
+            if (m_FillColorGiven) base.BackPatternColor = m_FillPatternColor;
         }
     }
     const TextTagRecord base = styles[0];

@@ -29,24 +29,25 @@ protected:
 
 std::string Packet(const std::string& date, const std::string& pdfa) {
     return std::string("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\r") +
+           "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\r" +
            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' "
            "xmlns:iX='http://ns.adobe.com/iX/1.0/'>\r" +
-           "  <rdf:Description about='' xmlns='http://purl.org/dc/elements/1.1/' "
+           "  <rdf:Description rdf:about='' xmlns='http://purl.org/dc/elements/1.1/' "
            "xmlns:dc='http://purl.org/dc/elements/1.1/'>\r" +
            "     <dc:title><rdf:Alt><rdf:li xml:lang='x-default'>Titolo</rdf:li></rdf:Alt></dc:title>\r" +
            "     <dc:description><rdf:Alt><rdf:li "
            "xml:lang='x-default'>Oggetto</rdf:li></rdf:Alt></dc:description>\r" +
            "     <dc:creator><rdf:Seq><rdf:li>Autore</rdf:li></rdf:Seq></dc:creator>\r" +
            "  </rdf:Description>\r" +
-           "  <rdf:Description about='' xmlns='http://ns.adobe.com/pdf/1.3/' "
+           "  <rdf:Description rdf:about='' xmlns='http://ns.adobe.com/pdf/1.3/' "
            "xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>\r" +
            "     <pdf:Producer>Produttore</pdf:Producer>\r" + "     <pdf:Keywords>Parole</pdf:Keywords>\r" +
            "  </rdf:Description>\r" +
-           "  <rdf:Description about='' xmlns='http://ns.adobe.com/xap/1.0/' "
+           "  <rdf:Description rdf:about='' xmlns='http://ns.adobe.com/xap/1.0/' "
            "xmlns:xap='http://ns.adobe.com/xap/1.0/'>\r" +
            "    <xap:MetadataDate>" + date + "</xap:MetadataDate>\r" + "    <xap:CreateDate>" + date +
            "</xap:CreateDate>\r" + "    <xap:CreatorTool>Programma</xap:CreatorTool>\r" +
-           "  </rdf:Description>\r" + pdfa + "</rdf:RDF>\r<?xpacket end='r'?>";
+           "  </rdf:Description>\r" + pdfa + "</rdf:RDF>\r</x:xmpmeta>\r<?xpacket end='r'?>";
 }
 
 TEST_F(DocumentObjectsTest, MetadataIsAnUnfilteredXmpPacket) {
@@ -96,6 +97,51 @@ TEST_F(DocumentObjectsTest, MetadataWithMarkupAndAccentsIsWellFormedXml) {
     const ProgramResult r = RunProgram({"xmllint", "--noout", xml});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "");
+}
+
+// An XMP reader finds the properties: a packet of one x:xmpmeta element whose rdf:RDF holds
+// descriptions about the document (rdf:about), read with Python's XML parser the way XMP parsers
+// walk them.
+TEST_F(DocumentObjectsTest, AnXmpReaderFindsEveryProperty) {
+    const char* const reader = R"(
+import sys, xml.etree.ElementTree as ET
+X = "{adobe:ns:meta/}"; RDF = "{http://www.w3.org/1999/02/22-rdf-syntax-ns#}"
+data = open(sys.argv[1], "rb").read()
+start, end = data.index(b"?>") + 2, data.rindex(b"<?xpacket")
+root = ET.fromstring(data[start:end])
+assert root.tag == X + "xmpmeta", root.tag
+rdf = root.find(RDF + "RDF")
+props = {}
+for d in rdf.findall(RDF + "Description"):
+    assert d.get(RDF + "about") == "", d.attrib
+    for p in d:
+        li = p.find(".//" + RDF + "li")
+        props[p.tag.split("}")[1]] = (li.text if li is not None else p.text) or ""
+for k in sorted(props): print(k + "=" + props[k])
+)";
+    const struct {
+        bool pdfa;
+        const char* title;
+        std::string expected;
+    } cases[] = {
+        {false, "Titolo",
+         "CreateDate=2021-03-15T10:30:00+01:00\nCreatorTool=Programma\nKeywords=Parole\n"
+         "MetadataDate=2021-03-15T10:30:00+01:00\nProducer=Produttore\ncreator=Autore\ndescription=Oggetto\n"
+         "title=Titolo\n"},
+        {true, "Perch\xE9 <CU>",
+         "CreateDate=2021-03-15T10:30:00+01:00\nCreatorTool=Programma\nKeywords=Parole\n"
+         "MetadataDate=2021-03-15T10:30:00+01:00\nProducer=Produttore\nconformance=B\ncreator=Autore\n"
+         "description=Oggetto\npart=1\ntitle=Perch\xC3\xA9 <CU>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        finished(c.pdfa, c.title, "Oggetto", "Autore", "Programma", "Produttore", "Parole");
+        const std::string packet = (a.root.path() / "xmp.xml").string();
+        std::ofstream(packet, std::ios::binary) << QpdfStreamData(path(), 6);
+        const ProgramResult r = RunProgram({"/usr/bin/python3", "-c", reader, packet});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output, c.expected);
+    }
 }
 
 TEST_F(DocumentObjectsTest, PdfaModeAddsTheOutputIntentAndTheIdentification) {

@@ -277,5 +277,56 @@ TEST_F(FieldsTest, PushButtonsShowTheirCaption) {
     }
 }
 
+// Text fields, lists and combo boxes carry their own appearance: every reader draws the value
+// inside the field's box, where its alignment puts it, and nothing outside it.
+TEST_F(FieldsTest, TextListAndComboFieldsShowTheirValueInsideTheirBox) {
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        const char* value;
+        const char* param;
+        std::int32_t options;
+        int inkLeft, inkWidth;      // where the value stands, x in points
+        int blankLeft, blankWidth;  // where the box is empty
+    };
+    // The box: 100, 100, 120 x 30 points, its border one point inside it.
+    const Case cases[] = {
+        {"text on the right", 0, "1234,56", "", 0x800, 170, 48, 103, 60},
+        {"text on the left", 0, "1234,56", "", 0, 102, 48, 160, 57},
+        {"text centred", 0, "1234,56", "", 0x1000, 135, 50, 103, 25},
+        {"password", 0, "segreto", "", 0x20, 102, 48, 160, 57},
+        {"combo box", 3, "Uno|Duecento", "2", 0, 102, 60, 180, 37},
+        {"list", 2, "Uno|Due|Tre", "0", 0, 102, 20, 160, 57},  // no choice: no highlight
+    };
+    const bool mupdf = MupdfPresent();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "c:\\campo" + std::to_string(++k) + ".pdf";
+        Marlpen& pdf = writer();
+        pdf.BeginDoc(name);
+        pdf.BeginPage();
+        pdf.SetFont("Helvetica", 12);
+        pdf.DrawField("Campo", c.type, 100, 100, 120, 30, c.value, c.param, "", c.options);
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        pdf.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        EXPECT_EQ(
+            QpdfJsonQuery(file, "w = obj(doc['acroform']['fields'][0]['object'])\nprint('/N' in w['/AP'])\n"),
+            "True\n");
+        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
+        if (mupdf) readers.push_back(Reader::mupdf);
+        for (const Reader reader : readers) {
+            SCOPED_TRACE(ReaderName(reader));
+            EXPECT_LT(Darkest(file, 1, c.inkLeft, 104, c.inkWidth, 22, reader), 100);
+            EXPECT_GT(Darkest(file, 1, c.blankLeft, 104, c.blankWidth, 22, reader), 240);
+            // Nothing beside the box, on either side.
+            EXPECT_EQ(Darkest(file, 1, 222, 90, 200, 50, reader), 255);
+            EXPECT_EQ(Darkest(file, 1, 0, 90, 98, 50, reader), 255);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pdf_test

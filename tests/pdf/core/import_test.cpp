@@ -729,21 +729,48 @@ TEST_F(ImportTest, UnreadablePageLeavesNothingButTheError) {
 }
 
 TEST_F(ImportTest, PagesThatAreNotThereDrawNothing) {
-    model(Model().classic(modelTrailer));
+    // A three-page model: page 0 is no page and says nothing; a page past the last, before the
+    // first or of a file that is not there draws nothing and is told, by ImportPage itself.
+    PdfBuilder three = Model();
+    three.add("<< /Type /Pages /Kids [3 0 R 10 0 R 11 0 R] /Count 3 /MediaBox [0 0 200 100] >>", 2);
+    three.add("<< /Type /Page /Parent 2 0 R /Resources 5 0 R /Contents 4 0 R >>", 10);
+    three.add("<< /Type /Page /Parent 2 0 R /Resources 5 0 R /Contents 4 0 R >>", 11);
+    model(three.classic(modelTrailer));
+    const struct {
+        std::string file;
+        int page;
+        int error;
+    } cases[] = {
+        {modelPath, 0, 0},
+        {modelPath, 4, 9},
+        {modelPath, 99, 9},
+        {modelPath, -1, 9},
+        {"c:\\modelli\\manca.pdf", 1, 53},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + " " + std::to_string(c.page));
+        Marlpen& pdf = writer();
+        MarlpenAccess w(pdf);
+        pdf.BeginDoc(outPath);
+        pdf.BeginPage();
+        pdf.ImportPage(c.file, c.page);
+        EXPECT_EQ(pdf.ErrNumber(), c.error);
+        if (c.error != 0) {
+            EXPECT_EQ(pdf.ErrSource(), "Marlpen.ImportPage");
+            EXPECT_NE(pdf.ErrDescription().find(c.file), std::string::npos) << pdf.ErrDescription();
+        }
+        EXPECT_EQ(w.state().m_PageBuffer, "");
+        EXPECT_EQ(w.state().m_XObjectResources, "");
+        pdf.EndDoc();
+        EXPECT_EQ(pdf.ErrNumber(), c.error);
+    }
+    // The pages that are there are imported.
     Marlpen& pdf = writer();
-    MarlpenAccess w(pdf);
     pdf.BeginDoc(outPath);
     pdf.BeginPage();
-    for (int page : {0, 2}) {
-        pdf.ImportPage(modelPath, page);
-        EXPECT_EQ(pdf.ErrNumber(), 0);
-    }
-    pdf.ImportPage("c:\\modelli\\manca.pdf", 1);
-    EXPECT_EQ(pdf.ErrNumber(), 53);
-    pdf.ImportPage(modelPath, -1);
-    EXPECT_EQ(pdf.ErrNumber(), 9);
-    EXPECT_EQ(w.state().m_PageBuffer, "");
-    EXPECT_EQ(w.state().m_XObjectResources, "");
+    for (int page : {1, 2, 3}) pdf.ImportPage(modelPath, page);
+    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_EQ(Count(MarlpenAccess(pdf).state().m_XObjectResources, " 0 R "), 3);
     pdf.EndDoc();
 }
 

@@ -1,6 +1,8 @@
 // Links, actions and scripts: the link annotations qpdf reads and the named destinations pdfinfo
 // lists for them, and the scripts of links and of document and page events as pdfinfo finds them.
 
+#include <functional>
+
 #include "navigation_fixture.h"
 
 namespace pdf_test {
@@ -190,6 +192,62 @@ TEST_F(LinksTest, BookmarkLinksTakeTheEntrysPageAndView) {
     EXPECT_EQ(pageOf(tag + "LINK_3"), "1");
     EXPECT_TRUE(destEntry(file, tag + "LINK_1").ends_with(" 0 R /FitH 742]"));
     EXPECT_TRUE(destEntry(file, tag + "LINK_2").ends_with(" 0 R /FitB]"));
+}
+
+// A link to a name that no DefineRef gives anywhere in the document leads nowhere: the close
+// takes it off its pages (a template's off every page that draws it) and records the error; a
+// name defined later, even on a later page, keeps its link.
+TEST_F(LinksTest, ALinkToANameNeverDefinedIsDroppedAndTold) {
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> build;
+        const char* annots;  // per page
+        int error;
+    } cases[] = {
+        {"never defined",
+         [](Marlpen& p) {
+             p.BeginPage();
+             p.DrawRect(10, 10, 50, 20);
+             p.LinkTo("ref:nessuno");
+             p.LinkTo("http://www.example.com");
+         },
+         "1\n", 5},
+        {"defined on a later page",
+         [](Marlpen& p) {
+             p.BeginPage();
+             p.DrawRect(10, 10, 50, 20);
+             p.LinkTo("ref:dopo");
+             p.BeginPage();
+             p.DefineRef("dopo");
+         },
+         "1\n0\n", 0},
+        {"in a template on two pages",
+         [](Marlpen& p) {
+             p.BeginObject("modello", 7);
+             p.DrawRect(10, 10, 50, 20);
+             p.LinkTo("ref:nessuno");
+             p.EndObject();
+             p.BeginPage();
+             p.BeginPage();
+         },
+         "0\n0\n", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& pdf = writer();
+        pdf.BeginDoc("c:\\x.pdf");
+        c.build(pdf);
+        pdf.EndDoc();
+        EXPECT_EQ(pdf.ErrNumber(), c.error) << pdf.ErrDescription();
+        if (c.error != 0) {
+            EXPECT_EQ(pdf.ErrSource(), "Marlpen.LinkTo");
+            EXPECT_NE(pdf.ErrDescription().find("ref:nessuno"), std::string::npos) << pdf.ErrDescription();
+        }
+        EXPECT_TRUE(QpdfCheck(path()));
+        EXPECT_EQ(
+            QpdfJsonQuery(path(), "for p in doc['pages']: print(len(obj(p['object']).get('/Annots', [])))\n"),
+            c.annots);
+    }
 }
 
 TEST_F(LinksTest, ScriptAndLayerLinks) {

@@ -310,6 +310,49 @@ TEST_F(ProtectionTest, PasswordsWithTheEuroAndTheQuotesOpenAsInQpdfsDocument) {
     if (!mupdf) GTEST_SKIP() << "mupdf (mupdf-tools) is not installed: the passwords were not typed into it";
 }
 
+// A no-break space, which PDFDocEncoding lacks (its byte there is the euro sign's), is a blank in
+// the password: the document opens with the password typed with a blank, in qpdf and in mupdf.
+TEST_F(ProtectionTest, ANoBreakSpaceInAPasswordIsABlank) {
+    const struct {
+        const char* user;
+        const char* owner;
+        const char* typedUser;
+        const char* typedOwner;
+    } cases[] = {
+        {"prezzo\xA0netto", "capo", "prezzo netto", "capo"},
+        {"",
+         "\xA0"
+         "capo\xA0",
+         "", " capo "},
+    };
+    const bool mupdf = MupdfPresent();
+    for (const int mode : {4, 4096 + 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(mode) + " " + c.typedUser + "/" + c.typedOwner);
+            Marlpen& pdf = writer();
+            Document(pdf, "c:\\x.pdf", mode, c.owner, c.user);
+            const std::string file = hostPath("c:\\x.pdf");
+            for (const std::string typed : {c.typedUser, c.typedOwner}) {
+                const ProgramResult r = RunProgram({"qpdf", "--check", "--password=" + typed, file});
+                EXPECT_EQ(r.exitCode, 0) << typed << ": " << r.output;
+                if (mupdf)
+                    EXPECT_EQ(
+                        RunProgram({"mutool", "draw", "-q", "-p", typed, "-o", file + ".ppm", file, "1"},
+                                   false)
+                            .exitCode,
+                        0)
+                        << typed;
+            }
+            // Nor is it the euro sign that the byte A0 reads as.
+            if (*c.user != 0) {
+                EXPECT_NE(RunProgram({"qpdf", "--check", "--password=prezzo\xE2\x82\xACnetto", file}, false)
+                              .exitCode,
+                          0);
+            }
+        }
+    }
+}
+
 TEST_F(ProtectionTest, ObjectKeyOfObjectFiveInRevisionTwo) {
     Marlpen& pdf = writer();
     MarlpenAccess w(pdf);

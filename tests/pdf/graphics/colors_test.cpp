@@ -170,7 +170,7 @@ TEST_F(ColorsTest, EmptyColours) {
     EXPECT_TRUE(w.state().m_NoFillColor);
     EXPECT_TRUE(w.state().m_NoLineColor);
     EXPECT_TRUE(w.state().m_NoTextColor);
-    EXPECT_EQ(w.state().m_FillColor, "#1 1 1");
+    EXPECT_EQ(w.state().m_FillColor, "#0 0 0");
     EXPECT_EQ(w.state().m_TextColor, "#0 0 0");
     pdf.SetColorFill("RED");
     EXPECT_EQ(Lines(), (LineList{"1 0 0 rg"}));
@@ -192,7 +192,7 @@ TEST_F(ColorsTest, LockedColoursChangeNothing) {
     w.FillColorOp("#0 0 1", "");
     w.StrokeColorOp("#0 0 1", "");
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(w.state().m_FillColor, "#1 1 1");
+    EXPECT_EQ(w.state().m_FillColor, "#0 0 0");
     EXPECT_EQ(w.state().m_LineColor, "#0 0 0");
     EXPECT_EQ(w.state().m_TextColor, "#0 0 0");
     EXPECT_FALSE(w.state().m_NoFillColor);
@@ -262,9 +262,9 @@ TEST_F(ColorsTest, TextInAPatternColour) {
     const LineList lines = Lines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "/CS-GRAY cs 0.5 /" + tag + "HATCH scn");
-    EXPECT_EQ(lines[6], "1 1 1 rg");
+    EXPECT_EQ(lines[6], "0 0 0 rg");
     // The fill colour after the text is the page's own.
-    EXPECT_EQ(w.state().m_FillColor, "#1 1 1");
+    EXPECT_EQ(w.state().m_FillColor, "#0 0 0");
     EXPECT_EQ(w.state().m_FillPatternColor, "");
 }
 

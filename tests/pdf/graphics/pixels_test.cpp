@@ -4,8 +4,11 @@
 // own coordinates behind them.
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 #include "graphics_fixture.h"
+#include "run_program.h"
 
 namespace pdf_test {
 namespace {
@@ -203,6 +206,164 @@ TEST_F(PixelsTest, StylesPastTheLastCapAndJoinAreDrawnAsTheNearest) {
             const Picture p = Paint(hostPath(name), reader);
             EXPECT_TRUE(Near(p.at(303, 97), black));  // inside the bevel
             EXPECT_TRUE(Near(p.at(308, 92), white));  // where a miter's point would be
+        }
+    }
+}
+
+// The readers that paint a page: poppler, Ghostscript and, where it is installed, mupdf.
+std::vector<Reader> Readers() {
+    std::vector<Reader> r = {Reader::poppler, Reader::ghostscript};
+    if (MupdfPresent()) r.push_back(Reader::mupdf);
+    return r;
+}
+
+// The "q" and "Q" operators of every content stream of the file (pages, forms, patterns), as
+// qpdf decodes them: each stream saves no more than it restores and restores no more than it saved.
+::testing::AssertionResult Balanced(const std::string& hostPath) {
+    const std::string qdf = RunProgram({"qpdf", "--qdf", "--object-streams=disable", hostPath, "-"}).output;
+    // Each stream of the qdf form runs from "stream\n" to "endstream".
+    for (std::size_t at = qdf.find("stream\n"); at != std::string::npos; at = qdf.find("stream\n", at)) {
+        if (at >= 3 && qdf.compare(at - 3, 3, "end") == 0) {
+            at += 7;
+            continue;
+        }
+        const std::size_t end = qdf.find("endstream", at);
+        std::istringstream in(qdf.substr(at + 7, end - at - 7));
+        int depth = 0;
+        for (std::string word; in >> word;) {
+            if (word == "q") ++depth;
+            if (word == "Q" && --depth < 0)
+                return ::testing::AssertionFailure() << "a Q without its q in " << qdf.substr(at, end - at);
+        }
+        if (depth != 0)
+            return ::testing::AssertionFailure() << depth << " q left open in " << qdf.substr(at, end - at);
+        at = end;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// One call paints one colour wherever it stands on a page: the page starts with the writer's
+// colours, black until others are set, and a later page with the colours the page before left.
+TEST_F(PixelsTest, OneCallPaintsOneColourWhereverItStands) {
+    Marlpen& doc = writer();
+    doc.BeginDoc("c:\\colori.pdf");
+    doc.BeginPage();
+    doc.DrawRect(10, 10, 50, 50, 5);  // before any text
+    doc.SetFont("Arial", 12);
+    doc.DrawText(10, 100, "testo");
+    doc.DrawRect(100, 10, 50, 50, 5);  // after it
+    doc.SetColorFill("Red");
+    doc.BeginPage();
+    doc.DrawRect(10, 10, 50, 50, 5);  // the red the page before left
+    doc.SetColorText("Blue");
+    doc.DrawText(10, 100, "testo");
+    doc.DrawRect(100, 10, 50, 50, 5);
+    doc.EndDoc();
+    const std::string file = hostPath("c:\\colori.pdf");
+    ASSERT_TRUE(QpdfCheck(file));
+    for (const Reader r : Readers()) {
+        SCOPED_TRACE(ReaderName(r));
+        EXPECT_EQ(Darkest(file, 1, 20, 20, 30, 30, r), 0);
+        EXPECT_EQ(Darkest(file, 1, 110, 20, 30, 30, r), 0);
+        // Red, as a grey of about 0.3 (Ghostscript: 0.5).
+        for (const int left : {20, 110}) {
+            const int grey = Darkest(file, 2, left, 20, 30, 30, r);
+            EXPECT_GT(grey, 50) << left;
+            EXPECT_LT(grey, 160) << left;
+        }
+    }
+}
+
+// A space closes only what its own content stream opened, and the end of a stream closes what is
+// left open in it: a square asked at 100, 100 lands there in every reader, and every stream
+// restores exactly what it saved.
+TEST_F(PixelsTest, SpacesCloseWhatTheirStreamOpened) {
+    const auto square = [](Marlpen& p) {
+        p.SetColorFill("Red");
+        p.DrawRect(100, 100, 100, 100, 5);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> draw;
+        int page;  // where the square is
+    } cases[] = {
+        {"an end inside a table",
+         [&](Marlpen& p) {
+             p.BeginTable(10, 10, 10, {20, 20});
+             p.EndSpace();
+             p.EndTable();
+             square(p);
+         },
+         1},
+        {"begun on one page, ended on the next",
+         [&](Marlpen& p) {
+             p.BeginSpace(300, 300, 1, 1, 0);
+             p.BeginPage();
+             p.EndSpace();
+             square(p);
+         },
+         2},
+        {"begun in a template, ended on the page",
+         [&](Marlpen& p) {
+             p.BeginObject("modello");
+             p.BeginSpace(300, 300, 1, 1, 0);
+             p.EndObject();
+             p.EndSpace();
+             p.DrawObject("modello");
+             square(p);
+         },
+         1},
+        {"left open at the end of the page",
+         [&](Marlpen& p) {
+             p.BeginSpace(0, 0, 2, 2, 0);
+             p.SetColorFill("Red");
+             p.DrawRect(50, 50, 50, 50, 5);  // 100, 100 doubled
+             p.BeginPage();
+             square(p);
+         },
+         1},
+        {"left open in a tiling pattern",
+         [&](Marlpen& p) {
+             p.BeginTiling("righe", 0, 0, 10, 10, 10, 10);
+             p.BeginSpace(1, 1, 1, 1, 0);
+             p.EndTiling();
+             p.EndSpace();
+             square(p);
+         },
+         1},
+        {"left open in an overlay",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.BeginOnPage(1);
+             p.BeginSpace(300, 300, 1, 1, 0);
+             p.EndOnPage();
+             p.BeginPage();
+             p.EndSpace();
+             p.BeginOnPage(1);
+             square(p);
+         },
+         1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        const std::string name = "c:\\spazi" + std::to_string(++n) + ".pdf";
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        c.draw(doc);
+        doc.EndDoc();
+        EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        EXPECT_TRUE(Balanced(file));
+        for (const Reader r : Readers()) {
+            SCOPED_TRACE(ReaderName(r));
+            const int inside = Darkest(file, c.page, 120, 120, 60, 60, r);
+            EXPECT_GT(inside, 50);  // red, as a grey of 0.3 to 0.5
+            EXPECT_LT(inside, 160);
+            // Nothing mirrored to the bottom of the page (842 - 200 = 642) nor anywhere else.
+            EXPECT_EQ(Darkest(file, c.page, 0, 300, 596, 542, r), 255);
         }
     }
 }

@@ -130,7 +130,7 @@ TEST_F(StateTest, PopOfAnEmptySavedColourWritesNoOperator) {
     pdf.SetColorLine("Red");
     Lines();
     w.PopState();
-    EXPECT_EQ(Lines(), (LineList{"1 1 1 rg", "0 w"}));
+    EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "0 w"}));
     EXPECT_TRUE(w.state().m_NoLineColor);
 }
 
@@ -141,7 +141,7 @@ TEST_F(StateTest, PopWhileColoursAreLockedRestoresTheMembersOnly) {
     w.state().m_ColorLocked = true;
     w.PopState();
     EXPECT_EQ(Lines(), (LineList{"0 w"}));
-    EXPECT_EQ(w.state().m_FillColor, "#1 1 1");
+    EXPECT_EQ(w.state().m_FillColor, "#0 0 0");
 }
 
 TEST_F(StateTest, NestedStatesComeBackInOrder) {

@@ -107,7 +107,7 @@ TEST_F(TablesTest, NestedTablesAndTheSavedState) {
     EXPECT_EQ(w.table(1).RowCount, 3);
     Lines();
     pdf.EndTable();
-    EXPECT_EQ(Lines(), (LineList{"1 0 0 RG", "1 1 1 rg", "1 w"}));
+    EXPECT_EQ(Lines(), (LineList{"1 0 0 RG", "0 0 0 rg", "1 w"}));
     EXPECT_EQ(w.state().m_StateDepth, 0);
 }
 

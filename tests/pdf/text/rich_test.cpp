@@ -54,7 +54,7 @@ TEST_F(RichTextTest, ATagMakesThreeRunsAndItsBackgroundStopsBeforeTheBlank) {
     EXPECT_EQ(*(at - 1), "1 1 0 rg");
     ASSERT_LT(at + 2, lines.end());
     EXPECT_EQ(*(at + 1), "f*");
-    EXPECT_EQ(*(at + 2), "1 1 1 rg");
+    EXPECT_EQ(*(at + 2), "0 0 0 rg");
     EXPECT_EQ(pdf.ErrNumber(), 0);
     pdf.EndDoc();
     EXPECT_TRUE(QpdfCheck(path()));

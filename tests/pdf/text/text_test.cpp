@@ -26,9 +26,9 @@ TEST_F(TextOutputTest, WorkedExampleOfThePrints) {
     EXPECT_TRUE(Lines().empty());  // neither writes a content line
     pdf.DrawText(2.5f, 3.2f, "ABCDE", 1);
     const std::string tag = w.state().m_NameTag;
-    EXPECT_EQ(w.state().m_PageBuffer, "\r0 0 0 rg\rBT\r/" + tag +
+    EXPECT_EQ(w.state().m_PageBuffer, "\rBT\r/" + tag +
                                           "CourierNew,Bold 8 Tf \r1 0 0 -1 70.866 90.709 Tm\r"
-                                          "(ABCDE) Tj\rET\r1 1 1 rg");
+                                          "(ABCDE) Tj\rET");
     EXPECT_NEAR(w.state().m_CurrentX, 94.866, 0.0005);
     EXPECT_NEAR(w.state().m_CurrentY, 90.709, 0.0005);
 }
@@ -36,8 +36,7 @@ TEST_F(TextOutputTest, WorkedExampleOfThePrints) {
 TEST_F(TextOutputTest, EmptyTextStillWritesTheWholeBlock) {
     Courier();
     pdf.DrawText(10, 20, "");
-    EXPECT_EQ(Lines(),
-              (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "() Tj", "ET", "1 1 1 rg"}));
+    EXPECT_EQ(Lines(), (LineList{"BT", Tf("10"), "1 0 0 -1 10 20 Tm", "() Tj", "ET"}));
     EXPECT_EQ(pdf.GetX(), 10);
     EXPECT_EQ(pdf.GetY(), 20);
 }
@@ -73,8 +72,7 @@ TEST_F(TextOutputTest, TextsOfAnyLengthComeOutWholeAndEscaped) {
                     escaped += c;
             }
             pdf.DrawText(10, 20, text);
-            EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm",
-                                         "(" + escaped + ") Tj", "ET", "1 1 1 rg"}))
+            EXPECT_EQ(Lines(), (LineList{"BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(" + escaped + ") Tj", "ET"}))
                 << length;
         }
     }
@@ -160,8 +158,8 @@ TEST_F(TextOutputTest, ShrinkToFitAndFit) {
 TEST_F(TextOutputTest, UnderlineAtSizeTen) {
     Courier(10, 4);
     pdf.DrawText(10, 20, "ABCD");
-    EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(ABCD) Tj", "ET", "q",
-                                 "0.625 w ", "1 0 0 1 10 20 cm", "0 1.25 m 24 1.25 l S", "Q", "1 1 1 rg"}));
+    EXPECT_EQ(Lines(), (LineList{"BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(ABCD) Tj", "ET", "q", "0.625 w ",
+                                 "1 0 0 1 10 20 cm", "0 1.25 m 24 1.25 l S", "Q"}));
 }
 
 TEST_F(TextOutputTest, AllThreeLinesInTheTextColour) {
@@ -252,21 +250,20 @@ TEST_F(TextOutputTest, EachChangeBetweenTwoTextsShowsInTheNextOne) {
         pdf.DrawText(10, 20, text);
         return Lines();
     };
-    const LineList courier10 = {"0 0 0 rg", "BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(a) Tj", "ET", "1 1 1 rg"};
+    const LineList courier10 = {"BT", Tf("10"), "1 0 0 -1 10 20 Tm", "(a) Tj", "ET"};
     EXPECT_EQ(drawn("a"), courier10);
     EXPECT_EQ(drawn("a"), courier10);
 
     pdf.SetFont("Courier", 12, 0, 0);
-    EXPECT_EQ(drawn("b"),
-              (LineList{"0 0 0 rg", "BT", Tf("12"), "1 0 0 -1 10 20 Tm", "(b) Tj", "ET", "1 1 1 rg"}));
+    EXPECT_EQ(drawn("b"), (LineList{"BT", Tf("12"), "1 0 0 -1 10 20 Tm", "(b) Tj", "ET"}));
     pdf.SetFont("Times", 12, 0, 0);
     ASSERT_EQ(w.state().m_FontName, "TimesNewRoman");
-    EXPECT_EQ(drawn("c"), (LineList{"0 0 0 rg", "BT", Font("TimesNewRoman") + " 12 Tf ", "1 0 0 -1 10 20 Tm",
-                                    "(c) Tj", "ET", "1 1 1 rg"}));
+    EXPECT_EQ(drawn("c"),
+              (LineList{"BT", Font("TimesNewRoman") + " 12 Tf ", "1 0 0 -1 10 20 Tm", "(c) Tj", "ET"}));
     pdf.SetFont("Courier", 10.75f, 0, 0);
-    EXPECT_EQ(drawn("d")[2], Tf("10.75"));
+    EXPECT_EQ(drawn("d")[1], Tf("10.75"));
     w.SetPrecision(1);
-    EXPECT_EQ(drawn("d")[2], Tf("10.8"));
+    EXPECT_EQ(drawn("d")[1], Tf("10.8"));
     w.SetPrecision(3);
     pdf.SetFont("Courier", 10, 0, 0);
     Lines();
@@ -306,8 +303,8 @@ TEST_F(TextOutputTest, EachChangeBetweenTwoTextsShowsInTheNextOne) {
     Courier();
     ASSERT_NE(w.state().m_NameTag, firstTag);
     pdf.DrawText(10, 20, "a");
-    EXPECT_EQ(w.state().m_PageBuffer, "\r0 0 0 rg\rBT\r/" + w.state().m_NameTag +
-                                          "CourierNew 10 Tf \r1 0 0 -1 10 20 Tm\r(a) Tj\rET\r1 1 1 rg");
+    EXPECT_EQ(w.state().m_PageBuffer,
+              "\rBT\r/" + w.state().m_NameTag + "CourierNew 10 Tf \r1 0 0 -1 10 20 Tm\r(a) Tj\rET");
 }
 
 TEST_F(TextOutputTest, WithoutAFontNothingIsDrawn) {

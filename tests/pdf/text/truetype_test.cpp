@@ -105,6 +105,43 @@ TEST_F(TrueTypeTest, DejaVuSansIsEmbeddedWholeWithTheWidthsOfItsTables) {
     EXPECT_TRUE(QpdfFilteredStreamData(path(), program) == original);
 }
 
+// An added font is Western only: asking it in another charset is told (and the text drawn in a
+// standard font of that charset, whose letters pdftotext reads back); charset 0 is no error.
+TEST_F(TrueTypeTest, AnAddedFontInAnotherCharsetIsTold) {
+    const struct {
+        std::int32_t charset;
+        const char* text;
+        const char* read;
+        int error;
+    } cases[] = {
+        {0, "\xE0\xE8", "àè", 0},
+        {238, "\xE8\x9A", "čš", 5},  // Central European, code page 1250
+        {161, "\xE1\xE2", "αβ", 5},  // Greek, code page 1253
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        Marlpen& doc = writer();
+        const std::string name = "c:\\set" + std::to_string(++n) + ".pdf";
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        EXPECT_EQ(doc.AddFont("c:\\fonts\\DejaVuSans.ttf", "DV"), "DV");
+        doc.SetFont("DV", 14, 0, c.charset);
+        EXPECT_EQ(doc.ErrNumber(), c.error) << doc.ErrDescription();
+        if (c.error != 0) {
+            EXPECT_EQ(doc.ErrSource(), "Marlpen.SetFont");
+            EXPECT_NE(doc.ErrDescription().find("Western"), std::string::npos) << doc.ErrDescription();
+        }
+        doc.DrawText(50, 50, c.text);
+        doc.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        std::string text = PdfToText(file);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\f')) text.pop_back();
+        EXPECT_EQ(text, c.read);
+    }
+}
+
 // A character map in format 6, one trimmed range of codes, gives each code the width of its glyph:
 // the widths fontTools reads, the same as those of the font's own map of format 4.
 TEST_F(TrueTypeTest, ATrimmedCharacterMapGivesTheFontsOwnWidths) {

@@ -251,8 +251,9 @@ int DecodeGif(std::string_view data, int frame, Raster& out) {
         // a canvas has 8 bits an index, the depth at which every reader (mupdf too) honours the
         // mask, and room for the entry past any table of fewer than 256 colours.
         const bool uncovered = left > 0 || top > 0 || left + w < width || top + h < height;
-        const int depth = uncovered ? 8 : table.depth;
         if (uncovered && hidden < 0 && table.entries < 256) hidden = table.entries;
+        // So is a frame with a transparent index.
+        const int depth = uncovered || hidden >= 0 ? 8 : table.depth;
         if (RasterBytes(width, height, depth) < 0) return outOfMemoryError;
         out.width = static_cast<std::int32_t>(width);
         out.height = static_cast<std::int32_t>(height);

@@ -15,8 +15,10 @@
 
 namespace {
 
-// The last four characters of a name, where the loaders' extensions stand.
+// The last four characters of an upper-cased name, where the loaders' extensions stand; ".JPEG",
+// the other extension of JPEG files, is ".JPG".
 std::string_view Tail(std::string_view key) {
+    if (key.ends_with(".JPEG")) return ".JPG";
     return key.substr(key.size() < 4 ? 0 : key.size() - 4);
 }
 
@@ -124,7 +126,14 @@ void Marlpen::DrawImage(const std::string& Filename, float DestX, float DestY, f
         ImageRecord& e = m_Images[static_cast<std::size_t>(b)];
         e.Key = key;
         e.Frame = frame;
-        LoadRaster(tail, key, nullptr, frame, ColorMask);
+        if (!LoadRaster(tail, key, nullptr, frame, ColorMask)) {
+            // A file that no loader takes draws nothing, and the caller is told why.
+            if (m_Host.files.isFile(key))
+                ImageError(key, pdf::images::invalidFormatError,
+                           "Invalid file format: no loader takes this kind of file");
+            else
+                ImageError(key, pdf::images::fileNotFoundError);
+        }
         IndexImage(b);
     }
     PlaceImage(b, DestX, DestY, ImgWidth, ImgHeight);

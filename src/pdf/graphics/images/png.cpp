@@ -9,6 +9,7 @@
 #include "pdf/core/Marlpen.h"
 #include "pdf/core/byte_reader.h"
 #include "pdf/core/filter_flate.h"
+#include "pdf/core/filter_predictor.h"
 #include "pdf/graphics/images/errors.h"
 #include "pdf/graphics/images/raster.h"
 
@@ -162,6 +163,19 @@ void Marlpen::LoadPng(const std::string& Filename, const std::string& Data) {
     if (const std::string problem = RowsProblem(stream, height, rowBytes); !problem.empty()) {
         // The cut that the walk met is the reason, when there was one.
         if (walkError == 0) ImageError(Filename, invalidFileFormat, "Invalid file format: " + problem);
+        return;
+    }
+    if (hasPalette && depth < 8 && !mask.empty()) {
+        // Masked indexes of fewer than 8 bits go in as 8-bit rows (WidenIndexes), the rows top row
+        // first as the file has them; the document's image filters then apply.
+        std::string rows, problem;
+        const pdf::PredictorParams predictor{15, 1, depth, width};
+        if (!pdf::FlateDecode(stream, rows, problem) || !pdf::UndoPredictor(rows, predictor, problem)) {
+            ImageError(Filename, invalidFileFormat, "Invalid file format: " + problem);
+            return;
+        }
+        StoreImage(5, pdf::images::WidenIndexes(rows, width, height, depth), palette, width, height, 8, space,
+                   {}, mask);
         return;
     }
     StoreImage(hasPalette ? 5 : 6, std::move(stream), palette, width, height, depth, space, "/FlateDecode",

@@ -46,6 +46,33 @@ inline std::int64_t RasterBytes(std::int64_t width, std::int64_t height, int bit
     return row * height;
 }
 
+// Rows of indexes of 1, 2 or 4 bits (each ceil(width x bits / 8) bytes, the leftmost pixel in the
+// highest bits) widened to a byte an index, rows in the same order. An indexed image with a
+// colour-key mask is written so: mupdf honours such a mask at 8 bits only.
+inline std::string WidenIndexes(std::string_view rows, std::int64_t width, std::int64_t height, int bits) {
+    const std::int64_t rowBytes = (width * bits + 7) / 8;
+    const unsigned top = (1u << bits) - 1;
+    std::string wide(static_cast<std::size_t>(width * height), '\0');
+    auto* out = reinterpret_cast<unsigned char*>(wide.data());
+    for (std::int64_t y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const unsigned char*>(rows.data()) + y * rowBytes;
+        for (std::int64_t x = 0; x < width; ++x) {
+            const std::int64_t bit = x * bits;
+            const int shift = 8 - bits - static_cast<int>(bit % 8);
+            *out++ = static_cast<unsigned char>((in[bit / 8] >> shift) & top);
+        }
+    }
+    return wide;
+}
+
+// A raster of indexes of fewer than 8 bits with a colour-key mask, widened to 8 bits
+// (WidenIndexes); any other raster stays as it is.
+inline void WidenMaskedIndexes(Raster& r) {
+    if (r.mask.empty() || r.bits >= 8 || r.samples.empty()) return;
+    r.samples = WidenIndexes(r.samples, r.width, r.height, r.bits);
+    r.bits = 8;
+}
+
 // A colour-key mask text: each number followed by one blank.
 inline std::string MaskText(std::initializer_list<int> values) {
     std::string text;

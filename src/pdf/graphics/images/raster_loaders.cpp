@@ -19,6 +19,7 @@ void Marlpen::StoreRaster(const std::string& Filename, int error, std::uint8_t K
         ImageError(Filename, error);
         return;
     }
+    pdf::images::WidenMaskedIndexes(raster);
     StoreImage(Kind, std::move(raster.samples), raster.palette, raster.width, raster.height, raster.bits, {},
                {}, raster.mask, Frame);
 }
@@ -68,7 +69,9 @@ void Marlpen::LoadBmpFile(const std::string& Filename, const std::string& ColorM
                 ImageError(Filename, e);
                 return;
             }
-            if (!in.error() && rows.compression == 0) {
+            // Masked indexes of fewer than 8 bits are widened whole (WidenMaskedIndexes).
+            const bool widened = raster.bits < 8 && !raster.mask.empty();
+            if (!in.error() && rows.compression == 0 && !widened) {
                 StoreBmpRows(Filename, in, raster, rows);
                 return;
             }

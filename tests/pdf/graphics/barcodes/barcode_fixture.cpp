@@ -39,13 +39,25 @@ std::string Modules(const std::vector<Bar>& bars, double start, double module) {
     return modules;
 }
 
-std::vector<std::string> ZbarRead(const std::string& hostPath) {
-    const std::string prefix = hostPath + ".scan";
-    const ProgramResult painted = RunProgram({"pdftoppm", "-r", "300", "-aa", "no", "-aaVector", "no", "-png",
-                                              "-f", "1", "-l", "1", "-singlefile", hostPath, prefix});
+std::vector<std::string> ZbarRead(const std::string& hostPath, Reader reader) {
+    const std::string picture = hostPath + ".scan." + ReaderName(reader) + ".png";
+    ProgramResult painted;
+    if (reader == Reader::poppler) {
+        painted = RunProgram({"pdftoppm", "-r", "300", "-aa", "no", "-aaVector", "no", "-png", "-f", "1",
+                              "-l", "1", "-singlefile", hostPath, picture.substr(0, picture.size() - 4)});
+    } else if (reader == Reader::ghostscript) {
+        painted = RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m", "-r300",
+                              "-dTextAlphaBits=1", "-dGraphicsAlphaBits=1", "-dFirstPage=1", "-dLastPage=1",
+                              "-sOutputFile=" + picture, hostPath});
+        EXPECT_EQ(painted.output, "") << "Ghostscript's messages about " << hostPath;
+    } else {
+        // mutool chats on standard error of what its build lacks (colour management).
+        painted =
+            RunProgram({"mutool", "draw", "-q", "-r", "300", "-A", "0", "-o", picture, hostPath, "1"}, false);
+    }
     EXPECT_EQ(painted.exitCode, 0) << painted.output;
-    const ProgramResult read = RunProgram({"zbarimg", "--raw", "-q", prefix + ".png"}, false);
-    EXPECT_EQ(read.exitCode, 0) << "zbarimg found no symbol: " << read.output;
+    const ProgramResult read = RunProgram({"zbarimg", "--raw", "-q", picture}, false);
+    EXPECT_EQ(read.exitCode, 0) << ReaderName(reader) << ": zbarimg found no symbol: " << read.output;
     std::vector<std::string> symbols;
     std::istringstream in(read.output);
     for (std::string line; std::getline(in, line);)

@@ -19,8 +19,8 @@ std::vector<Bar> FilledBars(const std::vector<std::string>& lines);
 // The dark modules of bars one module wide from `start` on, as "1" and "0" up to the last one.
 std::string Modules(const std::vector<Bar>& bars, double start, double module);
 
-// What zbarimg reads in the first page of the file, painted at 300 dots per inch without
-// smoothing: one line per symbol found.
-std::vector<std::string> ZbarRead(const std::string& hostPath);
+// What zbarimg reads in the first page of the file, painted by the reader at 300 dots per inch
+// without smoothing: one line per symbol found.
+std::vector<std::string> ZbarRead(const std::string& hostPath, Reader reader = Reader::poppler);
 
 }  // namespace pdf_test

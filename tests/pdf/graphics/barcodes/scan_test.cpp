@@ -1,6 +1,9 @@
 // Each symbology as a reader sees it: every symbol drawn alone on a page, painted and scanned by
 // zbarimg, gives back its text (with the check characters the symbology carries).
 
+#include <algorithm>
+#include <functional>
+
 #include "barcode_fixture.h"
 
 namespace pdf_test {
@@ -39,8 +42,6 @@ TEST_F(ScanTest, EachSymbolReadsBack) {
         const std::string name = "c:\\scan" + std::to_string(++n) + ".pdf";
         pdf.BeginDoc(name);
         pdf.BeginPage();
-        // The writer's own fill colour is white until one is set; the caption writes it back.
-        pdf.SetColorFill("Black");
         EXPECT_GT(pdf.DrawBarCode(c.type, c.code, 100, 100, true, 1, 0, c.addCheck), 0);
         pdf.EndDoc();
         ASSERT_TRUE(QpdfCheck(hostPath(name)));
@@ -61,6 +62,59 @@ TEST_F(ScanTest, ZoomedAndInCentimetres) {
     std::vector<std::string> read = ZbarRead(hostPath("c:\\zoom.pdf"));
     std::sort(read.begin(), read.end());
     EXPECT_EQ(read, (std::vector<std::string>{"4006381333931", "Zoom 2"}));
+}
+
+}  // namespace
+}  // namespace pdf_test
+
+namespace pdf_test {
+namespace {
+
+// The page's fill colour is the writer's from the page's first line on: symbols drawn with the
+// writer's defaults, after a text, after another symbol or on a later page, read back in every
+// reader.
+TEST_F(ScanTest, SymbolsWithTheDefaultsReadInEveryReader) {
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> draw;
+        std::vector<std::string> read;
+    } cases[] = {
+        // An EAN draws its caption before its bars.
+        {"EAN-13", [](Marlpen& p) { p.DrawBarCode(0, "590123412345", 100, 100); }, {"5901234123457"}},
+        {"EAN-8", [](Marlpen& p) { p.DrawBarCode(5, "9638507", 100, 100); }, {"96385074"}},
+        {"two Code 128",
+         [](Marlpen& p) {
+             p.DrawBarCode(4, "PRIMO-1", 100, 100);
+             p.DrawBarCode(4, "SECONDO-2", 100, 300);
+         },
+         {"PRIMO-1", "SECONDO-2"}},
+        {"after a text",
+         [](Marlpen& p) {
+             p.SetFont("Arial", 12);
+             p.DrawText(100, 50, "Fattura");
+             p.DrawBarCode(2, "123456", 100, 100);
+         },
+         {"123456"}},
+    };
+    const Reader readers[] = {Reader::poppler, Reader::ghostscript, Reader::mupdf};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& pdf = writer();
+        const std::string name = "c:\\defaults" + std::to_string(++n) + ".pdf";
+        pdf.BeginDoc(name);
+        pdf.BeginPage();
+        c.draw(pdf);
+        pdf.EndDoc();
+        ASSERT_TRUE(QpdfCheck(hostPath(name)));
+        for (const Reader r : readers) {
+            if (r == Reader::mupdf && !MupdfPresent()) continue;
+            SCOPED_TRACE(ReaderName(r));
+            std::vector<std::string> read = ZbarRead(hostPath(name), r);
+            std::sort(read.begin(), read.end());
+            EXPECT_EQ(read, c.read);
+        }
+    }
 }
 
 }  // namespace

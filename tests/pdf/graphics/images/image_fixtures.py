@@ -205,6 +205,11 @@ def fixtures():
         "pal8.png": lambda: saved(palette_image((40, 9), 256), "PNG"),
         "palkey.png": lambda: saved(palette_image((9, 5), 3), "PNG", transparency=bytes([255, 0, 128])),
         "palhalf.png": lambda: saved(palette_image((9, 5), 2), "PNG", transparency=bytes([255, 128])),
+        # Palette images of 1, 2 and 4 bits an index with one entry fully transparent.
+        "palkey1.png": lambda: saved(palette_image((9, 5), 2), "PNG", transparency=bytes([255, 0])),
+        "palkey4.png": lambda: saved(palette_image((9, 5), 16), "PNG", transparency=bytes([255] * 5 + [0])),
+        "gifkey2.gif": lambda: saved(palette_image((9, 5), 4), "GIF", transparency=1, optimize=False),
+        "gifkey4.gif": lambda: saved(palette_image((9, 5), 16), "GIF", transparency=5, optimize=False),
         "rgbplte.png": lambda: with_suggested_palette(saved(rgb, "PNG")),
         "grey16.png": lambda: saved(Image.new("I;16", (5, 5), 1000), "PNG"),
         "rgba.png": lambda: saved(pattern("RGBA", (5, 5)), "PNG"),

@@ -94,16 +94,46 @@ TEST_F(ImageTableTest, AFailedLoadDrawsNothingAndIsNotLoadedAgain) {
     EXPECT_EQ(images.imageCount(), 2);
 }
 
-TEST_F(ImageTableTest, OnlyTheLastFourCharactersNameTheFormat) {
+TEST_F(ImageTableTest, ExtensionsChooseTheLoaderAndAFileNoneTakesIsTold) {
     MakeFixtures({"photo.jpg"});
     std::filesystem::copy_file(hostPath(Fixture("photo.jpg")), hostPath("c:\\img") + "/photo.jpeg");
-    pdf.DrawImage(Fixture("photo.jpeg"), 0, 0);
-    EXPECT_EQ(pdf.AddImage("photo.jpeg", FixtureBytes("photo.jpg")), "");
-    EXPECT_TRUE(Lines().empty());
+    std::filesystem::copy_file(hostPath(Fixture("photo.jpg")), hostPath("c:\\img") + "/photo.tif");
+    // ".jpeg" is a JPEG's as ".jpg" is; a file no loader takes, or one that is not there, draws
+    // nothing and records why.
+    const struct {
+        const char* name;
+        bool drawn;
+        int error;
+    } cases[] = {
+        {"photo.jpeg", true, 0},   {"PHOTO.JPEG", true, 0},  {"photo.tif", false, 321},
+        {"manca.jpeg", false, 53}, {"manca.tif", false, 53}, {"manca.jpg", false, 53},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        MarlpenAccess access(doc);
+        doc.BeginDoc("c:\\e.pdf");
+        doc.BeginPage();
+        doc.DrawImage(Fixture(c.name), 0, 0);
+        EXPECT_EQ(doc.ErrNumber(), c.error) << doc.ErrDescription();
+        if (c.error != 0) {
+            EXPECT_EQ(doc.ErrSource(), "Marlpen.DrawImage");
+            EXPECT_NE(doc.ErrDescription().find("IMG"), std::string::npos) << doc.ErrDescription();
+        }
+        EXPECT_EQ(access.state().m_PageBuffer.empty(), !c.drawn);
+        doc.EndDoc();
+        EXPECT_EQ(PdfImagesList(hostPath("c:\\e.pdf")).size(), c.drawn ? 1u : 0u);
+        // The photo's 100 x 50 points painted at the top-left corner, or nothing at all.
+        const int darkest = Darkest(hostPath("c:\\e.pdf"), 1, 0, 0, 100, 50);
+        if (c.drawn)
+            EXPECT_LT(darkest, 200);
+        else
+            EXPECT_EQ(darkest, 255);
+    }
+    // AddImage takes ".jpeg" too.
+    EXPECT_EQ(pdf.AddImage("photo.jpeg", FixtureBytes("photo.jpg")), "photo.jpeg");
     EXPECT_EQ(pdf.ErrNumber(), 0);
-    EXPECT_EQ(w.state().m_XObjectResources, "");
-    pdf.EndDoc();
-    EXPECT_TRUE(PdfImagesList(path()).empty());
+    EXPECT_NE(w.state().m_XObjectResources, "");
 }
 
 TEST_F(ImageTableTest, EveryEntryPointNeedsAnOpenDocument) {
@@ -156,6 +186,55 @@ TEST_F(ImageTableTest, TheImageCompressionCodesRawSamplesAndOnlyAsciiCodesCodedD
     const std::vector<std::string> extracted = PdfImagesPng(path());
     ASSERT_EQ(extracted.size(), 3u);
     EXPECT_EQ(PillowSame(extracted[1], hostPath(Fixture("pal4.png"))), "same");
+}
+
+// Palette images of 1, 2 and 4 bits with a fully transparent entry go in at 8 bits an index, where
+// every reader (mupdf too) honours their colour key: over a red ground, the pixels of the
+// transparent entry show the red, the others their palette colour. The fixtures' index is
+// (x + y) mod colours; entry k is ((37 k) mod 256, (91 k + 40) mod 256, (255 - 13 k) mod 256).
+TEST_F(ImageTableTest, MaskedPaletteImagesShowWhatLiesBeneathInEveryReader) {
+    const struct {
+        const char* name;
+        int colours, hidden, bits;
+    } cases[] = {
+        {"palkey1.png", 2, 1, 1}, {"palkey.png", 3, 1, 2},   {"palkey4.png", 16, 5, 4},
+        {"gifkey2.gif", 4, 1, 2}, {"gifkey4.gif", 16, 5, 4},
+    };
+    MakeFixtures({"palkey1.png", "palkey.png", "palkey4.png", "gifkey2.gif", "gifkey4.gif"});
+    std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
+    if (MupdfPresent()) readers.push_back(Reader::mupdf);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        const std::string name = "c:\\mask" + std::to_string(++n) + ".pdf";
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetColorFill("Red");
+        doc.DrawRect(0, 0, 300, 200, 5);
+        doc.DrawImage(Fixture(c.name), 0, 0, 180, 100);  // 9 x 5 pixels of 20 points
+        EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+        doc.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        const std::vector<ListedImage> list = PdfImagesList(file);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].bits, 8);  // from c.bits in the file
+        for (const Reader r : readers) {
+            SCOPED_TRACE(ReaderName(r));
+            const Picture p = Paint(file, r);
+            if (p.width == 0) continue;
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 9; ++x) {
+                    const int k = (x + y) % c.colours;
+                    const std::array<int, 3> expected =
+                        k == c.hidden
+                            ? std::array<int, 3>{255, 0, 0}
+                            : std::array<int, 3>{(k * 37) % 256, (k * 91 + 40) % 256, (255 - k * 13) % 256};
+                    EXPECT_TRUE(Near(p.at(20 * x + 10, 20 * y + 10), expected, 8)) << x << ", " << y;
+                }
+        }
+    }
 }
 
 }  // namespace

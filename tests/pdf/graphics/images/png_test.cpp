@@ -16,17 +16,10 @@ TEST_F(PngTest, AReaderDecodesPillowsPixelsFromEveryKindOfFile) {
         int bits;
     };
     const Case cases[] = {
-        {"rgb.png", "rgb", 8},
-        {"rgb2idat.png", "rgb", 8},
-        {"grey.png", "gray", 8},
-        {"grey1.png", "gray", 1},
-        {"pal1.png", "index", 1},
-        {"pal2.png", "index", 2},
-        {"pal4.png", "index", 4},
-        {"pal8.png", "index", 8},
-        {"greykey.png", "gray", 8},
-        {"rgbkey.png", "rgb", 8},
-        {"palkey.png", "index", 2},
+        {"rgb.png", "rgb", 8},     {"rgb2idat.png", "rgb", 8}, {"grey.png", "gray", 8},
+        {"grey1.png", "gray", 1},  {"pal1.png", "index", 1},   {"pal2.png", "index", 2},
+        {"pal4.png", "index", 4},  {"pal8.png", "index", 8},   {"greykey.png", "gray", 8},
+        {"rgbkey.png", "rgb", 8},  {"palkey.png", "index", 8},  // masked: 8 bits an index
         {"rgbplte.png", "rgb", 8},  // a suggested palette beside RGB samples leaves them RGB
     };
     MakeFixtures({"rgb.png", "rgb2idat.png", "grey.png", "grey1.png", "pal1.png", "pal2.png", "pal4.png",
