@@ -10,6 +10,7 @@
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordAutonomo.h"
+#include "telematic/caratteri.h"
 #include "telematic/cicloPercipienti.h"
 #include "telematic/recordDAutonomo.h"
 #include "telematic/recordH.h"
@@ -67,33 +68,6 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
     },
     certifica,
 };
-
-// A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII (an
-// accented letter).
-bool particolare(char ch) {
-    const auto u = static_cast<unsigned char>(ch);
-    return u == 0 || (u >= 'a' && u <= 'z') || u >= 0x80;
-}
-
-// Whether the text holds such a character, eight at a time. For each byte b of a word, with its
-// low seven bits l (0 to 127, so that adding to them never carries into the next byte): l + 0x1F
-// reaches 0x80 when l >= 'a', l + 0x05 when l > 'z', and l + 0x7F stays below 0x80 only when l is
-// 0; a byte beyond ASCII has its own high bit set.
-bool haParticolari(std::string_view t) {
-    constexpr std::uint64_t uni = 0x0101010101010101ULL, alti = 0x8080808080808080ULL;
-    std::uint64_t segnale = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= t.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, t.data() + i, 8);
-        const std::uint64_t l = x & ~alti;
-        const std::uint64_t minuscola = (l + 0x1F * uni) & ~(l + 0x05 * uni);
-        const std::uint64_t nul = ~(l + 0x7F * uni);
-        segnale |= (minuscola | nul | x) & alti;
-    }
-    for (; i < t.size(); ++i) segnale |= particolare(t[i]);
-    return segnale != 0;
-}
 
 }  // namespace
 

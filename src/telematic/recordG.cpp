@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fiscal/datifiscali2.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
 
@@ -96,6 +97,7 @@ void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, 
     fonti.campi = campi;
     fonti.campo = campo;
     fonti.campo2 = campo2;
+    fonti.conSegno = importoConSegno;
     std::array<std::string, valoriModulo1> calcolati;
     for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
     calcolati[inizioInail] = giornoMese(campo[442], campo[443]);
