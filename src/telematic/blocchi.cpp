@@ -7,7 +7,6 @@
 #include "fiscal/importi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
-#include "telematic/destinazione.h"
 
 namespace telematico {
 
@@ -32,8 +31,8 @@ std::optional<double> importoDi(const Sorgente& s, std::string_view t, const Fon
     return importi::registrato(t, segno);
 }
 
-// The stop of an amount that is not one: "Percettore RSSMRA80A01H501U ROSSI MARIO, importo non
-// valido in "DB001001": 12,5,0. Un importo ...: fornitura non memorizzata".
+// Why an amount that is not one stops the records: "Percettore RSSMRA80A01H501U ROSSI MARIO,
+// importo non valido in "DB001001": 12,5,0. Un importo ...".
 std::string importoNonValido(std::string_view codice, std::string_view t, const Fonti& f) {
     const std::string codiceFiscale = trim(f.campo[1]);
     const std::string chi =
@@ -42,7 +41,7 @@ std::string importoNonValido(std::string_view codice, std::string_view t, const 
             : "Percettore " + trim(codiceFiscale + " " + trim(trim(f.campo[2]) + " " + trim(f.campo[3])));
     std::string testo = importi::nonValido(codice, t);
     if (!testo.empty()) testo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(testo[0])));
-    return chi + ", " + testo + nonMemorizzata;
+    return chi + ", " + testo;
 }
 
 // The twelve fields from the source's field on, for the month string.

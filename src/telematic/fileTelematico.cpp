@@ -334,7 +334,7 @@ void FileTelematico::accoda(RecordTelematici& altri) {
                 conteggi_[static_cast<std::size_t>(t - 'A')] += altri.conteggio(t);
         }
     }
-    if (ok_ && !altri.rifiuto().empty()) fallisce(altri.rifiuto());
+    if (ok_ && !altri.rifiuto().empty()) fallisce(altri.rifiuto() + nonMemorizzata);
     altri.riparti();
 }
 
@@ -416,7 +416,7 @@ void RecordTelematici::rifiuta(const std::string& testo) {
 }
 
 void FileTelematico::rifiuta(const std::string& testo) {
-    if (ok_) fallisce(testo);
+    if (ok_) fallisce(testo + nonMemorizzata);
 }
 
 void RecordTelematici::riparti() {

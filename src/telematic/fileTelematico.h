@@ -48,6 +48,9 @@ namespace telematico {
 
 inline constexpr int canaleTelematico = 8;
 
+// The progressive number of a certification built only to see what it would carry.
+inline constexpr const char* progressivoProva = "00001";
+
 // The records of a supply as they are built, in memory and in order: each record whole (its 1,897
 // characters of data, then "A", CR and LF), counted by kind when it is framed. A record with
 // blocks continues under the same head every 75 blocks (see above). The file below is one; the
@@ -85,11 +88,12 @@ public:
     // when a head alone is to be written.
     void scriviRecordTelematico(SoloTesta soloTesta = SoloTesta::tralasciata);
 
-    // A record that may not be sent: `testo` is the box that says why. Nothing is appended or
-    // framed from then on, and the record being built is dropped. Records built apart keep the box
-    // for the file that takes them (accoda); the file stops the run with it.
+    // A record that may not be sent: `testo` says why (the payee and the field). Nothing is
+    // appended or framed from then on, and the record being built is dropped. Records built apart
+    // keep the reason for the file that takes them (accoda); the file stops the run with it, in a
+    // box that ends ": fornitura non memorizzata".
     virtual void rifiuta(const std::string& testo);
-    // The box of the first refusal, or "".
+    // The reason of the first refusal, or "".
     const std::string& rifiuto() const { return rifiuto_; }
 
     bool ok() const { return ok_; }

@@ -675,4 +675,10 @@ inline constexpr int totaleDipendenti = 1;
 void scriviRecordG(RecordTelematici& f, Serie campi, Serie campo, Serie campo2, const Certificazione& c,
                    Totali totali);
 
+// Why the employee in `campo` and `campo2` cannot be certified: the first amount of its G records
+// that the supply does not take whole, named as the supply's box names it (without what becomes
+// of the run); "" when there is none. The prints ask it before they print a certificate, so that
+// they print no figure the file would not carry.
+std::string importoNonCertificabile(Serie campi, Serie campo, Serie campo2);
+
 }  // namespace telematico

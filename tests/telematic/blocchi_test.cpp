@@ -200,7 +200,7 @@ TEST_F(BlocchiTest, AmountsAreReadWholeRoundedWrittenAboveZeroAndAlwaysTotalled)
         EXPECT_EQ(r.rifiuto(),
                   "Percettore RSSMRA80A01H501U ROSSI MARIO, importo non valido in \"DB001001\": " + trim(t) +
                       ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 "
-                      "oppure 1234.56: fornitura non memorizzata");
+                      "oppure 1234.56");
         EXPECT_EQ(r.pronti(), "");
         EXPECT_EQ(totali[2], 100);
     }
