@@ -149,7 +149,7 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     EXPECT_EQ(r1.substr(19, 12), "5ABCDEFGHIJK");
     EXPECT_EQ(r1.substr(55, 36), "       20.50       30.00       40.25");
     EXPECT_EQ(r1.substr(91, 35), "A107RIGA01    2020 15032020        ");
-    EXPECT_EQ(slotRCU(2).substr(7, 12), "12,50       ");
+    EXPECT_EQ(slotRCU(2).substr(7, 12), "       12.50");  // the Italian comma read as the supply reads it
     EXPECT_EQ(slotRCU(3).substr(55, 12), "1234567890  ");
     EXPECT_EQ(slotRCU(4).substr(67, 12), "     -250.50");
     EXPECT_EQ(slotRCU(14).substr(79, 12), "      250.50");
@@ -160,7 +160,7 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     // What the pages show of the awkward amounts: the comma's number, the large amount as stored,
     // the negative one signed.
     const auto st = giudici::testiPagina(pdf(), 4);
-    EXPECT_TRUE(contiene(st, "       12.00"));
+    EXPECT_TRUE(contiene(st, "       12.50"));
     EXPECT_TRUE(contiene(st, "1234567890  "));
     EXPECT_TRUE(contiene(st, "     -250.50"));
     for (const char* nome : {"ALTRO", "VUOTO"})
@@ -529,7 +529,7 @@ inline std::string quadroSX() {
                                 {2, "  12.5      "},
                                 {26, "000000123456"},
                                 {38, "000000000000"},
-                                {460, "99.999      "},
+                                {460, "99.9999     "},
                                 {206, "AB"},
                                 {208, "C"},
                                 {209, "D"},
