@@ -1,6 +1,7 @@
 #include "telematic/cicloAutonomi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -95,17 +96,36 @@ void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>&
     }
 }
 
+namespace {
+
+// The fields of the skip rule: the birth date and the amounts of points 4, 5, 7 and 8.
+constexpr int numeriRegolaSalto[] = {5, 22, 23, 24, 26};
+const std::array<const Campo*, std::size(numeriRegolaSalto)> campiRegolaSalto = [] {
+    std::array<const Campo*, std::size(numeriRegolaSalto)> c{};
+    for (std::size_t i = 0; i < c.size(); ++i)
+        for (const Campo& k : campiAutonomo)
+            if (k.numero == numeriRegolaSalto[i]) c[i] = &k;
+    return c;
+}();
+
+}  // namespace
+
 bool autonomoDaCertificare(const std::vector<std::string>& campo) {
     double somma = 0;
-    for (const int n : {5, 22, 23, 24, 26}) somma += val(campo.at(static_cast<std::size_t>(n)));
+    for (const int n : numeriRegolaSalto) somma += val(campo.at(static_cast<std::size_t>(n)));
     return somma != 0;
 }
 
 bool autonomoDaInviare(std::string_view record) {
     if (record.empty() || record.front() != '$') return false;
-    std::vector<std::string> campo(ultimoCampoAutonomo + 1);
-    campiDaAutonomoFornitura(record, campo);
-    return autonomoDaCertificare(campo);
+    // The fields of the skip rule read where they stand: a number reads the same in capitals, and
+    // a field of NULs alone reads 0 as its blanks would.
+    double somma = 0;
+    for (const Campo* c : campiRegolaSalto) {
+        const auto da = static_cast<std::size_t>(c->posizione - 1);
+        if (da < record.size()) somma += val(record.substr(da, static_cast<std::size_t>(c->larghezza)));
+    }
+    return somma != 0;
 }
 
 EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
