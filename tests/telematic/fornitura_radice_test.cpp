@@ -239,6 +239,25 @@ TEST(FornituraRadice, TheCountIsWhatTheFileCarriesWhateverTheFrontispieceStored)
     EXPECT_NE(report.find("\r\nTotale percettori   :3   \r\n"), std::string::npos) << report;
 }
 
+// The run counts what it certifies as it walks, without a count of its own before: an archive
+// emptied after the window counted it stops the run with the box of a supply with nothing to
+// send, and nothing is written.
+TEST(FornituraRadice, AnArchiveEmptiedAfterTheCountStopsTheRunThatFindsNothing) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        Ambiente a;
+        prepara(a);
+        Corsa corsa(a, f);
+        EXPECT_NE(corsa.d.box("tx", 13).text(), "0");
+        const std::string archivio = std::string(f.nome) == "createl" ? dcu7 : acu7;
+        a.scrivi(archivio, std::string(a.leggi(archivio).size(), ' '));
+        const auto prima = istantanea(a.root.path());
+        EXPECT_EQ(corsa.elabora(),
+                  std::vector<std::string>{"Devi accedere prima al Frontespizio e memorizzare "});
+        EXPECT_EQ(istantanea(a.root.path()), prima);
+    }
+}
+
 // A supply folder typed as a drive's top folder, its backslash included: the path takes one
 // backslash, in the box as in the file's name.
 TEST(FornituraRadice, AFolderTypedWithItsBackslashGivesNoSecondOne) {
