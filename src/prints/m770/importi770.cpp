@@ -30,7 +30,7 @@ Importo formattaImporto(Modulo& m, std::string_view campo) {
     // The one reading of a stored amount, that of the supply and the CU prints: a text it does not
     // take whole would print as another figure, and prints and stays as stored.
     const std::optional<double> letto = importi::registrato(campo, true);
-    if (!letto) return {comeSta, comeSta};
+    if (!letto) return {comeSta, comeSta, false};
     m.importo = *letto;
     arrotonda(m);
     std::string testo;

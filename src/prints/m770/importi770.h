@@ -12,6 +12,7 @@
 struct Importo {
     std::string stampato;    // 12 characters
     std::string registrato;  // 12 characters
+    bool letto = true;       // false: no amount the one reading takes whole (printed as stored)
 };
 
 // formattaImporto: the stored amount read as the supply and the CU prints read it

@@ -122,6 +122,25 @@ struct RCUTest : Laser770Test {
     }
 };
 
+// A slot whose amount the one reading of a stored amount does not take whole ("1E3", which the
+// print showed as 1000.00 while the row kept "1E3") stops the print with a box naming the slot
+// and the field: no print, and the RCU file as it was.
+TEST_F(RCUTest, AnAmountNotReadWholeStopsThePrintAndMarksNoRow) {
+    std::string f = a.leggi(rcu);
+    f.replace(300 + 7, 12, "1E3         ");  // slot 2, field 3 at position 8
+    a.scrivi(rcu, f);
+    const auto prima = testing_support::istantanea(a.root.path());
+    a.desktop.expect(
+        "Importo non valido in \"record 2 dell'archivio versamenti, campo 3\": 1E3. Un importo in "
+        "euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56: la stampa non "
+        "e' stata eseguita",
+        titoloApplicazione);
+    stampa();
+    EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
+    EXPECT_TRUE(a.programs.opened.empty());
+}
+
 TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     stampa();
     EXPECT_TRUE(a.desktop.boxes().empty());
