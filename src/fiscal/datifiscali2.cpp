@@ -94,6 +94,13 @@ constexpr int addendi[] = {boxLorda, 2, 3, 7, 8, 9, 10};
 
 }  // namespace
 
+bool importoConSegno(int campo) {
+    static_assert(descrizione.segno);
+    return std::any_of(descrizione.importi.begin(), descrizione.importi.end(), [campo](int box) {
+        return descrizione.boxes[static_cast<std::size_t>(box - 1)].campo == campo;
+    });
+}
+
 datifiscali2::datifiscali2(Modulo& m) : paginaFiscale(m, descrizione) {}
 
 // The totals from the texts of the gross tax and the deductions (`testo` gives the text of a box).

@@ -1,6 +1,7 @@
 #include "fiscal/importi.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/text.h"
@@ -50,6 +51,72 @@ std::string senzaPunti(std::string_view s) {
     return t;
 }
 
+// The figure of a text without blanks, read by the rules above: its sign, its integer digits
+// (thousands points among them when `conPunti`) and its decimals, as slices of the text.
+struct Figura {
+    bool meno = false;
+    std::string_view interi;
+    bool conPunti = false;
+    std::string_view decimi;
+};
+
+std::optional<Figura> figura(std::string_view r, bool segno) {
+    Figura f;
+    if (segno && !r.empty() && r[0] == '-') {
+        f.meno = true;
+        r.remove_prefix(1);
+    }
+    if (std::none_of(r.begin(), r.end(), cifra)) return std::nullopt;
+    if (!std::all_of(r.begin(), r.end(), [](char c) { return cifra(c) || c == '.' || c == ','; }))
+        return std::nullopt;
+    const auto virgole = std::count(r.begin(), r.end(), ',');
+    const auto punti = std::count(r.begin(), r.end(), '.');
+    if (virgole > 1) return std::nullopt;
+    if (virgole == 1) {
+        const std::size_t k = r.find(',');
+        f.interi = r.substr(0, k);
+        f.decimi = r.substr(k + 1);
+        if (!soloCifre(f.decimi) || f.decimi.size() > decimali) return std::nullopt;
+        if (soloCifre(f.interi)) return f;
+        if (!migliaia(f.interi)) return std::nullopt;
+        f.conPunti = true;
+        return f;
+    }
+    if (punti == 1) {
+        const std::size_t k = r.find('.');
+        if (r.size() - k - 1 > decimali) return std::nullopt;  // a third decimal
+        f.interi = r.substr(0, k);
+        f.decimi = r.substr(k + 1);
+        return f;
+    }
+    f.interi = r;
+    if (punti == 0) return f;
+    if (!migliaia(r)) return std::nullopt;
+    f.conPunti = true;
+    return f;
+}
+
+// A stored figure with more than two decimals after a single point, which the supply rounds to
+// cents: taken only where no reader could take the point for a thousands point, that is unless
+// the point stands after one to three digits (the first not 0) and before exactly three ("1.290" is
+// 1,290 to an Italian reader and 1.29 to another: neither is taken).
+std::optional<Figura> piuDecimali(std::string_view r, bool segno) {
+    Figura f;
+    if (segno && !r.empty() && r[0] == '-') {
+        f.meno = true;
+        r.remove_prefix(1);
+    }
+    const std::size_t k = r.find('.');
+    if (k == std::string_view::npos) return std::nullopt;
+    f.interi = r.substr(0, k);
+    f.decimi = r.substr(k + 1);
+    if (!soloCifre(f.interi) || !soloCifre(f.decimi) || f.decimi.size() <= decimali) return std::nullopt;
+    const bool comeMigliaia = f.decimi.size() == cifreGruppo && !f.interi.empty() &&
+                              f.interi.size() <= cifreGruppo && f.interi[0] != '0';
+    if (comeMigliaia) return std::nullopt;
+    return f;
+}
+
 }  // namespace
 
 std::optional<std::string> leggi(std::string_view testo, bool segno) {
@@ -61,32 +128,40 @@ std::optional<std::string> leggi(std::string_view testo, bool segno) {
         if (testo.find(euro) != std::string_view::npos) return std::nullopt;
         return std::string();
     }
-    std::string meno;
-    std::string_view r = s;
-    if (segno && r[0] == '-') {
-        meno = "-";
-        r.remove_prefix(1);
+    const std::optional<Figura> f = figura(s, segno);
+    if (!f) return std::nullopt;
+    std::string kept = f->meno ? "-" : "";
+    kept += f->conPunti ? senzaPunti(f->interi) : std::string(f->interi);
+    // A point kept as typed stays, even with no decimal after it; a comma goes with its decimals.
+    const bool punto = !f->conPunti && f->interi.size() < s.size() - (f->meno ? 1 : 0) &&
+                       s[f->interi.size() + (f->meno ? 1 : 0)] == '.';
+    if (punto || !f->decimi.empty()) kept += "." + std::string(f->decimi);
+    return kept;
+}
+
+std::optional<double> registrato(std::string_view campo, bool segno) {
+    // A field of blanks and NULs alone holds no amount.
+    if (campo.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return 0.0;
+    std::size_t a = 0, b = campo.size();
+    while (a < b && campo[a] == ' ') ++a;
+    while (b > a && campo[b - 1] == ' ') --b;
+    const std::string_view t = campo.substr(a, b - a);
+    // Blanks stand only around the figure: one inside it (" 1 2 3"), a NUL, a tab, is no amount.
+    std::optional<Figura> f = figura(t, segno);
+    if (!f) f = piuDecimali(t, segno);
+    if (!f) return std::nullopt;
+    // The plain form "[-]digits[.decimals]", built beside the text, read by the one reader.
+    std::array<char, 48> piano;
+    std::size_t n = 0;
+    if (f->interi.size() + f->decimi.size() + 2 > piano.size()) return std::nullopt;
+    if (f->meno) piano[n++] = '-';
+    for (char c : f->interi)
+        if (c != '.') piano[n++] = c;
+    if (!f->decimi.empty()) {
+        piano[n++] = '.';
+        for (char c : f->decimi) piano[n++] = c;
     }
-    if (std::none_of(r.begin(), r.end(), cifra)) return std::nullopt;
-    if (!std::all_of(r.begin(), r.end(), [](char c) { return cifra(c) || c == '.' || c == ','; }))
-        return std::nullopt;
-    const auto virgole = std::count(r.begin(), r.end(), ',');
-    const auto punti = std::count(r.begin(), r.end(), '.');
-    if (virgole > 1) return std::nullopt;
-    if (virgole == 1) {
-        const std::size_t k = r.find(',');
-        const std::string_view prima = r.substr(0, k), dopo = r.substr(k + 1);
-        if (!soloCifre(dopo) || dopo.size() > decimali) return std::nullopt;
-        if (!soloCifre(prima) && !migliaia(prima)) return std::nullopt;
-        return meno + senzaPunti(prima) + (dopo.empty() ? "" : "." + std::string(dopo));
-    }
-    if (punti == 0) return meno + std::string(r);
-    if (punti == 1) {
-        if (r.size() - r.find('.') - 1 > decimali) return std::nullopt;  // a third decimal
-        return meno + std::string(r);
-    }
-    if (!migliaia(r)) return std::nullopt;
-    return meno + senzaPunti(r);
+    return val(std::string_view(piano.data(), n));
 }
 
 std::string nonValido(std::string_view etichetta, std::string_view testo) {

@@ -28,6 +28,16 @@ namespace importi {
 // part of one).
 std::optional<std::string> leggi(std::string_view testo, bool segno);
 
+// A stored amount, as the supply, its report and the prints read it: the figure of the field by
+// the same rules, blanks before and after it dropped; 0 for a field of blanks and NULs alone; none
+// when the rules do not take the text whole: a blank or any other character inside the figure
+// (" 1 2 3", "12.5 0"), an exponent ("1E3"), "&H10", or a minus sign where `segno` is false.
+// "12,50", "12.50" and "1.234,56" are taken. A stored figure may hold more decimals than a typed
+// one, which the supply rounds to cents ("0.004", "1234.567"), unless its point may be a thousands
+// point ("1.290", which the Italian way is 1,290): that one is no amount. What the figure reads is
+// what the one reader `val` gives for its plain form ("1234.56").
+std::optional<double> registrato(std::string_view campo, bool segno);
+
 // The line of the message box of a value that is not an amount, for the box of caption
 // `etichetta`: what is wrong and how an amount is written.
 std::string nonValido(std::string_view etichetta, std::string_view testo);

@@ -54,7 +54,11 @@ bool leggiDipendente(Modulo& m, long long numero, std::span<const Campo> campi) 
     // A file that is not open (its open has said why) is not read: the record layer would only
     // add its box of a read on no file.
     if (m.file[canaleDipendenti] && leggiRecord(m)) {
-        campiDaDipendente(m.bufrec[canaleDipendenti], m.campo, m.campo2, campi);
+        // A record never written (the NULs of a gap a save opened past the end of the file) reads
+        // as a blank one, so that a save over it starts from blanks in the fields no page shows.
+        const std::string& r = m.bufrec[canaleDipendenti];
+        const bool maiScritto = r.find_first_not_of('\0') == std::string::npos;
+        campiDaDipendente(maiScritto ? std::string_view() : std::string_view(r), m.campo, m.campo2, campi);
         return true;
     }
     campiDaDipendente("", m.campo, m.campo2, campi);

@@ -39,7 +39,8 @@ void avvisaSenzaDipendenti(Modulo& m);
 // (campiDaDipendente, with its rule on field 176). When the record cannot be read (the record layer
 // has shown its box) the fields of `campi` become blanks rather than what the channel read before,
 // the box "Impossibile leggere il record N dell'archivio dipendenti" says so, and the result is
-// false. A record past the end of the file is read (as blanks), not a failure.
+// false. A record past the end of the file, and one never written (NULs alone, in a gap a save
+// opened past the end), is read as blanks, not a failure.
 [[nodiscard]] bool leggiDipendente(Modulo& m, long long numero,
                                    std::span<const Campo> campi = campiDipendente);
 

@@ -1,8 +1,10 @@
 #include "telematic/blocchi.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
+#include "fiscal/importi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 
@@ -18,6 +20,28 @@ double arrotondato(double v) {
 // A field read as a number. A text of blanks alone reads 0 without being parsed.
 double numero(std::string_view t) {
     return soloSpazi(t) ? 0 : val(t);
+}
+
+// A stored amount read whole, as the prints read it (importi::registrato): none for a text the
+// rule does not take whole. A minus sign stands only in the fields that take one. A value the
+// record computes is a number of the run's own, read as such.
+std::optional<double> importoDi(const Sorgente& s, std::string_view t, const Fonti& f) {
+    if (s.origine == Origine::calcolato) return numero(t);
+    const bool segno = s.origine == Origine::campo && f.conSegno != nullptr && f.conSegno(s.numero);
+    return importi::registrato(t, segno);
+}
+
+// Why an amount that is not one stops the records: "Percettore RSSMRA80A01H501U ROSSI MARIO,
+// importo non valido in "DB001001": 12,5,0. Un importo ...".
+std::string importoNonValido(std::string_view codice, std::string_view t, const Fonti& f) {
+    const std::string codiceFiscale = trim(f.campo[1]);
+    const std::string chi =
+        codiceFiscale.empty()
+            ? "Sostituto " + trim(f.campi[3])
+            : "Percettore " + trim(codiceFiscale + " " + trim(trim(f.campo[2]) + " " + trim(f.campo[3])));
+    std::string testo = importi::nonValido(codice, t);
+    if (!testo.empty()) testo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(testo[0])));
+    return chi + ", " + testo;
 }
 
 // The twelve fields from the source's field on, for the month string.
@@ -158,7 +182,13 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
                     break;
                 case Forma::importo:
                 case Forma::intero: {
-                    const double r = arrotondato(numero(t));
+                    const std::optional<double> letto = importoDi(b.sorgente, t, fonti);
+                    if (!letto) {
+                        // A figure the rule does not take whole would be sent as another figure.
+                        f.rifiuta(importoNonValido(codice, t, fonti));
+                        return;
+                    }
+                    const double r = arrotondato(*letto);
                     scritto =
                         scrivi(f, codice, b.forma == Forma::importo ? valoreImporto(r) : valoreIntero(r));
                     for (const auto s : b.totali)

@@ -1,6 +1,7 @@
 #include "telematic/cicloAutonomi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordAutonomo.h"
+#include "telematic/caratteri.h"
 #include "telematic/cicloPercipienti.h"
 #include "telematic/recordDAutonomo.h"
 #include "telematic/recordH.h"
@@ -90,33 +92,6 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
     certifica,
 };
 
-// A character that makes a field more than a copy: a NUL, a small letter, or one beyond ASCII (an
-// accented letter).
-bool particolare(char ch) {
-    const auto u = static_cast<unsigned char>(ch);
-    return u == 0 || (u >= 'a' && u <= 'z') || u >= 0x80;
-}
-
-// Whether the text holds such a character, eight at a time. For each byte b of a word, with its
-// low seven bits l (0 to 127, so that adding to them never carries into the next byte): l + 0x1F
-// reaches 0x80 when l >= 'a', l + 0x05 when l > 'z', and l + 0x7F stays below 0x80 only when l is
-// 0; a byte beyond ASCII has its own high bit set.
-bool haParticolari(std::string_view t) {
-    constexpr std::uint64_t uni = 0x0101010101010101ULL, alti = 0x8080808080808080ULL;
-    std::uint64_t segnale = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= t.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, t.data() + i, 8);
-        const std::uint64_t l = x & ~alti;
-        const std::uint64_t minuscola = (l + 0x1F * uni) & ~(l + 0x05 * uni);
-        const std::uint64_t nul = ~(l + 0x7F * uni);
-        segnale |= (minuscola | nul | x) & alti;
-    }
-    for (; i < t.size(); ++i) segnale |= particolare(t[i]);
-    return segnale != 0;
-}
-
 }  // namespace
 
 bool leggiAutonomoFornitura(Modulo& m, long long numero) {
@@ -143,17 +118,36 @@ void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>&
     }
 }
 
+namespace {
+
+// The fields of the skip rule: the birth date and the amounts of points 4, 5, 7 and 8.
+constexpr int numeriRegolaSalto[] = {5, 22, 23, 24, 26};
+const std::array<const Campo*, std::size(numeriRegolaSalto)> campiRegolaSalto = [] {
+    std::array<const Campo*, std::size(numeriRegolaSalto)> c{};
+    for (std::size_t i = 0; i < c.size(); ++i)
+        for (const Campo& k : campiAutonomo)
+            if (k.numero == numeriRegolaSalto[i]) c[i] = &k;
+    return c;
+}();
+
+}  // namespace
+
 bool autonomoDaCertificare(const std::vector<std::string>& campo) {
     double somma = 0;
-    for (const int n : {5, 22, 23, 24, 26}) somma += val(campo.at(static_cast<std::size_t>(n)));
+    for (const int n : numeriRegolaSalto) somma += val(campo.at(static_cast<std::size_t>(n)));
     return somma != 0;
 }
 
 bool autonomoDaInviare(std::string_view record) {
     if (record.empty() || record.front() != '$') return false;
-    std::vector<std::string> campo(ultimoCampoAutonomo + 1);
-    campiDaAutonomoFornitura(record, campo);
-    return autonomoDaCertificare(campo);
+    // The fields of the skip rule read where they stand: a number reads the same in capitals, and
+    // a field of NULs alone reads 0 as its blanks would.
+    double somma = 0;
+    for (const Campo* c : campiRegolaSalto) {
+        const auto da = static_cast<std::size_t>(c->posizione - 1);
+        if (da < record.size()) somma += val(record.substr(da, static_cast<std::size_t>(c->larghezza)));
+    }
+    return somma != 0;
 }
 
 EsitoCiclo scriviCertificazioniAutonomi(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,

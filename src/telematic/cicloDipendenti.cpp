@@ -14,6 +14,7 @@
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
+#include "telematic/caratteri.h"
 #include "telematic/cicloPercipienti.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordD.h"
@@ -203,6 +204,17 @@ void DipendenteInPosto::leggi(std::string_view record) {
     record_.assign(record.substr(0, static_cast<std::size_t>(lunghezzaDipendente)));
     if (record_.size() < static_cast<std::size_t>(lunghezzaDipendente))
         record_.resize(static_cast<std::size_t>(lunghezzaDipendente), ' ');
+    // As the self-employed run reads its records: a field of NULs alone is blanks, and every field
+    // is in capitals. Most records hold neither NULs nor small letters, and stay as they are.
+    if (!haParticolari(record_)) return;
+    for (const Campo& c : campiDipendente) {
+        if (c.larghezza <= 0) continue;
+        const auto da = static_cast<std::size_t>(c.posizione - 1), n = static_cast<std::size_t>(c.larghezza);
+        const auto campo = record_.begin() + static_cast<std::ptrdiff_t>(da);
+        if (std::all_of(campo, campo + static_cast<std::ptrdiff_t>(n), [](char ch) { return ch == '\0'; }))
+            std::fill_n(campo, n, ' ');
+    }
+    record_ = maiuscolo(record_);
 }
 
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,

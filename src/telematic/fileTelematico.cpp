@@ -5,6 +5,7 @@
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "telematic/caratteri.h"
 #include "telematic/destinazione.h"
 #include "telematic/recordAB.h"
 #include "ui/keys.h"
@@ -97,16 +98,12 @@ std::string soggettoDi(std::string_view record) {
 
 }  // namespace
 
-std::string carattereNonAmmesso(std::string_view record, std::string& soggetto) {
-    // Whom the record concerns: record A the supplier, B and C the withholding agent, D, G and H
-    // the payee of the certification (named by its record D, which comes first).
-    const char tipo = record.empty() ? ' ' : record.front();
-    if (tipo == 'A' || tipo == 'B' || tipo == 'D') soggetto.assign(record);
+std::string carattereNonAmmesso(std::string_view record, std::string_view soggetto) {
     // Every character of the record up to its closing CR LF.
-    const std::size_t fine = std::min<std::size_t>(record.size(), lunghezzaDati + 1);
-    std::size_t i = 0;
-    while (i < fine && static_cast<unsigned char>(record[i]) >= 0x20) ++i;
-    if (i == fine) return {};
+    const std::string_view dati = record.substr(0, std::min<std::size_t>(record.size(), lunghezzaDati + 1));
+    const std::size_t i = primoNonAmmesso(dati);
+    if (i == dati.size()) return {};
+    const char tipo = record.front();
     std::string campo;
     const bool aBlocchi = tipo == 'C' || tipo == 'D' || tipo == 'G' || tipo == 'H';
     if (aBlocchi && i >= static_cast<std::size_t>(lunghezzaTesta) &&
@@ -114,12 +111,16 @@ std::string carattereNonAmmesso(std::string_view record, std::string& soggetto) 
         const std::size_t blocco = lunghezzaTesta + (i - lunghezzaTesta) / lunghezzaBlocco * lunghezzaBlocco;
         campo = "campo " + leggibile(record.substr(blocco, lunghezzaCodice)) + ", ";
     }
+    // A letter the supply writes in two characters, where they do not fit in the field.
+    const auto c = static_cast<unsigned char>(record[i]);
+    const char* scritta = comeInFornitura(c);
+    const std::string perche =
+        scritta != nullptr ? std::string(": scritta ") + scritta + " non entra nel campo" : std::string();
     // "Carattere non ammesso (codice 10) nel campo DA002002, posizione 138 del record D, del
     // percettore RSSMRA80A01H501U ROSSI MARIO: fornitura non memorizzata".
-    return "Carattere non ammesso (codice " + std::to_string(static_cast<unsigned char>(record[i])) + ") " +
-           (campo.empty() ? std::string("nella posizione ") : "nel " + campo + "posizione ") +
-           std::to_string(i + 1) + " del record " + std::string(1, tipo) + ", " + soggettoDi(soggetto) +
-           nonMemorizzata;
+    return "Carattere non ammesso (codice " + std::to_string(c) + perche + ") " +
+           (campo.empty() ? "nella " : "nel " + campo) + "posizione " + std::to_string(i + 1) +
+           " del record " + std::string(1, tipo) + ", " + soggettoDi(soggetto) + nonMemorizzata;
 }
 
 FileTelematico::FileTelematico(Modulo& m) : m_(m) {
@@ -219,8 +220,7 @@ void RecordTelematici::accodaBlocco(std::string_view codice, std::string_view va
     // The block in place, over blanks: the code and the value, each cut to its width.
     char* blocco = coda_.data() + fine_;
     std::copy_n(codice.data(), std::min<std::size_t>(codice.size(), lunghezzaCodice), blocco);
-    std::copy_n(valore.data(), std::min<std::size_t>(valore.size(), lunghezzaValore),
-                blocco + lunghezzaCodice);
+    scriviInFornitura(blocco + lunghezzaCodice, lunghezzaValore, valore);
     fine_ += lunghezzaBlocco;
     ++blocchi_;
 }
@@ -280,15 +280,32 @@ void RecordTelematici::chiudiRecord() {
     if (coda_.size() >= soglia_) pieno();
 }
 
+namespace {
+
+// Whether a record names whom the records after it concern: record A the supplier, B (and C) the
+// withholding agent, D (and its G or H) the payee of the certification.
+bool nominaSoggetto(char tipo) {
+    return tipo == 'A' || tipo == 'B' || tipo == 'D';
+}
+
+}  // namespace
+
 // Writes `record` (whole records) to the file after those already in it, once each of them holds
 // only characters the supply may carry.
 bool FileTelematico::scriviSulFile(std::string_view record) {
-    for (std::size_t da = 0; da < record.size(); da += lunghezzaRecord)
-        if (const std::string rifiuto = carattereNonAmmesso(record.substr(da, lunghezzaRecord), soggetto_);
-            !rifiuto.empty()) {
-            fallisce(rifiuto);
-            return false;
-        }
+    // Whom each record concerns is the last record A, B or D up to it: one of these records, or the
+    // one kept from the records written before them.
+    std::string_view soggetto = soggetto_;
+    for (std::size_t da = 0; da < record.size(); da += lunghezzaRecord) {
+        const std::string_view r = record.substr(da, lunghezzaRecord);
+        if (nominaSoggetto(r.front())) soggetto = r;
+        if (primoNonAmmesso(r.substr(0, lunghezzaDati + 1)) ==
+            std::min<std::size_t>(r.size(), lunghezzaDati + 1))
+            continue;
+        fallisce(carattereNonAmmesso(r, soggetto));
+        return false;
+    }
+    if (soggetto.data() != soggetto_.data()) soggetto_.assign(soggetto);
     auto& file = m_.file[canaleTelematico];
     platform::FileError e;
     if (!file)
@@ -311,6 +328,10 @@ void FileTelematico::svuota() {
 
 void FileTelematico::accoda(RecordTelematici& altri) {
     const std::string_view r = altri.pronti();
+    if (ok_ && r.empty() && !altri.rifiuto().empty()) {
+        if (inCorso_) scriviRecordTelematico();
+        svuota();
+    }
     if (ok_ && !r.empty()) {
         // Written after the records queued before them, straight from where they were built.
         if (inCorso_) scriviRecordTelematico();
@@ -321,6 +342,7 @@ void FileTelematico::accoda(RecordTelematici& altri) {
                 conteggi_[static_cast<std::size_t>(t - 'A')] += altri.conteggio(t);
         }
     }
+    if (ok_ && !altri.rifiuto().empty()) fallisce(altri.rifiuto() + nonMemorizzata);
     altri.riparti();
 }
 
@@ -393,7 +415,21 @@ std::string_view RecordTelematici::pronti() const {
     return std::string_view(coda_).substr(0, inCorso_ ? inizio_ : coda_.size());
 }
 
+void RecordTelematici::rifiuta(const std::string& testo) {
+    if (!ok_) return;
+    if (inCorso_) coda_.resize(inizio_);
+    inCorso_ = false;
+    ok_ = false;
+    rifiuto_ = testo;
+}
+
+void FileTelematico::rifiuta(const std::string& testo) {
+    if (ok_) fallisce(testo + nonMemorizzata);
+}
+
 void RecordTelematici::riparti() {
+    ok_ = true;
+    rifiuto_.clear();
     coda_.clear();
     inCorso_ = false;
     blocchi_ = 0;

@@ -23,8 +23,9 @@
 // no empty record. The counts of each kind are the records actually written, and record Z reports
 // them.
 //
-// Every record is checked before it goes to the file (carattereNonAmmesso): one that holds a byte
-// below 0x20 before its CR LF stops the run, naming the field and the payee.
+// Every field goes into its record as the Agency's files carry it (upper-case ASCII, caratteri.h),
+// and every record is checked before it goes to the file (carattereNonAmmesso): one that holds a
+// byte below 0x20 or above 0x7E before its CR LF stops the run, naming the field and the payee.
 //
 // A failure (a name the supply may not take, the work file cannot be created, a write fails, the
 // file cannot take its name, a record that may not be sent) is told
@@ -46,6 +47,9 @@
 namespace telematico {
 
 inline constexpr int canaleTelematico = 8;
+
+// The progressive number of a certification built only to see what it would carry.
+inline constexpr const char* progressivoProva = "00001";
 
 // The records of a supply as they are built, in memory and in order: each record whole (its 1,897
 // characters of data, then "A", CR and LF), counted by kind when it is framed. A record with
@@ -84,6 +88,14 @@ public:
     // when a head alone is to be written.
     void scriviRecordTelematico(SoloTesta soloTesta = SoloTesta::tralasciata);
 
+    // A record that may not be sent: `testo` says why (the payee and the field). Nothing is
+    // appended or framed from then on, and the record being built is dropped. Records built apart
+    // keep the reason for the file that takes them (accoda); the file stops the run with it, in a
+    // box that ends ": fornitura non memorizzata".
+    virtual void rifiuta(const std::string& testo);
+    // The reason of the first refusal, or "".
+    const std::string& rifiuto() const { return rifiuto_; }
+
     bool ok() const { return ok_; }
     // Records framed so far, of every kind (Z included once written).
     long long scritti() const { return scritti_; }
@@ -96,7 +108,8 @@ public:
     std::string_view recordInCorso() const;
     // The framed records not yet written or taken, in order.
     std::string_view pronti() const;
-    // Forgets every record, framed or being built, and every count: the records start again.
+    // Forgets every record, framed or being built, every count and a refusal: the records start
+    // again.
     void riparti();
 
 protected:
@@ -116,6 +129,7 @@ protected:
     std::string testa_;      // the head of the record being built, for its continuation
     long long scritti_ = 0;  // records framed
     std::array<int, 26> conteggi_{};
+    std::string rifiuto_;
 };
 
 class FileTelematico : public RecordTelematici {
@@ -132,7 +146,8 @@ public:
     [[nodiscard]] bool crea(const std::string& percorso);
 
     // Takes the framed records of `altri` (built apart, with no record being built) after its own,
-    // counting them as its own, and empties `altri`. Nothing is taken by a writer that has failed.
+    // counting them as its own, and empties `altri`. Nothing is taken by a writer that has failed;
+    // a refusal of `altri` stops the run with its box, after the records framed before it.
     void accoda(RecordTelematici& altri);
 
     // Puts `testo` at 1-based position `posizione` of record `numero`, a record already framed
@@ -155,6 +170,8 @@ public:
     // The work file of the run (empty while there is none).
     std::string lavoro() const { return lavoro_ ? lavoro_->path() : std::string(); }
 
+    void rifiuta(const std::string& testo) override;
+
 private:
     void pieno() override { svuota(); }
     void svuota();
@@ -170,12 +187,13 @@ private:
 };
 
 // The check every record passes before it goes to the file: a byte below 0x20 before its closing
-// CR LF (a line end, a NUL, a tab, that a stored field brought) would break the supply's lines.
-// Returns the box that stops the run for the first such byte, naming the field (the block's code
-// and the position in the record) and whom the record concerns, or "" for a record that may be
-// sent. `soggetto` follows the records: a record A, B or D takes its place, for the records after
-// it; it is read only for a box.
-std::string carattereNonAmmesso(std::string_view record, std::string& soggetto);
+// CR LF (a line end, a NUL, a tab, that a stored field brought) would break the supply's lines, and
+// one above 0x7E (DEL, or a byte beyond ASCII that the writer could not write as the Agency's files
+// carry it, caratteri.h) is no character of the supply. Returns the box that stops the run for the
+// first such byte, naming the field (the block's code and the position in the record) and whom the
+// record concerns, or "" for a record that may be sent. `soggetto` is the record A, B or D that the
+// record concerns (itself, when it is one); it is read only for a box.
+std::string carattereNonAmmesso(std::string_view record, std::string_view soggetto);
 
 // Record Z: "Z", 14 blanks, then the counts of records B, C, D, G and H and "000000000", each in
 // nine digits with leading zeros.

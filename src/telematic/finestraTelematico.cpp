@@ -61,6 +61,9 @@ constexpr const char* tabTipoFornitura[] = {"N=Normale", "A=Annullamento", "S=So
                                             "T=Normale SINGOLA"};
 constexpr const char* avvisoTipologia = "Selezionare la tipologia di trasmissione della CU";
 
+// What a supply with no certification to send says.
+constexpr const char* senzaCertificazioni = "Devi accedere prima al Frontespizio e memorizzare ";
+
 constexpr const char* titoloStop = "Accesso";
 
 bool annullaOSostituisce(const std::string& tipo) {
@@ -151,6 +154,7 @@ void finestraTelematico::onLoad() {
     auto campo = [&record](int n) { return estrai(record, campoFrontespizio(n)); };
     // What the supply will send; the frontispiece's count where it cannot be counted.
     const Conteggio conteggio = contaDaInviare(false);
+    daInviare_ = conteggio.contate;
     tx(13).setText(conteggio.contate >= 0 ? std::to_string(conteggio.contate)
                                           : trim(testoNumero(val(campo(d_.campoTotale)))));
     tx(12).setText(trim(campo(5)) + " " + trim(campo(6)));
@@ -200,13 +204,18 @@ void finestraTelematico::Combo1_Click() {
 }
 
 void finestraTelematico::Command2_Click() {
-    // Counted again: the archive may have changed since the window opened.
-    const Conteggio conteggio = contaDaInviare(true);
-    if (conteggio.fallito) return;
-    daInviare_ = conteggio.contate;
-    if (daInviare_ >= 0) tx(13).setText(std::to_string(daInviare_));
+    // The count of the opening stands: the run walks the archive once, counting what it certifies,
+    // and record B and the report take that count (concludi); a run that certifies nothing stops
+    // there. Only a count the opening could not make (a name that could not be checked, a file
+    // that could not be read) is made again, with the box of what failed.
+    if (daInviare_ < 0) {
+        const Conteggio conteggio = contaDaInviare(true);
+        if (conteggio.fallito) return;
+        daInviare_ = conteggio.contate;
+        if (daInviare_ >= 0) tx(13).setText(std::to_string(daInviare_));
+    }
     if (val(tx(13).text()) == 0) {
-        ferma("Devi accedere prima al Frontespizio e memorizzare ");
+        ferma(senzaCertificazioni);
         return;
     }
     elabora();
@@ -347,6 +356,7 @@ bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso
 void finestraTelematico::concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito) {
     if (!esito.fermata.empty()) return ferma(esito.fermata);
     if (!esito.completo() || !file.ok()) return;
+    if (esito.certificazioni == 0) return ferma(senzaCertificazioni);
     // Record B counts the certifications the file carries: one for a cancellation, a replacement
     // or a single supply, whatever the frontispiece announces.
     if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "fiscal/datifiscali2.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
 
@@ -102,6 +103,7 @@ struct FontiG {
         fonti.campi = campi;
         fonti.campo = campo;
         fonti.campo2 = campo2;
+        fonti.conSegno = importoConSegno;
         for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
         calcolati[inizioInail] = giornoMese(campo[442], campo[443]);
         calcolati[fineInail] = giornoMese(campo[444], campo[445]);
@@ -160,6 +162,13 @@ std::string importiSenzaRedditi(Serie campi, Serie campo, Serie campo2) {
     if (!redditiAssenti(campo)) return "";
     const FontiG g(campi, campo, campo2, false);
     return nomiImporti(importiScritti(g.righe.first(rigaRipresaG), g.fonti), g.fonti);
+}
+
+std::string importoNonCertificabile(Serie campi, Serie campo, Serie campo2) {
+    // The records of the certification built aside, as the supply builds them, for what they refuse.
+    RecordTelematici prova;
+    scriviRecordG(prova, campi, campo, campo2, Certificazione{progressivoProva, "N"}, Totali());
+    return prova.rifiuto();
 }
 
 }  // namespace telematico

@@ -681,5 +681,10 @@ std::string importiDelDipendente(Serie campi, Serie campo, Serie campo2);
 // The amounts of the rows that the gate passes over for the employee (those before "DB001481"), as
 // nomiImporti names them: "" when the gate is open, or when those rows carry no amount.
 std::string importiSenzaRedditi(Serie campi, Serie campo, Serie campo2);
+// Why the employee in `campo` and `campo2` cannot be certified: the first amount of its G records
+// that the supply does not take whole, named as the supply's box names it (without what becomes
+// of the run); "" when there is none. The prints ask it before they print a certificate, so that
+// they print no figure the file would not carry.
+std::string importoNonCertificabile(Serie campi, Serie campo, Serie campo2);
 
 }  // namespace telematico

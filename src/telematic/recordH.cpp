@@ -20,4 +20,11 @@ void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
     f.scriviRecordTelematico(FileTelematico::SoloTesta::scritta);
 }
 
+std::string importoNonCertificabileAutonomo(const std::vector<std::string>& campi,
+                                            const std::vector<std::string>& campo) {
+    RecordTelematici prova;
+    scriviRecordH(prova, campi, campo, progressivoProva, Totali());
+    return prova.rifiuto();
+}
+
 }  // namespace telematico

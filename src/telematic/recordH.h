@@ -67,4 +67,10 @@ inline constexpr Blocco blocchiRecordH[] = {
 void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
                    const std::vector<std::string>& campo, const std::string& progressivo, Totali totali);
 
+// Why the payee in `campo` cannot be certified: the first amount of record H that the supply does
+// not take whole, named as the supply's box names it; "" when there is none (for the prints, as
+// importoNonCertificabile of the employees).
+std::string importoNonCertificabileAutonomo(const std::vector<std::string>& campi,
+                                            const std::vector<std::string>& campo);
+
 }  // namespace telematico

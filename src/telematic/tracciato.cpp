@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "telematic/caratteri.h"
+
 namespace telematico {
 
 // Whether the text is blanks alone (or empty). Most amount fields of a record are blank, so the
@@ -43,10 +45,7 @@ void componiPosizionale(std::span<char> record, std::span<const CampoRecord> cam
         const auto inizio = static_cast<std::size_t>(c.posizione - 1);
         const auto larghezza = static_cast<std::size_t>(c.larghezza);
         if (c.posizione < 1 || inizio + larghezza > record.size()) continue;
-        const std::string_view t = testoDi(c.sorgente, f);
-        const std::size_t n = std::min(t.size(), larghezza);
-        std::copy_n(t.begin(), n, record.begin() + static_cast<std::ptrdiff_t>(inizio));
-        std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(inizio + n), larghezza - n, ' ');
+        scriviInFornitura(record.data() + inizio, larghezza, testoDi(c.sorgente, f));
     }
 }
 

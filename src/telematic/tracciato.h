@@ -139,6 +139,9 @@ struct Fonti {
     Serie campo;
     Serie campo2;
     Serie calcolati;
+    // The fields of `campo` whose stored amount may carry a minus sign (the employee's fiscal
+    // page takes one there); none when not given.
+    bool (*conSegno)(int campo) = nullptr;
 };
 
 // The text of a source (inline: the block tables read one or more for every row).

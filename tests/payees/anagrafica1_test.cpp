@@ -325,6 +325,24 @@ TEST_F(Anagrafica1Test, DeletingBlanksTheWholeRecordAndSavingItThenPutsItInUse) 
     EXPECT_EQ(a.leggi(fileDCU).substr(6000), bianchi + verdi);
 }
 
+// Record 2 in the gap that a save of record 3 opened past the end of the file: NULs alone. A save
+// over it starts from a blank record, so the fields no page shows hold blanks, never NULs.
+TEST_F(Anagrafica1Test, ASaveOverARecordNeverWrittenStartsFromBlanks) {
+    a.scrivi(fileDCU, rossi + std::string(6000, '\0') + verdi);
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    d.click("recos");
+    ASSERT_EQ(d.box("record").text(), "2");
+    EXPECT_EQ(d.box("Tx", 2).text(), std::string(24, ' '));
+    d.focus(d.box("Tx", 2));
+    d.typeInto("Tx", 2, "NERI");
+    d.key(ui::key::F9);
+    EXPECT_EQ(a.desktop.boxes().size(), 0u);
+    EXPECT_EQ(registrato(2), record({{1, "$"}, {18, "NERI"}}, 5545) + std::string(455, '\0'));
+    EXPECT_EQ(registrato(1), rossi);
+    EXPECT_EQ(registrato(3), verdi);
+}
+
 TEST_F(Anagrafica1Test, DeletionAnsweredNoKeepsTheRecord) {
     anagrafica1& w = finestra();
     ui::Driver& d = a.desktop.open(w);

@@ -66,7 +66,7 @@ inline Autonomo verdi() {
 }
 
 // A company (payee type 1, VAT number), resident abroad, with amounts of points 4 and 7 and the code
-// of point 6; point 35 holds -5.
+// of point 6; point 35 holds 0.004, which rounds to no amount.
 inline Autonomo bianchiSrl() {
     Autonomo p;
     p.a(2, "01234567897").a(18, "BIANCHI SRL");                             // fields 1, 2
@@ -74,7 +74,7 @@ inline Autonomo bianchiSrl() {
     p.a(136, "MILANO").a(160, "MI").a(162, "F205");                         // 14 to 16
     p.a(166, "DE123456789").a(182, "BERLIN").a(206, "UNTER DEN LINDEN 5");  // 17 to 19
     p.a(230, "1").a(231, "094");                                            // 20, 21
-    p.a(234, "500").a(258, "100").a(503, "-5").a(583, "1");                 // 22, 24, 45, 55
+    p.a(234, "500").a(258, "100").a(503, "0.004").a(583, "1");              // 22, 24, 45, 55
     return p;
 }
 

@@ -127,11 +127,11 @@ TEST_F(BlocchiTest, EachValueFormUnderItsConditions) {
         {"three blocks",
          {"DA001009", daCampo(22), Forma::treBlocchi, 0, {Prova::nonVuoto}},
          "mario.rossi@ab.it" + b(18),
-         {"DA001009mario.rossi@ab.i", "DA001009+t" + b(14)}},
+         {"DA001009MARIO.ROSSI@AB.I", "DA001009+T" + b(14)}},  // the file is in capitals
         {"three blocks: all three",
          {"DA001009", daCampo(22), Forma::treBlocchi},
          "mario.rossi.contabilita@studio12.it",
-         {"DA001009mario.rossi.cont", "DA001009+abilita@studio1", "DA001009+2.it" + b(11)}},
+         {"DA001009MARIO.ROSSI.CONT", "DA001009+ABILITA@STUDIO1", "DA001009+2.IT" + b(11)}},
         {"first character",
          {"DB001054", parte(daCampo(22), 1, 1), Forma::aDestra, 1, {Prova::positivo}},
          "12",
@@ -153,7 +153,7 @@ TEST_F(BlocchiTest, EachValueFormUnderItsConditions) {
     }
 }
 
-TEST_F(BlocchiTest, AmountsAreRoundedWrittenAboveZeroAndAlwaysTotalled) {
+TEST_F(BlocchiTest, AmountsAreReadWholeRoundedWrittenAboveZeroAndAlwaysTotalled) {
     struct Caso {
         std::string campo;
         std::vector<std::string> attesi;
@@ -161,14 +161,15 @@ TEST_F(BlocchiTest, AmountsAreRoundedWrittenAboveZeroAndAlwaysTotalled) {
     };
     const Caso casi[] = {
         {"1234.5      ", {"DB001001" + b(9) + "1234,50"}, 1234.5},
-        {"1234,56", {"DB001001" + b(9) + "1234,00"}, 1234},  // a comma ends the number
-        {"10.005", {"DB001001" + b(11) + "10,00"}, 10},      // the rounding's 0.499
-        {"10.006", {"DB001001" + b(11) + "10,01"}, 10.01},
+        {"1234,56", {"DB001001" + b(9) + "1234,56"}, 1234.56},  // the Italian way, as a page takes it
+        {"1.234,56", {"DB001001" + b(9) + "1234,56"}, 1234.56},
+        {"  12.50", {"DB001001" + b(11) + "12,50"}, 12.5},
+        {"1234.005", {"DB001001" + b(9) + "1234,00"}, 1234},  // the rounding's 0.499
+        {"1234.006", {"DB001001" + b(9) + "1234,01"}, 1234.01},
         {"0.5", {"DB001001" + std::string(13, '0') + ",50"}, 0.5},  // 13 zeros for an integer part 0
         {"0.004", {}, 0},
-        {"-1.005", {}, -1.01},
-        {"-50", {}, -50},  // no block, but the total goes down
         {"", {}, 0},
+        {std::string(12, '\0'), {}, 0},
     };
     const Blocco riga[] = {
         {.codice = "DB001001", .sorgente = daCampo(22), .forma = Forma::importo, .totali = {2}}};
@@ -180,6 +181,37 @@ TEST_F(BlocchiTest, AmountsAreRoundedWrittenAboveZeroAndAlwaysTotalled) {
         EXPECT_DOUBLE_EQ(totali[2], 100 + c.totale);
         EXPECT_EQ(totali[1], 100);
     }
+    // A text the fiscal pages' rule does not take whole would go out as another figure: it stops
+    // the records, naming the field and the payee, and raises no total.
+    campo[1] = "RSSMRA80A01H501U";
+    campo[2] = "ROSSI";
+    campo[3] = "MARIO";
+    for (const std::string& t :
+         {std::string("-50"), std::string("-1.005"), std::string("1E3"), std::string("&H10"),
+          std::string(" 1 2 3"), std::string("1.290"), std::string("10.005"), std::string("1E13"),
+          std::string("9E99"), std::string("12,5,0"), std::string("12.50\t"), std::string("1234.56\0", 8)}) {
+        SCOPED_TRACE(t);
+        totali.fill(100);
+        campo[22] = t;
+        RecordTelematici r;
+        r.iniziaRecord(testa);
+        accodaBlocchi(r, riga, fonti, totali);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.rifiuto(),
+                  "Percettore RSSMRA80A01H501U ROSSI MARIO, importo non valido in \"DB001001\": " + trim(t) +
+                      ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 "
+                      "oppure 1234.56");
+        EXPECT_EQ(r.pronti(), "");
+        EXPECT_EQ(totali[2], 100);
+    }
+    // Where the fiscal page takes a minus sign, a negative amount is one: no block, the total goes
+    // down.
+    totali.fill(0);
+    fonti.conSegno = [](int n) { return n == 22; };
+    campo[22] = "-50";
+    EXPECT_EQ(accoda(riga), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(totali[2], -50);
+    fonti.conSegno = nullptr;
     // One amount may raise two slots.
     totali.fill(0);
     campo[38] = "12.5";

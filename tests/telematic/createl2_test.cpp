@@ -342,7 +342,7 @@ TEST_F(Createl2Test, TheReportOfANormalSupply) {
         "Ritenue a titolo di acconto   : 246.9\r\n"
         "Ritenue a titolo di imposta   : 0\r\n"
         "Contributi prev.li Sogg.erog. : 0\r\n"
-        "Contributi prev.li Percettore :-5\r\n"  // no block, but the total
+        "Contributi prev.li Percettore : 0\r\n"  // 0.004: no block, a total of 0
         "Totale spese rimborsate       : 0\r\n"
         "Totale ritenute rimborsate    : 0\r\n" +
         std::string(51, '-') + "\r\n";

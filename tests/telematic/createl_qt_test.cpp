@@ -15,6 +15,7 @@
 #include "guasti.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "recordfiles/testo.h"
 #include "schermo.h"
 #include "shell/catena.h"
 #include "telematic/createl.h"
@@ -193,6 +194,97 @@ TEST(CreatelQt, TheSelfEmployedSupplyRefusesABirthDateOfNoCalendar) {
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
     EXPECT_EQ(istantanea(s.root.path()), prima);
+}
+
+// Stored bytes and amounts through both supplies on the screen: a byte the Agency's files do not
+// carry, or an amount the fiscal pages' rule does not take whole, stops the run with one box naming
+// the payee and the field, and every file of the root stays as it was; an accented name and an
+// amount the Italian way go out as upper-case ASCII and as the figure stored.
+TEST(CreatelQt, StoredBytesAndAmountsOnTheScreen) {
+    struct Caso {
+        std::size_t posizione;  // in the payee's record (fields 1 to 22 at the same places in both)
+        std::string testo;
+        std::string box;  // the start of the box ("" for a run that writes its file)
+    };
+    const Caso casi[] = {
+        {20, "\x7F", "Carattere non ammesso (codice 127) nel campo DA002002, posizione "},
+        {20, "\xA0", "Carattere non ammesso (codice 160) nel campo DA002002, posizione "},
+        {234, "1E3         ", "Percettore "},
+        {234, "-50         ", "Percettore "},
+        {234, "12,50       ", ""},
+    };
+    struct Supply {
+        const char* finestra;
+        std::string archivio, file, importo;
+    };
+    const Supply supplies[] = {{"createl", dati + "\\DCU1.020", dati + "\\TCU1", "DB001001"},
+                               {"createl2", autonomi_fixture::acu, dati + "\\CUA721", "AU001004"}};
+    for (const Supply& f : supplies) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(f.finestra) + " " + c.testo);
+            SchermoTelematico s;
+            std::string record;
+            if (std::string(f.finestra) == "createl2") {
+                s.m.finestre.registra("createl2",
+                                      [](Modulo& mod) { return std::make_unique<createl2>(mod); });
+                s.scrivi("D:\\vrel\\dcu.dat", "$7");
+                s.scrivi(autonomi_fixture::fcu,
+                         autonomi_fixture::frontespizio().s + autonomi_fixture::tabella());
+                record = autonomi_fixture::verdi().a(42, "NICCOL\xD2").s;
+            } else {
+                record = s.leggi(f.archivio);
+                record.replace(17, 7, "BIANCHI");
+                record.replace(41, 7, "niccol\xF2");
+            }
+            record.replace(c.posizione - 1, c.testo.size(), c.testo);
+            s.scrivi(f.archivio, record);
+            const Istantanea prima = istantanea(s.root.path());
+            QtScriptRunner runner(s.desktop);
+            if (!c.box.empty()) {
+                // The window stays open after a stop: the clerk closes it.
+                runner.onModal(f.finestra, [](ui::Driver& d) {
+                    d.click("Command2");
+                    d.click("Command3");
+                });
+                runner.answer(ui::mb::OK);
+            } else {
+                runner.onModal(f.finestra, [](ui::Driver& d) { d.click("Command2"); });
+                runner.onModal(f.finestra, [](ui::Driver& d) { d.click("Command3"); });
+                runner.answer(ui::mb::OK);
+                runner.answer(ui::mb::OK);
+            }
+            mostraCatena(s.m, f.finestra);
+            EXPECT_EQ(runner.pendingAnswers(), 0u);
+            ASSERT_FALSE(runner.boxes().empty());
+            const std::string testo = runner.boxes().front().text;
+            if (!c.box.empty()) {
+                EXPECT_EQ(testo.rfind(c.box, 0), 0u) << testo;
+                if (c.posizione == 234)
+                    EXPECT_NE(testo.find("importo non valido in \"" + f.importo + "\": " + trim(c.testo)),
+                              std::string::npos)
+                        << testo;
+                EXPECT_EQ(runner.boxes().front().title, "Accesso");
+                EXPECT_EQ(istantanea(s.root.path()), prima);
+                continue;
+            }
+            EXPECT_EQ(testo, "Memorizazione regolarmente effettuata...");
+            std::string file;
+            ASSERT_FALSE(s.files.readAll(f.file, file));
+            // Record D carries the given name as "NICCOLO'" and the record after it point 1 as
+            // stored, each block at 24 characters from position 90.
+            auto valore = [&file](char tipo, const std::string& codice) {
+                for (std::size_t r = 0; r + 1900 <= file.size(); r += 1900) {
+                    if (file[r] != tipo) continue;
+                    for (std::size_t p = r + 89; p + 24 <= r + 1889; p += 24)
+                        if (file.substr(p, 8) == codice) return file.substr(p + 8, 16);
+                }
+                return std::string("none");
+            };
+            EXPECT_EQ(valore('D', "DA002003"), "NICCOLO'        ");
+            EXPECT_EQ(valore(std::string(f.finestra) == "createl" ? 'G' : 'H', f.importo),
+                      "           12,50");
+        }
+    }
 }
 
 }  // namespace

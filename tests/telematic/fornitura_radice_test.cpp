@@ -105,6 +105,122 @@ TEST(FornituraRadice, AByteBelowBlankOutsideABlockNamesItsPosition) {
     }
 }
 
+// The value of the first block of `codice` in a record with blocks (from position 90, 24
+// characters a block: the code in 8, the value in 16); "none" when the record has no such block.
+std::string valoreBlocco(const std::string& record, const std::string& codice) {
+    for (std::size_t p = 89; p + 24 <= 1889; p += 24)
+        if (record.substr(p, 8) == codice) return record.substr(p + 8, 16);
+    return "none";
+}
+
+// The first record of kind `tipo` in a supply file.
+std::string primoRecord(const std::string& file, char tipo) {
+    for (std::size_t n = 1; n <= file.size() / 1900; ++n)
+        if (recordN(file, n)[0] == tipo) return recordN(file, n);
+    return {};
+}
+
+// Stored bytes of the first payee of each archive (the employee NERI, the self-employed VERDI,
+// whose fields 1 to 22 stand at the same positions: the fiscal code at 2, the surname at 18 in
+// 24, the given name at 42 in 24, the municipality of birth at 75 in 24, point 1 at 234 in 12),
+// through both supplies as a clerk runs them. A fault stops the run with one box naming the payee
+// and the field, and leaves every file of the root as it was; a clean case writes the file, in
+// upper-case ASCII, with the figure the prints show.
+TEST(FornituraRadice, StoredBytesAndAmountsThroughBothSupplies) {
+    struct Caso {
+        const char* nome;
+        std::size_t posizione;  // 1-based, in the payee's record
+        std::string testo;      // written over the record from there
+        std::string box;        // the start of the stopping box ("" for a clean run)
+        std::string codice;     // clean: the block of record D or G/H to look at, and its value
+        std::string valore;
+    };
+    const std::string blanks(24, ' ');
+    const std::string importo = "importo non valido in \"";
+    const Caso casi[] = {
+        {"DEL", 20, "\x7F", "Carattere non ammesso (codice 127) nel campo DA002002, posizione ", "", ""},
+        {"no-break space", 20, "\xA0", "Carattere non ammesso (codice 160) nel campo DA002002, posizione ",
+         "", ""},
+        {"euro sign", 20, "\x80", "Carattere non ammesso (codice 128) nel campo DA002002, posizione ", "",
+         ""},
+        {"an accent that leaves its field", 18, "ABCDEFGHIJKLMNO\xD2",
+         "Carattere non ammesso (codice 210: scritta O' non entra nel campo) nel campo DA002002, posizione ",
+         "", ""},
+        {"an accented given name", 42, "NICCOL\xD2" + std::string(17, ' '), "", "DA002003",
+         "NICCOLO'        "},
+        {"a small accented surname", 18, "ross\xE0" + std::string(19, ' '), "", "DA002002",
+         "ROSSA'          "},
+        {"a Latin letter", 18, "m\xFCller" + std::string(18, ' '), "", "DA002002", "MULLER          "},
+        {"a field of NULs", 75, std::string(24, '\0'), "", "DA002006", std::string(16, ' ')},
+        {"the comma of the Italian way", 234, "12,50       ", "", "amount", "           12,50"},
+        {"thousands points", 234, "1.234,56    ", "", "amount", "         1234,56"},
+        {"an exponent", 234, "1E3         ", importo, "", ""},
+        {"an exponent too large", 234, "1E13        ", importo, "", ""},
+        {"hexadecimal", 234, "&H10        ", importo, "", ""},
+        {"blanks inside", 234, " 1 2 3      ", importo, "", ""},
+        {"a minus sign", 234, "-50         ", importo, "", ""},
+        {"a point that may be a thousands point", 234, "1.290       ", importo, "", ""},
+    };
+    const struct {
+        const Finestra& finestra;
+        std::string archivio;
+        std::string file;
+        std::string primoImporto;  // the block of point 1
+    } supplies[] = {{finestre[0], dcu7, tcu7, "DB001001"}, {finestre[1], acu7, cua721, "AU001004"}};
+    for (const auto& f : supplies) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(f.finestra.nome) + ": " + c.nome);
+            Ambiente a;
+            prepara(a);
+            std::string archivio = a.leggi(f.archivio);
+            archivio.replace(c.posizione - 1, c.testo.size(), c.testo);
+            a.scrivi(f.archivio, archivio);
+            const auto prima = istantanea(a.root.path());
+            Corsa corsa(a, f.finestra);
+            const std::vector<std::string> testi = corsa.elabora();
+            if (!c.box.empty()) {
+                ASSERT_EQ(testi.size(), 1u);
+                const std::string& t = testi[0];
+                if (c.box == importo) {
+                    const std::string chi =
+                        std::string(f.archivio == dcu7 ? "Percettore NRELCU90B02L219K NERI LUCA"
+                                                       : "Percettore VRDLGU70C15F205Z VERDI LUIGI");
+                    EXPECT_EQ(
+                        t, chi + ", importo non valido in \"" + f.primoImporto + "\": " + trim(c.testo) +
+                               ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 "
+                               "oppure 1234.56: fornitura non memorizzata");
+                } else {
+                    EXPECT_EQ(t.rfind(c.box, 0), 0u) << t;
+                    EXPECT_NE(t.find(" del record D, del percettore "), std::string::npos) << t;
+                }
+                EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+                EXPECT_EQ(a.desktop.boxes().back().title, "Accesso");
+                EXPECT_EQ(istantanea(a.root.path()), prima);
+                continue;
+            }
+            ASSERT_EQ(testi, (std::vector<std::string>{fine, avvisoReport(f.finestra)}));
+            const std::string file = a.leggi(f.file);
+            ASSERT_EQ(file.size() % 1900, 0u);
+            // Every record of the file is upper-case ASCII before its "A", CR and LF.
+            for (std::size_t n = 1; n <= file.size() / 1900; ++n) {
+                const std::string r = file.substr((n - 1) * 1900, 1900);
+                EXPECT_EQ(r.substr(1897), "A\r\n");
+                for (std::size_t i = 0; i < 1897; ++i) {
+                    const auto ch = static_cast<unsigned char>(r[i]);
+                    ASSERT_TRUE(ch >= 0x20 && ch <= 0x7E && !(ch >= 'a' && ch <= 'z'))
+                        << "record " << n << " position " << i + 1 << " code " << int(ch);
+                }
+            }
+            if (c.codice == "amount") {
+                const std::string g = primoRecord(file, f.archivio == dcu7 ? 'G' : 'H');
+                EXPECT_EQ(valoreBlocco(g, f.primoImporto), c.valore);
+            } else {
+                EXPECT_EQ(valoreBlocco(primoRecord(file, 'D'), c.codice), c.valore);
+            }
+        }
+    }
+}
+
 // The frontispiece of CU 7 as the recount left it when page 1 last closed, before the employees
 // were entered (0) and counting only the self-employed payees with amounts (2 of 3): the windows
 // show what their supplies send (5 employees; 3 payees, NERI with a birth date and no amounts
@@ -146,6 +262,25 @@ TEST(FornituraRadice, TheCountIsWhatTheFileCarriesWhateverTheFrontispieceStored)
     corsa.elabora();
     const std::string report = a.leggi(repa7);
     EXPECT_NE(report.find("\r\nTotale percettori   :3   \r\n"), std::string::npos) << report;
+}
+
+// The run counts what it certifies as it walks, without a count of its own before: an archive
+// emptied after the window counted it stops the run with the box of a supply with nothing to
+// send, and nothing is written.
+TEST(FornituraRadice, AnArchiveEmptiedAfterTheCountStopsTheRunThatFindsNothing) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        Ambiente a;
+        prepara(a);
+        Corsa corsa(a, f);
+        EXPECT_NE(corsa.d.box("tx", 13).text(), "0");
+        const std::string archivio = std::string(f.nome) == "createl" ? dcu7 : acu7;
+        a.scrivi(archivio, std::string(a.leggi(archivio).size(), ' '));
+        const auto prima = istantanea(a.root.path());
+        EXPECT_EQ(corsa.elabora(),
+                  std::vector<std::string>{"Devi accedere prima al Frontespizio e memorizzare "});
+        EXPECT_EQ(istantanea(a.root.path()), prima);
+    }
 }
 
 // A supply folder typed as a drive's top folder, its backslash included: the path takes one

@@ -49,8 +49,10 @@ TEST_F(TfrTest, PageOne) {
     casi.push_back({"dates of zeros and blank, a box not X, a fiscal code of 15",
                     {{0, 461, "00000000"}, {0, 465, "x"}, {0, 466, "RSSMRA80A01H501"}},
                     {}});
-    casi.push_back(
-        {"a negative withholding of earlier years lowers its total", {{0, 453, "-20"}}, {}, {{19, -20}}});
+    casi.push_back({"a withholding of earlier years raises its total",
+                    {{0, 453, "20"}},
+                    {"DF001806" + b(11) + "20,00"},
+                    {{19, 20}}});
     verificaCasi(*this, casi);
 }
 

@@ -506,10 +506,10 @@ TEST_F(RecordGTest, TheFormsAtTheirEdges) {
         {"tax assistance codes 12", {{0, 121, "12"}}, {"DB001054" + b(15) + "1", "DB001055" + b(15) + "2"}},
         {"a code of a blank", {{0, 53, " "}}, {}},
         {"small amounts",
-         {{0, 22, "0.004"}, {0, 23, "0.07"}, {0, 24, "10.005"}, {0, 25, "1234,56"}},
+         {{0, 22, "0.004"}, {0, 23, "0.07"}, {0, 24, "1000.005"}, {0, 25, "1234,56"}},
          {"DB001002"
           "0000000000000,07",
-          "DB001003" + b(11) + "10,00", "DB001004" + b(9) + "1234,00"}},
+          "DB001003" + b(9) + "1000,00", "DB001004" + b(9) + "1234,56"}},
         {"whole numbers",
          {{0, 165, "2019"}, {0, 242, "0.4"}},
          {"DB001378" + b(12) + "2019", "DB001490" + b(16)}},
@@ -550,14 +550,30 @@ TEST_F(RecordGTest, TheFormsAtTheirEdges) {
     }
 }
 
-TEST_F(RecordGTest, ANegativeAmountWritesNothingButLowersItsTotal) {
-    metti({0, 263, "-50"});
-    metti({0, 64, "-7.5"});
-    metti({0, 65, "-0.004"});
+// A negative amount is one only where the fiscal page takes a minus sign (the deductions of its
+// second page): it writes nothing and lowers its total. Anywhere else it is no amount the file can
+// carry, and the supply stops on it, naming the employee and the field.
+TEST_F(RecordGTest, ANegativeAmountIsOneOnlyWhereItsPageTakesASign) {
+    metti({0, 156, "-7.5"});
+    metti({0, 157, "-0.004"});
     EXPECT_TRUE(scrivi().empty());
-    EXPECT_DOUBLE_EQ(totali[14], -50);
-    EXPECT_DOUBLE_EQ(totali[9], -7.5);
-    EXPECT_DOUBLE_EQ(totali[10], 0);
+    for (const Valore& v : {Valore{0, 263, "-50"}, Valore{0, 64, "-7.5"}}) {
+        azzera();
+        metti(v);
+        a.desktop.expect(
+            "Percettore " + dipendente + ", importo non valido in \"" +
+                std::string(v.numero == 263 ? "DB001531" : "DB001081") + "\": " + v.testo +
+                ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure "
+                "1234.56: fornitura non memorizzata",
+            "Accesso");
+        static_cast<void>(a.files.remove(uscita));  // the file of the case before
+        FileTelematico f(a.m);
+        ASSERT_TRUE(f.crea(uscita));
+        scriviRecordG(f, campi, campo, campo2, certificazione, totali);
+        EXPECT_FALSE(f.ok());
+        EXPECT_FALSE(f.concludi());
+        EXPECT_FALSE(a.esiste(uscita));
+    }
 }
 
 TEST_F(RecordGTest, TotalsAddUpOverTheirPoints) {

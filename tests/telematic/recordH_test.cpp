@@ -69,7 +69,7 @@ TEST_F(RecordHTest, EachBlockUnderItsCondition) {
          {"AU001004"
           "0000000000000,07"}},
         {"point 4, rounds to 0", {{22, "0.004"}}, {}},
-        {"point 4, negative", {{22, "-5"}}, {}},
+        {"point 4, the Italian way", {{22, "1.234,5"}}, {"AU001004" + b(9) + "1234,50"}},
         {"point 6 beside point 7",
          {{55, "2 "}, {24, "100"}},
          {"AU001006" + b(15) + "2", "AU001007" + b(10) + "100,00"}},
@@ -130,8 +130,8 @@ TEST_F(RecordHTest, TheHeadAndTheOrderOfTheBlocks) {
 // Each amount of a row with a slot adds its rounded value, written or not; the others add nothing.
 TEST_F(RecordHTest, TheAmountsRaiseTheirTotals) {
     scrivi({{22, "1234.5"},
-            {23, "10.006"},
-            {24, "-5"},
+            {23, "1000.006"},
+            {24, "5"},
             {25, "0.004"},
             {26, "1"},
             {28, "2"},
@@ -142,7 +142,7 @@ TEST_F(RecordHTest, TheAmountsRaiseTheirTotals) {
             {29, "1000"},
             {47, "1000"}});
     scrivi({{22, "0.5"}});
-    const std::array<double, 11> attesi = {0, 1235, 10.01, -5, 0, 1, 2, 3, 4, 5, 6};
+    const std::array<double, 11> attesi = {0, 1235, 1000.01, 5, 0, 1, 2, 3, 4, 5, 6};
     for (std::size_t s = 0; s < attesi.size(); ++s) EXPECT_DOUBLE_EQ(totali[s], attesi[s]) << "slot " << s;
     for (std::size_t s = attesi.size(); s < totali.size(); ++s) EXPECT_EQ(totali[s], 0) << "slot " << s;
 }

@@ -128,6 +128,11 @@ void finestraStampaCU::caricaFrontespizioStampa() {
     m_.recFiscale = 1;
 }
 
+bool finestraStampaCU::stampabile(const std::string& rifiuto) {
+    rifiuto_ = rifiuto;
+    return rifiuto_.empty();
+}
+
 stampa::Valori finestraStampaCU::valori() const {
     return {campiStampa, m_.campo, m_.campo2};
 }
@@ -148,6 +153,7 @@ void finestraStampaCU::stampaCertificazioni() {
     // The certificate date is the date in the box, which opens with the frontispiece's.
     campiStampa = campi;
     campiStampa[campoDataRilascio] = pad(Tx(3).text(), larghezzaData);
+    rifiuto_.clear();
     iniziaStampa();
 
     if (documentoPdf.apri(filePdf)) {
@@ -169,6 +175,13 @@ void finestraStampaCU::stampaCertificazioni() {
             // only in part counts as padded with blanks).
             if (std::string_view(r).substr(1, 9).find_first_not_of(' ') == std::string_view::npos) continue;
             certificato();
+            if (!rifiuto_.empty()) {
+                documentoPdf.abbandona();
+                m_.desktop.msgBox(rifiuto_ + ": la stampa non e' stata eseguita", ui::mb::OKOnly,
+                                  ui::mb::Critical, titoloApplicazione);
+                Unload();
+                return;
+            }
             // A model page that could not be read stops the print: nothing further to read.
             if (documentoPdf.fermato()) break;
         }

@@ -53,6 +53,11 @@ protected:
     // channel's buffer.
     virtual void certificato() = 0;
 
+    // Whether the certificate just unpacked may be printed: `rifiuto` says why the supply would not
+    // certify it (an amount it does not take whole, telematic/recordG.h), "" when it would. One it
+    // would not stops the print with a box naming the payee and the field, and nothing is printed:
+    // a print never shows a figure the supply file would not carry.
+    bool stampabile(const std::string& rifiuto);
     // The arrays the pages read: the window's `campi` (with the date of `Tx(3)` as the certificate
     // date) and the shared `campo` and `campo2`.
     stampa::Valori valori() const;
@@ -77,5 +82,6 @@ private:
     std::vector<std::string> campiStampa = std::vector<std::string>(201);  // campi of the running print
     std::string filePdf;
     bool frontespizioLetto = false;  // records 1 and 2 of FCU were read at opening
+    std::string rifiuto_;            // why the print stopped at a certificate ("" while it goes on)
     stampa::Documento documentoPdf;
 };

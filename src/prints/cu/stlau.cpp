@@ -3,6 +3,7 @@
 #include "prints/cu/pagineCU.h"
 #include "recordfiles/testo.h"
 #include "records/recordAutonomo.h"
+#include "telematic/recordH.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void stlau::certificato() {
     // The record the loop read and checked, not a second read of it: a read that failed there has
     // stopped the print, and what is printed is what passed the checks.
     campiDaAutonomo(m_.bufrec[m_.canale], m_.campo);
+    if (!stampabile(telematico::importoNonCertificabileAutonomo(campiFrontespizio(), m_.campo))) return;
     const stampa::Valori v = valori();
     if (val(Tx(4).text()) != 0) documento().pagina(stampaCU::frontespizioAutonomi, v);
     documento().pagina(stampaCU::primaPagina, v);

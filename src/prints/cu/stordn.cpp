@@ -4,6 +4,7 @@
 #include "prints/cu/pagineOrdinaria.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
+#include "telematic/recordG.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ stordn::stordn(Modulo& m) : finestraStampaCU(m, descrizione) {}
 void stordn::certificato() {
     campiDaDipendente(m_.bufrec[m_.canale], m_.campo, m_.campo2);
     m_.campo[27] = giorniDetrazioni(m_.campo[27]);  // the days the supply sends
+    if (!stampabile(telematico::importoNonCertificabile(campiFrontespizio(), m_.campo, m_.campo2))) return;
     const stampa::Valori v = valori();
     if (frontespizioStampato != 1) {
         documento().pagina(stampaCU::frontespizioDipendenti, v);

@@ -5,6 +5,7 @@
 #include "prints/cu/pagineSintetica.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
+#include "telematic/recordG.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr int campoFineRapporto = 30;
 void stsint::certificato() {
     campiDaDipendente(m_.bufrec[m_.canale], m_.campo, m_.campo2);
     m_.campo[27] = giorniDetrazioni(m_.campo[27]);  // the days the supply sends
+    if (!stampabile(telematico::importoNonCertificabile(campiFrontespizio(), m_.campo, m_.campo2))) return;
     const stampa::Valori v = valori();
     stampa::Documento& d = documento();
     d.pagina(stampaCU::primaPagina, v);

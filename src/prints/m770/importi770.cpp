@@ -1,44 +1,15 @@
 #include "prints/m770/importi770.h"
 
 #include <cmath>
+#include <optional>
 
+#include "fiscal/importi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 
 namespace {
 
 constexpr std::size_t larghezzaImporto = 12;
-
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Whether the numeric reading of the text takes all of it: blanks anywhere, then an optional sign,
-// digits with at most one point, an optional exponent, and nothing after them. A text that goes on
-// (a comma, a letter, a NUL) means more than the number read from it.
-bool soloNumero(std::string_view testo) {
-    std::string t;
-    for (char c : testo)
-        if (c != ' ' && c != '\t' && c != '\n') t += c;
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    bool cifre = false, punto = false;
-    for (; i < t.size(); ++i) {
-        if (cifra(t[i]))
-            cifre = true;
-        else if (t[i] == '.' && !punto)
-            punto = true;
-        else
-            break;
-    }
-    if (i == t.size()) return cifre || t.empty();
-    if (!cifre || (t[i] != 'E' && t[i] != 'e' && t[i] != 'D' && t[i] != 'd')) return false;
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t primaCifra = i;
-    while (i < t.size() && cifra(t[i])) ++i;
-    return i == t.size() && i > primaCifra;
-}
 
 }  // namespace
 
@@ -55,14 +26,17 @@ std::string testoImporto(double arrotondato) {
 }
 
 Importo formattaImporto(Modulo& m, std::string_view campo) {
-    const double importo = arrotondaImporto(val(campo));
     const std::string comeSta(campo);
+    // The one reading of a stored amount, that of the supply and the CU prints: a text it does not
+    // take whole would print as another figure, and prints and stays as stored.
+    const std::optional<double> letto = importi::registrato(campo, true);
+    if (!letto) return {comeSta, comeSta, false};
+    const double importo = arrotondaImporto(*letto);
     std::string testo;
     if (importo != 0) {
         testo = testoImporto(importo);
         if (testo.empty()) return {comeSta, comeSta};
     }
     std::string stampato = std::string(larghezzaImporto - testo.size(), ' ') + testo;
-    if (!soloNumero(campo)) return {std::move(stampato), comeSta};
     return {stampato, stampato};
 }

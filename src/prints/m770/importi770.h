@@ -12,14 +12,17 @@
 struct Importo {
     std::string stampato;    // 12 characters
     std::string registrato;  // 12 characters
+    bool letto = true;       // false: no amount the one reading takes whole (printed as stored)
 };
 
-// formattaImporto: the numeric value of the field, rounded to cents with `arrotonda` (through
-// `importo`), as integer digits, a point and two decimals, right-aligned in 12 characters, with
-// "-" before a negative amount; 12 blanks for zero. No thousands separator. The row keeps that
-// same text, except where printing would change the amount: a field whose text goes on past its
-// number (a comma: "12,50" prints as 12.00 and stays "12,50"), and an amount whose text would not
-// fit in 12 characters (1,000,000,000 or more), which is printed and kept as stored.
+// formattaImporto: the stored amount read as the supply and the CU prints read it
+// (importi::registrato, a minus sign allowed: "12,50" and "12.50" are 12.50), rounded to cents
+// with `arrotonda` (through `importo`), as integer digits, a point and two decimals, right-aligned in 12
+// characters, with "-" before a negative amount; 12 blanks for zero. No thousands separator. The
+// row keeps that same text, except where printing would change the amount: a field that reading
+// does not take whole ("1E3", "12.50abc", "1.290", which the Italian way is 1,290), and an amount
+// whose text would not fit in 12 characters (1,000,000,000 or more), which are printed and kept
+// as stored.
 Importo formattaImporto(Modulo& m, std::string_view campo);
 
 // The text of an amount already rounded to cents: "-" before a negative one, the integer digits, a

@@ -121,7 +121,11 @@ void laser770::Command1_Click() {
         if (!letti) {
             // The document begun is dropped, and no row is marked.
             documentoPdf.abbandona();
-            stampa::avvisaArchivioIlleggibile(m_, s.archivioIlleggibile);
+            if (!s.importoNonValido.empty())
+                m_.desktop.msgBox(s.importoNonValido + ": la stampa non e' stata eseguita", ui::mb::OKOnly,
+                                  ui::mb::Critical, titoloApplicazione);
+            else
+                stampa::avvisaArchivioIlleggibile(m_, s.archivioIlleggibile);
         } else if (documentoPdf.termina()) {
             // The rows are marked printed only when the print is: a PDF that failed leaves RCU as
             // it was.

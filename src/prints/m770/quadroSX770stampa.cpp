@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fiscal/importi.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/pagine770.h"
 #include "prints/m770/sezioni770.h"
@@ -18,7 +19,8 @@ bool codiceSX(int numero) {
 
 // scomponiSX: record 4 into campo(1..76), the amounts as printed and the codes as stored. A record
 // that is missing or not in use gives blanks at every width, never what `campo` held before.
-void scomponiSX(Modulo& m) {
+void scomponiSX(Stampa770& s) {
+    Modulo& m = s.m;
     const std::string& r = m.bufrec[canaleQuadroSX];
     if (r.empty() || r.front() != '$') {
         for (const Campo& c : campiQuadroSX)
@@ -29,7 +31,10 @@ void scomponiSX(Modulo& m) {
     for (const Campo& c : campiQuadroSX) {
         if (codiceSX(c.numero)) continue;
         std::string& campo = m.campo[static_cast<std::size_t>(c.numero)];
-        campo = formattaImporto(m, campo).stampato;
+        Importo importo = formattaImporto(m, campo);
+        if (!importo.letto && s.importoNonValido.empty())
+            s.importoNonValido = importi::nonValido("quadro SX, campo " + std::to_string(c.numero), campo);
+        campo = std::move(importo.stampato);
     }
 }
 
@@ -50,7 +55,8 @@ bool stampaQuadroSX770(Stampa770& s) {
         s.archivioIlleggibile = fileFCUQuadroSX(m);
         return false;
     }
-    scomponiSX(m);
+    scomponiSX(s);
+    if (!s.importoNonValido.empty()) return false;
     const stampa::Valori v = s.valori();
     s.documento.pagina(stampa770::quadroSX1, v);
     s.documento.pagina(stampa770::quadroSX2, v);

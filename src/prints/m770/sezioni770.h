@@ -28,6 +28,10 @@ struct Stampa770 {
     // The archive a section could not open or read (the record layer has shown its box): the
     // print stops, and nothing of it is kept.
     std::string archivioIlleggibile{};
+    // An amount of a section that the one reading of a stored amount does not take whole (the
+    // supply's, importi::registrato): what the box says of it. The print stops, and nothing of it
+    // is kept, rather than print a figure that is not the amount.
+    std::string importoNonValido{};
 
     stampa::Valori valori() const { return valori(campi); }
     // The same values with the fields of the 770 frontispiece taken from `c`.
@@ -52,11 +56,12 @@ void stampaFrontespizio770(Stampa770& s);
 // holds whole is written back with its print mark cleared and its amounts in printed form (a slot
 // not in use comes back as "$" and blanks); then each row printed is written back with "X" in its
 // mark. A slot past the end of the file is neither a row nor written. False, with
-// `archivioIlleggibile` set, when the RCU file cannot be opened or a slot cannot be read: the
-// section stops there.
+// `archivioIlleggibile` set, when the RCU file cannot be opened or a slot cannot be read, or with
+// `importoNonValido` set, when a slot holds an amount not read whole: the section stops there.
 bool stampaVersamenti770(Stampa770& s);
 
 // sx0121 and sx0221 from record 4 of the FCU file; a record missing or not in use gives blank
 // fields. The record is never written. False, with `archivioIlleggibile` set and no page drawn,
-// when the file cannot be opened or the record cannot be read.
+// when the file cannot be opened or the record cannot be read; or with `importoNonValido` set and
+// no page drawn, when an amount of the record is not read whole.
 bool stampaQuadroSX770(Stampa770& s);

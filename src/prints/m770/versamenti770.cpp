@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/importi.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/pagine770.h"
 #include "prints/m770/sezioni770.h"
@@ -73,7 +74,7 @@ private:
         return true;
     }
 
-    bool guasto() const { return !s_.archivioIlleggibile.empty(); }
+    bool guasto() const { return !s_.archivioIlleggibile.empty() || !s_.importoNonValido.empty(); }
 
     // Whether slot n is one to look at: within the capacity and held by the file, and no read
     // has failed.
@@ -91,7 +92,7 @@ private:
             return false;
         }
         scomponiRCU();
-        return true;
+        return !guasto();
     }
 
     // scomponiRCU: the slot into campo(1..18), the amounts as printed; `registro_` the same fields
@@ -110,6 +111,11 @@ private:
         for (int k : importiVersamento) {
             const auto i = static_cast<std::size_t>(k);
             Importo importo = formattaImporto(m_, m_.campo[i]);
+            if (!importo.letto && s_.importoNonValido.empty())
+                s_.importoNonValido =
+                    importi::nonValido("record " + std::to_string(m_.numrec) +
+                                           " dell'archivio versamenti, campo " + std::to_string(k),
+                                       m_.campo[i]);
             m_.campo[i] = std::move(importo.stampato);
             registro_[i] = std::move(importo.registrato);
         }

@@ -1,5 +1,6 @@
 #include "prints/m770/vqsx.h"
 
+#include "fiscal/importi.h"
 #include "prints/m770/importi770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
@@ -101,7 +102,10 @@ bool leggi(Modulo& m, int n) {
 }  // namespace
 
 std::string formattaImportoSX2019(std::string_view campo) {
-    std::string testo = testoImporto(arrotondaImporto(val(campo)));
+    // The one reading of a stored amount: a text it does not take whole stays as stored.
+    const std::optional<double> letto = importi::registrato(campo, true);
+    if (!letto) return std::string(campo);
+    std::string testo = testoImporto(arrotondaImporto(*letto));
     if (testo.empty()) return std::string(campo);
     testo.resize(larghezzaImporto, ' ');
     return testo;

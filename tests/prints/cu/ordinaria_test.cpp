@@ -41,10 +41,11 @@ Dipendente pieno() {
     d.a(1245, "12");                          // campo 121: points 54 and 55
     d.a(1826, "01032020");                    // point 415
     d.a(2178, "572572572572");                // point 572
-    d.a(2542, "NOWHERE251  ").a(2554, "NOWHERE252  ").a(2566, "NOWHERE253  ").a(2578, "NOWHERE254  ");
+    // campo 251 to 254: amounts the supply sends, printed nowhere
+    d.a(2542, "92510.51    ").a(2554, "92520.52    ").a(2566, "92530.53    ").a(2578, "92540.54    ");
     d.a(2590, "5190");                                                          // point 519
-    d.a(2594, "P520P511    ").a(2606, "P521P512    ").a(2618, "P522P513    ");  // campo 256 to 258
-    d.a(2630, "P523P514    ").a(2642, "P524        ");                          // 259, 260
+    d.a(2594, "85200511    ").a(2606, "85210512    ").a(2618, "85220513    ");  // campo 256 to 258
+    d.a(2630, "85230514    ").a(2642, "8524        ");                          // 259, 260
     d.a(3024, "Z");                                                             // campo 294
     d.a(3226, "DEPENDANT8XXXXXX").a(3256, "DEPENDANT9XXXXXX");                  // campo 348, 356
     d.a(3339, "X").a(3343, "X").a(3350, "X");                                   // all months, April, November
@@ -205,12 +206,15 @@ TEST_F(OrdinariaTest, FieldsDrawnTwiceAndFieldsNeverDrawn) {
         std::map<int, int> atteso;
     };
     const Caso casi[] = {
-        {"P520P511", {{modulo1, 2}}},  // campo 256 at points 511 and 520
-        {"P521P512", {{modulo1, 2}}},
-        {"P522P513", {{modulo1, 2}}},
-        {"P523P514", {{modulo1, 2}}},
+        {"85200511", {{modulo1, 2}}},  // campo 256 at points 511 and 520
+        {"85210512", {{modulo1, 2}}},
+        {"85220513", {{modulo1, 2}}},
+        {"85230514", {{modulo1, 2}}},
         {"5190", {{modulo1, 1}}},
-        {"NOWHERE25", {}},  // campo 251 to 254
+        {"92510.51", {}},  // campo 251 to 254
+        {"92520.52", {}},
+        {"92530.53", {}},
+        {"92540.54", {}},
         {"572572572572", {{familiari, 2}}},
         {"DEPENDANT", {}},  // dependants 8 and 9
         {"TESTO LIBERO", {}},

@@ -18,7 +18,7 @@ TEST(FormattaImporto, PrintsCentsRightAlignedAndKeepsWhatPrintingWouldChange) {
     const Caso casi[] = {
         {"            ", "            ", "            "},
         {"250.5       ", "      250.50", "      250.50"},
-        {"12,50       ", "       12.00", "12,50       "},  // the comma ends the number
+        {"12,50       ", "       12.50", "       12.50"},  // the Italian decimal comma
         {"0.005       ", "            ", "            "},  // rounds to no cents
         {"0.006       ", "        0.01", "        0.01"},
         {"000000123456", "   123456.00", "   123456.00"},
@@ -30,10 +30,12 @@ TEST(FormattaImporto, PrintsCentsRightAlignedAndKeepsWhatPrintingWouldChange) {
         {"999999999.99", "999999999.99", "999999999.99"},
         {"-99999999.99", "-99999999.99", "-99999999.99"},
         {"-999999999.9", "-999999999.9", "-999999999.9"},
-        {"1E3         ", "     1000.00", "     1000.00"},
-        {"12.50abc    ", "       12.50", "12.50abc    "},
-        {"12.345      ", "       12.34", "       12.34"},  // a half rounds down
-        {"10.006      ", "       10.01", "       10.01"},
+        {"1E3         ", "1E3         ", "1E3         "},  // no amount read whole: as stored
+        {"12.50abc    ", "12.50abc    ", "12.50abc    "},
+        {"1.290       ", "1.290       ", "1.290       "},  // 1,290 the Italian way
+        {"1.234,56    ", "     1234.56", "     1234.56"},
+        {"1212.345    ", "     1212.34", "     1212.34"},  // a half rounds down
+        {"1210.006    ", "     1210.01", "     1210.01"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo);

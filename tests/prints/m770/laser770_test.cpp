@@ -122,6 +122,25 @@ struct RCUTest : Laser770Test {
     }
 };
 
+// A slot whose amount the one reading of a stored amount does not take whole ("1E3", which the
+// print showed as 1000.00 while the row kept "1E3") stops the print with a box naming the slot
+// and the field: no print, and the RCU file as it was.
+TEST_F(RCUTest, AnAmountNotReadWholeStopsThePrintAndMarksNoRow) {
+    std::string f = a.leggi(rcu);
+    f.replace(300 + 7, 12, "1E3         ");  // slot 2, field 3 at position 8
+    a.scrivi(rcu, f);
+    const auto prima = testing_support::istantanea(a.root.path());
+    a.desktop.expect(
+        "Importo non valido in \"record 2 dell'archivio versamenti, campo 3\": 1E3. Un importo in "
+        "euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56: la stampa non "
+        "e' stata eseguita",
+        titoloApplicazione);
+    stampa();
+    EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+    EXPECT_EQ(testing_support::istantanea(a.root.path()), prima);
+    EXPECT_TRUE(a.programs.opened.empty());
+}
+
 TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     stampa();
     EXPECT_TRUE(a.desktop.boxes().empty());
@@ -149,7 +168,7 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     EXPECT_EQ(r1.substr(19, 12), "5ABCDEFGHIJK");
     EXPECT_EQ(r1.substr(55, 36), "       20.50       30.00       40.25");
     EXPECT_EQ(r1.substr(91, 35), "A107RIGA01    2020 15032020        ");
-    EXPECT_EQ(slotRCU(2).substr(7, 12), "12,50       ");
+    EXPECT_EQ(slotRCU(2).substr(7, 12), "       12.50");  // the Italian comma read as the supply reads it
     EXPECT_EQ(slotRCU(3).substr(55, 12), "1234567890  ");
     EXPECT_EQ(slotRCU(4).substr(67, 12), "     -250.50");
     EXPECT_EQ(slotRCU(14).substr(79, 12), "      250.50");
@@ -160,7 +179,7 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     // What the pages show of the awkward amounts: the comma's number, the large amount as stored,
     // the negative one signed.
     const auto st = giudici::testiPagina(pdf(), 4);
-    EXPECT_TRUE(contiene(st, "       12.00"));
+    EXPECT_TRUE(contiene(st, "       12.50"));
     EXPECT_TRUE(contiene(st, "1234567890  "));
     EXPECT_TRUE(contiene(st, "     -250.50"));
     for (const char* nome : {"ALTRO", "VUOTO"})
@@ -529,7 +548,7 @@ inline std::string quadroSX() {
                                 {2, "  12.5      "},
                                 {26, "000000123456"},
                                 {38, "000000000000"},
-                                {460, "99.999      "},
+                                {460, "99.9999     "},
                                 {206, "AB"},
                                 {208, "C"},
                                 {209, "D"},
