@@ -183,8 +183,8 @@ TEST(FornituraRadice, StoredBytesAndAmountsThroughBothSupplies) {
                 const std::string& t = testi[0];
                 if (c.box == importo) {
                     const std::string chi =
-                        std::string(f.archivio == dcu7 ? "Percettore NRELCU90B02L219K NERI LUCA"
-                                                       : "Percettore VRDLGU70C15F205Z VERDI LUIGI");
+                        std::string(f.archivio == dcu7 ? "Percettore NRELCU90B02L219Q NERI LUCA"
+                                                       : "Percettore VRDLGU70C15F205J VERDI LUIGI");
                     EXPECT_EQ(
                         t, chi + ", importo non valido in \"" + f.primoImporto + "\": " + trim(c.testo) +
                                ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 "

@@ -91,7 +91,7 @@ TEST_F(ImportiStampaTest, AnAmountTheSupplyWouldNotTakeStopsThePrint) {
             a.desktop.answer(ui::mb::OK);
             stampa(s.finestra, [](ui::Driver& d) { scrivi(d, 2, "1"); });
             ASSERT_EQ(a.desktop.boxes().size(), prima + 1);
-            const std::string chi = s.autonomi ? "Percettore VRDLGU70C15F205Z VERDI LUIGI"
+            const std::string chi = s.autonomi ? "Percettore VRDLGU70C15F205J VERDI LUIGI"
                                                : "Percettore BNCNNA80E41L219K BIANCHI ANNA";
             EXPECT_EQ(a.desktop.boxes().back().text,
                       chi + ", importo non valido in \"" + (s.autonomi ? "AU001004" : "DB001001") +
