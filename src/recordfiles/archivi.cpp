@@ -24,6 +24,9 @@ bool canaleValido(int c) {
     return c >= 0 && c < Modulo::canali;
 }
 
+// The cause of an archive that a save stopped half-way left neither old nor new.
+constexpr const char* salvataggioInterrotto = "salvataggio interrotto non annullato";
+
 // A write that did not take place says so after its error.
 constexpr const char* nonSalvati = datiNonSalvati;
 
@@ -105,15 +108,50 @@ std::string testoCausa(platform::Cause causa) {
         case platform::Cause::ambiguous:
             return "il nome corrisponde a piu' file nella cartella";
         case platform::Cause::unfinishedSave:
-            return "salvataggio interrotto non annullato";
+            return salvataggioInterrotto;
+        case platform::Cause::diskError:
+            return "errore del disco";
+        case platform::Cause::tryAgain:
+            return "risorsa momentaneamente non disponibile, riprovare";
         case platform::Cause::unknown:
             break;
     }
     return {};
 }
 
+namespace {
+
+// The cause of a failure that a rollback journal left, or met: the journal by its name, what it
+// means for the archive and what the clerk can do.
+std::string causaGiornale(const platform::FileError& e, const std::string& host) {
+    const std::string giornale = "giornale di salvataggio " + e.journalName;
+    switch (e.journal) {
+        case platform::JournalState::unchecked:
+            return giornale + " non controllato" + (host.empty() ? "" : ": " + host);
+        case platform::JournalState::pending:
+            return std::string(salvataggioInterrotto) + " (" + giornale + ")" +
+                   (host.empty() ? "" : ": " + host);
+        case platform::JournalState::damaged:
+            return giornale +
+                   " danneggiato: l'archivio puo' essere salvato a meta'; ripristinarlo da una copia, poi "
+                   "eliminare il giornale";
+        case platform::JournalState::foreign:
+            return giornale +
+                   " di un altro archivio: se questo archivio e' stato sostituito (ripristinato da una "
+                   "copia), eliminare il giornale";
+        case platform::JournalState::none:
+            break;
+    }
+    return host;
+}
+
+}  // namespace
+
 std::string causaErrore(const platform::FileError& e) {
     std::string causa = testoCausa(e.cause);
+    // A refusal of the folder, not of the file: the folder by its name.
+    if (!e.folder.empty()) causa += (causa.empty() ? "" : " ") + std::string("nella cartella ") + e.folder;
+    if (e.journal != platform::JournalState::none) causa = causaGiornale(e, causa);
     if (e.cause == platform::Cause::ambiguous && !e.entries.empty()) {
         // The entries the name matches, as stored: "DATI e dati", "A, B e C".
         causa += ": ";
@@ -125,6 +163,15 @@ std::string causaErrore(const platform::FileError& e) {
     return causa.empty() ? causa : ": " + causa;
 }
 
+namespace {
+
+// The box of an open that failed.
+std::string testoApertura(const std::string& percorso, const platform::FileError& e) {
+    return "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + percorso + causaErrore(e);
+}
+
+}  // namespace
+
 bool apriArchivio(Modulo& m, std::string_view seguito) {
     const int c = m.canale;
     if (!canaleValido(c)) {
@@ -134,11 +181,27 @@ bool apriArchivio(Modulo& m, std::string_view seguito) {
     m.file[c].reset();
     std::unique_ptr<platform::RandomFile> f;
     if (auto e = m.host.files.openRecords(m.percorso[c], f)) {
-        box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c] +
-                   causaErrore(e) + std::string(seguito));
+        box(m, testoApertura(m.percorso[c], e) + std::string(seguito));
         return false;
     }
     m.file[c] = std::move(f);
+    return true;
+}
+
+bool leggiRecordSenzaCanale(Modulo& m, const std::string& percorso, int lunrec, long long numeroRecord,
+                            std::string& record) {
+    std::unique_ptr<platform::RandomFile> f;
+    if (auto e = m.host.files.openRecords(percorso, f)) {
+        box(m, testoApertura(percorso, e));
+        return false;
+    }
+    std::string letto;
+    if (auto e = f->readAt((numeroRecord - 1) * lunrec, static_cast<std::size_t>(lunrec), letto)) {
+        box(m, "Errore di lettura tipo " + numero(e.number) + " nel file binario " + percorso +
+                   " al record " + numero(numeroRecord) + causaErrore(e));
+        return false;
+    }
+    record = std::move(letto);
     return true;
 }
 
@@ -227,11 +290,18 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
     // of the group old or new, and the next open takes a half-made save back; a failure takes it
     // back at once. The file stays the same file, so a sibling program that holds it open keeps
     // its own writes, and its permissions and links are untouched.
-    if (auto e = m.file[m.canale]->writeGroup(scritture)) {
+    platform::FileError dopo;
+    if (auto e = m.file[m.canale]->writeGroup(scritture, &dopo)) {
         m.numrec = records.begin()->first;
         box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
     }
+    // Saved: a failure after the journal's removal leaves the records new, and is told as such.
+    if (dopo)
+        box(m, "Dati salvati nel file binario " + m.percorso[m.canale] +
+                   ", ma la cartella non e' stata scritta sul disco (errore tipo " + numero(dopo.number) +
+                   causaErrore(dopo) +
+                   "): dopo un'interruzione di corrente il salvataggio puo' essere annullato");
     return true;
 }
 
