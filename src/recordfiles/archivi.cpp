@@ -163,15 +163,6 @@ std::string causaErrore(const platform::FileError& e) {
     return causa.empty() ? causa : ": " + causa;
 }
 
-namespace {
-
-// The box of an open that failed.
-std::string testoApertura(const std::string& percorso, const platform::FileError& e) {
-    return "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + percorso + causaErrore(e);
-}
-
-}  // namespace
-
 bool apriArchivio(Modulo& m, std::string_view seguito) {
     const int c = m.canale;
     if (!canaleValido(c)) {
@@ -181,27 +172,11 @@ bool apriArchivio(Modulo& m, std::string_view seguito) {
     m.file[c].reset();
     std::unique_ptr<platform::RandomFile> f;
     if (auto e = m.host.files.openRecords(m.percorso[c], f)) {
-        box(m, testoApertura(m.percorso[c], e) + std::string(seguito));
+        box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c] +
+                   causaErrore(e) + std::string(seguito));
         return false;
     }
     m.file[c] = std::move(f);
-    return true;
-}
-
-bool leggiRecordSenzaCanale(Modulo& m, const std::string& percorso, int lunrec, long long numeroRecord,
-                            std::string& record) {
-    std::unique_ptr<platform::RandomFile> f;
-    if (auto e = m.host.files.openRecords(percorso, f)) {
-        box(m, testoApertura(percorso, e));
-        return false;
-    }
-    std::string letto;
-    if (auto e = f->readAt((numeroRecord - 1) * lunrec, static_cast<std::size_t>(lunrec), letto)) {
-        box(m, "Errore di lettura tipo " + numero(e.number) + " nel file binario " + percorso +
-                   " al record " + numero(numeroRecord) + causaErrore(e));
-        return false;
-    }
-    record = std::move(letto);
     return true;
 }
 

@@ -23,12 +23,6 @@
 // ends the box of an open that fails: what the caller therefore does not do (a save that opens
 // the file passes datiNonSalvati).
 [[nodiscard]] bool apriArchivio(Modulo& m, std::string_view seguito = {});
-// Reads record `numeroRecord` (of `lunrec` characters) of the file `percorso` into `record`, without a
-// channel: the file is opened as apriArchivio opens it (a save stopped half-way taken back first),
-// read and closed, every channel left as it was; a failed open or read shows its box as
-// apriArchivio's and leggiRecord's, and `record` stays as it was. Returns whether it was read.
-[[nodiscard]] bool leggiRecordSenzaCanale(Modulo& m, const std::string& percorso, int lunrec,
-                                          long long numeroRecord, std::string& record);
 // The end of a box whose save did not take place.
 inline constexpr const char* datiNonSalvati = ". I dati non sono stati salvati";
 // Opens the channel's file as apriArchivio does when it exists. A table the system only reads (the

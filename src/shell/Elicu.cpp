@@ -1,5 +1,6 @@
 #include "shell/Elicu.h"
 
+#include <memory>
 #include <string>
 
 #include "recordfiles/archivi.h"
@@ -62,14 +63,15 @@ void Elicu::mostraCU() {
 }
 
 // Record 1 of the frontispiece file of CU `codice`; empty when the CU has no such file, or when it
-// could not be read (its box says why). No channel changes and a missing file is not created; a
-// save of the frontispiece stopped half-way is taken back first, so that the name shown is never
-// that of a record half saved.
+// could not be read. No channel changes and a missing file is not created; a save of the
+// frontispiece stopped half-way is taken back first (the file is opened as the record layer opens
+// an archive), so that the name shown is never that of a record half saved.
 std::string Elicu::frontespizio(const std::string& codice) {
     const std::string percorso = fileCU(m_, "FCU", codice);
+    std::unique_ptr<platform::RandomFile> file;
     std::string record;
-    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) ||
-        !leggiRecordSenzaCanale(m_, percorso, lunghezzaFrontespizio, 1, record))
+    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) || m_.host.files.openRecords(percorso, file) ||
+        file->readAt(0, lunghezzaFrontespizio, record))
         return "";
     return record;
 }
@@ -98,11 +100,17 @@ void Elicu::Command1_Click() {
         platform::Entry voce;
         platform::FileError e = m_.host.files.lookUp(percorso, voce);
         if (!e && voce != platform::Entry::missing) e = m_.host.files.remove(percorso);
-        // Then the file's rollback journal: it belongs to the file, and a CU made later under the
-        // same code must not take it for its own.
-        if (!e) e = m_.host.files.removeJournal(percorso);
         if (e) {
             rimasto = percorso;
+            causa = causaErrore(e);
+            break;
+        }
+        // Then the file's rollback journal, after the file (never a file without the journal that
+        // takes back its half-made save): it belongs to the file, and a CU made later under the
+        // same code must not take it for its own. One that cannot go is named as a file kept.
+        if ((e = m_.host.files.removeJournal(percorso))) {
+            const std::size_t nome = percorso.find_last_of('\\') + 1;
+            rimasto = percorso.substr(0, nome) + "~" + percorso.substr(nome) + ".giornale";
             causa = causaErrore(e);
             break;
         }
