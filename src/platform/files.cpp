@@ -993,7 +993,24 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
     const auto isThis = [&st](const HeldFile& h) { return h.device == st.st_dev && h.inode == st.st_ino; };
-    if (std::any_of(heldFiles_.begin(), heldFiles_.end(), isThis)) return {};
+    if (const auto h = std::find_if(heldFiles_.begin(), heldFiles_.end(), isThis); h != heldFiles_.end()) {
+        // The same entry of the same folder, or another name of the file: a hard link. The rollback
+        // journal of a save through one name would lie beside that name alone, and an open through
+        // the other would read the file half saved: the second name is refused while the first
+        // still leads to the file (a name removed or replaced since gives its place to this one).
+        struct stat first, folder, firstFolder;
+        const bool sameEntry = h->name.filename() == file.filename() && statOk(file.parent_path(), folder) &&
+                               statOk(h->name.parent_path(), firstFolder) && sameFile(folder, firstFolder);
+        if (sameEntry) return {};
+        if (lstatOk(h->name, first) && sameFile(first, st)) {
+            FileError e = failure(err::alreadyOpen, "another name of an archive held: " + file.string(),
+                                  Cause::otherName);
+            e.entries = {h->name.filename().string()};
+            return e;
+        }
+        h->name = file;
+        return {};
+    }
     // A descriptor of its own, on the file's open description, so that the channel's close leaves
     // the lock alone; a second open of the file in this process finds it held and takes no lock
     // of its own (which would shut the process out of its own file).
@@ -1011,7 +1028,8 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
         ::close(h.fd);
         return true;
     });
-    heldFiles_.push_back({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), own});
+    heldFiles_.push_back(
+        {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), own, file});
     return {};
 }
 

@@ -51,8 +51,9 @@ enum class Cause : unsigned char {
     inUse,           // another run of the program holds the folder of the file
     ambiguous,       // more than one entry of a folder has the name, without regard to case
     unfinishedSave,  // a save of several records was stopped half-way and could not be taken back
-    diskError,       // the disk failed the host's call (EIO)
-    tryAgain,        // the host could not do it at that moment (EAGAIN), and may later
+    otherName,  // the archive is another name (a hard link) of one this run holds by the name in `entries`
+    diskError,  // the disk failed the host's call (EIO)
+    tryAgain,   // the host could not do it at that moment (EAGAIN), and may later
 };
 
 // What a failure met at an archive's rollback journal (RandomFile::writeGroup) says of it, for the
@@ -307,7 +308,10 @@ private:
     // Holds the folder open on `fd` unless it is the root or a folder held already; takes `fd`.
     FileError hold(int fd, const std::filesystem::path& folder);
     // Holds the regular file open on `fd` (not taken) unless it is held already, by its device and
-    // inode, on a descriptor of its own: err::alreadyOpen when another process holds it.
+    // inode, on a descriptor of its own: err::alreadyOpen when another process holds it. A file
+    // held already under another name of it (a hard link: two archives that are one file, whose
+    // rollback journals would lie beside two names) is refused the same way (Cause::otherName),
+    // while that name still leads to it.
     FileError holdFile(int fd, const std::filesystem::path& file);
     const FileSystem& files_;
     int fd_;
@@ -317,7 +321,8 @@ private:
     std::vector<std::string> folders_;  // the folders of files already held, as named
     struct HeldFile {
         std::uint64_t device, inode;
-        int fd;  // the descriptor that holds the lock
+        int fd;                      // the descriptor that holds the lock
+        std::filesystem::path name;  // the name it was first reached by, after a link
     };
     std::vector<HeldFile> heldFiles_;  // the archive files held, by device and inode
 };

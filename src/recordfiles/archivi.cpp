@@ -109,6 +109,8 @@ std::string testoCausa(platform::Cause causa) {
             return "il nome corrisponde a piu' file nella cartella";
         case platform::Cause::unfinishedSave:
             return salvataggioInterrotto;
+        case platform::Cause::otherName:
+            return "e' un altro nome dello stesso file di un archivio gia' aperto";
         case platform::Cause::diskError:
             return "errore del disco";
         case platform::Cause::tryAgain:
@@ -152,6 +154,7 @@ std::string causaErrore(const platform::FileError& e) {
     // A refusal of the folder, not of the file: the folder by its name.
     if (!e.folder.empty()) causa += (causa.empty() ? "" : " ") + std::string("nella cartella ") + e.folder;
     if (e.journal != platform::JournalState::none) causa = causaGiornale(e, causa);
+    if (e.cause == platform::Cause::otherName && !e.entries.empty()) causa += ", " + e.entries.front();
     if (e.cause == platform::Cause::ambiguous && !e.entries.empty()) {
         // The entries the name matches, as stored: "DATI e dati", "A, B e C".
         causa += ": ";

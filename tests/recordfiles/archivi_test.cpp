@@ -792,6 +792,14 @@ TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThe
     EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'A'));
 }
 
+// The open of `percorso` on channel 2 refused as held (55), with the cause `causa`.
+void aperturaRifiutata(Ambiente& a, const std::string& percorso, const std::string& causa) {
+    impostaCanale(a.m, 2, percorso, 1200);
+    a.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + percorso + ": " + causa, "rp2020");
+    EXPECT_FALSE(apriArchivio(a.m));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
 // Two runs whose roots hold one archive under two names (hard links in two data folders, each
 // root its own): run A has the frontispiece page open; run B's open of the same file fails as a
 // held folder's does, and its save cannot reach it. Without the hold of the file itself, both
@@ -814,12 +822,7 @@ TEST(DueEsecuzioni, TwoRootsWhoseArchiveIsOneFileUnderTwoNamesCannotBothSave) {
     ASSERT_TRUE(leggiRecord(a.m));
     chiudiArchivi(a.m);  // the hold lasts as long as the run
 
-    impostaCanale(b.m, 2, fcu, 1200);
-    b.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + fcu +
-                         ": in uso da un'altra esecuzione del programma",
-                     "rp2020");
-    EXPECT_FALSE(apriArchivio(b.m));
-    EXPECT_EQ(b.desktop.pendingAnswers(), 0u);
+    aperturaRifiutata(b, fcu, "in uso da un'altra esecuzione del programma");
 
     impostaCanale(a.m, 2, fcu, 1200);
     ASSERT_TRUE(apriArchivio(a.m));
@@ -1178,4 +1181,29 @@ TEST(GruppoDiRecord, AJournalTheFolderRefusesNamesTheFolder) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     chiudiArchivi(a.m);
     EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+}
+
+// Two CUs of one run whose frontispiece files are one file (FCU8 a hard link of FCU7): a save
+// through one name would leave its journal beside that name alone, and the other would read the
+// file half saved. The second name is refused as a second root is, with a box that names the
+// first; once the first name is gone, the second opens.
+TEST(DueEsecuzioni, TwoArchivesOfOneRunThatAreOneFileAreNotBothOpened) {
+    Ambiente a;
+    const std::string fcu8 = dati + "\\FCU8.020";
+    a.scrivi(fcu, "$" + std::string(1199, 'a'));
+    std::filesystem::path fcuA, fcuB;
+    ASSERT_FALSE(a.files.map(fcu, fcuA));
+    std::filesystem::create_hard_link(fcuA, fcuA.parent_path() / "FCU8.020");
+    std::unique_ptr<platform::RootLock> presa;
+    ASSERT_FALSE(a.files.lockRoot(presa));
+    impostaCanale(a.m, 2, fcu, 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    chiudiArchivi(a.m);
+    ASSERT_TRUE(apriArchivio(a.m)) << "the same name again";
+    chiudiArchivi(a.m);
+    aperturaRifiutata(a, fcu8, "e' un altro nome dello stesso file di un archivio gia' aperto, FCU7.020");
+    std::filesystem::remove(fcuA);
+    EXPECT_TRUE(apriArchivio(a.m));
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
 }
