@@ -15,99 +15,15 @@
 #include <system_error>
 
 #include "platform/cp1252.h"
+#include "platform/host.h"
+#include "platform/journal.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
+using namespace host;
 
 namespace {
-
-// The error number the user sees for a failure of the host.
-int numberOf(int e) {
-    switch (e) {
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case ETXTBSY:  // a program that is running
-            return err::permissionDenied;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            return err::diskFull;
-        case EBADF:
-            return err::badFileNumber;
-        case ENOENT:
-        case ENOTDIR:
-            return err::pathNotFound;
-        case EISDIR:
-            return err::pathFileAccess;
-        case ENAMETOOLONG:
-            return err::badFileName;
-        case EEXIST:
-            return err::fileExists;
-        default:
-            return err::deviceIo;
-    }
-}
-
-// The cause a user can act on, where the host gives one.
-Cause causeOf(int e) {
-    switch (e) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            return Cause::noSpace;
-        case EROFS:
-            return Cause::readOnlyDisk;
-        case EPERM:  // a file the host locks against writing (immutable, append-only)
-            return Cause::readOnlyFile;
-        case EACCES:
-            return Cause::noPermission;
-        default:
-            return Cause::unknown;
-    }
-}
-
-FileError failure(int number, std::string description, Cause cause = Cause::unknown) {
-    return FileError{number, std::move(description), cause};
-}
-
-FileError hostFailure(int e, std::string_view what, const fs::path& host) {
-    std::string text(what);
-    if (!host.empty()) text += " " + host.string();
-    text += ": " + std::generic_category().message(e);
-    return failure(numberOf(e), std::move(text), causeOf(e));
-}
-
-FileError hostFailure(int e, std::string_view what) {
-    return hostFailure(e, what, fs::path());
-}
-
-// Whether the plan fails this call that changes the disk; the host's errno is then its error.
-bool injected(FaultPlan* plan) {
-    if (plan == nullptr) return false;
-    ++plan->calls;
-    if (plan->calls != plan->failAt && plan->calls != plan->failAlsoAt) return false;
-    if (plan->kill) ::kill(::getpid(), SIGKILL);
-    errno = plan->error;
-    return true;
-}
-
-// Whether the plan fails this read; the host's errno is then its error.
-bool injectedRead(FaultPlan* plan) {
-    if (plan == nullptr) return false;
-    if (++plan->reads != plan->failReadAt) return false;
-    errno = plan->readError;
-    return true;
-}
-
-// Whether the plan fails this look at an entry; the host's errno is then its error.
-bool injectedLook(FaultPlan* plan) {
-    if (plan == nullptr) return false;
-    if (++plan->looks != plan->failLookAt) return false;
-    errno = plan->lookError;
-    return true;
-}
 
 // The host's answers that mean "nothing has this name": no such entry, a folder on the way is no
 // folder, or the name is longer than any the host can hold. Any other failure of a look leaves it
@@ -341,195 +257,6 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
     return result;
 }
 
-// Reads the file open on `fd` from its start into `bytes`, as far as its size (a read of the plan,
-// the first); `bytes` is cut to what the file held, which is less when it was cut meanwhile.
-FileError readFromStart(int fd, std::string& bytes, const fs::path& host, FaultPlan* faults) {
-    std::size_t got = 0;
-    FileError result;
-    while (got < bytes.size()) {
-        const ssize_t r = got == 0 && injectedRead(faults)
-                              ? -1
-                              : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            result = hostFailure(errno, "read", host);
-            break;
-        }
-        if (r == 0) break;  // the file was cut meanwhile
-        got += static_cast<std::size_t>(r);
-    }
-    bytes.resize(got);
-    return result;
-}
-
-// Writes all the bytes at offset (a call of the plan for each host write).
-FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t r = injected(faults) ? -1
-                                           : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                                      static_cast<off_t>(offset + done));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return hostFailure(errno, "write");
-        }
-        done += static_cast<std::size_t>(r);
-    }
-    return {};
-}
-
-// Puts the file's data on the disk, its length included (not its times).
-FileError dataSync(int fd, const fs::path& host, FaultPlan* faults) {
-    while (injected(faults) || ::fdatasync(fd) != 0)
-        if (errno != EINTR) return hostFailure(errno, "sync", host);
-    return {};
-}
-
-// Puts the folder's entries on the disk (a new name, a removal).
-FileError syncFolderAt(const fs::path& folder, FaultPlan* faults) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return hostFailure(errno, "open folder", folder);
-    FileError result;
-    while (injected(faults) || ::fsync(fd) != 0) {
-        if (errno == EINTR) continue;
-        result = hostFailure(errno, "sync folder", folder);
-        break;
-    }
-    ::close(fd);
-    return result;
-}
-
-// Removes the file and flushes its folder.
-FileError removeAndSync(const fs::path& host, FaultPlan* faults) {
-    if (injected(faults) || ::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
-    return syncFolderAt(host.parent_path(), faults);
-}
-
-// The error `first`, which the caller tells, with a later failure of its clean-up in its
-// description (for the host's logs): the user acts on the first failure, the number it gives.
-FileError withLater(FileError first, const FileError& later) {
-    if (later) first.description += "; then " + later.description;
-    return first;
-}
-
-// The rollback journal's layout (journalOf): the mark, the file's device, inode and length, the
-// number of places; each place's offset, length and earlier bytes; the checksum of all that, and
-// the closing mark. Numbers are 8 bytes, least significant first.
-constexpr std::string_view journalMark = "GIORNALE";
-constexpr std::string_view journalEnd = "COMPLETO";
-
-void putNumber(std::string& out, std::uint64_t n) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
-}
-
-bool takeNumber(std::string_view& in, std::uint64_t& n) {
-    if (in.size() < 8) return false;
-    n = 0;
-    for (int i = 7; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(in[static_cast<std::size_t>(i)]);
-    in.remove_prefix(8);
-    return true;
-}
-
-// FNV-1a, 64 bits: enough to tell a journal whose end a stopped run never wrote, or wrote only in
-// part, from a complete one.
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-struct Journal {
-    std::uint64_t device = 0, inode = 0, length = 0;
-    struct Place {
-        std::uint64_t offset;
-        std::string_view bytes;
-    };
-    std::vector<Place> places;
-};
-
-// Whether `bytes` is a complete journal; its content into `journal` (viewing `bytes`).
-bool readJournal(std::string_view bytes, Journal& journal) {
-    if (bytes.size() < journalMark.size() + 4 * 8 + 8 + journalEnd.size() || !bytes.ends_with(journalEnd))
-        return false;
-    std::string_view body = bytes.substr(0, bytes.size() - journalEnd.size() - 8);
-    std::string_view sum = bytes.substr(body.size(), 8);
-    std::uint64_t stored = 0;
-    if (!takeNumber(sum, stored) || stored != checksum(body) || !body.starts_with(journalMark)) return false;
-    body.remove_prefix(journalMark.size());
-    std::uint64_t count = 0;
-    if (!takeNumber(body, journal.device) || !takeNumber(body, journal.inode) ||
-        !takeNumber(body, journal.length) || !takeNumber(body, count))
-        return false;
-    journal.places.clear();
-    for (std::uint64_t i = 0; i < count; ++i) {
-        std::uint64_t offset = 0, n = 0;
-        if (!takeNumber(body, offset) || !takeNumber(body, n) || n > body.size()) return false;
-        journal.places.push_back({offset, body.substr(0, static_cast<std::size_t>(n))});
-        body.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return body.empty();
-}
-
-// A failure while a journal is settled: the host's cause where it gave one, else that a save was
-// stopped half-way and is not taken back.
-FileError unfinished(FileError e) {
-    if (e && e.cause == Cause::unknown) e.cause = Cause::unfinishedSave;
-    return e;
-}
-
-// Settles the rollback journal of `file` (the file on the host, after a link of its name), open on
-// `fd`, before anything reads it (FileSystem::openRecords). Without a journal nothing is done. A
-// journal cut short is removed: the file was not touched yet. A complete one is taken back: each
-// place gets its earlier bytes, the file is cut back to its earlier length and flushed, then the
-// journal goes. On a file open for reading only (`fd` not writable) a complete journal cannot be
-// taken back: the error is then `readOnly`, the open's own.
-FileError settleJournal(int fd, const fs::path& file, const FileError* readOnly, FaultPlan* faults) {
-    const fs::path journal = journalOf(file);
-    // Never a link followed, never a pipe waited for.
-    const int jfd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (jfd < 0) {
-        if (errno == ENOENT) return {};
-        return unfinished(hostFailure(errno, "open", journal));
-    }
-    struct stat js;
-    if (::fstat(jfd, &js) != 0) {
-        const FileError e = hostFailure(errno, "fstat", journal);
-        ::close(jfd);
-        return unfinished(e);
-    }
-    if (!S_ISREG(js.st_mode)) {
-        ::close(jfd);
-        return unfinished(failure(err::pathFileAccess, "not a regular file: " + journal.string()));
-    }
-    std::string bytes(static_cast<std::size_t>(js.st_size), '\0');
-    FileError e = readFromStart(jfd, bytes, journal, faults);
-    ::close(jfd);
-    if (e) return unfinished(e);
-    Journal j;
-    if (!readJournal(bytes, j)) return unfinished(removeAndSync(journal, faults));
-    if (readOnly != nullptr) return *readOnly;
-    // Written for this file, as it was before the save: a file since replaced (another inode) or
-    // shorter than the journal's length is not the journal's, and its bytes would go astray.
-    struct stat st;
-    if (::fstat(fd, &st) != 0) return unfinished(hostFailure(errno, "fstat", file));
-    if (static_cast<std::uint64_t>(st.st_dev) != j.device ||
-        static_cast<std::uint64_t>(st.st_ino) != j.inode || static_cast<std::uint64_t>(st.st_size) < j.length)
-        return failure(err::deviceIo, "rollback journal of another file: " + journal.string(),
-                       Cause::unfinishedSave);
-    // The last place first, so that overlapping places end with the earliest bytes.
-    for (std::size_t i = j.places.size(); i-- > 0;)
-        if ((e = writeAllAt(fd, static_cast<std::int64_t>(j.places[i].offset), j.places[i].bytes, faults)))
-            return unfinished(e);
-    if (static_cast<std::uint64_t>(st.st_size) > j.length)
-        while (injected(faults) || ::ftruncate(fd, static_cast<off_t>(j.length)) != 0)
-            if (errno != EINTR) return unfinished(hostFailure(errno, "truncate", file));
-    if ((e = dataSync(fd, file, faults))) return unfinished(e);
-    return unfinished(removeAndSync(journal, faults));
-}
-
 // The file the host path names, after a link of its name (where its journal lies).
 FileError fileOf(const fs::path& host, fs::path& file) {
     file = host;
@@ -613,116 +340,94 @@ FileError RandomFile::earlierBytes(std::span<const Write> writes, struct stat& s
     return {};
 }
 
+namespace {
+
+// The writes as the journal takes them.
+std::vector<journal::Write> journalWrites(std::span<const RandomFile::Write> writes) {
+    std::vector<journal::Write> out;
+    out.reserve(writes.size());
+    for (const RandomFile::Write& w : writes) out.push_back({static_cast<std::uint64_t>(w.offset), w.bytes});
+    return out;
+}
+
+}  // namespace
+
 FileError RandomFile::writeDurable(std::span<const Write> writes) {
     // What each write will cover of the file as it is: the bytes to put back after a failure.
     struct stat st;
     std::vector<std::string> earlier;
     if (FileError e = earlierBytes(writes, st, earlier)) return e;
-    const std::int64_t before = st.st_size;
+    std::vector<std::size_t> done(writes.size(), 0);
     FileError e;
-    for (const Write& w : writes)
-        if ((e = writeAt(w.offset, w.bytes))) break;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if ((e = writeAllAt(fd_, writes[i].offset, writes[i].bytes, faults_, &done[i]))) break;
     if (!e) e = sync();
     if (!e) return {};
     // The caller tells the write's failure; one of the taking back (the file may then hold some of
     // the new bytes) can only be added to its description.
-    return withLater(e, undo(writes, earlier, before));
+    return withLater(e, undo(writes, earlier, done, st.st_size));
 }
 
 FileError RandomFile::undo(std::span<const Write> writes, const std::vector<std::string>& earlier,
-                           std::int64_t before) {
-    // The last write first so that overlapping writes end with the file's own bytes: the old bytes
-    // over their own places need no new room on the disk, and cutting the file back frees what the
-    // writes took past its end. Every step is tried, the first failure told.
-    FileError first;
-    for (std::size_t i = writes.size(); i-- > 0;)
-        if (!earlier[i].empty())
-            if (FileError e = writeAllAt(fd_, writes[i].offset, earlier[i], faults_); e && !first) first = e;
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) {
-        if (!first) first = hostFailure(errno, "fstat", file_);
-    } else if (st.st_size > before) {
-        while (::ftruncate(fd_, static_cast<off_t>(before)) != 0)
-            if (errno != EINTR) {
-                if (!first) first = hostFailure(errno, "truncate", file_);
-                break;
-            }
-    }
-    if (FileError e = sync(); e && !first) first = e;
-    return first;
+                           const std::vector<std::size_t>& done, std::int64_t before) {
+    // Only what this save wrote, and only where it still holds the save's bytes: a sibling program
+    // that wrote a place meanwhile, or appended past what the save wrote, keeps its bytes.
+    const std::vector<journal::Write> js = journalWrites(writes);
+    return journal::rollBack(
+        fd_, file_, journal::describe({}, static_cast<std::uint64_t>(before), js, done, earlier), faults_);
 }
 
-FileError RandomFile::writeGroup(std::span<const Write> writes) {
+FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* afterCommit) {
+    if (afterCommit != nullptr) *afterCommit = {};
     // What each write will cover of the file as it is: the journal's content.
     struct stat st;
     std::vector<std::string> earlier;
     if (FileError e = earlierBytes(writes, st, earlier)) return e;
     if (writes.empty()) return {};
-    const std::int64_t before = st.st_size;
-    std::string journal(journalMark);
-    putNumber(journal, static_cast<std::uint64_t>(st.st_dev));
-    putNumber(journal, static_cast<std::uint64_t>(st.st_ino));
-    putNumber(journal, static_cast<std::uint64_t>(before));
-    putNumber(journal, writes.size());
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        putNumber(journal, static_cast<std::uint64_t>(writes[i].offset));
-        putNumber(journal, earlier[i].size());
-        journal += earlier[i];
-    }
-    putNumber(journal, checksum(journal));
-    journal += journalEnd;
+    journal::Identity identity;
+    if (FileError e = journal::identityOf(fd_, file_, identity)) return e;
+    const std::vector<journal::Write> js = journalWrites(writes);
+    std::vector<std::size_t> done(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) done[i] = writes[i].bytes.size();
+    const std::string content = journal::encode(
+        journal::describe(identity, static_cast<std::uint64_t>(st.st_size), js, done, earlier));
 
     // A new file, never one that is there: a journal left there is the next open's to settle. Read
     // by whoever may read the file, and by this user in any case, so that a later run can take it
     // back.
     const fs::path journalPath = journalOf(file_);
     const fs::path folder = journalPath.parent_path();
-    const int jfd = injected(faults_) ? -1
-                                      : ::open(journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                               (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
-    if (jfd < 0) return hostFailure(errno, "create", journalPath);
-    FileError e;
-    for (std::size_t done = 0; !e && done < journal.size();) {
-        const ssize_t r = injected(faults_) ? -1 : ::write(jfd, journal.data() + done, journal.size() - done);
-        if (r < 0) {
-            if (errno != EINTR) e = hostFailure(errno, "write", journalPath);
-            continue;
-        }
-        done += static_cast<std::size_t>(r);
-    }
-    while (!e && (injected(faults_) || ::fsync(jfd) != 0))
-        if (errno != EINTR) e = hostFailure(errno, "sync", journalPath);
-    if (!e) e = syncFolderAt(folder, faults_);
+    int jfd = -1;
+    if (FileError e =
+            journal::make(journalPath, content, (st.st_mode & 0666) | S_IRUSR | S_IWUSR, faults_, jfd))
+        return e;
     // The journal is on the disk: from here on the file is written.
-    const bool touched = !e;
-    if (!e)
-        for (const Write& w : writes)
-            if ((e = writeAllAt(fd_, w.offset, w.bytes, faults_))) break;
+    std::fill(done.begin(), done.end(), 0);
+    FileError e;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if ((e = writeAllAt(fd_, writes[i].offset, writes[i].bytes, faults_, &done[i]))) break;
     if (!e) e = dataSync(fd_, file_, faults_);
-    // The records are on the disk: the journal's removal is the save's last step.
-    bool removed = false;
+    // The records are on the disk: the journal's removal is the point of no return. Past it the
+    // records stay new, and a failure of the folder's flush is only told (after a power cut the
+    // journal may come back, and the next open take the whole save back).
     if (!e) {
-        if (injected(faults_) || ::unlink(journalPath.c_str()) != 0)
+        if (injected(faults_) || ::unlink(journalPath.c_str()) != 0) {
             e = hostFailure(errno, "remove", journalPath);
-        else
-            removed = true;
-    }
-    if (!e) e = syncFolderAt(folder, faults_);
-    if (!e) {
-        ::close(jfd);
-        return {};
-    }
-    // A failure: the file as it was, then no journal that a later open could take for a save
-    // stopped half-way (it would put back these earlier bytes over what is written meanwhile).
-    if (touched)
-        if (FileError u = undo(writes, earlier, before)) {
-            // The file may hold some of the new bytes: a journal still there stays, whole, for the
-            // next open to take back.
+        } else {
             ::close(jfd);
-            return withLater(e, u);
+            if (FileError f = syncFolderAt(folder, faults_); f && afterCommit != nullptr) *afterCommit = f;
+            return {};
         }
-    FileError later;
-    if (!removed && (later = removeAndSync(journalPath, faults_))) {
+    }
+    // A failure before it: the file as it was, then no journal that a later open could take for a
+    // save stopped half-way.
+    if (FileError u = undo(writes, earlier, done, st.st_size)) {
+        // The file may hold some of the new bytes: the journal stays, whole, for the next open.
+        ::close(jfd);
+        return withLater(e, u);
+    }
+    FileError later = removeAndSync(journalPath, faults_);
+    if (later && ::access(journalPath.c_str(), F_OK) == 0) {
         // A journal that cannot be removed is emptied: one cut short, which the next open removes.
         if (::ftruncate(jfd, 0) != 0 || ::fdatasync(jfd) != 0)
             later = withLater(later, hostFailure(errno, "empty", journalPath));
@@ -848,7 +553,7 @@ FileError FileSystem::openSettled(const fs::path& host, int accessMode, int& fd,
     }
     FileError result = fileOf(host, own);
     if (!result && held_ != nullptr) result = held_->holdFile(fd, own);
-    if (!result) result = settleJournal(fd, own, e ? &e : nullptr, faults_);
+    if (!result) result = journal::settle(fd, own, e ? &e : nullptr, faults_);
     if (result) {
         ::close(fd);
         fd = -1;
@@ -1309,7 +1014,24 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
     const auto isThis = [&st](const HeldFile& h) { return h.device == st.st_dev && h.inode == st.st_ino; };
-    if (std::any_of(heldFiles_.begin(), heldFiles_.end(), isThis)) return {};
+    if (const auto h = std::find_if(heldFiles_.begin(), heldFiles_.end(), isThis); h != heldFiles_.end()) {
+        // The same entry of the same folder, or another name of the file: a hard link. The rollback
+        // journal of a save through one name would lie beside that name alone, and an open through
+        // the other would read the file half saved: the second name is refused while the first
+        // still leads to the file (a name removed or replaced since gives its place to this one).
+        struct stat first, folder, firstFolder;
+        const bool sameEntry = h->name.filename() == file.filename() && statOk(file.parent_path(), folder) &&
+                               statOk(h->name.parent_path(), firstFolder) && sameFile(folder, firstFolder);
+        if (sameEntry) return {};
+        if (lstatOk(h->name, first) && sameFile(first, st)) {
+            FileError e = failure(err::alreadyOpen, "another name of an archive held: " + file.string(),
+                                  Cause::otherName);
+            e.entries = {h->name.filename().string()};
+            return e;
+        }
+        h->name = file;
+        return {};
+    }
     // A descriptor of its own, on the file's open description, so that the channel's close leaves
     // the lock alone; a second open of the file in this process finds it held and takes no lock
     // of its own (which would shut the process out of its own file).
@@ -1327,7 +1049,8 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
         ::close(h.fd);
         return true;
     });
-    heldFiles_.push_back({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), own});
+    heldFiles_.push_back(
+        {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), own, file});
     return {};
 }
 
@@ -1433,6 +1156,21 @@ FileError FileSystem::remove(std::string_view winPath) const {
     if (injected(faults_) || ::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
     // The name is gone from the folder: flushing the folder makes its going durable.
     return syncFolder(host.parent_path());
+}
+
+FileError FileSystem::removeJournal(std::string_view winPath) const {
+    fs::path host;
+    if (FileError e = mapHeld(winPath, host)) return e;
+    struct stat st;
+    if (lookAt(faults_, host, st, false) == 0)
+        return failure(err::fileExists, "the archive is there: " + host.string());
+    if (!noSuchEntry(errno)) return hostFailure(errno, "stat", host);
+    const fs::path journal = journalOf(host);
+    if (lookAt(faults_, journal, st, false) != 0) {
+        if (noSuchEntry(errno)) return {};
+        return hostFailure(errno, "stat", journal);
+    }
+    return removeAndSync(journal, faults_);
 }
 
 FileError FileSystem::makeFolders(std::string_view winPath) const {

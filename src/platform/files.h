@@ -51,16 +51,34 @@ enum class Cause : unsigned char {
     inUse,           // another run of the program holds the folder of the file
     ambiguous,       // more than one entry of a folder has the name, without regard to case
     unfinishedSave,  // a save of several records was stopped half-way and could not be taken back
+    otherName,  // the archive is another name (a hard link) of one this run holds by the name in `entries`
+    diskError,  // the disk failed the host's call (EIO)
+    tryAgain,   // the host could not do it at that moment (EAGAIN), and may later
+};
+
+// What a failure met at an archive's rollback journal (RandomFile::writeGroup) says of it, for the
+// user's box: the journal is then named in FileError::journalName.
+enum class JournalState : unsigned char {
+    none,       // the failure is none of a journal's
+    unchecked,  // whether the archive has one could not be told (the host's cause in `cause`)
+    pending,    // a save stopped half-way, not taken back (the host's cause, if any, in `cause`)
+    damaged,    // neither whole nor cut short while it was written: not one a save left
+    foreign,    // whole, but written for another file than the one of its name now
 };
 
 // A failure: its number, the host's cause, and a short English description (for logs of the
 // host, never for users). A name that matches several entries of its folder (Cause::ambiguous)
-// carries their names as stored, in byte order, for the user's box.
+// carries their names as stored, in byte order, for the user's box. A failure at a rollback
+// journal names it (its name as stored), and one that the folder refused, not the file (a journal
+// that may not be made there), names the folder as stored.
 struct [[nodiscard]] FileError {
     int number = err::none;
     std::string description;
     Cause cause = Cause::unknown;
     std::vector<std::string> entries = {};
+    JournalState journal = JournalState::none;
+    std::string journalName = {};
+    std::string folder = {};
     explicit operator bool() const { return number != err::none; }
 };
 
@@ -82,6 +100,10 @@ struct [[nodiscard]] FileError {
 // look-up when a path is matched without regard to case, a folder's listing) is counted in
 // `looks`, and the one numbered `failLookAt` (from 1) fails with the host error `lookError`
 // without reaching the host, as a damaged disk fails a stat.
+//
+// `onCall`, when set, is called with the number of every counted call that changes the disk just
+// before it reaches the host (or fails): a test's sibling program writes there, in the middle of
+// an operation.
 struct FaultPlan {
     int failAt = 0;
     int failAlsoAt = 0;
@@ -94,6 +116,7 @@ struct FaultPlan {
     int failLookAt = 0;
     int lookError = 5;  // EIO
     int looks = 0;
+    std::function<void(int call)> onCall = {};
 };
 
 // What a name designates on the host (FileSystem::lookUp).
@@ -116,13 +139,13 @@ public:
     // Writes the bytes at offset; a gap past the old end reads back as NUL bytes.
     FileError writeAt(std::int64_t offset, std::string_view bytes);
     // Writes the bytes at offset as writeAt does and puts them on the disk (sync), or leaves the
-    // file as it was: after a failure of the write or of the flush, the bytes it held there are
-    // written back, a file that grew is cut back to its earlier length, and that is flushed too.
-    // The error is that of the step that failed.
+    // file as it was: after a failure of the write or of the flush, what it wrote is taken back
+    // (undo: a place a sibling program wrote meanwhile, and a record it appended, stay), and that
+    // is flushed too. The error is that of the step that failed.
     FileError writeDurable(std::int64_t offset, std::string_view bytes);
     // Several writes made durable together, as one: each in order as writeAt does, then one flush;
-    // after a failure of any write or of the flush, every place written holds its earlier bytes
-    // again, a file that grew is cut back to its earlier length, and that is flushed too.
+    // after a failure of any write or of the flush, what they wrote is taken back as writeDurable
+    // takes it back, and that is flushed too.
     struct Write {
         std::int64_t offset;
         std::string_view bytes;
@@ -134,11 +157,14 @@ public:
     // sibling program that holds it open keeps writing into it. Before the first write, the bytes
     // each write will cover and the file's length go into a rollback journal beside the file (see
     // journalOf), which is flushed, and its folder; then the writes, the file's flush, and the
-    // journal's removal and the folder's flush. After a failure of any of these calls the earlier
-    // bytes are written back, a file that grew is cut back, and the journal goes; a run stopped on
-    // the way leaves the journal, which the next open of the file takes back
-    // (FileSystem::openRecords). The error is that of the step that failed.
-    FileError writeGroup(std::span<const Write> writes);
+    // journal's removal and the folder's flush. After a failure of any of these calls up to the
+    // journal's removal, what the writes wrote is taken back as writeDurable takes it back, and the
+    // journal goes; a run stopped on the way leaves the journal, which the next open of the file
+    // takes back (FileSystem::openRecords). The error is that of the step that failed (a journal
+    // its folder refuses names the folder). The journal's removal is the point of no return: a
+    // failure of the folder's flush after it leaves the new records, and goes to `afterCommit`
+    // (when given) for the caller to tell as a warning.
+    FileError writeGroup(std::span<const Write> writes, FileError* afterCommit = nullptr);
     // Whether the file was opened for reading only (FileSystem::openRecords): every write is
     // refused with 70 and the cause of the open.
     bool readOnly() const { return readOnlyCause_ != Cause::unknown; }
@@ -156,10 +182,11 @@ private:
     // position, else gives the file's status and, in `earlier`, what each write will cover of the
     // file as it is (the bytes that put it back).
     FileError earlierBytes(std::span<const Write> writes, struct stat& st, std::vector<std::string>& earlier);
-    // Puts every written place back as `earlier` holds it and cuts the file back to `before`, then
-    // flushes it.
+    // Takes back what the writes wrote of the file of length `before` (the host took `done[i]` bytes
+    // of each): each place that still holds their bytes gets `earlier` again, and the file is cut
+    // back to `before` where nothing but their bytes lies past it (journal::rollBack); then flushes.
     FileError undo(std::span<const Write> writes, const std::vector<std::string>& earlier,
-                   std::int64_t before);
+                   const std::vector<std::size_t>& done, std::int64_t before);
     int fd_;
     FaultPlan* faults_;
     std::filesystem::path file_;  // the file on the host, after a link of its name
@@ -167,11 +194,8 @@ private:
 };
 
 // The rollback journal of a file on the host (RandomFile::writeGroup): "~" + the file's name +
-// ".giornale", in the file's folder, where no file of the suite has such a name. It holds the
-// file's identity (device and inode) and length before the save, then, for each place written, its
-// offset, its length and its earlier bytes, and ends with a checksum of all that and a closing mark:
-// a journal cut short (a run stopped while it wrote it, before the file was touched) is told apart
-// from a complete one.
+// ".giornale", in the file's folder, where no file of the suite has such a name. Its content, and
+// how an open settles it: platform/journal.h.
 std::filesystem::path journalOf(const std::filesystem::path& file);
 
 // Plain stream output (reports): the file is created or emptied when opened.
@@ -291,7 +315,10 @@ private:
     // Holds the folder open on `fd` unless it is the root or a folder held already; takes `fd`.
     FileError hold(int fd, const std::filesystem::path& folder);
     // Holds the regular file open on `fd` (not taken) unless it is held already, by its device and
-    // inode, on a descriptor of its own: err::alreadyOpen when another process holds it.
+    // inode, on a descriptor of its own: err::alreadyOpen when another process holds it. A file
+    // held already under another name of it (a hard link: two archives that are one file, whose
+    // rollback journals would lie beside two names) is refused the same way (Cause::otherName),
+    // while that name still leads to it.
     FileError holdFile(int fd, const std::filesystem::path& file);
     const FileSystem& files_;
     int fd_;
@@ -301,7 +328,8 @@ private:
     std::vector<std::string> folders_;  // the folders of files already held, as named
     struct HeldFile {
         std::uint64_t device, inode;
-        int fd;  // the descriptor that holds the lock
+        int fd;                      // the descriptor that holds the lock
+        std::filesystem::path name;  // the name it was first reached by, after a link
     };
     std::vector<HeldFile> heldFiles_;  // the archive files held, by device and inode
 };
@@ -326,12 +354,13 @@ public:
     // Opens an archive as openRandom does; an existing file that may only be read (read-only, locked
     // by the host, on a read-only disk, or without write permission for this user) is opened for
     // reading only instead, so that its records can still be shown (RandomFile::readOnly).
-    // Before anything reads it, a rollback journal beside the file (journalOf) is settled: a
-    // complete one is taken back (the earlier bytes written back, the file cut back to its earlier
-    // length, flushed, the journal removed and the folder flushed), one cut short is removed. A
-    // journal that cannot be read or taken back, or that was written for another file (another
-    // device or inode, or a file shorter than it was), refuses the open with the failing step's
-    // error (Cause::unfinishedSave when the host gives no cause): a file half saved is never read.
+    // Before anything reads it, a rollback journal beside the file (journalOf) is settled
+    // (journal::settle): a whole one is taken back (what its save wrote and still holds its bytes
+    // written back, flushed, the journal removed and the folder flushed), one cut short is removed.
+    // A journal that cannot be looked at, read, taken back or removed, that is damaged, or that was
+    // written for another file (another device, inode or birth time), refuses the open with the
+    // failing step's error, which names the journal (FileError::journal): a file half saved is
+    // never read.
     // While the run holds its root (lockRoot) the file itself is held too, by its device and inode:
     // a second root that reaches it by another name (a hard link) fails with err::alreadyOpen.
     FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
@@ -366,6 +395,11 @@ public:
     std::int64_t length(std::string_view winPath) const;
     // Removes the file, then flushes its folder, so that the removal survives a power cut.
     FileError remove(std::string_view winPath) const;
+    // Removes the rollback journal (journalOf) beside the name, when there is one, and flushes the
+    // folder: a journal whose archive is gone (deleted, or never made) belongs to no file, and a
+    // file made later under that name must not take it for its own. Refused with 58 while the name
+    // designates an entry (whose journal its open settles).
+    FileError removeJournal(std::string_view winPath) const;
     // Gives the file `from` the name `to` at once (a file of that name is replaced, never left half
     // written), then flushes the folder, so that the new name survives a power cut. Both lie in
     // the same folder.

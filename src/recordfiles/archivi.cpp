@@ -24,6 +24,9 @@ bool canaleValido(int c) {
     return c >= 0 && c < Modulo::canali;
 }
 
+// The cause of an archive that a save stopped half-way left neither old nor new.
+constexpr const char* salvataggioInterrotto = "salvataggio interrotto non annullato";
+
 // A write that did not take place says so after its error.
 constexpr const char* nonSalvati = datiNonSalvati;
 
@@ -105,15 +108,53 @@ std::string testoCausa(platform::Cause causa) {
         case platform::Cause::ambiguous:
             return "il nome corrisponde a piu' file nella cartella";
         case platform::Cause::unfinishedSave:
-            return "salvataggio interrotto non annullato";
+            return salvataggioInterrotto;
+        case platform::Cause::otherName:
+            return "e' un altro nome dello stesso file di un archivio gia' aperto";
+        case platform::Cause::diskError:
+            return "errore del disco";
+        case platform::Cause::tryAgain:
+            return "risorsa momentaneamente non disponibile, riprovare";
         case platform::Cause::unknown:
             break;
     }
     return {};
 }
 
+namespace {
+
+// The cause of a failure that a rollback journal left, or met: the journal by its name, what it
+// means for the archive and what the clerk can do.
+std::string causaGiornale(const platform::FileError& e, const std::string& host) {
+    const std::string giornale = "giornale di salvataggio " + e.journalName;
+    switch (e.journal) {
+        case platform::JournalState::unchecked:
+            return giornale + " non controllato" + (host.empty() ? "" : ": " + host);
+        case platform::JournalState::pending:
+            return std::string(salvataggioInterrotto) + " (" + giornale + ")" +
+                   (host.empty() ? "" : ": " + host);
+        case platform::JournalState::damaged:
+            return giornale +
+                   " danneggiato: l'archivio puo' essere salvato a meta'; ripristinarlo da una copia, poi "
+                   "eliminare il giornale";
+        case platform::JournalState::foreign:
+            return giornale +
+                   " di un altro archivio: se questo archivio e' stato sostituito (ripristinato da una "
+                   "copia), eliminare il giornale";
+        case platform::JournalState::none:
+            break;
+    }
+    return host;
+}
+
+}  // namespace
+
 std::string causaErrore(const platform::FileError& e) {
     std::string causa = testoCausa(e.cause);
+    // A refusal of the folder, not of the file: the folder by its name.
+    if (!e.folder.empty()) causa += (causa.empty() ? "" : " ") + std::string("nella cartella ") + e.folder;
+    if (e.journal != platform::JournalState::none) causa = causaGiornale(e, causa);
+    if (e.cause == platform::Cause::otherName && !e.entries.empty()) causa += ", " + e.entries.front();
     if (e.cause == platform::Cause::ambiguous && !e.entries.empty()) {
         // The entries the name matches, as stored: "DATI e dati", "A, B e C".
         causa += ": ";
@@ -216,11 +257,18 @@ bool scriviGruppoRecord(Modulo& m, const std::map<long long, std::string>& recor
     // of the group old or new, and the next open takes a half-made save back; a failure takes it
     // back at once. The file stays the same file, so a sibling program that holds it open keeps
     // its own writes, and its permissions and links are untouched.
-    if (auto e = m.file[m.canale]->writeGroup(scritture)) {
+    platform::FileError dopo;
+    if (auto e = m.file[m.canale]->writeGroup(scritture, &dopo)) {
         m.numrec = records.begin()->first;
         box(m, testoScrittura(m, e.number) + causaErrore(e) + nonSalvati);
         return false;
     }
+    // Saved: a failure after the journal's removal leaves the records new, and is told as such.
+    if (dopo)
+        box(m, "Dati salvati nel file binario " + m.percorso[m.canale] +
+                   ", ma la cartella non e' stata scritta sul disco (errore tipo " + numero(dopo.number) +
+                   causaErrore(dopo) +
+                   "): dopo un'interruzione di corrente il salvataggio puo' essere annullato");
     return true;
 }
 

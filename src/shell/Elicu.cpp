@@ -1,5 +1,6 @@
 #include "shell/Elicu.h"
 
+#include <memory>
 #include <string>
 
 #include "recordfiles/archivi.h"
@@ -61,20 +62,24 @@ void Elicu::mostraCU() {
     Text1->setText(estrai(record, campoFrontespizio(5)) + " " + estrai(record, campoFrontespizio(6)));
 }
 
-// Record 1 of the frontispiece file of CU `codice`; empty when the CU has no such file. The file
-// is read as a whole, so that no channel changes and a missing file is not created.
+// Record 1 of the frontispiece file of CU `codice`; empty when the CU has no such file, or when it
+// could not be read. No channel changes and a missing file is not created; a save of the
+// frontispiece stopped half-way is taken back first (the file is opened as the record layer opens
+// an archive), so that the name shown is never that of a record half saved.
 std::string Elicu::frontespizio(const std::string& codice) {
     const std::string percorso = fileCU(m_, "FCU", codice);
-    std::string contenuto;
-    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) || m_.host.files.readAll(percorso, contenuto))
+    std::unique_ptr<platform::RandomFile> file;
+    std::string record;
+    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) || m_.host.files.openRecords(percorso, file) ||
+        file->readAt(0, lunghezzaFrontespizio, record))
         return "";
-    return contenuto.substr(0, lunghezzaFrontespizio);
+    return record;
 }
 
-// Deletes the CU in `codcu` once the user has confirmed it by its code and name. A file that is not
-// there is passed over; one that is there and cannot be deleted is named, the files after it are kept
-// (the frontispiece file among them, so the CU stays listed), and then the CU is not reported as
-// deleted.
+// Deletes the CU in `codcu` once the user has confirmed it by its code and name, each file with its
+// rollback journal. A file that is not there is passed over (a journal left beside its name goes);
+// one that is there and cannot be deleted is named, the files after it are kept (the frontispiece
+// file among them, so the CU stays listed), and then the CU is not reported as deleted.
 void Elicu::Command1_Click() {
     if (!richiediCU(m_)) return;
     // The question names the CU, and Enter answers No: a deletion is never one key away.
@@ -94,10 +99,18 @@ void Elicu::Command1_Click() {
         const std::string percorso = fileCU(m_, prefisso, m_.codcu);
         platform::Entry voce;
         platform::FileError e = m_.host.files.lookUp(percorso, voce);
-        if (!e && voce == platform::Entry::missing) continue;
-        if (!e) e = m_.host.files.remove(percorso);
+        if (!e && voce != platform::Entry::missing) e = m_.host.files.remove(percorso);
         if (e) {
             rimasto = percorso;
+            causa = causaErrore(e);
+            break;
+        }
+        // Then the file's rollback journal, after the file (never a file without the journal that
+        // takes back its half-made save): it belongs to the file, and a CU made later under the
+        // same code must not take it for its own. One that cannot go is named as a file kept.
+        if ((e = m_.host.files.removeJournal(percorso))) {
+            const std::size_t nome = percorso.find_last_of('\\') + 1;
+            rimasto = percorso.substr(0, nome) + "~" + percorso.substr(nome) + ".giornale";
             causa = causaErrore(e);
             break;
         }

@@ -151,6 +151,15 @@ void crearchivio::command3_Click() {
         if (val(capacita) < static_cast<double>(ultimo))
             capacita = pad(std::to_string(ultimo), campiTabellaArchivi[i].larghezza);
     }
+    // A rollback journal left beside the name of a file to be made is of a file gone (a CU deleted
+    // by a run stopped on the way): the new file never takes it for its own.
+    for (const std::string& percorso : nuovi)
+        if (const platform::FileError e = m_.host.files.removeJournal(percorso)) {
+            box("Errore tipo  " + std::to_string(e.number) +
+                " nella rimozione del giornale di salvataggio di " + percorso + causaErrore(e));
+            box("Archivi del codice " + m_.codcu + " non creati");
+            return;
+        }
     std::vector<std::pair<std::string, platform::FileError>> rimasti;
     if (const platform::FileError e = creaArchivi(nuovi, rimasti)) {
         box("Errore tipo  " + std::to_string(e.number) + " nella creazione del file ");

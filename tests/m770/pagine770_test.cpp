@@ -387,7 +387,8 @@ TEST_F(Pagine770Test, ASaveOnAReadOnlyFrontispieceIsRefusedWithOneBox) {
 
 // A page saves records 1 and 3 as one: each call of the save that changes the disk fails in turn,
 // and every time the root is as before, with the record layer's box; never record 1 new and record
-// 3 old, and no journal left.
+// 3 old, and no journal left. The last, the folder's flush after the journal's removal, comes after
+// the save's point of no return: both records new, and a warning before the page's success box.
 TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
     testing_support::Prova prova;
     prova.prepara = [](testing_support::Ambiente& a) {
@@ -396,13 +397,14 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
         scriviCU(a, 7, record1Cu(), tabella14);
         a.scrivi(file("FCU", 7), a.leggi(file("FCU", 7)) + std::string(1200 - 14, ' ') + record3({}));
     };
-    prova.esegui = [](testing_support::Ambiente& a, const platform::FaultPlan&) {
+    prova.esegui = [](testing_support::Ambiente& a, const platform::FaultPlan& piano) {
         rap770 w(a.m);
         ui::Driver& d = a.desktop.open(w);
         d.typeInto("tx", 16, "11111111111");  // record 1
         d.typeInto("tx", 2, "ROSSI");         // record 3
         a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        a.desktop.answer(ui::mb::OK);  // the success box, or the failure's
+        if (piano.failAt == 9) a.desktop.answer(ui::mb::OK);  // the warning
+        a.desktop.answer(ui::mb::OK);                         // the success box, or the failure's
         d.click("conferma");
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
@@ -414,6 +416,12 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
                     const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             const auto ora = testing_support::istantanea(a.root.path());
+            if (piano.failAt == 9) {
+                ASSERT_EQ(a.desktop.boxes().size(), 3u);
+                EXPECT_TRUE(a.desktop.boxes()[1].text.starts_with("Dati salvati nel file binario "));
+                EXPECT_TRUE(ora == dopo) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+                return;
+            }
             ASSERT_EQ(a.desktop.boxes().size(), 2u);
             const std::string& t = a.desktop.boxes().back().text;
             EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);

@@ -334,9 +334,10 @@ TEST_F(ArchiviTest, AReadOnlyArchiveIsReadAndASaveOnItIsRefusedWithItsCause) {
 
 // Records written as one group, in place with a rollback journal beside the archive: the journal
 // made, written and flushed, the folder flushed, each record written, the archive flushed, the
-// journal removed and the folder flushed. Each of those calls failing in turn leaves every file of
-// the root as it was (an overwrite, a record over the short last one and one past the end, which
-// extends the file; no journal), with one box for the group's first record. None failing, all are
+// journal removed and the folder flushed. Each of those calls up to the journal's removal failing
+// in turn leaves every file of the root as it was (an overwrite, a record over the short last one
+// and one past the end, which extends the file; no journal), with one box for the group's first
+// record; the last, after the removal, leaves the records saved, with a warning. None failing, all are
 // on the disk, nothing else changed, and the channel reads the new records. A text too long for its
 // record refuses the group before any write.
 TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
@@ -350,8 +351,14 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
     prova.prepara = [](Ambiente& a) { archivioDipendenti(a); };
     prova.esegui = [&gruppo, &apri](Ambiente& a, const platform::FaultPlan& piano) {
         apri(a);
-        if (piano.failAt) a.desktop.expect(nonSalvato(dcu, 57, 1, ""), "rp2020");
-        EXPECT_EQ(scriviGruppoRecord(a.m, gruppo), piano.failAt == 0);
+        if (piano.failAt == 10)
+            a.desktop.expect("Dati salvati nel file binario " + dcu +
+                                 ", ma la cartella non e' stata scritta sul disco (errore tipo  57): dopo "
+                                 "un'interruzione di corrente il salvataggio puo' essere annullato",
+                             "rp2020");
+        else if (piano.failAt)
+            a.desktop.expect(nonSalvato(dcu, 57, 1, ""), "rp2020");
+        EXPECT_EQ(scriviGruppoRecord(a.m, gruppo), piano.failAt == 0 || piano.failAt == 10);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         chiudiArchivi(a.m);
     };
@@ -361,7 +368,8 @@ TEST(GruppoDiRecord, EveryFailingCallLeavesTheArchiveAsItWasAndOneBoxSaysSo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             EXPECT_EQ(a.desktop.boxes().size(), 1u);
             const auto ora = testing_support::istantanea(a.root.path());
-            EXPECT_TRUE(ora == prima) << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
+            EXPECT_TRUE(ora == (piano.failAt == 10 ? dopo : prima))
+                << testing_support::nonComePrimaNeDopo(prima, ora, dopo);
         });
     EXPECT_EQ(chiamate, 10) << "the journal made, written, flushed, the folder flushed, three records, "
                                "the archive flushed, the journal removed, the folder flushed";
@@ -522,7 +530,7 @@ void salvataggioInterrotto(Ambiente& a) {
 // folder's flush) failing in turn refuses the open with its box, which names the file and the
 // cause, and nothing is read; the next open takes the save back, and the root is as before the
 // save. A journal written for another file (the archive replaced since) is never applied: the open
-// is refused and the files stay.
+// is refused with a box that names the journal and what the clerk can do, and the files stay.
 TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack) {
     testing_support::Istantanea primaDelSalvataggio;
     {
@@ -530,8 +538,9 @@ TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack
         archivioDipendenti(a);
         primaDelSalvataggio = testing_support::istantanea(a.root.path());
     }
-    const std::string rifiuto =
-        "Errore tipo  57 nell'apertura del  file binario" + dcu + ": salvataggio interrotto non annullato";
+    const std::string rifiuto = "Errore tipo  57 nell'apertura del  file binario" + dcu +
+                                ": salvataggio interrotto non annullato (giornale di salvataggio "
+                                "~DCU7.020.giornale)";
     testing_support::Prova prova;
     prova.prepara = [](Ambiente& a) { salvataggioInterrotto(a); };
     prova.esegui = [&rifiuto](Ambiente& a, const platform::FaultPlan& piano) {
@@ -566,7 +575,10 @@ TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack
     a.scrivi(dcu, mezzo);
     const auto prima = testing_support::istantanea(a.root.path());
     impostaCanale(a.m, 1, dcu, 6000);
-    a.desktop.expect(rifiuto, "rp2020");
+    a.desktop.expect("Errore tipo  57 nell'apertura del  file binario" + dcu +
+                         ": giornale di salvataggio ~DCU7.020.giornale di un altro archivio: se questo "
+                         "archivio e' stato sostituito (ripristinato da una copia), eliminare il giornale",
+                     "rp2020");
     EXPECT_FALSE(apriArchivio(a.m));
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
@@ -760,6 +772,14 @@ TEST(DueEsecuzioni, ARunReachingAnotherRunsArchivesThroughALinkCannotSaveOverThe
     EXPECT_EQ(a.leggi(fcu), "$" + std::string(1199, 'A'));
 }
 
+// The open of `percorso` on channel 2 refused as held (55), with the cause `causa`.
+void aperturaRifiutata(Ambiente& a, const std::string& percorso, const std::string& causa) {
+    impostaCanale(a.m, 2, percorso, 1200);
+    a.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + percorso + ": " + causa, "rp2020");
+    EXPECT_FALSE(apriArchivio(a.m));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
 // Two runs whose roots hold one archive under two names (hard links in two data folders, each
 // root its own): run A has the frontispiece page open; run B's open of the same file fails as a
 // held folder's does, and its save cannot reach it. Without the hold of the file itself, both
@@ -780,12 +800,7 @@ TEST(DueEsecuzioni, TwoRootsWhoseArchiveIsOneFileUnderTwoNamesCannotBothSave) {
     ASSERT_TRUE(leggiRecord(a.m));
     chiudiArchivi(a.m);  // the hold lasts as long as the run
 
-    impostaCanale(b.m, 2, fcu, 1200);
-    b.desktop.expect("Errore tipo  55 nell'apertura del  file binario" + fcu +
-                         ": in uso da un'altra esecuzione del programma",
-                     "rp2020");
-    EXPECT_FALSE(apriArchivio(b.m));
-    EXPECT_EQ(b.desktop.pendingAnswers(), 0u);
+    aperturaRifiutata(b, fcu, "in uso da un'altra esecuzione del programma");
 
     impostaCanale(a.m, 2, fcu, 1200);
     ASSERT_TRUE(apriArchivio(a.m));
@@ -798,3 +813,375 @@ TEST(DueEsecuzioni, TwoRootsWhoseArchiveIsOneFileUnderTwoNamesCannotBothSave) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string giornale = dati + "\\~DCU7.020.giornale";
+
+// A sibling program of the suite, on a descriptor of its own: it writes a record at a byte position
+// of the archive.
+struct Gemello {
+    int fd = -1;
+    explicit Gemello(Ambiente& a) {
+        std::filesystem::path host;
+        EXPECT_FALSE(a.files.map(dcu, host));
+        fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+    }
+    ~Gemello() { ::close(fd); }
+    void scrivi(std::int64_t dove, const std::string& testo) const {
+        EXPECT_EQ(::pwrite(fd, testo.data(), testo.size(), dove), static_cast<ssize_t>(testo.size()));
+    }
+};
+const std::string suoPrimo = dipendente('S');               // over the save's record 1
+const std::string suoQuinto = "$" + std::string(299, '5');  // appended past what the save writes
+
+// The bytes [da, da + n) of `testo`, "" past its end.
+std::string tratto(const std::string& testo, std::size_t da, std::size_t n) {
+    return da < testo.size() ? testo.substr(da, n) : "";
+}
+
+}  // namespace
+
+// A sibling that writes while a save fails: before each call of the save it rewrites the save's
+// record 1 (once the save has written it) and appends a row past what the save writes; the save
+// then fails at that call or a later one. The taking back leaves both of the sibling's writes, and
+// takes back what the save wrote (record 3, past the old end, now a gap of NULs since the file
+// cannot be cut back over the sibling's row); the record the save did not touch keeps its bytes.
+// The single-record save (scriviRecord) and the group save (scriviGruppoRecord) alike.
+TEST(GruppoDiRecord, ASaveThatFailsTakesBackNeitherASiblingsRowNorItsRewrittenRecord) {
+    struct Salvataggio {
+        const char* nome;
+        std::map<long long, std::string> records;
+        int primaScrittura;  // the call that writes record 1 (0: the save does not write it)
+        int ultima;          // the last call before the point of no return
+    };
+    for (const Salvataggio& s :
+         {Salvataggio{"one record", {{3, dipendente('C')}}, 0, 2},
+          Salvataggio{"a group", {{1, dipendente('A')}, {3, dipendente('C')}}, 5, 8}}) {
+        SCOPED_TRACE(s.nome);
+        for (int j = 1; j <= s.ultima; ++j)
+            for (int k = j; k <= s.ultima; ++k) {
+                SCOPED_TRACE("the sibling before call " + std::to_string(j) + ", failing at " +
+                             std::to_string(k));
+                Ambiente a;
+                archivioDipendenti(a);
+                const std::string vecchio = a.leggi(dcu);
+                Gemello gemello(a);
+                const bool riscrive = s.primaScrittura != 0 && j > s.primaScrittura;
+                platform::FaultPlan piano{.failAt = k};
+                piano.onCall = [&](int chiamata) {
+                    if (chiamata != j) return;
+                    if (riscrive) gemello.scrivi(0, suoPrimo);
+                    gemello.scrivi(4 * 6000, suoQuinto);
+                };
+                a.files.injectFaults(&piano);
+                impostaCanale(a.m, 1, dcu, 6000);
+                ASSERT_TRUE(apriArchivio(a.m));
+                a.desktop.expect(nonSalvato(dcu, 57, static_cast<int>(s.records.begin()->first), ""),
+                                 "rp2020");
+                if (s.records.size() == 1) {
+                    a.m.numrec = s.records.begin()->first;
+                    a.m.bufscr[1] = s.records.begin()->second;
+                    EXPECT_FALSE(scriviRecord(a.m));
+                } else {
+                    EXPECT_FALSE(scriviGruppoRecord(a.m, s.records));
+                }
+                chiudiArchivi(a.m);
+                a.files.injectFaults(nullptr);
+                const std::string ora = a.leggi(dcu);
+                EXPECT_TRUE(tratto(ora, 0, 5545) == (riscrive ? suoPrimo : vecchio.substr(0, 5545)))
+                    << "record 1 as the sibling wrote it, or as it was";
+                EXPECT_TRUE(tratto(ora, 6000, 5545) == vecchio.substr(6000)) << "record 2 untouched";
+                EXPECT_TRUE(tratto(ora, 11545, 24000 - 11545) == std::string(24000 - 11545, '\0'))
+                    << "the save's record 3 taken back, a gap";
+                EXPECT_EQ(tratto(ora, 24000, 300), suoQuinto) << "the sibling's row stays";
+                EXPECT_EQ(ora.size(), 24300u);
+                EXPECT_FALSE(a.esiste(giornale));
+            }
+    }
+}
+
+// A run killed at every call of a group save, a sibling writing after the kill (its record 1 over
+// the save's, a row appended): the next open takes back only what the save wrote and still holds,
+// so the sibling's writes stay, record 3 is new only when the save had passed its point of no
+// return, and every file of the root is accounted for (the archive, no journal).
+TEST(GruppoDiRecord, AfterAKillTheNextOpenKeepsWhatASiblingWroteMeanwhile) {
+    const std::map<long long, std::string> gruppo = {{1, dipendente('A')}, {3, dipendente('C')}};
+    auto scrivi = [&gruppo](Ambiente& a) {
+        impostaCanale(a.m, 1, dcu, 6000);
+        EXPECT_TRUE(apriArchivio(a.m));
+        EXPECT_TRUE(scriviGruppoRecord(a.m, gruppo));
+        chiudiArchivi(a.m);
+    };
+    int uccisi = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        Ambiente a;
+        archivioDipendenti(a);
+        const std::string vecchio = a.leggi(dcu);
+        const auto primaDelSalvataggio = testing_support::istantanea(a.root.path());
+        if (!testing_support::uccisoAllaChiamata(a, scrivi, k)) break;
+        ++uccisi;
+        const bool oltre = !a.esiste(giornale) && a.leggi(dcu).starts_with(dipendente('A'));
+        {
+            Gemello gemello(a);
+            gemello.scrivi(0, suoPrimo);
+            gemello.scrivi(4 * 6000, suoQuinto);
+        }
+        impostaCanale(a.m, 1, dcu, 6000);
+        ASSERT_TRUE(apriArchivio(a.m));
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        const std::string ora = a.leggi(dcu);
+        EXPECT_TRUE(tratto(ora, 0, 5545) == suoPrimo);
+        EXPECT_TRUE(tratto(ora, 6000, 5545) == vecchio.substr(6000));
+        EXPECT_TRUE(tratto(ora, 12000, 5545) == (oltre ? dipendente('C') : std::string(5545, '\0')));
+        EXPECT_EQ(tratto(ora, 24000, 300), suoQuinto);
+        // Nothing else: the archive, its folder and the frontispiece, as before the save.
+        auto stato = testing_support::istantanea(a.root.path());
+        auto atteso = primaDelSalvataggio;
+        for (auto* s : {&stato, &atteso})
+            std::erase_if(*s, [](const auto& v) { return v.first.ends_with("DCU7.020"); });
+        EXPECT_TRUE(stato == atteso) << testing_support::nonComePrimaNeDopo(atteso, stato, atteso);
+    }
+    EXPECT_EQ(uccisi, 9);
+}
+
+// The journal's removal is the save's point of no return: a failure of the folder's flush after
+// it leaves the new records, which the layer reports saved, with a warning of what is on the disk;
+// a failure of the removal itself is before it, and takes the save back.
+TEST(GruppoDiRecord, AfterTheJournalsRemovalAFailureIsAWarningAndTheRecordsStayNew) {
+    const std::map<long long, std::string> gruppo = {{1, dipendente('A')}, {3, dipendente('C')}};
+    for (const int k : {8, 9}) {
+        SCOPED_TRACE("failing at call " + std::to_string(k));
+        Ambiente a;
+        archivioDipendenti(a);
+        const std::string vecchio = a.leggi(dcu);
+        platform::FaultPlan piano{.failAt = k};
+        a.files.injectFaults(&piano);
+        impostaCanale(a.m, 1, dcu, 6000);
+        ASSERT_TRUE(apriArchivio(a.m));
+        if (k == 8)
+            a.desktop.expect(nonSalvato(dcu, 57, 1, ""), "rp2020");
+        else
+            a.desktop.expect("Dati salvati nel file binario " + dcu +
+                                 ", ma la cartella non e' stata scritta sul disco (errore tipo  57): dopo "
+                                 "un'interruzione di corrente il salvataggio puo' essere annullato",
+                             "rp2020");
+        EXPECT_EQ(scriviGruppoRecord(a.m, gruppo), k == 9);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        chiudiArchivi(a.m);
+        a.files.injectFaults(nullptr);
+        const std::string ora = a.leggi(dcu);
+        EXPECT_EQ(ora.starts_with(dipendente('A')), k == 9);
+        EXPECT_EQ(tratto(ora, 12000, 5545) == dipendente('C'), k == 9);
+        if (k == 8) EXPECT_TRUE(ora == vecchio);
+        EXPECT_FALSE(a.esiste(giornale));
+    }
+}
+
+// A journal is read as whole, cut short or damaged. One cut short (a run killed as it wrote it,
+// before the archive was touched) is removed without a word; a whole journal with one byte changed,
+// one of its full length all NULs, or one with bytes past its end, cannot come from a stop: the
+// open is refused with a box that names the journal and what the clerk can do, and every file of
+// the root stays as it is.
+TEST(GruppoDiRecord, ADamagedJournalRefusesTheOpenAndOneCutShortIsRemoved) {
+    const std::string danneggiato =
+        "Errore tipo  57 nell'apertura del  file binario" + dcu +
+        ": giornale di salvataggio ~DCU7.020.giornale danneggiato: l'archivio puo' essere salvato a meta'; "
+        "ripristinarlo da una copia, poi eliminare il giornale";
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const std::string&)> guasta;
+    };
+    for (const Caso& c : {
+             Caso{"a byte changed",
+                  [](std::string g) {
+                      g[g.size() / 2] ^= 1;
+                      return g;
+                  }},
+             Caso{"all NULs", [](const std::string& g) { return std::string(g.size(), '\0'); }},
+             Caso{"a byte more", [](const std::string& g) { return g + "x"; }},
+             Caso{"the closing mark changed",
+                  [](std::string g) {
+                      g.back() = 'X';
+                      return g;
+                  }},
+         }) {
+        SCOPED_TRACE(c.nome);
+        Ambiente a;
+        salvataggioInterrotto(a);
+        a.scrivi(giornale, c.guasta(a.leggi(giornale)));
+        const auto prima = testing_support::istantanea(a.root.path());
+        impostaCanale(a.m, 1, dcu, 6000);
+        a.desktop.expect(danneggiato, "rp2020");
+        EXPECT_FALSE(apriArchivio(a.m));
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    }
+    // Killed as the journal was written: cut short, and the archive untouched.
+    for (const int k : {2, 3}) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        Ambiente a;
+        archivioDipendenti(a);
+        const auto prima = testing_support::istantanea(a.root.path());
+        auto scrivi = [](Ambiente& b) {
+            impostaCanale(b.m, 1, dcu, 6000);
+            EXPECT_TRUE(apriArchivio(b.m));
+            EXPECT_TRUE(scriviGruppoRecord(b.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
+        };
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, scrivi, k));
+        ASSERT_TRUE(a.esiste(giornale));
+        // Cut anywhere short of its end.
+        if (k == 3) {
+            const std::string g = a.leggi(giornale);
+            a.scrivi(giornale, g.substr(0, g.size() / 3));
+        }
+        impostaCanale(a.m, 1, dcu, 6000);
+        EXPECT_TRUE(apriArchivio(a.m));
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    }
+}
+
+// The look for a journal: one that fails (a failing disk, a host busy for the moment) is neither
+// "no journal" nor "a save stopped half-way": the box names the journal not checked and the
+// host's cause; a look the host interrupts (EINTR) is made again.
+TEST(GruppoDiRecord, ALookForAJournalThatFailsNamesTheHostsCause) {
+    int sguardi = 0;
+    {
+        Ambiente a;
+        archivioDipendenti(a);
+        platform::FaultPlan conta;
+        a.files.injectFaults(&conta);
+        impostaCanale(a.m, 1, dcu, 6000);
+        ASSERT_TRUE(apriArchivio(a.m));
+        sguardi = conta.looks;  // the journal's is the open's last look
+    }
+    struct Caso {
+        int errore;
+        const char* causa;
+    };
+    for (const Caso& c :
+         {Caso{EIO, "errore del disco"}, Caso{EAGAIN, "risorsa momentaneamente non disponibile, riprovare"},
+          Caso{EINTR, ""}}) {
+        SCOPED_TRACE(c.errore);
+        Ambiente a;
+        archivioDipendenti(a);
+        const auto prima = testing_support::istantanea(a.root.path());
+        platform::FaultPlan piano{.failLookAt = sguardi, .lookError = c.errore};
+        a.files.injectFaults(&piano);
+        impostaCanale(a.m, 1, dcu, 6000);
+        if (c.errore != EINTR)
+            a.desktop.expect("Errore tipo  57 nell'apertura del  file binario" + dcu +
+                                 ": giornale di salvataggio ~DCU7.020.giornale non controllato: " + c.causa,
+                             "rp2020");
+        EXPECT_EQ(apriArchivio(a.m), c.errore == EINTR);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(a.desktop.boxes().size() == (c.errore == EINTR ? 0u : 1u));
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    }
+}
+
+// A save stopped half-way on an archive that may now only be read, or whose folder may not be
+// written (so that its journal could not go after the taking back, and would be taken back again
+// at every open): the open is refused before anything is written, and the box names the
+// interrupted save, its journal and what holds it; the next open that may write takes it back.
+TEST(GruppoDiRecord, APendingJournalThatCannotBeSettledNamesTheSaveAndWhatHoldsIt) {
+    testing_support::Istantanea primaDelSalvataggio;
+    {
+        Ambiente a;
+        archivioDipendenti(a);
+        primaDelSalvataggio = testing_support::istantanea(a.root.path());
+    }
+    const std::string sospeso =
+        "nell'apertura del  file binario" + dcu +
+        ": salvataggio interrotto non annullato (giornale di salvataggio ~DCU7.020.giornale): ";
+    {
+        SCOPED_TRACE("a read-only archive");
+        Ambiente a;
+        salvataggioInterrotto(a);
+        std::filesystem::path host;
+        ASSERT_FALSE(a.files.map(dcu, host));
+        std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+        const auto prima = testing_support::istantanea(a.root.path());
+        impostaCanale(a.m, 1, dcu, 6000);
+        a.desktop.expect("Errore tipo  70 " + sospeso + "file in sola lettura", "rp2020");
+        EXPECT_FALSE(apriArchivio(a.m));
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    }
+    {
+        SCOPED_TRACE("a folder that may not be written");
+        Ambiente a;
+        salvataggioInterrotto(a);
+        const auto prima = testing_support::istantanea(a.root.path());
+        int sguardi = 0;
+        {
+            // The looks of the open up to the journal's: then the folder's is the next.
+            Ambiente b;
+            archivioDipendenti(b);
+            platform::FaultPlan conta;
+            b.files.injectFaults(&conta);
+            impostaCanale(b.m, 1, dcu, 6000);
+            ASSERT_TRUE(apriArchivio(b.m));
+            sguardi = conta.looks + 1;
+        }
+        platform::FaultPlan piano{.failLookAt = sguardi, .lookError = EACCES};
+        a.files.injectFaults(&piano);
+        impostaCanale(a.m, 1, dcu, 6000);
+        a.desktop.expect("Errore tipo  70 " + sospeso + "permesso negato nella cartella DATI", "rp2020");
+        EXPECT_FALSE(apriArchivio(a.m));
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "nothing taken back";
+        a.files.injectFaults(nullptr);
+        EXPECT_TRUE(apriArchivio(a.m));
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == primaDelSalvataggio);
+    }
+}
+
+// A group save whose journal the folder refuses (DATI that may not be written): the box names the
+// folder, not the archive, which could be written.
+TEST(GruppoDiRecord, AJournalTheFolderRefusesNamesTheFolder) {
+    Ambiente a;
+    archivioDipendenti(a);
+    const auto prima = testing_support::istantanea(a.root.path());
+    platform::FaultPlan piano{.failAt = 1, .error = EACCES};
+    a.files.injectFaults(&piano);
+    impostaCanale(a.m, 1, dcu, 6000);
+    ASSERT_TRUE(apriArchivio(a.m));
+    a.desktop.expect(nonSalvato(dcu, 70, 1, ": permesso negato nella cartella DATI"), "rp2020");
+    EXPECT_FALSE(scriviGruppoRecord(a.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    chiudiArchivi(a.m);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+}
+
+// Two CUs of one run whose frontispiece files are one file (FCU8 a hard link of FCU7): a save
+// through one name would leave its journal beside that name alone, and the other would read the
+// file half saved. The second name is refused as a second root is, with a box that names the
+// first; once the first name is gone, the second opens.
+TEST(DueEsecuzioni, TwoArchivesOfOneRunThatAreOneFileAreNotBothOpened) {
+    Ambiente a;
+    const std::string fcu8 = dati + "\\FCU8.020";
+    a.scrivi(fcu, "$" + std::string(1199, 'a'));
+    std::filesystem::path fcuA, fcuB;
+    ASSERT_FALSE(a.files.map(fcu, fcuA));
+    std::filesystem::create_hard_link(fcuA, fcuA.parent_path() / "FCU8.020");
+    std::unique_ptr<platform::RootLock> presa;
+    ASSERT_FALSE(a.files.lockRoot(presa));
+    impostaCanale(a.m, 2, fcu, 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    chiudiArchivi(a.m);
+    ASSERT_TRUE(apriArchivio(a.m)) << "the same name again";
+    chiudiArchivi(a.m);
+    aperturaRifiutata(a, fcu8, "e' un altro nome dello stesso file di un archivio gia' aperto, FCU7.020");
+    std::filesystem::remove(fcuA);
+    EXPECT_TRUE(apriArchivio(a.m));
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+}

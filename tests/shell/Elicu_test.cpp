@@ -11,6 +11,7 @@
 #include "cu_fixture.h"
 #include "guasti.h"
 #include "recordfiles/archivi.h"
+#include "shell/crearchivio.h"
 
 namespace {
 
@@ -210,7 +211,11 @@ TEST(ElicuSulDisco, AFileThatCouldNotBeLookedAtStopsTheDeletionBeforeTheFrontisp
         const std::string& testo = a.desktop.boxes().back().text;
         if (testo != eliminata) {
             EXPECT_TRUE(testo.starts_with("Impossibile eliminare il file ")) << testo;
-            EXPECT_TRUE(a.esiste(file("FCU", 7)));
+            // The frontispiece file stays, unless the look that failed was that of its journal, which
+            // goes after it.
+            EXPECT_TRUE(a.esiste(file("FCU", 7)) ||
+                        testo.starts_with("Impossibile eliminare il file " + dati + "\\~FCU7.020.giornale"))
+                << testo;
         }
         platform::FaultPlan nessuno;
         eliminaConPiano(a, nessuno);
@@ -350,3 +355,83 @@ TEST_F(ElicuTest, WindowAndControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save of CU 7's frontispiece record 1 (another agent's name) stopped once the record was
+// written: the record new on the disk, the rollback journal beside the file.
+void frontespizioMezzoSalvato(Ambiente& a) {
+    const std::string nuovo = record1("BIANCHI", "LUIGI");
+    auto salva = [&nuovo](Ambiente& b) {
+        std::unique_ptr<platform::RandomFile> f;
+        ASSERT_FALSE(b.files.openRecords(file("FCU", 7), f));
+        const platform::RandomFile::Write w{0, nuovo};
+        static_cast<void>(f->writeGroup(std::span(&w, 1)));
+    };
+    ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, salva, 6));
+    ASSERT_TRUE(a.leggi(file("FCU", 7)).starts_with(nuovo));
+}
+const std::string giornale7 = dati + "\\~FCU7.020.giornale";
+
+}  // namespace
+
+// A CU whose frontispiece save was stopped half-way: the window shows, and the question names, the
+// CU as it was before that save (its journal is taken back first, never the half-saved record's
+// name), and the deletion removes the journal with the files. A CU created afterwards under the
+// same code is wholly new: it opens without a box and holds its own empty record 1, never the
+// deleted CU's.
+TEST_F(ElicuTest, TheDeletionSettlesAndRemovesTheJournalsAndANewCUOfTheCodeInheritsNone) {
+    for (int n = 1; n <= 6; ++n) cu(a, n, "VERDI", "");
+    completa(7);
+    frontespizioMezzoSalvato(a);
+    a.m.codcu = "7";
+    apri();
+    EXPECT_EQ(d->box("Text1").text(), "ROSSI" + std::string(19, ' ') + " " + "MARIO" + std::string(19, ' '));
+    confermaSi();
+    a.desktop.expect(eliminata, titolo);
+    d->click("Command1");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    for (const std::string& nome : {file("FCU", 7), file("ACU", 7), file("DCU", 7), giornale7})
+        EXPECT_FALSE(a.esiste(nome)) << nome;
+
+    crearchivio c(a.m);
+    auto& e = a.desktop.open(c);
+    e.click("Command2");
+    ASSERT_EQ(e.box("Tx", 1).text(), "7");
+    a.desktop.expect("Archivio " + file("RCU", 7) + " Gia' esistente", titolo);
+    a.desktop.expect("Archivi correttamente creati", titolo);
+    e.click("command3");
+    impostaCanale(a.m, 1, file("FCU", 7), 1200);
+    ASSERT_TRUE(apriArchivio(a.m));
+    a.m.numrec = 1;
+    ASSERT_TRUE(leggiRecord(a.m));
+    EXPECT_EQ(a.m.bufrec[1], "$" + std::string(1199, ' '));
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// A journal left beside the name of a frontispiece file that is gone (a deletion stopped between
+// the file and its journal): the creation of a CU of that code removes it, and the new CU opens
+// without a box.
+TEST_F(ElicuTest, ACreationRemovesAJournalLeftBesideItsNewFile) {
+    for (int n = 1; n <= 6; ++n) cu(a, n, "VERDI", "");
+    completa(7);
+    frontespizioMezzoSalvato(a);
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    std::filesystem::remove(host);
+    crearchivio c(a.m);
+    auto& e = a.desktop.open(c);
+    e.click("Command2");
+    ASSERT_EQ(e.box("Tx", 1).text(), "7");
+    for (const char* p : {"DCU", "ACU", "RCU"})
+        a.desktop.expect("Archivio " + file(p, 7) + " Gia' esistente", titolo);
+    a.desktop.expect("Archivi correttamente creati", titolo);
+    e.click("command3");
+    EXPECT_FALSE(a.esiste(giornale7));
+    impostaCanale(a.m, 1, file("FCU", 7), 1200);
+    EXPECT_TRUE(apriArchivio(a.m));
+    chiudiArchivi(a.m);
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_TRUE(a.leggi(file("FCU", 7)).starts_with("$" + std::string(1199, ' ')));
+}

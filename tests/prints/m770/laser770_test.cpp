@@ -345,9 +345,10 @@ TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
 
 // The marks go into RCU in one durable step once the PDF is complete: in place, with a rollback
 // journal beside RCU (made, written, flushed, the folder flushed), every slot written, RCU flushed,
-// the journal removed and the folder flushed. Each of those calls failing in turn leaves every file
-// as it was, and the record layer's box says so with the archive's name; the print itself is
-// complete and shown.
+// the journal removed and the folder flushed. Each of those calls up to the journal's removal
+// failing in turn leaves every file as it was, and the record layer's box says so with the
+// archive's name; the last, after the save's point of no return, leaves the marks with a warning.
+// The print itself is complete and shown.
 TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
     const std::string prima = a.leggi(rcu);
     platform::FaultPlan conta;
@@ -372,13 +373,15 @@ TEST_F(RCUTest, MarksThatCannotBeWrittenLeaveTheRCUAsItWasAndSaySo) {
         a.files.injectFaults(&piano);
         stampa();
         a.files.injectFaults(nullptr);
-        EXPECT_TRUE(a.leggi(rcu) == prima) << "no slot marked";
+        const bool oltre = k == conta.calls;  // past the journal's removal
+        EXPECT_TRUE(a.leggi(rcu) == (oltre ? marcato : prima)) << "no slot marked, or all";
         EXPECT_FALSE(a.esiste("D:\\vrel\\vr770\\2020\\DATI\\~RCU7.020.giornale")) << "no journal left";
         EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita}) << "the print itself is whole";
         ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
         const std::string& testo = a.desktop.boxes().back().text;
         EXPECT_NE(testo.find(rcu), std::string::npos) << testo;
-        EXPECT_NE(testo.find("I dati non sono stati salvati"), std::string::npos) << testo;
+        EXPECT_NE(testo.find(oltre ? "Dati salvati" : "I dati non sono stati salvati"), std::string::npos)
+            << testo;
     }
     a.scrivi(rcu, prima);
     stampa();

@@ -1,0 +1,176 @@
+#include "platform/host.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace platform::host {
+
+namespace fs = std::filesystem;
+
+// The error number the user sees for a failure of the host.
+int numberOf(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:  // a program that is running
+            return err::permissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return err::diskFull;
+        case EBADF:
+            return err::badFileNumber;
+        case ENOENT:
+        case ENOTDIR:
+            return err::pathNotFound;
+        case EISDIR:
+            return err::pathFileAccess;
+        case ENAMETOOLONG:
+            return err::badFileName;
+        case EEXIST:
+            return err::fileExists;
+        default:
+            return err::deviceIo;
+    }
+}
+
+// The cause a user can act on, where the host gives one.
+Cause causeOf(int e) {
+    switch (e) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return Cause::noSpace;
+        case EROFS:
+            return Cause::readOnlyDisk;
+        case EPERM:  // a file the host locks against writing (immutable, append-only)
+            return Cause::readOnlyFile;
+        case EACCES:
+            return Cause::noPermission;
+        default:
+            return Cause::unknown;
+    }
+}
+
+FileError failure(int number, std::string description, Cause cause) {
+    return FileError{number, std::move(description), cause};
+}
+
+FileError hostFailure(int e, std::string_view what, const fs::path& host) {
+    std::string text(what);
+    if (!host.empty()) text += " " + host.string();
+    text += ": " + std::generic_category().message(e);
+    return failure(numberOf(e), std::move(text), causeOf(e));
+}
+
+FileError hostFailure(int e, std::string_view what) {
+    return hostFailure(e, what, fs::path());
+}
+
+// Whether the plan fails this call that changes the disk; the host's errno is then its error.
+bool injected(FaultPlan* plan) {
+    if (plan == nullptr) return false;
+    ++plan->calls;
+    if (plan->onCall) plan->onCall(plan->calls);
+    if (plan->calls != plan->failAt && plan->calls != plan->failAlsoAt) return false;
+    if (plan->kill) ::kill(::getpid(), SIGKILL);
+    errno = plan->error;
+    return true;
+}
+
+// Whether the plan fails this read; the host's errno is then its error.
+bool injectedRead(FaultPlan* plan) {
+    if (plan == nullptr) return false;
+    if (++plan->reads != plan->failReadAt) return false;
+    errno = plan->readError;
+    return true;
+}
+
+// Whether the plan fails this look at an entry; the host's errno is then its error.
+bool injectedLook(FaultPlan* plan) {
+    if (plan == nullptr) return false;
+    if (++plan->looks != plan->failLookAt) return false;
+    errno = plan->lookError;
+    return true;
+}
+
+// Reads the file open on `fd` from its start into `bytes`, as far as its size (a read of the plan,
+// the first); `bytes` is cut to what the file held, which is less when it was cut meanwhile.
+FileError readFromStart(int fd, std::string& bytes, const fs::path& host, FaultPlan* faults) {
+    std::size_t got = 0;
+    FileError result;
+    while (got < bytes.size()) {
+        const ssize_t r = got == 0 && injectedRead(faults)
+                              ? -1
+                              : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            result = hostFailure(errno, "read", host);
+            break;
+        }
+        if (r == 0) break;  // the file was cut meanwhile
+        got += static_cast<std::size_t>(r);
+    }
+    bytes.resize(got);
+    return result;
+}
+
+FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults,
+                     std::size_t* written) {
+    std::size_t done = 0;
+    FileError result;
+    while (done < bytes.size()) {
+        const ssize_t r = injected(faults) ? -1
+                                           : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                      static_cast<off_t>(offset + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            result = hostFailure(errno, "write");
+            break;
+        }
+        done += static_cast<std::size_t>(r);
+    }
+    if (written != nullptr) *written = done;
+    return result;
+}
+
+// Puts the file's data on the disk, its length included (not its times).
+FileError dataSync(int fd, const fs::path& host, FaultPlan* faults) {
+    while (injected(faults) || ::fdatasync(fd) != 0)
+        if (errno != EINTR) return hostFailure(errno, "sync", host);
+    return {};
+}
+
+// Puts the folder's entries on the disk (a new name, a removal).
+FileError syncFolderAt(const fs::path& folder, FaultPlan* faults) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return hostFailure(errno, "open folder", folder);
+    FileError result;
+    while (injected(faults) || ::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        result = hostFailure(errno, "sync folder", folder);
+        break;
+    }
+    ::close(fd);
+    return result;
+}
+
+// Removes the file and flushes its folder.
+FileError removeAndSync(const fs::path& host, FaultPlan* faults) {
+    if (injected(faults) || ::unlink(host.c_str()) != 0) return hostFailure(errno, "remove", host);
+    return syncFolderAt(host.parent_path(), faults);
+}
+
+// The error `first`, which the caller tells, with a later failure of its clean-up in its
+// description (for the host's logs): the user acts on the first failure, the number it gives.
+FileError withLater(FileError first, const FileError& later) {
+    if (later) first.description += "; then " + later.description;
+    return first;
+}
+
+}  // namespace platform::host

@@ -1,0 +1,50 @@
+#pragma once
+// The host calls the file layer shares between its parts (files.cpp, journal.cpp): the error
+// numbers and causes of the host's failures, the fault plan's counting, and the writes and
+// flushes every durable step is made of. Not for use outside src/platform.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace platform::host {
+
+// The error number the user sees for a failure of the host.
+int numberOf(int e);
+// The cause a user can act on, where the host gives one.
+Cause causeOf(int e);
+FileError failure(int number, std::string description, Cause cause = Cause::unknown);
+// A failure of the host call `what` on `host` with errno `e`.
+FileError hostFailure(int e, std::string_view what, const std::filesystem::path& host);
+FileError hostFailure(int e, std::string_view what);
+
+// Whether the plan fails this call that changes the disk (or kills the process at it); the host's
+// errno is then its error.
+bool injected(FaultPlan* plan);
+// Whether the plan fails this read; the host's errno is then its error.
+bool injectedRead(FaultPlan* plan);
+// Whether the plan fails this look at an entry; the host's errno is then its error.
+bool injectedLook(FaultPlan* plan);
+
+// Reads the file open on `fd` from its start into `bytes`, as far as its size (a read of the plan,
+// the first); `bytes` is cut to what the file held, which is less when it was cut meanwhile.
+FileError readFromStart(int fd, std::string& bytes, const std::filesystem::path& host, FaultPlan* faults);
+// Writes all the bytes at offset (a call of the plan for each host write); `written`, when given,
+// takes how many of them the host took, also when it failed on the way.
+FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults,
+                     std::size_t* written = nullptr);
+// Puts the file's data on the disk, its length included (not its times).
+FileError dataSync(int fd, const std::filesystem::path& host, FaultPlan* faults);
+// Puts the folder's entries on the disk (a new name, a removal).
+FileError syncFolderAt(const std::filesystem::path& folder, FaultPlan* faults);
+// Removes the file and flushes its folder.
+FileError removeAndSync(const std::filesystem::path& host, FaultPlan* faults);
+// The error `first`, which the caller tells, with a later failure of its clean-up in its
+// description (for the host's logs): the user acts on the first failure, the number it gives.
+FileError withLater(FileError first, const FileError& later);
+
+}  // namespace platform::host
