@@ -3,6 +3,7 @@
 // place of programs, clock and random, the scripted desktop and a fresh shared module over them.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     std::vector<Start> started;
     std::vector<std::string> opened;
     bool succeeds = true;
+    // Called with each document as it is opened (a test's sibling program acting meanwhile).
+    std::function<void(const std::string&)> onOpen;
 };
 
 class FixedClock : public platform::Clock {
