@@ -154,7 +154,8 @@ bool FileTelematico::crea(const std::string& percorso) {
     impostaCanale(m_, canaleTelematico, lavoro_->path(), lunghezzaRecord);
     aperto_ = true;
     // Created empty, or it is not the run's own file: what an earlier write left must not survive.
-    if (!apriArchivio(m_) || !m_.file[canaleTelematico] || m_.file[canaleTelematico]->length() != 0) {
+    long long lunghezza = -1;
+    if (!apriArchivio(m_) || !lunghezzaArchivio(m_, lunghezza) || lunghezza != 0) {
         fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }

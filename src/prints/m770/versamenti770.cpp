@@ -67,9 +67,15 @@ private:
             return false;
         }
         // Only the slots the file holds whole are rows: the print never extends the file that the
-        // suite's program keeps.
-        const auto& f = m_.file[canaleRCU];
-        slotTenuti_ = f ? f->length() / lunghezzaVersamento : 0;
+        // suite's program keeps. A length that could not be learnt stops the print, as a slot
+        // that could not be read does: no section is printed without its rows.
+        m_.canale = canaleRCU;
+        long long lunghezza = 0;
+        if (!lunghezzaArchivio(m_, lunghezza)) {
+            s_.archivioIlleggibile = fileRCU770(m_);
+            return false;
+        }
+        slotTenuti_ = lunghezza / lunghezzaVersamento;
         return true;
     }
 
