@@ -35,6 +35,10 @@ void paginaRecord::impostaCapacita(long long capacita) {
 
 void paginaRecord::vaiAlRecord(long long numero) {
     if (!capacita_) return;
+    if (*capacita_ < 0) {
+        avvisaCapacitaNonLetta(nessunDatoMemorizzato);
+        return;
+    }
     if (*capacita_ < 1) {
         avvisaSenzaRecord(nessunDatoMemorizzato);
         return;
@@ -57,6 +61,10 @@ std::optional<long long> paginaRecord::numeroDelRecord(const std::string& testo,
     if (!capacita_) return std::nullopt;
     const std::string t = trim(testo);
     const double n = val(t);
+    if (*capacita_ < 0) {
+        avvisaCapacitaNonLetta(conseguenza);
+        return std::nullopt;
+    }
     if (*capacita_ < 1) {
         avvisaSenzaRecord(conseguenza);
         return std::nullopt;
@@ -74,6 +82,10 @@ std::optional<long long> paginaRecord::numeroDelRecord(const std::string& testo,
 // the page's own checks, each stops it with its box; then the question where the page asks it, the
 // write, and the report.
 bool paginaRecord::salva(bool chiedi) {
+    if (capacita_ && *capacita_ < 0) {
+        avvisaCapacitaNonLetta(nessunDatoMemorizzato);
+        return false;
+    }
     if (capacita_ && *capacita_ < 1) {
         avvisaSenzaRecord(nessunDatoMemorizzato);
         return false;
@@ -107,6 +119,11 @@ void paginaRecord::avvisaSenzaRecord(const std::string& conseguenza) {
         "La CU " + m_.codcu +
             " non ha record in questo archivio (capacita' 0 nella Tabella archivi): " + conseguenza,
         ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+}
+
+void paginaRecord::avvisaCapacitaNonLetta(const std::string& conseguenza) {
+    m_.desktop.msgBox("La tabella archivi della CU " + m_.codcu + " non e' stata letta: " + conseguenza,
+                      ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
 }
 
 void paginaRecord::casellaData(ui::TextBox& box, const std::string& nome) {
