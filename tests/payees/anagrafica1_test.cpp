@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "archivio.h"
+#include "guasti.h"
 #include "payees/anagrafica2.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"

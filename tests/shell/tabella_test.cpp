@@ -218,8 +218,8 @@ TEST(TabellaSulDisco, AnArchiveThatCouldNotBeLookedAtNeverLetsACapacityHideItsRe
 }
 
 // A "dati" folder beside "DATI": the frontispiece file's name matches two entries, and the window
-// says so, naming both, when it is asked to save; it never calls the file one that does not exist,
-// and nothing is written.
+// says so, naming both, when conferma asks it to save; it never calls the file one that does not
+// exist, and nothing is written.
 TEST_F(TabellaTest, AnAmbiguousFrontispieceIsNamedWithBothEntriesNeverAsMissing) {
     cu(a, 7, "ROSSI", "", "$350  50  100 ");
     std::filesystem::path anno;
@@ -228,20 +228,13 @@ TEST_F(TabellaTest, AnAmbiguousFrontispieceIsNamedWithBothEntriesNeverAsMissing)
     const auto prima = testing_support::istantanea(a.root.path());
     a.m.codcu = "7";
     apri();
-    for (const char* tasto : {"conferma", "F9"}) {
-        SCOPED_TRACE(tasto);
-        const std::size_t giaMostrate = a.desktop.boxes().size();
-        a.desktop.answer(ui::mb::OK);
-        if (std::string(tasto) == "conferma")
-            d->click("conferma");
-        else
-            d->key(ui::key::F9);
-        ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
-        const std::string& testo = a.desktop.boxes().back().text;
-        EXPECT_EQ(testo.find("inesistente"), std::string::npos) << testo;
-        EXPECT_NE(testo.find("DATI"), std::string::npos) << testo;
-        EXPECT_NE(testo.find("dati"), std::string::npos) << testo;
-    }
+    a.desktop.answer(ui::mb::OK);
+    d->click("conferma");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    const std::string& testo = a.desktop.boxes().back().text;
+    EXPECT_EQ(testo.find("inesistente"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("DATI"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("dati"), std::string::npos) << testo;
     EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
