@@ -43,8 +43,9 @@ Tempi Misura(int cu) {
         cu_fixture::cu(a, n, "AZIENDA " + std::to_string(n), "");
         for (const char* archivio : {"DCU", "ACU", "RCU"}) a.scrivi(cu_fixture::file(archivio, n), "");
     }
-    // A clerk's pause after the archives were made: the folder as a later session finds it.
-    ::usleep(200'000);
+    // A clerk's pause after the archives were made: the folder as a later session finds it (a
+    // folder changed in the last three seconds is listed afresh at every look).
+    ::sleep(4);
     Tempi t{1e9, 1e9};
     for (int i = 0; i < kRepeats; ++i) {
         crearchivio w(a.m);

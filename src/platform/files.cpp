@@ -808,11 +808,11 @@ bool unchanged(const FolderListings::Listing& l, const struct stat& folder) {
 
 // Whether a listing read at `now` of a folder whose times were those of `folder` before the read
 // may be kept: its later changes will move the times. The host stamps a change with its clock as of
-// its last tick, rounded to what the file system keeps: times of whole milliseconds or coarser
-// (FAT, older file systems) may stand for up to two seconds; finer ones are at most a tick behind.
+// its last tick, rounded to what the file system keeps (two seconds on FAT): a folder changed in
+// the last three seconds is read afresh at every look. So is every folder a test has just laid out,
+// and the host calls of an operation come in the same order each time it runs.
 bool settled(const struct stat& folder, const timespec& now) {
-    const bool fine = folder.st_mtim.tv_nsec % 1000000 != 0 || folder.st_ctim.tv_nsec % 1000000 != 0;
-    const std::int64_t margin = fine ? 50'000'000 : 3'000'000'000;  // nanoseconds
+    constexpr std::int64_t margin = 3'000'000'000;  // nanoseconds
     const auto ns = [](const timespec& t) {
         return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
     };

@@ -220,14 +220,18 @@ TEST_F(FilesTest, AListingKeptFromAnEarlierLookNeverHidesAnotherProgramsChange) 
          },
          "dati/fCU1.020", Entry::file},
     };
-    int n = 0;
-    for (const Caso& c : casi) {
+    const auto cartella = [](std::size_t i) { return "caso" + std::to_string(i + 1); };
+    for (std::size_t i = 0; i < std::size(casi); ++i)
+        for (int f = 1; f <= 3; ++f)
+            root.file("d/" + cartella(i) + "/DATI/FCU" + std::to_string(f) + ".020", "x");
+    // Every folder on the way left alone for longer than the host's times may lag, so that its
+    // listing is kept.
+    ::sleep(4);
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso& c = casi[i];
         SCOPED_TRACE(c.nome);
-        const std::string caso = "caso" + std::to_string(++n);
-        const std::filesystem::path dati = root.folder("d/" + caso + "/DATI");
-        for (int i = 1; i <= 3; ++i) root.file("d/" + caso + "/DATI/FCU" + std::to_string(i) + ".020", "x");
-        // Every folder on the way older than a tick, so that its listing is kept.
-        ::usleep(200'000);
+        const std::string caso = cartella(i);
+        const std::filesystem::path dati = root.path() / "d" / caso / "DATI";
         const std::string win = "d:\\" + caso + "\\dati\\" + c.cerca;
         Entry voce = Entry::other;
         EXPECT_FALSE(files.lookUp(win, voce));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,45 @@ TEST_F(RCUTest, ASlotChangedDuringThePrintKeepsWhatTheSiblingWrote) {
     EXPECT_EQ(slotRCU(3), corretta) << "the corrected amount, unmarked";
     for (int n : {1, 2, 4, 12, 14, 15}) EXPECT_EQ(slotRCU(n)[126], 'X') << n;
     EXPECT_FALSE(a.esiste("D:\\vrel\\vr770\\2020\\DATI\\~RCU7.020.giornale"));
+}
+
+// Each look at an entry that the print makes fails in turn (EIO, as a damaged disk fails a stat),
+// the length of the RCU file among them: a print that reaches the viewer holds every row, and one
+// that cannot learn what RCU holds stops with its box, never printing its sections empty.
+TEST_F(RCUTest, ALookThatFailsNeverGivesAPrintWithoutItsRows) {
+    const auto prova = [&](platform::FaultPlan& piano) {
+        a.programs.opened.clear();
+        stampa([&](ui::Driver& d) {
+            d.click("Check", 1);
+            d.click("Check", 3);
+            a.files.injectFaults(&piano);
+        });
+        a.files.injectFaults(nullptr);
+    };
+    platform::FaultPlan conta;
+    prova(conta);
+    ASSERT_EQ(a.programs.opened, std::vector<std::string>{uscita});
+    ASSERT_GT(conta.looks, 0);
+    const std::string prima = a.leggi(rcu);
+    int fermate = 0;
+    for (int k = 1; k <= conta.looks; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " of " + std::to_string(conta.looks));
+        a.scrivi(rcu, prima);
+        std::filesystem::remove(pdf());
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
+        platform::FaultPlan piano{.failLookAt = k};
+        prova(piano);
+        if (a.programs.opened.empty()) {
+            ++fermate;
+            EXPECT_GT(a.desktop.boxes().size(), giaMostrate) << "a print not made says so";
+            EXPECT_EQ(a.leggi(rcu), prima) << "no row marked";
+            continue;
+        }
+        const auto st = giudici::testiPagina(pdf(), 1);
+        EXPECT_TRUE(contiene(st, blanks("RIGA01", 10))) << "a print that is shown holds its rows";
+    }
+    EXPECT_GT(fermate, 0);
 }
 
 TEST_F(RCUTest, RowsStandOnTheBaselinesOfTheirModels) {
