@@ -965,7 +965,10 @@ void confel::importaInContabilita() {
     // Every record in use is compared, without regard to case; the first free one is the protocol.
     const std::string chiave =
         platform::cp1252::upper(f.campo[static_cast<std::size_t>(chiaveNomeFile.numero)]);
-    const long long records = (file->length() + lunghezzaFatturaImportata - 1) / lunghezzaFatturaImportata;
+    m_.canale = canaleFattureImportate;
+    long long lunghezza = 0;
+    if (!lunghezzaArchivio(m_, lunghezza)) return nonImportato();
+    const long long records = (lunghezza + lunghezzaFatturaImportata - 1) / lunghezzaFatturaImportata;
     long long protocollo = 0;
     for (long long n = 1; n <= records; ++n) {
         m_.canale = canaleFattureImportate;

@@ -118,7 +118,8 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
 void paginaFiscale::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaDipendenti(m_));
-    Text2->setText(testoNumero(static_cast<double>(*capacitaArchivio())));
+    const long long capacita = *capacitaArchivio();
+    Text2->setText(capacita < 0 ? std::string() : testoNumero(static_cast<double>(capacita)));
     setCaption(std::string(d_.titolo) + " Ditta " + m_.denominazione);
     apriDipendenti(m_);
     if (*capacitaArchivio() < 1)

@@ -90,11 +90,12 @@ anagrafica1::anagrafica1(Modulo& m)
 void anagrafica1::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaDipendenti(m_));
-    ureco->setText(std::to_string(*capacitaArchivio()));
+    ureco->setText(testoCapacita());
     apriDipendenti(m_);
     mostraRecord(1);
     setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
-    if (*capacitaArchivio() < 1) avvisaSenzaDipendenti(m_);
+    // A capacity that could not be read has had the record layer's box: it is not a capacity of 0.
+    if (*capacitaArchivio() == 0) avvisaSenzaDipendenti(m_);
 }
 
 // Shows record numero: its fields into the boxes as stored, then each box limited to its field's

@@ -103,11 +103,12 @@ anagrafica3::anagrafica3(Modulo& m)
 void anagrafica3::onLoad() {
     cartellaDatiDaDisco(m_);
     impostaCapacita(capacitaAutonomi(m_));
-    ureco->setText(std::to_string(*capacitaArchivio()));
+    ureco->setText(testoCapacita());
     apriAutonomi(m_);
     mostraRecord(1);
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 1 Certificazione " + m_.denominazione);
-    if (*capacitaArchivio() < 1) avvisaSenzaAutonomi(m_);
+    // A capacity that could not be read has had the record layer's box: it is not a capacity of 0.
+    if (*capacitaArchivio() == 0) avvisaSenzaAutonomi(m_);
 }
 
 // Shows record numero: its fields, as unpacked, into the boxes of the same numbers. A record that

@@ -18,12 +18,20 @@ struct Trovato {
 };
 
 // Reads the municipalities in use whose name begins with the key, from the table open on its
-// channel; stops after `limite` of them and tells, in `oltre`, whether more would have followed.
-std::vector<Trovato> trova(Modulo& m, const std::string& chiave, std::size_t limite, bool& oltre) {
-    std::vector<Trovato> trovati;
+// channel, into `trovati`; stops after `limite` of them and tells, in `oltre`, whether more would
+// have followed. False, after the record layer's box, when the table's length could not be
+// learnt: nothing of it is listed.
+bool trova(Modulo& m, const std::string& chiave, std::size_t limite, bool& oltre,
+           std::vector<Trovato>& trovati) {
+    trovati.clear();
     oltre = false;
-    const auto& file = m.file[canaleComuni];
-    const long long n = file ? file->length() / lunghezzaRecordComune : 0;
+    m.canale = canaleComuni;
+    long long lunghezza = 0;
+    if (!lunghezzaArchivio(m, lunghezza)) {
+        chiudiCanale(m, canaleComuni);
+        return false;
+    }
+    const long long n = lunghezza / lunghezzaRecordComune;
     for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
         if (!leggiRecord(m)) continue;
         const std::string& r = m.bufrec[canaleComuni];
@@ -38,7 +46,7 @@ std::vector<Trovato> trova(Modulo& m, const std::string& chiave, std::size_t lim
                            campoComune(r, Comune::cap)});
     }
     chiudiCanale(m, canaleComuni);
-    return trovati;
+    return true;
 }
 
 }  // namespace
@@ -50,13 +58,12 @@ bool cercaComune(Modulo& m, const std::string& testo) {
 
     // A missing table is named, and not made: there is nothing to list.
     impostaCanale(m, canaleComuni, m.cartellaTabelle() + "comici.dat", lunghezzaRecordComune);
-    const bool aperta = apriTabella(m, true);
     bool oltre = false;
-    const std::vector<Trovato> trovati =
-        aperta ? trova(m, chiave, Modulo::maxElenco, oltre) : std::vector<Trovato>();
+    std::vector<Trovato> trovati;
+    const bool letta = apriTabella(m, true) && trova(m, chiave, Modulo::maxElenco, oltre, trovati);
     m.canale = canale;
     m.numrec = numrec;
-    if (!aperta) return false;
+    if (!letta) return false;
     if (oltre)
         m.desktop.msgBox("Trovati piu' di " + std::to_string(Modulo::maxElenco) +
                              " comuni: la lista mostra i primi " + std::to_string(Modulo::maxElenco) +

@@ -59,6 +59,10 @@ void primaPaginaAnagrafica::dichiaraRigaBassa(int larghezzaRecord, int larghezza
 }
 
 void primaPaginaAnagrafica::Command1_Click() {
+    if (*capacitaArchivio() < 0) {
+        avvisaCapacitaNonLetta("");
+        return;
+    }
     if (*capacitaArchivio() < 1) {
         avvisaSenzaRecord("");
         return;

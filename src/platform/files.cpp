@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/cp1252.h"
 #include "platform/host.h"
@@ -142,39 +144,27 @@ bool folderExists(const fs::path& p) {
     return statOk(p, st) && S_ISDIR(st.st_mode);
 }
 
+// The entries of folder `dir` whose names, in upper case, are `wanted`, as stored: from a listing
+// read now (`fresh` then says so), or from the one kept (FolderListings) while it still holds.
+// `missing` tells a folder the host says is not there (the error then says why).
+FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPlan* faults,
+                          FolderListings& listings, std::vector<std::string>& matches, bool& missing);
+
 // The entry of folder `dir` that `name` designates, into `match`: the one entry whose name is equal
 // to it without regard to case (its own spelling included), else the name as given. `found` tells
 // whether an entry matched. Two entries or more that match make the name ambiguous: an error that
-// names them, since taking either would split the data between them. The folder is listed even
-// when the exact name is there, for that reason. "No entry matches" is told only by the host's
-// own "no such entry": a look or a listing that fails otherwise is the error, since a name spelt
-// otherwise may then be there unseen.
-FileError matchEntry(const fs::path& dir, const std::string& name, FaultPlan* faults, std::string& match,
-                     bool& found) {
-    struct stat st;
+// names them, since taking either would split the data between them. The folder's listing is
+// looked at even when the exact name is there, for that reason. "No entry matches" is told only by
+// the host's own "no such entry": a look or a listing that fails otherwise is the error, since a
+// name spelt otherwise may then be there unseen.
+FileError matchEntry(const fs::path& dir, const std::string& name, FaultPlan* faults,
+                     FolderListings& listings, std::string& match, bool& found) {
     match = name;
     found = false;
-    const bool exact = lookAt(faults, dir / name, st, false) == 0;
-    if (!exact) {
-        // `dir` is no folder, or the name is longer than the host's names: nothing has it, in any case.
-        if (noSuchEntry(errno) && errno != ENOENT) return {};
-        if (errno != ENOENT) return hostFailure(errno, "stat", dir / name);
-    }
-    DIR* d = openListing(faults, dir);
-    if (d == nullptr) {
-        if (!exact && noSuchEntry(errno)) return {};
-        return hostFailure(errno, "list", dir);
-    }
-    const std::string wanted = cp1252::upper(name);
     std::vector<std::string> matches;
-    int error = 0;
-    while (const dirent* e = nextEntry(d, error)) {
-        const std::string_view entry(e->d_name);
-        if (entry == "." || entry == "..") continue;
-        if (cp1252::upper(entry) == wanted) matches.emplace_back(entry);
-    }
-    ::closedir(d);
-    if (error != 0) return hostFailure(error, "list", dir);
+    bool missing = false;
+    if (FileError e = matchingEntries(dir, name, faults, listings, matches, missing))
+        return missing ? FileError{} : e;  // no folder: nothing in it has the name
     if (matches.size() > 1) {
         std::sort(matches.begin(), matches.end());
         FileError e =
@@ -185,8 +175,6 @@ FileError matchEntry(const fs::path& dir, const std::string& name, FaultPlan* fa
     if (!matches.empty()) {
         match = matches.front();
         found = true;
-    } else if (exact) {
-        found = true;  // listed before it came, or a name the listing spells otherwise
     }
     return {};
 }
@@ -194,21 +182,22 @@ FileError matchEntry(const fs::path& dir, const std::string& name, FaultPlan* fa
 // The host names of a Windows path below the data root: the drive's folder, then one name per
 // component. Matching stops at the first component that does not exist; the rest are as given.
 FileError hostParts(const fs::path& root, std::string_view programFolder, std::string_view winPath,
-                    std::vector<std::string>& names, FaultPlan* faults) {
+                    std::vector<std::string>& names, FaultPlan* faults, FolderListings& listings) {
     names.clear();
     WinPath parsed;
     if (FileError e = parseWinPath(winPath, programFolder, parsed)) return e;
     bool found = true;
     fs::path at = root;
     std::string match;
-    if (FileError e = matchEntry(root, std::string(1, parsed.drive), faults, match, found)) return e;
+    if (FileError e = matchEntry(root, std::string(1, parsed.drive), faults, listings, match, found))
+        return e;
     names.push_back(match);
     at /= names.back();
     for (const std::string& part : parsed.parts) {
         if (!found) {
             names.push_back(part);
         } else {
-            if (FileError e = matchEntry(at, part, faults, match, found)) return e;
+            if (FileError e = matchEntry(at, part, faults, listings, match, found)) return e;
             names.push_back(match);
         }
         at /= names.back();
@@ -443,10 +432,13 @@ FileError RandomFile::sync() {
     return {};
 }
 
-std::int64_t RandomFile::length() const {
+FileError RandomFile::length(std::int64_t& bytes) const {
+    bytes = 0;
+    if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     struct stat st;
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
-    return st.st_size;
+    if (injectedLook(faults_) || ::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat", file_);
+    bytes = st.st_size;
+    return {};
 }
 
 // ---- TextOutput
@@ -485,15 +477,133 @@ FileError TextOutput::close() {
     return {};
 }
 
+// ---- The folders' listings
+
+// What the case-insensitive matching keeps of each folder it lists: the entries by their names in
+// upper case, with the folder's identity and times as they were before it was read. A listing is
+// used again only while a look at the folder finds the same folder (device and inode) with the same
+// modification and change times, and only when it was read once those times were past: a change
+// made in the same tick of the host's clock as the last one seen could leave both times as they
+// were, so a listing read that soon is not kept. Any change to the folder's entries since (a file
+// made, removed or renamed by this program or by any other) moves its times, and the folder is
+// read again.
+struct FolderListings {
+    struct Listing {
+        dev_t device;
+        ino_t inode;
+        timespec modified, changed;
+        std::unordered_map<std::string, std::vector<std::string>> byUpper;
+    };
+    std::mutex mutex;  // the windows and the supply's threads map paths at once
+    std::unordered_map<std::string, Listing> folders;
+};
+
+namespace {
+
+constexpr std::size_t keptListings = 64;  // folders; a path of the suite crosses six at most
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool unchanged(const FolderListings::Listing& l, const struct stat& folder) {
+    return l.device == folder.st_dev && l.inode == folder.st_ino && sameTime(l.modified, folder.st_mtim) &&
+           sameTime(l.changed, folder.st_ctim);
+}
+
+// Whether a listing read at `now` of a folder whose times were those of `folder` before the read
+// may be kept: its later changes will move the times. The host stamps a change with its clock as of
+// its last tick, rounded to what the file system keeps (two seconds on FAT): a folder changed in
+// the last three seconds is read afresh at every look. So is every folder a test has just laid out,
+// and the host calls of an operation come in the same order each time it runs.
+bool settled(const struct stat& folder, const timespec& now) {
+    constexpr std::int64_t margin = 3'000'000'000;  // nanoseconds
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return std::max(ns(folder.st_mtim), ns(folder.st_ctim)) + margin < ns(now);
+}
+
+FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPlan* faults,
+                          FolderListings& listings, std::vector<std::string>& matches, bool& missing) {
+    matches.clear();
+    missing = false;
+    const std::string wanted = cp1252::upper(name);
+    const bool keeping = faults == nullptr;  // under a test's plan every look reaches the host
+    const std::string key = dir.string();
+    struct stat folder {};
+    if (keeping) {
+        if (lookAt(faults, dir, folder, true) != 0) {
+            missing = noSuchEntry(errno);
+            return hostFailure(errno, "stat", dir);
+        }
+        if (!S_ISDIR(folder.st_mode)) {
+            missing = true;  // no folder: nothing has the name in it
+            return failure(err::pathNotFound, "not a folder: " + key);
+        }
+        const std::lock_guard<std::mutex> guard(listings.mutex);
+        if (const auto it = listings.folders.find(key); it != listings.folders.end()) {
+            if (unchanged(it->second, folder)) {
+                if (const auto m = it->second.byUpper.find(wanted); m != it->second.byUpper.end())
+                    matches = m->second;
+                return {};
+            }
+            listings.folders.erase(it);
+        }
+    }
+    // The exact name, then the whole folder: a name the listing misses (made after it was read, or
+    // spelt otherwise by the file system) is there all the same.
+    struct stat st;
+    const bool exact = lookAt(faults, dir / name, st, false) == 0;
+    if (!exact) {
+        // `dir` is no folder, or the name is longer than the host's names: nothing has it, in any case.
+        if (noSuchEntry(errno) && errno != ENOENT) {
+            missing = true;
+            return failure(err::pathNotFound, "no such name in " + key);
+        }
+        if (errno != ENOENT) return hostFailure(errno, "stat", dir / name);
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    DIR* d = openListing(faults, dir);
+    if (d == nullptr) {
+        missing = !exact && noSuchEntry(errno);
+        return hostFailure(errno, "list", dir);
+    }
+    FolderListings::Listing listing{folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim, {}};
+    int error = 0;
+    while (const dirent* e = nextEntry(d, error)) {
+        const std::string_view entry(e->d_name);
+        if (entry == "." || entry == "..") continue;
+        std::string upper = cp1252::upper(entry);
+        if (!keeping && upper != wanted) continue;
+        listing.byUpper[std::move(upper)].emplace_back(entry);
+    }
+    ::closedir(d);
+    if (error != 0) return hostFailure(error, "list", dir);
+    if (const auto m = listing.byUpper.find(wanted); m != listing.byUpper.end()) matches = m->second;
+    if (matches.empty() && exact) matches.push_back(name);
+    if (keeping && settled(folder, now)) {
+        const std::lock_guard<std::mutex> guard(listings.mutex);
+        if (listings.folders.size() >= keptListings) listings.folders.clear();
+        listings.folders.insert_or_assign(key, std::move(listing));
+    }
+    return {};
+}
+
+}  // namespace
+
 // ---- FileSystem
 
 FileSystem::FileSystem(fs::path root, std::string programFolder)
-    : root_(std::move(root)), programFolder_(std::move(programFolder)) {}
+    : root_(std::move(root)),
+      programFolder_(std::move(programFolder)),
+      listings_(std::make_shared<FolderListings>()) {}
 
 FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
     host.clear();
     std::vector<std::string> names;
-    if (FileError e = hostParts(root_, programFolder_, winPath, names, faults_)) return e;
+    if (FileError e = hostParts(root_, programFolder_, winPath, names, faults_, *listings_)) return e;
     // The drive folder is this run's too, once it is reached.
     if (held_ != nullptr)
         if (FileError e = held_->holdDrive(root_ / names.front())) return e;
@@ -1175,7 +1285,7 @@ FileError FileSystem::removeJournal(std::string_view winPath) const {
 
 FileError FileSystem::makeFolders(std::string_view winPath) const {
     std::vector<std::string> names;
-    if (FileError e = hostParts(root_, programFolder_, winPath, names, faults_)) return e;
+    if (FileError e = hostParts(root_, programFolder_, winPath, names, faults_, *listings_)) return e;
     // The data root and the drive's folder are made too, so that a fresh root can be laid out
     // with this call alone (opening a file on a missing drive still fails with 76).
     std::error_code ec;

@@ -5,7 +5,10 @@
 // A component that more than one entry of its folder matches (a "DATI" and a "dati" folder, two
 // files whose names differ only in case) is neither of them: the path fails with err::pathFileAccess
 // and Cause::ambiguous, naming the entries, wherever it is used, so that nothing is read from one,
-// written to the other, or created beside them.
+// written to the other, or created beside them. The listing of a folder is kept once read and used
+// again while the folder is the same folder, unchanged since (its modification and change times)
+// and was read only once those times were past; any other look reads it afresh, so that a file
+// another program made or removed meanwhile is never missed and a name it doubled is never taken.
 // A path that would leave the data root is refused. Failures carry the error numbers the record
 // layer shows to the user.
 
@@ -99,7 +102,9 @@ struct [[nodiscard]] FileError {
 // So are looks: every look at an entry through this layer (the stat of a name, each component's
 // look-up when a path is matched without regard to case, a folder's listing) is counted in
 // `looks`, and the one numbered `failLookAt` (from 1) fails with the host error `lookError`
-// without reaching the host, as a damaged disk fails a stat.
+// without reaching the host, as a damaged disk fails a stat. While a plan is set, every component
+// is matched on a listing read afresh (none kept from earlier looks), so that the same operation
+// makes the same looks each time it runs.
 //
 // `onCall`, when set, is called with the number of every counted call that changes the disk just
 // before it reaches the host (or fails): a test's sibling program writes there, in the middle of
@@ -168,7 +173,9 @@ public:
     // Whether the file was opened for reading only (FileSystem::openRecords): every write is
     // refused with 70 and the cause of the open.
     bool readOnly() const { return readOnlyCause_ != Cause::unknown; }
-    std::int64_t length() const;
+    // The file's length in bytes, into `bytes` (0 on a failure). A length the host cannot give (the
+    // file's status cannot be read) is the error, never a length: a look of the fault plan.
+    FileError length(std::int64_t& bytes) const;
     // Makes what was written durable: returns once the host has put the file's data on its disk.
     FileError sync();
 
@@ -230,6 +237,7 @@ FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxB
                          std::uint64_t& size);
 
 class FileSystem;
+struct FolderListings;
 
 // A file written under a work name beside the file it is to become, which takes that file's name
 // only when it is complete (commit): a run that stops on the way, or fails, leaves the earlier file
@@ -460,6 +468,9 @@ private:
     std::string programFolder_;
     FaultPlan* faults_ = nullptr;
     mutable RootLock* held_ = nullptr;  // the lock of this run, while it lives
+    // The folders' listings that the case-insensitive matching keeps, each checked against its
+    // folder before it is used (files.cpp).
+    std::shared_ptr<FolderListings> listings_;
 };
 
 }  // namespace platform

@@ -218,6 +218,23 @@ bool leggiRecord(Modulo& m) {
     return true;
 }
 
+bool lunghezzaArchivio(Modulo& m, long long& byte) {
+    byte = 0;
+    const std::string percorso = canaleValido(m.canale) ? m.percorso[m.canale] : std::string();
+    std::int64_t n = 0;
+    platform::FileError e;
+    if (!canaleValido(m.canale) || !m.file[m.canale])
+        e = {platform::err::badFileNumber, "file not open"};
+    else
+        e = m.file[m.canale]->length(n);
+    if (e) {
+        box(m, controlloNonRiuscito(percorso, e));
+        return false;
+    }
+    byte = n;
+    return true;
+}
+
 bool scriviRecord(Modulo& m) {
     const Posizione pos = posiziona(m, Passo::scrittura);
     if (pos.errore) {

@@ -37,6 +37,10 @@ std::string tabellaMancante(const std::string& percorso);
 // empty text past the end; none of these is an error. Returns whether the read took place: a failed
 // read leaves the buffer as it was, so the buffer alone cannot tell.
 [[nodiscard]] bool leggiRecord(Modulo& m);
+// The length in bytes of the file open on the channel, into `byte` (0 on a failure). A length the
+// host could not give is never taken for one: one box names the file and the cause
+// (controlloNonRiuscito), and false; the caller then reads nothing by it.
+[[nodiscard]] bool lunghezzaArchivio(Modulo& m, long long& byte);
 // Writes the channel's `bufscr` from the start of record `numrec`, exactly as long as it is; a gap
 // past the end of the file reads back as NUL characters. A text longer than the record length is
 // refused, so that a record can never run into the next one. Returns whether it was written: a

@@ -29,13 +29,7 @@ void apriAutonomi(Modulo& m) {
 }
 
 long long capacitaAutonomi(Modulo& m) {
-    impostaCanale(m, canaleTabella, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
-    m.numrec = recordTabellaArchivi;
-    double capacita = 0;
-    if (apriArchivio(m) && leggiRecord(m))
-        capacita = std::floor(val(estrai(m.bufrec[canaleTabella], capacitaACU)));
-    chiudiCanale(m, canaleTabella);
-    return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
+    return capacitaDaTabella(m, canaleTabella, capacitaACU);
 }
 
 bool scomponiACU(Modulo& m, long long numero) {

@@ -21,7 +21,8 @@ void apriAutonomi(Modulo& m);
 
 // The self-employed capacity of the current CU: the whole value of positions 7 to 10 of the
 // archive table (record 2 of nomefile & "\FCU" & codcu & estensione, read on channel 2, closed
-// again), between 0 and 9,999. A table that cannot be read, is missing or holds no number gives 0.
+// again), between 0 and 9,999. A table that is missing or holds no number gives 0; one that cannot
+// be opened or read gives capacitaNonLetta, after the record layer's box.
 long long capacitaAutonomi(Modulo& m);
 
 // scomponiACU: reads record `numero` on channel 1 and takes it apart into campo 1 to 55

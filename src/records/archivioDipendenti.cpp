@@ -32,13 +32,19 @@ void apriDipendenti(Modulo& m) {
     if (!apriArchivio(m)) m.file[canaleDipendenti].reset();
 }
 
-long long capacitaDipendenti(Modulo& m) {
-    impostaCanale(m, 2, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
+long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo) {
+    impostaCanale(m, canale, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
     m.numrec = recordTabellaArchivi;
-    double capacita = 0;
-    if (apriArchivio(m) && leggiRecord(m)) capacita = std::floor(val(estrai(m.bufrec[2], capacitaDCU)));
-    chiudiCanale(m, 2);
+    const bool letta = apriArchivio(m) && leggiRecord(m);
+    const double capacita =
+        letta ? std::floor(val(estrai(m.bufrec[static_cast<std::size_t>(canale)], campo))) : 0;
+    chiudiCanale(m, canale);
+    if (!letta) return capacitaNonLetta;
     return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
+}
+
+long long capacitaDipendenti(Modulo& m) {
+    return capacitaDaTabella(m, 2, capacitaDCU);
 }
 
 void avvisaSenzaDipendenti(Modulo& m) {

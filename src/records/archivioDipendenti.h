@@ -28,8 +28,11 @@ void apriDipendenti(Modulo& m);
 
 // The employee capacity of the current CU: the whole value of positions 3 to 6 of the archive
 // table (record 2 of nomefile & "\FCU" & codcu & estensione, read on channel 2, closed again),
-// between 0 and 9,999. A table that cannot be read, is missing or holds no number gives 0.
+// between 0 and 9,999. A table that is missing or holds no number gives 0; one whose file cannot
+// be opened or whose record cannot be read gives capacitaNonLetta, after the record layer's box.
 long long capacitaDipendenti(Modulo& m);
+// The same for the capacity in `campo` of the archive table, read on `canale`.
+long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo);
 
 // Says that the current CU has no employee records (its capacity is 0), so that no page shows,
 // saves or deletes one.

@@ -37,6 +37,9 @@ inline constexpr const char* archiviTabella[] = {"Lavoratori Dipendenti", "Lavor
 
 // The highest capacity that four characters hold: a record past it is out of reach of any table.
 inline constexpr int capacitaPiuAlta = 9999;
+// A capacity that could not be learnt, the table's file not opened or its record not read (the
+// record layer has said why): never a capacity of 0, so no box says the archive has no records.
+inline constexpr long long capacitaNonLetta = -1;
 
 // The four archive files of a CU, in the order they are created, with their record lengths: the
 // frontispiece file, then the three files the capacities bound, in the order of the table.

@@ -138,7 +138,8 @@ void sezioneDipendente::onLoad() {
     if (d_.naviga != Navigazione::numeroInReco) m_.recAnagrafica = 1;
     if (*capacitaArchivio() < 1) {
         svuota();
-        avvisaSenzaDipendenti(m_, nessunoDaMostrare);
+        // A capacity that could not be read has had the record layer's box.
+        if (*capacitaArchivio() == 0) avvisaSenzaDipendenti(m_, nessunoDaMostrare);
         return;
     }
     if (reco) reco->setText("1");

@@ -35,6 +35,10 @@ void paginaRecord::impostaCapacita(long long capacita) {
 
 void paginaRecord::vaiAlRecord(long long numero) {
     if (!capacita_) return;
+    if (*capacita_ < 0) {
+        avvisaCapacitaNonLetta(nessunDatoMemorizzato);
+        return;
+    }
     if (*capacita_ < 1) {
         avvisaSenzaRecord(nessunDatoMemorizzato);
         return;
@@ -57,6 +61,10 @@ std::optional<long long> paginaRecord::numeroDelRecord(const std::string& testo,
     if (!capacita_) return std::nullopt;
     const std::string t = trim(testo);
     const double n = val(t);
+    if (*capacita_ < 0) {
+        avvisaCapacitaNonLetta(conseguenza);
+        return std::nullopt;
+    }
     if (*capacita_ < 1) {
         avvisaSenzaRecord(conseguenza);
         return std::nullopt;
@@ -83,6 +91,10 @@ bool paginaRecord::salvaSenzaBox(bool chiedi, const std::function<bool()>& scriv
 }
 
 bool paginaRecord::esegui(bool chiedi, const Salvataggio& s) {
+    if (capacita_ && *capacita_ < 0) {
+        avvisaCapacitaNonLetta(nessunDatoMemorizzato);
+        return false;
+    }
     if (capacita_ && *capacita_ < 1) {
         avvisaSenzaRecord(nessunDatoMemorizzato);
         return false;
@@ -115,6 +127,11 @@ void paginaRecord::avvisaSenzaRecord(const std::string& conseguenza) {
         "La CU " + m_.codcu +
             " non ha record in questo archivio (capacita' 0 nella Tabella archivi): " + conseguenza,
         ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+}
+
+void paginaRecord::avvisaCapacitaNonLetta(const std::string& conseguenza) {
+    m_.desktop.msgBox("La tabella archivi della CU " + m_.codcu + " non e' stata letta: " + conseguenza,
+                      ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
 }
 
 void paginaRecord::casellaData(ui::TextBox& box, const std::string& nome) {

@@ -36,6 +36,10 @@ public:
     // The capacity of the archive the page browses (its records are 1 to it); none for a page that
     // does not browse.
     std::optional<long long> capacitaArchivio() const { return capacita_; }
+    // The capacity as a page shows it: blank when it could not be read.
+    std::string testoCapacita() const {
+        return capacita_ && *capacita_ >= 0 ? std::to_string(*capacita_) : std::string();
+    }
     // Whether record `numero` was read whole the last time the page read it (false for a record
     // the page has not read since it last changed the record shown).
     bool recordLetto(long long numero) const;
@@ -72,10 +76,12 @@ protected:
 
     // ---- Moving between records (pages that browse an archive)
     // The archive's capacity: the records are 1 to `capacita`. Until it is set the page does not
-    // browse, and its save asks nothing of it.
+    // browse, and its save asks nothing of it. A capacity that could not be read (capacitaNonLetta,
+    // below 0) lets nothing be shown or saved, and is told as such, never as a capacity of 0.
     void impostaCapacita(long long capacita);
     // Shows record `numero`, brought within 1 and the capacity, through mostraRecord; with a
-    // capacity below 1 nothing is read and avvisaSenzaRecord says so.
+    // capacity below 1 nothing is read and avvisaSenzaRecord says so (avvisaCapacitaNonLetta for a
+    // capacity that could not be read).
     void vaiAlRecord(long long numero);
     // The previous (`passo` -1) or the next (+1) record from the one shown; at either end the same
     // record is read and shown again. A move never saves: edits not saved are dropped.
@@ -108,6 +114,9 @@ protected:
     virtual void avvisaNonLetto(long long numero);
     // The archive has no records (a capacity below 1): `conseguenza` is what is therefore not done.
     virtual void avvisaSenzaRecord(const std::string& conseguenza);
+    // The capacity could not be read: "La tabella archivi della CU 7 non e' stata letta: " and
+    // `conseguenza`.
+    void avvisaCapacitaNonLetta(const std::string& conseguenza);
 
     // Esc and F9, for the window wherever the focus is; a page that also watches every key calls
     // this from its own.

@@ -99,10 +99,27 @@ void tabella::scomponiTabellaArchivi() {
 }
 
 // No table shown: without a CU, or a CU whose frontispiece file does not exist, nothing is written.
+// A file that could not be looked at is told by the look's box (a name that two entries match, a
+// "dati" folder beside "DATI", names them both), never as one that does not exist.
 void tabella::avvisaNessunRecord() {
     if (!richiediCU(m_)) return;
-    m_.desktop.msgBox("Archivio " + fileCU(m_, "FCU", m_.codcu) + " inesistente", ui::mb::OKOnly,
-                      ui::mb::NoIcon, titoloApplicazione);
+    const std::string percorso = fileCU(m_, "FCU", m_.codcu);
+    platform::Entry voce;
+    if (controllaFile(m_, percorso, voce)) avvisaInesistente(percorso);
+}
+
+bool tabella::frontespizioTrovato() {
+    const std::string percorso = fileCU(m_, "FCU", m_.codcu);
+    platform::Entry voce;
+    if (!controllaFile(m_, percorso, voce)) return false;
+    if (voce == platform::Entry::file) return true;
+    avvisaInesistente(percorso);
+    return false;
+}
+
+void tabella::avvisaInesistente(const std::string& percorso) {
+    m_.desktop.msgBox("Archivio " + percorso + " inesistente", ui::mb::OKOnly, ui::mb::NoIcon,
+                      titoloApplicazione);
 }
 
 void tabella::avvisaNonLetto(long long) {
@@ -115,12 +132,7 @@ void tabella::avvisaNonLetto(long long) {
 // that exists, entries that fit their fields, no capacity below the last record in use of its
 // archive.
 bool tabella::controlli() {
-    const std::string percorso = fileCU(m_, "FCU", m_.codcu);
-    if (!m_.host.files.isFile(percorso)) {
-        m_.desktop.msgBox("Archivio " + percorso + " inesistente", ui::mb::OKOnly, ui::mb::NoIcon,
-                          titoloApplicazione);
-        return false;
-    }
+    if (!frontespizioTrovato()) return false;
     const std::array<std::string, 4> voci{trim(Tx(1).text()), trim(Tx(2).text()), trim(Tx(3).text()),
                                           trim(Tx(4).text())};
     if (const std::string errore = erroreTabellaArchivi(voci); !errore.empty()) {
@@ -158,7 +170,13 @@ long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
     impostaCanale(m, 1, percorso, lunrec);
     if (!apriArchivio(m) || !m.file[1]) return -1;  // the record layer has said why
     // From the last record down to the first in use.
-    const long long records = (m.file[1]->length() + lunrec - 1) / lunrec;
+    m.canale = 1;
+    long long lunghezza = 0;
+    if (!lunghezzaArchivio(m, lunghezza)) {
+        chiudiCanale(m, 1);
+        return -1;
+    }
+    const long long records = (lunghezza + lunrec - 1) / lunrec;
     long long ultimo = 0;
     for (long long n = std::min<long long>(records, capacitaPiuAlta); n >= 1; --n) {
         m.numrec = n;

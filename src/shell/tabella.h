@@ -28,6 +28,10 @@ private:
     bool controlli() override;
     bool scrivi() override;
     void avvisaNessunRecord() override;
+    // Whether the CU's frontispiece file is there: "Archivio ... inesistente" when the host says
+    // no file has its name, the look's box when it could not be looked at.
+    bool frontespizioTrovato();
+    void avvisaInesistente(const std::string& percorso);
     void avvisaNonLetto(long long numero) override;
 
     // Reads records 1 and 2 of the current CU's FCU on channel 1 into the boxes.

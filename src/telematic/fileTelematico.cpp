@@ -164,7 +164,13 @@ bool FileTelematico::crea(const std::string& percorso) {
         return false;
     }
     // Created empty, or it is not the run's own file: what an earlier write left must not survive.
-    if (file->length() != 0) {
+    std::int64_t lunghezza = -1;
+    if (const platform::FileError e = file->length(lunghezza)) {
+        fallisce("Impossibile creare il file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
+                 nonMemorizzata);
+        return false;
+    }
+    if (lunghezza != 0) {
         fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
         return false;
     }

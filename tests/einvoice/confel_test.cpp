@@ -1303,7 +1303,10 @@ TEST_F(ImportaTest, EveryLookOfThePostingThatFailsKeepsTheInvoicesOfTheArchive) 
             EXPECT_NE(k, 0);
             EXPECT_EQ(albero(a.root.path()), prima);
             ASSERT_EQ(t.size(), 2u);
-            EXPECT_EQ(t[0].rfind("Errore tipo  57 nell'apertura del  file binario" + archivioFatture, 0), 0u)
+            // The open's look, or the look at the open archive's length.
+            EXPECT_TRUE(t[0].rfind("Errore tipo  57 nell'apertura del  file binario" + archivioFatture, 0) ==
+                            0 ||
+                        t[0].rfind("Errore tipo  57 nel controllo del file " + archivioFatture, 0) == 0)
                 << t[0];
             EXPECT_EQ(t[1], rifiuto);
         }

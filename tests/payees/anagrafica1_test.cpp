@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "archivio.h"
+#include "guasti.h"
 #include "payees/anagrafica2.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
@@ -266,6 +268,31 @@ TEST_F(Anagrafica1Test, NavigationStopsAtBothEndsAndDropsUnsavedChanges) {
     EXPECT_EQ(a.m.recAnagrafica, 3);
     EXPECT_EQ(a.leggi(fileDCU), rossi + bianchi + verdi);
     EXPECT_EQ(a.desktop.boxes().size(), 0u);
+}
+
+// A "dati" folder beside "DATI": the archive table cannot be read (the record layer's box names
+// both entries), and a capacity that could not be read is never told as a capacity of 0; a save
+// then says the table was not read, and nothing is written.
+TEST_F(Anagrafica1Test, ACapacityThatCouldNotBeReadIsNotACapacityOfZero) {
+    std::filesystem::path anno;
+    ASSERT_FALSE(a.files.map("D:\\vrel\\vr770\\2020", anno));
+    std::filesystem::create_directory(anno / "dati");
+    const auto prima = testing_support::istantanea(a.root.path());
+    for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
+    anagrafica1& w = finestra();
+    ui::Driver& d = a.desktop.open(w);
+    ASSERT_FALSE(a.desktop.boxes().empty());
+    EXPECT_NE(a.desktop.boxes().front().text.find("FCU7.020"), std::string::npos)
+        << a.desktop.boxes().front().text;
+    for (const auto& b : a.desktop.boxes())
+        EXPECT_EQ(b.text.find("non ha record"), std::string::npos) << b.text;
+    EXPECT_EQ(d.box("ureco").text(), "");
+    const std::size_t giaMostrate = a.desktop.boxes().size();
+    d.key(ui::key::F9);
+    ASSERT_EQ(a.desktop.boxes().size() - giaMostrate, 1u);
+    EXPECT_EQ(a.desktop.boxes().back().text,
+              "La tabella archivi della CU 7 non e' stata letta: nessun dato memorizzato");
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
 TEST_F(Anagrafica1Test, WithoutEmployeeCapacityThePageSaysSoAndNeverMovesToRecordZero) {

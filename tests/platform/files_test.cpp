@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -51,6 +52,29 @@ struct MapCase {
     std::string win;
     std::string host;
 };
+
+// The length of an open file, -1 when it could not be learnt.
+std::int64_t lunghezza(const RandomFile& f) {
+    std::int64_t n = 0;
+    if (f.length(n)) return -1;
+    return n;
+}
+
+// A length the host cannot give (its status fails) is an error, never a length of 0 or -1.
+TEST_F(FilesTest, ALengthThatCannotBeLearntIsAnError) {
+    root.file("c/x.dat", "abc");
+    FaultPlan piano;
+    files.injectFaults(&piano);
+    std::unique_ptr<RandomFile> f;
+    ASSERT_FALSE(files.openRecords("c:\\x.dat", f));
+    EXPECT_EQ(lunghezza(*f), 3);
+    piano.failLookAt = piano.looks + 1;  // the file's next look: the status of the length
+    std::int64_t n = 99;
+    const FileError e = f->length(n);
+    files.injectFaults(nullptr);
+    EXPECT_EQ(e.number, err::deviceIo);
+    EXPECT_EQ(n, 0);
+}
 
 TEST_F(FilesTest, MapsDrivesLeadingBackslashAndProgramFolder) {
     const std::vector<MapCase> cases = {
@@ -168,6 +192,67 @@ TEST_F(FilesTest, ANameMatchingTwoEntriesIsRefusedNamingBoth) {
     EXPECT_EQ(mapped("d:\\STAMPE\\x"), "d/stampe/x");
 }
 
+// A folder's listing is kept from one look to the next: another program that changes the folder
+// right after a look (within the same tick of the host's clock) is seen at the next look all the
+// same. A file it made under another spelling is found, a twin it made makes the name ambiguous, a
+// file it removed is missing, a folder it put in place of another is the one matched.
+TEST_F(FilesTest, AListingKeptFromAnEarlierLookNeverHidesAnotherProgramsChange) {
+    const struct Caso {
+        const char* nome;
+        const char* cerca;
+        std::function<void(const std::filesystem::path& dati)> cambia;
+        std::string atteso;  // the mapped path below the case's folder, or "ambiguous"
+        Entry voce;
+    } casi[] = {
+        {"made", "FCU5.020", [](const auto& d) { std::ofstream(d / "fcu5.020") << "x"; }, "DATI/fcu5.020",
+         Entry::file},
+        {"doubled", "FCU1.020", [](const auto& d) { std::ofstream(d / "fcu1.020") << "x"; }, "ambiguous",
+         Entry::other},
+        {"removed", "fcu1.020", [](const auto& d) { std::filesystem::remove(d / "FCU1.020"); },
+         "DATI/fcu1.020", Entry::missing},
+        {"renamed", "FCU1.020",
+         [](const auto& d) { std::filesystem::rename(d / "FCU1.020", d / "Fcu1.020"); }, "DATI/Fcu1.020",
+         Entry::file},
+        {"another folder", "fcu1.020",
+         [](const auto& d) {
+             std::filesystem::rename(d, d.parent_path() / "vecchia");
+             std::filesystem::create_directory(d.parent_path() / "dati");
+             std::ofstream(d.parent_path() / "dati" / "fCU1.020") << "x";
+         },
+         "dati/fCU1.020", Entry::file},
+    };
+    const auto cartella = [](std::size_t i) { return "caso" + std::to_string(i + 1); };
+    for (std::size_t i = 0; i < std::size(casi); ++i)
+        for (int f = 1; f <= 3; ++f)
+            root.file("d/" + cartella(i) + "/DATI/FCU" + std::to_string(f) + ".020", "x");
+    // Every folder on the way left alone for longer than the host's times may lag, so that its
+    // listing is kept.
+    ::sleep(4);
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso& c = casi[i];
+        SCOPED_TRACE(c.nome);
+        const std::string caso = cartella(i);
+        const std::filesystem::path dati = root.path() / "d" / caso / "DATI";
+        const std::string win = "d:\\" + caso + "\\dati\\" + c.cerca;
+        Entry voce = Entry::other;
+        EXPECT_FALSE(files.lookUp(win, voce));
+        EXPECT_EQ(files.exists(win),
+                  std::string(c.cerca) == "fcu1.020" || std::string(c.cerca) == "FCU1.020");
+        c.cambia(dati);
+        const std::string m = mapped(win);
+        if (c.atteso == "ambiguous") {
+            std::filesystem::path host;
+            EXPECT_EQ(files.map(win, host).cause, Cause::ambiguous);
+        } else {
+            EXPECT_EQ(m, "d/" + caso + "/" + c.atteso);
+        }
+        voce = Entry::other;
+        const FileError e = files.lookUp(win, voce);
+        EXPECT_EQ(static_cast<bool>(e), c.atteso == "ambiguous");
+        EXPECT_EQ(voce, c.voce);
+    }
+}
+
 TEST_F(FilesTest, RelativePathsStartAtTheGivenProgramFolder) {
     const FileSystem other(root.path(), "d:\\Programmi\\VR770");
     EXPECT_EQ(mapped("x.txt", other), "d/Programmi/VR770/x.txt");
@@ -205,7 +290,7 @@ TEST_F(FilesTest, NewFileTakesTheNameAsGivenInTheMatchedFolder) {
     root.folder("c/dati");
     std::unique_ptr<RandomFile> f;
     ASSERT_FALSE(files.openRandom("\\DATI\\Nuovo.Dat", f));
-    EXPECT_EQ(f->length(), 0);
+    EXPECT_EQ(lunghezza(*f), 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(root / "c/dati/Nuovo.Dat"));
     EXPECT_FALSE(std::filesystem::exists(root / "c/DATI"));
 }
@@ -252,7 +337,7 @@ TEST_F(FilesTest, ReadsGiveWhatTheFileHoldsAndNothingPastItsEnd) {
     root.file("c/r.dat", "ABCDE");
     std::unique_ptr<RandomFile> f;
     ASSERT_FALSE(files.openRandom("c:\\r.dat", f));
-    EXPECT_EQ(f->length(), 5);
+    EXPECT_EQ(lunghezza(*f), 5);
     struct Case {
         std::int64_t offset;
         std::size_t n;
@@ -368,7 +453,7 @@ TEST_F(FilesTest, WritePastTheEndLeavesNulBytesInTheGap) {
     ASSERT_FALSE(files.openRandom("c:\\g.dat", f));
     EXPECT_FALSE(f->writeAt(0, "AB"));
     EXPECT_FALSE(f->writeAt(5, "XY"));
-    EXPECT_EQ(f->length(), 7);
+    EXPECT_EQ(lunghezza(*f), 7);
     EXPECT_FALSE(f->writeAt(1, "q"));
     std::string out;
     EXPECT_FALSE(f->readAt(0, 100, out));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 
 #include "ambiente.h"
@@ -214,6 +215,27 @@ TEST(TabellaSulDisco, AnArchiveThatCouldNotBeLookedAtNeverLetsACapacityHideItsRe
         EXPECT_EQ(b.leggi(file("FCU", 7)), record1("ROSSI", "") + prima);
         EXPECT_EQ(b.leggi(file("DCU", 7)), dipendenti);
     }
+}
+
+// A "dati" folder beside "DATI": the frontispiece file's name matches two entries, and the window
+// says so, naming both, when conferma asks it to save; it never calls the file one that does not
+// exist, and nothing is written.
+TEST_F(TabellaTest, AnAmbiguousFrontispieceIsNamedWithBothEntriesNeverAsMissing) {
+    cu(a, 7, "ROSSI", "", "$350  50  100 ");
+    std::filesystem::path anno;
+    ASSERT_FALSE(a.files.map("D:\\vrel\\vr770\\2020", anno));
+    std::filesystem::create_directory(anno / "dati");
+    const auto prima = testing_support::istantanea(a.root.path());
+    a.m.codcu = "7";
+    apri();
+    a.desktop.answer(ui::mb::OK);
+    d->click("conferma");
+    ASSERT_EQ(a.desktop.boxes().size(), 1u);
+    const std::string& testo = a.desktop.boxes().back().text;
+    EXPECT_EQ(testo.find("inesistente"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("DATI"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("dati"), std::string::npos) << testo;
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
 }
 
 TEST_F(TabellaTest, AnArchiveThatDoesNotExistHoldsNoRecordAndIsNotCreated) {

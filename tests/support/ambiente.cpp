@@ -25,6 +25,7 @@ bool RecordingPrograms::start(const std::string& winPath, const std::vector<std:
 
 bool RecordingPrograms::openDocument(const std::string& winPath) {
     opened.push_back(winPath);
+    if (onOpen) onOpen(winPath);
     return succeeds;
 }
 

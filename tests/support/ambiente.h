@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     std::vector<Start> started;
     std::vector<std::string> opened;
     bool succeeds = true;
+    // Called with each document as it is opened (a test's sibling program acting meanwhile).
+    std::function<void(const std::string&)> onOpen;
 };
 
 class FixedClock : public platform::Clock {

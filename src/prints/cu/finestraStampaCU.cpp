@@ -159,8 +159,12 @@ void finestraStampaCU::stampaCertificazioni() {
     if (documentoPdf.apri(filePdf)) {
         // Only the records the file holds: numbers below 1 name no record, and the loop ends at the
         // end of the file rather than reading past it (the default last record is the capacity).
-        const auto& file = m_.file[canaleStampa];
-        const long long lunghezza = file ? file->length() : 0;
+        m_.canale = canaleStampa;
+        long long lunghezza = 0;
+        if (!lunghezzaArchivio(m_, lunghezza)) {
+            documentoPdf.abbandona();
+            return ferma(m_.percorso[canaleStampa]);
+        }
         for (long long n = primo < 1 ? 1 : primo; n <= ultimo; ++n) {
             if ((n - 1) * d_.lunghezzaRecord >= lunghezza) break;
             m_.canale = canaleStampa;

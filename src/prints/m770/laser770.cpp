@@ -128,8 +128,12 @@ void laser770::Command1_Click() {
                 stampa::avvisaArchivioIlleggibile(m_, s.archivioIlleggibile);
         } else if (documentoPdf.termina()) {
             // The rows are marked printed only when the print is: a PDF that failed leaves RCU as
-            // it was.
-            scriviRigheRCU(s);
+            // it was. Marks that could not be written have had the record layer's box; the slots
+            // another program changed meanwhile are named.
+            std::vector<long long> cambiate;
+            if (scriviRigheRCU(s, cambiate) && !cambiate.empty())
+                m_.desktop.msgBox(testoRigheCambiate(fileRCU770(m_), cambiate), ui::mb::OKOnly,
+                                  ui::mb::Exclamation, titoloApplicazione);
         }
     }
     Unload();

@@ -68,9 +68,15 @@ private:
             return false;
         }
         // Only the slots the file holds whole are rows: the print never extends the file that the
-        // suite's program keeps.
-        const auto& f = m_.file[canaleRCU];
-        slotTenuti_ = f ? f->length() / lunghezzaVersamento : 0;
+        // suite's program keeps. A length that could not be learnt stops the print, as a slot
+        // that could not be read does: no section is printed without its rows.
+        m_.canale = canaleRCU;
+        long long lunghezza = 0;
+        if (!lunghezzaArchivio(m_, lunghezza)) {
+            s_.archivioIlleggibile = fileRCU770(m_);
+            return false;
+        }
+        slotTenuti_ = lunghezza / lunghezzaVersamento;
         return true;
     }
 
@@ -90,6 +96,8 @@ private:
         else if (!leggiRecord(m_)) {
             s_.archivioIlleggibile = fileRCU770(m_);
             return false;
+        } else {
+            s_.lettiRCU.emplace(m_.numrec, m_.bufrec[canaleRCU]);  // as the file held it first
         }
         scomponiRCU();
         return !guasto();
@@ -130,7 +138,8 @@ private:
         s_.righeRCU[m_.numrec] = m_.bufscr[canaleRCU];
     }
 
-    // preparaVersamenti: every slot rewritten with a blank mark, and the rows of each code counted.
+    // preparaVersamenti: every slot taken with a blank mark, and the rows of each code counted. A
+    // mark of an earlier print that this clears is a change the file is to get.
     void preparaVersamenti() {
         std::array<int, 4> contatori{};
         for (m_.numrec = 1; slotValido(m_.numrec); ++m_.numrec) {
@@ -138,6 +147,7 @@ private:
             const std::string& sezione = m_.campo[campoSezioneVersamento];
             if (sezione == "1" || sezione == "2" || sezione == "3")
                 ++contatori[static_cast<std::size_t>(sezione[0] - '0')];
+            if (m_.campo[campoMarcaVersamento] != " ") s_.segnateRCU.insert(m_.numrec);
             m_.campo[campoMarcaVersamento] = " ";
             componiRCU(" ");
         }
@@ -179,6 +189,7 @@ private:
         }
         m_.campo[campoMarcaVersamento] = "X";
         componiRCU("X");
+        s_.segnateRCU.insert(m_.numrec);
         int& restano = righeDaStampare_[static_cast<std::size_t>(modello.codice - '0')];
         if (restano > 0) --restano;
     }
@@ -198,16 +209,43 @@ std::string fileRCU770(const Modulo& m) {
     return m.disco + "\\vrel\\vr770\\2020\\DATI\\RCU" + m.codcu + m.estensione;
 }
 
-bool scriviRigheRCU(Stampa770& s) {
+bool scriviRigheRCU(Stampa770& s, std::vector<long long>& cambiate) {
     Modulo& m = s.m;
-    if (s.righeRCU.empty()) return true;
-    impostaCanale(m, canaleRCU, fileRCU770(m), lunghezzaVersamento);
-    // Every slot in one durable step: all of them on the disk, or the file as it was, with the
-    // record layer's box naming the cause.
-    const bool scritte = apriArchivio(m) && scriviGruppoRecord(m, s.righeRCU);
-    chiudiCanale(m, canaleRCU);
+    cambiate.clear();
+    std::map<long long, std::string> daScrivere;
+    for (long long n : s.segnateRCU) daScrivere.emplace(n, s.righeRCU.at(n));
     s.righeRCU.clear();
+    if (daScrivere.empty()) return true;
+    impostaCanale(m, canaleRCU, fileRCU770(m), lunghezzaVersamento);
+    bool scritte = apriArchivio(m);
+    // Each slot read again just before the group is written: one that the suite's program changed
+    // since the print read it (a row entered, an amount corrected) keeps what it now holds.
+    for (auto it = daScrivere.begin(); scritte && it != daScrivere.end();) {
+        m.canale = canaleRCU;
+        m.numrec = it->first;
+        m.bufrec[canaleRCU].clear();
+        scritte = leggiRecord(m);
+        if (scritte && m.bufrec[canaleRCU] != s.lettiRCU.at(it->first)) {
+            cambiate.push_back(it->first);
+            it = daScrivere.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The rest in one durable step: all of them on the disk, or the file as it was, with the
+    // record layer's box naming the cause.
+    if (scritte) scritte = scriviGruppoRecord(m, daScrivere);
+    chiudiCanale(m, canaleRCU);
+    if (!scritte) cambiate.clear();
     return scritte;
+}
+
+std::string testoRigheCambiate(const std::string& fileRCU, const std::vector<long long>& cambiate) {
+    std::string righe;
+    for (long long n : cambiate) righe += (righe.empty() ? "" : ", ") + std::to_string(n);
+    return "Le righe " + righe + " del file " + fileRCU +
+           " sono state cambiate durante la stampa: sono rimaste come sono ora e non sono segnate come "
+           "stampate.";
 }
 
 bool stampaVersamenti770(Stampa770& s) {

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <new>
 #include <set>
 #include <utility>
 #include <vector>
@@ -278,8 +279,18 @@ private:
     void act(Control& c, Prop p, F f) {
         if (!isOpen() || mirroring_) return;
         Busy busy(*this);
-        f();
+        handled(f);
         if (QWidget* w = widgetOf(c)) mirroring([&] { detail::mirror(c, *w, p); });
+    }
+    // Runs the form's handling of one event: a handler that runs out of memory stops there and is
+    // told (QtDesktop::memoriaInsufficiente), and the window goes on; nothing is thrown into Qt.
+    template <class F>
+    void handled(F f) {
+        try {
+            f();
+        } catch (const std::bad_alloc&) {
+            desktop_.outOfMemory();
+        }
     }
     // Counts the handlers of this window running (one may open a modal window, whose loop runs
     // inside it): a closed window is deleted only when the count is back to 0.
@@ -290,6 +301,8 @@ private:
         }
         Window& w_;
     };
+    // The event filter's work: whether the event is taken from Qt.
+    bool filter(QObject* o, QEvent* e);
     void key(const QKeyEvent& e);
     bool mouse(QObject* o, const QMouseEvent& e, Control& c);
     // The click that ends a press on c (the press has moved the focus already).
@@ -504,7 +517,7 @@ void QtDesktop::Window::bind(MenuItem& m, QAction& a) {
         connect(&a, &QAction::triggered, this, [this, &m] {
             if (!isOpen() || mirroring_) return;
             Busy busy(*this);
-            input::menu(form_, m);
+            handled([&] { input::menu(form_, m); });
         });
 }
 
@@ -553,7 +566,7 @@ void QtDesktop::Window::show() {
     if (form_.activeControl())
         mirrorFocus();
     else if (Control* first = form_.nextInTabOrder(nullptr, true))
-        input::focus(form_, *first);
+        handled([&] { input::focus(form_, *first); });
 }
 
 void QtDesktop::Window::mirrorFocus() {
@@ -604,6 +617,12 @@ void QtDesktop::Window::formClosed(Form&) {
 bool QtDesktop::Window::eventFilter(QObject* o, QEvent* e) {
     if (dying_) return false;
     Busy busy(*this);
+    bool taken = true;
+    handled([&] { taken = filter(o, e); });
+    return taken;
+}
+
+bool QtDesktop::Window::filter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::Close:
             if (o != top_.get()) return false;
@@ -903,6 +922,14 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
     activateNewest();
     const int answer = box.clickedButton() ? answerOf(box.standardButton(box.clickedButton())) : 0;
     return answer ? answer : onEscape;
+}
+
+void QtDesktop::outOfMemory() {
+    // The box needs memory too: one that cannot be shown leaves the run as it is.
+    try {
+        msgBox(memoriaInsufficiente, mb::OKOnly, mb::Critical, "rp2020");
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 int QtDesktop::run(Form& mainForm) {

@@ -50,6 +50,11 @@ public:
     // the application's exit code.
     int run(Form& mainForm);
 
+    // The box of an event whose handling ran out of memory (std::bad_alloc from a form's handler):
+    // the handler stops there, the box says so, and the window and the run go on. No exception
+    // crosses Qt's event loop.
+    static constexpr const char* memoriaInsufficiente = "Operazione non eseguita: memoria insufficiente";
+
     // Test hooks. The widget of a control, the action of a menu entry and the window of a form
     // (nullptr when the form has no window).
     QWidget* widgetOf(const Control& c) const;
@@ -74,6 +79,8 @@ private:
     friend class Window;
 
     Window* open(Form& form, bool modal);
+    // Says that an event's handling ran out of memory (memoriaInsufficiente).
+    void outOfMemory();
     Window* find(const Form& form) const;
     // The newest window still open, and bringing it to the front.
     Window* newest() const;

@@ -4,10 +4,13 @@
 
 #include "prints/m770/laser770.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "laser770_fixture.h"
 #include "letture_guaste.h"
 #include "limite_file.h"
+#include "prints/m770/sezioni770.h"
 #include "prints/stampa.h"
 #include "shell/men770.h"
 
@@ -155,10 +159,15 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     for (int n = 1; n <= 18; ++n) {
         SCOPED_TRACE(n);
         const std::string s = slotRCU(n);
+        const bool stampata = std::find(stampate.begin(), stampate.end(), n) != stampate.end();
+        if (!stampata) {
+            // A slot whose mark the print does not change is not written: as the file held it.
+            EXPECT_EQ(s, slots[static_cast<std::size_t>(n - 1)]);
+            continue;
+        }
         EXPECT_EQ(s[0], '$');
         EXPECT_EQ(s.substr(127), std::string(173, '\0'));
-        const bool stampata = std::find(stampate.begin(), stampate.end(), n) != stampate.end();
-        EXPECT_EQ(s[126], stampata ? 'X' : ' ');
+        EXPECT_EQ(s[126], 'X');
     }
     // The fields go back at their places, the amounts in their printed form unless printing would
     // change them.
@@ -172,9 +181,6 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     EXPECT_EQ(slotRCU(3).substr(55, 12), "1234567890  ");
     EXPECT_EQ(slotRCU(4).substr(67, 12), "     -250.50");
     EXPECT_EQ(slotRCU(14).substr(79, 12), "      250.50");
-    EXPECT_EQ(slotRCU(16).substr(92, 1), "7") << "a row of another code is rewritten, not printed";
-    EXPECT_EQ(slotRCU(13), "$" + std::string(126, ' ') + std::string(173, '\0'));
-    EXPECT_EQ(slotRCU(18), "$" + std::string(126, ' ') + std::string(173, '\0'));
 
     // What the pages show of the awkward amounts: the comma's number, the large amount as stored,
     // the negative one signed.
@@ -185,6 +191,95 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     for (const char* nome : {"ALTRO", "VUOTO"})
         for (int p = 4; p <= 7; ++p)
             EXPECT_FALSE(contiene(giudici::testiPagina(pdf(), p), blanks(nome, 10))) << nome;
+}
+
+// A mark of an earlier print on a slot this print does not print (another code, a slot not in
+// use) is cleared: that slot is written, whole as the print composes it; a slot in use whose
+// blank mark stays blank, and a slot not in use, are not.
+TEST_F(RCUTest, AnEarlierMarkIsClearedWhereNoRowIsPrinted) {
+    const struct Caso {
+        int slot;
+        std::string prima, dopo;
+    } casi[] = {
+        {16, riga("ALTRO", "7", {{127, "X"}}),
+         riga("ALTRO", "7",
+              {{8, "      100.00"}, {56, "       20.50"}, {68, "       30.00"}, {80, "       40.25"}})
+                 .substr(0, 127) +
+             std::string(173, '\0')},
+        {17, riga("VUOTO", " "), riga("VUOTO", " ")},
+        {13, std::string(126, ' ') + "X" + std::string(173, ' '),
+         std::string(126, ' ') + "X" + std::string(173, ' ')},
+    };
+    std::string f = a.leggi(rcu);
+    for (const Caso& c : casi) f.replace(static_cast<std::size_t>(c.slot - 1) * 300, 300, c.prima);
+    a.scrivi(rcu, f);
+    stampaSolo({2});
+    EXPECT_TRUE(a.desktop.boxes().empty());
+    for (const Caso& c : casi) EXPECT_EQ(slotRCU(c.slot), c.dopo) << c.slot;
+}
+
+// The suite's program, on a descriptor of its own, enters a row into a free slot and corrects an
+// amount of a row while the print runs (once the PDF is complete, as the viewer opens it): the
+// marks written afterwards leave both as it wrote them, the changed row unmarked, and a box names
+// it; every other printed row is marked.
+TEST_F(RCUTest, ASlotChangedDuringThePrintKeepsWhatTheSiblingWrote) {
+    const std::string nuova = riga("NUOVA", "1");
+    std::string corretta = slots[2];
+    corretta.replace(7, 12, "999.99      ");
+    a.programs.onOpen = [&](const std::string&) {
+        const int fd = ::open(host(rcu).c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, nuova.data(), 300, 12 * 300), 300);
+        EXPECT_EQ(::pwrite(fd, corretta.data(), 300, 2 * 300), 300);
+        ::close(fd);
+    };
+    a.desktop.expect(testoRigheCambiate(rcu, {3}), "rp2020");
+    stampaSolo({2});
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita});
+    EXPECT_EQ(slotRCU(13), nuova) << "the row entered into a free slot";
+    EXPECT_EQ(slotRCU(3), corretta) << "the corrected amount, unmarked";
+    for (int n : {1, 2, 4, 12, 14, 15}) EXPECT_EQ(slotRCU(n)[126], 'X') << n;
+    EXPECT_FALSE(a.esiste("D:\\vrel\\vr770\\2020\\DATI\\~RCU7.020.giornale"));
+}
+
+// Each look at an entry that the print makes fails in turn (EIO, as a damaged disk fails a stat),
+// the length of the RCU file among them: a print that reaches the viewer holds every row, and one
+// that cannot learn what RCU holds stops with its box, never printing its sections empty.
+TEST_F(RCUTest, ALookThatFailsNeverGivesAPrintWithoutItsRows) {
+    const auto prova = [&](platform::FaultPlan& piano) {
+        a.programs.opened.clear();
+        stampa([&](ui::Driver& d) {
+            d.click("Check", 1);
+            d.click("Check", 3);
+            a.files.injectFaults(&piano);
+        });
+        a.files.injectFaults(nullptr);
+    };
+    platform::FaultPlan conta;
+    prova(conta);
+    ASSERT_EQ(a.programs.opened, std::vector<std::string>{uscita});
+    ASSERT_GT(conta.looks, 0);
+    const std::string prima = a.leggi(rcu);
+    int fermate = 0;
+    for (int k = 1; k <= conta.looks; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " of " + std::to_string(conta.looks));
+        a.scrivi(rcu, prima);
+        std::filesystem::remove(pdf());
+        const std::size_t giaMostrate = a.desktop.boxes().size();
+        for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
+        platform::FaultPlan piano{.failLookAt = k};
+        prova(piano);
+        if (a.programs.opened.empty()) {
+            ++fermate;
+            EXPECT_GT(a.desktop.boxes().size(), giaMostrate) << "a print not made says so";
+            EXPECT_EQ(a.leggi(rcu), prima) << "no row marked";
+            continue;
+        }
+        const auto st = giudici::testiPagina(pdf(), 1);
+        EXPECT_TRUE(contiene(st, blanks("RIGA01", 10))) << "a print that is shown holds its rows";
+    }
+    EXPECT_GT(fermate, 0);
 }
 
 TEST_F(RCUTest, RowsStandOnTheBaselinesOfTheirModels) {
