@@ -401,11 +401,47 @@ namespace {
 // whose own arrangement does not fit the screen. Shapes, mere decorations there, take no room.
 class Flow {
 public:
+    // What a layout measures of the labels it lays out, each label once however many flows it
+    // tries (a label's size on one line, its widest word, its height wrapped at a width): Qt
+    // measures a label again whenever its wrapping is set, and a layout tries many rooms.
+    class Labels {
+    public:
+        QSize line(QLabel& l) { return of(l).line; }
+        int widestWord(QLabel& l) { return of(l).word; }
+        // The label's height wrapped at that width; the label is left wrapping.
+        int height(QLabel& l, int width) {
+            Measure& m = of(l);
+            if (auto it = m.heights.find(width); it != m.heights.end()) return it->second;
+            if (!l.wordWrap()) l.setWordWrap(true);
+            return m.heights[width] = l.heightForWidth(width);
+        }
+
+    private:
+        struct Measure {
+            QSize line;
+            int word = 0;
+            std::map<int, int> heights;
+        };
+        Measure& of(QLabel& l) {
+            if (auto it = measures_.find(&l); it != measures_.end()) return it->second;
+            // Measured on one line, whatever wrapping an earlier layout of the window left it: a
+            // wrapped label's own size is a guess of Qt's, narrower than the room it has.
+            if (l.wordWrap()) l.setWordWrap(false);
+            return measures_[&l] = {l.sizeHint(), detail::widestWord(l), {}};
+        }
+        std::map<const QLabel*, Measure> measures_;
+    };
+
     // labelRoom: the width a label beside its boxes takes at most; a wider one runs on over
     // further lines.
-    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width,
+    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, Labels& labels, int width,
          int labelRoom = kMaxLabel, bool single = false)
-        : form_(form), widgetOf_(widgetOf), width_(width), labelRoom_(labelRoom), single_(single) {
+        : form_(form),
+          widgetOf_(widgetOf),
+          labels_(labels),
+          width_(width),
+          labelRoom_(labelRoom),
+          single_(single) {
         for (const auto& c : form.controls())
             if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
     }
@@ -443,7 +479,7 @@ public:
     // in one column lays out the labels the window placed, too.
     static std::vector<int> labelRooms(const Form& form,
                                        const std::function<QWidget*(const Control&)>& widgetOf,
-                                       bool single = false);
+                                       Labels& labels, bool single = false);
     // The width a label takes at most, on a line of its own or beside its boxes.
     static constexpr int kMaxLabel = 480;
 
@@ -456,6 +492,7 @@ private:
         QSize size;
         const Frame* frame;      // a frame, whose size comes from its contents
         bool stretches = false;  // a list, which takes the room left in its column
+        bool wrapped = false;    // a label that runs on over further lines
     };
     struct Line {
         QWidget* label = nullptr;
@@ -488,6 +525,12 @@ private:
     // A label's size on one line, or wrapped over further lines no wider than room where its
     // line is wider (as wide as its longest word at least).
     QSize labelSize(QWidget& label, int room = kMaxLabel) const;
+    // Whether the label runs on over further lines in that room.
+    bool labelWraps(QWidget& label, int room = kMaxLabel) const;
+    // A label standing in a line as one of its pieces.
+    Piece labelPiece(QWidget& label) const {
+        return {&label, labelSize(label), nullptr, false, labelWraps(label)};
+    }
     // The size of a frame laid out with its contents no lower than limit.
     QSize frameSize(const Frame* frame, int limit);
     int height(const Line& l, int limit);
@@ -505,6 +548,7 @@ private:
 
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
+    Labels& labels_;
     int width_;  // the width a line of boxes should not pass
     int labelRoom_;
     bool single_;
@@ -577,14 +621,15 @@ int comboWidth(const ComboBox& c, const QComboBox& w) {
 
 QSize Flow::labelSize(QWidget& label, int room) const {
     auto& l = static_cast<QLabel&>(label);
-    // Measured on one line, whatever wrapping an earlier layout of the window left it: a wrapped
-    // label's own size is a guess of Qt's, narrower than the room it has.
-    l.setWordWrap(false);
-    const QSize hint = l.sizeHint();
-    room = std::max(room, widestWord(l));
-    if (hint.width() <= room) return hint;
-    l.setWordWrap(true);
-    return {room, l.heightForWidth(room)};
+    const QSize line = labels_.line(l);
+    room = std::max(room, labels_.widestWord(l));
+    if (line.width() <= room) return line;
+    return {room, labels_.height(l, room)};
+}
+
+bool Flow::labelWraps(QWidget& label, int room) const {
+    auto& l = static_cast<QLabel&>(label);
+    return labels_.line(l).width() > std::max(room, labels_.widestWord(l));
 }
 
 QSize Flow::sizeOf(const Control& c, QWidget& w) const {
@@ -605,7 +650,7 @@ QSize Flow::sizeOf(const Control& c, QWidget& w) const {
             return {std::clamp(widest + 40, 160, 720), fm.lineSpacing() * 8 + 6};
         }
         case Kind::Label:
-            return labelSize(w);
+            return labelSize(w);  // placed by placeLine as a label piece (see labelPiece)
         case Kind::CommandButton: {
             const auto& b = static_cast<const CommandButton&>(c);
             if (b.caption().empty()) return {std::max(hint.width(), hint.height()), hint.height()};
@@ -712,8 +757,8 @@ const Flow::Block& Flow::block(const Frame* container) {
             std::vector<Piece> pieces;
             const Label* boxLabel = labelOf(*c);
             if (boxLabel && boxLabel->visible() && (single_ || !boxLabel->geometry().placed()))
-                if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back({lw, labelSize(*lw), nullptr});
-            pieces.push_back({w, sizeOf(*c, *w), nullptr});
+                if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back(labelPiece(*lw));
+            pieces.push_back(c->kind() == Kind::Label ? labelPiece(*w) : Piece{w, sizeOf(*c, *w), nullptr});
             bool put = false;
             for (Line& l : b.lines)
                 for (std::size_t k = 0; k < l.pieces.size() && !put; ++k)
@@ -741,8 +786,9 @@ const Flow::Block& Flow::block(const Frame* container) {
     // A label beside its boxes in the room this flow leaves it, one on its own line in the most.
     for (Line& l : b.lines)
         if (l.label) {
-            l.labelSize = labelSize(*l.label, l.pieces.empty() ? kMaxLabel : labelRoom_);
-            l.wrapped = static_cast<const QLabel*>(l.label)->wordWrap();
+            const int most = l.pieces.empty() ? kMaxLabel : labelRoom_;
+            l.labelSize = labelSize(*l.label, most);
+            l.wrapped = labelWraps(*l.label, most);
         }
     return blocks_[container] = std::move(b);
 }
@@ -792,7 +838,8 @@ int Flow::width(const Line& l, int labelWidth, int limit) {
 void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     const int h = height(l, limit);
     if (l.label) {
-        static_cast<QLabel*>(l.label)->setWordWrap(l.wrapped);
+        if (auto* label = static_cast<QLabel*>(l.label); label->wordWrap() != l.wrapped)
+            label->setWordWrap(l.wrapped);
         const int lw = l.pieces.empty() ? l.labelSize.width() : labelWidth;
         l.label->setGeometry(at.x(), at.y() + (h - l.labelSize.height()) / 2, lw, l.labelSize.height());
     }
@@ -800,6 +847,8 @@ void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     int x = at.x() + (l.sort == Sort::Alone && !l.label ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0));
     for (const Piece& p : l.pieces) {
         const QSize size = p.frame ? frameSize(p.frame, limit) : p.size;
+        if (auto* label = qobject_cast<QLabel*>(p.widget); label && label->wordWrap() != p.wrapped)
+            label->setWordWrap(p.wrapped);
         p.widget->setGeometry(x, at.y() + (h - size.height()) / 2, size.width(), size.height());
         if (p.frame) pack(p.frame, limit, 0, true);
         x += size.width() + kGap;
@@ -1248,18 +1297,15 @@ int Spread::container(const Frame* frame) {
 }
 
 std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf,
-                                  bool single) {
+                                  Labels& labels, bool single) {
     constexpr int step = 8;
     int widest = 0, word = 0;
     for (const auto& c : form.controls())
         if (const Label* own = labelOf(*c);
             own && c->visible() && own->visible() && (single || !own->geometry().placed()))
             if (auto* l = static_cast<QLabel*>(widgetOf(*own))) {
-                const bool wrapped = l->wordWrap();
-                l->setWordWrap(false);
-                widest = std::max(widest, l->sizeHint().width());
-                l->setWordWrap(wrapped);
-                word = std::max(word, widestWord(*l));
+                widest = std::max(widest, labels.line(*l).width());
+                word = std::max(word, labels.widestWord(*l));
             }
     std::vector<int> rooms;
     const int most = std::min(widest, static_cast<int>(kMaxLabel));
@@ -1309,17 +1355,18 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         return need.width() <= room.width() && need.height() <= room.height();
     };
     const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    Flow::Labels labels;  // after the spread, which may set a placed label wrapping
     // What the window placed itself does not fit the screen: every control goes in one column, as
     // wide as the screen leaves beside a scroll bar (the labels wrapping narrower where a line is
     // wider than that), which scrolls down where it is higher than the screen.
     if (!holds(placed, most)) {
         const int width = most.width() - bar;
-        std::vector<int> rooms = Flow::labelRooms(form, widgetOf, true);
+        std::vector<int> rooms = Flow::labelRooms(form, widgetOf, labels, true);
         rooms.insert(rooms.begin(), Flow::kMaxLabel);
         std::optional<Flow> single;
         QSize need;
         for (const int room : rooms) {
-            single.emplace(form, widgetOf, width, room, true);
+            single.emplace(form, widgetOf, labels, width, room, true);
             if ((need = single->column(false)).width() <= width) break;
         }
         for (const auto& c : form.controls())
@@ -1342,7 +1389,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         holdCombos(true);
         return fit;
     }
-    Flow flow(form, widgetOf, client.width());
+    Flow flow(form, widgetOf, labels, client.width());
     // A form larger than the screen whose controls all fit in the screen's room takes that room
     // (a list shortens) rather than scroll.
     if (const QSize room = client.boundedTo(most);
@@ -1370,9 +1417,9 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         std::optional<QSize> best = grown(flow);
         std::vector<int> rooms;  // the narrower rooms for the labels, once measured
         if (!best) {
-            rooms = Flow::labelRooms(form, widgetOf);
+            rooms = Flow::labelRooms(form, widgetOf, labels);
             for (const int room : rooms) {
-                narrower.emplace(form, widgetOf, client.width(), room);
+                narrower.emplace(form, widgetOf, labels, client.width(), room);
                 if ((best = grown(*narrower))) break;
             }
             if (best) used = &*narrower;
@@ -1394,7 +1441,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             };
             if (!least(flow))
                 for (const int room : rooms) {
-                    narrower.emplace(form, widgetOf, client.width(), room);
+                    narrower.emplace(form, widgetOf, labels, client.width(), room);
                     used = &*narrower;
                     if (least(*narrower)) break;
                 }
