@@ -14,6 +14,7 @@ constexpr DescrizioneStampaCU descrizione{
     "\\DCU",
     lunghezzaDipendente,
     2,
+    14,
     "2",
     "Certificazione incoerente : e' di lavoro autonomo",
     "\\cuo2020-",
