@@ -456,12 +456,19 @@ public:
     // The form's button row goes to a bar of its own, below the client area that scrolls, so that
     // the buttons are always in view: the flows above leave it out. The bar's height (0: the form
     // has no button row).
+    // In one column, a frame of buttons alone that the window declares last (its page buttons)
+    // is that row, its buttons in the bar.
     int useBar() {
         bar_ = true;
+        blocks_.clear();
+        frameSizes_.clear();
+        besideOf_.clear();
+        whole_.clear();
         const Block& b = block(nullptr);
         return b.buttons.empty() ? 0 : buttons(b).size.height() + 2 * kGap;
     }
-    // Places the buttons of the bar, from its left; returns them.
+    // Places the buttons of the bar, from its left; returns them. A frame whose buttons went to
+    // the bar takes no room.
     std::vector<QWidget*> placeBar() {
         std::vector<QWidget*> placed;
         const Block& b = block(nullptr);
@@ -470,7 +477,15 @@ public:
             b.buttons[i].widget->setGeometry(QRect(QPoint(kMargin, kGap) + row.at[i], b.buttons[i].size));
             placed.push_back(b.buttons[i].widget);
         }
+        for (const Frame* f : emptied_) widgetOf_(*f)->setGeometry(0, 0, 0, 0);
         return placed;
+    }
+    // In one column the shapes are mere decorations and take no room, but for those of a frame
+    // that keeps the window's own arrangement.
+    void hideShapes() {
+        for (const auto& c : form_.controls())
+            if (c->kind() == Kind::Shape && !withinWhole(*c))
+                if (QWidget* w = widgetOf_(*c)) w->setGeometry(0, 0, 0, 0);
     }
 
     // The rooms a flow may leave the labels beside the boxes, for a window too wide for the
@@ -507,6 +522,34 @@ private:
         int buttonHeight = 0;
         std::vector<QRect> placed;  // what the window placed itself, in pixels
     };
+
+    // A frame the window placed, laid out in one column as the window arranged it (its controls
+    // spread where their texts need it): where that arrangement is no wider than the column, so
+    // that each label stays with its box and a row of boxes under its captions stays a row.
+    // Judged once, at the size the spread gave the frame, before this flow places it.
+    bool whole(const Frame* f) {
+        if (!single_ || !f || !f->geometry().placed() || emptied_.count(f)) return false;
+        if (auto it = whole_.find(f); it != whole_.end()) return it->second;
+        return whole_[f] = widgetOf_(*f)->width() <= width_ - 2 * kMargin;
+    }
+    bool withinWhole(const Control& c) {
+        for (const Frame* f = c.container(); f; f = f->container())
+            if (whole(f)) return true;
+        return false;
+    }
+    // A frame holding buttons alone (and decorations): the window's own button row.
+    bool buttonFrame(const Control& c) const {
+        if (c.kind() != Kind::Frame) return false;
+        bool any = false;
+        for (const auto& o : form_.controls()) {
+            if (o->container() != &c || !o->visible() || o->kind() == Kind::Menu) continue;
+            if (o->kind() == Kind::CommandButton)
+                any = true;
+            else if (o->kind() != Kind::Shape)
+                return false;
+        }
+        return any;
+    }
 
     static const Label* labelOf(const Control& c) {
         if (c.kind() == Kind::TextBox) return static_cast<const TextBox&>(c).label();
@@ -557,6 +600,8 @@ private:
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
     std::map<const QWidget*, const QWidget*> besideOf_;  // a control laid out beside another -> that one
+    std::set<const Frame*> emptied_;                     // frames whose buttons went to the bar
+    std::map<const Frame*, bool> whole_;                 // frames laid out as the window arranged them
 };
 
 // A box's width for a text of textWidth pixels, as the style draws a line edit (frame and margins).
@@ -671,6 +716,7 @@ QSize Flow::sizeOf(const Control& c, QWidget& w) const {
 const Flow::Block& Flow::block(const Frame* container) {
     if (auto it = blocks_.find(container); it != blocks_.end()) return it->second;
     Block b;
+    if (whole(container)) return blocks_[container] = std::move(b);  // its controls stay where they are
     std::vector<const Control*> own, besides;
     for (const auto& c : form_.controls()) {
         if (c->container() != container || !c->visible()) continue;
@@ -688,9 +734,16 @@ const Flow::Block& Flow::block(const Frame* container) {
         else if (!ownedLabels_.count(c.get()))
             own.push_back(c.get());
     }
-    // The buttons declared after every other control make the button row.
+    // The buttons declared after every other control make the button row (in a bar, with those
+    // of a frame of buttons declared last).
     std::size_t lastLine = own.size();
-    while (lastLine > 0 && own[lastLine - 1]->kind() == Kind::CommandButton) --lastLine;
+    while (lastLine > 0 && (own[lastLine - 1]->kind() == Kind::CommandButton ||
+                            (single_ && bar_ && !container && buttonFrame(*own[lastLine - 1]))))
+        --lastLine;
+    // In one column the lines that lead come first.
+    if (single_)
+        std::stable_partition(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(lastLine),
+                              [](const Control* c) { return c->leads(); });
 
     const int room = width_ - 2 * kMargin;
     // In one column every line of boxes starts where the widest label beside its boxes ends.
@@ -706,8 +759,18 @@ const Flow::Block& Flow::block(const Frame* container) {
                           c.kind() == Kind::Frame ? static_cast<const Frame*>(&c) : nullptr,
                           c.kind() == Kind::ListBox};
         if (i >= lastLine) {
-            b.buttons.push_back(piece);
-            b.buttonHeight = std::max(b.buttonHeight, piece.size.height());
+            std::vector<Piece> row{piece};
+            if (piece.frame) {
+                row.clear();
+                emptied_.insert(piece.frame);
+                for (const auto& o : form_.controls())
+                    if (o->container() == piece.frame && o->visible() && o->kind() == Kind::CommandButton)
+                        if (QWidget* bw = widgetOf_(*o)) row.push_back({bw, sizeOf(*o, *bw), nullptr});
+            }
+            for (const Piece& p : row) {
+                b.buttons.push_back(p);
+                b.buttonHeight = std::max(b.buttonHeight, p.size.height());
+            }
             continue;
         }
         const Label* ownLabel = labelOf(c);
@@ -812,6 +875,7 @@ QSize Flow::frameSize(const Frame* frame, int limit) {
     const auto key = std::make_pair(frame, limit);
     if (auto it = frameSizes_.find(key); it != frameSizes_.end()) return it->second;
     QWidget* w = widgetOf_(*frame);
+    if (whole(frame)) return frameSizes_[key] = w->size();
     const QSize inner = pack(frame, limit, 0, false);
     const int title = frameTitle(*w);
     const QSize size(
@@ -850,7 +914,7 @@ void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
         if (auto* label = qobject_cast<QLabel*>(p.widget); label && label->wordWrap() != p.wrapped)
             label->setWordWrap(p.wrapped);
         p.widget->setGeometry(x, at.y() + (h - size.height()) / 2, size.width(), size.height());
-        if (p.frame) pack(p.frame, limit, 0, true);
+        if (p.frame && !whole(p.frame)) pack(p.frame, limit, 0, true);
         x += size.width() + kGap;
     }
 }
@@ -1361,6 +1425,11 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
     // wider than that), which scrolls down where it is higher than the screen.
     if (!holds(placed, most)) {
         const int width = most.width() - bar;
+        // The wrapping the spread gave the labels the window placed, which the flows' measures undo.
+        std::vector<std::pair<QLabel*, bool>> wrapping;
+        for (const auto& c : form.controls())
+            if (auto* l = c->kind() == Kind::Label ? static_cast<QLabel*>(widgetOf(*c)) : nullptr)
+                wrapping.emplace_back(l, l->wordWrap());
         std::vector<int> rooms = Flow::labelRooms(form, widgetOf, labels, true);
         rooms.insert(rooms.begin(), Flow::kMaxLabel);
         std::optional<Flow> single;
@@ -1369,10 +1438,20 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             single.emplace(form, widgetOf, labels, width, room, true);
             if ((need = single->column(false)).width() <= width) break;
         }
-        for (const auto& c : form.controls())
-            if (c->kind() == Kind::Shape)
-                if (QWidget* w = widgetOf(*c)) w->setGeometry(0, 0, 0, 0);
         Fit fit;
+        if (need.height() > most.height() && placed.width() <= width) {
+            // Only too high, where one column too would scroll: the window keeps its own
+            // arrangement and scrolls down over it, its button row in the bar below.
+            for (const auto& [l, wraps] : wrapping)
+                if (l->wordWrap() != wraps) l->setWordWrap(wraps);
+            fit.bar = single->useBar();
+            fit.client = QSize(std::min(most.width(), std::max(own.width(), placed.width()) + bar),
+                               most.height() - fit.bar);
+            fit.content = QSize(fit.client.width() - bar, std::max(own.height(), placed.height()));
+            fit.barButtons = single->placeBar();
+            holdCombos(true);
+            return fit;
+        }
         fit.client = own.boundedTo(most).expandedTo(QSize(std::min(most.width(), need.width()), 0));
         if (need.height() <= most.height()) {
             fit.client.setHeight(std::max(fit.client.height(), need.height()));
@@ -1386,6 +1465,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             single->column(true);
             fit.barButtons = single->placeBar();
         }
+        single->hideShapes();
         holdCombos(true);
         return fit;
     }
