@@ -1378,6 +1378,145 @@ std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*
     return rooms;
 }
 
+// A window the toolkit spreads where its texts need it may still leave wide gaps between its
+// columns (a label's place wider than its caption, a box's column wider than the box). On a
+// screen too narrow for it, a grid whose columns carry headings (a label the window placed over
+// the first box of its column) closes those gaps rather than go into one column, which would part
+// each heading from its column: each column moves left as far as what stands left of it on its
+// rows allows, a label reaching no further than its caption, and a backdrop (a shape, or a band)
+// narrows to what stands on it. Only the controls of the client area itself move; a frame moves
+// whole. Returns how far the controls reach now, and keeps their places before in `before`, to be
+// put back where the grid still does not fit.
+class Squeeze {
+public:
+    Squeeze(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf)
+        : form_(form), widgetOf_(widgetOf) {}
+    // Whether the window's own arrangement is such a grid.
+    bool headedGrid() const;
+    QSize apply();
+    void undo() {
+        for (const auto& [w, r] : before_) w->setGeometry(r);
+        for (const auto& [l, wraps] : wrapping_) l->setWordWrap(wraps);
+    }
+
+private:
+    static constexpr int kGap = 6;
+    std::vector<std::pair<const Control*, QWidget*>> items() const {
+        std::vector<std::pair<const Control*, QWidget*>> r;
+        for (const auto& c : form_.controls())
+            if (!c->container() && c->visible() && c->geometry().placed() && c->kind() != Kind::Menu &&
+                c->kind() != Kind::StatusBar)
+                if (QWidget* w = widgetOf_(*c)) r.emplace_back(c.get(), w);
+        return r;
+    }
+    const Form& form_;
+    const std::function<QWidget*(const Control&)>& widgetOf_;
+    std::vector<std::pair<QWidget*, QRect>> before_;
+    std::vector<std::pair<QLabel*, bool>> wrapping_;
+};
+
+bool Squeeze::headedGrid() const {
+    std::set<const Control*> owned;
+    for (const auto& c : form_.controls()) {
+        if (c->kind() == Kind::TextBox) owned.insert(static_cast<const TextBox&>(*c).label());
+        if (c->kind() == Kind::ComboBox) owned.insert(static_cast<const ComboBox&>(*c).label());
+    }
+    const auto all = items();
+    for (const auto& [l, lw] : all) {
+        if (l->kind() != Kind::Label || owned.count(l)) continue;
+        const QRect h = lw->geometry();
+        for (const auto& [b, bw] : all) {
+            const Kind k = b->kind();
+            if (k != Kind::TextBox && k != Kind::ComboBox && k != Kind::CheckBox) continue;
+            const QRect r = bw->geometry();
+            if (r.top() >= h.center().y() && r.top() - h.bottom() <= 2 * h.height() &&
+                std::abs(r.left() - h.left()) <= 8)
+                return true;
+        }
+    }
+    return false;
+}
+
+QSize Squeeze::apply() {
+    struct Item {
+        const Control* c;
+        QWidget* w;
+        QRect r;    // as the spread left it
+        int reach;  // how far right of its left edge it needs
+    };
+    std::vector<Item> all;
+    for (const auto& [c, w] : items()) {
+        int reach = w->width();
+        if (c->kind() == Kind::Label)
+            if (auto* l = static_cast<QLabel*>(w); !l->wordWrap())
+                reach = std::min(reach, l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2);
+        all.push_back({c, w, w->geometry(), reach});
+        before_.emplace_back(w, w->geometry());
+        if (c->kind() == Kind::Label)
+            wrapping_.emplace_back(static_cast<QLabel*>(w), static_cast<QLabel*>(w)->wordWrap());
+    }
+    auto backdrop = [](const Item& it) { return it.c->kind() == Kind::Shape || it.c->kind() == Kind::Image; };
+    // The columns: the distinct left edges of what does not merely stand under the others.
+    std::vector<int> lefts;
+    for (const Item& it : all)
+        if (!backdrop(it)) lefts.push_back(it.r.left());
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    std::map<int, int> moved;  // a column's left edge -> its new one
+    int previous = 0;          // how far the column before moved
+    for (const int left : lefts) {
+        std::optional<int> at;
+        for (const Item& b : all) {
+            if (backdrop(b) || b.r.left() != left) continue;
+            // What stands on a backdrop keeps its room from the backdrop's edge.
+            const Item* under = nullptr;
+            for (const Item& o : all)
+                if (backdrop(o) && o.r.contains(b.r) && !under) under = &o;
+            for (const Item& a : all) {
+                if (backdrop(a) || a.r.right() >= b.r.left()) continue;
+                if (a.r.top() > b.r.bottom() || b.r.top() > a.r.bottom()) continue;  // not on its row
+                const bool apart = under && !under->r.contains(a.r);
+                const int edge = apart ? b.r.left() - under->r.left() : 0;
+                const int gap = std::min((apart ? under->r.left() : b.r.left()) - a.r.right() - 1, kGap);
+                const int need = moved.at(a.r.left()) + a.reach + gap + edge;
+                at = std::max(at.value_or(need), need);
+            }
+        }
+        const int to = std::min(left, at ? *at : left + previous);
+        moved[left] = to;
+        previous = to - left;
+    }
+    QSize reach;
+    for (Item& it : all) {
+        if (backdrop(it)) continue;
+        QRect r = it.r;
+        r.moveLeft(moved.at(it.r.left()));
+        if (it.c->kind() == Kind::Label && it.reach < r.width()) r.setWidth(it.reach);
+        it.w->setGeometry(r);
+        reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    // A backdrop keeps its margins around what stands on it.
+    for (Item& s : all) {
+        if (!backdrop(s)) continue;
+        QRect was, now;
+        for (const Item& o : all)
+            if (!backdrop(o) && s.r.contains(o.r)) {
+                was |= o.r;
+                now |= o.w->geometry();
+            }
+        QRect r = s.r;
+        if (!was.isNull())
+            r = QRect(QPoint(now.left() - (was.left() - s.r.left()), s.r.top()),
+                      QPoint(now.right() + (s.r.right() - was.right()), s.r.bottom()));
+        else
+            r.moveLeft(std::min(r.left(), reach.width()));
+        if (s.c->kind() == Kind::Image) r.setSize(s.r.size());
+        s.w->setGeometry(r);
+        reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    return reach;
+}
+
 }  // namespace
 
 Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
@@ -1423,6 +1562,20 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
     // What the window placed itself does not fit the screen: every control goes in one column, as
     // wide as the screen leaves beside a scroll bar (the labels wrapping narrower where a line is
     // wider than that), which scrolls down where it is higher than the screen.
+    // A headed grid too wide for the screen closes its gaps, where that makes it fit.
+    if (placed.width() > most.width() - bar) {
+        Squeeze squeeze(form, widgetOf);
+        if (squeeze.headedGrid()) {
+            const QSize narrower = squeeze.apply();
+            if (narrower.width() <= most.width() - bar) {
+                constexpr int margin = 8;  // on the right, as a flow leaves it
+                client.setWidth(std::max(std::min(own.width(), most.width()), narrower.width() + margin));
+                placed = narrower;
+            } else {
+                squeeze.undo();
+            }
+        }
+    }
     if (!holds(placed, most)) {
         const int width = most.width() - bar;
         // The wrapping the spread gave the labels the window placed, which the flows' measures undo.
