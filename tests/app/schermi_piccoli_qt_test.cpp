@@ -252,6 +252,15 @@ TEST(SchermiPiccoliQt, TheFirstSignersTypeIsTypedUnderItsHeading) {
                 sotto = static_cast<ui::TextBox*>(c.get());
         }
         ASSERT_NE(sotto, nullptr) << "no box under the heading";
+        // The page's buttons (a frame of them, declared last) stay in view, outside what scrolls.
+        QWidget* finestra = s.desktop.windowOf(f);
+        const auto* area = finestra->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr) << "the page does not scroll on this screen";
+        for (const char* b : {"Command1", "conferma", "Command3"}) {
+            const QWidget* w = s.desktop.widgetOf(*f.find(b));
+            EXPECT_FALSE(area->isAncestorOf(w)) << b << " scrolls away";
+            EXPECT_TRUE(finestra->rect().contains(inFinestra(*w))) << b << " out of view";
+        }
         d.clickIn(*sotto, 0.5);
         d.type("X");
         runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
