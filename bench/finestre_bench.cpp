@@ -145,6 +145,7 @@ void BM_NextRecord(benchmark::State& state, const char* name, const char* next) 
 }
 
 BENCHMARK_CAPTURE(BM_ShowWindow, anagrafica1, "anagrafica1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowWindow, anagrafica3, "anagrafica3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowWindow, datifiscali1, "datifiscali1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowWindow, bascu, "bascu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowWindow, createl, "createl")->Unit(benchmark::kMillisecond);

@@ -76,6 +76,9 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
     Text2->setGeometry(nellaBanda(9540, 720));
     // The record numbers and the capacity as testoNumero writes them: a blank and four digits.
     for (ui::TextBox* b : {reco, Text1, Text2}) b->setShownLength(1 + campiTabellaArchivi[1].larghezza);
+    // The band says whose record the page shows: in one column it comes first.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{reco, Text3, &recp, &recs, Text1, Text2})
+        c->setLeads(true);
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     indietro.setGeometry(bottoneADestra(3));
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");

@@ -25,6 +25,8 @@ terzaPagina::terzaPagina(Modulo& m, const char* nome, int righe, std::span<const
     recp.setGeometry({6720, cimaBanda, latoBottone, latoBottone});
     auto& recs = pictureButton("recs", "successivo", "Record successivo");
     recs.setGeometry({6720 + passoBottone, cimaBanda, latoBottone, latoBottone});
+    // The band says whose record the page shows: in one column it comes first.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lista, &recp, &recs}) c->setLeads(true);
     auto& indietro = pictureButton("indietro", "indietro", "Pagina 1");
     indietro.setGeometry(bottoneADestra(3));
     auto& conferma = pictureButton("conferma", "conferma", "Memorizza il record modificato");

@@ -92,6 +92,11 @@ public:
     // it stands in the declaration order, which stays its tab order.
     Control* beside() const { return beside_; }
     void setBeside(Control* c) { beside_ = c; }
+    // Where a window's controls stand in one column (a screen too small for its own arrangement),
+    // this one's line comes first, before the controls declared ahead of it: the row that says
+    // whose record the page shows. Its tab order stays its declaration order.
+    bool leads() const { return leads_; }
+    void setLeads(bool on) { leads_ = on; }
 
     // Whether the user (Tab, a click) or SetFocus can put the focus here.
     virtual bool focusable() const { return false; }
@@ -127,6 +132,7 @@ private:
     Font font_;
     Frame* container_ = nullptr;
     Control* beside_ = nullptr;
+    bool leads_ = false;
 };
 
 class Label : public Control {

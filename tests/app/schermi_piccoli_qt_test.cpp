@@ -13,12 +13,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controllo_finestre.h"
 #include "giro_finestre.h"
 #include "qt_driver.h"
+#include "qt_script_runner.h"
+#include "shell/catena.h"
 #include "ui/keys.h"
 
 namespace {
@@ -101,6 +105,178 @@ TEST(SchermiPiccoliQt, EveryWindowScrollsDownOnlyWithItsButtonsInView) {
     }
 }
 
+// The kinds of control a label names: what the clerk types into or picks.
+bool scatola(const ui::Control& c) {
+    const ui::Kind k = c.kind();
+    return k == ui::Kind::TextBox || k == ui::Kind::ComboBox || k == ui::Kind::CheckBox ||
+           k == ui::Kind::ListBox;
+}
+
+// The controls that part a label from a box when they stand between them.
+bool separa(const ui::Control& c) {
+    return scatola(c) || c.kind() == ui::Kind::Label || c.kind() == ui::Kind::CommandButton;
+}
+
+QRect twips(const ui::Geometry& g) {
+    return QRect(g.left, g.top, g.width, g.height);
+}
+
+bool righeComuni(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool colonneComuni(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right();
+}
+
+// Whether box b stands beside label l (on its row, right of it, nothing of `altri` between them)
+// or under it (below l within `scarto`, its column starting where l does, nothing between them).
+enum class Dove { accanto, sotto, altrove };
+Dove dove(const QRect& l, const QRect& b, const std::vector<QRect>& altri, int scarto) {
+    if (righeComuni(l, b) && b.left() >= l.center().x()) {
+        for (const QRect& o : altri)
+            if (righeComuni(o, l) && o.left() >= l.center().x() && o.right() < b.left()) return Dove::altrove;
+        return Dove::accanto;
+    }
+    if (colonneComuni(l, b) && b.top() >= l.center().y() && b.top() - l.bottom() <= scarto &&
+        std::abs(b.left() - l.left()) <= scarto) {
+        for (const QRect& o : altri)
+            if (colonneComuni(o, l) && colonneComuni(o, b) && o.top() >= l.center().y() &&
+                o.bottom() < b.top())
+                return Dove::altrove;
+        return Dove::sotto;
+    }
+    return Dove::altrove;
+}
+
+// The box a label names: the box declared with it, or, for a label the window placed on its own,
+// the box it stands beside in the window's own arrangement (the nearest on its row), else the one
+// it heads (the nearest below it, within two rows, in the column it starts); none for a heading
+// or a note.
+const ui::Control* scatolaDi(const ui::Form& f, const ui::Label& l) {
+    for (const auto& c : f.controls()) {
+        if (c->kind() == ui::Kind::TextBox && static_cast<const ui::TextBox&>(*c).label() == &l)
+            return c.get();
+        if (c->kind() == ui::Kind::ComboBox && static_cast<const ui::ComboBox&>(*c).label() == &l)
+            return c.get();
+    }
+    if (!l.geometry().placed()) return nullptr;
+    const QRect r = twips(l.geometry());
+    std::vector<QRect> altri;
+    for (const auto& c : f.controls())
+        if (c.get() != &l && c->container() == l.container() && c->visible() && separa(*c) &&
+            c->geometry().placed())
+            altri.push_back(twips(c->geometry()));
+    const ui::Control* accanto = nullptr;
+    const ui::Control* sotto = nullptr;
+    constexpr int dueRighe = 600;  // twips
+    for (const auto& c : f.controls()) {
+        if (c->container() != l.container() || !c->visible() || !scatola(*c) || !c->geometry().placed())
+            continue;
+        const QRect b = twips(c->geometry());
+        std::vector<QRect> fra;
+        for (const QRect& o : altri)
+            if (o != b) fra.push_back(o);
+        const Dove d = dove(r, b, fra, dueRighe);
+        if (d == Dove::accanto && (!accanto || b.left() < accanto->geometry().left)) accanto = c.get();
+        if (d == Dove::sotto && (!sotto || b.top() < sotto->geometry().top)) sotto = c.get();
+    }
+    return accanto ? accanto : sotto;
+}
+
+// The walk of every window: each label stands on the screen beside its own box (the nearest on its
+// row) or above it, with nothing between them, as the window arranged them; in one column too.
+TEST(SchermiPiccoliQt, EveryLabelStandsBesideOrAboveItsOwnBox) {
+    Archivi s;
+    int coppie = 0;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto mostrato = [&](const ui::Control& c) {
+            const QWidget* w = s.desktop.widgetOf(c);
+            return w && w->isVisibleTo(finestra) && !w->size().isEmpty();
+        };
+        // Where the controls stand in what the window shows, scrolled or not (the button bar apart).
+        auto* area = finestra->findChild<QScrollArea*>();
+        const QWidget* contenuto = area && area->widget() ? area->widget() : finestra;
+        auto posto = [&](const ui::Control& c) -> std::optional<QRect> {
+            const QWidget* w = s.desktop.widgetOf(c);
+            if (!mostrato(c) || !contenuto->isAncestorOf(w)) return std::nullopt;
+            return QRect(w->mapTo(contenuto, QPoint(0, 0)), w->size());
+        };
+        std::vector<std::pair<const ui::Control*, QRect>> altri;
+        for (const auto& c : f.controls())
+            if (separa(*c))
+                if (const auto r = posto(*c)) altri.emplace_back(c.get(), *r);
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ui::Kind::Label || !posto(*c)) continue;
+            const ui::Control* box = scatolaDi(f, static_cast<const ui::Label&>(*c));
+            if (!box || !posto(*box)) continue;
+            ++coppie;
+            const QRect l = *posto(*c);
+            const QRect b = *posto(*box);
+            std::vector<QRect> fra;
+            for (const auto& [o, r] : altri)
+                if (o != c.get() && o != box) fra.push_back(r);
+            EXPECT_NE(dove(l, b, fra, 3 * b.height()), Dove::altrove)
+                << nome << ": the label \"" << static_cast<const ui::Label&>(*c).caption() << "\" ("
+                << c->path() << ") is parted from its box " << box->path() << ": label at " << l.x() << ","
+                << l.y() << " " << l.width() << "x" << l.height() << ", box at " << b.x() << "," << b.y()
+                << " " << b.width() << "x" << b.height();
+        }
+    });
+    EXPECT_GE(coppie, 200);
+}
+
+// The clerk's complaint on the 770 drafting page: an X typed into the box that stands under the
+// signers' "Tip." heading, where the first signer's type is shown, is stored as the first signer's
+// type (field 78 at position 195 of record 3), and the second signer's (field 80 at 212) stays blank.
+TEST(SchermiPiccoliQt, TheFirstSignersTypeIsTypedUnderItsHeading) {
+    Archivi s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("REDAZ", [&](ui::Driver& d) {
+        const ui::Form& f = d.form();
+        const ui::Control* titolo = nullptr;
+        for (const auto& c : f.controls())
+            if (c->kind() == ui::Kind::Label &&
+                static_cast<const ui::Label&>(*c).caption() == "Tip.   Soggetto")
+                titolo = c.get();
+        ASSERT_NE(titolo, nullptr);
+        const QRect t = inFinestra(*s.desktop.widgetOf(*titolo));
+        // The box right under the heading: the nearest below it that starts within its width.
+        ui::TextBox* sotto = nullptr;
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ui::Kind::TextBox) continue;
+            const QRect r = inFinestra(*s.desktop.widgetOf(*c));
+            if (r.top() >= t.bottom() && r.left() >= t.left() - 4 && r.left() < t.right() &&
+                (!sotto || r.top() < inFinestra(*s.desktop.widgetOf(*sotto)).top()))
+                sotto = static_cast<ui::TextBox*>(c.get());
+        }
+        ASSERT_NE(sotto, nullptr) << "no box under the heading";
+        // The page's buttons (a frame of them, declared last) stay in view, outside what scrolls.
+        QWidget* finestra = s.desktop.windowOf(f);
+        const auto* area = finestra->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr) << "the page does not scroll on this screen";
+        for (const char* b : {"Command1", "conferma", "Command3"}) {
+            const QWidget* w = s.desktop.widgetOf(*f.find(b));
+            EXPECT_FALSE(area->isAncestorOf(w)) << b << " scrolls away";
+            EXPECT_TRUE(finestra->rect().contains(inFinestra(*w))) << b << " out of view";
+        }
+        d.clickIn(*sotto, 0.5);
+        d.type("X");
+        runner.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        d.click("conferma");
+        d.click("Command3");
+    });
+    mostraCatena(s.m, "REDAZ");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    const std::string fcu = s.leggi(dati + "FCU7.020");
+    ASSERT_EQ(fcu.size(), 3600u);
+    EXPECT_EQ(fcu.substr(2400 + 194, 1), "X") << "the first signer's type";
+    EXPECT_EQ(fcu.substr(2400 + 211, 1), " ") << "the second signer's type";
+}
+
 // The fiscal pages on the small screen, the clerk's complaint: all four columns of boxes and the
 // page buttons (back, save, exit, on) are there, in one column of boxes that scrolls down; and the
 // main window shows its version box whole, without scrolling.
@@ -114,6 +290,14 @@ TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
             [&](const std::string&, ui::Form& f) {
                 QWidget* finestra = s.desktop.windowOf(f);
                 auto* area = finestra->findChild<QScrollArea*>();
+                // The row that says whose record the page shows comes first, above every box.
+                const ui::Control* riga = f.find("reco") ? f.find("reco") : f.find("lista");
+                ASSERT_NE(riga, nullptr);
+                const QRect dipendente = inFinestra(*s.desktop.widgetOf(*riga));
+                for (const auto& c : f.controls())
+                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible())
+                        EXPECT_LT(dipendente.bottom(), inFinestra(*s.desktop.widgetOf(*c)).top())
+                            << "the employee's row under " << c->path();
                 // The boxes in one column: each box of the page starts where the first does.
                 int sinistra = -1;
                 for (const auto& c : f.controls())

@@ -153,46 +153,64 @@ void finestraStampaCU::stampaCertificazioni() {
     // The certificate date is the date in the box, which opens with the frontispiece's.
     campiStampa = campi;
     campiStampa[campoDataRilascio] = pad(Tx(3).text(), larghezzaData);
+    // The frontispiece states the number of certificates this print holds, counted by the same
+    // walk before the first page: not the count last stored, which a page saves only when it
+    // closes.
+    long long stampabili = 0;
+    if (!percorriCertificati(primo, ultimo, [&stampabili] {
+            ++stampabili;
+            return true;
+        }))
+        return ferma(m_.percorso[canaleStampa]);
+    if (d_.campoTotale > 0)
+        campiStampa[static_cast<std::size_t>(d_.campoTotale)] = std::to_string(stampabili);
     rifiuto_.clear();
     iniziaStampa();
 
     if (documentoPdf.apri(filePdf)) {
-        // Only the records the file holds: numbers below 1 name no record, and the loop ends at the
-        // end of the file rather than reading past it (the default last record is the capacity).
-        m_.canale = canaleStampa;
-        long long lunghezza = 0;
-        if (!lunghezzaArchivio(m_, lunghezza)) {
+        const bool letti = percorriCertificati(primo, ultimo, [this] {
+            certificato();
+            // A certificate with an amount the supply would refuse, or a model page that could
+            // not be read, stops the print: nothing further to read.
+            return rifiuto_.empty() && !documentoPdf.fermato();
+        });
+        if (!letti) {
             documentoPdf.abbandona();
             return ferma(m_.percorso[canaleStampa]);
         }
-        for (long long n = primo < 1 ? 1 : primo; n <= ultimo; ++n) {
-            if ((n - 1) * d_.lunghezzaRecord >= lunghezza) break;
-            m_.canale = canaleStampa;
-            m_.numrec = n;
-            if (!leggiRecord(m_)) {
-                documentoPdf.abbandona();
-                return ferma(m_.percorso[canaleStampa]);
-            }
-            const std::string& r = m_.bufrec[canaleStampa];
-            if (r.empty() || r[0] != '$') continue;
-            // In use but with a fiscal code that begins with nine blanks (a record the file holds
-            // only in part counts as padded with blanks).
-            if (std::string_view(r).substr(1, 9).find_first_not_of(' ') == std::string_view::npos) continue;
-            certificato();
-            if (!rifiuto_.empty()) {
-                documentoPdf.abbandona();
-                m_.desktop.msgBox(rifiuto_ + ": la stampa non e' stata eseguita", ui::mb::OKOnly,
-                                  ui::mb::Critical, titoloApplicazione);
-                Unload();
-                return;
-            }
-            // A model page that could not be read stops the print: nothing further to read.
-            if (documentoPdf.fermato()) break;
+        if (!rifiuto_.empty()) {
+            documentoPdf.abbandona();
+            m_.desktop.msgBox(rifiuto_ + ": la stampa non e' stata eseguita", ui::mb::OKOnly, ui::mb::Critical,
+                              titoloApplicazione);
+            Unload();
+            return;
         }
         // Whatever became of the print, its own boxes have told it; the window closes either way.
         (void)documentoPdf.termina();
     }
     Unload();
+}
+
+bool finestraStampaCU::percorriCertificati(long long primo, long long ultimo,
+                                           const std::function<bool()>& ogni) {
+    // Only the records the file holds: numbers below 1 name no record, and the walk ends at the
+    // end of the file rather than reading past it (the default last record is the capacity).
+    m_.canale = canaleStampa;
+    long long lunghezza = 0;
+    if (!lunghezzaArchivio(m_, lunghezza)) return false;
+    for (long long n = primo < 1 ? 1 : primo; n <= ultimo; ++n) {
+        if ((n - 1) * d_.lunghezzaRecord >= lunghezza) break;
+        m_.canale = canaleStampa;
+        m_.numrec = n;
+        if (!leggiRecord(m_)) return false;
+        const std::string& r = m_.bufrec[canaleStampa];
+        if (r.empty() || r[0] != '$') continue;
+        // In use but with a fiscal code that begins with nine blanks (a record the file holds
+        // only in part counts as padded with blanks).
+        if (std::string_view(r).substr(1, 9).find_first_not_of(' ') == std::string_view::npos) continue;
+        if (!ogni()) break;
+    }
+    return true;
 }
 
 void finestraStampaCU::Tx_GotFocus(int i) {

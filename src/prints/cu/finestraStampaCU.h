@@ -11,6 +11,7 @@
 // record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. Each print's own pages are
 // the `certificato` of the derived window, run once for every record printed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,12 @@
 // What differs between the three windows.
 struct DescrizioneStampaCU {
     const char* nome;
-    const char* intestazione;    // the heading label
-    int altezza;                 // twips
-    const char* prefissoFile;    // payee file: "\DCU" or "\ACU"
-    int lunghezzaRecord;         // 6000 or 800
-    int campoCapacita;           // the archive-table field of the capacity: 2 DCU, 3 ACU
+    const char* intestazione;  // the heading label
+    int altezza;               // twips
+    const char* prefissoFile;  // payee file: "\DCU" or "\ACU"
+    int lunghezzaRecord;       // 6000 or 800
+    int campoCapacita;         // the archive-table field of the capacity: 2 DCU, 3 ACU
+    int campoTotale;           // the frontispiece field of the number its cuo1021 page states: 14, 15; 0 none
     const char* tipoIncoerente;  // the archive type that is warned about, nullptr: none
     const char* avvisoIncoerente;
     const char* fileUscita;       // "\rp2021-": prefix of the output file in the program's folder
@@ -74,6 +76,10 @@ private:
     // `denominazione` = fields 5 and 6 as stored, `recFiscale` = 1.
     void caricaFrontespizioStampa();
     void stampaCertificazioni();
+    // The records from primo to ultimo that the print certifies (in use, with a fiscal code), each
+    // read into the channel's buffer and handed to `ogni`, until it returns false. False when a
+    // record could not be read (the record layer has said why).
+    bool percorriCertificati(long long primo, long long ultimo, const std::function<bool()>& ogni);
     void Tx_GotFocus(int i);
     void Tx_KeyDown(int i, int keyCode);
     int ultimoBox() const { return d_.etichettaQuarto ? 4 : 3; }

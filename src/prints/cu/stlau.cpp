@@ -14,6 +14,7 @@ constexpr DescrizioneStampaCU descrizione{
     "\\ACU",
     lunghezzaAutonomo,
     3,
+    15,
     "1",
     "Certificazione incoerente : e' di lavoro dipendente",
     "\\rp2021-",

@@ -15,6 +15,7 @@ constexpr DescrizioneStampaCU descrizione{
     "\\DCU",
     lunghezzaDipendente,
     2,
+    14,
     "2",
     "Certificazione incoerente : e' di lavoro autonomo",
     "\\cuo2020-",

@@ -16,6 +16,7 @@ constexpr DescrizioneStampaCU descrizione{
     "\\DCU",
     lunghezzaDipendente,
     2,
+    0,
     nullptr,
     nullptr,
     "\\cus2021-",

@@ -472,10 +472,14 @@ void QtDesktop::Window::placeBar(const detail::Fit& fit) {
         auto it = owners_.find(w);
         w->setVisible(it == owners_.end() || it->second->visible());
     };
+    // A button back from the bar goes back to what holds it: the client area, or its frame.
     const QList<QWidget*> there = bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : there)
-        if (std::find(fit.barButtons.begin(), fit.barButtons.end(), w) == fit.barButtons.end())
-            move(w, client_);
+        if (std::find(fit.barButtons.begin(), fit.barButtons.end(), w) == fit.barButtons.end()) {
+            auto it = owners_.find(w);
+            const Frame* frame = it == owners_.end() ? nullptr : it->second->container();
+            move(w, frame ? widgetOf(*frame) : client_);
+        }
     for (QWidget* w : fit.barButtons) move(w, bar_);
     bar_->setFixedHeight(fit.bar);
     bar_->setVisible(fit.bar > 0);

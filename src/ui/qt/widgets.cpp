@@ -401,11 +401,47 @@ namespace {
 // whose own arrangement does not fit the screen. Shapes, mere decorations there, take no room.
 class Flow {
 public:
+    // What a layout measures of the labels it lays out, each label once however many flows it
+    // tries (a label's size on one line, its widest word, its height wrapped at a width): Qt
+    // measures a label again whenever its wrapping is set, and a layout tries many rooms.
+    class Labels {
+    public:
+        QSize line(QLabel& l) { return of(l).line; }
+        int widestWord(QLabel& l) { return of(l).word; }
+        // The label's height wrapped at that width; the label is left wrapping.
+        int height(QLabel& l, int width) {
+            Measure& m = of(l);
+            if (auto it = m.heights.find(width); it != m.heights.end()) return it->second;
+            if (!l.wordWrap()) l.setWordWrap(true);
+            return m.heights[width] = l.heightForWidth(width);
+        }
+
+    private:
+        struct Measure {
+            QSize line;
+            int word = 0;
+            std::map<int, int> heights;
+        };
+        Measure& of(QLabel& l) {
+            if (auto it = measures_.find(&l); it != measures_.end()) return it->second;
+            // Measured on one line, whatever wrapping an earlier layout of the window left it: a
+            // wrapped label's own size is a guess of Qt's, narrower than the room it has.
+            if (l.wordWrap()) l.setWordWrap(false);
+            return measures_[&l] = {l.sizeHint(), detail::widestWord(l), {}};
+        }
+        std::map<const QLabel*, Measure> measures_;
+    };
+
     // labelRoom: the width a label beside its boxes takes at most; a wider one runs on over
     // further lines.
-    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, int width,
+    Flow(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, Labels& labels, int width,
          int labelRoom = kMaxLabel, bool single = false)
-        : form_(form), widgetOf_(widgetOf), width_(width), labelRoom_(labelRoom), single_(single) {
+        : form_(form),
+          widgetOf_(widgetOf),
+          labels_(labels),
+          width_(width),
+          labelRoom_(labelRoom),
+          single_(single) {
         for (const auto& c : form.controls())
             if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
     }
@@ -420,12 +456,19 @@ public:
     // The form's button row goes to a bar of its own, below the client area that scrolls, so that
     // the buttons are always in view: the flows above leave it out. The bar's height (0: the form
     // has no button row).
+    // In one column, a frame of buttons alone that the window declares last (its page buttons)
+    // is that row, its buttons in the bar.
     int useBar() {
         bar_ = true;
+        blocks_.clear();
+        frameSizes_.clear();
+        besideOf_.clear();
+        whole_.clear();
         const Block& b = block(nullptr);
         return b.buttons.empty() ? 0 : buttons(b).size.height() + 2 * kGap;
     }
-    // Places the buttons of the bar, from its left; returns them.
+    // Places the buttons of the bar, from its left; returns them. A frame whose buttons went to
+    // the bar takes no room.
     std::vector<QWidget*> placeBar() {
         std::vector<QWidget*> placed;
         const Block& b = block(nullptr);
@@ -434,7 +477,15 @@ public:
             b.buttons[i].widget->setGeometry(QRect(QPoint(kMargin, kGap) + row.at[i], b.buttons[i].size));
             placed.push_back(b.buttons[i].widget);
         }
+        for (const Frame* f : emptied_) widgetOf_(*f)->setGeometry(0, 0, 0, 0);
         return placed;
+    }
+    // In one column the shapes are mere decorations and take no room, but for those of a frame
+    // that keeps the window's own arrangement.
+    void hideShapes() {
+        for (const auto& c : form_.controls())
+            if (c->kind() == Kind::Shape && !withinWhole(*c))
+                if (QWidget* w = widgetOf_(*c)) w->setGeometry(0, 0, 0, 0);
     }
 
     // The rooms a flow may leave the labels beside the boxes, for a window too wide for the
@@ -443,7 +494,7 @@ public:
     // in one column lays out the labels the window placed, too.
     static std::vector<int> labelRooms(const Form& form,
                                        const std::function<QWidget*(const Control&)>& widgetOf,
-                                       bool single = false);
+                                       Labels& labels, bool single = false);
     // The width a label takes at most, on a line of its own or beside its boxes.
     static constexpr int kMaxLabel = 480;
 
@@ -456,6 +507,7 @@ private:
         QSize size;
         const Frame* frame;      // a frame, whose size comes from its contents
         bool stretches = false;  // a list, which takes the room left in its column
+        bool wrapped = false;    // a label that runs on over further lines
     };
     struct Line {
         QWidget* label = nullptr;
@@ -470,6 +522,34 @@ private:
         int buttonHeight = 0;
         std::vector<QRect> placed;  // what the window placed itself, in pixels
     };
+
+    // A frame the window placed, laid out in one column as the window arranged it (its controls
+    // spread where their texts need it): where that arrangement is no wider than the column, so
+    // that each label stays with its box and a row of boxes under its captions stays a row.
+    // Judged once, at the size the spread gave the frame, before this flow places it.
+    bool whole(const Frame* f) {
+        if (!single_ || !f || !f->geometry().placed() || emptied_.count(f)) return false;
+        if (auto it = whole_.find(f); it != whole_.end()) return it->second;
+        return whole_[f] = widgetOf_(*f)->width() <= width_ - 2 * kMargin;
+    }
+    bool withinWhole(const Control& c) {
+        for (const Frame* f = c.container(); f; f = f->container())
+            if (whole(f)) return true;
+        return false;
+    }
+    // A frame holding buttons alone (and decorations): the window's own button row.
+    bool buttonFrame(const Control& c) const {
+        if (c.kind() != Kind::Frame) return false;
+        bool any = false;
+        for (const auto& o : form_.controls()) {
+            if (o->container() != &c || !o->visible() || o->kind() == Kind::Menu) continue;
+            if (o->kind() == Kind::CommandButton)
+                any = true;
+            else if (o->kind() != Kind::Shape)
+                return false;
+        }
+        return any;
+    }
 
     static const Label* labelOf(const Control& c) {
         if (c.kind() == Kind::TextBox) return static_cast<const TextBox&>(c).label();
@@ -488,6 +568,12 @@ private:
     // A label's size on one line, or wrapped over further lines no wider than room where its
     // line is wider (as wide as its longest word at least).
     QSize labelSize(QWidget& label, int room = kMaxLabel) const;
+    // Whether the label runs on over further lines in that room.
+    bool labelWraps(QWidget& label, int room = kMaxLabel) const;
+    // A label standing in a line as one of its pieces.
+    Piece labelPiece(QWidget& label) const {
+        return {&label, labelSize(label), nullptr, false, labelWraps(label)};
+    }
     // The size of a frame laid out with its contents no lower than limit.
     QSize frameSize(const Frame* frame, int limit);
     int height(const Line& l, int limit);
@@ -505,6 +591,7 @@ private:
 
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
+    Labels& labels_;
     int width_;  // the width a line of boxes should not pass
     int labelRoom_;
     bool single_;
@@ -513,6 +600,8 @@ private:
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;
     std::map<const QWidget*, const QWidget*> besideOf_;  // a control laid out beside another -> that one
+    std::set<const Frame*> emptied_;                     // frames whose buttons went to the bar
+    std::map<const Frame*, bool> whole_;                 // frames laid out as the window arranged them
 };
 
 // A box's width for a text of textWidth pixels, as the style draws a line edit (frame and margins).
@@ -577,14 +666,15 @@ int comboWidth(const ComboBox& c, const QComboBox& w) {
 
 QSize Flow::labelSize(QWidget& label, int room) const {
     auto& l = static_cast<QLabel&>(label);
-    // Measured on one line, whatever wrapping an earlier layout of the window left it: a wrapped
-    // label's own size is a guess of Qt's, narrower than the room it has.
-    l.setWordWrap(false);
-    const QSize hint = l.sizeHint();
-    room = std::max(room, widestWord(l));
-    if (hint.width() <= room) return hint;
-    l.setWordWrap(true);
-    return {room, l.heightForWidth(room)};
+    const QSize line = labels_.line(l);
+    room = std::max(room, labels_.widestWord(l));
+    if (line.width() <= room) return line;
+    return {room, labels_.height(l, room)};
+}
+
+bool Flow::labelWraps(QWidget& label, int room) const {
+    auto& l = static_cast<QLabel&>(label);
+    return labels_.line(l).width() > std::max(room, labels_.widestWord(l));
 }
 
 QSize Flow::sizeOf(const Control& c, QWidget& w) const {
@@ -605,7 +695,7 @@ QSize Flow::sizeOf(const Control& c, QWidget& w) const {
             return {std::clamp(widest + 40, 160, 720), fm.lineSpacing() * 8 + 6};
         }
         case Kind::Label:
-            return labelSize(w);
+            return labelSize(w);  // placed by placeLine as a label piece (see labelPiece)
         case Kind::CommandButton: {
             const auto& b = static_cast<const CommandButton&>(c);
             if (b.caption().empty()) return {std::max(hint.width(), hint.height()), hint.height()};
@@ -626,6 +716,7 @@ QSize Flow::sizeOf(const Control& c, QWidget& w) const {
 const Flow::Block& Flow::block(const Frame* container) {
     if (auto it = blocks_.find(container); it != blocks_.end()) return it->second;
     Block b;
+    if (whole(container)) return blocks_[container] = std::move(b);  // its controls stay where they are
     std::vector<const Control*> own, besides;
     for (const auto& c : form_.controls()) {
         if (c->container() != container || !c->visible()) continue;
@@ -643,9 +734,16 @@ const Flow::Block& Flow::block(const Frame* container) {
         else if (!ownedLabels_.count(c.get()))
             own.push_back(c.get());
     }
-    // The buttons declared after every other control make the button row.
+    // The buttons declared after every other control make the button row (in a bar, with those
+    // of a frame of buttons declared last).
     std::size_t lastLine = own.size();
-    while (lastLine > 0 && own[lastLine - 1]->kind() == Kind::CommandButton) --lastLine;
+    while (lastLine > 0 && (own[lastLine - 1]->kind() == Kind::CommandButton ||
+                            (single_ && bar_ && !container && buttonFrame(*own[lastLine - 1]))))
+        --lastLine;
+    // In one column the lines that lead come first.
+    if (single_)
+        std::stable_partition(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(lastLine),
+                              [](const Control* c) { return c->leads(); });
 
     const int room = width_ - 2 * kMargin;
     // In one column every line of boxes starts where the widest label beside its boxes ends.
@@ -661,8 +759,18 @@ const Flow::Block& Flow::block(const Frame* container) {
                           c.kind() == Kind::Frame ? static_cast<const Frame*>(&c) : nullptr,
                           c.kind() == Kind::ListBox};
         if (i >= lastLine) {
-            b.buttons.push_back(piece);
-            b.buttonHeight = std::max(b.buttonHeight, piece.size.height());
+            std::vector<Piece> row{piece};
+            if (piece.frame) {
+                row.clear();
+                emptied_.insert(piece.frame);
+                for (const auto& o : form_.controls())
+                    if (o->container() == piece.frame && o->visible() && o->kind() == Kind::CommandButton)
+                        if (QWidget* bw = widgetOf_(*o)) row.push_back({bw, sizeOf(*o, *bw), nullptr});
+            }
+            for (const Piece& p : row) {
+                b.buttons.push_back(p);
+                b.buttonHeight = std::max(b.buttonHeight, p.size.height());
+            }
             continue;
         }
         const Label* ownLabel = labelOf(c);
@@ -712,8 +820,8 @@ const Flow::Block& Flow::block(const Frame* container) {
             std::vector<Piece> pieces;
             const Label* boxLabel = labelOf(*c);
             if (boxLabel && boxLabel->visible() && (single_ || !boxLabel->geometry().placed()))
-                if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back({lw, labelSize(*lw), nullptr});
-            pieces.push_back({w, sizeOf(*c, *w), nullptr});
+                if (QWidget* lw = widgetOf_(*boxLabel)) pieces.push_back(labelPiece(*lw));
+            pieces.push_back(c->kind() == Kind::Label ? labelPiece(*w) : Piece{w, sizeOf(*c, *w), nullptr});
             bool put = false;
             for (Line& l : b.lines)
                 for (std::size_t k = 0; k < l.pieces.size() && !put; ++k)
@@ -741,8 +849,9 @@ const Flow::Block& Flow::block(const Frame* container) {
     // A label beside its boxes in the room this flow leaves it, one on its own line in the most.
     for (Line& l : b.lines)
         if (l.label) {
-            l.labelSize = labelSize(*l.label, l.pieces.empty() ? kMaxLabel : labelRoom_);
-            l.wrapped = static_cast<const QLabel*>(l.label)->wordWrap();
+            const int most = l.pieces.empty() ? kMaxLabel : labelRoom_;
+            l.labelSize = labelSize(*l.label, most);
+            l.wrapped = labelWraps(*l.label, most);
         }
     return blocks_[container] = std::move(b);
 }
@@ -766,6 +875,7 @@ QSize Flow::frameSize(const Frame* frame, int limit) {
     const auto key = std::make_pair(frame, limit);
     if (auto it = frameSizes_.find(key); it != frameSizes_.end()) return it->second;
     QWidget* w = widgetOf_(*frame);
+    if (whole(frame)) return frameSizes_[key] = w->size();
     const QSize inner = pack(frame, limit, 0, false);
     const int title = frameTitle(*w);
     const QSize size(
@@ -792,7 +902,8 @@ int Flow::width(const Line& l, int labelWidth, int limit) {
 void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     const int h = height(l, limit);
     if (l.label) {
-        static_cast<QLabel*>(l.label)->setWordWrap(l.wrapped);
+        if (auto* label = static_cast<QLabel*>(l.label); label->wordWrap() != l.wrapped)
+            label->setWordWrap(l.wrapped);
         const int lw = l.pieces.empty() ? l.labelSize.width() : labelWidth;
         l.label->setGeometry(at.x(), at.y() + (h - l.labelSize.height()) / 2, lw, l.labelSize.height());
     }
@@ -800,8 +911,10 @@ void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
     int x = at.x() + (l.sort == Sort::Alone && !l.label ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0));
     for (const Piece& p : l.pieces) {
         const QSize size = p.frame ? frameSize(p.frame, limit) : p.size;
+        if (auto* label = qobject_cast<QLabel*>(p.widget); label && label->wordWrap() != p.wrapped)
+            label->setWordWrap(p.wrapped);
         p.widget->setGeometry(x, at.y() + (h - size.height()) / 2, size.width(), size.height());
-        if (p.frame) pack(p.frame, limit, 0, true);
+        if (p.frame && !whole(p.frame)) pack(p.frame, limit, 0, true);
         x += size.width() + kGap;
     }
 }
@@ -1248,24 +1361,160 @@ int Spread::container(const Frame* frame) {
 }
 
 std::vector<int> Flow::labelRooms(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf,
-                                  bool single) {
+                                  Labels& labels, bool single) {
     constexpr int step = 8;
     int widest = 0, word = 0;
     for (const auto& c : form.controls())
         if (const Label* own = labelOf(*c);
             own && c->visible() && own->visible() && (single || !own->geometry().placed()))
             if (auto* l = static_cast<QLabel*>(widgetOf(*own))) {
-                const bool wrapped = l->wordWrap();
-                l->setWordWrap(false);
-                widest = std::max(widest, l->sizeHint().width());
-                l->setWordWrap(wrapped);
-                word = std::max(word, widestWord(*l));
+                widest = std::max(widest, labels.line(*l).width());
+                word = std::max(word, labels.widestWord(*l));
             }
     std::vector<int> rooms;
     const int most = std::min(widest, static_cast<int>(kMaxLabel));
     for (int room = most - step; room > word; room -= step) rooms.push_back(room);
     if (word < most) rooms.push_back(word);
     return rooms;
+}
+
+// A window the toolkit spreads where its texts need it may still leave wide gaps between its
+// columns (a label's place wider than its caption, a box's column wider than the box). On a
+// screen too narrow for it, a grid whose columns carry headings (a label the window placed over
+// the first box of its column) closes those gaps rather than go into one column, which would part
+// each heading from its column: each column moves left as far as what stands left of it on its
+// rows allows, a label reaching no further than its caption, and a backdrop (a shape, or a band)
+// narrows to what stands on it. Only the controls of the client area itself move; a frame moves
+// whole. Returns how far the controls reach now, and keeps their places before in `before`, to be
+// put back where the grid still does not fit.
+class Squeeze {
+public:
+    Squeeze(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf)
+        : form_(form), widgetOf_(widgetOf) {}
+    // Whether the window's own arrangement is such a grid.
+    bool headedGrid() const;
+    QSize apply();
+    void undo() {
+        for (const auto& [w, r] : before_) w->setGeometry(r);
+        for (const auto& [l, wraps] : wrapping_) l->setWordWrap(wraps);
+    }
+
+private:
+    static constexpr int kGap = 6;
+    std::vector<std::pair<const Control*, QWidget*>> items() const {
+        std::vector<std::pair<const Control*, QWidget*>> r;
+        for (const auto& c : form_.controls())
+            if (!c->container() && c->visible() && c->geometry().placed() && c->kind() != Kind::Menu &&
+                c->kind() != Kind::StatusBar)
+                if (QWidget* w = widgetOf_(*c)) r.emplace_back(c.get(), w);
+        return r;
+    }
+    const Form& form_;
+    const std::function<QWidget*(const Control&)>& widgetOf_;
+    std::vector<std::pair<QWidget*, QRect>> before_;
+    std::vector<std::pair<QLabel*, bool>> wrapping_;
+};
+
+bool Squeeze::headedGrid() const {
+    std::set<const Control*> owned;
+    for (const auto& c : form_.controls()) {
+        if (c->kind() == Kind::TextBox) owned.insert(static_cast<const TextBox&>(*c).label());
+        if (c->kind() == Kind::ComboBox) owned.insert(static_cast<const ComboBox&>(*c).label());
+    }
+    const auto all = items();
+    for (const auto& [l, lw] : all) {
+        if (l->kind() != Kind::Label || owned.count(l)) continue;
+        const QRect h = lw->geometry();
+        for (const auto& [b, bw] : all) {
+            const Kind k = b->kind();
+            if (k != Kind::TextBox && k != Kind::ComboBox && k != Kind::CheckBox) continue;
+            const QRect r = bw->geometry();
+            if (r.top() >= h.center().y() && r.top() - h.bottom() <= 2 * h.height() &&
+                std::abs(r.left() - h.left()) <= 8)
+                return true;
+        }
+    }
+    return false;
+}
+
+QSize Squeeze::apply() {
+    struct Item {
+        const Control* c;
+        QWidget* w;
+        QRect r;    // as the spread left it
+        int reach;  // how far right of its left edge it needs
+    };
+    std::vector<Item> all;
+    for (const auto& [c, w] : items()) {
+        int reach = w->width();
+        if (c->kind() == Kind::Label)
+            if (auto* l = static_cast<QLabel*>(w); !l->wordWrap())
+                reach = std::min(reach, l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2);
+        all.push_back({c, w, w->geometry(), reach});
+        before_.emplace_back(w, w->geometry());
+        if (c->kind() == Kind::Label)
+            wrapping_.emplace_back(static_cast<QLabel*>(w), static_cast<QLabel*>(w)->wordWrap());
+    }
+    auto backdrop = [](const Item& it) { return it.c->kind() == Kind::Shape || it.c->kind() == Kind::Image; };
+    // The columns: the distinct left edges of what does not merely stand under the others.
+    std::vector<int> lefts;
+    for (const Item& it : all)
+        if (!backdrop(it)) lefts.push_back(it.r.left());
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    std::map<int, int> moved;  // a column's left edge -> its new one
+    int previous = 0;          // how far the column before moved
+    for (const int left : lefts) {
+        std::optional<int> at;
+        for (const Item& b : all) {
+            if (backdrop(b) || b.r.left() != left) continue;
+            // What stands on a backdrop keeps its room from the backdrop's edge.
+            const Item* under = nullptr;
+            for (const Item& o : all)
+                if (backdrop(o) && o.r.contains(b.r) && !under) under = &o;
+            for (const Item& a : all) {
+                if (backdrop(a) || a.r.right() >= b.r.left()) continue;
+                if (a.r.top() > b.r.bottom() || b.r.top() > a.r.bottom()) continue;  // not on its row
+                const bool apart = under && !under->r.contains(a.r);
+                const int edge = apart ? b.r.left() - under->r.left() : 0;
+                const int gap = std::min((apart ? under->r.left() : b.r.left()) - a.r.right() - 1, kGap);
+                const int need = moved.at(a.r.left()) + a.reach + gap + edge;
+                at = std::max(at.value_or(need), need);
+            }
+        }
+        const int to = std::min(left, at ? *at : left + previous);
+        moved[left] = to;
+        previous = to - left;
+    }
+    QSize reach;
+    for (Item& it : all) {
+        if (backdrop(it)) continue;
+        QRect r = it.r;
+        r.moveLeft(moved.at(it.r.left()));
+        if (it.c->kind() == Kind::Label && it.reach < r.width()) r.setWidth(it.reach);
+        it.w->setGeometry(r);
+        reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    // A backdrop keeps its margins around what stands on it.
+    for (Item& s : all) {
+        if (!backdrop(s)) continue;
+        QRect was, now;
+        for (const Item& o : all)
+            if (!backdrop(o) && s.r.contains(o.r)) {
+                was |= o.r;
+                now |= o.w->geometry();
+            }
+        QRect r = s.r;
+        if (!was.isNull())
+            r = QRect(QPoint(now.left() - (was.left() - s.r.left()), s.r.top()),
+                      QPoint(now.right() + (s.r.right() - was.right()), s.r.bottom()));
+        else
+            r.moveLeft(std::min(r.left(), reach.width()));
+        if (s.c->kind() == Kind::Image) r.setSize(s.r.size());
+        s.w->setGeometry(r);
+        reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    return reach;
 }
 
 }  // namespace
@@ -1309,23 +1558,53 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         return need.width() <= room.width() && need.height() <= room.height();
     };
     const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    Flow::Labels labels;  // after the spread, which may set a placed label wrapping
     // What the window placed itself does not fit the screen: every control goes in one column, as
     // wide as the screen leaves beside a scroll bar (the labels wrapping narrower where a line is
     // wider than that), which scrolls down where it is higher than the screen.
+    // A headed grid too wide for the screen closes its gaps, where that makes it fit.
+    if (placed.width() > most.width() - bar) {
+        Squeeze squeeze(form, widgetOf);
+        if (squeeze.headedGrid()) {
+            const QSize narrower = squeeze.apply();
+            if (narrower.width() <= most.width() - bar) {
+                constexpr int margin = 8;  // on the right, as a flow leaves it
+                client.setWidth(std::max(std::min(own.width(), most.width()), narrower.width() + margin));
+                placed = narrower;
+            } else {
+                squeeze.undo();
+            }
+        }
+    }
     if (!holds(placed, most)) {
         const int width = most.width() - bar;
-        std::vector<int> rooms = Flow::labelRooms(form, widgetOf, true);
+        // The wrapping the spread gave the labels the window placed, which the flows' measures undo.
+        std::vector<std::pair<QLabel*, bool>> wrapping;
+        for (const auto& c : form.controls())
+            if (auto* l = c->kind() == Kind::Label ? static_cast<QLabel*>(widgetOf(*c)) : nullptr)
+                wrapping.emplace_back(l, l->wordWrap());
+        std::vector<int> rooms = Flow::labelRooms(form, widgetOf, labels, true);
         rooms.insert(rooms.begin(), Flow::kMaxLabel);
         std::optional<Flow> single;
         QSize need;
         for (const int room : rooms) {
-            single.emplace(form, widgetOf, width, room, true);
+            single.emplace(form, widgetOf, labels, width, room, true);
             if ((need = single->column(false)).width() <= width) break;
         }
-        for (const auto& c : form.controls())
-            if (c->kind() == Kind::Shape)
-                if (QWidget* w = widgetOf(*c)) w->setGeometry(0, 0, 0, 0);
         Fit fit;
+        if (need.height() > most.height() && placed.width() <= width) {
+            // Only too high, where one column too would scroll: the window keeps its own
+            // arrangement and scrolls down over it, its button row in the bar below.
+            for (const auto& [l, wraps] : wrapping)
+                if (l->wordWrap() != wraps) l->setWordWrap(wraps);
+            fit.bar = single->useBar();
+            fit.client = QSize(std::min(most.width(), std::max(own.width(), placed.width()) + bar),
+                               most.height() - fit.bar);
+            fit.content = QSize(fit.client.width() - bar, std::max(own.height(), placed.height()));
+            fit.barButtons = single->placeBar();
+            holdCombos(true);
+            return fit;
+        }
         fit.client = own.boundedTo(most).expandedTo(QSize(std::min(most.width(), need.width()), 0));
         if (need.height() <= most.height()) {
             fit.client.setHeight(std::max(fit.client.height(), need.height()));
@@ -1339,10 +1618,11 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             single->column(true);
             fit.barButtons = single->placeBar();
         }
+        single->hideShapes();
         holdCombos(true);
         return fit;
     }
-    Flow flow(form, widgetOf, client.width());
+    Flow flow(form, widgetOf, labels, client.width());
     // A form larger than the screen whose controls all fit in the screen's room takes that room
     // (a list shortens) rather than scroll.
     if (const QSize room = client.boundedTo(most);
@@ -1370,9 +1650,9 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         std::optional<QSize> best = grown(flow);
         std::vector<int> rooms;  // the narrower rooms for the labels, once measured
         if (!best) {
-            rooms = Flow::labelRooms(form, widgetOf);
+            rooms = Flow::labelRooms(form, widgetOf, labels);
             for (const int room : rooms) {
-                narrower.emplace(form, widgetOf, client.width(), room);
+                narrower.emplace(form, widgetOf, labels, client.width(), room);
                 if ((best = grown(*narrower))) break;
             }
             if (best) used = &*narrower;
@@ -1394,7 +1674,7 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
             };
             if (!least(flow))
                 for (const int room : rooms) {
-                    narrower.emplace(form, widgetOf, client.width(), room);
+                    narrower.emplace(form, widgetOf, labels, client.width(), room);
                     used = &*narrower;
                     if (least(*narrower)) break;
                 }

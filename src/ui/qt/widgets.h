@@ -51,8 +51,11 @@ void mirrorAll(const Control& c, QWidget& w);
 // the others flow in columns around them (Flow). Where the controls need more room the client
 // area grows, to at most `most`; past that the controls keep the room they need (content) and the
 // client area scrolls down over them, never sideways. A window whose own arrangement does not fit
-// in `most` has all its controls laid out in one column instead. A client area that scrolls has
-// the form's button row in a bar of its own below it, always in view.
+// in `most` has all its controls laid out in one column instead, in their declaration order (the
+// row that says whose record a page shows first), each frame the window arranged that fits the
+// column keeping its arrangement; one that is only too high, where that column too would scroll,
+// keeps its own arrangement and scrolls down. A client area that scrolls has the form's button row
+// (and a frame of buttons declared last) in a bar of its own below it, always in view.
 struct Fit {
     QSize client;                      // the client area's size
     QSize content;                     // the size of what it shows: larger than client when it scrolls

@@ -105,6 +105,74 @@ TEST(StampaQt, TheDaysTypedOnTheFiscalPageArePrintedAsTheSupplySendsThem) {
     for (const auto& w : p) EXPECT_NE(w.testo, "366") << "page " << w.pagina;
 }
 
+// The frontispiece stores no count yet ("0": its page 1 was never saved after the records were
+// made); a clerk prints the ordinary CU of the employees and the self-employed CU with its
+// frontispiece. The first page of each states the certificates the print holds: the records in use
+// with a fiscal code of the range, not the stored count, nor the records skipped (one not in use,
+// one without a code).
+TEST(StampaQt, TheFrontispieceStatesTheCertificatesThePrintHolds) {
+    constexpr double cm = 28.346457;
+    struct Caso {
+        const char* finestra;
+        const char* archivio;
+        int lunghezza;
+        int campoTotale;  // the frontispiece field of the count: 14 at 193, 15 at 197
+        const char* pdf;
+        const char* al;
+        const char* contati;
+    };
+    const Caso casi[] = {
+        {"stordn", "DCU7.020", 6000, 193, "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", "9", "3"},
+        {"stordn", "DCU7.020", 6000, 193, "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf", "2", "1"},
+        {"stlau", "ACU7.020", 800, 197, "c:\\vrel\\vr770\\2020\\rp2021-7.pdf", "9", "3"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " to " + c.al);
+        Schermo s;
+        std::string fcu(1200, ' ');
+        fcu.replace(0, 1, "$");
+        fcu.replace(20, 5, "ROSSI");
+        fcu.replace(192, 8, "0   0   ");  // fields 14 and 15: no count stored
+        s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU7.020", fcu + "$3" + "25  " + "12  " + "0   ");
+        auto record = [&](const char* segno, const char* codice) {
+            std::string r(static_cast<std::size_t>(c.lunghezza), ' ');
+            r.replace(0, 1, segno);
+            r.replace(1, std::string_view(codice).size(), codice);
+            return r;
+        };
+        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\DATI\\") + c.archivio,
+                 record("$", "BNCNNA80E41L219K") + record(" ", "VRDNNA81E41L219X") + record("$", "") +
+                     record("$", "NRENNA82E41L219Y") + record("$", "RSSMRA80A01H501U"));
+        for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
+                                 "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
+            s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
+        ASSERT_FALSE(s.files.makeFolders(s.files.programFolder()));
+        QtScriptRunner runner(s.desktop);
+        runner.onModal(c.finestra, [&c](ui::Driver& d) {
+            // Each box selects what it holds when it takes the focus: the typing replaces it.
+            d.focus(d.box("Tx", 2));
+            d.type(c.al);
+            if (d.form().find("Tx", 4)) {
+                d.focus(d.box("Tx", 4));
+                d.type("1");  // the ordinary model, with the frontispiece
+            }
+            d.click("Command1");
+        });
+        mostraCatena(s.m, c.finestra);
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.boxes().size(), 0u);
+        std::filesystem::path pdf;
+        ASSERT_FALSE(s.files.map(c.pdf, pdf));
+        const auto p = giudici::parole(pdf.string());
+        // Str's blank before the number, at size 10 in Courier.
+        const double x = 5.4 + 0.6 * 10 / cm;
+        EXPECT_TRUE(giudici::inPosizione(p, 1, c.contati, x, 12.9, 10))
+            << giudici::doveSta(p, 1, c.contati, 10);
+        EXPECT_FALSE(giudici::inPosizione(p, 1, "0", x, 12.9, 10)) << "the count stored";
+        EXPECT_NE(giudici::testoPagina(pdf.string(), 1).find(c.contati), std::string::npos);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

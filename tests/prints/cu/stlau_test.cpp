@@ -118,7 +118,7 @@ TEST_F(StlauTest, FieldsStandWhereThePageTablesPutThem) {
         {1, "MARIO", 12.8, 7.9, 10, 0},
         {1, "0612345678", 4.9, 9.1, 10, 0},
         {1, "mario.rossi@studio.it", 9.1, 9.1, 10, 0},
-        {1, "3", 5.4, 12.9, 10, 1},  // the self-employed certifications, after Str's blank
+        {1, "1", 5.4, 12.9, 10, 1},  // the self-employed certifications printed, after Str's blank
         {1, "CRSGNN70A01F205K", 8.4, 14.2, 10, 0},
         {1, "1", 19.1, 15, 10, 0},
         {1, "15", 6.3, 15.9, 10, 0},
@@ -199,7 +199,8 @@ TEST_F(StlauTest, BlanksAndLettersAreDrawnAsTheRowsGiveThem) {
         return std::find(t.begin(), t.end(), s) != t.end();
     };
     EXPECT_TRUE(ha(pagina1, "0 1 2 3 4 5 6 7 8 9 0           ")) << "32 characters";
-    EXPECT_TRUE(ha(pagina1, " 12"));
+    EXPECT_TRUE(ha(pagina1, " 1")) << "the certificates printed, not the 12 stored";
+    EXPECT_FALSE(ha(pagina1, " 12"));
     EXPECT_TRUE(ha(pagina1, std::string(11, ' '))) << "a blank commitment date";
     EXPECT_FALSE(ha(pagina1, " 0")) << "the employee certifications are not drawn";
     EXPECT_TRUE(ha(prima, "BIANCHI SRL" + std::string(13, ' ')));

@@ -194,7 +194,9 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         }
 
     // The tab order reads like the form: down a column, then on to the next one to the right;
-    // only the step that wraps back to the start goes back up and to the left.
+    // only the step that wraps back to the start goes back up and to the left. A step into a line
+    // that leads (the row that says whose record a page shows, which stands first in one column
+    // whatever its place in the tab order) is no step back.
     std::vector<const ui::Control*> giro;
     const ui::Control* primo = f.nextInTabOrder(nullptr, true);
     for (const ui::Control* c = primo; c;) {
@@ -216,7 +218,7 @@ std::vector<std::string> difetti(const ui::qt::QtDesktop& desktop, const ui::For
         const ui::Control* da = giro[i];
         const ui::Control* a = giro[(i + 1) % giro.size()];
         const QRect rd = rettangolo(da), ra = rettangolo(a);
-        if (ra.top() < rd.top() - 4 && ra.left() < rd.right()) {
+        if (ra.top() < rd.top() - 4 && ra.left() < rd.right() && !a->leads()) {
             ++indietro;
             passi += " " + da->path() + "->" + a->path();
         }
