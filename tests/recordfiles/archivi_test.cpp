@@ -1172,8 +1172,7 @@ TEST(DueEsecuzioni, TwoArchivesOfOneRunThatAreOneFileAreNotBothOpened) {
     std::filesystem::path fcuA, fcuB;
     ASSERT_FALSE(a.files.map(fcu, fcuA));
     std::filesystem::create_hard_link(fcuA, fcuA.parent_path() / "FCU8.020");
-    std::unique_ptr<platform::RootLock> presa;
-    ASSERT_FALSE(a.files.lockRoot(presa));
+    ASSERT_TRUE(a.presa) << "the run holds its root from its start";
     impostaCanale(a.m, 2, fcu, 1200);
     ASSERT_TRUE(apriArchivio(a.m));
     chiudiArchivi(a.m);
