@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "fiscal/grigliaFiscale.h"
 #include "fiscal/importi.h"
@@ -54,6 +55,7 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
         box.setShownLength(larghezza);
         box.setMaxLength(limiteDelBox(b));
         casellaDelCampo(box, dateDipendente, b.campo);
+        conteggioDelCampo(box, conteggiDipendente, b.campo);
     }
 
     // The band across the top: record number and employee, the two navigation buttons, the
@@ -141,6 +143,11 @@ const char* paginaFiscale::etichettaDi(int indice) const {
 
 bool paginaFiscale::importo(int indice) const {
     return std::find(d_.importi.begin(), d_.importi.end(), indice) != d_.importi.end();
+}
+
+bool paginaFiscale::conteggio(int indice) const {
+    const std::vector<ui::TextBox*> conteggi = caselleConteggio();
+    return std::find(conteggi.begin(), conteggi.end(), &Tx(indice)) != conteggi.end();
 }
 
 // Reads record numero, unpacks the whole record into campo and campo2 (with the rule on field
@@ -253,14 +260,15 @@ void paginaFiscale::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
 }
 
-// A typed character, by the kind of box. An amount box keeps the keys as typed (a minus sign, a
-// comma, a third decimal alike): the whole text is judged when the box is left and when the page
+// A typed character, by the kind of box. An amount box, and a count box, keeps the keys as typed (a minus
+// sign, a comma, a third decimal alike): the whole text is judged when the box is left and when the page
 // saves, as a paste is, so that no key is dropped to leave another amount in the box. A box of
 // digits refuses any other character with a beep, and the status bar says what it takes.
 // Backspace, Enter and the keys that type nothing go through.
 void paginaFiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (keyAscii < ' ') return;
-    if (!importo(i) && d_.altriSoloCifre && !cifra(static_cast<char>(keyAscii)) && keyAscii != '.') {
+    if (!importo(i) && !conteggio(i) && d_.altriSoloCifre && !cifra(static_cast<char>(keyAscii)) &&
+        keyAscii != '.') {
         keyAscii = 0;
         m_.desktop.beep();
         setStatusText(rifiutoCifre);

@@ -115,7 +115,10 @@ std::string descrizioneDelCodiceAteco(Modulo& m, const std::string& codice) {
 
 bascu::bascu(Modulo& m)
     : paginaRecord(m, "bascu", "Frontespizio - Dati sostituto - Anno 2021", 14400, 10200,
-                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}) {
+                   {.conferma = false,
+                    .f9Salva = true,
+                    .esito = "Memorizzazione effettuata",
+                    .titolo = titoloApplicazione}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");

@@ -35,6 +35,21 @@ inline constexpr CampoData dateDipendente[] = {
     {461, "Inizio rapporto (TFR)"}, {462, "Fine rapporto (TFR)"},
 };
 
+// The fields of `campo` the record keeps as counts, a whole number of digits (days, months), and
+// their names.
+inline constexpr CampoData conteggiDipendente[] = {
+    {27, "Giorni detrazioni"},
+    {28, "Giorni pensione"},
+    {216, "Giorni marittimi"},
+    {297, "Mesi a carico (coniuge)"},
+    {301, "Mesi a carico (figlio)"},
+    {309, "Mesi a carico (familiare 2)"},
+    {317, "Mesi a carico (familiare 3)"},
+    {325, "Mesi a carico (familiare 4)"},
+    {333, "Mesi a carico (familiare 5)"},
+    {341, "Mesi a carico (familiare 6)"},
+};
+
 // The layout, in field order; each comment names the field's group and, where the system gives it
 // one, its meaning (CU points as the fiscal pages' help texts name them).
 inline constexpr Campo campiDipendente[] = {

@@ -68,7 +68,10 @@ bool annullaOSostituisce(const std::string& tipo) {
 }  // namespace
 
 finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d)
-    : Form(d.nome, "Creazione Telematico CU", larghezza, altezza), m_(m), d_(d) {
+    : finestraCaselle(m.desktop, d.nome, "Creazione Telematico CU", larghezza, altezza,
+                      telematico::titoloCreazione),
+      m_(m),
+      d_(d) {
     setFixedBorder(true);
     setCentred(true);
 
@@ -93,6 +96,8 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
         if (b.indice == 1) Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);
     }
     endFrame();
+    // The commitment's date, typed with separators or as ggmmaaaa, is sent as the date it names.
+    casellaData(tx(9), "Data Impegno");
 
     auto& elabora = button("Command2", "Elabora");
     elabora.setToolTip("Crea file telematico della CU");
@@ -198,6 +203,7 @@ void finestraTelematico::Combo1_Click() {
 }
 
 void finestraTelematico::Command2_Click() {
+    if (!caselleValide(": fornitura non memorizzata")) return;
     // Counted again: the archive may have changed since the window opened.
     const Conteggio conteggio = contaDaInviare(true);
     if (conteggio.fallito) return;

@@ -25,6 +25,7 @@
 
 #include "recordfiles/modulo.h"
 #include "shell/catena.h"
+#include "shell/finestraCaselle.h"
 #include "telematic/fornitura.h"
 #include "telematic/report.h"
 #include "ui/form.h"
@@ -57,7 +58,7 @@ struct DescrizioneTelematico {
     bool (*daCertificare)(std::string_view record);
 };
 
-class finestraTelematico : public ui::Form, public passoCatena {
+class finestraTelematico : public finestraCaselle, public passoCatena {
 protected:
     finestraTelematico(Modulo& m, const DescrizioneTelematico& d);
 

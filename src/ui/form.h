@@ -74,7 +74,9 @@ public:
     void setStatusText(const std::string& text);
 
     Control* activeControl() const { return active_; }
-    // Moves the focus (SetFocus, a click, Tab): LostFocus on the old control, then GotFocus.
+    // Moves the focus (SetFocus, a click, Tab): LostFocus on the old control, then GotFocus. A
+    // control whose GotFocus has not been raised yet (the focus was on its way there when a
+    // LostFocus handler sent it elsewhere) is not left: it raises no LostFocus.
     void setFocus(Control* c);
     // The next (or previous) control in tab order that can take the focus, wrapping around.
     Control* nextInTabOrder(Control* from, bool forward) const;
@@ -156,6 +158,7 @@ private:
     StatusBar* statusBar_ = nullptr;
     Frame* frame_ = nullptr;
     Control* active_ = nullptr;
+    Control* entering_ = nullptr;  // the control the focus is going to, until its GotFocus
     FormObserver* observer_ = nullptr;
 };
 

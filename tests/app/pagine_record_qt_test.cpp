@@ -19,7 +19,9 @@
 #include "app/registro.h"
 #include "guasti.h"
 #include "qt_driver.h"
+#include "recordfiles/testo.h"
 #include "schermo.h"
+#include "shell/finestraCaselle.h"
 #include "shell/paginaRecord.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -42,9 +44,9 @@ struct Pagina {
 // The employee and self-employed master data.
 const Pagina pagineAnagrafiche[] = {
     {"anagrafica1", true, true, "recop", "recos"},
-    {"anagrafica2", true, false},
-    {"anagrafica3", true, false, "recop", "recos"},
-    {"anagrafica4", true, false},
+    {"anagrafica2", true, true},
+    {"anagrafica3", true, true, "recop", "recos"},
+    {"anagrafica4", true, true},
 };
 
 // The employee fiscal data.
@@ -59,25 +61,25 @@ const Pagina pagineSezioni[] = {
     {"datiprevco", false, false},
     {"familiari", false, false},
     {"datibonus", true, true, "recop", "recos"},
-    {"annotazioni", true, false, "recp", "recos"},
+    {"annotazioni", true, true, "recp", "recos"},
     {"asfiscale1", false, false, "recp", "recs"},
     {"asfiscale2", false, false, "recp", "recs"},
 };
 
 // The CU frontispiece pages and the archive table.
 const Pagina pagineFrontespizio[] = {
-    {"bascu", true, false},
-    {"inter", true, false},
-    {"quact", true, false},
-    {"tabella", true, false},
+    {"bascu", true, true},
+    {"inter", true, true},
+    {"quact", true, true},
+    {"tabella", true, true},
 };
 
 // The Modello 770 frontispiece pages.
 const Pagina pagine770[] = {
-    {"sosti770", true, false},
-    {"rap770", true, false},
-    {"REDAZ", true, false},
-    {"credbo", true, false},
+    {"sosti770", true, true},
+    {"rap770", true, true},
+    {"REDAZ", true, true},
+    {"credbo", true, true},
 };
 
 std::vector<Pagina> tutte() {
@@ -345,8 +347,10 @@ TEST(PagineRecord, TheNavigationStopsAtBothEndsOfTheArchive) {
     }
 }
 
-// F9 with the focus on a button saves at once where the page saves with F9, and writes nothing
-// where it does not; Esc with the focus on a button closes every file and the window.
+// F9 with the focus on a button saves at once on every page that saves (the self-employed master
+// page 1 and the intermediary page did nothing, and what the clerk typed there was lost when the
+// page was left), and writes nothing where it does not; Esc with the focus on a button closes every file and
+// the window.
 TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
     for (const Pagina& p : tutte()) {
         SCOPED_TRACE(p.nome);
@@ -370,7 +374,9 @@ TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
                 scatole);
             r.files.injectFaults(nullptr);
             if (p.f9) {
-                EXPECT_EQ(scatole, std::vector<std::string>{}) << "F9 saves without asking";
+                // Without asking: at most the report of a save that went well.
+                for (const std::string& s : scatole)
+                    EXPECT_EQ(s, "Memorizzazione effettuata") << "F9 saves without asking";
             }
         }
         {
@@ -499,6 +505,93 @@ TEST(PagineRecord, AStoredDateThatIsNoDateIsRefusedOnSave) {
         EXPECT_EQ(scatole, std::vector<std::string>{std::string(c.casella.nome) + ": data non valida (" +
                                                     c.memorizzata + "): nessun dato memorizzato"});
     }
+}
+
+// Two date boxes of one page that both hold what is no date: one as stored before ("2501196 ", a
+// sibling program's), the other as the clerk types it ("Z72"). A click from the typed box into the
+// stored one refuses the typed box with one box, and the focus stays there: the stored box, which
+// the focus never reached, is not checked on the way (before, the two sent the focus to each
+// other until the stack ran out and the program ended). The stored non-date is refused by the
+// save, once the typed one is a date, and nothing is written. Every page with more than one date
+// box, each pair of them in both directions.
+void dueDateRifiutate(Radice& r, ui::Form& f, ui::Driver& d, ui::TextBox& memorizzata, ui::TextBox& digitata,
+                      std::vector<std::string>& scatole) {
+    const Istantanea prima = istantanea(r.root.path());
+    const auto nome = [](ui::TextBox& b) { return trim(b.label()->caption()); };
+    scatole.clear();
+    d.clickIn(digitata, 0.5);
+    d.key('A', ui::shift::Ctrl);
+    d.type("Z72");
+    d.clickIn(memorizzata, 0.5);
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(scatole, std::vector<std::string>{nome(digitata) + ": data non valida (Z72)"})
+        << testi(scatole);
+    EXPECT_EQ(f.activeControl(), &digitata) << "the focus back in the box that was left";
+    scatole.clear();
+    d.key('A', ui::shift::Ctrl);
+    d.type("1/2/2021");
+    d.click("conferma");
+    EXPECT_EQ(digitata.text(), "01022021");
+    EXPECT_EQ(scatole, std::vector<std::string>{nome(memorizzata) + ": data non valida (" +
+                                                trim(memorizzata.text()) + "): nessun dato memorizzato"})
+        << testi(scatole);
+    EXPECT_EQ(f.activeControl(), &memorizzata);
+    EXPECT_EQ(istantanea(r.root.path()), prima) << "nothing written";
+}
+
+TEST(PagineRecord, TwoDateBoxesThatHoldNoDateDoNotSendTheFocusToEachOther) {
+    std::vector<std::string> pagine;
+    for (const Pagina& p : tutte()) {
+        if (!p.salva) continue;
+        SCOPED_TRACE(p.nome);
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, p.nome,
+            [&](ui::Form& f, ui::Driver& d) {
+                std::vector<ui::TextBox*> date;
+                for (ui::TextBox* b : dynamic_cast<finestraCaselle&>(f).caselleData())
+                    if (b->visible() && b->enabled() && !b->locked()) date.push_back(b);
+                if (date.size() < 2) return;
+                pagine.push_back(p.nome);
+                for (std::size_t k = 0; k + 1 < date.size(); ++k)
+                    for (const auto& [a, b] :
+                         {std::pair{date[k], date[k + 1]}, std::pair{date[k + 1], date[k]}}) {
+                        SCOPED_TRACE(a->path() + " stored, " + b->path() + " typed");
+                        for (ui::TextBox* altra : date) altra->setText("01012020");
+                        d.clickIn(*b, 0.5);
+                        a->setText("2501196 ");  // as the page shows a field stored so
+                        dueDateRifiutate(r, f, d, *a, *b, scatole);
+                        if (!f.loaded()) return;
+                    }
+            },
+            scatole);
+    }
+    EXPECT_EQ(pagine, (std::vector<std::string>{"anagrafica1", "datibonus", "rap770"}));
+}
+
+// The same from the archive: "Data iscrizione al fondo" of master page 1 stored as "2501196 ", the
+// date of birth typed "Z72".
+TEST(PagineRecord, AStoredNonDateBesideATypedOneIsRefusedOnceEachFromTheArchive) {
+    const CasellaData& c = caselleData[2];
+    ASSERT_STREQ(c.finestra, "anagrafica1");
+    Radice r;
+    std::string file = r.leggi(dati + c.file);
+    file.replace(c.posto, 8, "2501196 ");
+    r.scrivi(dati + c.file, file);
+    std::vector<std::string> scatole;
+    apri(
+        r, c.finestra,
+        [&](ui::Form& f, ui::Driver& d) {
+            ui::TextBox& memorizzata = d.box(c.array, c.indice);
+            ASSERT_EQ(memorizzata.text(), "2501196 ");
+            ui::TextBox* nascita = nullptr;
+            for (ui::TextBox* b : dynamic_cast<finestraCaselle&>(f).caselleData())
+                if (trim(b->label()->caption()) == "Data di nascita") nascita = b;
+            ASSERT_NE(nascita, nullptr);
+            dueDateRifiutate(r, f, d, memorizzata, *nascita, scatole);
+        },
+        scatole);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(CreatelTest, TheControlsAndTheirCaptions) {
         {6, "Nome del file telematico", 0},
         {7, "Cod.fiscale Intermediario", 0},
         {8, "Tipo Impegno", 1},
-        {9, "Data Impegno", 8},
+        {9, "Data Impegno", 10},  // a date box: the date typed with its separators
         {10, "N.Cellulare Intermediario", 60},
         {11, "Email Intermediario", 60},
     };

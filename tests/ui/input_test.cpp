@@ -103,6 +103,39 @@ TEST(Input, EnterMovesTheFocusAndTheCharacterGoesToTheNewBox) {
     EXPECT_TRUE(w.Tx(1).hasFocus());  // wraps after the last box
 }
 
+// Two boxes whose LostFocus sends the focus back into them while they hold what they refuse (a
+// date box, an amount box): a click from one into the other is refused by the box left, whose
+// handler takes the focus back, and the box clicked into, which never had the focus, is not left:
+// one refusal, no second one, no endless round of the two. Before, the box clicked into was
+// "left" by the focus going back, refused in its turn, and so on until the stack ran out.
+TEST(Input, AFocusSentBackByLostFocusDoesNotLeaveTheControlItWasGoingTo) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    int rifiuti = 0;
+    for (int i : {1, 2})
+        w.Tx(i).LostFocus = [&w, &rifiuti, i] {
+            w.log.push_back("LostFocus " + std::to_string(i));
+            if (w.Tx(i).text() == "no" && ++rifiuti < 100) w.Tx(i).SetFocus();
+        };
+    w.Tx(2).setText("no");
+    drv.typeInto(w.Tx(1), "no");
+    w.log.clear();
+    drv.click(w.Tx(2));
+    EXPECT_EQ(rifiuti, 1);
+    EXPECT_TRUE(w.Tx(1).hasFocus());
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "GotFocus 1"}));
+    // Once the box left takes its text, the other is entered, and left, as any box.
+    w.Tx(1).setText("si");
+    w.log.clear();
+    drv.click(w.Tx(2));
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    drv.click(w.Tx(3));
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    EXPECT_EQ(rifiuti, 2);
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "GotFocus 2", "LostFocus 2", "GotFocus 2"}));
+}
+
 TEST(Input, AKeyPressHandlerKeepsCharactersOut) {
     ScriptedDesktop d;
     Prova w(d);
