@@ -594,6 +594,71 @@ TEST(PagineRecord, AStoredNonDateBesideATypedOneIsRefusedOnceEachFromTheArchive)
         scatole);
 }
 
+// The clerk moves the employee master page to the third employee (NERI), closes it, and opens "Dati
+// fiscali 1": the fiscal page shows NERI, not the employee a fiscal page showed last (record 2),
+// and what is typed there is stored in NERI's record.
+TEST(PagineRecord, TheFiscalPageOpensOnTheMasterPagesEmployee) {
+    Radice r;
+    std::vector<std::string> scatole;
+    apri(
+        r, "anagrafica1",
+        [&](ui::Form& f, ui::Driver& d) {
+            d.click("recos");
+            d.click("recos");
+            EXPECT_EQ(dynamic_cast<paginaRecord&>(f).recordMostrato(), 3);
+        },
+        scatole);
+    apri(
+        r, "datifiscali1",
+        [&](ui::Form& f, ui::Driver& d) {
+            EXPECT_EQ(dynamic_cast<paginaRecord&>(f).recordMostrato(), 3);
+            EXPECT_EQ(d.box("Text3").text().substr(0, 4), "NERI");
+            d.clickIn(d.box("Tx", 1), 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type("1234,50");
+            d.key(ui::key::F9);
+        },
+        scatole);
+    EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
+    // Field 22, "Redditi tempo ind.", at position 234 of the employee record, 12 characters.
+    EXPECT_EQ(r.leggi(dati + "DCU7.020").substr(2 * 6000 + 233, 12), "1234.50     ");
+}
+
+// F9 on the self-employed master page 1 and on the intermediary page stores what the clerk typed,
+// as on the employee pages: before, it did nothing and the edits were lost when the page was left.
+TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
+    struct Caso {
+        const char* finestra;
+        int indice;
+        const char* digitato;
+        const char* file;
+        std::size_t posto;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"anagrafica3", 2, "VERDI", "ACU7.020", 17, "VERDI                   "},  // record 1, field 2
+        {"inter", 22, "1/2/2021", "FCU7.020", 223, "01022021"},                   // record 1, field 22
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, c.finestra,
+            [&](ui::Form& f, ui::Driver& d) {
+                ui::TextBox& box = d.box("Tx", c.indice);
+                d.clickIn(box, 0.5);
+                d.key('A', ui::shift::Ctrl);
+                d.type(c.digitato);
+                d.key(ui::key::F9);
+                EXPECT_EQ(f.activeControl(), &box) << "the focus stays";
+            },
+            scatole);
+        for (const std::string& s : scatole) EXPECT_EQ(s, "Memorizzazione effettuata");
+        EXPECT_EQ(r.leggi(dati + c.file).substr(c.posto, std::string(c.atteso).size()), c.atteso);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
