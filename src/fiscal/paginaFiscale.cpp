@@ -56,6 +56,7 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
         box.setMaxLength(limiteDelBox(b));
         casellaDelCampo(box, dateDipendente, b.campo);
         conteggioDelCampo(box, conteggiDipendente, b.campo);
+        segnoDelCampo(box, segniDipendente, b.campo);
     }
 
     // The band across the top: record number and employee, the two navigation buttons, the
@@ -188,7 +189,7 @@ bool paginaFiscale::importoNelBox(int indice, const std::string& conseguenza) {
         return true;
     }
     const std::string riga = letto ? importi::oltreIlCampo(etichettaDi(indice), box.text(), larghezza)
-                                   : importi::nonValido(etichettaDi(indice), box.text());
+                                   : importi::nonValido(etichettaDi(indice), box.text(), d_.segno);
     m_.desktop.msgBox(riga + conseguenza, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     box.SetFocus();
     return false;
@@ -294,8 +295,9 @@ void paginaFiscale::Tx_Paste(int i, std::string& testo) {
     const auto larghezza = static_cast<std::size_t>(larghezzaCampo(campoDelBox(i)));
     if (!risultato || *risultato != dopo || dopo.size() > larghezza) {
         m_.desktop.beep();
-        m_.desktop.msgBox(importi::nonValido(etichettaDi(i), incollato) + ": nulla e' stato incollato",
-                          ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+        m_.desktop.msgBox(
+            importi::nonValido(etichettaDi(i), incollato, d_.segno) + ": nulla e' stato incollato",
+            ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
         return;
     }
     box.setText(dopo);

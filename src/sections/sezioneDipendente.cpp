@@ -50,6 +50,7 @@ void sezioneDipendente::dichiaraBoxes(int fino) {
             if (d_.salva && b.serie == serieCampo) {
                 casellaDelCampo(box, dateDipendente, b.campo);
                 conteggioDelCampo(box, conteggiDipendente, b.campo);
+                segnoDelCampo(box, segniDipendente, b.campo);
             }
         } else {
             box.setShownLength(b.caratteri);

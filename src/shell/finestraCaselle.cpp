@@ -21,7 +21,15 @@ finestraCaselle::finestraCaselle(ui::Desktop& desktop, std::string nome, std::st
     : Form(std::move(nome), std::move(caption), larghezza, altezza), desktop_(desktop), titolo_(titolo) {}
 
 std::optional<std::string> finestraCaselle::valore(const Casella& c) {
-    return c.tipo == Tipo::data ? leggiData(c.box->text()) : leggiConteggio(c.box->text());
+    switch (c.tipo) {
+        case Tipo::data:
+            return leggiData(c.box->text());
+        case Tipo::conteggio:
+            return leggiConteggio(c.box->text());
+        case Tipo::segno:
+            break;
+    }
+    return maiuscolo(trim(c.box->text()));
 }
 
 std::vector<ui::TextBox*> finestraCaselle::caselle(Tipo tipo) const {
@@ -56,13 +64,17 @@ void finestraCaselle::delCampo(ui::TextBox& box, std::span<const CampoData> camp
             if (tipo == Tipo::data)
                 casellaData(box, nome);
             else
-                casellaConteggio(box, nome);
+                caselle_.push_back({&box, trim(nome), tipo});
             return;
         }
 }
 
 void finestraCaselle::casellaDelCampo(ui::TextBox& box, std::span<const CampoData> date, int campo) {
     delCampo(box, date, campo, Tipo::data);
+}
+
+void finestraCaselle::segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo) {
+    delCampo(box, segni, campo, Tipo::segno);
 }
 
 void finestraCaselle::conteggioDelCampo(ui::TextBox& box, std::span<const CampoData> conteggi, int campo) {
@@ -88,6 +100,14 @@ void finestraCaselle::onControlLostFocus(ui::Control& c) {
             rifiutata_ = valoreNelBox(k, "") ? nullptr : k.box;
             return;
         }
+}
+
+void finestraCaselle::onPasteTooLong(ui::TextBox& box, const std::string& testo) {
+    const std::string nome =
+        box.label() && !trim(box.label()->caption()).empty() ? trim(box.label()->caption()) : box.path();
+    desktop_.msgBox("Testo troppo lungo per \"" + nome + "\": " + testo + ". Il campo ha " +
+                        std::to_string(box.maxLength()) + " caratteri: nulla e' stato incollato",
+                    ui::mb::OKOnly, ui::mb::Exclamation, titolo_);
 }
 
 void finestraCaselle::onKeyPreview(int&, int) {

@@ -45,6 +45,9 @@ protected:
     // The box of field `campo` is a count box when the record keeps that field as a count (one of
     // `conteggi`), named as casellaDelCampo names a date box.
     void conteggioDelCampo(ui::TextBox& box, std::span<const CampoData> conteggi, int campo);
+    // The box of field `campo` is a mark box ("barrare con X") when the record keeps that field as
+    // a mark (one of `segni`): what is typed there is kept in capitals, "x" as "X".
+    void segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo);
 
     // Every visible date and count box read whole, before the window acts on them; false, after the
     // box that names the first refused (`conseguenza` after it) and with the focus in it.
@@ -54,11 +57,13 @@ protected:
     void nuovoGesto() { rifiutata_ = nullptr; }
 
     void onControlLostFocus(ui::Control& c) override;
+    // A paste longer than its box: a box names the box and its width, and nothing is pasted.
+    void onPasteTooLong(ui::TextBox& box, const std::string& testo) override;
     // Every key is a new gesture (nuovoGesto); a window that watches keys calls this from its own.
     void onKeyPreview(int& keyCode, int shift) override;
 
 private:
-    enum class Tipo { data, conteggio };
+    enum class Tipo { data, conteggio, segno };
     struct Casella {
         ui::TextBox* box;
         std::string nome;

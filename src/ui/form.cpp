@@ -91,6 +91,12 @@ Control* Form::nextInTabOrder(Control* from, bool forward) const {
     return order[((pos + (forward ? 1 : -1)) % n + n) % n];
 }
 
+void Form::onPasteTooLong(TextBox& box, const std::string& text) {
+    setStatusText(" Testo incollato di " + std::to_string(text.size()) +
+                  " caratteri: il campo accetta al massimo " + std::to_string(box.maxLength()) +
+                  " caratteri, nulla e' stato incollato");
+}
+
 void Form::notify(Control& c, Prop p) {
     if (observer_) observer_->controlChanged(c, p);
 }

@@ -638,6 +638,9 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
     const Caso casi[] = {
         {"anagrafica3", 2, "VERDI", "ACU7.020", 17, "VERDI                   "},  // record 1, field 2
         {"inter", 22, "1/2/2021", "FCU7.020", 223, "01022021"},                   // record 1, field 22
+        // A mark is stored in capitals, as the supply and the prints read it.
+        {"bascu", 16, "x", "FCU7.020", 200, "X"},     // the quadro CT, field 16 at position 201
+        {"datibonus", 5, "x", "DCU7.020", 315, "X"},  // in force on 31 December, field 31 at 316
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
@@ -657,6 +660,57 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
         for (const std::string& s : scatole) EXPECT_EQ(s, "Memorizzazione effettuata");
         EXPECT_EQ(r.leggi(dati + c.file).substr(c.posto, std::string(c.atteso).size()), c.atteso);
     }
+}
+
+// A name pasted into a box narrower than it is refused whole, naming the box and its width, and the
+// box keeps what it held: before, "STUDIO TECNICO \xC0LFA S.R.L." was stored cut to the box's 24
+// characters.
+TEST(PagineRecord, APasteLongerThanItsBoxIsRefusedWhole) {
+    Radice r;
+    const Istantanea prima = istantanea(r.root.path());
+    std::vector<std::string> scatole;
+    apri(
+        r, "anagrafica1",
+        [&](ui::Form&, ui::Driver& d) {
+            ui::TextBox& cognome = d.box("Tx", 2);
+            d.clickIn(cognome, 0.5);
+            const std::string prima = cognome.text();
+            d.key('A', ui::shift::Ctrl);
+            d.paste("STUDIO TECNICO \u00C0LFA S.R.L.");
+            EXPECT_EQ(cognome.text(), prima);
+            d.paste("STUDIO TECNICO \u00C0LFA");
+            EXPECT_EQ(trim(cognome.text()), "STUDIO TECNICO \xC0LFA");
+        },
+        scatole);
+    EXPECT_EQ(scatole,
+              std::vector<std::string>{"Testo troppo lungo per \"Cognome\": STUDIO TECNICO \xC3\x80LFA "
+                                       "S.R.L.. Il campo ha 24 caratteri: nulla e' stato incollato"});
+    EXPECT_EQ(istantanea(r.root.path()), prima);
+}
+
+// The pension fund's code typed on master page 1 with its date of joining, and no contributions:
+// the fiscal page's save keeps both (it blanked the code, and the supply then sent the date
+// without its code). Fields 176 (position 1786, 4 characters) and 180 (position 1826, 8).
+TEST(PagineRecord, ThePensionFundsCodeStaysBesideItsDate) {
+    Radice r;
+    std::vector<std::string> scatole;
+    apri(
+        r, "anagrafica1",
+        [&](ui::Form&, ui::Driver& d) {
+            for (const auto& [indice, testo] : {std::pair{12, "1"}, std::pair{13, "1/3/2015"}}) {
+                d.clickIn(d.box("Tx", indice), 0.5);
+                d.key('A', ui::shift::Ctrl);
+                d.type(testo);
+            }
+            d.click("conferma");
+        },
+        scatole);
+    apri(
+        r, "datifiscali2", [&](ui::Form&, ui::Driver& d) { d.key(ui::key::F9); }, scatole);
+    EXPECT_EQ(scatole, std::vector<std::string>{"Conferma "}) << testi(scatole);
+    const std::string dcu = r.leggi(dati + "DCU7.020");
+    EXPECT_EQ(dcu.substr(1785, 4), "1   ");
+    EXPECT_EQ(dcu.substr(1825, 8), "01032015");
 }
 
 }  // namespace

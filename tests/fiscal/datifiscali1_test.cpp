@@ -169,7 +169,16 @@ TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
         {12, "1.5.", nullptr, "Importo non valido in \"Add. regionale rapporti cessati\": 1.5." + regola,
          "1.5"},
         {13, "12,345", nullptr, "Importo non valido in \"Add.Com.Saldo Anno P.\": 12,345" + regola, "12,3"},
-        {5, "-100", nullptr, "Importo non valido in \"Assegni coniuge\": -100" + regola, "100"},
+        {5, "-100", nullptr,
+         "Importo non valido in \"Assegni coniuge\": -100. Gli importi di questa pagina non hanno segno: "
+         "1.234,56 oppure 1234.56",
+         "100"},
+        {16, "1.000", nullptr,
+         "Importo non valido in \"Add.Com.Rapp. cessati Anno\": 1.000. Un punto seguito da tre cifre non "
+         "separa i decimali, che sono al massimo due, e le migliaia vanno scritte con i decimali: 1000 "
+         "oppure "
+         "1.000,00",
+         "1.000,00"},
         {14, "1.234.567.890,12", nullptr,
          "Importo troppo lungo in \"Add.Com.Acconto Anno\": 1.234.567.890,12. Il campo ha 12 caratteri",
          "1234567,12"},
@@ -222,6 +231,7 @@ TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
     EXPECT_EQ(r.substr(365, 12), "12.3        ");
     EXPECT_EQ(r.substr(377, 12), "1234567.12  ");
     EXPECT_EQ(r.substr(389, 12), "1234.56     ");
+    EXPECT_EQ(r.substr(401, 12), "1000.00     ");
     EXPECT_EQ(r.substr(2165, 12), "1           ");
     EXPECT_EQ(r.substr(2201, 12), "0.5         ");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

@@ -309,12 +309,12 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     };
     const Caso casi[] = {
         {2, "Nicol\u00F2 \u0141uk", "Nicol\xF2 ?uk"},  // an accented letter, a letter Windows-1252 lacks
-        {2, "12345678901234", "1234567890"},           // cut to the maximum length
-        {2, "\u20AC 5\tX\r\nseconda riga", "\x80 5 X seco"},  // a tab and CR LF a blank each
-        {2, " \t Rossi\tLia\r\n", "Rossi Lia"},               // trimmed at both ends
+        {2, "12345678901234", ""},                     // longer than the box: refused whole
+        {2, "\u20AC 5\tX\r\nsec", "\x80 5 X sec"},     // a tab and CR LF a blank each
+        {2, " \t Rossi\tLia\r\n", "Rossi Lia"},        // trimmed at both ends
         {2, "A\n\rB\x01", "A  B"},  // LF, then CR: two line ends; another control character dropped
         {3, "12a.5", "12.5"},       // the amount's KeyPress keeps the letter out
-        {1, "ABCD", "ABC"},
+        {1, "ABC", "ABC"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.incollato);
@@ -328,8 +328,15 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     }
     // Each pasted character raised KeyDown and KeyPress, as if typed.
     EXPECT_EQ(w.log, (Log{"KeyDown 1 86", "KeyDown 1 65", "KeyPress 1 65", "Change 1 A", "KeyDown 1 66",
-                          "KeyPress 1 66", "Change 1 AB", "KeyDown 1 67", "KeyPress 1 67", "Change 1 ABC",
-                          "KeyDown 1 68", "KeyPress 1 68"}));
+                          "KeyPress 1 66", "Change 1 AB", "KeyDown 1 67", "KeyPress 1 67", "Change 1 ABC"}));
+    // A paste longer than the box is refused whole, and the status bar says why: a name cut to the
+    // box's width would pass for the one copied.
+    w.Tx(1).setText("");
+    drv.focus(w.Tx(1));
+    w.log.clear();
+    drv.paste("ABCD");
+    EXPECT_EQ(w.Tx(1).text(), "");
+    EXPECT_EQ(w.log, (Log{"KeyDown 1 86"})) << "not a character typed";
     // A locked box copies, but neither cuts nor takes a paste.
     w.Tx(2).setText("Verdi");
     w.Tx(2).setLocked(true);

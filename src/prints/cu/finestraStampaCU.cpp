@@ -128,7 +128,7 @@ void finestraStampaCU::caricaFrontespizioStampa() {
     campiDaFrontespizio(m_.bufrec[m_.canale], f);
     for (int n = 1; n <= ultimoCampoCaricato; ++n)
         campi[static_cast<std::size_t>(n)] = f[static_cast<std::size_t>(n)];
-    m_.denominazione = campi[5] + campi[6];
+    m_.denominazione = nomeSostituto(campi[5], campi[6]);
     m_.recFiscale = 1;
 }
 

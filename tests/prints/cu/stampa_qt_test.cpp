@@ -144,6 +144,9 @@ TEST(StampaQt, TheCertificateDateIsTakenAsADateOrRefused) {
     mostraCatena(s.m, "stordn");
     EXPECT_EQ(runner.pendingScripts(), 0u);
     EXPECT_EQ(runner.pendingAnswers(), 0u);
+    // The agent's name the pages' captions show from then on: without the fields' padding.
+    ASSERT_FALSE(s.m.denominazione.empty());
+    EXPECT_EQ(s.m.denominazione.find("  "), std::string::npos) << s.m.denominazione;
     std::filesystem::path percorso;
     ASSERT_FALSE(s.files.map(pdf, percorso));
     const auto p = giudici::parole(percorso.string());
