@@ -134,7 +134,8 @@ void elimina(Ambiente& a) {
     Elicu f(a.m);
     auto& e = a.desktop.open(f);
     const std::string nome = a.esiste(file("FCU", 7)) ? " ROSSI MARIO" : "";
-    a.desktop.expect("Conferma l'eliminazione della CU 7" + nome + " ?", "Elimina Certificazione", ui::mb::Yes);
+    a.desktop.expect("Conferma l'eliminazione della CU 7" + nome + " ?", "Elimina Certificazione",
+                     ui::mb::Yes);
     a.desktop.answer(ui::mb::OK);
     e.click("Command1");
 }
@@ -307,7 +308,8 @@ TEST_F(ElicuTest, TheQuestionNamesTheCUAndEnterAnswersNo) {
 
     a.desktop.onModal("scrol", scegli(1));
     d->click("Command3");
-    a.desktop.expect("Conferma l'eliminazione della CU 12 BIANCHI SRL ?", "Elimina Certificazione", ui::mb::Yes);
+    a.desktop.expect("Conferma l'eliminazione della CU 12 BIANCHI SRL ?", "Elimina Certificazione",
+                     ui::mb::Yes);
     a.desktop.expect(eliminata, titolo);
     d->click("Command1");
     EXPECT_FALSE(a.esiste(file("FCU", 12)));

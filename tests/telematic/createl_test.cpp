@@ -434,8 +434,10 @@ TEST_F(CreatelTest, AMissingFrontispieceIsNotCreatedWhenTheWindowOpens) {
 TEST_F(CreatelTest, AnOutputFolderThatDoesNotExistStopsTheRun) {
     apri();
     scrivi(5, "D:\\vrel\\manca");
-    a.desktop.expect("Impossibile creare il file telematico D:\\vrel\\manca\\TCU1: fornitura non memorizzata",
-                     titolo);
+    a.desktop.expect(
+        "Impossibile creare il file telematico D:\\vrel\\manca\\TCU1 (cartella inesistente): "
+        "fornitura non memorizzata",
+        titolo);
     d->click("Command2");
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no success message";
     EXPECT_TRUE(w->loaded());
