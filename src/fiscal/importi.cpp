@@ -164,9 +164,26 @@ std::optional<double> registrato(std::string_view campo, bool segno) {
     return val(std::string_view(piano.data(), n));
 }
 
-std::string nonValido(std::string_view etichetta, std::string_view testo) {
-    return "Importo non valido in \"" + trim(etichetta) + "\": " + trim(testo) +
-           ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
+std::string nonValido(std::string_view etichetta, std::string_view testo, bool segno) {
+    std::string s;
+    for (char c : testo)
+        if (c != ' ' && c != '\t' && c != '\xA0' && c != euro) s += c;
+    // The reason the figure is none, where it is plain: a sign the page does not take, a single
+    // point with three digits after it (a thousands point that stands for no group of thousands,
+    // or a third decimal); otherwise how an amount is written.
+    std::string motivo =
+        ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
+    const std::size_t punto = s.find('.');
+    if (!segno && !s.empty() && s[0] == '-' && leggi(s.substr(1), false))
+        motivo = ". Gli importi di questa pagina non hanno segno: 1.234,56 oppure 1234.56";
+    else if (s.find(',') == std::string::npos && punto != std::string::npos &&
+             s.find('.', punto + 1) == std::string::npos && s.size() - punto - 1 == cifreGruppo &&
+             s[0] != '0' && soloCifre(s.substr(0, punto)) && soloCifre(s.substr(punto + 1)))
+        motivo =
+            ". Un punto seguito da tre cifre non separa i decimali, che sono al massimo due, e le migliaia "
+            "vanno scritte con i decimali: " +
+            s.substr(0, punto) + s.substr(punto + 1) + " oppure " + s + ",00";
+    return "Importo non valido in \"" + trim(etichetta) + "\": " + trim(testo) + motivo;
 }
 
 std::string oltreIlCampo(std::string_view etichetta, std::string_view testo, int larghezza) {

@@ -39,8 +39,9 @@ std::optional<std::string> leggi(std::string_view testo, bool segno);
 std::optional<double> registrato(std::string_view campo, bool segno);
 
 // The line of the message box of a value that is not an amount, for the box of caption
-// `etichetta`: what is wrong and how an amount is written.
-std::string nonValido(std::string_view etichetta, std::string_view testo);
+// `etichetta` (whose amounts take a minus sign with `segno`): what is wrong and how an amount is
+// written.
+std::string nonValido(std::string_view etichetta, std::string_view testo, bool segno);
 
 // The line of the message box of an amount whose kept form is longer than the `larghezza`
 // characters of its field.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "fiscal/grigliaFiscale.h"
 #include "fiscal/importi.h"
@@ -54,6 +55,8 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
         box.setShownLength(larghezza);
         box.setMaxLength(limiteDelBox(b));
         casellaDelCampo(box, dateDipendente, b.campo);
+        conteggioDelCampo(box, conteggiDipendente, b.campo);
+        segnoDelCampo(box, segniDipendente, b.campo);
     }
 
     // The band across the top: record number and employee, the two navigation buttons, the
@@ -147,6 +150,11 @@ bool paginaFiscale::importo(int indice) const {
     return std::find(d_.importi.begin(), d_.importi.end(), indice) != d_.importi.end();
 }
 
+bool paginaFiscale::conteggio(int indice) const {
+    const std::vector<ui::TextBox*> conteggi = caselleConteggio();
+    return std::find(conteggi.begin(), conteggi.end(), &Tx(indice)) != conteggi.end();
+}
+
 // Reads record numero, unpacks the whole record into campo and campo2 (with the rule on field
 // 176) and shows the page's fields as stored, trailing blanks included. A record that cannot be
 // read shows blank fields, never those of the record read before.
@@ -185,7 +193,7 @@ bool paginaFiscale::importoNelBox(int indice, const std::string& conseguenza) {
         return true;
     }
     const std::string riga = letto ? importi::oltreIlCampo(etichettaDi(indice), box.text(), larghezza)
-                                   : importi::nonValido(etichettaDi(indice), box.text());
+                                   : importi::nonValido(etichettaDi(indice), box.text(), d_.segno);
     m_.desktop.msgBox(riga + conseguenza, ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
     box.SetFocus();
     return false;
@@ -257,14 +265,15 @@ void paginaFiscale::Tx_KeyDown(int i, int& keyCode, int) {
     muoviTraBox(Tx, i, keyCode);
 }
 
-// A typed character, by the kind of box. An amount box keeps the keys as typed (a minus sign, a
-// comma, a third decimal alike): the whole text is judged when the box is left and when the page
+// A typed character, by the kind of box. An amount box, and a count box, keeps the keys as typed (a minus
+// sign, a comma, a third decimal alike): the whole text is judged when the box is left and when the page
 // saves, as a paste is, so that no key is dropped to leave another amount in the box. A box of
 // digits refuses any other character with a beep, and the status bar says what it takes.
 // Backspace, Enter and the keys that type nothing go through.
 void paginaFiscale::Tx_KeyPress(int i, int& keyAscii) {
     if (keyAscii < ' ') return;
-    if (!importo(i) && d_.altriSoloCifre && !cifra(static_cast<char>(keyAscii)) && keyAscii != '.') {
+    if (!importo(i) && !conteggio(i) && d_.altriSoloCifre && !cifra(static_cast<char>(keyAscii)) &&
+        keyAscii != '.') {
         keyAscii = 0;
         m_.desktop.beep();
         setStatusText(rifiutoCifre);
@@ -290,8 +299,9 @@ void paginaFiscale::Tx_Paste(int i, std::string& testo) {
     const auto larghezza = static_cast<std::size_t>(larghezzaCampo(campoDelBox(i)));
     if (!risultato || *risultato != dopo || dopo.size() > larghezza) {
         m_.desktop.beep();
-        m_.desktop.msgBox(importi::nonValido(etichettaDi(i), incollato) + ": nulla e' stato incollato",
-                          ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+        m_.desktop.msgBox(
+            importi::nonValido(etichettaDi(i), incollato, d_.segno) + ": nulla e' stato incollato",
+            ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
         return;
     }
     box.setText(dopo);

@@ -85,6 +85,8 @@ private:
     void avvisaSenzaRecord(const std::string& conseguenza) override;
 
     bool importo(int indice) const;
+    // A count box (a number of days): its keys are kept as typed, and the frame reads it whole.
+    bool conteggio(int indice) const;
     int limiteDelBox(const BoxFiscale& b) const;
     const char* etichettaDi(int indice) const;
     // The amount box read whole (importi::leggi): its text becomes the kept form; one that holds no

@@ -115,7 +115,10 @@ std::string descrizioneDelCodiceAteco(Modulo& m, const std::string& codice) {
 
 bascu::bascu(Modulo& m)
     : paginaRecord(m, "bascu", "Frontespizio - Dati sostituto - Anno 2021", 14400, 10200,
-                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}) {
+                   {.conferma = false,
+                    .f9Salva = true,
+                    .esito = "Memorizzazione effettuata",
+                    .titolo = titoloApplicazione}) {
     setFixedBorder(true);
     setCentred(true);
     setPicture("sfondo");
@@ -167,7 +170,7 @@ bascu::bascu(Modulo& m)
     textBox(Tx, 25, "Codice ditta paghe");
     textBox(Tx, 44, "Codice ditta contabilit\xE0");
     textBox(Tx, 17, "Firma comunicazione");
-    textBox(Tx, 16, "Quadro CT");
+    segnoDelCampo(textBox(Tx, 16, "Quadro CT"), segniFrontespizio, 16);
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
     casellaDelCampo(textBox(Tx, 26, "Data Consegna CU"), dateFrontespizio, 26);
     Command5.setBeside(&Tx(26));  // today's date into this box

@@ -26,7 +26,7 @@ constexpr Aiuto aiuti[] = {
     {19, " Tipo Fornitore"},
     {20, " Codice fiscale Intermediario"},
     {21, " Tipo impegno"},
-    {22, " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna"},
+    {22, " Data impegno  ggmmaaaa - Premi il pulsante per la data odierna"},
     {23, " X = Firma presente"},
     {39, " Cellulare Intermediario"},
     {41, " Email Intermediario"},
@@ -73,7 +73,7 @@ inter::inter(Modulo& m)
     auto& Command4 = pictureButton("Command4", "cerca", "Seleziona");
     textBox(Tx, 21, "Predisposta da");
     textBox(Tx, boxImpegno);
-    textBox(Tx, 23, "Firma");
+    segnoDelCampo(textBox(Tx, 23, "Firma"), segniFrontespizio, 23);
     auto& Command5 = pictureButton("Command5", "data", "Inserisce data odierna");
     casellaDelCampo(textBox(Tx, 22, "Data impegno"), dateFrontespizio, 22);
     Command5.setBeside(&Tx(22));  // today's date into this box

@@ -12,7 +12,10 @@ paginaFrontespizioCU::paginaFrontespizioCU(Modulo& m, std::string nome, std::str
                                            std::string etichettaPagina, std::string precedente,
                                            std::span<const int> campi, bool nuovoSostituto)
     : paginaRecord(m, std::move(nome), std::move(caption), 12000, 7800,
-                   {.conferma = false, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
+                   {.conferma = false,
+                    .f9Salva = true,
+                    .esito = "Memorizzazione effettuata",
+                    .titolo = titoloApplicazione}),
       campi_(campiVuoti()),
       precedente_(std::move(precedente)),
       campiPagina_(campi),

@@ -84,7 +84,7 @@ REDAZ::REDAZ(Modulo& m)
     // The commitment under the drafting, then the right column: the tab order reads down each.
     beginFrame("Frame5", "").setGeometry({4200, 3360, 4935, 3015});
     etichetta("IMPEGNO ALLA PRESENTAZIONE", 480, 240, 4000);
-    etichetta("CodIce Fiscale", 120, 720, 1500);
+    etichetta("Codice Fiscale", 120, 720, 1500);
     dichiaraBox(22);
     etichetta("Tipo", 120, 1200, 550);
     dichiaraBox(23);

@@ -22,7 +22,10 @@ const ui::Font fontBox{"Consolas", 11.25, false};
 pagina770::pagina770(Modulo& m, std::string nome, std::string caption, int larghezza, int altezza,
                      std::string array, std::span<const Box770> boxes)
     : paginaRecord(m, std::move(nome), std::move(caption), larghezza, altezza,
-                   {.conferma = true, .esito = "Memorizzazione effettuata", .titolo = titoloApplicazione}),
+                   {.conferma = true,
+                    .f9Salva = true,
+                    .esito = "Memorizzazione effettuata",
+                    .titolo = titoloApplicazione}),
       Tx(std::move(array)),
       boxes_(boxes) {
     setFixedBorder(true);

@@ -99,9 +99,12 @@ void anagrafica1::onLoad() {
 }
 
 // Shows record numero: its fields into the boxes as stored, then each box limited to its field's
-// width. A record that cannot be read shows empty boxes.
+// width. A record that cannot be read shows empty boxes. The employee shown is the one the fiscal
+// pages open on next (recFiscale), as the master page's second page does (recAnagrafica): the
+// clerk who leaves an employee's master data for "Dati fiscali 1" finds that employee there.
 void anagrafica1::mostraRecord(long long numero) {
     m_.recAnagrafica = numero;
+    m_.recFiscale = numero;
     record->setText(std::to_string(numero));
     mostra(numero);
     segnaLettura(numero, leggiDipendente(m_, numero));

@@ -72,7 +72,7 @@ constexpr int larghezzaCapacita = 4;
 // conferma asks "Conferma " first; F9 saves nothing on this page.
 anagrafica3::anagrafica3(Modulo& m)
     : primaPaginaAnagrafica(m, "anagrafica3", "Anagrafica lavoro autonomo",
-                            {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}, "anagrafica4") {
+                            {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}, "anagrafica4") {
     // Declared in the tab order: kind, code and name, the buttons of the top row, the other boxes,
     // the record number and capacity, then the delete button and the three searches (Command4
     // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)). Each domicile's

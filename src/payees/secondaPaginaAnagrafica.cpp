@@ -17,7 +17,7 @@ constexpr std::size_t cifreCodiceStato = 3;
 secondaPaginaAnagrafica::secondaPaginaAnagrafica(Modulo& m, std::string nome, std::string caption,
                                                  int larghezzaLocalita)
     : paginaRecord(m, std::move(nome), std::move(caption), 11400, 4200,
-                   {.conferma = true, .f9Salva = false, .titolo = titoloDipendenti}),
+                   {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}),
       larghezzaLocalita_(larghezzaLocalita) {
     setFixedBorder(true);
     setCentred(true);

@@ -65,7 +65,7 @@ Lettura770 leggiFrontespizio770(Modulo& m, const std::string& percorso, Campi770
     // Record 1: the buffer is emptied before the read, so a read that fails unpacks as blanks.
     letti.record1 = aperto && leggiFrontespizio(m, record1);
     campiDaFrontespizio(m.bufrec[canale770], campi);
-    m.denominazione = campi[5] + campi[6];
+    m.denominazione = nomeSostituto(campi[5], campi[6]);
 
     // Record 3 of a file whose record 1 could not be read is not read either: it would only fail
     // again, box after box, and counts as not in use.

@@ -8,11 +8,21 @@
 
 #include "recordfiles/date.h"
 #include "recordfiles/record.h"
+#include "recordfiles/testo.h"
 
 inline constexpr int lunghezzaFrontespizio = 1200;
 
+// The withholding agent's name as the windows' captions show it (`denominazione`): the surname or
+// company name of field 5 and the first name of field 6, each without its padding, one blank
+// between them (a company without a first name keeps that blank at the end).
+inline std::string nomeSostituto(std::string_view campo5, std::string_view campo6) {
+    return trim(campo5) + " " + trim(campo6);
+}
+
 // The fields the record keeps as dates, ggmmaaaa, and their names.
 inline constexpr CampoData dateFrontespizio[] = {{22, "Data impegno"}, {26, "Data Consegna CU"}};
+// The fields the record keeps as marks, "X" or blank, and their names.
+inline constexpr CampoData segniFrontespizio[] = {{16, "Quadro CT"}, {23, "Firma"}};
 
 inline constexpr Campo campiFrontespizio[] = {
     {1, 2, 1},      // tipo comunicazione: 0 normal, 1 cancellation, 2 replacement

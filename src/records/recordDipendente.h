@@ -35,6 +35,25 @@ inline constexpr CampoData dateDipendente[] = {
     {461, "Inizio rapporto (TFR)"}, {462, "Fine rapporto (TFR)"},
 };
 
+// The fields of `campo` the record keeps as marks, "X" or blank, and their names.
+inline constexpr CampoData segniDipendente[] = {{31, "In forza al 31/12"},
+                                                {229, "Applicazione maggior ritenuta"}};
+
+// The fields of `campo` the record keeps as counts, a whole number of digits (days, months), and
+// their names.
+inline constexpr CampoData conteggiDipendente[] = {
+    {27, "Giorni detrazioni"},
+    {28, "Giorni pensione"},
+    {216, "Giorni marittimi"},
+    {297, "Mesi a carico (coniuge)"},
+    {301, "Mesi a carico (figlio)"},
+    {309, "Mesi a carico (familiare 2)"},
+    {317, "Mesi a carico (familiare 3)"},
+    {325, "Mesi a carico (familiare 4)"},
+    {333, "Mesi a carico (familiare 5)"},
+    {341, "Mesi a carico (familiare 6)"},
+};
+
 // The layout, in field order; each comment names the field's group and, where the system gives it
 // one, its meaning (CU points as the fiscal pages' help texts name them).
 inline constexpr Campo campiDipendente[] = {
@@ -695,14 +714,16 @@ inline constexpr int residenzaEstera[] = {17, 18, 19, 20, 21};
 // Takes the fields of `campi` out of the record into campo and campo2, each exactly as stored
 // (blanks, case and NUL characters stay; the state in position 1 is not looked at). A record
 // shorter than 6,000 characters is padded with blanks first, so a record past the end of the file
-// gives blank fields. Then, when fields 177, 178 and 179 add up to 0, the supplementary-pension
-// code 176 becomes four blanks: a code without contributions is not carried.
+// gives blank fields. Then, when fields 177, 178 and 179 add up to 0 and no date of joining (180)
+// stands beside them, the supplementary-pension code 176 becomes four blanks: a code with neither
+// contributions nor a date is not carried, and one the clerk typed with its date is kept.
 inline void campiDaDipendente(std::string_view record, std::vector<std::string>& campo,
                               std::vector<std::string>& campo2,
                               std::span<const Campo> campi = campiDipendente) {
     std::vector<std::string>* serie[] = {&campo, &campo2};
     scomponi(record, campi, serie, lunghezzaDipendente);
-    if (val(campo[177]) + val(campo[178]) + val(campo[179]) == 0) campo[176] = std::string(4, ' ');
+    if (val(campo[177]) + val(campo[178]) + val(campo[179]) == 0 && dataAssente(campo[180]))
+        campo[176] = std::string(4, ' ');
 }
 
 // The days for the employment deductions (point 6, campo 27) as the CU carries them, in the supply

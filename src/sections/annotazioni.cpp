@@ -39,8 +39,15 @@ constexpr auto mappa() {
 }
 constexpr auto boxes = mappa();
 
-constexpr DescrizioneSezione descrizione{"annotazioni", "CU - Annotazioni supplementari", 12450, 7830,
-                                         boxes,         Navigazione::recordAnagrafica,    true};
+// The window saves, by conferma and by F9.
+constexpr DescrizioneSezione descrizione{.nome = "annotazioni",
+                                         .caption = "CU - Annotazioni supplementari",
+                                         .larghezza = 12450,
+                                         .altezza = 7830,
+                                         .boxes = boxes,
+                                         .naviga = Navigazione::recordAnagrafica,
+                                         .salva = true,
+                                         .f9Salva = true};
 
 }  // namespace
 

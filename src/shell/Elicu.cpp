@@ -82,13 +82,14 @@ std::string Elicu::frontespizio(const std::string& codice) {
 // file among them, so the CU stays listed), and then the CU is not reported as deleted.
 void Elicu::Command1_Click() {
     if (!richiediCU(m_)) return;
-    // The question names the CU, and Enter answers No: a deletion is never one key away.
+    // The question names the CU, under the window's own caption (a deletion is no change of data),
+    // and Enter answers No: a deletion is never one key away.
     const std::string record = frontespizio(m_.codcu);
     const std::string nome =
         trim(trim(estrai(record, campoFrontespizio(5))) + " " + trim(estrai(record, campoFrontespizio(6))));
     const int risposta = m_.desktop.msgBox(
         "Conferma l'eliminazione della CU " + m_.codcu + (nome.empty() ? "" : " ") + nome + " ?",
-        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Modifica dei dati");
+        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Elimina Certificazione");
     if (risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
     // A file that could not be looked at is not taken for one already gone: the deletion stops

@@ -115,7 +115,7 @@ void menuSezione::scomponiFrontespizio() {
     campiCUCorrenteDaFrontespizio(m_.bufrec[1], m_.campo);
     Tx(2).setText(m_.campo[5] + " " + m_.campo[6]);
     fonteDati_ = m_.campo[24];
-    m_.denominazione = trim(m_.campo[5]) + " " + trim(m_.campo[6]);
+    m_.denominazione = nomeSostituto(m_.campo[5], m_.campo[6]);
 }
 
 void menuSezione::sezione_Click(const Sezione& s) {

@@ -11,7 +11,9 @@
 
 paginaRecord::paginaRecord(Modulo& m, std::string nome, std::string caption, int larghezza, int altezza,
                            Regole regole)
-    : Form(std::move(nome), std::move(caption), larghezza, altezza), m_(m), regole_(regole) {}
+    : finestraCaselle(m.desktop, std::move(nome), std::move(caption), larghezza, altezza, regole.titolo),
+      m_(m),
+      regole_(regole) {}
 
 bool paginaRecord::recordLetto(long long numero) const {
     const auto it = letti_.find(numero);
@@ -21,7 +23,7 @@ bool paginaRecord::recordLetto(long long numero) const {
 void paginaRecord::mostra(long long numero) {
     mostrato_ = numero;
     letti_.clear();
-    dataRifiutata_ = nullptr;
+    nuovoGesto();
 }
 
 bool paginaRecord::segnaLettura(long long numero, bool letto) {
@@ -108,7 +110,7 @@ bool paginaRecord::esegui(bool chiedi, const Salvataggio& s) {
             avvisaNonLetto(numero);
             return false;
         }
-    if (!s.daScrivere.empty() && !dateMemorizzabili()) return false;
+    if (!s.daScrivere.empty() && !caselleValide(": nessun dato memorizzato")) return false;
     if (!controlli()) return false;
     if (chiedi && regole_.conferma && confermaModifica(m_) == ui::mb::No) return false;
     if (!s.scrivi()) return false;
@@ -134,63 +136,9 @@ void paginaRecord::avvisaCapacitaNonLetta(const std::string& conseguenza) {
                       ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
 }
 
-void paginaRecord::casellaData(ui::TextBox& box, const std::string& nome) {
-    box.setEntryLength(caratteriDataDigitata);
-    date_.push_back({&box, trim(nome)});
-}
-
-void paginaRecord::casellaDelCampo(ui::TextBox& box, std::span<const CampoData> date, int campo) {
-    for (const CampoData& d : date)
-        if (d.numero == campo) {
-            const bool etichetta = box.label() && !trim(box.label()->caption()).empty();
-            casellaData(box, etichetta ? box.label()->caption() : d.nome);
-            return;
-        }
-}
-
-bool paginaRecord::dataNelBox(const CasellaData& d, const char* conseguenza) {
-    if (const std::optional<std::string> data = leggiData(d.box->text())) {
-        if (*data != trim(d.box->text())) d.box->setText(*data);
-        return true;
-    }
-    m_.desktop.msgBox(dataNonValida(d.nome, d.box->text()) + conseguenza, ui::mb::OKOnly, ui::mb::Exclamation,
-                      regole_.titolo);
-    d.box->SetFocus();
-    return false;
-}
-
-void paginaRecord::onControlLostFocus(ui::Control& c) {
-    for (const CasellaData& d : date_)
-        if (d.box == &c) {
-            dataRifiutata_ = dataNelBox(d, "") ? nullptr : d.box;
-            return;
-        }
-}
-
-// The box that the same gesture refused on leaving it is not shown twice; then each date box in
-// turn, the one with the focus first, so that a box refused sends the focus from no other.
-bool paginaRecord::dateMemorizzabili() {
-    if (ui::TextBox* rifiutata = std::exchange(dataRifiutata_, nullptr);
-        rifiutata && !leggiData(rifiutata->text())) {
-        rifiutata->SetFocus();
-        return false;
-    }
-    std::vector<const CasellaData*> ordine;
-    for (const CasellaData& d : date_) {
-        if (!d.box->visible()) continue;  // a hidden box is not the clerk's: the page keeps its field
-        if (d.box->hasFocus())
-            ordine.insert(ordine.begin(), &d);
-        else
-            ordine.push_back(&d);
-    }
-    for (const CasellaData* d : ordine)
-        if (!dataNelBox(*d, ": nessun dato memorizzato")) return false;
-    return true;
-}
-
 // Esc and F9 are the window's wherever the focus is.
-void paginaRecord::onKeyPreview(int& keyCode, int) {
-    dataRifiutata_ = nullptr;
+void paginaRecord::onKeyPreview(int& keyCode, int shift) {
+    finestraCaselle::onKeyPreview(keyCode, shift);
     if (keyCode == ui::key::Escape && regole_.escChiude) {
         keyCode = 0;
         escChiude(m_, *this, ui::key::Escape);

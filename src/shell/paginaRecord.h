@@ -25,11 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "recordfiles/date.h"
 #include "recordfiles/modulo.h"
-#include "ui/form.h"
+#include "shell/finestraCaselle.h"
 
-class paginaRecord : public ui::Form {
+class paginaRecord : public finestraCaselle {
 public:
     // The record the page shows; 0 while it shows none.
     long long recordMostrato() const { return mostrato_; }
@@ -122,30 +121,13 @@ protected:
     // this from its own.
     void onKeyPreview(int& keyCode, int shift) override;
 
-    // ---- Date boxes
-    // Box `box` holds a date of the records (recordfiles/date.h), named `nome` in the boxes that
-    // refuse one: it takes a date as the clerk types it, up to
-    // ten characters, and keeps it as ggmmaaaa. Leaving it with a text that is no date (nor blank,
-    // nor the eight zeros of a date missing) shows a box naming it and sends the focus back; so does
-    // a save, which then stores nothing. A date box is one the page saves into its date field.
-    void casellaData(ui::TextBox& box, const std::string& nome);
-    // The box of field `campo` of the page's record is a date box when the record keeps that
-    // field as a date (one of `date`), named by its label or, without one, by the field's name.
-    void casellaDelCampo(ui::TextBox& box, std::span<const CampoData> date, int campo);
+    // ---- Date and count boxes: casellaData, casellaDelCampo and casellaConteggio
+    // (shell/finestraCaselle.h). A date or count box is one the page saves into its field: a save
+    // reads each whole first, and stores nothing while one holds no value of its kind.
 
     Modulo& m_;
 
 private:
-    struct CasellaData {
-        ui::TextBox* box;
-        std::string nome;
-    };
-    void onControlLostFocus(ui::Control& c) override;
-    // The date box's text read as a date and shown as ggmmaaaa; false, after the box that names it
-    // and with the focus back in it, when it holds none.
-    bool dataNelBox(const CasellaData& d, const char* conseguenza);
-    // Every date box a date, before a save.
-    bool dateMemorizzabili();
     // A save: the records it takes from the boxes (none: it takes nothing from them), how it
     // writes, and the box that reports it (nullptr: none).
     struct Salvataggio {
@@ -156,10 +138,6 @@ private:
     bool esegui(bool chiedi, const Salvataggio& s);
 
     Regole regole_;
-    std::vector<CasellaData> date_;
-    // The date box refused on leaving it by the gesture that is going on (a click that saves has
-    // then had its box already); every key and every record shown starts anew.
-    ui::TextBox* dataRifiutata_ = nullptr;
     long long mostrato_ = 0;
     std::map<long long, bool> letti_;  // the reads since the record shown last changed
     std::optional<long long> capacita_;

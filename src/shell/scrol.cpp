@@ -72,6 +72,12 @@ void scrol::annulla() {
     List1->Clear();
 }
 
+void scrol::onKeyPreview(int& keyCode, int) {
+    if (keyCode != ui::key::Escape) return;
+    keyCode = 0;
+    Command1_Click();
+}
+
 // The close box is a cancel: it never passes for a pick of a line chosen earlier.
 void scrol::onQueryUnload(int&, int mode) {
     if (mode == ui::unloadMode::ControlMenu) annulla();

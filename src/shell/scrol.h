@@ -28,6 +28,8 @@ protected:
 
 private:
     void onQueryUnload(int& cancel, int mode) override;
+    // Esc cancels, wherever the focus is, as the cancel button does.
+    void onKeyPreview(int& keyCode, int shift) override;
     void List1_Click();
     void Command3_Click();
     void Command1_Click();

@@ -15,7 +15,7 @@
 
 tabella::tabella(Modulo& m)
     : paginaRecord(m, "tabella", "Tabella archivi", 8715, 4290,
-                   {.conferma = true, .esito = nullptr, .titolo = titoloApplicazione}) {
+                   {.conferma = true, .f9Salva = true, .esito = nullptr, .titolo = titoloApplicazione}) {
     // A fixed border: the window stands at the size that holds its controls, which a smaller one
     // would cut.
     setFixedBorder(true);

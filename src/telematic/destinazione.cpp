@@ -38,6 +38,8 @@ bool fileTelematicoPrecedente(std::string_view testa, std::int64_t lunghezza) {
 }
 
 std::string causaFornitura(const Modulo& m, const std::string& percorso, const platform::FileError& e) {
+    // A folder of the path that is not there: the clerk types the folder, and it is named so.
+    if (e.number == platform::err::pathNotFound) return " (cartella inesistente)";
     if (const std::string c = causaErrore(e); !c.empty()) return " (" + c.substr(2) + ")";
     if (e.number == platform::err::badFileName) {
         // A name the layer takes (within the root, every character allowed) that the host still

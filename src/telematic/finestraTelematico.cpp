@@ -73,7 +73,10 @@ bool annullaOSostituisce(const std::string& tipo) {
 }  // namespace
 
 finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d)
-    : Form(d.nome, "Creazione Telematico CU", larghezza, altezza), m_(m), d_(d) {
+    : finestraCaselle(m.desktop, d.nome, "Creazione Telematico CU", larghezza, altezza,
+                      telematico::titoloCreazione),
+      m_(m),
+      d_(d) {
     setFixedBorder(true);
     setCentred(true);
 
@@ -98,6 +101,8 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
         if (b.indice == 1) Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);
     }
     endFrame();
+    // The commitment's date, typed with separators or as ggmmaaaa, is sent as the date it names.
+    casellaData(tx(9), "Data Impegno");
 
     auto& elabora = button("Command2", "Elabora");
     elabora.setToolTip("Crea file telematico della CU");
@@ -204,6 +209,7 @@ void finestraTelematico::Combo1_Click() {
 }
 
 void finestraTelematico::Command2_Click() {
+    if (!caselleValide(": fornitura non memorizzata")) return;
     // The count of the opening stands: the run walks the archive once, counting what it certifies,
     // and record B and the report take that count (concludi); a run that certifies nothing stops
     // there. Only a count the opening could not make (a name that could not be checked, a file

@@ -26,6 +26,7 @@
 
 #include "recordfiles/modulo.h"
 #include "shell/catena.h"
+#include "shell/finestraCaselle.h"
 #include "telematic/fornitura.h"
 #include "telematic/report.h"
 #include "ui/form.h"
@@ -72,7 +73,7 @@ struct DescrizioneTelematico {
     telematico::Certificazioni certificazioni;
 };
 
-class finestraTelematico : public ui::Form, public passoCatena {
+class finestraTelematico : public finestraCaselle, public passoCatena {
 protected:
     finestraTelematico(Modulo& m, const DescrizioneTelematico& d);
 

@@ -251,8 +251,9 @@ inline constexpr Blocco blocchiModulo1G[] = {
      .quando = {Prova::unCarattere}},
     {.codice = "DB001412", .sorgente = daCampo(177), .forma = Forma::importo},  // deducted
     {.codice = "DB001413", .sorgente = daCampo(178), .forma = Forma::importo},  // not deducted
+    // The date of joining only beside its fund's code.
     {.codice = "DB001415", .sorgente = daCampo(180), .forma = Forma::aDestra, .n = 8,  // date of joining
-     .quando = {Prova::positivo}},
+     .quando = {Prova::positivo}, .eQuando = {Prova::unCarattere, daCampo(176)}},
     {.codice = "DB001425", .sorgente = daCampo(190), .forma = Forma::codiceFiscale},  // the fund
     // Deductible charges.
     {.codice = "DB001431", .sorgente = daCampo(193), .forma = Forma::importo},

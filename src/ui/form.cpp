@@ -22,6 +22,7 @@ void Form::load() {
     if (state_ == State::Loaded) return;
     state_ = State::Loaded;
     active_ = nullptr;
+    entering_ = nullptr;
     onLoad();
 }
 
@@ -43,6 +44,7 @@ void Form::unloadAs(int mode) {
     state_ = State::Unloaded;
     shown_ = false;
     active_ = nullptr;
+    entering_ = nullptr;
     if (observer_) observer_->formClosed(*this);
 }
 
@@ -60,13 +62,19 @@ Control* Form::find(const std::string& name, int index) const {
 
 void Form::setFocus(Control* c) {
     if (c == active_ || state_ != State::Loaded) return;
-    Control* old = active_;
+    // A control the focus was going to, and that a LostFocus handler of the one it left sends it
+    // away from (back into a box that refuses what it holds), never had it: it is not left, so
+    // that its own rules do not run, and two boxes that refuse their texts do not send the focus
+    // to each other without end.
+    Control* old = active_ == entering_ ? nullptr : active_;
     active_ = c;
+    entering_ = c;
     if (old) old->raise(old->LostFocus);
     // A LostFocus handler may have moved the focus elsewhere, or closed the window.
     if (active_ != c || state_ != State::Loaded) return;
     if (old) onControlLostFocus(*old);
     if (active_ != c || state_ != State::Loaded) return;
+    entering_ = nullptr;
     if (observer_) observer_->focusChanged(*this);
     if (c) c->raise(c->GotFocus);
 }
@@ -81,6 +89,12 @@ Control* Form::nextInTabOrder(Control* from, bool forward) const {
     auto pos = it - order.begin();
     auto n = static_cast<long>(order.size());
     return order[((pos + (forward ? 1 : -1)) % n + n) % n];
+}
+
+void Form::onPasteTooLong(TextBox& box, const std::string& text) {
+    setStatusText(" Testo incollato di " + std::to_string(text.size()) +
+                  " caratteri: il campo accetta al massimo " + std::to_string(box.maxLength()) +
+                  " caratteri, nulla e' stato incollato");
 }
 
 void Form::notify(Control& c, Prop p) {

@@ -74,7 +74,9 @@ public:
     void setStatusText(const std::string& text);
 
     Control* activeControl() const { return active_; }
-    // Moves the focus (SetFocus, a click, Tab): LostFocus on the old control, then GotFocus.
+    // Moves the focus (SetFocus, a click, Tab): LostFocus on the old control, then GotFocus. A
+    // control whose GotFocus has not been raised yet (the focus was on its way there when a
+    // LostFocus handler sent it elsewhere) is not left: it raises no LostFocus.
     void setFocus(Control* c);
     // The next (or previous) control in tab order that can take the focus, wrapping around.
     Control* nextInTabOrder(Control* from, bool forward) const;
@@ -83,6 +85,9 @@ public:
     // it (as a form whose KeyPreview is on): the window may take it by setting keyCode to 0.
     // Desktops call it through ui::input::key.
     void previewKey(int& keyCode, int shift) { onKeyPreview(keyCode, shift); }
+    // A paste into `box` refused whole, being longer than the box takes (ui::input::paste): the
+    // window says so. Desktops call it through ui::input::paste.
+    void pasteTooLong(TextBox& box, const std::string& text) { onPasteTooLong(box, text); }
 
     void setObserver(FormObserver* o) { observer_ = o; }
     FormObserver* observer() const { return observer_; }
@@ -96,6 +101,8 @@ protected:
     virtual void onUnload(int& /*cancel*/) {}
     // The keys the window handles for itself wherever the focus is (none, unless a window says).
     virtual void onKeyPreview(int& /*keyCode*/, int /*shift*/) {}
+    // A paste refused whole: by default the status bar says how much the box takes.
+    virtual void onPasteTooLong(TextBox& box, const std::string& text);
     // The focus left control `c` for another of the window, after c's own LostFocus and only if
     // that left the focus where it was going: the window's rules that hold for many of its controls.
     virtual void onControlLostFocus(Control& /*c*/) {}
@@ -156,6 +163,7 @@ private:
     StatusBar* statusBar_ = nullptr;
     Frame* frame_ = nullptr;
     Control* active_ = nullptr;
+    Control* entering_ = nullptr;  // the control the focus is going to, until its GotFocus
     FormObserver* observer_ = nullptr;
 };
 

@@ -257,6 +257,18 @@ void paste(Form& form, std::string_view text) {
     if (into && into->kind() == Kind::TextBox) {
         auto& box = static_cast<TextBox&>(*into);
         if (box.Paste && !box.locked()) box.Paste(line);
+        // A paste that the box cannot hold whole is refused whole: a name or an address cut to the
+        // box's width would pass for the one copied.
+        if (!line.empty() && !box.locked() && box.maxLength() > 0) {
+            const std::string& t = box.text();
+            const auto da = std::min<std::size_t>(static_cast<std::size_t>(box.selStart()), t.size());
+            const auto a = std::min(t.size(), da + static_cast<std::size_t>(box.selLength()));
+            const std::string dopo = trimRight(t.substr(0, da) + line + t.substr(a));
+            if (dopo.size() > static_cast<std::size_t>(box.maxLength())) {
+                form.pasteTooLong(box, line);
+                return;
+            }
+        }
     }
     for (char ch : line) {
         if (!form.loaded() || form.activeControl() != into) return;

@@ -44,7 +44,9 @@ bool key(Form& form, int keyCode, int shift = 0, Clipboard* clipboard = nullptr)
 void type(Form& form, std::string_view text);
 // Pastes text into the control that has the focus: trimmed of blanks, tabs and line ends at
 // either end, each tab or line end inside it (CR LF as one) a blank, other control characters
-// dropped; offered whole to a box's Paste event (which may take it), then what is left of it typed
+// dropped; offered whole to a box's Paste event (which may take it), then, when what is left of it
+// would make the box's text longer than the box takes, refused whole (Form::pasteTooLong), else
+// typed
 // character by character as the keyboard types them (KeyDown, KeyPress, the maximum length), for
 // as long as the focus stays where the paste began.
 void paste(Form& form, std::string_view text);

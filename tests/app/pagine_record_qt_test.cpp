@@ -20,7 +20,9 @@
 #include "guasti.h"
 #include "qt_driver.h"
 #include "record_in_uso.h"
+#include "recordfiles/testo.h"
 #include "schermo.h"
+#include "shell/finestraCaselle.h"
 #include "shell/paginaRecord.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -43,9 +45,9 @@ struct Pagina {
 // The employee and self-employed master data.
 const Pagina pagineAnagrafiche[] = {
     {"anagrafica1", true, true, "recop", "recos"},
-    {"anagrafica2", true, false},
-    {"anagrafica3", true, false, "recop", "recos"},
-    {"anagrafica4", true, false},
+    {"anagrafica2", true, true},
+    {"anagrafica3", true, true, "recop", "recos"},
+    {"anagrafica4", true, true},
 };
 
 // The employee fiscal data.
@@ -60,25 +62,25 @@ const Pagina pagineSezioni[] = {
     {"datiprevco", false, false},
     {"familiari", false, false},
     {"datibonus", true, true, "recop", "recos"},
-    {"annotazioni", true, false, "recp", "recos"},
+    {"annotazioni", true, true, "recp", "recos"},
     {"asfiscale1", false, false, "recp", "recs"},
     {"asfiscale2", false, false, "recp", "recs"},
 };
 
 // The CU frontispiece pages and the archive table.
 const Pagina pagineFrontespizio[] = {
-    {"bascu", true, false},
-    {"inter", true, false},
-    {"quact", true, false},
-    {"tabella", true, false},
+    {"bascu", true, true},
+    {"inter", true, true},
+    {"quact", true, true},
+    {"tabella", true, true},
 };
 
 // The Modello 770 frontispiece pages.
 const Pagina pagine770[] = {
-    {"sosti770", true, false},
-    {"rap770", true, false},
-    {"REDAZ", true, false},
-    {"credbo", true, false},
+    {"sosti770", true, true},
+    {"rap770", true, true},
+    {"REDAZ", true, true},
+    {"credbo", true, true},
 };
 
 std::vector<Pagina> tutte() {
@@ -339,8 +341,10 @@ TEST(PagineRecord, TheNavigationStopsAtBothEndsOfTheArchive) {
     }
 }
 
-// F9 with the focus on a button saves at once where the page saves with F9, and writes nothing
-// where it does not; Esc with the focus on a button closes every file and the window.
+// F9 with the focus on a button saves at once on every page that saves (the self-employed master
+// page 1 and the intermediary page did nothing, and what the clerk typed there was lost when the
+// page was left), and writes nothing where it does not; Esc with the focus on a button closes every file and
+// the window.
 TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
     for (const Pagina& p : tutte()) {
         SCOPED_TRACE(p.nome);
@@ -364,7 +368,9 @@ TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
                 scatole);
             r.files.injectFaults(nullptr);
             if (p.f9) {
-                EXPECT_EQ(scatole, std::vector<std::string>{}) << "F9 saves without asking";
+                // Without asking: at most the report of a save that went well.
+                for (const std::string& s : scatole)
+                    EXPECT_EQ(s, "Memorizzazione effettuata") << "F9 saves without asking";
             }
         }
         {
@@ -493,6 +499,212 @@ TEST(PagineRecord, AStoredDateThatIsNoDateIsRefusedOnSave) {
         EXPECT_EQ(scatole, std::vector<std::string>{std::string(c.casella.nome) + ": data non valida (" +
                                                     c.memorizzata + "): nessun dato memorizzato"});
     }
+}
+
+// Two date boxes of one page that both hold what is no date: one as stored before ("2501196 ", a
+// sibling program's), the other as the clerk types it ("Z72"). A click from the typed box into the
+// stored one refuses the typed box with one box, and the focus stays there: the stored box, which
+// the focus never reached, is not checked on the way (before, the two sent the focus to each
+// other until the stack ran out and the program ended). The stored non-date is refused by the
+// save, once the typed one is a date, and nothing is written. Every page with more than one date
+// box, each pair of them in both directions.
+void dueDateRifiutate(Radice& r, ui::Form& f, ui::Driver& d, ui::TextBox& memorizzata, ui::TextBox& digitata,
+                      std::vector<std::string>& scatole) {
+    const Istantanea prima = istantanea(r.root.path());
+    const auto nome = [](ui::TextBox& b) { return trim(b.label()->caption()); };
+    scatole.clear();
+    d.clickIn(digitata, 0.5);
+    d.key('A', ui::shift::Ctrl);
+    d.type("Z72");
+    d.clickIn(memorizzata, 0.5);
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(scatole, std::vector<std::string>{nome(digitata) + ": data non valida (Z72)"})
+        << testi(scatole);
+    EXPECT_EQ(f.activeControl(), &digitata) << "the focus back in the box that was left";
+    scatole.clear();
+    d.key('A', ui::shift::Ctrl);
+    d.type("1/2/2021");
+    d.click("conferma");
+    EXPECT_EQ(digitata.text(), "01022021");
+    EXPECT_EQ(scatole, std::vector<std::string>{nome(memorizzata) + ": data non valida (" +
+                                                trim(memorizzata.text()) + "): nessun dato memorizzato"})
+        << testi(scatole);
+    EXPECT_EQ(f.activeControl(), &memorizzata);
+    EXPECT_EQ(istantanea(r.root.path()), prima) << "nothing written";
+}
+
+TEST(PagineRecord, TwoDateBoxesThatHoldNoDateDoNotSendTheFocusToEachOther) {
+    std::vector<std::string> pagine;
+    for (const Pagina& p : tutte()) {
+        if (!p.salva) continue;
+        SCOPED_TRACE(p.nome);
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, p.nome,
+            [&](ui::Form& f, ui::Driver& d) {
+                std::vector<ui::TextBox*> date;
+                for (ui::TextBox* b : dynamic_cast<finestraCaselle&>(f).caselleData())
+                    if (b->visible() && b->enabled() && !b->locked()) date.push_back(b);
+                if (date.size() < 2) return;
+                pagine.push_back(p.nome);
+                for (std::size_t k = 0; k + 1 < date.size(); ++k)
+                    for (const auto& [a, b] :
+                         {std::pair{date[k], date[k + 1]}, std::pair{date[k + 1], date[k]}}) {
+                        SCOPED_TRACE(a->path() + " stored, " + b->path() + " typed");
+                        for (ui::TextBox* altra : date) altra->setText("01012020");
+                        d.clickIn(*b, 0.5);
+                        a->setText("2501196 ");  // as the page shows a field stored so
+                        dueDateRifiutate(r, f, d, *a, *b, scatole);
+                        if (!f.loaded()) return;
+                    }
+            },
+            scatole);
+    }
+    EXPECT_EQ(pagine, (std::vector<std::string>{"anagrafica1", "datibonus", "rap770"}));
+}
+
+// The same from the archive: "Data iscrizione al fondo" of master page 1 stored as "2501196 ", the
+// date of birth typed "Z72".
+TEST(PagineRecord, AStoredNonDateBesideATypedOneIsRefusedOnceEachFromTheArchive) {
+    const CasellaData& c = caselleData[2];
+    ASSERT_STREQ(c.finestra, "anagrafica1");
+    Radice r;
+    std::string file = r.leggi(dati + c.file);
+    file.replace(c.posto, 8, "2501196 ");
+    r.scrivi(dati + c.file, file);
+    std::vector<std::string> scatole;
+    apri(
+        r, c.finestra,
+        [&](ui::Form& f, ui::Driver& d) {
+            ui::TextBox& memorizzata = d.box(c.array, c.indice);
+            ASSERT_EQ(memorizzata.text(), "2501196 ");
+            ui::TextBox* nascita = nullptr;
+            for (ui::TextBox* b : dynamic_cast<finestraCaselle&>(f).caselleData())
+                if (trim(b->label()->caption()) == "Data di nascita") nascita = b;
+            ASSERT_NE(nascita, nullptr);
+            dueDateRifiutate(r, f, d, memorizzata, *nascita, scatole);
+        },
+        scatole);
+}
+
+// The clerk moves the employee master page to the third employee (NERI), closes it, and opens "Dati
+// fiscali 1": the fiscal page shows NERI, not the employee a fiscal page showed last (record 2),
+// and what is typed there is stored in NERI's record.
+TEST(PagineRecord, TheFiscalPageOpensOnTheMasterPagesEmployee) {
+    Radice r;
+    std::vector<std::string> scatole;
+    apri(
+        r, "anagrafica1",
+        [&](ui::Form& f, ui::Driver& d) {
+            d.click("recos");
+            d.click("recos");
+            EXPECT_EQ(dynamic_cast<paginaRecord&>(f).recordMostrato(), 3);
+        },
+        scatole);
+    apri(
+        r, "datifiscali1",
+        [&](ui::Form& f, ui::Driver& d) {
+            EXPECT_EQ(dynamic_cast<paginaRecord&>(f).recordMostrato(), 3);
+            EXPECT_EQ(d.box("Text3").text().substr(0, 4), "NERI");
+            d.clickIn(d.box("Tx", 1), 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type("1234,50");
+            d.key(ui::key::F9);
+        },
+        scatole);
+    EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
+    // Field 22, "Redditi tempo ind.", at position 234 of the employee record, 12 characters.
+    EXPECT_EQ(r.leggi(dati + "DCU7.020").substr(2 * 6000 + 233, 12), "1234.50     ");
+}
+
+// F9 on the self-employed master page 1 and on the intermediary page stores what the clerk typed,
+// as on the employee pages: before, it did nothing and the edits were lost when the page was left.
+TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
+    struct Caso {
+        const char* finestra;
+        int indice;
+        const char* digitato;
+        const char* file;
+        std::size_t posto;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"anagrafica3", 2, "VERDI", "ACU7.020", 17, "VERDI                   "},  // record 1, field 2
+        {"inter", 22, "1/2/2021", "FCU7.020", 223, "01022021"},                   // record 1, field 22
+        // A mark is stored in capitals, as the supply and the prints read it.
+        {"bascu", 16, "x", "FCU7.020", 200, "X"},     // the quadro CT, field 16 at position 201
+        {"datibonus", 5, "x", "DCU7.020", 315, "X"},  // in force on 31 December, field 31 at 316
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, c.finestra,
+            [&](ui::Form& f, ui::Driver& d) {
+                ui::TextBox& box = d.box("Tx", c.indice);
+                d.clickIn(box, 0.5);
+                d.key('A', ui::shift::Ctrl);
+                d.type(c.digitato);
+                d.key(ui::key::F9);
+                EXPECT_EQ(f.activeControl(), &box) << "the focus stays";
+            },
+            scatole);
+        for (const std::string& s : scatole) EXPECT_EQ(s, "Memorizzazione effettuata");
+        EXPECT_EQ(r.leggi(dati + c.file).substr(c.posto, std::string(c.atteso).size()), c.atteso);
+    }
+}
+
+// A name pasted into a box narrower than it is refused whole, naming the box and its width, and the
+// box keeps what it held: before, "STUDIO TECNICO \xC0LFA S.R.L." was stored cut to the box's 24
+// characters.
+TEST(PagineRecord, APasteLongerThanItsBoxIsRefusedWhole) {
+    Radice r;
+    const Istantanea prima = istantanea(r.root.path());
+    std::vector<std::string> scatole;
+    apri(
+        r, "anagrafica1",
+        [&](ui::Form&, ui::Driver& d) {
+            ui::TextBox& cognome = d.box("Tx", 2);
+            d.clickIn(cognome, 0.5);
+            const std::string prima = cognome.text();
+            d.key('A', ui::shift::Ctrl);
+            d.paste("STUDIO TECNICO \u00C0LFA S.R.L.");
+            EXPECT_EQ(cognome.text(), prima);
+            d.paste("STUDIO TECNICO \u00C0LFA");
+            EXPECT_EQ(trim(cognome.text()), "STUDIO TECNICO \xC0LFA");
+        },
+        scatole);
+    EXPECT_EQ(scatole,
+              std::vector<std::string>{"Testo troppo lungo per \"Cognome\": STUDIO TECNICO \xC3\x80LFA "
+                                       "S.R.L.. Il campo ha 24 caratteri: nulla e' stato incollato"});
+    EXPECT_EQ(istantanea(r.root.path()), prima);
+}
+
+// The pension fund's code typed on master page 1 with its date of joining, and no contributions:
+// the fiscal page's save keeps both (it blanked the code, and the supply then sent the date
+// without its code). Fields 176 (position 1786, 4 characters) and 180 (position 1826, 8).
+TEST(PagineRecord, ThePensionFundsCodeStaysBesideItsDate) {
+    Radice r;
+    std::vector<std::string> scatole;
+    apri(
+        r, "anagrafica1",
+        [&](ui::Form&, ui::Driver& d) {
+            for (const auto& [indice, testo] : {std::pair{12, "1"}, std::pair{13, "1/3/2015"}}) {
+                d.clickIn(d.box("Tx", indice), 0.5);
+                d.key('A', ui::shift::Ctrl);
+                d.type(testo);
+            }
+            d.click("conferma");
+        },
+        scatole);
+    apri(
+        r, "datifiscali2", [&](ui::Form&, ui::Driver& d) { d.key(ui::key::F9); }, scatole);
+    EXPECT_EQ(scatole, std::vector<std::string>{"Conferma "}) << testi(scatole);
+    const std::string dcu = r.leggi(dati + "DCU7.020");
+    EXPECT_EQ(dcu.substr(1785, 4), "1   ");
+    EXPECT_EQ(dcu.substr(1825, 8), "01032015");
 }
 
 }  // namespace

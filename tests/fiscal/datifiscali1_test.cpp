@@ -145,7 +145,8 @@ TEST_F(Datifiscali1Test, F9SavesAtOnceWithoutAskingAndKeepsTheFocus) {
 // amount takes its kept form ("28.500,00" is 28500.00, "12.345.678,90", longer than the field as
 // typed, is not cut), anything else (a sign, a third decimal, a second comma, a letter, a kept form
 // longer than the field) is named in a box and the focus stays, the text as typed, for the clerk to
-// type it again. The days and the bonus code take the digits and "." only, with a beep.
+// type it again. The days are a whole number, judged whole in the same way; the bonus code takes
+// the digits and "." only, with a beep.
 TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
     const std::string regola =
         ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
@@ -168,7 +169,16 @@ TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
         {12, "1.5.", nullptr, "Importo non valido in \"Add. regionale rapporti cessati\": 1.5." + regola,
          "1.5"},
         {13, "12,345", nullptr, "Importo non valido in \"Add.Com.Saldo Anno P.\": 12,345" + regola, "12,3"},
-        {5, "-100", nullptr, "Importo non valido in \"Assegni coniuge\": -100" + regola, "100"},
+        {5, "-100", nullptr,
+         "Importo non valido in \"Assegni coniuge\": -100. Gli importi di questa pagina non hanno segno: "
+         "1.234,56 oppure 1234.56",
+         "100"},
+        {16, "1.000", nullptr,
+         "Importo non valido in \"Add.Com.Rapp. cessati Anno\": 1.000. Un punto seguito da tre cifre non "
+         "separa i decimali, che sono al massimo due, e le migliaia vanno scritte con i decimali: 1000 "
+         "oppure "
+         "1.000,00",
+         "1.000,00"},
         {14, "1.234.567.890,12", nullptr,
          "Importo troppo lungo in \"Add.Com.Acconto Anno\": 1.234.567.890,12. Il campo ha 12 caratteri",
          "1234567,12"},
@@ -192,13 +202,20 @@ TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
     sostituisci(d, d.box("Tx", 15), "1234,57");
     d.key(ui::key::Back);
     d.type("6");
-    // The days box and the bonus code: digits and "." only.
-    sostituisci(d, d.box("Tx", 6), "-1,2 a.5+x");
-    EXPECT_EQ(d.box("Tx", 6).text(), "12.") << "three characters at most";
-    EXPECT_EQ(a.desktop.beeps, 6);
-    EXPECT_EQ(d.form().statusBar()->text(), " Solo cifre e il punto");
+    // The days box keeps the keys as typed and takes a whole number whole: "2,5" is refused when
+    // the box is left (it was stored as 25, the comma dropped with a beep), 25 is taken.
+    sostituisci(d, d.box("Tx", 6), "2,5");
+    EXPECT_EQ(d.box("Tx", 6).text(), "2,5");
+    EXPECT_EQ(a.desktop.beeps, 0);
+    a.desktop.expect("Giorni detrazioni: numero non valido (2,5), indicare un numero intero di sole cifre",
+                     "rp2021");
+    d.key(ui::key::Tab);
+    EXPECT_TRUE(d.box("Tx", 6).hasFocus());
+    sostituisci(d, d.box("Tx", 6), "25");
+    // The bonus code: digits and "." only.
     sostituisci(d, d.box("Tx", 25), "1A");
-    EXPECT_EQ(a.desktop.beeps, 7);
+    EXPECT_EQ(a.desktop.beeps, 1);
+    EXPECT_EQ(d.form().statusBar()->text(), " Solo cifre e il punto");
     d.key(ui::key::F9);
     const std::string r = registrato(1);
     EXPECT_EQ(r.substr(233, 12), "28500.00    ");
@@ -206,7 +223,7 @@ TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
     EXPECT_EQ(r.substr(257, 12), "28500.00    ");
     EXPECT_EQ(r.substr(269, 12), "12345678.90 ");
     EXPECT_EQ(r.substr(281, 12), "100         ");
-    EXPECT_EQ(r.substr(293, 3), "12.");  // the days box is 3 characters wide
+    EXPECT_EQ(r.substr(293, 3), "25 ");  // the days box is 3 characters wide
     EXPECT_EQ(r.substr(317, 12), "1.25        ");
     EXPECT_EQ(r.substr(329, 12), "12.34       ");
     EXPECT_EQ(r.substr(341, 12), "1234567.8   ");
@@ -214,6 +231,7 @@ TEST_F(Datifiscali1Test, AmountsAreTypedWholeAndJudgedOnLeavingTheBox) {
     EXPECT_EQ(r.substr(365, 12), "12.3        ");
     EXPECT_EQ(r.substr(377, 12), "1234567.12  ");
     EXPECT_EQ(r.substr(389, 12), "1234.56     ");
+    EXPECT_EQ(r.substr(401, 12), "1000.00     ");
     EXPECT_EQ(r.substr(2165, 12), "1           ");
     EXPECT_EQ(r.substr(2201, 12), "0.5         ");
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

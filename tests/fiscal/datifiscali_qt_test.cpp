@@ -17,6 +17,7 @@
 #include "fiscal/fiscarr.h"
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "recordfiles/testo.h"
 #include "schermo.h"
 #include "shell/catena.h"
 
@@ -123,7 +124,10 @@ TEST(DatifiscaliQt, PageOneTakesATypedAmountWholeOrRefusesIt) {
     QtScriptRunner runner(s.desktop);
     const std::string regola =
         ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
-    const std::string rifiuto3 = "Importo non valido in \"Redditi pensione\": -100" + regola;
+    // No income is negative: the box says so, rather than that an amount has two decimals.
+    const std::string rifiuto3 =
+        "Importo non valido in \"Redditi pensione\": -100. Gli importi di questa pagina non hanno segno: "
+        "1.234,56 oppure 1234.56";
     runner.onModal("datifiscali1", [&](ui::Driver& d) {
         d.clickIn(d.box("Tx", 2), 0.5);
         d.type("1.234,56");
@@ -335,6 +339,52 @@ TEST(DatifiscaliQt, TheRecordBoxTakesAWholeNumberAfterAClick) {
               std::vector<std::string>{"Numero di record non valido: 1301. Indicare un numero intero "
                                        "da 1 a 1300: resta mostrato il record 1250"});
     w.Unload();
+}
+
+// The day boxes take a whole number whole, as the amount boxes take an amount: "2,5" and "3-5"
+// typed in "Giorni detrazioni" are kept as typed and refused when the box is left and by F9 (they
+// were stored as 25 and 35, the keys dropped with a beep); "1.102,30" pasted into "Giorni
+// marittimi", longer than its three characters, is refused whole (it was cut to "1.1" and
+// stored). 365 and 120 are stored as typed, fields 27 (position 294) and 216 (position 2226).
+TEST(DatifiscaliQt, TheDayBoxesTakeAWholeNumberWholeOrRefuseIt) {
+    CatenaFiscale s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("datifiscali1", [&](ui::Driver& d) {
+        ui::TextBox& giorni = d.box("Tx", 6);
+        for (const char* tasti : {"2,5", "3-5"}) {
+            SCOPED_TRACE(tasti);
+            d.clickIn(giorni, 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type(tasti);
+            EXPECT_EQ(s.testo(giorni), tasti) << "every key kept";
+            const std::string riga = std::string("Giorni detrazioni: numero non valido (") + tasti +
+                                     "), indicare un numero intero di sole cifre";
+            runner.expect(riga, "rp2021");
+            d.key(ui::key::Tab);
+            EXPECT_TRUE(giorni.hasFocus());
+            runner.expect(riga + ": nessun dato memorizzato", "rp2021");
+            d.key(ui::key::F9);
+            EXPECT_EQ(campoDel100(s, 294, 3), "   ") << "nothing stored";
+        }
+        d.key('A', ui::shift::Ctrl);
+        d.type("365");
+        ui::TextBox& marittimi = d.box("Tx", 8);
+        d.clickIn(marittimi, 0.5);
+        runner.expect(
+            "Testo troppo lungo per \"Giorni marittimi\": 1.102,30. Il campo ha 3 caratteri: nulla e' stato "
+            "incollato",
+            "rp2021");
+        d.paste("1.102,30");
+        EXPECT_EQ(trim(s.testo(marittimi)), "") << "nothing pasted";
+        d.type("120");
+        d.key(ui::key::F9);
+        d.click("esci");
+    });
+    mostraCatena(s.m, "datifiscali1");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(campoDel100(s, 294, 3), "365");
+    EXPECT_EQ(campoDel100(s, 2226, 3), "120");
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(InterTest, EveryBoxShowsItsOwnHelpTextAndEscClosesThePage) {
     a.m.avviso = " Nome del dipendente (24 caratteri)";  // left by another window
     ui::Driver& d = apri();
     const std::pair<int, const char*> aiuti[] = {
-        {22, " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna"},
+        {22, " Data impegno  ggmmaaaa - Premi il pulsante per la data odierna"},
         {18, " Codice Intermediario: premere il pulsante per cercarlo"},
         {19, " Tipo Fornitore"},
         {39, " Cellulare Intermediario"},

@@ -191,7 +191,7 @@ TEST_F(Pagine770Test, TheDraftingPageSavesFromItsCopiesAndSendsRecordOneBackAsRe
     scriviCU(a, 7, pieno(), tabella("3", "50", "50"));
     ui::Driver& d = a.desktop.open(finestra<REDAZ>());
     EXPECT_TRUE(a.desktop.boxes().empty());
-    EXPECT_EQ(a.m.denominazione, blanks("ALFA BETA SRL", 24) + blanks("DIVISIONE", 24));
+    EXPECT_EQ(a.m.denominazione, "ALFA BETA SRL DIVISIONE");  // without the fields' padding
     for (const Posto& p : postiRedaz) {
         SCOPED_TRACE(p.box);
         if (p.box != 1) {  // the box with the focus is trimmed

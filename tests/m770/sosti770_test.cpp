@@ -75,7 +75,7 @@ TEST_F(Sosti770Test, ANewCUOpensBlankAndItsFirstSaveWritesRecordThree) {
     EXPECT_EQ(d.as<ui::ComboBox>("Combo2").text(), "");
     EXPECT_EQ(d.as<ui::ComboBox>("Combo4").text(), "");
     EXPECT_EQ(d.box("carica").text(), "Nessun dato");
-    EXPECT_EQ(a.m.denominazione, blanks("ALFA BETA SRL", 24) + blanks("DIVISIONE", 24));
+    EXPECT_EQ(a.m.denominazione, "ALFA BETA SRL DIVISIONE");  // without the fields' padding
 
     d.choose(d.as<ui::ComboBox>("Combo1"), 1);
     d.typeInto("Tx", 7, "  ab");

@@ -169,14 +169,14 @@ TEST_F(Anagrafica2Test, ACancelledChooserChangesNothing) {
     EXPECT_EQ(d.box("Tx", 21).text(), "029");
 }
 
-TEST_F(Anagrafica2Test, KeysMoveAmongTheFiveBoxesAndF9SavesNothing) {
+TEST_F(Anagrafica2Test, KeysMoveAmongTheFiveBoxes) {
     ui::Driver& d = apri();
     struct Caso {
         int da, tasto, a;
     };
     const Caso casi[] = {
         {17, ui::key::Up, 17},     {17, ui::key::Return, 18}, {20, ui::key::Return, 21},
-        {21, ui::key::Return, 17}, {21, ui::key::Up, 20},     {19, ui::key::F9, 19},
+        {21, ui::key::Return, 17}, {21, ui::key::Up, 20},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE("from Tx(" + std::to_string(c.da) + ") key " + std::to_string(c.tasto));

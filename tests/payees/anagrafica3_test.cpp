@@ -413,8 +413,8 @@ TEST_F(Anagrafica3Test, EscClosesEveryFileAndThePageFromEveryBox) {
 
 // Enter moves to the next box as on the employee pages, in the order the page is read (each
 // domicile's province and code after its municipality), wrapping after the last; Up to the
-// previous one, never before the first. F9 saves nothing on this page.
-TEST_F(Anagrafica3Test, EnterAndUpMoveInReadingOrderAndF9DoesNothing) {
+// previous one, never before the first. F9 saves at once, without asking, the focus where it was.
+TEST_F(Anagrafica3Test, EnterAndUpMoveInReadingOrderAndF9Saves) {
     anagrafica3 w(a.m);
     auto& d = a.desktop.open(w);
     const int ordine[] = {20, 1, 2, 3, 4, 5, 6, 7, 27, 11, 12, 13, 14, 15, 16};
@@ -432,7 +432,7 @@ TEST_F(Anagrafica3Test, EnterAndUpMoveInReadingOrderAndF9DoesNothing) {
     d.typeInto("Tx", 2, "VERDI");
     d.key(ui::key::F9);
     EXPECT_EQ(w.activeControl(), &d.box("Tx", 2));
-    EXPECT_EQ(a.leggi(fileACU), registrato);
+    EXPECT_EQ(a.leggi(fileACU).substr(17, 24), blanks("VERDI", 24)) << "record 1, field 2 at position 18";
     EXPECT_TRUE(a.desktop.boxes().empty());
 }
 

@@ -181,7 +181,7 @@ TEST_F(Anagrafica4Test, ACancelledChooserChangesNothing) {
     EXPECT_EQ(d.box("Tx", 18).text(), blanks("PARIGI", 24));
 }
 
-TEST_F(Anagrafica4Test, EnterAndUpMoveInFieldOrderAndF9DoesNothing) {
+TEST_F(Anagrafica4Test, EnterAndUpMoveInFieldOrder) {
     anagrafica4 w(a.m);
     auto& d = a.desktop.open(w);
     struct Passo {
@@ -192,7 +192,7 @@ TEST_F(Anagrafica4Test, EnterAndUpMoveInFieldOrderAndF9DoesNothing) {
     const Passo passi[] = {
         {17, ui::key::Return, 18}, {18, ui::key::Return, 19}, {19, ui::key::Return, 21},
         {21, ui::key::Return, 17}, {17, ui::key::Up, 17},     {21, ui::key::Up, 19},
-        {18, ui::key::Up, 17},     {19, ui::key::F9, 19},
+        {18, ui::key::Up, 17},
     };
     for (const Passo& p : passi) {
         SCOPED_TRACE(std::to_string(p.da) + " key " + std::to_string(p.tasto));

@@ -23,13 +23,15 @@ const std::vector<Posto> posti = {{1, 300, 8},    {2, 308, 8},    {3, 294, 3},  
                                   {9, 1721, 12},  {10, 1733, 12}, {11, 1745, 1}, {12, 1746, 12},
                                   {13, 1758, 12}, {14, 1770, 16}, {15, 18, 24},  {16, 42, 24}};
 
-// Record 4: every field of the map different, the two dates dates, an amount with leading blanks in
-// field 170, a pension code without amounts, the tail the save must keep.
+// Record 4: every field of the map different, the two dates dates, the days counts, an amount with leading
+// blanks in field 170, a pension code without amounts, the tail the save must keep.
 const std::string inizio = "15032019", fine = "30062020";
 std::string quarto() {
     std::string r = recordCon(posti, {{1786, "F123"}, {4118, "CAMPO2"}, {5260, "CENTO4"}, {5266, coda}});
     r.replace(299, 8, inizio);
     r.replace(307, 8, fine);
+    r.replace(293, 3, "365");  // the days are counts
+    r.replace(2225, 3, "120");
     r.replace(1720, 12, "  12        ");
     return r;
 }
@@ -65,6 +67,8 @@ TEST_F(DatibonusTest, EveryBoxShowsItsFieldAndTakesNoMoreThanItsWidth) {
         if (posti[i].box == 9) atteso = "  12        ";
         if (posti[i].box == 1) atteso = inizio;
         if (posti[i].box == 2) atteso = fine;
+        if (posti[i].box == 3) atteso = "365";
+        if (posti[i].box == 4) atteso = "120";
         EXPECT_EQ(box.text(), atteso);
         // The date boxes take a date typed with separators; their fields keep eight digits.
         EXPECT_EQ(box.maxLength(), posti[i].box <= 2 ? 10 : posti[i].larghezza);

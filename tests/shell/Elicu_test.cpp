@@ -33,7 +33,7 @@ struct ElicuTest : ::testing::Test {
     }
     // The question of a deletion of CU 7, as completa(7) makes it.
     const std::string domanda = "Conferma l'eliminazione della CU 7 ROSSI MARIO ?";
-    void confermaSi() { a.desktop.expect(domanda, "Modifica dei dati", ui::mb::Yes); }
+    void confermaSi() { a.desktop.expect(domanda, "Elimina Certificazione", ui::mb::Yes); }
 };
 
 TEST_F(ElicuTest, DeletesFrontispieceSelfEmployedAndEmployeeFilesAndKeepsPayments) {
@@ -63,7 +63,7 @@ TEST_F(ElicuTest, AnsweringNoDeletesNothingAndLeavesFilesOpen) {
     apri();
     impostaCanale(a.m, 3, file("DCU", 7), 6000);
     EXPECT_TRUE(apriArchivio(a.m));
-    a.desktop.expect(domanda, "Modifica dei dati", ui::mb::No);
+    a.desktop.expect(domanda, "Elimina Certificazione", ui::mb::No);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     for (const char* p : {"FCU", "ACU", "DCU", "RCU"}) EXPECT_TRUE(a.esiste(file(p, 7))) << p;
@@ -84,7 +84,7 @@ TEST_F(ElicuTest, FilesThatAreNotThereArePassedOver) {
 
     // A second press asks again, by the code alone now that the name has gone with the file, and
     // finds nothing left to delete.
-    a.desktop.expect("Conferma l'eliminazione della CU 7 ?", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect("Conferma l'eliminazione della CU 7 ?", "Elimina Certificazione", ui::mb::Yes);
     a.desktop.expect(eliminata, titolo);
     d->click("Command1");
     EXPECT_EQ(a.desktop.boxes().size(), 4u);
@@ -135,7 +135,8 @@ void elimina(Ambiente& a) {
     Elicu f(a.m);
     auto& e = a.desktop.open(f);
     const std::string nome = a.esiste(file("FCU", 7)) ? " ROSSI MARIO" : "";
-    a.desktop.expect("Conferma l'eliminazione della CU 7" + nome + " ?", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect("Conferma l'eliminazione della CU 7" + nome + " ?", "Elimina Certificazione",
+                     ui::mb::Yes);
     a.desktop.answer(ui::mb::OK);
     e.click("Command1");
 }
@@ -291,7 +292,7 @@ TEST_F(ElicuTest, OpeningOnACodeWithoutFilesCreatesNone) {
     EXPECT_EQ(d->box("Tx", 47).text(), "9");
     EXPECT_EQ(trim(d->box("Text1").text()), "");
     EXPECT_FALSE(a.esiste(file("FCU", 9)));
-    a.desktop.expect("Conferma l'eliminazione della CU 9 ?", "Modifica dei dati", ui::mb::No);
+    a.desktop.expect("Conferma l'eliminazione della CU 9 ?", "Elimina Certificazione", ui::mb::No);
     d->click("Command1");
     EXPECT_FALSE(a.esiste(file("FCU", 9)));
 }
@@ -302,7 +303,7 @@ TEST_F(ElicuTest, TheQuestionNamesTheCUAndEnterAnswersNo) {
     cu(a, 12, "BIANCHI SRL", "");
     a.m.codcu = "7";
     apri();
-    a.desktop.expect(domanda, "Modifica dei dati", testing_support::invio);
+    a.desktop.expect(domanda, "Elimina Certificazione", testing_support::invio);
     d->click("Command1");
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::YesNo | ui::mb::DefaultButton2);
@@ -312,7 +313,8 @@ TEST_F(ElicuTest, TheQuestionNamesTheCUAndEnterAnswersNo) {
 
     a.desktop.onModal("scrol", scegli(1));
     d->click("Command3");
-    a.desktop.expect("Conferma l'eliminazione della CU 12 BIANCHI SRL ?", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect("Conferma l'eliminazione della CU 12 BIANCHI SRL ?", "Elimina Certificazione",
+                     ui::mb::Yes);
     a.desktop.expect(eliminata, titolo);
     d->click("Command1");
     EXPECT_FALSE(a.esiste(file("FCU", 12)));

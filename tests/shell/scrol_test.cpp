@@ -6,6 +6,7 @@
 
 #include "ambiente.h"
 #include "payees/tabStatiEsteri.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ TEST_F(ScrolTest, CancelTurnsTheClickedLineIntoBlanks) {
     });
     EXPECT_EQ(a.m.esito, 1);
     EXPECT_EQ(a.m.scelta, "");
+}
+
+// Esc cancels as the cancel button does, from the list with a line chosen: blanks in `scelta`, no
+// pick. Before, it did nothing and the clerk had to reach the button.
+TEST_F(ScrolTest, EscCancelsFromTheList) {
+    lista({"AAA", "BBBBB"});
+    scegli([](ui::Driver& d) {
+        d.choose(d.as<ui::ListBox>("List1"), 1);
+        d.key(ui::key::Escape);
+        EXPECT_FALSE(d.form().loaded());
+    });
+    EXPECT_EQ(a.m.esito, 1);
+    EXPECT_EQ(a.m.scelta, "     ");
+    EXPECT_EQ(a.m.nscelta, 0);
 }
 
 TEST_F(ScrolTest, ConfirmWithoutAChoiceAsksForOne) {

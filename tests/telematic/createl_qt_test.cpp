@@ -137,7 +137,6 @@ TEST(CreatelQt, ADateOfNoCalendarStopsTheRunNamingThePayeeAndTheField) {
          "Dipendente BIANCHI LUCA del record 1 dell'archivio dipendenti, Inizio rapporto (TFR): data non "
          "valida (29022021)"},
         {-237, "1/2/2021", "Frontespizio della CU, Data Consegna CU: data non valida (1/2/2021)"},
-        {-224, "31/02/20", "Frontespizio della CU, Data impegno: data non valida (31/02/20)"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.avviso);
@@ -166,6 +165,65 @@ TEST(CreatelQt, ADateOfNoCalendarStopsTheRunNamingThePayeeAndTheField) {
         EXPECT_EQ(runner.pendingScripts(), 0u);
         EXPECT_EQ(runner.pendingAnswers(), 0u);
         EXPECT_EQ(istantanea(s.root.path()), prima);
+    }
+}
+
+// The commitment's date is a date box of the window, shown as the frontispiece stores it: a date
+// typed with separators is sent as the date it names (record B, positions 524 to 531 of the
+// frontispiece's commitment date when the frontispiece has none), and one that is no date
+// ("31/02/20" stored, "31/02/2021" typed) is refused by "Elabora" or on leaving the box, naming the
+// box, and no supply is made.
+TEST(CreatelQt, TheCommitmentDateBoxTakesADateWholeOrRefusesIt) {
+    {
+        SchermoTelematico s;
+        std::string frontespizio = s.leggi(dati + "\\FCU1.020");
+        frontespizio.replace(223, 8, "31/02/20");
+        s.scrivi(dati + "\\FCU1.020", frontespizio);
+        const Istantanea prima = istantanea(s.root.path());
+        QtScriptRunner runner(s.desktop);
+        runner.onModal("createl", [&](ui::Driver& d) {
+            runner.expect("Data Impegno: data non valida (31/02/20): fornitura non memorizzata",
+                          "Creazione Telematico", ui::mb::OK);
+            d.click("Command2");
+            EXPECT_TRUE(d.box("tx", 9).hasFocus());
+            d.key('A', ui::shift::Ctrl);
+            d.type("31/02/2021");
+            runner.expect("Data Impegno: data non valida (31/02/2021)", "Creazione Telematico", ui::mb::OK);
+            d.key(ui::key::Tab);
+            EXPECT_TRUE(d.box("tx", 9).hasFocus());
+            d.key('A', ui::shift::Ctrl);
+            d.type("1.3.2021");
+            d.key(ui::key::Tab);
+            EXPECT_EQ(d.box("tx", 9).text(), "01032021");
+            d.click("Command3");
+        });
+        mostraCatena(s.m, "createl");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        EXPECT_EQ(istantanea(s.root.path()), prima) << "no supply";
+    }
+    {
+        SchermoTelematico s;
+        std::string frontespizio = s.leggi(dati + "\\FCU1.020");
+        frontespizio.replace(223, 8, "        ");
+        s.scrivi(dati + "\\FCU1.020", frontespizio);
+        QtScriptRunner runner(s.desktop);
+        runner.onModal("createl", [&](ui::Driver& d) {
+            d.clickIn(d.box("tx", 9), 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type("1/3/2021");
+            d.click("Command2");
+        });
+        runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
+        runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+        runner.expect(reportCreato, "rp2020", ui::mb::OK);
+        mostraCatena(s.m, "createl");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        const std::string file = s.leggi(dati + "\\TCU1");
+        ASSERT_GE(file.size(), 2u * 1900);
+        EXPECT_EQ(file.substr(1900, 1), "B");
+        EXPECT_EQ(file.substr(1900 + 428, 8), "01032021") << "record B, positions 429 to 436";
     }
 }
 

@@ -199,7 +199,7 @@ TEST_F(CreatelTest, TheControlsAndTheirCaptions) {
         {6, "Nome del file telematico", 0},
         {7, "Cod.fiscale Intermediario", 0},
         {8, "Tipo Impegno", 1},
-        {9, "Data Impegno", 8},
+        {9, "Data Impegno", 10},  // a date box: the date typed with its separators
         {10, "N.Cellulare Intermediario", 60},
         {11, "Email Intermediario", 60},
     };
@@ -434,8 +434,10 @@ TEST_F(CreatelTest, AMissingFrontispieceIsNotCreatedWhenTheWindowOpens) {
 TEST_F(CreatelTest, AnOutputFolderThatDoesNotExistStopsTheRun) {
     apri();
     scrivi(5, "D:\\vrel\\manca");
-    a.desktop.expect("Impossibile creare il file telematico D:\\vrel\\manca\\TCU1: fornitura non memorizzata",
-                     titolo);
+    a.desktop.expect(
+        "Impossibile creare il file telematico D:\\vrel\\manca\\TCU1 (cartella inesistente): "
+        "fornitura non memorizzata",
+        titolo);
     d->click("Command2");
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "no success message";
     EXPECT_TRUE(w->loaded());

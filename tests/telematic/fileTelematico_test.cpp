@@ -372,8 +372,10 @@ TEST_F(FileTelematicoTest, TheNextRunRemovesTheWorkFilesOfKilledRunsOfTheSupplyA
 
 TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {
     const std::string altrove = "D:\\vrel\\manca\\TCU1";
-    a.desktop.expect("Impossibile creare il file telematico D:\\vrel\\manca\\TCU1: fornitura non memorizzata",
-                     "Accesso");
+    a.desktop.expect(
+        "Impossibile creare il file telematico D:\\vrel\\manca\\TCU1 (cartella inesistente): "
+        "fornitura non memorizzata",
+        "Accesso");
     FileTelematico f(a.m);
     EXPECT_FALSE(f.crea(altrove));
     EXPECT_FALSE(f.ok());

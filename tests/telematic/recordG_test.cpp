@@ -166,7 +166,9 @@ TEST_F(RecordGTest, EveryPointOfModule1FromItsFieldWithItsFormAndTotal) {
         {0, 176, "1", {}, {"DB001411" + b(15) + "1"}, {}},
         {0, 177, "1234.5", {}, {"DB001412" + b(9) + "1234,50"}, {}},
         {0, 178, "1234.5", {}, {"DB001413" + b(9) + "1234,50"}, {}},
-        {0, 180, "01012010", {}, {"DB001415" + b(8) + "01012010"}, {}},
+        // The date of joining beside its fund's code only.
+        {0, 180, "01012010", {0, 176, "1"}, {"DB001411" + b(15) + "1", "DB001415" + b(8) + "01012010"}, {}},
+        {0, 180, "01012010", {}, {}, {}},
         {0, 190, "RSSMRA80A01H501U", {}, {"DB001425RSSMRA80A01H501U"}, {}},
         {0, 193, "1234.5", {}, {"DB001431" + b(9) + "1234,50"}, {}},
         {0, 194, "12", {}, {"DB001432" + b(14) + "12"}, {}},
@@ -381,7 +383,8 @@ TEST_F(RecordGTest, EveryPointOfModule1FromItsFieldWithItsFormAndTotal) {
         {0, 294, "X", {}, {"DB001642" + b(15) + "1"}, {}},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.attesi.back().substr(0, 8));
+        SCOPED_TRACE(c.attesi.empty() ? "field " + std::to_string(c.numero) + ": no block"
+                                      : c.attesi.back().substr(0, 8));
         azzera();
         metti(c.prima);
         metti({c.serie, c.numero, c.valore});

@@ -103,6 +103,39 @@ TEST(Input, EnterMovesTheFocusAndTheCharacterGoesToTheNewBox) {
     EXPECT_TRUE(w.Tx(1).hasFocus());  // wraps after the last box
 }
 
+// Two boxes whose LostFocus sends the focus back into them while they hold what they refuse (a
+// date box, an amount box): a click from one into the other is refused by the box left, whose
+// handler takes the focus back, and the box clicked into, which never had the focus, is not left:
+// one refusal, no second one, no endless round of the two. Before, the box clicked into was
+// "left" by the focus going back, refused in its turn, and so on until the stack ran out.
+TEST(Input, AFocusSentBackByLostFocusDoesNotLeaveTheControlItWasGoingTo) {
+    ScriptedDesktop d;
+    Prova w(d);
+    auto& drv = d.open(w);
+    int rifiuti = 0;
+    for (int i : {1, 2})
+        w.Tx(i).LostFocus = [&w, &rifiuti, i] {
+            w.log.push_back("LostFocus " + std::to_string(i));
+            if (w.Tx(i).text() == "no" && ++rifiuti < 100) w.Tx(i).SetFocus();
+        };
+    w.Tx(2).setText("no");
+    drv.typeInto(w.Tx(1), "no");
+    w.log.clear();
+    drv.click(w.Tx(2));
+    EXPECT_EQ(rifiuti, 1);
+    EXPECT_TRUE(w.Tx(1).hasFocus());
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "GotFocus 1"}));
+    // Once the box left takes its text, the other is entered, and left, as any box.
+    w.Tx(1).setText("si");
+    w.log.clear();
+    drv.click(w.Tx(2));
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    drv.click(w.Tx(3));
+    EXPECT_TRUE(w.Tx(2).hasFocus());
+    EXPECT_EQ(rifiuti, 2);
+    EXPECT_EQ(w.log, (Log{"LostFocus 1", "GotFocus 2", "LostFocus 2", "GotFocus 2"}));
+}
+
 TEST(Input, AKeyPressHandlerKeepsCharactersOut) {
     ScriptedDesktop d;
     Prova w(d);
@@ -276,12 +309,12 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     };
     const Caso casi[] = {
         {2, "Nicol\u00F2 \u0141uk", "Nicol\xF2 ?uk"},  // an accented letter, a letter Windows-1252 lacks
-        {2, "12345678901234", "1234567890"},           // cut to the maximum length
-        {2, "\u20AC 5\tX\r\nseconda riga", "\x80 5 X seco"},  // a tab and CR LF a blank each
-        {2, " \t Rossi\tLia\r\n", "Rossi Lia"},               // trimmed at both ends
+        {2, "12345678901234", ""},                     // longer than the box: refused whole
+        {2, "\u20AC 5\tX\r\nsec", "\x80 5 X sec"},     // a tab and CR LF a blank each
+        {2, " \t Rossi\tLia\r\n", "Rossi Lia"},        // trimmed at both ends
         {2, "A\n\rB\x01", "A  B"},  // LF, then CR: two line ends; another control character dropped
         {3, "12a.5", "12.5"},       // the amount's KeyPress keeps the letter out
-        {1, "ABCD", "ABC"},
+        {1, "ABC", "ABC"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.incollato);
@@ -295,8 +328,15 @@ TEST(Input, TheClipboardKeysCopyCutAndPasteThroughTheKeyboardsPath) {
     }
     // Each pasted character raised KeyDown and KeyPress, as if typed.
     EXPECT_EQ(w.log, (Log{"KeyDown 1 86", "KeyDown 1 65", "KeyPress 1 65", "Change 1 A", "KeyDown 1 66",
-                          "KeyPress 1 66", "Change 1 AB", "KeyDown 1 67", "KeyPress 1 67", "Change 1 ABC",
-                          "KeyDown 1 68", "KeyPress 1 68"}));
+                          "KeyPress 1 66", "Change 1 AB", "KeyDown 1 67", "KeyPress 1 67", "Change 1 ABC"}));
+    // A paste longer than the box is refused whole, and the status bar says why: a name cut to the
+    // box's width would pass for the one copied.
+    w.Tx(1).setText("");
+    drv.focus(w.Tx(1));
+    w.log.clear();
+    drv.paste("ABCD");
+    EXPECT_EQ(w.Tx(1).text(), "");
+    EXPECT_EQ(w.log, (Log{"KeyDown 1 86"})) << "not a character typed";
     // A locked box copies, but neither cuts nor takes a paste.
     w.Tx(2).setText("Verdi");
     w.Tx(2).setLocked(true);

@@ -79,7 +79,7 @@ void ImpeCU::caricaImpegno() {
     const auto& c = m_.campo;
     Tx(3).setText(trimRight(c[5]) + " " + trimLeft(c[6]));
     Tx(4).setText(c[3]);
-    m_.denominazione = trim(c[5]) + " " + trim(c[6]);
+    m_.denominazione = nomeSostituto(c[5], c[6]);
     Tx(2).setText(c[20]);
     Tx(5).setText(c[21]);
     Tx(6).setText(impegno::testoTipoImpegno(Tx(5).text()));

@@ -33,7 +33,10 @@ long long numeroRecord(const std::string& testo) {
 }  // namespace
 
 finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
-    : Form(d.nome, "", larghezza, d.altezza), m_(m), d_(d), documentoPdf(m) {
+    : finestraCaselle(m.desktop, d.nome, "", larghezza, d.altezza, titoloApplicazione),
+      m_(m),
+      d_(d),
+      documentoPdf(m) {
     setFixedBorder(true);
     setCentred(true);
     setFont({"Tahoma", 12, false});
@@ -69,6 +72,7 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
         box.setGeometry({4320, 480 + 720 * (i - 1), 1695, 405});
         if (box.label()) box.label()->setGeometry({240, 480 + 720 * (i - 1), 3900, 405});
     }
+    casellaData(Tx(3), etichette[2]);
     endFrame();
 
     auto& stampa = pictureButton("Command1", "stampa", "");
@@ -124,7 +128,7 @@ void finestraStampaCU::caricaFrontespizioStampa() {
     campiDaFrontespizio(m_.bufrec[m_.canale], f);
     for (int n = 1; n <= ultimoCampoCaricato; ++n)
         campi[static_cast<std::size_t>(n)] = f[static_cast<std::size_t>(n)];
-    m_.denominazione = campi[5] + campi[6];
+    m_.denominazione = nomeSostituto(campi[5], campi[6]);
     m_.recFiscale = 1;
 }
 
@@ -145,6 +149,8 @@ void finestraStampaCU::stampaCertificazioni() {
         Unload();
     };
     if (!frontespizioLetto) return ferma(m_.percorso[canaleFrontespizio]);
+    // A certificate date that is no date is never printed: the box has said so, the window stays.
+    if (!caselleValide(": la stampa non e' stata eseguita")) return;
     impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione,
                   d_.lunghezzaRecord);
     if (!apriArchivio(m_)) return ferma(m_.percorso[canaleStampa]);

@@ -8,7 +8,10 @@
 // model pages, shown in the viewer; then the window closes.
 //
 // The window's boxes are `Tx(0)` (the agent's name, not read), `Tx(1)` first record, `Tx(2)` last
-// record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. Each print's own pages are
+// record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. The certificate date is a
+// date box (shell/finestraCaselle.h): a date typed with separators is printed as the date it names,
+// and a text that is no date is refused, on leaving the box and before a print, which then prints
+// nothing. Each print's own pages are
 // the `certificato` of the derived window, run once for every record printed.
 
 #include <functional>
@@ -17,7 +20,7 @@
 
 #include "prints/stampa.h"
 #include "recordfiles/modulo.h"
-#include "ui/form.h"
+#include "shell/finestraCaselle.h"
 
 // What differs between the three windows.
 struct DescrizioneStampaCU {
@@ -37,7 +40,7 @@ struct DescrizioneStampaCU {
     const char* aiutoQuarto;
 };
 
-class finestraStampaCU : public ui::Form {
+class finestraStampaCU : public finestraCaselle {
 public:
     // The help text of box i; nullptr for a box without one.
     const char* aiutoDelBox(int i) const;

@@ -173,6 +173,60 @@ TEST(StampaQt, TheFrontispieceStatesTheCertificatesThePrintHolds) {
     }
 }
 
+// The certificate date of the print window is a date box: "20-3-2021" typed there is printed as
+// the date it names, 20 03 2021 in the certificate's date boxes (before, "20 -3    -202"), and
+// "31/02/2021" is refused when the box is left and again by the print, which prints nothing.
+TEST(StampaQt, TheCertificateDateIsTakenAsADateOrRefused) {
+    Schermo s;
+    s.m.disco = "D:";
+    s.m.estensione = ".020";
+    s.m.codcu = "7";
+    std::string dipendente(6000, ' ');
+    dipendente.replace(0, 1, "$");
+    dipendente.replace(1, 16, "BNCNNA80E41L219K");
+    dipendente.replace(17, 7, "BIANCHI");
+    s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dipendente);
+    for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
+                             "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
+        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
+    ASSERT_FALSE(s.files.makeFolders(s.files.programFolder()));
+    const std::string pdf = "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf";
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("stordn", [&](ui::Driver& d) {
+        d.clickIn(d.box("Tx", 3), 0.5);
+        d.key('A', ui::shift::Ctrl);
+        d.type("31/02/2021");
+        runner.expect("Data rilascio: data non valida (31/02/2021)", "rp2020", ui::mb::OK);
+        d.key(ui::key::Tab);
+        EXPECT_TRUE(d.box("Tx", 3).hasFocus());
+        // The click on the print button leaves the box: refused again, and nothing printed.
+        runner.expect("Data rilascio: data non valida (31/02/2021)", "rp2020", ui::mb::OK);
+        d.click("Command1");
+        EXPECT_FALSE(s.files.exists(pdf)) << "nothing printed";
+        d.key('A', ui::shift::Ctrl);
+        d.type("20-3-2021");
+        d.key(ui::key::Tab);
+        EXPECT_EQ(d.box("Tx", 3).text(), "20032021");
+        d.click("Command1");
+    });
+    mostraCatena(s.m, "stordn");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    // The agent's name the pages' captions show from then on: without the fields' padding.
+    ASSERT_FALSE(s.m.denominazione.empty());
+    EXPECT_EQ(s.m.denominazione.find("  "), std::string::npos) << s.m.denominazione;
+    std::filesystem::path percorso;
+    ASSERT_FALSE(s.files.map(pdf, percorso));
+    const auto p = giudici::parole(percorso.string());
+    constexpr int certificato = 2;  // after the agent's page
+    EXPECT_TRUE(giudici::inPosizione(p, certificato, "20", 4.7, 16.8, 10))
+        << giudici::doveSta(p, certificato, "20", 10);
+    for (const char* parola : {"03", "2021"})
+        EXPECT_NE(giudici::doveSta(p, certificato, parola, 10), "") << parola;
+    for (const auto& w : p)
+        EXPECT_EQ(w.testo.find('-'), std::string::npos) << w.testo << " page " << w.pagina;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -55,7 +55,8 @@ TEST_F(StlauTest, OpensWithTheRangeOfTheArchiveAndWarnsOfAnEmployeeArchive) {
         EXPECT_EQ(d.box("Tx", 3).text(), "28022021");
         EXPECT_EQ(d.box("Tx", 4).text(), "0");
         EXPECT_EQ(d.box("Tx", 4).label()->caption(), "Tipologia");
-        EXPECT_EQ(a.m.denominazione, "ROSSI" + std::string(19, ' ') + "MARIO" + std::string(19, ' '));
+        // The name the pages' captions show from then on: without the fields' padding.
+        EXPECT_EQ(a.m.denominazione, "ROSSI MARIO");
         EXPECT_EQ(a.m.recFiscale, 1);
         w->Unload();
     }

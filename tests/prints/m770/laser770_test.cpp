@@ -43,7 +43,7 @@ TEST_F(Laser770Test, OpensWithItsBoxesTickedAndTheRecordsOfTheCurrentCU) {
         EXPECT_EQ(l.campiStampa()[3], "01234567890     ");
         EXPECT_EQ(l.campiStampa()[51], blanks("ROMA", 24));
         EXPECT_EQ(l.fileStampa(), uscita);
-        EXPECT_EQ(a.m.denominazione, blanks("ALFA BETA SRL", 24) + blanks("DIVISIONE", 24));
+        EXPECT_EQ(a.m.denominazione, "ALFA BETA SRL DIVISIONE");  // without the fields' padding
         EXPECT_EQ(a.m.recFiscale, 1);
         d.click("Check", 2);  // unticked: ticked again at the next opening
         d.click("Esci");

@@ -1,0 +1,137 @@
+#include "shell/finestraCaselle.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "recordfiles/testo.h"
+#include "ui/desktop.h"
+
+std::optional<std::string> leggiConteggio(std::string_view testo) {
+    std::string t = trim(testo);
+    if (!std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return t;
+}
+
+std::string conteggioNonValido(std::string_view nome, std::string_view testo) {
+    return trim(nome) + ": numero non valido (" + trim(testo) + "), indicare un numero intero di sole cifre";
+}
+
+finestraCaselle::finestraCaselle(ui::Desktop& desktop, std::string nome, std::string caption, int larghezza,
+                                 int altezza, const char* titolo)
+    : Form(std::move(nome), std::move(caption), larghezza, altezza), desktop_(desktop), titolo_(titolo) {}
+
+std::optional<std::string> finestraCaselle::valore(const Casella& c) {
+    switch (c.tipo) {
+        case Tipo::data:
+            return leggiData(c.box->text());
+        case Tipo::conteggio:
+            return leggiConteggio(c.box->text());
+        case Tipo::segno:
+            break;
+    }
+    return maiuscolo(trim(c.box->text()));
+}
+
+std::vector<ui::TextBox*> finestraCaselle::caselle(Tipo tipo) const {
+    std::vector<ui::TextBox*> v;
+    for (const Casella& c : caselle_)
+        if (c.tipo == tipo) v.push_back(c.box);
+    return v;
+}
+
+std::vector<ui::TextBox*> finestraCaselle::caselleData() const {
+    return caselle(Tipo::data);
+}
+
+std::vector<ui::TextBox*> finestraCaselle::caselleConteggio() const {
+    return caselle(Tipo::conteggio);
+}
+
+void finestraCaselle::casellaData(ui::TextBox& box, const std::string& nome) {
+    box.setEntryLength(caratteriDataDigitata);
+    caselle_.push_back({&box, trim(nome), Tipo::data});
+}
+
+void finestraCaselle::casellaConteggio(ui::TextBox& box, const std::string& nome) {
+    caselle_.push_back({&box, trim(nome), Tipo::conteggio});
+}
+
+void finestraCaselle::delCampo(ui::TextBox& box, std::span<const CampoData> campi, int campo, Tipo tipo) {
+    for (const CampoData& d : campi)
+        if (d.numero == campo) {
+            const bool etichetta = box.label() && !trim(box.label()->caption()).empty();
+            const std::string nome = etichetta ? box.label()->caption() : d.nome;
+            if (tipo == Tipo::data)
+                casellaData(box, nome);
+            else
+                caselle_.push_back({&box, trim(nome), tipo});
+            return;
+        }
+}
+
+void finestraCaselle::casellaDelCampo(ui::TextBox& box, std::span<const CampoData> date, int campo) {
+    delCampo(box, date, campo, Tipo::data);
+}
+
+void finestraCaselle::segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo) {
+    delCampo(box, segni, campo, Tipo::segno);
+}
+
+void finestraCaselle::conteggioDelCampo(ui::TextBox& box, std::span<const CampoData> conteggi, int campo) {
+    delCampo(box, conteggi, campo, Tipo::conteggio);
+}
+
+bool finestraCaselle::valoreNelBox(const Casella& c, const char* conseguenza) {
+    const std::string& testo = c.box->text();
+    if (const std::optional<std::string> letto = valore(c)) {
+        if (*letto != trim(testo)) c.box->setText(*letto);
+        return true;
+    }
+    const std::string riga =
+        c.tipo == Tipo::data ? dataNonValida(c.nome, testo) : conteggioNonValido(c.nome, testo);
+    desktop_.msgBox(riga + conseguenza, ui::mb::OKOnly, ui::mb::Exclamation, titolo_);
+    c.box->SetFocus();
+    return false;
+}
+
+void finestraCaselle::onControlLostFocus(ui::Control& c) {
+    for (const Casella& k : caselle_)
+        if (k.box == &c) {
+            rifiutata_ = valoreNelBox(k, "") ? nullptr : k.box;
+            return;
+        }
+}
+
+void finestraCaselle::onPasteTooLong(ui::TextBox& box, const std::string& testo) {
+    const std::string nome =
+        box.label() && !trim(box.label()->caption()).empty() ? trim(box.label()->caption()) : box.path();
+    desktop_.msgBox("Testo troppo lungo per \"" + nome + "\": " + testo + ". Il campo ha " +
+                        std::to_string(box.maxLength()) + " caratteri: nulla e' stato incollato",
+                    ui::mb::OKOnly, ui::mb::Exclamation, titolo_);
+}
+
+void finestraCaselle::onKeyPreview(int&, int) {
+    nuovoGesto();
+}
+
+// The box that the same gesture refused on leaving it is not shown twice; then each box in turn,
+// the one with the focus first, so that a box refused sends the focus from no other.
+bool finestraCaselle::caselleValide(const char* conseguenza) {
+    if (ui::TextBox* rifiutata = std::exchange(rifiutata_, nullptr))
+        for (const Casella& k : caselle_)
+            if (k.box == rifiutata && !valore(k)) {
+                rifiutata->SetFocus();
+                return false;
+            }
+    std::vector<const Casella*> ordine;
+    for (const Casella& k : caselle_) {
+        if (!k.box->visible()) continue;  // a hidden box is not the clerk's: the window keeps its field
+        if (k.box->hasFocus())
+            ordine.insert(ordine.begin(), &k);
+        else
+            ordine.push_back(&k);
+    }
+    for (const Casella* k : ordine)
+        if (!valoreNelBox(*k, conseguenza)) return false;
+    return true;
+}
