@@ -164,6 +164,21 @@ std::optional<double> registrato(std::string_view campo, bool segno) {
     return val(std::string_view(piano.data(), n));
 }
 
+namespace {
+
+constexpr const char* comeSiScrive =
+    ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
+
+std::string importoNonValido(std::string_view etichetta, std::string_view testo, const std::string& motivo) {
+    return "Importo non valido in \"" + trim(etichetta) + "\": " + trim(testo) + motivo;
+}
+
+}  // namespace
+
+std::string registratoNonValido(std::string_view etichetta, std::string_view campo) {
+    return importoNonValido(etichetta, campo, comeSiScrive);
+}
+
 std::string nonValido(std::string_view etichetta, std::string_view testo, bool segno) {
     std::string s;
     for (char c : testo)
@@ -171,8 +186,7 @@ std::string nonValido(std::string_view etichetta, std::string_view testo, bool s
     // The reason the figure is none, where it is plain: a sign the page does not take, a single
     // point with three digits after it (a thousands point that stands for no group of thousands,
     // or a third decimal); otherwise how an amount is written.
-    std::string motivo =
-        ". Un importo in euro ha al massimo due decimali, dopo la virgola: 1.234,56 oppure 1234.56";
+    std::string motivo = comeSiScrive;
     const std::size_t punto = s.find('.');
     if (!segno && !s.empty() && s[0] == '-' && leggi(s.substr(1), false))
         motivo = ". Gli importi di questa pagina non hanno segno: 1.234,56 oppure 1234.56";
@@ -183,7 +197,7 @@ std::string nonValido(std::string_view etichetta, std::string_view testo, bool s
             ". Un punto seguito da tre cifre non separa i decimali, che sono al massimo due, e le migliaia "
             "vanno scritte con i decimali: " +
             s.substr(0, punto) + s.substr(punto + 1) + " oppure " + s + ",00";
-    return "Importo non valido in \"" + trim(etichetta) + "\": " + trim(testo) + motivo;
+    return importoNonValido(etichetta, testo, motivo);
 }
 
 std::string oltreIlCampo(std::string_view etichetta, std::string_view testo, int larghezza) {

@@ -43,6 +43,9 @@ std::optional<double> registrato(std::string_view campo, bool segno);
 // written.
 std::string nonValido(std::string_view etichetta, std::string_view testo, bool segno);
 
+// The same line for a stored amount that `registrato` does not take: how an amount is written.
+std::string registratoNonValido(std::string_view etichetta, std::string_view campo);
+
 // The line of the message box of an amount whose kept form is longer than the `larghezza`
 // characters of its field.
 std::string oltreIlCampo(std::string_view etichetta, std::string_view testo, int larghezza);

@@ -39,7 +39,7 @@ std::string importoNonValido(std::string_view codice, std::string_view t, const 
         codiceFiscale.empty()
             ? "Sostituto " + trim(f.campi[3])
             : "Percettore " + trim(codiceFiscale + " " + trim(trim(f.campo[2]) + " " + trim(f.campo[3])));
-    std::string testo = importi::nonValido(codice, t);
+    std::string testo = importi::registratoNonValido(codice, t);
     if (!testo.empty()) testo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(testo[0])));
     return chi + ", " + testo;
 }

@@ -33,7 +33,8 @@ void scomponiSX(Stampa770& s) {
         std::string& campo = m.campo[static_cast<std::size_t>(c.numero)];
         Importo importo = formattaImporto(m, campo);
         if (!importo.letto && s.importoNonValido.empty())
-            s.importoNonValido = importi::nonValido("quadro SX, campo " + std::to_string(c.numero), campo);
+            s.importoNonValido =
+                importi::registratoNonValido("quadro SX, campo " + std::to_string(c.numero), campo);
         campo = std::move(importo.stampato);
     }
 }

@@ -121,9 +121,9 @@ private:
             Importo importo = formattaImporto(m_, m_.campo[i]);
             if (!importo.letto && s_.importoNonValido.empty())
                 s_.importoNonValido =
-                    importi::nonValido("record " + std::to_string(m_.numrec) +
-                                           " dell'archivio versamenti, campo " + std::to_string(k),
-                                       m_.campo[i]);
+                    importi::registratoNonValido("record " + std::to_string(m_.numrec) +
+                                                     " dell'archivio versamenti, campo " + std::to_string(k),
+                                                 m_.campo[i]);
             m_.campo[i] = std::move(importo.stampato);
             registro_[i] = std::move(importo.registrato);
         }
