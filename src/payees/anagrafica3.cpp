@@ -162,7 +162,8 @@ void anagrafica3::controllaCodice() {
 // back to Tx(1).
 void anagrafica3::controllaPersonaGiuridica() {
     const std::string partitaIva = Tx(1).text();
-    const bool valida = partitaIvaAccettata(m_, segnaposto(partitaIva) ? pad("0", cifrePartitaIva) : partitaIva);
+    const bool valida =
+        partitaIvaAccettata(m_, segnaposto(partitaIva) ? pad("0", cifrePartitaIva) : partitaIva);
     Tx(1).setText(partitaIva.substr(0, cifrePartitaIva) + blanchiPartitaIva);
     if (!valida) Tx(1).SetFocus();
 }

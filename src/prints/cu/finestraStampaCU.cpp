@@ -186,8 +186,8 @@ void finestraStampaCU::stampaCertificazioni() {
         }
         if (!rifiuto_.empty()) {
             documentoPdf.abbandona();
-            m_.desktop.msgBox(rifiuto_ + ": la stampa non e' stata eseguita", ui::mb::OKOnly, ui::mb::Critical,
-                              titoloApplicazione);
+            m_.desktop.msgBox(rifiuto_ + ": la stampa non e' stata eseguita", ui::mb::OKOnly,
+                              ui::mb::Critical, titoloApplicazione);
             Unload();
             return;
         }
