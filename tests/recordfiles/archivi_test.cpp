@@ -1046,20 +1046,25 @@ TEST(GruppoDiRecord, ADamagedJournalRefusesTheOpenAndOneCutShortIsRemoved) {
     }
 }
 
+// The looks at entries that an open of the employee archive makes on a root with no journal (0
+// when the open failed).
+int sguardiDellApertura() {
+    Ambiente a;
+    archivioDipendenti(a);
+    platform::FaultPlan conta;
+    a.files.injectFaults(&conta);
+    impostaCanale(a.m, 1, dcu, 6000);
+    const bool aperto = apriArchivio(a.m);
+    chiudiArchivi(a.m);
+    return aperto ? conta.looks : 0;
+}
+
 // The look for a journal: one that fails (a failing disk, a host busy for the moment) is neither
 // "no journal" nor "a save stopped half-way": the box names the journal not checked and the
 // host's cause; a look the host interrupts (EINTR) is made again.
 TEST(GruppoDiRecord, ALookForAJournalThatFailsNamesTheHostsCause) {
-    int sguardi = 0;
-    {
-        Ambiente a;
-        archivioDipendenti(a);
-        platform::FaultPlan conta;
-        a.files.injectFaults(&conta);
-        impostaCanale(a.m, 1, dcu, 6000);
-        ASSERT_TRUE(apriArchivio(a.m));
-        sguardi = conta.looks;  // the journal's is the open's last look
-    }
+    const int sguardi = sguardiDellApertura();  // the journal's is the open's last look
+    ASSERT_GT(sguardi, 0);
     struct Caso {
         int errore;
         const char* causa;
@@ -1119,17 +1124,9 @@ TEST(GruppoDiRecord, APendingJournalThatCannotBeSettledNamesTheSaveAndWhatHoldsI
         Ambiente a;
         salvataggioInterrotto(a);
         const auto prima = testing_support::istantanea(a.root.path());
-        int sguardi = 0;
-        {
-            // The looks of the open up to the journal's: then the folder's is the next.
-            Ambiente b;
-            archivioDipendenti(b);
-            platform::FaultPlan conta;
-            b.files.injectFaults(&conta);
-            impostaCanale(b.m, 1, dcu, 6000);
-            ASSERT_TRUE(apriArchivio(b.m));
-            sguardi = conta.looks + 1;
-        }
+        // The looks of the open up to the journal's: then the folder's is the next.
+        const int sguardi = sguardiDellApertura() + 1;
+        ASSERT_GT(sguardi, 1);
         platform::FaultPlan piano{.failLookAt = sguardi, .lookError = EACCES};
         a.files.injectFaults(&piano);
         impostaCanale(a.m, 1, dcu, 6000);

@@ -19,6 +19,24 @@ namespace {
 using namespace testing_support;
 using schermo_qt::Schermo;
 
+// The model pages of the CU prints in the 2020 folder, and the program's folder where the prints
+// go; whether both are in place.
+bool modelliStampe(Schermo& s) {
+    for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
+                             "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
+        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
+    return !s.files.makeFolders(s.files.programFolder());
+}
+
+// CU 7's employee archive: BIANCHI, in use, alone.
+void dipendenteBianchi(Schermo& s) {
+    std::string dipendente(6000, ' ');
+    dipendente.replace(0, 1, "$");
+    dipendente.replace(1, 16, "BNCNNA80E41L219K");
+    dipendente.replace(17, 7, "BIANCHI");
+    s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dipendente);
+}
+
 TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
     struct Caso {
         const char* nome;
@@ -68,15 +86,8 @@ TEST(StampaQt, TheDaysTypedOnTheFiscalPageArePrintedAsTheSupplySendsThem) {
     s.m.estensione = ".020";
     s.m.codcu = "7";
     s.m.denominazione = "ROSSI";
-    std::string dipendente(6000, ' ');
-    dipendente.replace(0, 1, "$");
-    dipendente.replace(1, 16, "BNCNNA80E41L219K");
-    dipendente.replace(17, 7, "BIANCHI");
-    s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dipendente);
-    for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
-                             "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
-        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
-    ASSERT_FALSE(s.files.makeFolders(s.files.programFolder()));
+    dipendenteBianchi(s);
+    ASSERT_TRUE(modelliStampe(s));
     QtScriptRunner runner(s.desktop);
     runner.onModal("datifiscali1", [](ui::Driver& d) {
         d.clickIn(d.box("Tx", 6), 0.5);
@@ -143,10 +154,7 @@ TEST(StampaQt, TheFrontispieceStatesTheCertificatesThePrintHolds) {
         s.scrivi(std::string("D:\\vrel\\vr770\\2020\\DATI\\") + c.archivio,
                  record("$", "BNCNNA80E41L219K") + record(" ", "VRDNNA81E41L219X") + record("$", "") +
                      record("$", "NRENNA82E41L219Y") + record("$", "RSSMRA80A01H501U"));
-        for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
-                                 "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
-            s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
-        ASSERT_FALSE(s.files.makeFolders(s.files.programFolder()));
+        ASSERT_TRUE(modelliStampe(s));
         QtScriptRunner runner(s.desktop);
         runner.onModal(c.finestra, [&c](ui::Driver& d) {
             // Each box selects what it holds when it takes the focus: the typing replaces it.
@@ -181,15 +189,8 @@ TEST(StampaQt, TheCertificateDateIsTakenAsADateOrRefused) {
     s.m.disco = "D:";
     s.m.estensione = ".020";
     s.m.codcu = "7";
-    std::string dipendente(6000, ' ');
-    dipendente.replace(0, 1, "$");
-    dipendente.replace(1, 16, "BNCNNA80E41L219K");
-    dipendente.replace(17, 7, "BIANCHI");
-    s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", dipendente);
-    for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
-                             "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
-        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
-    ASSERT_FALSE(s.files.makeFolders(s.files.programFolder()));
+    dipendenteBianchi(s);
+    ASSERT_TRUE(modelliStampe(s));
     const std::string pdf = "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf";
     QtScriptRunner runner(s.desktop);
     runner.onModal("stordn", [&](ui::Driver& d) {
