@@ -326,7 +326,7 @@ bool conBlocco(const std::vector<std::string>& records, char tipo, const std::st
     return false;
 }
 
-// Positions 1-based of record B.
+// A check that record B holds `atteso` from 1-based position `posizione` on.
 std::function<void(const std::vector<std::string>&)> recordB(int posizione, const std::string& atteso) {
     return [posizione, atteso](const std::vector<std::string>& r) {
         ASSERT_GE(r.size(), 2u);
