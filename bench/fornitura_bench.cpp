@@ -1,10 +1,15 @@
 // The CU telematic supply as a user makes it: the supply window opened on a CU, "Elabora" pressed,
 // the whole run (checks, frontispiece, the walk over the payee file, every record of the supply
 // file, record Z, the totals report) timed, against a plain copy of as many bytes read and written
-// on the same disk in the same run. The counters say:
+// and against a durable write of a file of the same size, on the same disk in the same run. The
+// counters say:
 //   copia_ms   the plain copy: the run's input files read in 64 KiB blocks, as many bytes as the
 //              run writes written in 64 KiB blocks to a new file;
 //   rapporto   the run's time over the copy's;
+//   durevole_ms a durable write of a file of the supply's size, as the run writes its own: a work
+//              file written in the same chunks (FileTelematico::recordPerScrittura records a
+//              write), flushed with fdatasync, renamed over the file and its folder flushed;
+//   rapporto_durevole the run's time over the durable write's;
 //   picco_MB   the peak resident memory of the process during the run (the high-water mark is reset
 //              before each run), which must not grow with the number of payees;
 //   scritti_MB the size of the supply file;
@@ -41,6 +46,8 @@
 #include "recordfiles/modulo.h"
 #include "telematic/createl.h"
 #include "telematic/createl2.h"
+#include "telematic/fileTelematico.h"
+#include "telematic/tracciato.h"
 #include "ui/desktop.h"
 #include "ui/input.h"
 
@@ -135,6 +142,35 @@ double copiaSemplice(const std::vector<std::filesystem::path>& letti, std::uintm
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
 }
 
+// The durable write: `scritti` bytes written to a work file beside `destinazione` in the chunks
+// the supply writes (1,024 records of 1,900 characters), flushed with fdatasync, renamed over
+// `destinazione`, and the folder flushed; seconds. Nothing of it is left but `destinazione`.
+double scritturaDurevole(std::uintmax_t scritti, const std::filesystem::path& destinazione) {
+    const auto inizio = std::chrono::steady_clock::now();
+    const std::filesystem::path lavoro = destinazione.string() + ".tmp";
+    std::vector<char> blocco(telematico::FileTelematico::recordPerScrittura * telematico::lunghezzaRecord,
+                             'A');
+    const int fd = ::open(lavoro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0;
+    for (std::uintmax_t fatto = 0; ok && fatto < scritti;) {
+        const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(blocco.size(), scritti - fatto));
+        ok = ::write(fd, blocco.data(), n) == static_cast<ssize_t>(n);
+        fatto += n;
+    }
+    if (fd >= 0) {
+        ok = ok && ::fdatasync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+    }
+    ok = ok && ::rename(lavoro.c_str(), destinazione.c_str()) == 0;
+    const int cartella = ::open(destinazione.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (cartella >= 0) {
+        ok = ::fsync(cartella) == 0 && ok;
+        ::close(cartella);
+    }
+    if (!ok) throw std::runtime_error("the durable write of the reference failed");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+}
+
 // A text placed at a 1-based position of a record.
 void metti(std::string& r, int posizione, const std::string& t) {
     r.replace(static_cast<std::size_t>(posizione - 1), t.size(), t);
@@ -166,7 +202,7 @@ void preparaCU(Banco& b, int dipendenti, int autonomi) {
     metti(f, 21, "STUDIO ASSOCIATO CONTABILE ROSSI BIANCHI");
     metti(f, 69, "0612345678");
     metti(f, 81, "AMMINISTRAZIONE@STUDIOROSSI.IT");
-    metti(f, 116, "RSSMRA60A01H501U01");  // the representative and the role code
+    metti(f, 116, "RSSMRA60A01H501Q01");  // the representative and the role code
     metti(f, 145, "ROSSI");
     metti(f, 169, "MARIO");
     metti(f, 193, cifre(dipendenti, 4) + cifre(autonomi, 4));
@@ -230,7 +266,7 @@ void misuraFornitura(benchmark::State& state, Banco& b, const std::vector<std::f
     std::filesystem::copy_file(b.host(uscita), riferimento,
                                std::filesystem::copy_options::overwrite_existing);
 
-    double copia = 0, run = 0, picco = 0, cpu = 0;
+    double copia = 0, durevole = 0, run = 0, picco = 0, cpu = 0;
     std::uintmax_t scritti = 0;
     for (auto _ : state) {
         azzeraPicco();
@@ -256,11 +292,15 @@ void misuraFornitura(benchmark::State& state, Banco& b, const std::vector<std::f
             break;
         }
         copia += copiaSemplice(letti, scritti, b.root / "copia.bin");
+        durevole += scritturaDurevole(scritti, b.root / "durevole.bin");
     }
     std::filesystem::remove(b.root / "copia.bin");
+    std::filesystem::remove(b.root / "durevole.bin");
     std::filesystem::remove(riferimento);
     state.counters["copia_ms"] = 1000 * copia / static_cast<double>(state.iterations());
     state.counters["rapporto"] = copia > 0 ? run / copia : 0;
+    state.counters["durevole_ms"] = 1000 * durevole / static_cast<double>(state.iterations());
+    state.counters["rapporto_durevole"] = durevole > 0 ? run / durevole : 0;
     state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
     state.counters["cpu_tempo"] = run > 0 ? cpu / run : 0;
     state.counters["picco_MB"] = picco;

@@ -7,6 +7,7 @@
 #include "fiscal/importi.h"
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "telematic/controlliFornitura.h"
 
 namespace telematico {
 
@@ -31,17 +32,27 @@ std::optional<double> importoDi(const Sorgente& s, std::string_view t, const Fon
     return importi::registrato(t, segno);
 }
 
+// Whom the blocks of a refused field concern, as its box names them: "Percettore
+// RSSMRA80A01H501U ROSSI MARIO", or "Sostituto RSSMRA80A01H501U" for the agent's own records.
+std::string interessato(const Fonti& f) {
+    const std::string codiceFiscale = trim(f.campo[1]);
+    return codiceFiscale.empty()
+               ? "Sostituto " + trim(f.campi[3])
+               : "Percettore " + trim(codiceFiscale + " " + trim(trim(f.campo[2]) + " " + trim(f.campo[3])));
+}
+
 // Why an amount that is not one stops the records: "Percettore RSSMRA80A01H501U ROSSI MARIO,
 // importo non valido in "DB001001": 12,5,0. Un importo ...".
 std::string importoNonValido(std::string_view codice, std::string_view t, const Fonti& f) {
-    const std::string codiceFiscale = trim(f.campo[1]);
-    const std::string chi =
-        codiceFiscale.empty()
-            ? "Sostituto " + trim(f.campi[3])
-            : "Percettore " + trim(codiceFiscale + " " + trim(trim(f.campo[2]) + " " + trim(f.campo[3])));
     std::string testo = importi::registratoNonValido(codice, t);
     if (!testo.empty()) testo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(testo[0])));
-    return chi + ", " + testo;
+    return interessato(f) + ", " + testo;
+}
+
+// Why another party's fiscal code stops the records: "Percettore RSSMRA80A01H501U ROSSI MARIO,
+// Codice fiscale in "DB001399": codice non valido (RSSMRA80A01H501A)".
+std::string codiceNonFornibile(std::string_view codice, std::string_view t, const Fonti& f) {
+    return interessato(f) + ", " + codiceNonValido("Codice fiscale in \"" + std::string(codice) + "\"", t);
 }
 
 // The twelve fields from the source's field on, for the month string.
@@ -197,6 +208,13 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
                     break;
                 }
                 case Forma::codiceFiscale:
+                    // A code the Agency's control refuses (a wrong check character, the
+                    // placeholder "0", small letters, a length it would not be sent at) stops the
+                    // supply; a blank field has been passed over above.
+                    if (f.uso() == RecordTelematici::Uso::fornitura && !codiceFornibile(senzaSpazi(t))) {
+                        f.rifiuta(codiceNonFornibile(codice, t, fonti));
+                        return;
+                    }
                     scritto = scrivi(f, codice, valoreCodiceFiscale(t));
                     break;
                 case Forma::dueBlocchi:
@@ -219,7 +237,7 @@ void accodaBlocchi(RecordTelematici& f, std::span<const Blocco> tabella, const F
 
 std::vector<const Blocco*> importiScritti(std::span<const Blocco> tabella, const Fonti& fonti) {
     // Built in a record of its own, which goes nowhere.
-    RecordTelematici prova;
+    RecordTelematici prova(RecordTelematici::Uso::soloImporti);
     prova.iniziaRecord(std::string(lunghezzaTesta, ' '));
     std::vector<const Blocco*> importi;
     accodaBlocchi(prova, tabella, fonti, {}, &importi);

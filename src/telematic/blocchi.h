@@ -30,7 +30,7 @@ enum class Forma : std::uint8_t {
     mesi,            // 4 blanks and twelve "1"/"0" from the source field and the 11 after it
     importo,         // valoreImporto of the text read as a number and rounded to cents
     intero,          // valoreIntero of the text read as a number and rounded to cents
-    codiceFiscale,   // valoreCodiceFiscale of the text
+    codiceFiscale,   // valoreCodiceFiscale of the text; a supply refuses one that is no code
     dueBlocchi,      // first 16 as stored, then "+" 17-31 of the trimmed text when longer than 16
     primoBlocco,     // the first block of the two-block form alone
     bloccoPiu,       // its "+" block alone (when the trimmed text is longer than 16)

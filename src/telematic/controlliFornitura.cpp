@@ -6,6 +6,7 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "telematic/blocchi.h"
+#include "telematic/recordAB.h"
 
 namespace telematico {
 
@@ -21,6 +22,31 @@ std::string leggibile(std::string_view t) {
     std::replace_if(
         r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return trim(r);
+}
+
+// The representative's codes of a company agent, which record B sends as held at 311 and 373: each
+// may be left blank (field 9 is blanks when the role code reads 0; field 11 is sent as zeros when
+// it holds blanks or zeros alone), and otherwise must be a code. The refusal, or "".
+std::string rappresentanteNonFornibile(const std::vector<std::string>& campi) {
+    if (soggettoDi(campi) != Soggetto::societa) return "";
+    const auto vuoto = [](std::string_view t, std::string_view anche) {
+        return t.find_first_not_of(anche) == std::string_view::npos;
+    };
+    if (!vuoto(campi[9], " ") && !codiceFornibile(campi[9]))
+        return codiceNonValido("Codice fiscale del rappresentante", campi[9]);
+    if (!vuoto(campi[11], " 0") && !codiceFornibile(campi[11]))
+        return codiceNonValido("Codice fiscale della societa' o ente rappresentante", campi[11]);
+    return "";
+}
+
+// What frontespizioNonFornibile names, in the order of the checks.
+std::string primoDifettoFrontespizio(const std::vector<std::string>& campi) {
+    if (!codiceFornibile(campi[3])) return codiceNonValido("Codice fiscale del sostituto", campi[3]);
+    if (std::string r = rappresentanteNonFornibile(campi); !r.empty()) return r;
+    if (!inElenco(tipiFornitore, campi[19])) return valoreNonAmmesso("Tipo fornitore", campi[19]);
+    if (!codiceFornibile(campi[20])) return codiceNonValido("Codice fiscale dell'intermediario", campi[20]);
+    if (!inElenco(tipiImpegno, campi[21])) return valoreNonAmmesso("Tipo impegno", campi[21]);
+    return "";
 }
 
 }  // namespace
@@ -46,15 +72,7 @@ std::string codiceNonValido(std::string_view nome, std::string_view testo) {
 }
 
 std::string frontespizioNonFornibile(const std::vector<std::string>& campi) {
-    std::string difetto;
-    if (!codiceFornibile(campi[3]))
-        difetto = codiceNonValido("Codice fiscale del sostituto", campi[3]);
-    else if (!inElenco(tipiFornitore, campi[19]))
-        difetto = valoreNonAmmesso("Tipo fornitore", campi[19]);
-    else if (!codiceFornibile(campi[20]))
-        difetto = codiceNonValido("Codice fiscale dell'intermediario", campi[20]);
-    else if (!inElenco(tipiImpegno, campi[21]))
-        difetto = valoreNonAmmesso("Tipo impegno", campi[21]);
+    const std::string difetto = primoDifettoFrontespizio(campi);
     return difetto.empty() ? difetto : "Frontespizio della CU, " + difetto;
 }
 

@@ -31,7 +31,9 @@ inline constexpr std::string_view tipiFornitore[] = {"01", "10"};
 inline constexpr std::string_view tipiImpegno[] = {"1", "2"};
 
 // The frontispiece fields the run sends from `campi`, prepared and with the commitment completed:
-// the agent's fiscal code (field 3: record B, the heads, DA001001), the supplier type (19, record A),
+// the agent's fiscal code (field 3: record B, the heads, DA001001), for a company agent the
+// representative's fiscal code (9, record B 311-326, blank allowed) and the fiscal code of the
+// company or body (11, record B 373-383, blanks or zeros allowed), the supplier type (19, record A),
 // the intermediary's fiscal code (20, records A and B) and the commitment type (21, record B). The
 // stop that names the first that may not be sent ("Frontespizio della CU, Tipo fornitore: valore
 // non ammesso (99)"), or "".

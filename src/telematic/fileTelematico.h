@@ -58,7 +58,13 @@ inline constexpr const char* progressivoProva = "00001";
 // that the file then takes in order (FileTelematico::accoda).
 class RecordTelematici {
 public:
+    // What the records are built for: to be sent, with every check of what they carry; or only to
+    // learn which amounts they would carry and whether the supply takes each whole (the prints and
+    // the skip rules build them so), the other parties' fiscal codes then left unchecked.
+    enum class Uso : std::uint8_t { fornitura, soloImporti };
+
     RecordTelematici() = default;
+    explicit RecordTelematici(Uso uso) : uso_(uso) {}
     RecordTelematici(const RecordTelematici&) = delete;
     RecordTelematici& operator=(const RecordTelematici&) = delete;
     virtual ~RecordTelematici() = default;
@@ -95,6 +101,7 @@ public:
     virtual void rifiuta(const std::string& testo);
     // The reason of the first refusal, or "".
     const std::string& rifiuto() const { return rifiuto_; }
+    Uso uso() const { return uso_; }
 
     bool ok() const { return ok_; }
     // Records framed so far, of every kind (Z included once written).
@@ -130,6 +137,7 @@ protected:
     long long scritti_ = 0;  // records framed
     std::array<int, 26> conteggi_{};
     std::string rifiuto_;
+    Uso uso_ = Uso::fornitura;
 };
 
 class FileTelematico : public RecordTelematici {

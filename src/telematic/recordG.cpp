@@ -166,7 +166,7 @@ std::string importiSenzaRedditi(Serie campi, Serie campo, Serie campo2) {
 
 std::string importoNonCertificabile(Serie campi, Serie campo, Serie campo2) {
     // The records of the certification built aside, as the supply builds them, for what they refuse.
-    RecordTelematici prova;
+    RecordTelematici prova(RecordTelematici::Uso::soloImporti);
     scriviRecordG(prova, campi, campo, campo2, Certificazione{progressivoProva, "N"}, Totali());
     return prova.rifiuto();
 }

@@ -22,7 +22,7 @@ void scriviRecordH(RecordTelematici& f, const std::vector<std::string>& campi,
 
 std::string importoNonCertificabileAutonomo(const std::vector<std::string>& campi,
                                             const std::vector<std::string>& campo) {
-    RecordTelematici prova;
+    RecordTelematici prova(RecordTelematici::Uso::soloImporti);
     scriviRecordH(prova, campi, campo, progressivoProva, Totali());
     return prova.rifiuto();
 }

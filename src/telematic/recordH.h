@@ -46,8 +46,8 @@ inline constexpr Blocco blocchiRecordH[] = {
     {.codice = "AU001019", .sorgente = daCampo(37), .forma = Forma::importo},
     {.codice = "AU001020", .sorgente = daCampo(38), .forma = Forma::importo, .totali = {9}},   // expenses
     {.codice = "AU001021", .sorgente = daCampo(39), .forma = Forma::importo, .totali = {10}},  // refunded
-    {.codice = "AU001029", .sorgente = daCampo(40), .forma = Forma::comeRegistrato,  // 11 characters
-     .quando = {Prova::positivo}},
+    // The social-security body's fiscal code (11 digits).
+    {.codice = "AU001029", .sorgente = daCampo(40), .forma = Forma::codiceFiscale, .quando = {Prova::positivo}},
     {.codice = "AU001030", .sorgente = daCampo(41), .forma = Forma::dueBlocchi, .quando = {Prova::almenoDue}},
     {.codice = "AU001032", .sorgente = daCampo(42), .forma = Forma::ridotto, .quando = {Prova::almenoDue}},
     {.codice = "AU001033", .sorgente = daCampo(43), .forma = Forma::ridotto, .quando = {Prova::almenoDue}},

@@ -108,9 +108,8 @@ TEST_F(BlocchiTest, EachValueFormUnderItsConditions) {
          {"DB001378" + b(12) + "2020"}},
         {"fiscal code",
          {"DB001526", daCampo(22), Forma::codiceFiscale},
-         "01234567890 ",
-         {"DB00152601234567890" + b(5)}},
-        {"fiscal code: 12", {"DB001526", daCampo(22), Forma::codiceFiscale}, "012345678901", {}},
+         "01234567897 ",
+         {"DB00152601234567897" + b(5)}},
         {"fiscal code: 16, a blank before it",
          {"DB001526", daCampo(22), Forma::codiceFiscale},
          " RSSMRA80A01H501U",
@@ -266,22 +265,81 @@ TEST_F(BlocchiTest, AFurtherConditionAndAGroupThatItsFirstRowGates) {
     };
     campo[32] = "3";
     campo[27] = "200";
-    campo[268] = "01234567890";
+    campo[268] = "01234567897";
     campo[269] = "4";
     campo[270] = "10";
     campo[271] = "20";
     EXPECT_EQ(accoda(righe),
-              (std::vector<std::string>{"DB001011" + b(15) + "3", "DB00153601234567890" + b(5),
+              (std::vector<std::string>{"DB001011" + b(15) + "3", "DB00153601234567897" + b(5),
                                         "DB001537" + b(14) + "04", "DB001538" + b(11) + "10,00",
                                         "DB001539" + b(11) + "20,00"}));
     EXPECT_DOUBLE_EQ(totali[14], 10);
 
-    // Days at 365 and no valid fiscal code: neither point 11 nor the two rows the code gates, and
-    // the gated amount adds nothing to its total; the row after the group is written.
+    // Days at 365 and no fiscal code: neither point 11 nor the two rows the code gates, and the
+    // gated amount adds nothing to its total; the row after the group is written.
     campo[27] = "365";
-    campo[268] = "0123456789";
+    campo[268] = b(16);
     EXPECT_EQ(accoda(righe), (std::vector<std::string>{"DB001539" + b(11) + "20,00"}));
     EXPECT_DOUBLE_EQ(totali[14], 10);
+}
+
+// Another party's fiscal code that the Agency's control would refuse stops the records, naming the
+// payee and the block: a wrong check character, small letters, the placeholder "0", a length no
+// code has. Before, those of 16 characters were sent and the others left out without a word. A
+// code (omocodic, numeric, blanks around it) is sent; a blank field writes nothing and goes on.
+// Records built only for their amounts (the prints, the skip rules) check no code.
+TEST_F(BlocchiTest, AnotherPartysCodeTheAgencyWouldRefuseStopsTheRecords) {
+    const Blocco righe[] = {{"DB001399", daCampo(175), Forma::codiceFiscale},
+                            {"DB001401", daCampo(22), Forma::importo}};
+    campo[1] = "RSSMRA80A01H501U";
+    campo[2] = "ROSSI";
+    campo[3] = "MARIO";
+    campo[22] = "10";
+    struct Caso {
+        std::string codice;
+        std::vector<std::string> attesi;  // the blocks, when the records go on
+    };
+    const std::string importo = "DB001401" + b(11) + "10,00";
+    const Caso casi[] = {
+        {"RSSMRA80A01H501A", {}},
+        {"rssmra80a01h501u", {}},
+        {"0" + b(15), {}},
+        {"012345678901" + b(4), {}},     // 12 characters
+        {"RSSMRA80A01H501" + b(1), {}},  // 15
+        {"0123456789" + b(6), {}},       // 10
+        {"01234567890" + b(5), {}},      // a wrong check digit
+        {"RSSMRA80A01H50MM", {"DB001399RSSMRA80A01H50MM", importo}},
+        {"01234567897" + b(5), {"DB00139901234567897" + b(5), importo}},
+        {" RSSMRA80A01H501U", {"DB001399RSSMRA80A01H501U", importo}},
+        {b(16), {importo}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        campo[175] = c.codice;
+        RecordTelematici r;
+        r.iniziaRecord(testa);
+        accodaBlocchi(r, righe, fonti);
+        if (c.attesi.empty()) {
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(r.rifiuto(),
+                      "Percettore RSSMRA80A01H501U ROSSI MARIO, Codice fiscale in \"DB001399\": codice "
+                      "non valido (" +
+                          trim(c.codice) + ")");
+            EXPECT_FALSE(r.inCorso()) << "the record being built is dropped";
+        } else {
+            EXPECT_TRUE(r.ok());
+            EXPECT_EQ(r.rifiuto(), "");
+            std::vector<std::string> scritti;
+            const std::string_view k = r.recordInCorso();
+            for (std::size_t p = 89; p + 24 <= k.size(); p += 24) scritti.emplace_back(k.substr(p, 24));
+            EXPECT_EQ(scritti, c.attesi);
+        }
+        RecordTelematici importi(RecordTelematici::Uso::soloImporti);
+        importi.iniziaRecord(testa);
+        accodaBlocchi(importi, righe, fonti);
+        EXPECT_EQ(importi.rifiuto(), "");
+        EXPECT_TRUE(importi.recordInCorso().ends_with(importo));
+    }
 }
 
 TEST_F(BlocchiTest, TheMonthStringReadsTwelveFieldsFromItsSource) {

@@ -63,6 +63,8 @@ struct Caso {
     // Of a supply that goes through: whether payee 1 is in it, and the commitment type it sends.
     bool primoInviato = true;
     const char* impegno = "1";
+    // What else the records of a supply that goes through must hold.
+    std::function<void(const std::vector<std::string>&)> inoltre = [](const std::vector<std::string>&) {};
 };
 
 struct Radice : Schermo {
@@ -89,8 +91,9 @@ struct Radice : Schermo {
 // type (21-22) and code (23-38); record B's agent (2-17), intermediary (412-427) and commitment
 // type (428); the agent (2-17) and the payee (26-41) of every head of records D, G and H, and the
 // payee's block DA002001 of record D.
-void giudica(const std::string& file, const std::string& agente, const std::string& impegno,
+void giudica(const std::string& file, const std::string& agente, const Caso& c,
              const std::vector<std::string>& percipienti) {
+    const std::string impegno = c.impegno;
     const auto r = fornitura_fixture::records(file);
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[0].substr(20, 2), "10");
@@ -111,6 +114,7 @@ void giudica(const std::string& file, const std::string& agente, const std::stri
         EXPECT_TRUE(trovato) << "DA002001 carries the payee of the head";
     }
     EXPECT_EQ(visti, percipienti);
+    c.inoltre(r);
 }
 
 void esegui(const Caso& c) {
@@ -146,13 +150,13 @@ void esegui(const Caso& c) {
         c.dipendente(primo);
         std::vector<std::string> inviati{primo.substr(1, 16), certificazioni_fixture::gialli};
         if (!c.primoInviato) inviati.erase(inviati.begin());
-        giudica(s.leggi(dati + "\\TCU7"), agente, c.impegno, inviati);
+        giudica(s.leggi(dati + "\\TCU7"), agente, c, inviati);
     } else {
         Autonomo verdi = autonomi_fixture::verdi();
         c.autonomo(verdi);
         std::vector<std::string> inviati{verdi.s.substr(1, 16), "NREPLA80A41H501F"};
         if (!c.primoInviato) inviati.erase(inviati.begin());
-        giudica(s.leggi(dati + "\\CUA721"), agente, c.impegno, inviati);
+        giudica(s.leggi(dati + "\\CUA721"), agente, c, inviati);
     }
 }
 
@@ -306,6 +310,151 @@ TEST(ControlliFornituraQt, EachFaultStopsTheRunNamedAndTheCleanCaseBesideItGoesT
         // Both supplies as stored.
         {.finestra = "createl"},
         {.finestra = "createl2"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + ": " + (c.avviso.empty() ? "clean" : c.avviso));
+        esegui(c);
+    }
+}
+
+// Whether one of the records of kind `tipo` carries `blocco` (code and value, 24 characters).
+bool conBlocco(const std::vector<std::string>& records, char tipo, const std::string& blocco) {
+    for (const std::string& k : records)
+        if (k[0] == tipo)
+            for (const std::string& x : fornitura_fixture::blocchi(k))
+                if (x == blocco) return true;
+    return false;
+}
+
+// A check that record B holds `atteso` from 1-based position `posizione` on.
+std::function<void(const std::vector<std::string>&)> recordB(int posizione, const std::string& atteso) {
+    return [posizione, atteso](const std::vector<std::string>& r) {
+        ASSERT_GE(r.size(), 2u);
+        EXPECT_EQ(r[1].substr(static_cast<std::size_t>(posizione - 1), atteso.size()), atteso);
+    };
+}
+
+std::function<void(const std::vector<std::string>&)> bloccoIn(char tipo, std::string blocco) {
+    return [tipo, blocco](const std::vector<std::string>& r) {
+        EXPECT_TRUE(conBlocco(r, tipo, blocco)) << blocco;
+    };
+}
+
+// A company agent (field 2 "S", a numeric code of its own) whose representative has role code 01.
+void societa(Frontespizio& f) {
+    f.a(3, "S").a(4, "01234567897" + b(5)).a(132, "01");
+}
+
+// Every other fiscal code the supplies write: the legal representative's (record B 311-326) and
+// the company's or body's (373-383) of a company agent, and the codes the G and H records carry
+// (the other withholding agent's of point 399, the spouse's, that of point 410, the social-security
+// body's of the self-employed point 29). A code the Agency would refuse stops the run, naming the
+// agent or the payee and the field; a blank field, or one the run does not write, goes through.
+// Before, each of the refused ones was sent as stored, or left out without a word.
+TEST(ControlliFornituraQt, EveryOtherCodeTheSupplyWritesIsACode) {
+    const std::string percettore = "Percettore NRELCU90B02L219Q NERI LUCA, Codice fiscale in ";
+    const std::string verdiH = "Percettore VRDLGU70C15F205J VERDI LUIGI, Codice fiscale in ";
+    const std::string fine = ": fornitura non memorizzata";
+    const Caso casi[] = {
+        // The representative of a company agent, and the company or body it acts for.
+        {.finestra = "createl",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(116, "RSSMRA80A01H501A");
+             },
+         .avviso = frontespizio + "Codice fiscale del rappresentante: codice non valido (RSSMRA80A01H501A)"},
+        {.finestra = "createl2",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(116, "0" + b(15));
+             },
+         .avviso = frontespizio + "Codice fiscale del rappresentante: codice non valido (0)"},
+        {.finestra = "createl",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(116, "RSSMRA80A01H501U");
+             },
+         .inoltre = recordB(311, "RSSMRA80A01H501U01")},
+        // Without a role code the representative is not sent, whatever its field holds.
+        {.finestra = "createl2",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(132, "  ").a(116, "RSSMRA80A01H501A");
+             },
+         .inoltre = recordB(311, b(16) + "00")},
+        {.finestra = "createl",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(134, "01234567890");
+             },
+         .avviso = frontespizio +
+                   "Codice fiscale della societa' o ente rappresentante: codice non valido (01234567890)"},
+        {.finestra = "createl2",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(134, "ABC");
+             },
+         .avviso =
+             frontespizio + "Codice fiscale della societa' o ente rappresentante: codice non valido (ABC)"},
+        {.finestra = "createl",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(134, "01234567897");
+             },
+         .inoltre = recordB(373, "01234567897")},
+        {.finestra = "createl2",
+         .frontespizio =
+             [](Frontespizio& f) {
+                 societa(f);
+                 f.a(134, "0" + b(10));
+             },
+         .inoltre = recordB(373, "00000000000")},
+        // An individual agent sends neither.
+        {.finestra = "createl",
+         .frontespizio =
+             [](Frontespizio& f) { f.a(132, "01").a(116, "RSSMRA80A01H501A").a(134, "01234567890"); },
+         .inoltre = recordB(311, b(16) + "00")},
+        // Record G: the other agent's code of point 399 (positions 1770-1785 of the employee record).
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 1770, "RSSMRA80A01H501A"); },
+         .avviso = percettore + "\"DB001399\": codice non valido (RSSMRA80A01H501A)" + fine},
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 1770, "012345678971"); },
+         .avviso = percettore + "\"DB001399\": codice non valido (012345678971)" + fine},
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 1770, "01234567897"); },
+         .inoltre = bloccoIn('G', "DB00139901234567897" + b(5))},
+        // The spouse's (3026-3041), sent only with its box (3025).
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 3025, "XRSSLRA82C41H501"); },
+         .avviso = percettore + "\"DB601004\": codice non valido (RSSLRA82C41H501)" + fine},
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 3025, "XRSSLRA82C41H501D"); },
+         .inoltre = bloccoIn('G', "DB601004RSSLRA82C41H501D")},
+        {.finestra = "createl", .dipendente = [](std::string& r) { metti(r, 3025, " RSSLRA82C41H501"); }},
+        // Point 410 (5530-5545), stored in small letters: sent in capitals.
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 5530, "0" + b(15)); },
+         .avviso = percettore + "\"DB001410\": codice non valido (0)" + fine},
+        {.finestra = "createl",
+         .dipendente = [](std::string& r) { metti(r, 5530, "rsslra82c41h501d"); },
+         .inoltre = bloccoIn('G', "DB001410RSSLRA82C41H501D")},
+        // Record H: the social-security body's code of point 29 (442-452 of the self-employed
+        // record).
+        {.finestra = "createl2",
+         .autonomo = [](Autonomo& p) { p.a(442, "12345678901"); },
+         .avviso = verdiH + "\"AU001029\": codice non valido (12345678901)" + fine},
+        {.finestra = "createl2",
+         .autonomo = [](Autonomo& p) { p.a(442, "80078750587"); },
+         .inoltre = bloccoIn('H', "AU00102980078750587" + b(5))},
+        {.finestra = "createl2", .autonomo = [](Autonomo& p) { p.a(442, "00000000000"); }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.finestra) + ": " + (c.avviso.empty() ? "clean" : c.avviso));

@@ -23,25 +23,22 @@ TEST_F(FamiliariTest, TheSpouseAndTheFirstChild) {
         {
             {"spouse with blank months", {{0, 295, "X"}}, {"DB601001" + casella, "DB601005" + b(14) + "00"}},
             {"spouse whole",
-             {{0, 295, "X"}, {0, 296, "RSSLRA82C41H501Z"}, {0, 297, "12"}},
-             {"DB601001" + casella, "DB601004RSSLRA82C41H501Z", "DB601005" + b(14) + "12"}},
-            {"spouse with a fiscal code of 15 characters and 5 months",
-             {{0, 295, "X"}, {0, 296, "RSSLRA82C41H501"}, {0, 297, "5"}},
-             {"DB601001" + casella, "DB601005" + b(14) + "05"}},
+             {{0, 295, "X"}, {0, 296, "RSSLRA82C41H501D"}, {0, 297, "12"}},
+             {"DB601001" + casella, "DB601004RSSLRA82C41H501D", "DB601005" + b(14) + "12"}},
             {"no spouse box: nothing of the row",
-             {{0, 295, "x"}, {0, 296, "RSSLRA82C41H501Z"}, {0, 297, "12"}},
+             {{0, 295, "x"}, {0, 296, "RSSLRA82C41H501D"}, {0, 297, "12"}},
              {}},
             {"first child not marked X is sent as D",
              {{0, 301, "12"}},
              {"DB602001D" + b(15), "DB602005" + b(14) + "12"}},
             {"first child whole",
              {{0, 298, "X"},
-              {0, 300, "01234567890"},
+              {0, 300, "01234567897"},
               {0, 301, "12"},
               {0, 302, "6"},
               {0, 303, "50"},
               {0, 304, "X"}},
-             {"DB602001F" + b(15), "DB60200401234567890" + b(5), "DB602005" + b(14) + "12",
+             {"DB602001F" + b(15), "DB60200401234567897" + b(5), "DB602005" + b(14) + "12",
               "DB602006" + b(14) + "06", "DB602A07" + b(11) + "50,00", "DB602008" + casella}},
             {"first child with C in the percentage column",
              {{0, 298, "X"}, {0, 301, "3"}, {0, 302, "00"}, {0, 303, "C"}},
@@ -50,7 +47,7 @@ TEST_F(FamiliariTest, TheSpouseAndTheFirstChild) {
              {{0, 301, "1"}, {0, 303, "0"}},
              {"DB602001D" + b(15), "DB602005" + b(14) + "01"}},
             {"months blank: nothing of the row, whatever else is filled",
-             {{0, 298, "X"}, {0, 300, "01234567890"}, {0, 302, "6"}, {0, 303, "50"}, {0, 304, "X"}},
+             {{0, 298, "X"}, {0, 300, "01234567897"}, {0, 302, "6"}, {0, 303, "50"}, {0, 304, "X"}},
              {}},
             {"months 0: nothing of the row", {{0, 301, "0"}, {0, 303, "C"}}, {}},
             {"large families", {{0, 361, "25.5"}}, {"DB610001" + b(11) + "25,50"}},
@@ -79,14 +76,14 @@ TEST_F(FamiliariTest, RowsThreeToSevenWithTheirLetter) {
             metti({0, base, f.f});
             metti({0, base + 1, f.a});
             metti({0, base + 2, f.d});
-            metti({0, base + 3, "RSSMRA10A01H501U"});
+            metti({0, base + 3, "RSSMRA10A01H501B"});
             metti({0, base + 4, "12"});
             metti({0, base + 5, "4"});
             metti({0, base + 6, riga % 2 ? "C" : "100"});
             metti({0, base + 7, "X"});
             std::vector<std::string> attesi;
             if (f.lettera) attesi.push_back(k + "001" + f.lettera + b(15));
-            attesi.push_back(k + "004RSSMRA10A01H501U");
+            attesi.push_back(k + "004RSSMRA10A01H501B");
             attesi.push_back(k + "005" + b(14) + "12");
             attesi.push_back(k + "006" + b(14) + "04");
             attesi.push_back(riga % 2 ? k + "B07C" + b(15) : k + "A07" + b(10) + "100,00");
@@ -114,9 +111,9 @@ TEST_F(FamiliariTest, ARowWithoutAFlagCarriesNoOtherRowsLetter) {
 
 TEST_F(FamiliariTest, RowsEightAndNineNeverReachTheFile) {
     for (int n = 345; n <= 360; ++n) metti({0, n, "X"});
-    metti({0, 348, "RSSMRA10A01H501U"});
+    metti({0, 348, "RSSMRA10A01H501B"});
     metti({0, 349, "12"});
-    metti({0, 356, "RSSMRA10A01H501U"});
+    metti({0, 356, "RSSMRA10A01H501B"});
     metti({0, 357, "12"});
     EXPECT_TRUE(scrivi().empty());
 }
@@ -171,9 +168,9 @@ TEST_F(FamiliariTest, Collaborators) {
                      "DC001047" + b(11) + "50,00", "DC001048" + b(11) + "40,00", "DC001049" + casella},
                     {{21, 1000}}},
                    {"months, code and fiscal code",
-                    {{0, 381, "1000"}, {0, 386, "X"}, {0, 392, "X"}, {1, 101, "AB"}, {1, 102, "01234567890"}},
+                    {{0, 381, "1000"}, {0, 386, "X"}, {0, 392, "X"}, {1, 101, "AB"}, {1, 102, "01234567897"}},
                     {"DC001045" + b(9) + "1000,00", "DC001050" + b(4) + "100000100000", "DC001051AB" + b(14),
-                     "DC00105201234567890" + b(5)},
+                     "DC00105201234567897" + b(5)},
                     {{21, 1000}}},
                    {"a blank code is sent as blanks",
                     {{0, 381, "1"}},

@@ -43,12 +43,10 @@ TEST_F(TfrTest, PageOne) {
                      {0, 462, "31122020"},
                      {0, 464, "12"},
                      {0, 465, "X"},
-                     {0, 466, "01234567890"}},
+                     {0, 466, "01234567897"}},
                     {"DF001808" + b(15) + "3", "DF001814" + b(8) + "01032015", "DF001815" + b(8) + "31122020",
-                     "DF001817" + b(14) + "12", "DF001818" + casella, "DF00181901234567890" + b(5)}});
-    casi.push_back({"dates of zeros and blank, a box not X, a fiscal code of 15",
-                    {{0, 461, "00000000"}, {0, 465, "x"}, {0, 466, "RSSMRA80A01H501"}},
-                    {}});
+                     "DF001817" + b(14) + "12", "DF001818" + casella, "DF00181901234567897" + b(5)}});
+    casi.push_back({"dates of zeros and blank, a box not X", {{0, 461, "00000000"}, {0, 465, "x"}}, {}});
     casi.push_back({"a withholding of earlier years raises its total",
                     {{0, 453, "20"}},
                     {"DF001806" + b(11) + "20,00"},
@@ -109,7 +107,7 @@ TEST_F(TfrTest, FromTheYear2001AndTheSummary) {
     const std::vector<Valore> tutto = {
         {1, 7, "X"},
         {1, 8, "X"},
-        {1, 9, "01234567890"},
+        {1, 9, "01234567897"},
         {1, 10, "5"},
         {1, 11, "5"},
         {1, 12, "3"},
@@ -149,7 +147,7 @@ TEST_F(TfrTest, FromTheYear2001AndTheSummary) {
         {1, 69, "11"},
         {1, 70, "12"},
         {1, 71, "13"},
-        {1, 72, "01234567890"},
+        {1, 72, "01234567897"},
         {1, 73, "RSSMRA80A01H501U"},
         {1, 74, "4"},
         {1, 103, "10"},
@@ -163,7 +161,7 @@ TEST_F(TfrTest, FromTheYear2001AndTheSummary) {
                              tutto,
                              {"DF001854" + casella,
                               "DF001855" + casella,
-                              "DF00185601234567890" + b(5),
+                              "DF00185601234567897" + b(5),
                               "DF001A57" + b(15) + "5",
                               "DF001B57" + b(14) + "05",
                               "DF001A58" + b(15) + "3",
@@ -203,7 +201,7 @@ TEST_F(TfrTest, FromTheYear2001AndTheSummary) {
                               "DF001909" + euro(11),
                               "DF001910" + euro(12),
                               "DF001911" + euro(13),
-                              "DF00191501234567890" + b(5),
+                              "DF00191501234567897" + b(5),
                               "DF001916RSSMRA80A01H501U",
                               "DF001917" + b(15) + "4",
                               "DF001920" + dieci,

@@ -529,14 +529,13 @@ TEST_F(RecordGTest, TheFormsAtTheirEdges) {
         {"special case B", {{0, 230, " B"}}, {"DB001473B" + b(15)}},
         {"one-character codes of two", {{0, 235, "AB"}, {0, 237, "CD"}}, {}},
         {"two-character codes", {{0, 240, "12"}, {0, 241, "00"}}, {"DB001A89" + b(14) + "12"}},
-        {"fiscal codes of 12 and 15 characters", {{0, 175, "012345678901"}, {0, 190, "RSSMRA80A01H501"}}, {}},
-        {"a fiscal code of 11 characters", {{0, 205, " 01234567890"}}, {"DB00144301234567890" + b(5)}},
+        {"a fiscal code of 11 characters", {{0, 205, " 01234567897"}}, {"DB00144301234567897" + b(5)}},
         {"an empty box of 478 closes its amounts", {{0, 142, "   "}, {0, 145, "10"}, {0, 147, "20"}}, {}},
         {"a box of 478 among blanks", {{0, 142, " x "}}, {"DB001478" + b(15) + "1"}},
         {"a box of 478 that is not X", {{0, 142, "XX"}, {0, 145, "10"}}, {}},
-        {"a fiscal code of 536 that is not valid closes 537 to 566",
-         {{0, 268, "0123456789"}, {0, 269, "4"}, {0, 292, "10"}, {0, 263, "5"}, {0, 293, "01234567890"}},
-         {"DB001531" + b(12) + "5,00", "DB00164101234567890" + b(5)}},
+        {"no fiscal code of 536 closes 537 to 566",
+         {{0, 268, ""}, {0, 269, "4"}, {0, 292, "10"}, {0, 263, "5"}, {0, 293, "01234567897"}},
+         {"DB001531" + b(12) + "5,00", "DB00164101234567897" + b(5)}},
         {"a code 571 of 0", {{0, 211, "0"}, {0, 212, "10"}, {0, 214, "20"}}, {}},
         {"a code 571 of a letter", {{0, 211, "A1"}, {0, 213, "10"}}, {}},
         {"a code 571 of its first character", {{0, 211, "35"}}, {"DB001571" + b(15) + "3"}},
@@ -621,7 +620,7 @@ TEST_F(RecordGTest, Modules2And3AreRecordsOfTheirOwnWhenPresent) {
     // Every block of the two modules, and no total.
     azzera();
     const char* valori2[] = {"1", "2", "3", "4", "5", "6", "RSSMRA80A01H501U"};
-    const char* valori3[] = {"7", "8", "9", "10", "11", "12", "01234567890"};
+    const char* valori3[] = {"7", "8", "9", "10", "11", "12", "01234567897"};
     for (int i = 0; i < 7; ++i) {
         metti({1, 105 + i, valori2[i]});
         metti({1, 112 + i, valori3[i]});
@@ -638,7 +637,7 @@ TEST_F(RecordGTest, Modules2And3AreRecordsOfTheirOwnWhenPresent) {
     m3.blocco(1, "DB001520", b(12) + "7,00").blocco(2, "DB001521", b(12) + "8,00");
     m3.blocco(3, "DB001522", b(12) + "9,00").blocco(4, "DB001523", b(11) + "10,00");
     m3.blocco(5, "DB001524", b(11) + "11,00").blocco(6, "DB001525", b(14) + "12");
-    m3.blocco(7, "DB001526", "01234567890");
+    m3.blocco(7, "DB001526", "01234567897");
     EXPECT_EQ(r[0], m2.testo());
     EXPECT_EQ(r[1], m3.testo());
     for (std::size_t s = 2; s < totali.size(); ++s) EXPECT_EQ(totali[s], 0) << s;
