@@ -183,6 +183,21 @@ TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
     EXPECT_TRUE(istantanea(a.root.path()) == prima) << "the earlier print, RCU and every file as they were";
 }
 
+// The print of the table under strace, in the process of its own that runs the test above, in
+// `modo` ("0": the run that finds the calls), with `iniezione` failing a call.
+struct StampaTracciata {
+    const Stampa& s;
+    testing_support::TempRoot cartella;
+    const std::string traccia = (cartella.path() / "strace.txt").string();
+    pdf_test::ProgramResult esegui(const std::string& modo, const std::string& iniezione = "") const {
+        int numero = 0;  // in the table
+        while (std::string(stampe[numero].finestra) != s.finestra) ++numero;
+        return testing_support::sottoStraceCon(
+            traccia, "ModelloGuasto.DISABLED_UnaStampaSuUnModelloCheNonSiLegge", "CU770_MODELLO_GUASTO",
+            std::to_string(numero) + "/" + modo, "openat,pread64", iniezione);
+    }
+};
+
 // Each model page is opened twice: to look at it (GetInfo), then to copy the page into the document.
 // The second open failing (too many open files), or the first read after it failing (a damaged
 // disk, every read from it on), stops the print: a page without its model would pass for one over
@@ -190,15 +205,9 @@ TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
 // the print begins (the calls come in the same order every run).
 TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryFile) {
     const Stampa& s = GetParam();
-    int numero = 0;  // in the table
-    while (std::string(stampe[numero].finestra) != s.finestra) ++numero;
-    testing_support::TempRoot cartellaTraccia;
-    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const std::string test = "ModelloGuasto.DISABLED_UnaStampaSuUnModelloCheNonSiLegge";
-    const std::string variabile = "CU770_MODELLO_GUASTO";
-    const std::string chiamate = "openat,pread64";
-    const auto base =
-        testing_support::sottoStraceCon(traccia, test, variabile, std::to_string(numero) + "/0", chiamate);
+    const StampaTracciata stampa{s};
+    const std::string& traccia = stampa.traccia;
+    const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << base.output;
 
@@ -223,8 +232,7 @@ TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryF
                                   "pread64:error=EIO:when=" + std::to_string(lettura) + "+"};
     for (const std::string& iniezione : guasti) {
         SCOPED_TRACE(iniezione);
-        const auto r = testing_support::sottoStraceCon(traccia, test, variabile,
-                                                       std::to_string(numero) + "/1", chiamate, iniezione);
+        const auto r = stampa.esegui("1", iniezione);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << r.output;
     }
@@ -235,15 +243,9 @@ TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryF
 // is the one unreadable model of the print's box. strace fails that one pread64, found as above.
 TEST_P(DocumentoTest, AModelPageWhoseFirstReadFailsIsAnUnreadableModel) {
     const Stampa& s = GetParam();
-    int numero = 0;  // in the table
-    while (std::string(stampe[numero].finestra) != s.finestra) ++numero;
-    testing_support::TempRoot cartellaTraccia;
-    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const std::string test = "ModelloGuasto.DISABLED_UnaStampaSuUnModelloCheNonSiLegge";
-    const std::string variabile = "CU770_MODELLO_GUASTO";
-    const std::string chiamate = "openat,pread64";
-    const auto base =
-        testing_support::sottoStraceCon(traccia, test, variabile, std::to_string(numero) + "/0", chiamate);
+    const StampaTracciata stampa{s};
+    const std::string& traccia = stampa.traccia;
+    const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
 
     const std::string nome = std::string("/") + s.modello + ".pdf";
@@ -259,9 +261,7 @@ TEST_P(DocumentoTest, AModelPageWhoseFirstReadFailsIsAnUnreadableModel) {
         }
     }
     ASSERT_GT(lettura, 0) << "the model is read with pread64";
-    const auto r =
-        testing_support::sottoStraceCon(traccia, test, variabile, std::to_string(numero) + "/2", chiamate,
-                                        "pread64:error=EIO:when=" + std::to_string(lettura));
+    const auto r = stampa.esegui("2", "pread64:error=EIO:when=" + std::to_string(lettura));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << r.output;
 }
