@@ -27,5 +27,6 @@ TotaliDetrazioni totaliDetrazioni(std::string_view lorda, std::span<const std::s
 }
 
 bool importoLetto(std::string_view testo) {
-    return valLetto(testo).letti == testo.size();
+    // "&H10" reads whole too, but as 16: a figure other than the one shown.
+    return valLetto(testo).letti == testo.size() && testo.find('&') == std::string_view::npos;
 }
