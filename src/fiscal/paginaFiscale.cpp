@@ -123,7 +123,7 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
 // which nothing can then save.
 void paginaFiscale::onLoad() {
     cartellaDatiDaDisco(m_);
-    impostaCapacita(capacitaDipendenti(m_));
+    impostaCapacita(capacitaDipendenti(m_), nomeArchivioDipendenti);
     const long long capacita = *capacitaArchivio();
     Text2->setText(capacita < 0 ? std::string() : testoNumero(static_cast<double>(capacita)));
     setCaption(std::string(d_.titolo) + " Ditta " + m_.denominazione);
@@ -171,10 +171,6 @@ void paginaFiscale::mostraRecord(long long numero) {
     Text3->setText(nomeDipendente());
     reco->setText(testoNumero(static_cast<double>(numero)));
     Text1->setText(reco->text());
-}
-
-void paginaFiscale::avvisaSenzaRecord(const std::string& conseguenza) {
-    avvisaSenzaDipendenti(m_, conseguenza);
 }
 
 // An amount box has no typing limit, so that no key of an amount written the Italian way is dropped

@@ -82,7 +82,6 @@ private:
     // The frame's steps: record numero read and shown, the checks of a save, the save itself.
     void mostraRecord(long long numero) override;
     bool scrivi() override;
-    void avvisaSenzaRecord(const std::string& conseguenza) override;
 
     bool importo(int indice) const;
     // A count box (a number of days): its keys are kept as typed, and the frame reads it whole.

@@ -27,28 +27,6 @@ TotaliDetrazioni totaliDetrazioni(std::string_view lorda, std::span<const std::s
 }
 
 bool importoLetto(std::string_view testo) {
-    std::string t;
-    for (char c : testo)
-        if (c != ' ' && c != '\t' && c != '\n') t += c;
-    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0;
-    const auto cifre = [&] {
-        const std::size_t da = i;
-        while (i < t.size() && cifra(t[i])) ++i;
-        return i - da;
-    };
-    if (t.empty()) return true;
-    if (t[i] == '+' || t[i] == '-') ++i;
-    std::size_t n = cifre();
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        n += cifre();
-    }
-    if (n == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (cifre() == 0) return false;
-    }
-    return i == t.size();
+    // "&H10" reads whole too, but as 16: a figure other than the one shown.
+    return valLetto(testo).letti == testo.size() && testo.find('&') == std::string_view::npos;
 }

@@ -25,6 +25,6 @@ struct TotaliDetrazioni {
 // the rounded total, 0 when that is negative, rounded to cents in turn.
 TotaliDetrazioni totaliDetrazioni(std::string_view lorda, std::span<const std::string> detrazioni);
 
-// Whether the numeric value (val) of a text reads all of it: blanks apart, an optional sign,
-// digits with at most one "." and an optional exponent, or nothing at all (which reads 0).
+// Whether the numeric value (val) of a text reads all of it (valLetto) as a decimal figure (not
+// "&H10", which reads 16), or the text holds nothing but blanks (which reads 0).
 bool importoLetto(std::string_view testo);

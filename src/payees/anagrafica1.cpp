@@ -89,13 +89,13 @@ anagrafica1::anagrafica1(Modulo& m)
 // then record 1, shown even when the capacity is 0, which is said after.
 void anagrafica1::onLoad() {
     cartellaDatiDaDisco(m_);
-    impostaCapacita(capacitaDipendenti(m_));
+    impostaCapacita(capacitaDipendenti(m_), nomeArchivioDipendenti);
     ureco->setText(testoCapacita());
     apriDipendenti(m_);
     mostraRecord(1);
     setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
     // A capacity that could not be read has had the record layer's box: it is not a capacity of 0.
-    if (*capacitaArchivio() == 0) avvisaSenzaDipendenti(m_);
+    if (*capacitaArchivio() == 0) avvisaSenzaRecord(nessunDatoPotraEssereMemorizzato);
 }
 
 // Shows record numero: its fields into the boxes as stored, then each box limited to its field's
@@ -123,10 +123,6 @@ bool anagrafica1::scrivi() {
         m_.campo[static_cast<std::size_t>(c.numero)] = pad(trim(b.text()), c.larghezza);
     }
     return scriviDipendente(m_, recordMostrato());
-}
-
-void anagrafica1::avvisaSenzaRecord(const std::string&) {
-    avvisaSenzaDipendenti(m_);
 }
 
 // What every save asks, by conferma and by F9 alike: a fiscal code the check accepts. A code

@@ -25,7 +25,6 @@ private:
     void mostraRecord(long long numero) override;
     bool controlli() override;
     bool scrivi() override;
-    void avvisaSenzaRecord(const std::string& conseguenza) override;
     bool cancellaRecord(long long numero) override;
 
     // Leaving Tx(1) has just refused its code and said so; a key clears it.

@@ -63,7 +63,7 @@ anagrafica2::anagrafica2(Modulo& m)
 // on channel 1, then the record the first page left in recAnagrafica, which goes back to 0.
 void anagrafica2::onLoad() {
     cartellaDatiDaDisco(m_);
-    impostaCapacita(capacitaDipendenti(m_));
+    impostaCapacita(capacitaDipendenti(m_), nomeArchivioDipendenti);
     apriDipendenti(m_);
     mostra(std::exchange(m_.recAnagrafica, 0));
     record->setText(std::to_string(recordMostrato()));
@@ -90,10 +90,6 @@ bool anagrafica2::scrivi() {
         m_.campo[static_cast<std::size_t>(numero)] = pad(trim(maiuscolo(Tx(numero).text())), c.larghezza);
     }
     return scriviDipendente(m_, recordMostrato(), scrittiResidenzaEstera);
-}
-
-void anagrafica2::avvisaSenzaRecord(const std::string&) {
-    avvisaSenzaDipendenti(m_);  // no employee record to save, as on the first page
 }
 
 void anagrafica2::Tx_GotFocus(int i) {

@@ -22,7 +22,6 @@ private:
     // The frame's steps: the save of fields 17 to 21, and what it says of a CU without employees
     // and of a page opened on no record.
     bool scrivi() override;
-    void avvisaSenzaRecord(const std::string& conseguenza) override;
 
     // Reads the record shown again, as far as the fields the page writes back.
     bool rileggiDipendente();

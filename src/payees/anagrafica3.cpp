@@ -102,13 +102,13 @@ anagrafica3::anagrafica3(Modulo& m)
 // page is), then record 1, shown even when the capacity is 0, which is said after.
 void anagrafica3::onLoad() {
     cartellaDatiDaDisco(m_);
-    impostaCapacita(capacitaAutonomi(m_));
+    impostaCapacita(capacitaAutonomi(m_), nomeArchivioAutonomi);
     ureco->setText(testoCapacita());
     apriAutonomi(m_);
     mostraRecord(1);
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 1 Certificazione " + m_.denominazione);
     // A capacity that could not be read has had the record layer's box: it is not a capacity of 0.
-    if (*capacitaArchivio() == 0) avvisaSenzaAutonomi(m_);
+    if (*capacitaArchivio() == 0) avvisaSenzaRecord(nessunDatoPotraEssereMemorizzato);
 }
 
 // Shows record numero: its fields, as unpacked, into the boxes of the same numbers. A record that
@@ -127,10 +127,6 @@ bool anagrafica3::scrivi() {
     for (int i : datiAnagraficiAutonomo)
         m_.campo[static_cast<std::size_t>(i)] = pad(trim(Tx(i).text()), campoAutonomo(i).larghezza);
     return componiACU(m_, recordMostrato());
-}
-
-void anagrafica3::avvisaSenzaRecord(const std::string&) {
-    avvisaSenzaAutonomi(m_);
 }
 
 bool anagrafica3::cancellaRecord(long long numero) {

@@ -24,7 +24,6 @@ private:
     // The frame's steps: record numero read and shown, the save itself.
     void mostraRecord(long long numero) override;
     bool scrivi() override;
-    void avvisaSenzaRecord(const std::string& conseguenza) override;
     bool cancellaRecord(long long numero) override;
 
     // Leaving Tx(1): the check chosen by the kind of payee in Tx(20).

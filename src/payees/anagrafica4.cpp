@@ -64,7 +64,7 @@ anagrafica4::anagrafica4(Modulo& m)
 // self-employed file on channel 1, then the record recAnagrafica, read once.
 void anagrafica4::onLoad() {
     cartellaDatiDaDisco(m_);
-    impostaCapacita(capacitaAutonomi(m_));
+    impostaCapacita(capacitaAutonomi(m_), nomeArchivioAutonomi);
     apriAutonomi(m_);
     const long long numero = m_.recAnagrafica;
     record->setText(std::to_string(numero));
@@ -81,10 +81,6 @@ bool anagrafica4::scrivi() {
         m_.campo[static_cast<std::size_t>(i)] =
             pad(trim(maiuscolo(Tx(i).text())), campoAutonomo(i).larghezza);
     return componiACU(m_, recordMostrato());
-}
-
-void anagrafica4::avvisaSenzaRecord(const std::string&) {
-    avvisaSenzaAutonomi(m_);  // no self-employed record to save, as on the first page
 }
 
 void anagrafica4::Tx_GotFocus(int i) {

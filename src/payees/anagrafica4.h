@@ -22,5 +22,4 @@ private:
     // The frame's steps: the save of the four fields, and what it says of a CU without
     // self-employed records and of a page opened on no record.
     bool scrivi() override;
-    void avvisaSenzaRecord(const std::string& conseguenza) override;
 };

@@ -64,7 +64,7 @@ void primaPaginaAnagrafica::Command1_Click() {
         return;
     }
     if (*capacitaArchivio() < 1) {
-        avvisaSenzaRecord("");
+        avvisaSenzaRecord("nessun record cancellato");
         return;
     }
     if (confermaCancella(m_) == ui::mb::No) return;

@@ -25,29 +25,48 @@ int valoreCifra(char c, int base) {
     return v < base ? v : -1;
 }
 
-// A whole number after "&H" or "&O", up to the first character that is not a digit of the base.
-double intero(std::string_view s, int base) {
+// A whole number after "&H" or "&O", up to the first character that is not a digit of the base;
+// `cifre` is how many digits it took.
+double intero(std::string_view s, int base, std::size_t& cifre) {
     double v = 0;
+    cifre = 0;
     for (char c : s) {
         const int d = valoreCifra(c, base);
         if (d < 0) break;
         v = v * base + d;
+        ++cifre;
     }
     return v;
 }
 
+// Where the reading of a text ends that took `presi` of its characters that count (those that are
+// not blanks, tabs or line feeds): after the last of them, and after the blanks that follow it.
+std::size_t fineLettura(std::string_view text, std::size_t presi) {
+    std::size_t k = 0;
+    while (k < text.size() && (presi > 0 || ignorato(text[k]))) {
+        if (!ignorato(text[k])) --presi;
+        ++k;
+    }
+    return k;
+}
+
 // The reading of any text: the number is read from a copy of the text without its blanks, tabs and
 // line feeds.
-double valSenzaBlanchi(std::string_view text) {
+NumeroLetto valSenzaBlanchi(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text)
         if (!ignorato(c)) s += c;
+    const auto letto = [text](double v, std::size_t presi) {
+        return NumeroLetto{v, fineLettura(text, presi)};
+    };
 
     if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h') return intero(std::string_view(s).substr(2), 16);
-        if (s[1] == 'O' || s[1] == 'o') return intero(std::string_view(s).substr(2), 8);
-        return 0;
+        const int base = s[1] == 'H' || s[1] == 'h' ? 16 : s[1] == 'O' || s[1] == 'o' ? 8 : 0;
+        if (base == 0) return letto(0, 0);
+        std::size_t cifre = 0;
+        const double v = intero(std::string_view(s).substr(2), base, cifre);
+        return letto(v, cifre > 0 ? 2 + cifre : 0);
     }
 
     // The decimal form, rebuilt as "[-]digits[.digits][e[-]digits]" for a locale-free conversion.
@@ -67,14 +86,18 @@ double valSenzaBlanchi(std::string_view text) {
             break;
         }
     }
-    if (!cifre) return 0;
+    if (!cifre) return letto(0, 0);
+    std::size_t presi = i;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         std::string esponente = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) esponente += s[j++];
         const std::size_t inizio = j;
         while (j < s.size() && cifra(s[j])) esponente += s[j++];
-        if (j > inizio) numero += esponente;  // an exponent letter without digits adds nothing
+        if (j > inizio) {  // an exponent letter without digits adds nothing
+            numero += esponente;
+            presi = j;
+        }
     }
 
     double v = 0;
@@ -84,8 +107,8 @@ double valSenzaBlanchi(std::string_view text) {
         const bool piccolo = numero.find("e-") != std::string::npos;
         v = piccolo ? 0.0 : HUGE_VAL;
     }
-    if (v == 0) return 0;  // "-0" reads as a plain 0
-    return negativo ? -v : v;
+    if (v == 0) return letto(0, presi);  // "-0" reads as a plain 0
+    return letto(negativo ? -v : v, presi);
 }
 
 // The ten powers that scale a whole number of digits to its decimals: each one an exact double.
@@ -125,7 +148,11 @@ bool numeroSemplice(std::string_view t, double& v) {
 }  // namespace
 
 double val(std::string_view text) {
-    if (double v; numeroSemplice(text, v)) return v;
+    return valLetto(text).valore;
+}
+
+NumeroLetto valLetto(std::string_view text) {
+    if (double v; numeroSemplice(text, v)) return {v, text.size()};
     // Blanks, tabs and line feeds do not count anywhere. A number field is mostly the number with
     // blanks before or after it: that text is read where it stands, without a copy; any other
     // blank (one inside the number, or before what follows it) goes through the copy without them.
@@ -137,6 +164,11 @@ double val(std::string_view text) {
         if (!ignorato(text[k])) return valSenzaBlanchi(text);
     const std::string_view s = text.substr(a, b - a);  // the text without its blanks
     if (s.size() >= 2 && s[0] == '&') return valSenzaBlanchi(text);
+    // The characters taken when the number ends at s[fine]: all of them, blanks after it included,
+    // when it ends with s.
+    const auto letto = [&](double v, std::size_t fine) {
+        return NumeroLetto{v, fine == s.size() ? text.size() : a + fine};
+    };
 
     // "[-]digits[.digits][e[-]digits]" as it stands in the text, read locale-free.
     std::size_t i = 0;
@@ -152,7 +184,7 @@ double val(std::string_view text) {
         else
             break;
     }
-    if (!cifre) return 0;
+    if (!cifre) return letto(0, 0);
     std::size_t fineNumero = i;
     bool piccolo = false;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
@@ -188,14 +220,14 @@ double val(std::string_view text) {
         if (cifreLette <= 15) {
             v = static_cast<double>(intero);
             if (decimali > 0) v /= potenzeDi10[decimali];
-            if (v == 0) return 0;
-            return negativo ? -v : v;
+            if (v == 0) return letto(0, fineNumero);
+            return letto(negativo ? -v : v, fineNumero);
         }
     }
     const auto r = std::from_chars(s.data() + inizioNumero, s.data() + fineNumero, v);
     if (r.ec == std::errc::result_out_of_range) v = piccolo ? 0.0 : HUGE_VAL;
-    if (v == 0) return 0;  // "-0" reads as a plain 0
-    return negativo ? -v : v;
+    if (v == 0) return letto(0, fineNumero);  // "-0" reads as a plain 0
+    return letto(negativo ? -v : v, fineNumero);
 }
 
 std::string trim(std::string_view text) {

@@ -61,10 +61,3 @@ bool cancellaACU(Modulo& m, long long numero) {
     m.bufscr[canaleAutonomi] = autonomoCancellato();
     return scriviRecord(m);
 }
-
-void avvisaSenzaAutonomi(Modulo& m) {
-    m.desktop.msgBox("La CU " + m.codcu +
-                         " non ha record di lavoro autonomo: la capacita' dell'archivio lavoratori autonomi "
-                         "nella Tabella archivi e' 0",
-                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
-}

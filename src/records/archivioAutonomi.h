@@ -40,7 +40,3 @@ long long capacitaAutonomi(Modulo& m);
 // Deletes record `numero`: 800 blanks over the whole record, on channel 1. Returns whether
 // the blanks were written.
 [[nodiscard]] bool cancellaACU(Modulo& m, long long numero);
-
-// Says that the current CU has no self-employed records (its capacity is 0), so that no page
-// moves to a record number the archive table does not allow.
-void avvisaSenzaAutonomi(Modulo& m);

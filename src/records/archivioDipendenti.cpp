@@ -47,10 +47,9 @@ long long capacitaDipendenti(Modulo& m) {
     return capacitaDaTabella(m, 2, capacitaDCU);
 }
 
-void avvisaSenzaDipendenti(Modulo& m) {
-    m.desktop.msgBox("La CU " + m.codcu +
-                         " non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti "
-                         "nella Tabella archivi e' 0",
+void avvisaArchivioSenzaRecord(Modulo& m, const char* archivio, const std::string& conseguenza) {
+    m.desktop.msgBox("La CU " + m.codcu + " non ha record nell'archivio " + archivio +
+                         " (capacita' 0 nella Tabella archivi): " + conseguenza,
                      ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
 }
 
@@ -85,11 +84,4 @@ bool cancellaDipendente(Modulo& m, long long numero) {
     m.canale = canaleDipendenti;
     m.bufscr[canaleDipendenti] = std::string(lunghezzaDipendente, ' ');
     return scriviRecord(m);
-}
-
-void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza) {
-    m.desktop.msgBox(
-        "La CU " + m.codcu +
-            " non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " + conseguenza,
-        ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
 }

@@ -34,9 +34,15 @@ long long capacitaDipendenti(Modulo& m);
 // The same for the capacity in `campo` of the archive table, read on `canale`.
 long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo);
 
-// Says that the current CU has no employee records (its capacity is 0), so that no page shows,
-// saves or deletes one.
-void avvisaSenzaDipendenti(Modulo& m);
+// The two payee archives, as the boxes name them ("l'archivio dipendenti").
+inline constexpr const char* nomeArchivioDipendenti = "dipendenti";
+inline constexpr const char* nomeArchivioAutonomi = "lavoratori autonomi";
+
+// The box of a window over a CU whose archive table gives the payee archive `archivio` no record
+// (a capacity below 1): "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella
+// archivi): " and what the window therefore does not do (`conseguenza`: "nessun dato
+// memorizzato"). No record number is then asked for.
+void avvisaArchivioSenzaRecord(Modulo& m, const char* archivio, const std::string& conseguenza);
 
 // Reads record `numero` on channel 1 and takes the fields of `campi` apart into campo and campo2
 // (campiDaDipendente, with its rule on field 176). When the record cannot be read (the record layer
@@ -55,8 +61,3 @@ void avvisaSenzaDipendenti(Modulo& m);
 // Deletes record `numero`: 6,000 blanks over the whole record, on channel 1. Returns whether
 // the blanks were written.
 [[nodiscard]] bool cancellaDipendente(Modulo& m, long long numero);
-
-// The box of a window over a CU whose archive table gives it no employee record (a capacity below
-// 1): "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): " and what
-// the window therefore does not do ("nessun dato memorizzato"). No record number is then asked for.
-void avvisaSenzaDipendenti(Modulo& m, const std::string& conseguenza);

@@ -136,14 +136,14 @@ void sezioneDipendente::onLoad() {
     }
     cartellaDatiDaDisco(m_);
     estensioneDaAnno(m_);
-    impostaCapacita(capacitaDipendenti(m_));
+    impostaCapacita(capacitaDipendenti(m_), nomeArchivioDipendenti);
     apriDipendenti(m_);
     m_.numrec = 1;
     if (d_.naviga != Navigazione::numeroInReco) m_.recAnagrafica = 1;
     if (*capacitaArchivio() < 1) {
         svuota();
         // A capacity that could not be read has had the record layer's box.
-        if (*capacitaArchivio() == 0) avvisaSenzaDipendenti(m_, nessunoDaMostrare);
+        if (*capacitaArchivio() == 0) avvisaSenzaRecord(nessunoDaMostrare);
         return;
     }
     if (reco) reco->setText("1");
@@ -167,10 +167,6 @@ void sezioneDipendente::svuota() {
     if (lista) lista->setText("");
     inUso_ = false;
     mostra(0);
-}
-
-void sezioneDipendente::avvisaSenzaRecord(const std::string& conseguenza) {
-    avvisaSenzaDipendenti(m_, conseguenza);
 }
 
 void sezioneDipendente::dopoMovimento() {

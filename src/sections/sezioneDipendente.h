@@ -114,7 +114,6 @@ private:
     void onLoad() override;
     // Reads record numero and fills the boxes, and the employee's name in `lista`.
     void mostraRecord(long long numero) override;
-    void avvisaSenzaRecord(const std::string& conseguenza) override;
     // recop, recos: from the record shown.
     void passo(int verso);
     void reco_KeyDown(int& keyCode);

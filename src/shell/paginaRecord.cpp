@@ -6,6 +6,7 @@
 
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 
@@ -31,8 +32,9 @@ bool paginaRecord::segnaLettura(long long numero, bool letto) {
     return letto;
 }
 
-void paginaRecord::impostaCapacita(long long capacita) {
+void paginaRecord::impostaCapacita(long long capacita, const char* archivio) {
     capacita_ = capacita;
+    archivio_ = archivio;
 }
 
 void paginaRecord::vaiAlRecord(long long numero) {
@@ -125,10 +127,7 @@ void paginaRecord::avvisaNonLetto(long long numero) {
 }
 
 void paginaRecord::avvisaSenzaRecord(const std::string& conseguenza) {
-    m_.desktop.msgBox(
-        "La CU " + m_.codcu +
-            " non ha record in questo archivio (capacita' 0 nella Tabella archivi): " + conseguenza,
-        ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+    avvisaArchivioSenzaRecord(m_, archivio_, conseguenza);
 }
 
 void paginaRecord::avvisaCapacitaNonLetta(const std::string& conseguenza) {

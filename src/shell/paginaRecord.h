@@ -77,7 +77,8 @@ protected:
     // The archive's capacity: the records are 1 to `capacita`. Until it is set the page does not
     // browse, and its save asks nothing of it. A capacity that could not be read (capacitaNonLetta,
     // below 0) lets nothing be shown or saved, and is told as such, never as a capacity of 0.
-    void impostaCapacita(long long capacita);
+    // `archivio` names the archive in the box of a capacity below 1 (nomeArchivioDipendenti).
+    void impostaCapacita(long long capacita, const char* archivio);
     // Shows record `numero`, brought within 1 and the capacity, through mostraRecord; with a
     // capacity below 1 nothing is read and avvisaSenzaRecord says so (avvisaCapacitaNonLetta for a
     // capacity that could not be read).
@@ -111,8 +112,9 @@ protected:
     virtual void avvisaNessunRecord() {}
     // A save of record `numero`, which could not be read.
     virtual void avvisaNonLetto(long long numero);
-    // The archive has no records (a capacity below 1): `conseguenza` is what is therefore not done.
-    virtual void avvisaSenzaRecord(const std::string& conseguenza);
+    // The archive has no records (a capacity below 1): `conseguenza` is what is therefore not done
+    // (avvisaArchivioSenzaRecord).
+    void avvisaSenzaRecord(const std::string& conseguenza);
     // The capacity could not be read: "La tabella archivi della CU 7 non e' stata letta: " and
     // `conseguenza`.
     void avvisaCapacitaNonLetta(const std::string& conseguenza);
@@ -141,8 +143,11 @@ private:
     long long mostrato_ = 0;
     std::map<long long, bool> letti_;  // the reads since the record shown last changed
     std::optional<long long> capacita_;
+    const char* archivio_ = "";
 };
 
 // What the frame says a save or a move does not do when the archive has no records, or a typed
 // number names none.
 inline constexpr const char* nessunDatoMemorizzato = "nessun dato memorizzato";
+// What a page that opens on an archive without records cannot do.
+inline constexpr const char* nessunDatoPotraEssereMemorizzato = "nessun dato potra' essere memorizzato";

@@ -377,7 +377,7 @@ TEST_F(Datifiscali1Test, WithoutEmployeeCapacityNothingCanBeSavedAndNoOtherRecor
     EXPECT_EQ(d.box("Text2").text(), " 0");
     EXPECT_EQ(d.box("Tx", 1).text(), "30000.50") << "record 1 is read all the same";
     const char* const senza =
-        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
+        "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): nessun dato "
         "memorizzato";
     a.desktop.expect(senza, "rp2021");
     d.key(ui::key::F9);

@@ -45,3 +45,20 @@ TEST(TotaliDetrazioni, TextsAndWhetherTheyFitTwelveCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// An amount the totals count as the text shows it: the one reader takes all of it, in decimals.
+TEST(ImportoLetto, AnAmountIsReadWholeOrNotAtAll) {
+    const std::pair<const char*, bool> casi[] = {
+        {"", true},     {"   ", true}, {"1234.56", true},  {" 1 2 3", true}, {"-5", true},     {"1E3", true},
+        {"3.", true},   {".5", true},  {"1234,56", false}, {"12a0", false},  {"1.2.3", false}, {"1E", false},
+        {"1E+", false}, {"-", false},  {".", false},       {"&H10", false},  {"12 x", false},
+    };
+    for (const auto& [testo, letto] : casi) {
+        SCOPED_TRACE(testo);
+        EXPECT_EQ(importoLetto(testo), letto);
+    }
+}
+
+}  // namespace

@@ -296,9 +296,11 @@ TEST_F(Anagrafica1Test, ACapacityThatCouldNotBeReadIsNotACapacityOfZero) {
 }
 
 TEST_F(Anagrafica1Test, WithoutEmployeeCapacityThePageSaysSoAndNeverMovesToRecordZero) {
-    const std::string avviso =
-        "La CU 7 non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti nella Tabella "
-        "archivi e' 0";
+    // The box names the archive and what the click therefore does not do.
+    const auto avviso = [](const std::string& conseguenza) {
+        return "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): " +
+               conseguenza;
+    };
     struct Caso {
         const char* nome;
         std::string frontespizio;
@@ -310,13 +312,13 @@ TEST_F(Anagrafica1Test, WithoutEmployeeCapacityThePageSaysSoAndNeverMovesToRecor
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         a.scrivi(fileFCU, c.frontespizio);
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato potra' essere memorizzato"), "rp2021");
         anagrafica1& w = finestra();
         ui::Driver& d = a.desktop.open(w);
         EXPECT_EQ(d.box("ureco").text(), "0");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.click("recos");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.click("recop");
         EXPECT_EQ(d.box("record").text(), "1");
         EXPECT_EQ(a.m.recAnagrafica, 1);
@@ -324,12 +326,12 @@ TEST_F(Anagrafica1Test, WithoutEmployeeCapacityThePageSaysSoAndNeverMovesToRecor
         // confirm box, and the file as it was.
         const std::string prima = a.leggi(fileDCU);
         d.typeInto("Tx", 2, "NUOVO");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.click("conferma");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.focus(d.box("Tx", 2));
         d.key(ui::key::F9);
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun record cancellato"), "rp2021");
         d.click("Command1");
         EXPECT_EQ(a.leggi(fileDCU), prima);
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);

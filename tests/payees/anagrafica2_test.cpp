@@ -211,8 +211,8 @@ TEST_F(Anagrafica2Test, WithoutEmployeeCapacityNothingIsSaved) {
     ui::Driver& d = apri();
     d.typeInto("Tx", 18, "LONDRA");
     a.desktop.expect(
-        "La CU 7 non ha record di lavoro dipendente: la capacita' dell'archivio dipendenti nella Tabella "
-        "archivi e' 0",
+        "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): nessun dato "
+        "memorizzato",
         "rp2021");
     d.click("conferma");
     EXPECT_EQ(a.leggi(fileDCU), primo + secondo);

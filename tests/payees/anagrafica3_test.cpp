@@ -211,21 +211,24 @@ TEST(Anagrafica3, ACapacityOfZeroIsToldAndNeverReachesRecordZero) {
         {"capacity 0", record1 + "$350  0   100 "},
         {"no archive table", record1},
     };
-    const std::string avviso =
-        "La CU 7 non ha record di lavoro autonomo: la capacita' dell'archivio lavoratori autonomi nella "
-        "Tabella archivi e' 0";
+    // The box names the archive and what the click therefore does not do.
+    const auto avviso = [](const std::string& conseguenza) {
+        return "La CU 7 non ha record nell'archivio lavoratori autonomi (capacita' 0 nella Tabella "
+               "archivi): " +
+               conseguenza;
+    };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Ambiente a;
         prepara(a);
         a.scrivi(fileFCU, c.fcu);
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato potra' essere memorizzato"), "rp2021");
         anagrafica3 w(a.m);
         auto& d = a.desktop.open(w);
         EXPECT_EQ(d.box("ureco").text(), "0");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.click("recos");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.click("recop");
         EXPECT_EQ(a.m.recAnagrafica, 1);
         EXPECT_EQ(d.box("record").text(), " 1");
@@ -233,9 +236,9 @@ TEST(Anagrafica3, ACapacityOfZeroIsToldAndNeverReachesRecordZero) {
         // Neither saving nor deleting reaches record 1: the same warning, no confirm box.
         const std::string prima = a.leggi(fileACU);
         d.typeInto("Tx", 2, "NUOVO");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun dato memorizzato"), "rp2021");
         d.click("conferma");
-        a.desktop.expect(avviso, "rp2021");
+        a.desktop.expect(avviso("nessun record cancellato"), "rp2021");
         d.click("Command1");
         EXPECT_EQ(a.leggi(fileACU), prima);
         EXPECT_EQ(a.desktop.boxes().size(), 5u);

@@ -47,8 +47,8 @@ TEST_F(Anagrafica4Test, WithoutSelfEmployedCapacityNothingIsSaved) {
     auto& d = a.desktop.open(w);
     d.typeInto("Tx", 18, "LONDRA");
     a.desktop.expect(
-        "La CU 7 non ha record di lavoro autonomo: la capacita' dell'archivio lavoratori autonomi nella "
-        "Tabella archivi e' 0",
+        "La CU 7 non ha record nell'archivio lavoratori autonomi (capacita' 0 nella Tabella archivi): "
+        "nessun dato memorizzato",
         "rp2021");
     d.click("conferma");
     EXPECT_EQ(a.leggi(fileACU), record1 + record2);

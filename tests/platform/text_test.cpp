@@ -68,6 +68,50 @@ TEST(Val, NumbersBeyondTheRangeOfADoubleDoNotFail) {
     EXPECT_EQ(val("1E-400"), 0);
 }
 
+// How much of the text the reading takes: the number's characters with the blanks before, among
+// and after them; the whole text exactly when nothing else follows the number.
+TEST(Val, TellsHowMuchOfTheTextItTook) {
+    const struct {
+        const char* testo;
+        double valore;
+        std::size_t letti;
+    } casi[] = {
+        {"1234.56", 1234.56, 7},
+        {"  12  ", 12, 6},
+        {"1234,56", 1234, 4},  // a comma ends the number
+        {" 1 2 3", 123, 6},    // blanks inside it are taken
+        {"1 2 x", 12, 4},      // and those after it, up to what ends it
+        {"\t5\n", 5, 3},
+        {"- 5", -5, 3},
+        {"1.2.3", 1.2, 3},
+        {"12a0", 12, 2},
+        {"1E3", 1000, 3},
+        {"1 D 2", 100, 5},
+        {"2.5E-1", 0.25, 6},
+        {"1E", 1, 1},  // an exponent letter without digits is not taken
+        {"1E+", 1, 1},
+        {"1234567890123456789", 1234567890123456789.0, 19},
+        {"&HFF", 255, 4},
+        {"&H1fG", 31, 4},
+        {"&H", 0, 0},
+        {"&X1", 0, 0},
+        {"", 0, 0},
+        {"   ", 0, 3},  // blanks only: all taken, as a number of nothing
+        {"abc", 0, 0},
+        {" -", 0, 1},  // a sign without digits is no number: the blank before it
+        {".", 0, 0},
+        {"-0 ", 0, 3},
+        {"1E400", HUGE_VAL, 5},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const NumeroLetto l = valLetto(c.testo);
+        EXPECT_DOUBLE_EQ(l.valore, c.valore);
+        EXPECT_EQ(l.valore, val(c.testo));
+        EXPECT_EQ(l.letti, c.letti);
+    }
+}
+
 TEST(Trim, DropsBlanksAtBothEndsOnly) {
     const std::pair<const char*, const char*> casi[] = {
         {"  a b  ", "a b"}, {"\ta ", "\ta"}, {"   ", ""}, {"", ""}, {"x", "x"},

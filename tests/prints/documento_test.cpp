@@ -139,23 +139,36 @@ struct DocumentoTest : ::testing::TestWithParam<Stampa> {};
 
 // ---- A model page that cannot be read when its page is drawn
 
-// The print that the next test runs under strace, in a process of its own (CU770_MODELLO_GUASTO
-// set to the print's number in the table, a slash, and 1 for the run with the failure or 0 for the
-// run that finds it). An open of a file that is not there marks, in the trace, where the print
-// begins. With the failure the print stops with its box: nothing is shown, the earlier print, RCU
-// and every other file stay as they were.
+// The print that the next tests run under strace, in a process of its own (CU770_MODELLO_GUASTO
+// set to the print's number in the table, a slash, and 1 for the run with the failure of the second
+// open, 2 for the run whose first read of the model fails, or 0 for the run that finds the call).
+// An open of a file that is not there marks, in the trace, where the print begins. With the
+// failure of the second open the print stops with its box: nothing is shown, the earlier print,
+// RCU and every other file stay as they were.
 TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
     const char* caso = std::getenv("CU770_MODELLO_GUASTO");
     ASSERT_NE(caso, nullptr) << "started only by AModelPageThatCannotBeReadAgain...";
     const std::string c = caso;
     const Stampa& s = stampe[std::stoi(c.substr(0, c.find('/')))];
-    const bool guasto = c.substr(c.find('/') + 1) == "1";
+    const std::string modo = c.substr(c.find('/') + 1);
+    const bool guasto = modo == "1";
     Ambiente a;
     mondo(a);
     a.scrivi(s.uscita, precedente);
     const auto prima = istantanea(a.root.path());
     for (int i = 0; i < 3; ++i) a.desktop.answer(ui::mb::OK);
     esegui(a, s, [&a] { ::open((a.root.path() / "inizio-stampa").c_str(), O_RDONLY); });
+    if (modo == "2") {
+        // The first read of the first look failed: the model is one that cannot be read, drawn
+        // under no page and listed in the box; the print is made without it.
+        ASSERT_EQ(a.desktop.boxes().size(), 1u);
+        EXPECT_EQ(a.desktop.boxes()[0].text, "Modelli mancanti o illeggibili nella cartella " + s.cartella +
+                                                 ":\r\n" + s.modello +
+                                                 ".pdf\r\nLe pagine sono state stampate senza il modello.");
+        EXPECT_EQ(a.programs.opened, std::vector<std::string>{s.uscita});
+        EXPECT_TRUE(giudici::QpdfCheck(host(a, s.uscita)));
+        return;
+    }
     if (!guasto) {
         EXPECT_TRUE(a.desktop.boxes().empty());
         EXPECT_EQ(a.programs.opened, std::vector<std::string>{s.uscita});
@@ -170,6 +183,21 @@ TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
     EXPECT_TRUE(istantanea(a.root.path()) == prima) << "the earlier print, RCU and every file as they were";
 }
 
+// The print of the table under strace, in the process of its own that runs the test above, in
+// `modo` ("0": the run that finds the calls), with `iniezione` failing a call.
+struct StampaTracciata {
+    const Stampa& s;
+    testing_support::TempRoot cartella;
+    const std::string traccia = (cartella.path() / "strace.txt").string();
+    pdf_test::ProgramResult esegui(const std::string& modo, const std::string& iniezione = "") const {
+        int numero = 0;  // in the table
+        while (std::string(stampe[numero].finestra) != s.finestra) ++numero;
+        return testing_support::sottoStraceCon(
+            traccia, "ModelloGuasto.DISABLED_UnaStampaSuUnModelloCheNonSiLegge", "CU770_MODELLO_GUASTO",
+            std::to_string(numero) + "/" + modo, "openat,pread64", iniezione);
+    }
+};
+
 // Each model page is opened twice: to look at it (GetInfo), then to copy the page into the document.
 // The second open failing (too many open files), or the first read after it failing (a damaged
 // disk, every read from it on), stops the print: a page without its model would pass for one over
@@ -177,15 +205,9 @@ TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
 // the print begins (the calls come in the same order every run).
 TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryFile) {
     const Stampa& s = GetParam();
-    int numero = 0;  // in the table
-    while (std::string(stampe[numero].finestra) != s.finestra) ++numero;
-    testing_support::TempRoot cartellaTraccia;
-    const std::string traccia = (cartellaTraccia.path() / "strace.txt").string();
-    const std::string test = "ModelloGuasto.DISABLED_UnaStampaSuUnModelloCheNonSiLegge";
-    const std::string variabile = "CU770_MODELLO_GUASTO";
-    const std::string chiamate = "openat,pread64";
-    const auto base =
-        testing_support::sottoStraceCon(traccia, test, variabile, std::to_string(numero) + "/0", chiamate);
+    const StampaTracciata stampa{s};
+    const std::string& traccia = stampa.traccia;
+    const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << base.output;
 
@@ -210,11 +232,38 @@ TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryF
                                   "pread64:error=EIO:when=" + std::to_string(lettura) + "+"};
     for (const std::string& iniezione : guasti) {
         SCOPED_TRACE(iniezione);
-        const auto r = testing_support::sottoStraceCon(traccia, test, variabile,
-                                                       std::to_string(numero) + "/1", chiamate, iniezione);
+        const auto r = stampa.esegui("1", iniezione);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << r.output;
     }
+}
+
+// The first read of a model page, on its first look (GetInfo), failing (a damaged disk): what was
+// read is not the model, so none of it is taken (neither its version nor its pages), and the page
+// is the one unreadable model of the print's box. strace fails that one pread64, found as above.
+TEST_P(DocumentoTest, AModelPageWhoseFirstReadFailsIsAnUnreadableModel) {
+    const Stampa& s = GetParam();
+    const StampaTracciata stampa{s};
+    const std::string& traccia = stampa.traccia;
+    const auto base = stampa.esegui("0");
+    ASSERT_EQ(base.exitCode, 0) << base.output;
+
+    const std::string nome = std::string("/") + s.modello + ".pdf";
+    int lettura = 0;
+    bool iniziata = false, aperto = false;
+    for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
+        if (c.nome == "openat" && c.riga.find("/inizio-stampa\"") != std::string::npos) iniziata = true;
+        if (!iniziata) continue;
+        if (c.nome == "openat" && c.riga.find(nome + "\"") != std::string::npos) aperto = true;
+        if (aperto && c.nome == "pread64" && c.riga.find(nome + ">") != std::string::npos) {
+            lettura = c.numero;
+            break;
+        }
+    }
+    ASSERT_GT(lettura, 0) << "the model is read with pread64";
+    const auto r = stampa.esegui("2", "pread64:error=EIO:when=" + std::to_string(lettura));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << r.output;
 }
 
 // ---- A model page that is a FIFO

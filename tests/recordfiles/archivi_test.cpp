@@ -981,6 +981,63 @@ TEST(GruppoDiRecord, AfterTheJournalsRemovalAFailureIsAWarningAndTheRecordsStayN
     }
 }
 
+// The taking back of a save whose archive's flush failed: the old bytes of records 1 and 2, the cut
+// of record 4, the flush of the file so taken back, then the journal's removal and the folder's
+// flush. Each of those calls failing in turn: while the file's old bytes may not be on the disk
+// (a put, the cut or the flush failed) the journal stays whole for the next open; a journal that
+// cannot be removed is emptied (one cut short); either way the next open leaves every file as
+// before the save. A power cut alone would show a flush left out: its call is counted and failed.
+TEST(GruppoDiRecord, EachCallOfTheTakingBackAfterAFailedSaveIsMadeAndFailingItKeepsTheJournal) {
+    const std::map<long long, std::string> gruppo = {
+        {1, dipendente('A')}, {2, dipendente('B')}, {4, dipendente('D')}};
+    constexpr int flussoArchivio = 8;  // the journal's four calls, three records, the archive's flush
+    auto salva = [&gruppo](Ambiente& a, platform::FaultPlan& piano) {
+        archivioDipendenti(a);
+        const auto prima = testing_support::istantanea(a.root.path());
+        a.files.injectFaults(&piano);
+        impostaCanale(a.m, 1, dcu, 6000);
+        EXPECT_TRUE(apriArchivio(a.m));
+        a.desktop.expect(nonSalvato(dcu, 57, 1, ""), "rp2020");
+        EXPECT_FALSE(scriviGruppoRecord(a.m, gruppo));
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        chiudiArchivi(a.m);
+        a.files.injectFaults(nullptr);
+        return prima;
+    };
+    int chiamate = 0;
+    {
+        Ambiente a;
+        platform::FaultPlan piano{.failAt = flussoArchivio};
+        const auto prima = salva(a, piano);
+        chiamate = piano.calls;
+        EXPECT_FALSE(a.esiste(giornale));
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    }
+    ASSERT_EQ(chiamate, flussoArchivio + 6)
+        << "records 1 and 2 put back, the cut, the flush, the journal's removal, the folder's flush";
+    for (int k = flussoArchivio + 1; k <= chiamate; ++k) {
+        SCOPED_TRACE("taking back fails at call " + std::to_string(k));
+        Ambiente a;
+        platform::FaultPlan piano{.failAt = flussoArchivio, .failAlsoAt = k};
+        const auto prima = salva(a, piano);
+        const int rimozione = chiamate - 1;
+        if (k < rimozione) {
+            ASSERT_TRUE(a.esiste(giornale));
+            EXPECT_FALSE(a.leggi(giornale).empty()) << "the journal stays whole";
+        } else if (k == rimozione) {
+            ASSERT_TRUE(a.esiste(giornale));
+            EXPECT_TRUE(a.leggi(giornale).empty()) << "emptied: a journal cut short";
+        } else {
+            EXPECT_FALSE(a.esiste(giornale));
+        }
+        impostaCanale(a.m, 1, dcu, 6000);
+        EXPECT_TRUE(apriArchivio(a.m));
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima)
+            << testing_support::nonComePrimaNeDopo(prima, testing_support::istantanea(a.root.path()), prima);
+    }
+}
+
 // A journal is read as whole, cut short or damaged. One cut short (a run killed as it wrote it,
 // before the archive was touched) is removed without a word; a whole journal with one byte changed,
 // one of its full length all NULs, or one with bytes past its end, cannot come from a stop: the

@@ -259,7 +259,7 @@ TEST_F(DatibonusTest, RefusedSavesWriteNothing) {
     a.desktop.answer(ui::mb::OK);
     ui::Driver& d = apri();
     a.desktop.expect(
-        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
+        "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): nessun dato "
         "memorizzato",
         "rp2021");
     d.focus(d.box("Tx", 1));

@@ -243,11 +243,12 @@ TEST_F(NavigazioneTest, ARecordThatCannotBeReadIsShownBlank) {
 // A capacity below 1 reads no record at all, record 0 least of all, and says why.
 TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
     const std::string senza =
-        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dipendente "
+        "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): nessun "
+        "dipendente "
         "da mostrare";
     // A move says it as the frame says it of every record window.
     const std::string senzaMuovere =
-        "La CU 7 non ha record di lavoro dipendente (capacita' 0 nella Tabella archivi): nessun dato "
+        "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): nessun dato "
         "memorizzato";
     a.scrivi(fileDCU,
              record({{1, "$"}, {18, "ROSSI"}, {3289, "MAT"}, {1708, "B"}, {3025, "X"}, {3352, "7"}}));

@@ -58,6 +58,13 @@ bool BoxCorners(SourceDocument& doc, const Value& box, double corners[4], bool& 
     return true;
 }
 
+// A file a read of which failed on the way: what was read is not the file, so nothing of it is
+// kept (no version, no page list); the host's cause is the result.
+platform::FileError Unreadable(SourceDocument& doc, platform::FileError e) {
+    doc.close();
+    return e;
+}
+
 }  // namespace
 
 std::string TextOf(const Value& v) {
@@ -83,6 +90,7 @@ platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesyst
     if (platform::FileError e = doc.open(host)) return e;
     std::string p;
     const bool loaded = doc.load(p);
+    if (const platform::FileError e = doc.readError()) return Unreadable(doc, e);
     if (!loaded) Note(problem, p);
     record.VersionStep = doc.versionDigit() < 0 ? 0 : doc.versionDigit() - 3;
     const TrailerFacts& facts = doc.facts();
@@ -134,6 +142,7 @@ platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesyst
         }
     }
     record.PageCount = static_cast<int>(record.Pages.size()) - 1;
+    if (const platform::FileError e = doc.readError()) return Unreadable(doc, e);
     doc.close();
     return {};
 }

@@ -49,9 +49,9 @@ struct ImportFileRecord {
 };
 
 // Reads a file into a fresh record: the version, the cross-reference data, the information
-// dictionary, the page tree and the PDF/A mark. Returns the failure to open the file; a file that
-// opens but cannot be read completely keeps what was read, with the first problem in problem.
-// The file is closed again.
+// dictionary, the page tree and the PDF/A mark. Returns the failure to open the file, or the first
+// read of it that failed (a damaged disk): such a file is not kept. A file that reads but is damaged
+// keeps what was read, with the first problem in problem. The file is closed again.
 platform::FileError LoadImportFile(ImportFileRecord& record, const std::filesystem::path& host,
                                    std::string& problem);
 

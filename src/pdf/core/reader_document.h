@@ -39,8 +39,12 @@ public:
     void close() { input_.close(); }
 
     // Reads the header and the cross-reference sections. False, with the reason in problem, when
-    // the file has no readable cross-reference data; the sections read before the failure stay.
+    // the file has no readable cross-reference data or its head could not be read (readError()
+    // then says why); the sections read before the failure stay.
     bool load(std::string& problem);
+    // The first read of the file that failed since open, if any: the host's cause, where what was
+    // read then is no part of the file.
+    const platform::FileError& readError() const { return input_.error(); }
 
     // The minor digit of the header's version ("%PDF-1.4": 4), or -1 without a header.
     int versionDigit() const { return versionDigit_; }
