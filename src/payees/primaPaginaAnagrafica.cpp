@@ -60,7 +60,7 @@ void primaPaginaAnagrafica::dichiaraRigaBassa(int larghezzaRecord, int larghezza
 
 void primaPaginaAnagrafica::Command1_Click() {
     if (*capacitaArchivio() < 0) {
-        avvisaCapacitaNonLetta("");
+        avvisaCapacitaNonLetta("nessun record cancellato");
         return;
     }
     if (*capacitaArchivio() < 1) {
