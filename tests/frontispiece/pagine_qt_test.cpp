@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
@@ -274,6 +275,38 @@ TEST(PagineQt, EnterOnAPageButtonKeepsTheEditsOrAsks) {
         EXPECT_EQ(runner.pendingAnswers(), 0u);
         EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)).substr(223, 8), c.memorizzata);
     }
+}
+
+// "Tipo comunicazione" typed 0, then Tab: the focus goes into the combo that shows the type's
+// description, where a letter typed changes nothing (before, "S" made "NormaleS"); the screen shows
+// the description in a list that cannot be typed into, and F9 stores the code (field 1, position 2).
+TEST(PagineQt, AComboThatShowsADescriptionIsNotTypedInto) {
+    SchermoFrontespizio s;
+    s.m.codcu = "7";
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        p.clickIn(p.box("Tx", 1), 0.5);
+        p.key('A', ui::shift::Ctrl);
+        p.type("0");
+        p.key(ui::key::Tab);
+        auto& combo = p.as<ui::ComboBox>("tipocom");
+        ASSERT_EQ(p.form().activeControl(), &combo);
+        EXPECT_EQ(combo.text(), "Normale");
+        p.type("S");
+        EXPECT_EQ(combo.text(), "Normale");
+        auto* w = qobject_cast<QComboBox*>(s.desktop.widgetOf(combo));
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isEditable());
+        EXPECT_EQ(w->currentIndex(), -1);
+        EXPECT_EQ(w->placeholderText(), QString("Normale")) << "the screen shows the description";
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.key(ui::key::F9);
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)).substr(1, 1), "0");
 }
 
 // The intermediary page as it opens: "Cerca Intermediario" stands on the row of the intermediary's
