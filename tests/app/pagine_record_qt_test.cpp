@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "app/registro.h"
 #include "guasti.h"
 #include "qt_driver.h"
+#include "qt_script_runner.h"
 #include "record_in_uso.h"
 #include "recordfiles/testo.h"
 #include "schermo.h"
@@ -705,6 +707,36 @@ TEST(PagineRecord, ThePensionFundsCodeStaysBesideItsDate) {
     const std::string dcu = r.leggi(dati + "DCU7.020");
     EXPECT_EQ(dcu.substr(1785, 4), "1   ");
     EXPECT_EQ(dcu.substr(1825, 8), "01032015");
+}
+
+// The clerk opens the foreign-state chooser of master page 2, types "s" in the list and Enter: the
+// list finds the first state whose name starts with S, past the codes the lines begin with (it is
+// "166 SAHARA", whose code begins with 1), and F9 stores its code and its name: field 21, the foreign
+// state's code, at position 231 (3 characters), and field 18, the locality, at position 182 (24).
+TEST(PagineRecord, ALetterTypedInTheForeignStateListFindsTheStateByItsName) {
+    Radice r;
+    QtScriptRunner runner(r.desktop);
+    std::string trovata;
+    runner.onModal("anagrafica2", [&](ui::Driver& d) {
+        d.click("Command2");
+        d.key(ui::key::F9);
+        d.closeBox();
+    });
+    runner.onModal("scrol", [&](ui::Driver& d) {
+        QTest::qWait(20);
+        QWidget* lista = r.desktop.widgetOf(d.at("List1"));
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : lista, "s");
+        trovata = d.as<ui::ListBox>("List1").text();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : lista, Qt::Key_Return);
+    });
+    std::unique_ptr<ui::Form> form = r.m.finestre.crea("anagrafica2", r.m);
+    r.desktop.showModal(*form);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(trovata, "166 SAHARA");
+    const std::string dcu = r.leggi(dati + "DCU7.020").substr(6000, 6000);  // record 2
+    EXPECT_EQ(dcu.substr(230, 3), "166");
+    EXPECT_EQ(dcu.substr(181, 24), pad("SAHARA", 24));
 }
 
 }  // namespace
