@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -764,6 +765,35 @@ TEST(PagineRecord, ALetterTypedInTheForeignStateListFindsTheStateByItsName) {
     const std::string dcu = r.leggi(dati + "DCU7.020").substr(6000, 6000);  // record 2
     EXPECT_EQ(dcu.substr(230, 3), "166");
     EXPECT_EQ(dcu.substr(181, 24), pad("SAHARA", 24));
+}
+
+// The 770 drafting page's second signer, with no type stored: Tab from the signer's code box goes
+// through the combo that shows "what it is" and on, and the combo keeps its text (before, an
+// editable combo emptied itself when tabbed through); on the screen it is a list chosen from, showing
+// that text, and no letter typed there changes it.
+TEST(PagineRecord, TheSignersComboKeepsItsTextWhenTabbedThrough) {
+    Radice r;
+    std::vector<std::string> scatole;
+    apri(
+        r, "REDAZ",
+        [&](ui::Form& f, ui::Driver& d) {
+            auto& combo = d.as<ui::ComboBox>("Combo2");
+            const std::string prima = combo.text();
+            EXPECT_FALSE(prima.empty());
+            d.clickIn(d.box("Tx", 18), 0.5);
+            d.key(ui::key::Tab);
+            ASSERT_EQ(f.activeControl(), &combo);
+            d.type("x");
+            d.key(ui::key::Tab);
+            EXPECT_NE(f.activeControl(), &combo);
+            EXPECT_EQ(combo.text(), prima);
+            auto* w = qobject_cast<QComboBox*>(r.desktop.widgetOf(combo));
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->isEditable());
+            EXPECT_EQ(w->placeholderText().toStdString(), prima);
+        },
+        scatole);
+    EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
 }
 
 }  // namespace
