@@ -134,12 +134,12 @@ bascu::bascu(Modulo& m)
     textBox(Tx, boxDitta, "Codice Ditta");
     Command4.setBeside(&Tx(boxDitta));  // the import of the company whose code the box holds
     textBox(Tx, 1, "Tipo comunicazione");
-    tipocom = &comboBox("tipocom");
+    tipocom = &comboBox("tipocom", "", ui::ComboBox::Style::DropDownList);
     textBox(Tx, 2, "Tipo ditta");
-    tipodit = &comboBox("tipodit");
+    tipodit = &comboBox("tipodit", "", ui::ComboBox::Style::DropDownList);
     textBox(Tx, 3, "Codice fiscale");
     textBox(Tx, 4, "Tipo certificazione");
-    tipocert = &comboBox("tipocert");
+    tipocert = &comboBox("tipocert", "", ui::ComboBox::Style::DropDownList);
     textBox(Tx, 5, "Cognome\\Nome Denominazione");
     textBox(Tx, 6);
     textBox(Tx, 7, "N\xB0 Telefono");

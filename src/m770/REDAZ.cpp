@@ -88,7 +88,7 @@ REDAZ::REDAZ(Modulo& m)
     dichiaraBox(22);
     etichetta("Tipo", 120, 1200, 550);
     dichiaraBox(23);
-    Combo4 = &comboBox("Combo4");
+    Combo4 = &comboBox("Combo4", "", ui::ComboBox::Style::DropDownList);
     Combo4->setGeometry({1200, 1080, 3615, 390});
     Combo4->setFont(fontCombo);
     etichetta("Ricezione Avviso Telematico Autom.", 120, 1800, 4200);
@@ -114,7 +114,7 @@ REDAZ::REDAZ(Modulo& m)
     ui::ComboBox** combo[] = {&Combo1, &Combo2, &Combo3};
     for (int riga = 0; riga < 3; ++riga) {
         dichiaraBox(16 + 2 * riga);
-        *combo[riga] = &comboBox("Combo" + std::to_string(riga + 1));
+        *combo[riga] = &comboBox("Combo" + std::to_string(riga + 1), "", ui::ComboBox::Style::DropDownList);
         (*combo[riga])->setGeometry({720, 1560 + 600 * riga, 2775, 390});
         (*combo[riga])->setFont(fontCombo);
         dichiaraBox(17 + 2 * riga);

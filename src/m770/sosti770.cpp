@@ -82,12 +82,12 @@ void nascita(Modulo& m, Campi770& campi, const std::string& codiceFiscale, const
 sosti770::sosti770(Modulo& m)
     : pagina770(m, "sosti770", "Frontespizio Mod. 770 - Dati sostituto", 15240, 7350, "Tx", boxes) {
     dichiaraBox(1);
-    Combo1 = &comboBox("Combo1");
+    Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);
     Combo1->setGeometry({2640, 360, 2415, 390});
     dichiaraBox(2);
     dichiaraBox(3);
     for (int i = 4; i <= 10; ++i) dichiaraBox(i);
-    Combo2 = &comboBox("Combo2");
+    Combo2 = &comboBox("Combo2", "", ui::ComboBox::Style::DropDownList);
     Combo2->setGeometry({12960, 1800, 2055, 390});
     Combo2->setBeside(&Tx(boxSesso));
     dichiaraBox(11);
@@ -97,11 +97,11 @@ sosti770::sosti770(Modulo& m)
     Command1->setBeside(&Tx(boxAteco));
     // Declared in reading order, row by row, which is the tab order.
     dichiaraBox(14);
-    Combo3 = &comboBox("Combo3");
+    Combo3 = &comboBox("Combo3", "", ui::ComboBox::Style::DropDownList);
     Combo3->setGeometry({2640, 3240, 7815, 390});
     dichiaraBox(16);
     dichiaraBox(17);
-    Combo4 = &comboBox("Combo4");
+    Combo4 = &comboBox("Combo4", "", ui::ComboBox::Style::DropDownList);
     Combo4->setGeometry({2640, 3960, 10335, 390});
     dichiaraBox(15);
     carica = &textBox("carica");

@@ -3,7 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "shell/paginaRecord.h"
+
 void passoCatena::vaiAPagina(ui::Form& pagina, Modulo& m, const std::string& nome) {
+    // Edits not saved are not dropped without a word: the page asks first.
+    if (auto* record = dynamic_cast<paginaRecord*>(&pagina); record && !record->lasciaPagina()) return;
     pagina.Unload();
     if (pagina.loaded()) return;
     if (successiva_)

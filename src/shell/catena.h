@@ -30,7 +30,9 @@ public:
     }
 
 protected:
-    // Unloads `pagina` (its boxes are discarded), then shows the page named `nome`.
+    // Unloads `pagina` (its boxes are discarded), then shows the page named `nome`. A record page
+    // whose boxes the clerk changed asks first whether to save them (paginaRecord::lasciaPagina),
+    // and stays where the clerk cancels or its save is refused.
     void vaiAPagina(ui::Form& pagina, Modulo& m, const std::string& nome);
     // Hides `pagina`, which stays loaded as it is, and shows the page named `nome` above it; when
     // that page (and any it leads to) closes, `pagina` is shown again. A page opened outside the

@@ -25,6 +25,58 @@ void paginaRecord::mostra(long long numero) {
     mostrato_ = numero;
     letti_.clear();
     nuovoGesto();
+    daAnnotare_ = true;
+}
+
+std::vector<std::string> paginaRecord::statoCaselle() const {
+    std::vector<std::string> stato;
+    for (const auto& c : controls()) {
+        switch (c->kind()) {
+            case ui::Kind::TextBox:
+                // Blanks around a text are no edit: a field is shown padded as stored, and a box
+                // trims it when it is left; a save pads it again.
+                stato.push_back(trim(static_cast<const ui::TextBox&>(*c).text()));
+                break;
+            case ui::Kind::ComboBox: {
+                const auto& combo = static_cast<const ui::ComboBox&>(*c);
+                stato.push_back(std::to_string(combo.ListIndex()) + " " + combo.text());
+                break;
+            }
+            case ui::Kind::ListBox:
+                stato.push_back(std::to_string(static_cast<const ui::ListBox&>(*c).ListIndex()));
+                break;
+            case ui::Kind::CheckBox:
+                stato.push_back(std::to_string(static_cast<const ui::CheckBox&>(*c).value()));
+                break;
+            default:
+                break;
+        }
+    }
+    return stato;
+}
+
+void paginaRecord::onGesture() {
+    finestraCaselle::onGesture();
+    if (!daAnnotare_) return;
+    daAnnotare_ = false;
+    comeLetto_ = statoCaselle();
+}
+
+bool paginaRecord::modificata() const {
+    return mostrato_ >= 1 && !daAnnotare_ && statoCaselle() != comeLetto_;
+}
+
+bool paginaRecord::lasciaPagina() {
+    if (!regole_.f9Salva || !modificata()) return true;
+    switch (m_.desktop.msgBox("Memorizzare le modifiche prima di cambiare pagina?", ui::mb::YesNoCancel,
+                              ui::mb::Question, regole_.titolo)) {
+        case ui::mb::Yes:
+            return salva(false);
+        case ui::mb::No:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool paginaRecord::segnaLettura(long long numero, bool letto) {
@@ -118,6 +170,7 @@ bool paginaRecord::esegui(bool chiedi, const Salvataggio& s) {
     if (!s.scrivi()) return false;
     if (s.esito) m_.desktop.msgBox(s.esito, ui::mb::OKOnly, ui::mb::NoIcon, regole_.titolo);
     dopoSalvataggio();
+    if (!s.daScrivere.empty()) comeLetto_ = statoCaselle();  // the boxes as the save leaves them
     return true;
 }
 

@@ -53,6 +53,16 @@ public:
     // and no box reports it. Returns whether it wrote.
     bool salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi);
 
+    // Whether the clerk has changed the page's boxes (a text, a list's choice, a check) since the
+    // record shown was read or last saved from them: what they showed before the clerk's first
+    // gesture after the showing, compared with what they show now.
+    bool modificata() const;
+    // A page button is about to leave the page, whose boxes are then discarded: with boxes
+    // changed on a page that saves, the clerk is asked "Memorizzare le modifiche prima di cambiare
+    // pagina?": Si saves as F9 does (the page's checks, no second question), No leaves the edits,
+    // Annulla stays. Returns whether the page may be left (a refused or failed save stays).
+    bool lasciaPagina();
+
 protected:
     // What sets a page's save and keys apart.
     struct Regole {
@@ -122,6 +132,8 @@ protected:
     // Esc and F9, for the window wherever the focus is; a page that also watches every key calls
     // this from its own.
     void onKeyPreview(int& keyCode, int shift) override;
+    // The boxes as the record was shown, noted before the clerk's first gesture after it.
+    void onGesture() override;
 
     // ---- Date and count boxes: casellaData, casellaDelCampo and casellaConteggio
     // (shell/finestraCaselle.h). A date or count box is one the page saves into its field: a save
@@ -139,9 +151,14 @@ private:
     };
     bool esegui(bool chiedi, const Salvataggio& s);
 
+    // What every text box, list and check box of the page shows, in declaration order.
+    std::vector<std::string> statoCaselle() const;
+
     Regole regole_;
     long long mostrato_ = 0;
-    std::map<long long, bool> letti_;  // the reads since the record shown last changed
+    std::vector<std::string> comeLetto_;  // the boxes as read or saved (statoCaselle)
+    bool daAnnotare_ = false;             // a record was shown: comeLetto_ is noted at the next gesture
+    std::map<long long, bool> letti_;     // the reads since the record shown last changed
     std::optional<long long> capacita_;
     const char* archivio_ = "";
 };

@@ -88,6 +88,10 @@ public:
     // A paste into `box` refused whole, being longer than the box takes (ui::input::paste): the
     // window says so. Desktops call it through ui::input::paste.
     void pasteTooLong(TextBox& box, const std::string& text) { onPasteTooLong(box, text); }
+    // A gesture of the user begins in the window (a key, a character typed, a press, a click, a
+    // choice, a paste, the focus put on a control): the window sees its controls as they are before
+    // the gesture acts. Desktops call it through ui::input.
+    void gesture() { onGesture(); }
 
     void setObserver(FormObserver* o) { observer_ = o; }
     FormObserver* observer() const { return observer_; }
@@ -103,6 +107,8 @@ protected:
     virtual void onKeyPreview(int& /*keyCode*/, int /*shift*/) {}
     // A paste refused whole: by default the status bar says how much the box takes.
     virtual void onPasteTooLong(TextBox& box, const std::string& text);
+    // Before each gesture of the user (none by default).
+    virtual void onGesture() {}
     // The focus left control `c` for another of the window, after c's own LostFocus and only if
     // that left the focus where it was going: the window's rules that hold for many of its controls.
     virtual void onControlLostFocus(Control& /*c*/) {}

@@ -184,10 +184,12 @@ void tellFull(TextBox& box, int most) {
 }
 
 void focus(Form& form, Control& c) {
+    if (form.loaded()) form.gesture();
     if (form.loaded() && c.canTakeFocus()) form.setFocus(&c);
 }
 
 void press(Form& form, TextBox& box, int position) {
+    if (form.loaded()) form.gesture();
     if (!box.hasFocus()) {
         if (form.loaded() && box.canTakeFocus()) enter(form, box);
         return;
@@ -196,6 +198,8 @@ void press(Form& form, TextBox& box, int position) {
 }
 
 bool key(Form& form, int keyCode, int shiftMask, Clipboard* clipboard) {
+    if (!form.loaded()) return false;
+    form.gesture();
     if (!form.loaded()) return false;
     // The window's own keys first, wherever the focus is (a button, a list, or nothing at all).
     int preview = keyCode;
@@ -226,6 +230,7 @@ bool key(Form& form, int keyCode, int shiftMask, Clipboard* clipboard) {
 }
 
 void type(Form& form, std::string_view text) {
+    if (form.loaded()) form.gesture();
     for (char ch : text) {
         Control* c = form.activeControl();
         if (!c || !form.loaded()) return;
@@ -238,6 +243,7 @@ void type(Form& form, std::string_view text) {
 }
 
 void paste(Form& form, std::string_view text) {
+    if (form.loaded()) form.gesture();
     Control* into = form.activeControl();
     // What another program copies often carries blanks, a tab or a line end at either end (a
     // spreadsheet's cell, a line of a mail) and tabs or line ends between its parts (cells of a row,
@@ -277,6 +283,7 @@ void paste(Form& form, std::string_view text) {
 }
 
 void click(Form& form, Control& c) {
+    if (form.loaded()) form.gesture();
     if (!form.loaded() || !c.enabled() || !c.visible()) return;
     if (c.focusable()) {
         if (!c.canTakeFocus()) return;
@@ -292,6 +299,7 @@ void click(Form& form, Control& c) {
 }
 
 void choose(Form& form, ListControl& list, int i) {
+    if (form.loaded()) form.gesture();
     if (!form.loaded() || !list.canTakeFocus()) return;
     form.setFocus(&list);
     if (!form.loaded() || i < 0 || i >= list.ListCount()) return;
@@ -302,6 +310,7 @@ void choose(Form& form, ListControl& list, int i) {
 }
 
 void menu(Form& form, MenuItem& entry) {
+    if (form.loaded()) form.gesture();
     if (form.loaded() && reachable(entry)) entry.raise(entry.Click);
 }
 

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -147,6 +149,46 @@ TEST(FrmMainQt, EscClosesTheArchiveCreationWhereverTheFocusIs) {
         EXPECT_TRUE(chiusa) << "Esc left the window open";
         EXPECT_TRUE(w.loaded());
     }
+    w.Unload();
+}
+
+// A clerk at the keyboard in "Creazione archivi": the code proposed, Tab to the ✓ button and Enter
+// creates the CU; Enter again on ✓ names each archive "Gia' esistente", one box each, closed with
+// Enter as a clerk closes them, and no more; then Esc with the focus still on ✓ closes the window.
+TEST(FrmMainQt, TheArchiveCreationAtTheKeyboardTellsEachArchiveOnceAndClosesWithEsc) {
+    SchermoPrincipale s;
+    frmMain w(s.m);
+    s.desktop.show(w);
+    std::vector<std::string> scatole;
+    s.desktop.setMessageBoxHook([&](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+    });
+    bool chiusa = false;
+    s.desktop.setShownHook([&](ui::Form& f) {
+        if (f.name() != "crearchivio") return;
+        QTest::qWait(20);
+        QtDriver c(s.desktop, f);
+        c.click("Command2");
+        c.focus(c.at("command3"));
+        QWidget* conferma = s.desktop.widgetOf(c.at("command3"));
+        QTest::keyClick(conferma, Qt::Key_Return);
+        EXPECT_EQ(scatole, std::vector<std::string>{"Archivi correttamente creati"});
+        scatole.clear();
+        QTest::keyClick(s.desktop.widgetOf(c.at("command3")), Qt::Key_Return);
+        EXPECT_EQ(scatole.size(), 4u);
+        for (const std::string& t : scatole) EXPECT_NE(t.find("Gia' esistente"), std::string::npos) << t;
+        QTest::qWait(50);
+        EXPECT_EQ(scatole.size(), 4u) << "Enter repeated the boxes";
+        EXPECT_TRUE(c.at("command3").hasFocus());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : conferma, Qt::Key_Escape);
+        chiusa = !f.loaded();
+        if (f.loaded()) f.Unload();
+    });
+    QtDriver(s.desktop, w).menu("archivi");
+    s.desktop.setShownHook({});
+    s.desktop.setMessageBoxHook({});
+    EXPECT_TRUE(chiusa) << "Esc on the button left the window open";
     w.Unload();
 }
 

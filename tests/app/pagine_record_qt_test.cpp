@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "app/registro.h"
 #include "guasti.h"
 #include "qt_driver.h"
+#include "qt_script_runner.h"
 #include "record_in_uso.h"
 #include "recordfiles/testo.h"
 #include "schermo.h"
@@ -620,6 +623,7 @@ TEST(PagineRecord, TheFiscalPageOpensOnTheMasterPagesEmployee) {
 
 // F9 on the self-employed master page 1 and on the intermediary page stores what the clerk typed,
 // as on the employee pages: before, it did nothing and the edits were lost when the page was left.
+// Every page that saves is here, its bytes read back where its record's layout places the field.
 TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
     struct Caso {
         const char* finestra;
@@ -628,6 +632,7 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
         const char* file;
         std::size_t posto;
         const char* atteso;
+        const char* array = "Tx";
     };
     const Caso casi[] = {
         {"anagrafica3", 2, "VERDI", "ACU7.020", 17, "VERDI                   "},  // record 1, field 2
@@ -635,7 +640,32 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
         // A mark is stored in capitals, as the supply and the prints read it.
         {"bascu", 16, "x", "FCU7.020", 200, "X"},     // the quadro CT, field 16 at position 201
         {"datibonus", 5, "x", "DCU7.020", 315, "X"},  // in force on 31 December, field 31 at 316
+        // Every other page that saves. The employee pages show record 1 (the master page 1, the
+        // sections) or the master page's employee, record 2 (page 2, the fiscal pages).
+        {"anagrafica1", 2, "VERDI", "DCU7.020", 17, "VERDI                   "},            // field 2 at 18
+        {"anagrafica2", 18, "PARIGI", "DCU7.020", 6000 + 181, "PARIGI                  "},  // 182
+        {"anagrafica4", 18, "PARIGI", "ACU7.020", 800 + 181, "PARIGI                  "},   // 182
+        {"datifiscali1", 1, "1234,50", "DCU7.020", 6000 + 233, "1234.50     "},             // field 22 at 234
+        {"datifiscali2", 34, "1/2/2021", "DCU7.020", 6000 + 1825, "01022021"},  // field 180 at 1826
+        {"annotazioni", 4, "AA", "DCU7.020", 4701, "AA"},  // the first automatic code, campo2 75 at 4702
+        // The frontispiece: the agent's e-mail (field 8 at 81, 35 characters); the archive table's
+        // employees (record 2, position 3, 4 characters).
+        {"quact", 8, "posta@rossi.it", "FCU7.020", 80, "posta@rossi.it                     "},
+        {"tabella", 2, "9", "FCU7.020", 1200 + 2, "9   "},
+        // The 770 pages: the telephone (record 1, field 7 at 69, 12 characters), the date the
+        // bankruptcy was opened (record 3, position 42), the bonus credit (record 3, field 94 at 336)
+        // and the commitment's date (record 3, 248).
+        {"sosti770", 11, "0612345679", "FCU7.020", 68, "0612345679  "},
+        {"rap770", 11, "1/2/2021", "FCU7.020", 2400 + 41, "01022021", "tx"},
+        {"credbo", 3, "1500", "FCU7.020", 2400 + 335, "1500                    ", "tx"},  // field 94 at 336
+        {"REDAZ", 25, "1/2/2021", "FCU7.020", 2400 + 247, "01022021"},
     };
+    // No page that saves with F9 is left out.
+    for (const Pagina& p : tutte())
+        if (p.f9)
+            EXPECT_TRUE(std::any_of(std::begin(casi), std::end(casi), [&p](const Caso& c) {
+                return std::string(c.finestra) == p.nome;
+            })) << p.nome;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
         Radice r;
@@ -643,7 +673,7 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
         apri(
             r, c.finestra,
             [&](ui::Form& f, ui::Driver& d) {
-                ui::TextBox& box = d.box("Tx", c.indice);
+                ui::TextBox& box = d.box(c.array, c.indice);
                 d.clickIn(box, 0.5);
                 d.key('A', ui::shift::Ctrl);
                 d.type(c.digitato);
@@ -705,6 +735,65 @@ TEST(PagineRecord, ThePensionFundsCodeStaysBesideItsDate) {
     const std::string dcu = r.leggi(dati + "DCU7.020");
     EXPECT_EQ(dcu.substr(1785, 4), "1   ");
     EXPECT_EQ(dcu.substr(1825, 8), "01032015");
+}
+
+// The clerk opens the foreign-state chooser of master page 2, types "s" in the list and Enter: the
+// list finds the first state whose name starts with S, past the codes the lines begin with (it is
+// "166 SAHARA", whose code begins with 1), and F9 stores its code and its name: field 21, the foreign
+// state's code, at position 231 (3 characters), and field 18, the locality, at position 182 (24).
+TEST(PagineRecord, ALetterTypedInTheForeignStateListFindsTheStateByItsName) {
+    Radice r;
+    QtScriptRunner runner(r.desktop);
+    std::string trovata;
+    runner.onModal("anagrafica2", [&](ui::Driver& d) {
+        d.click("Command2");
+        d.key(ui::key::F9);
+        d.closeBox();
+    });
+    runner.onModal("scrol", [&](ui::Driver& d) {
+        QTest::qWait(20);
+        QWidget* lista = r.desktop.widgetOf(d.at("List1"));
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : lista, "s");
+        trovata = d.as<ui::ListBox>("List1").text();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : lista, Qt::Key_Return);
+    });
+    std::unique_ptr<ui::Form> form = r.m.finestre.crea("anagrafica2", r.m);
+    r.desktop.showModal(*form);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(trovata, "166 SAHARA");
+    const std::string dcu = r.leggi(dati + "DCU7.020").substr(6000, 6000);  // record 2
+    EXPECT_EQ(dcu.substr(230, 3), "166");
+    EXPECT_EQ(dcu.substr(181, 24), pad("SAHARA", 24));
+}
+
+// The 770 drafting page's second signer, with no type stored: Tab from the signer's code box goes
+// through the combo that shows "what it is" and on, and the combo keeps its text (before, an
+// editable combo emptied itself when tabbed through); on the screen it is a list chosen from, showing
+// that text, and no letter typed there changes it.
+TEST(PagineRecord, TheSignersComboKeepsItsTextWhenTabbedThrough) {
+    Radice r;
+    std::vector<std::string> scatole;
+    apri(
+        r, "REDAZ",
+        [&](ui::Form& f, ui::Driver& d) {
+            auto& combo = d.as<ui::ComboBox>("Combo2");
+            const std::string prima = combo.text();
+            EXPECT_FALSE(prima.empty());
+            d.clickIn(d.box("Tx", 18), 0.5);
+            d.key(ui::key::Tab);
+            ASSERT_EQ(f.activeControl(), &combo);
+            d.type("x");
+            d.key(ui::key::Tab);
+            EXPECT_NE(f.activeControl(), &combo);
+            EXPECT_EQ(combo.text(), prima);
+            auto* w = qobject_cast<QComboBox*>(r.desktop.widgetOf(combo));
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->isEditable());
+            EXPECT_EQ(w->placeholderText().toStdString(), prima);
+        },
+        scatole);
+    EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ TEST_F(CatenaFiscaleTest, FiveHundredMovesKeepTheDepthAndTheRecords) {
                               EXPECT_EQ(d.box("reco").text(), " 1");
                               d.typeInto("Tx", 2, std::to_string(i));  // never saved
                               ++mosse;
+                              a.desktop.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2021",
+                                               ui::mb::No);  // the edits dropped, as asked
                               d.click("indietro");
                           }));
         a.desktop.onModal("datifiscali1", passo([&, i](ui::Driver& d) {
@@ -85,7 +87,10 @@ TEST_F(CatenaFiscaleTest, FiveHundredMovesKeepTheDepthAndTheRecords) {
     std::string atteso = rossi;
     atteso.replace(233, 12, blanks(ultimo, 12));
     EXPECT_EQ(a.leggi(fileDCU), atteso + bianchi);
-    EXPECT_TRUE(a.desktop.boxes().empty());
+    // No box but page 2's question on each of its visits, answered No.
+    EXPECT_EQ(a.desktop.boxes().size(), 250u);
+    for (const auto& box : a.desktop.boxes())
+        EXPECT_EQ(box.text, "Memorizzare le modifiche prima di cambiare pagina?");
     for (const char* p : pagine) EXPECT_EQ(a.desktop.loadedForm(p), nullptr) << p;
 
     // datifiscali3: "indietro" shows itself again, "avanti" page 1, at the same depth.

@@ -481,6 +481,8 @@ TEST_F(Datifiscali1Test, AvantiOpensTheSecondPageOnTheRecordShownLast) {
         EXPECT_FALSE(pagina1.loaded()) << "page 1 closed first";
         p.click("esci");
     });
+    a.desktop.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2021",
+                     ui::mb::No);  // the edits dropped, as asked
     d.click("avanti");
     EXPECT_TRUE(aperta);
     EXPECT_EQ(a.desktop.pendingScripts(), 0u);

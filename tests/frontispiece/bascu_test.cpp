@@ -495,8 +495,10 @@ TEST_F(BascuTest, AvantiShowsTheIntermediaryPageWithoutSaving) {
     registraFinestre(a.m.finestre);
     a.cartella("D:\\vrel\\tabcom");
     a.m.codcu = "7";
-    a.desktop.onModal("bascu", [](ui::Driver& p) {
+    a.desktop.onModal("bascu", [this](ui::Driver& p) {
         p.typeInto("Tx", 7, "0999999");
+        a.desktop.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2020",
+                         ui::mb::No);  // the edits dropped, as asked
         p.click("avanti");
         EXPECT_FALSE(p.form().loaded());
     });

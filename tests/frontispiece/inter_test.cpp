@@ -357,8 +357,10 @@ TEST_F(InterTest, EveryBoxShowsItsOwnHelpTextAndEscClosesThePage) {
 TEST_F(InterTest, AvantiShowsTheQuadroCTPageAndIndietroTheFirstPage) {
     registraFinestre(a.m.finestre);
     a.scrivi(dcuDat, "$7");
-    a.desktop.onModal("inter", [](ui::Driver& p) {
+    a.desktop.onModal("inter", [this](ui::Driver& p) {
         sostituisci(p, "Tx", 41, "perso@x.it");
+        a.desktop.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2020",
+                         ui::mb::No);  // the edits dropped, as asked
         p.click("avanti");
         EXPECT_FALSE(p.form().loaded());
     });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
@@ -218,6 +219,94 @@ TEST(PagineQt, TheIntermediaryPageTakesWholeValuesAndShowsItsOwnHelp) {
     EXPECT_EQ(r.substr(204, 2), "20");
     EXPECT_EQ(r.substr(329, 12), pad("3471111111", 12));
     EXPECT_EQ(r.substr(342, 45), pad("nuovo@pec.it", 45));
+}
+
+// The clerk types "Data impegno" on the intermediary page and leaves it with Tab, which lands on
+// the page button back to page 1, and presses Enter: before, the page went back at once and the
+// date was lost. Now it asks first: Annulla stays on the page with the date, No goes back without
+// it, Si saves it (field 22 of record 1, position 224, as ggmmaaaa) and goes back. A page the clerk
+// did not change goes back without a question.
+TEST(PagineQt, EnterOnAPageButtonKeepsTheEditsOrAsks) {
+    struct Caso {
+        const char* digitata;  // "" for none
+        std::vector<int> risposte;
+        const char* memorizzata;
+    };
+    const Caso casi[] = {
+        {"", {}, "        "},
+        {"01/02/2021", {ui::mb::Cancel, ui::mb::No}, "        "},
+        {"01/02/2021", {ui::mb::Cancel, ui::mb::Yes}, "01022021"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.digitata) + " " + std::to_string(c.risposte.size()));
+        SchermoFrontespizio s;
+        std::string r1 = s.leggi(cu_fixture::file("FCU", 7));
+        r1.replace(223, 8, "        ");
+        s.scrivi(cu_fixture::file("FCU", 7), r1);
+        s.m.codcu = "7";
+        QtScriptRunner runner(s.desktop);
+        bool tornata = false;
+        runner.onModal("inter", [&](ui::Driver& p) {
+            ui::TextBox& data = p.box("Tx", 22);
+            p.clickIn(data, 0.5);
+            p.type(c.digitata);
+            p.key(ui::key::Tab);
+            EXPECT_EQ(p.form().activeControl(), &p.at("indietro"));
+            for (int risposta : c.risposte) {
+                runner.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2020", risposta);
+                if (risposta == ui::mb::Yes) runner.expect("Memorizzazione effettuata", "rp2020");
+                p.key(ui::key::Return);
+                if (risposta == ui::mb::Cancel) {
+                    EXPECT_TRUE(p.form().loaded()) << "Annulla stays";
+                    EXPECT_EQ(data.text(), "01022021");
+                    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)), r1) << "nothing written";
+                }
+            }
+            if (c.risposte.empty()) p.key(ui::key::Return);
+        });
+        runner.onModal("bascu", [&](ui::Driver& p) {
+            tornata = true;
+            p.closeBox();
+        });
+        mostraCatena(s.m, "inter");
+        assesta();
+        EXPECT_TRUE(tornata) << "Enter on the page button went back to page 1";
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)).substr(223, 8), c.memorizzata);
+    }
+}
+
+// "Tipo comunicazione" typed 0, then Tab: the focus goes into the combo that shows the type's
+// description, where a letter typed changes nothing (before, "S" made "NormaleS"); the screen shows
+// the description in a list that cannot be typed into, and F9 stores the code (field 1, position 2).
+TEST(PagineQt, AComboThatShowsADescriptionIsNotTypedInto) {
+    SchermoFrontespizio s;
+    s.m.codcu = "7";
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        p.clickIn(p.box("Tx", 1), 0.5);
+        p.key('A', ui::shift::Ctrl);
+        p.type("0");
+        p.key(ui::key::Tab);
+        auto& combo = p.as<ui::ComboBox>("tipocom");
+        ASSERT_EQ(p.form().activeControl(), &combo);
+        EXPECT_EQ(combo.text(), "Normale");
+        p.type("S");
+        EXPECT_EQ(combo.text(), "Normale");
+        auto* w = qobject_cast<QComboBox*>(s.desktop.widgetOf(combo));
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isEditable());
+        EXPECT_EQ(w->currentIndex(), -1);
+        EXPECT_EQ(w->placeholderText(), QString("Normale")) << "the screen shows the description";
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.key(ui::key::F9);
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)).substr(1, 1), "0");
 }
 
 // The intermediary page as it opens: "Cerca Intermediario" stands on the row of the intermediary's

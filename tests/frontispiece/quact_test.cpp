@@ -252,8 +252,10 @@ TEST_F(QuactTest, AFailedWriteSaysTheDataWasNotSaved) {
 TEST_F(QuactTest, IndietroShowsTheIntermediaryPageAndEsciClosesThePage) {
     registraFinestre(a.m.finestre);
     a.cartella("D:\\vrel\\tabcom");  // the intermediary page reads its table there
-    a.desktop.onModal("quact", [](ui::Driver& p) {
+    a.desktop.onModal("quact", [this](ui::Driver& p) {
         sostituisci(p, "Tx", 34, "999");
+        a.desktop.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2020",
+                         ui::mb::No);  // the edits dropped, as asked
         p.click("indietro");
         EXPECT_FALSE(p.form().loaded());
     });

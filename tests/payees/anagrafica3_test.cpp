@@ -476,6 +476,8 @@ TEST_F(Anagrafica3Test, AvantiOpensTheSecondPageOnTheStoredRecordWithoutSaving) 
                   "rp2021 - Anagrafica lavoro autonomo pagina 2 Certificazione ROSSI SPA");
         p.click("esci");
     });
+    a.desktop.expect("Memorizzare le modifiche prima di cambiare pagina?", "rp2021",
+                     ui::mb::No);  // the edits dropped, as asked
     d.click("avanti");
     EXPECT_FALSE(w.loaded());
     EXPECT_EQ(a.desktop.shown(), (std::vector<std::string>{"anagrafica3", "anagrafica4"}));

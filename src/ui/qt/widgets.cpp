@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -164,7 +165,19 @@ void mirrorItems(const ComboBox& combo, QComboBox& w, Prop p) {
     }
     if (p != Prop::Items && p != Prop::ListIndex && p != Prop::Text) return;
     w.setCurrentIndex(combo.ListIndex());
-    if (!w.isEditable()) return;
+    if (!w.isEditable()) {
+        // A list the user only chooses from may show a text the window puts there that is none of
+        // its lines (the description of the code a box holds): it shows in place of the line, in
+        // the colour of any text, and nothing can be typed over it.
+        if (combo.ListIndex() < 0 || combo.text() != combo.List(combo.ListIndex())) {
+            QPalette palette = w.palette();
+            palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+            w.setPalette(palette);
+            w.setPlaceholderText(toQt(combo.text()));
+            w.setCurrentIndex(-1);
+        }
+        return;
+    }
     // A text the window puts there shows from its start, as a box's does; what the user types
     // (a character more or less at the end, in the combo that has the focus) goes on at its end.
     const QString prima = w.currentText(), dopo = toQt(combo.text());
