@@ -153,6 +153,11 @@ TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
     const std::string modo = c.substr(c.find('/') + 1);
     const bool guasto = modo == "1";
     Ambiente a;
+    // A plan that fails nothing: every name is looked up afresh, so that the print's calls come in
+    // the same order every run. Without it a folder's listing is kept once the folder has stood
+    // unchanged for a few seconds, which a slow traced run reaches at one call or another.
+    platform::FaultPlan nessunGuasto;
+    a.files.injectFaults(&nessunGuasto);
     mondo(a);
     a.scrivi(s.uscita, precedente);
     const auto prima = istantanea(a.root.path());
