@@ -192,6 +192,60 @@ TEST(FrmMainQt, TheArchiveCreationAtTheKeyboardTellsEachArchiveOnceAndClosesWith
     w.Unload();
 }
 
+// "Creazione archivi" with a clerk who holds Enter a moment long, as the keyboard of an X server
+// then repeats it: Enter held on ✓ for a CU that exists shows its first "Gia' esistente" box and
+// leaves it for the clerk to read, each box is answered by a press of its own, and the Enter still
+// down after the last box presses ✓ no more; Esc then closes the window.
+TEST(FrmMainQt, EnterHeldOnTheCreateButtonAnswersOneBoxAtATime) {
+    SchermoPrincipale s;
+    frmMain w(s.m);
+    s.desktop.show(w);
+    std::vector<std::string> scatole;
+    std::vector<std::string> chiuseDalleRipetizioni;
+    s.desktop.setMessageBoxHook([&](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        // The box's keyboard: its button with the focus.
+        QWidget* tasti = box.focusWidget() ? box.focusWidget() : &box;
+        // The Enter that showed the box is still down.
+        repeatKey(tasti, Qt::Key_Return, QStringLiteral("\r"), 3);
+        if (!box.isVisible()) {
+            chiuseDalleRipetizioni.push_back(scatole.back());
+            return;
+        }
+        QTest::keyRelease(tasti, Qt::Key_Return);
+        QTest::keyPress(tasti, Qt::Key_Return);  // answers the box, and stays down
+    });
+    bool chiusa = false;
+    s.desktop.setShownHook([&](ui::Form& f) {
+        if (f.name() != "crearchivio") return;
+        QtDriver c(s.desktop, f);
+        c.click("Command2");
+        c.focus(c.at("command3"));
+        QWidget* conferma = s.desktop.widgetOf(c.at("command3"));
+        QTest::keyPress(conferma, Qt::Key_Return);
+        repeatKey(conferma, Qt::Key_Return, QStringLiteral("\r"), 3);
+        QTest::keyRelease(conferma, Qt::Key_Return);
+        EXPECT_EQ(scatole, std::vector<std::string>{"Archivi correttamente creati"});
+        scatole.clear();
+        QTest::keyPress(conferma, Qt::Key_Return);
+        // The Enter that answered the last box is still down: its repeats come to ✓.
+        repeatKey(conferma, Qt::Key_Return, QStringLiteral("\r"), 3);
+        QTest::keyRelease(conferma, Qt::Key_Return);
+        EXPECT_EQ(scatole.size(), 4u) << "the repeats of Enter pressed ✓ again";
+        for (const std::string& t : scatole) EXPECT_NE(t.find("Gia' esistente"), std::string::npos) << t;
+        EXPECT_TRUE(c.at("command3").hasFocus());
+        QTest::keyClick(conferma, Qt::Key_Escape);
+        chiusa = !f.loaded();
+        if (f.loaded()) f.Unload();
+    });
+    QtDriver(s.desktop, w).menu("archivi");
+    s.desktop.setShownHook({});
+    s.desktop.setMessageBoxHook({});
+    EXPECT_EQ(chiuseDalleRipetizioni, std::vector<std::string>{}) << "boxes closed unread";
+    EXPECT_TRUE(chiusa) << "Esc on ✓ left the window open";
+    w.Unload();
+}
+
 // A clerk without a mouse: F10 opens the first menu, Esc closes it; Alt+M opens "Modello 770";
 // Alt+C and then the entry's letter open "Lavoro autonomo", whose menu closes with its close box.
 TEST(FrmMainQt, F10AndAltWithTheLetterOpenTheMenus) {

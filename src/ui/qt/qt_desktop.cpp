@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -197,6 +198,54 @@ QPoint placeOf(QSize size, bool centred, int open) {
 }
 
 }  // namespace
+
+// A key held down repeats (the keyboard sends it again and again, each marked as a repeat) where it
+// was pressed, and only while the keyboard stays there: once a window or a message box comes or
+// goes, or the repeats reach another window than the press did, they act nowhere until the key is
+// pressed again. A clerk who holds Enter a moment long on a button that answers with boxes, or on
+// the last of them, answers what is shown and no more: the repeats would close the next boxes
+// unread and then press the button beneath again, and so on for as long as the key is down. Seen
+// for the whole application, message boxes and dialogs of Qt's own included, before any window's
+// own handling of keys.
+class QtDesktop::HeldKey : public QObject {
+public:
+    HeldKey() { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldKey() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+    // The keyboard moves to another window: the key held down, if any, repeats nowhere.
+    void forget() {
+        window_ = nullptr;
+        key_ = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !o->isWidgetType())
+            return false;
+        const auto& k = static_cast<const QKeyEvent&>(*e);
+        QWidget* window = static_cast<QWidget*>(o)->window();
+        if (k.isAutoRepeat()) {
+            const bool here = key_ != 0 && k.key() == key_ && window_ == window;
+            if (!here) forget();
+            return !here;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            window_ = window;
+            key_ = k.key();
+        } else if (k.key() == key_) {
+            forget();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;  // the window the key was pressed in
+    int key_ = 0;               // the key (Qt's code), 0 when none is held
+};
 
 // The window of one shown form: builds the widgets, mirrors every change of the form onto them,
 // and turns what the user does to them into ui::input calls.
@@ -566,6 +615,7 @@ void QtDesktop::Window::listen() {
 }
 
 void QtDesktop::Window::show() {
+    desktop_.held_->forget();  // the keyboard comes to the new window
     top_->show();
     if (form_.activeControl())
         mirrorFocus();
@@ -611,6 +661,7 @@ void QtDesktop::Window::controlChanged(Control& c, Prop p) {
 void QtDesktop::Window::formClosed(Form&) {
     if (closed_) return;
     closed_ = true;
+    desktop_.held_->forget();  // the keyboard leaves the window
     top_->hide();
     if (loop_) loop_->quit();
     // A modal window goes when showModal returns; a modeless one once none of its handlers is
@@ -769,7 +820,7 @@ void QtDesktop::Window::clicked(Control& c) {
     }
 }
 
-QtDesktop::QtDesktop() : anchor_(std::make_unique<QObject>()) {
+QtDesktop::QtDesktop() : anchor_(std::make_unique<QObject>()), held_(std::make_unique<HeldKey>()) {
     // The forms decide when the program ends, not the last window Qt sees closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
@@ -791,7 +842,8 @@ QtDesktop::Window* QtDesktop::newest() const {
     return nullptr;
 }
 
-void QtDesktop::activateNewest() const {
+void QtDesktop::activateNewest() {
+    held_->forget();
     if (const Window* w = newest()) w->top()->activateWindow();
 }
 
@@ -922,6 +974,7 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
     box.setEscapeButton(box.button(qtButton(onEscape)));
     keepTitleWhole(box);
     if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
+    held_->forget();  // the keyboard comes to the box
     box.exec();
     activateNewest();
     const int answer = box.clickedButton() ? answerOf(box.standardButton(box.clickedButton())) : 0;

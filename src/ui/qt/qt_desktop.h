@@ -77,14 +77,16 @@ public:
 private:
     class Window;
     friend class Window;
+    class HeldKey;
 
     Window* open(Form& form, bool modal);
     // Says that an event's handling ran out of memory (memoriaInsufficiente).
     void outOfMemory();
     Window* find(const Form& form) const;
-    // The newest window still open, and bringing it to the front.
+    // The newest window still open, and bringing it to the front: the keyboard goes back to it, and
+    // a key held down meanwhile repeats nowhere until it is pressed again.
     Window* newest() const;
-    void activateNewest() const;
+    void activateNewest();
     // A form whose window is on the screen comes to the front; whether it was there.
     bool raiseIfShown(const Form& form) const;
     // Ends window `w`: its widgets go while it is still listed, then the desktop drops it (the
@@ -101,6 +103,7 @@ private:
     std::function<bool(QPrinter&)> printHook_;
     std::function<QString(const QString&)> fileHook_;
     std::unique_ptr<QObject> anchor_;  // context of the desktop's own timers: they die with it
+    std::unique_ptr<HeldKey> held_;    // where the key held down was pressed (HeldKey)
     bool running_ = false;
     bool closing_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
@@ -30,6 +31,14 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 }  // namespace
+
+void repeatKey(QWidget* w, Qt::Key key, const QString& text, int times) {
+    for (int i = 0; i < times; ++i)
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(w, &repeat);
+        }
+}
 
 void QtApplication::SetUp() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QString>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -32,6 +33,11 @@ private:
     std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<QApplication> app_;
 };
+
+// A key held down on the keyboard of an X server, after its press: each repeat comes as X and Qt
+// deliver it, a release and a press both marked as repeats, to `w` (the widget that has the
+// keyboard meanwhile); `text` is what the key types ("\r" for Enter, "\b" for Backspace).
+void repeatKey(QWidget* w, Qt::Key key, const QString& text, int times);
 
 // Drives one shown form. Focusing a control is a mouse press on it that does nothing more: a box
 // is pressed where its caret already is, a button is released off it, a combo's list is closed

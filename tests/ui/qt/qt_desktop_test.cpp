@@ -411,6 +411,49 @@ TEST_F(QtDesktopTest, AModalWindowOpensFromAHandlerOfAnotherAndTheKeysComeBack) 
     EXPECT_FALSE(domanda.loaded());
 }
 
+// A key held down repeats where it was pressed, as long as the keyboard stays there: Backspace held
+// in a box erases on; Enter held on a button whose Click asks with a box neither answers the box by
+// its repeats nor, held again after a press of its own has answered the box, presses the button
+// beneath once more.
+TEST_F(QtDesktopTest, AKeyHeldDownRepeatsOnlyWhereItWasPressed) {
+    Scheda f(desktop);
+    int scatole = 0;
+    bool apertaDopoLeRipetizioni = false;
+    desktop.setMessageBoxHook([&](QMessageBox& box) {
+        ++scatole;
+        // The box's keyboard: its button with the focus.
+        QWidget* tasti = box.focusWidget() ? box.focusWidget() : &box;
+        // The Enter that pressed the button is still down.
+        testing_support::repeatKey(tasti, Qt::Key_Return, QStringLiteral("\r"), 3);
+        apertaDopoLeRipetizioni = box.isVisible();
+        if (!box.isVisible()) return;
+        QTest::keyRelease(tasti, Qt::Key_Return);
+        QTest::keyPress(tasti, Qt::Key_Return);  // answers Si', and stays down
+    });
+    play(f, [&](ui::Driver& d) {
+        d.focus(f.Tx(2));
+        d.type("ROSSI");
+        QWidget* nome = desktop.widgetOf(f.Tx(2));
+        QTest::keyPress(nome, Qt::Key_Backspace);
+        testing_support::repeatKey(nome, Qt::Key_Backspace, QStringLiteral("\b"), 2);
+        QTest::keyRelease(nome, Qt::Key_Backspace);
+        EXPECT_EQ(f.Tx(2).text(), "RO");
+
+        d.focus(*f.conferma);
+        QWidget* conferma = desktop.widgetOf(*f.conferma);
+        QTest::keyPress(conferma, Qt::Key_Return);
+        // The Enter that answered the box is still down: its repeats come to the button.
+        testing_support::repeatKey(conferma, Qt::Key_Return, QStringLiteral("\r"), 3);
+        QTest::keyRelease(conferma, Qt::Key_Return);
+        d.click(*f.esci);
+    });
+    desktop.setMessageBoxHook({});
+    EXPECT_TRUE(apertaDopoLeRipetizioni) << "the repeats of Enter answered the box";
+    EXPECT_EQ(scatole, 1) << "the repeats of Enter pressed the button again";
+    EXPECT_EQ(f.risposta, ui::mb::Yes);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Click conferma"), 1);
+}
+
 // Lines of the window without a place given: in reading order, labels beside their boxes.
 TEST_F(QtDesktopTest, LabelsSitLeftOfTheirBoxesAndButtonsInARowAtTheBottom) {
     Scheda f(desktop);
