@@ -89,7 +89,11 @@ QFont fontOf(const Font& own, const Font& formFont) {
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
     }
-    if (size > 0) f.setPointSizeF(size);
+    // The size in pixels that many points take at 96 dpi, in whole pixels as Qt and Windows take
+    // them: the geometry the windows give in twips assumes 96 dpi, and the fonts must agree with it
+    // whatever the screen's logical dpi. Qt's scaling of the whole window (its device pixel ratio)
+    // scales these pixels with everything else.
+    if (size > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(size * 96 / 72))));
     const bool ownFont = !own.name.empty() || own.size > 0 || own.bold;
     f.setBold(ownFont ? own.bold : formFont.bold);
     return f;
@@ -254,7 +258,9 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
             auto* w = new QLabel(parent);
             w->setTextFormat(Qt::PlainText);
             w->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            w->setContentsMargins(4, 1, 4, 1);
+            // Its text a little way in from the frame. Not by contents margins: a frame's are its
+            // frame's width, which the style sets again whenever it changes.
+            w->setIndent(7);
             return w;
         }
         case Kind::TextBox: {
