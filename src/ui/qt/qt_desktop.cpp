@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputMethodEvent>
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <new>
 #include <set>
@@ -305,6 +307,25 @@ private:
     void build();
     // Lays the controls out and sizes the window for them; returns the window's size.
     QSize arrange();
+    // What a layout of the window depends on besides its form: the metrics of its font, the style
+    // and the room its screen leaves.
+    struct Basis {
+        QString style;
+        QString family;
+        int height = 0, average = 0, digits = 0;
+        QSize room;
+        bool operator==(const Basis&) const = default;
+    };
+    Basis basis() const;
+    // The screen the window is on; before it is shown, the one it opens on.
+    QScreen* screen() const;
+    // The font, the style or the screen may change once the window is laid out (a theme's font,
+    // the window taken to another screen, the screen's room or dpi changing): the window is laid
+    // out again, once those events are over, where any of what its layout depends on has changed.
+    void rearrangeSoon();
+    void rearrangeIfChanged();
+    // Follows the screen the window is on: a change of its room or dpi lays the window out again.
+    void watchScreen();
     // Puts the buttons the layout gave a bar of their own into it, and the others back into the
     // client area.
     void placeBar(const detail::Fit& fit);
@@ -368,6 +389,10 @@ private:
     QWidget* bar_ = nullptr;         // the button row below a client area that scrolls
     bool listening_ = false;         // the widgets report to the form (after build)
     QWidget* status_ = nullptr;
+    Basis basis_;                // what the last layout was made for
+    bool rearranging_ = false;   // a new layout is due once the events of a change are over
+    QPointer<QScreen> watched_;  // the screen whose changes reach rearrangeSoon
+    QMetaObject::Connection roomChanged_, dpiChanged_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
     std::map<const MenuItem*, QAction*> actions_;
@@ -438,6 +463,9 @@ void QtDesktop::Window::build() {
     status_ = status;
     column->addWidget(client, 1);
     if (status) column->addWidget(status);
+    // Polished before the layout measures anything, so that what the style sets as it polishes the
+    // widgets is already there.
+    top_->ensurePolished();
     const QSize size = arrange();
 
     if (modal_) top_->setWindowModality(Qt::ApplicationModal);
@@ -452,9 +480,9 @@ QSize QtDesktop::Window::arrange() {
     QSize size(detail::pixels(form_.width()), detail::pixels(form_.height()));
     const int around = (menuBar_ ? menuBar_->sizeHint().height() : 0) +
                        (status_ && !status_->isHidden() ? status_->sizeHint().height() : 0);
+    basis_ = basis();
     QSize most = size;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        most = screen->availableGeometry().size() - QSize(0, kFrameAllowance);
+    if (!basis_.room.isEmpty()) most = basis_.room;
     // Each layout starts from the places the window gave its controls, not from those an earlier
     // layout of the window moved them to (widened, or taken into one column).
     if (listening_)
@@ -500,6 +528,51 @@ QSize QtDesktop::Window::arrange() {
     else
         top_->resize(size);
     return size;
+}
+
+QScreen* QtDesktop::Window::screen() const {
+    const QWindow* w = top_->windowHandle();
+    return w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
+QtDesktop::Window::Basis QtDesktop::Window::basis() const {
+    Basis b;
+    b.style = top_->style()->name();
+    const QFontMetrics fm = top_->fontMetrics();
+    b.family = QFontInfo(top_->font()).family();
+    b.height = fm.height();
+    b.average = fm.averageCharWidth();
+    b.digits = fm.horizontalAdvance(QStringLiteral("0123456789"));
+    if (const QScreen* s = screen()) b.room = s->availableGeometry().size() - QSize(0, kFrameAllowance);
+    return b;
+}
+
+void QtDesktop::Window::rearrangeSoon() {
+    if (rearranging_ || dying_) return;
+    rearranging_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rearranging_ = false;
+        rearrangeIfChanged();
+    });
+}
+
+void QtDesktop::Window::rearrangeIfChanged() {
+    if (dying_ || closed_) return;
+    watchScreen();
+    if (basis() == basis_) return;
+    mirroring([&] { arrange(); });
+    mirrorFocus();
+}
+
+void QtDesktop::Window::watchScreen() {
+    QScreen* now = screen();
+    if (now == watched_) return;
+    disconnect(roomChanged_);
+    disconnect(dpiChanged_);
+    watched_ = now;
+    if (!now) return;
+    roomChanged_ = connect(now, &QScreen::availableGeometryChanged, this, [this] { rearrangeSoon(); });
+    dpiChanged_ = connect(now, &QScreen::logicalDotsPerInchChanged, this, [this] { rearrangeSoon(); });
 }
 
 void QtDesktop::Window::placeBar(const detail::Fit& fit) {
@@ -617,6 +690,9 @@ void QtDesktop::Window::listen() {
 void QtDesktop::Window::show() {
     desktop_.held_->forget();  // the keyboard comes to the new window
     top_->show();
+    watchScreen();
+    // Shown on another screen than the one it was laid out for, or polished otherwise.
+    rearrangeIfChanged();
     if (form_.activeControl())
         mirrorFocus();
     else if (Control* first = form_.nextInTabOrder(nullptr, true))
@@ -706,6 +782,12 @@ bool QtDesktop::Window::filter(QObject* o, QEvent* e) {
         }
         case QEvent::WindowActivate:
             if (o == top_.get()) mirrorFocus();  // Qt may have put the focus back elsewhere
+            return false;
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::ApplicationFontChange:
+            if (o == top_.get()) rearrangeSoon();
             return false;
         default:
             return false;
@@ -823,6 +905,10 @@ void QtDesktop::Window::clicked(Control& c) {
 QtDesktop::QtDesktop() : anchor_(std::make_unique<QObject>()), held_(std::make_unique<HeldKey>()) {
     // The forms decide when the program ends, not the last window Qt sees closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The style's margins, frames and marks at their sizes for 96 dpi, as the windows' twips and
+    // fonts are (see detail::fontOf), whatever logical dpi the screen reports: a window is the
+    // same at any. Qt's scaling of a whole window by its device pixel ratio is left as it is.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 QtDesktop::~QtDesktop() {

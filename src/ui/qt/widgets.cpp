@@ -89,7 +89,11 @@ QFont fontOf(const Font& own, const Font& formFont) {
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
     }
-    if (size > 0) f.setPointSizeF(size);
+    // The size in pixels that many points take at 96 dpi, in whole pixels as Qt and Windows take
+    // them: the geometry the windows give in twips assumes 96 dpi, and the fonts must agree with it
+    // whatever the screen's logical dpi. Qt's scaling of the whole window (its device pixel ratio)
+    // scales these pixels with everything else.
+    if (size > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(size * 96 / 72))));
     const bool ownFont = !own.name.empty() || own.size > 0 || own.bold;
     f.setBold(ownFont ? own.bold : formFont.bold);
     return f;
@@ -254,7 +258,9 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
             auto* w = new QLabel(parent);
             w->setTextFormat(Qt::PlainText);
             w->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            w->setContentsMargins(4, 1, 4, 1);
+            // Its text a little way in from the frame. Not by contents margins: a frame's are its
+            // frame's width, which the style sets again whenever it changes.
+            w->setIndent(7);
             return w;
         }
         case Kind::TextBox: {
@@ -411,7 +417,8 @@ namespace {
 //
 // A flow in one column (`single`) takes every control, the ones the window placed included, in
 // the order the window declares them, which is the order the keyboard visits them: for a window
-// whose own arrangement does not fit the screen. Shapes, mere decorations there, take no room.
+// whose own arrangement does not fit the screen. Shapes, mere decorations there, take no room. A
+// line of boxes too wide for the column beside its label has the label above it instead.
 class Flow {
 public:
     // What a layout measures of the labels it lays out, each label once however many flows it
@@ -528,8 +535,10 @@ private:
         Sort sort = Sort::Boxes;
         std::vector<Piece> pieces;
         bool wrapped = false;  // the label runs over further lines
+        bool above = false;    // in one column: the label above the pieces, which start at its left
     };
     struct Block {
+        int room = 0;  // the width its lines should not pass
         std::vector<Line> lines;
         std::vector<Piece> buttons;
         int buttonHeight = 0;
@@ -543,7 +552,14 @@ private:
     bool whole(const Frame* f) {
         if (!single_ || !f || !f->geometry().placed() || emptied_.count(f)) return false;
         if (auto it = whole_.find(f); it != whole_.end()) return it->second;
-        return whole_[f] = widgetOf_(*f)->width() <= width_ - 2 * kMargin;
+        return whole_[f] = widgetOf_(*f)->width() <= roomIn(f->container());
+    }
+    // The width the lines of a container should not pass: the flow's, less the margins of the
+    // form and of each frame around them.
+    int roomIn(const Frame* container) const {
+        int room = width_ - 2 * kMargin;
+        for (const Frame* f = container; f; f = f->container()) room -= 2 * kMargin;
+        return room;
     }
     bool withinWhole(const Control& c) {
         for (const Frame* f = c.container(); f; f = f->container())
@@ -758,7 +774,7 @@ const Flow::Block& Flow::block(const Frame* container) {
         std::stable_partition(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(lastLine),
                               [](const Control* c) { return c->leads(); });
 
-    const int room = width_ - 2 * kMargin;
+    const int room = b.room = roomIn(container);
     // In one column every line of boxes starts where the widest label beside its boxes ends.
     int labelColumn = 0;
     for (std::size_t i = 0; single_ && i < lastLine; ++i)
@@ -866,6 +882,26 @@ const Flow::Block& Flow::block(const Frame* container) {
             l.labelSize = labelSize(*l.label, most);
             l.wrapped = labelWraps(*l.label, most);
         }
+    // In one column, a line of boxes that does not fit beside the column of labels has its label
+    // above it, in the column's width, and starts at the column's left (so does one without a
+    // label); the column of labels is then that of the other lines.
+    for (bool again = single_; again;) {
+        again = false;
+        int labels = 0;
+        for (const Line& l : b.lines)
+            if (l.label && !l.pieces.empty() && !l.above) labels = std::max(labels, l.labelSize.width());
+        for (Line& l : b.lines) {
+            if (l.pieces.empty() || l.above || (!l.label && l.sort == Sort::Alone)) continue;
+            int pieces = -kGap;
+            for (const Piece& p : l.pieces) pieces += (p.frame ? 0 : p.size.width()) + kGap;
+            if (labels + kGap + pieces <= room) continue;
+            l.above = true;
+            if (!l.label) continue;
+            again = true;  // the column of labels may be narrower now
+            l.labelSize = labelSize(*l.label, room);
+            l.wrapped = labelWraps(*l.label, room);
+        }
+    }
     return blocks_[container] = std::move(b);
 }
 
@@ -873,7 +909,7 @@ Flow::Buttons Flow::buttons(const Block& b) const {
     Buttons r;
     int x = 0, y = 0;
     for (const Piece& p : b.buttons) {
-        if (single_ && x > 0 && x + p.size.width() > width_ - 2 * kMargin) {
+        if (single_ && x > 0 && x + p.size.width() > b.room) {
             x = 0;
             y += b.buttonHeight + kGap;
         }
@@ -898,21 +934,37 @@ QSize Flow::frameSize(const Frame* frame, int limit) {
 }
 
 int Flow::height(const Line& l, int limit) {
-    int h = l.labelSize.height();
+    int h = 0;
     for (const Piece& p : l.pieces)
         h = std::max(h, p.frame ? frameSize(p.frame, limit).height() : p.size.height());
-    return h;
+    return l.above && l.label ? l.labelSize.height() + kGap + h : std::max(h, l.labelSize.height());
 }
 
 int Flow::width(const Line& l, int labelWidth, int limit) {
     if (l.pieces.empty()) return l.labelSize.width();
-    int x = l.sort == Sort::Alone && !l.label ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0);
+    int x = (l.sort == Sort::Alone && !l.label) || l.above ? 0 : (labelWidth > 0 ? labelWidth + kGap : 0);
     for (const Piece& p : l.pieces)
         x += (p.frame ? frameSize(p.frame, limit).width() : p.size.width()) + kGap;
-    return x - kGap;
+    return l.above ? std::max(x - kGap, l.labelSize.width()) : x - kGap;
 }
 
 void Flow::placeLine(const Line& l, QPoint at, int labelWidth, int limit) {
+    if (l.above) {
+        // The label on a line of its own, the pieces on the next one, from the column's left.
+        QPoint pieces = at;
+        if (auto* label = static_cast<QLabel*>(l.label)) {
+            if (label->wordWrap() != l.wrapped) label->setWordWrap(l.wrapped);
+            label->setGeometry(QRect(at, l.labelSize));
+            pieces.ry() += l.labelSize.height() + kGap;
+        }
+        Line row = l;
+        row.label = nullptr;
+        row.labelSize = {};
+        row.above = false;
+        row.sort = Sort::Alone;
+        placeLine(row, pieces, 0, limit);
+        return;
+    }
     const int h = height(l, limit);
     if (l.label) {
         if (auto* label = static_cast<QLabel*>(l.label); label->wordWrap() != l.wrapped)
@@ -970,7 +1022,7 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
             for (std::size_t j = i; j < end; ++j) {
                 const int h = height(b.lines[j], innerLimit);
                 if (y0 + h > lineLimit && j > i) break;
-                if (b.lines[j].label && !b.lines[j].pieces.empty())
+                if (b.lines[j].label && !b.lines[j].pieces.empty() && !b.lines[j].above)
                     labelWidth = std::max(labelWidth, b.lines[j].labelSize.width());
                 y0 += h + kGap;
             }
@@ -1635,6 +1687,10 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         holdCombos(true);
         return fit;
     }
+    // What the toolkit lays out flows within the screen's width: a form wider than the screen
+    // gives up its width beyond it, which would only scroll sideways (what the window placed
+    // itself fits that width).
+    client.setWidth(std::min(client.width(), most.width()));
     Flow flow(form, widgetOf, labels, client.width());
     // A form larger than the screen whose controls all fit in the screen's room takes that room
     // (a list shortens) rather than scroll.

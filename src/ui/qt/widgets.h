@@ -37,6 +37,8 @@ int pixels(int twips);
 
 // The font of a control (or of the form, own = {}): its own name and size where it sets them, the
 // form's otherwise; a family missing on this system falls back to the default sans or fixed font.
+// Its size is in pixels, those its points take at 96 dpi (as the twips of the geometry), so that a
+// window is the same at any logical dpi of the screen.
 QFont fontOf(const Font& own, const Font& formFont);
 
 // A new widget for a control (none for a menu entry), child of parent.

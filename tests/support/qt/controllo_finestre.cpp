@@ -73,7 +73,10 @@ std::vector<std::string> difettiDiMisura(const ui::qt::QtDesktop& desktop, const
     // Never beyond the screen; smaller than its size only where that is larger than the screen,
     // which the window then fills (leaving room for its title bar), scrolling over the rest.
     QSize schermo(INT_MAX, INT_MAX);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) schermo = s->availableGeometry().size();
+    // The screen the window is on.
+    const QWidget* shown = desktop.windowOf(f);
+    if (const QScreen* s = shown ? shown->screen() : QGuiApplication::primaryScreen())
+        schermo = s->availableGeometry().size();
     if (vista.width() > schermo.width() || vista.height() > schermo.height())
         d.push_back("window " + testo(vista) + " beyond the screen " + testo(schermo));
     if ((vista.width() < dichiarata.width() && vista.width() < schermo.width()) ||

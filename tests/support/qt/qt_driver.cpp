@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtTest/QTest>
@@ -42,17 +43,30 @@ void repeatKey(QWidget* w, Qt::Key key, const QString& text, int times) {
 
 void QtApplication::SetUp() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!screen_.isEmpty() && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        // The offscreen platform reads its screens from a configuration file.
+    if (!screens_.empty() && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        // The offscreen platform reads its screens from a configuration file. Qt scales a screen
+        // by its logical dpi over its base dpi.
+        QStringList screens;
+        int x = 0;
+        for (std::size_t i = 0; i < screens_.size(); ++i) {
+            const Screen& s = screens_[i];
+            screens << QStringLiteral(
+                           "{\"name\": \"screen%1\", \"x\": %2, \"y\": 0, \"width\": %3, "
+                           "\"height\": %4, \"logicalDpi\": %5, \"logicalBaseDpi\": %6, \"dpr\": 1}")
+                           .arg(i)
+                           .arg(x)
+                           .arg(s.size.width())
+                           .arg(s.size.height())
+                           .arg(s.dpi)
+                           .arg(s.scaled ? 96 : s.dpi);
+            x += s.size.width();
+        }
         config_ = std::make_unique<QTemporaryDir>();
         const QString path = config_->filePath(QStringLiteral("screens.json"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
-                                      "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
-                                      "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                           .arg(screen_.width())
-                           .arg(screen_.height())
+            file.write((QStringLiteral("{\"screens\": [") + screens.join(QStringLiteral(", ")) +
+                        QStringLiteral("]}"))
                            .toUtf8());
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());

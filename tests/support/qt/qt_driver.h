@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/driver.h"
 #include "ui/qt/qt_desktop.h"
@@ -19,9 +21,21 @@ namespace testing_support {
 // file registers it: testing::AddGlobalTestEnvironment(new testing_support::QtApplication).
 class QtApplication : public ::testing::Environment {
 public:
+    // A screen of the offscreen platform: its size and logical dpi. Qt scales a screen whose dpi
+    // is not 96 by dpi / 96, as it does on X11 (the window's device pixel ratio), unless `scaled`
+    // is false: then the screen reports that dpi to the windows at a ratio of 1, as X11 does when
+    // Qt's scaling is turned off.
+    struct Screen {
+        QSize size;
+        int dpi = 96;
+        bool scaled = true;
+    };
     QtApplication() = default;
     // On the offscreen platform, a screen of that size in place of the platform's own small one.
-    explicit QtApplication(QSize screen) : screen_(screen) {}
+    explicit QtApplication(QSize screen, int dpi = 96, bool scaled = true)
+        : screens_{{screen, dpi, scaled}} {}
+    // Several screens side by side, left to right, the first the primary one.
+    explicit QtApplication(std::vector<Screen> screens) : screens_(std::move(screens)) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -29,7 +43,7 @@ private:
     int argc_ = 1;
     char name_[16] = "cu770_test";
     char* argv_[2] = {name_, nullptr};
-    QSize screen_;
+    std::vector<Screen> screens_;
     std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<QApplication> app_;
 };
