@@ -5,6 +5,8 @@
 // nobody expected fails the test and is closed with Esc, and so is a modal window left open when
 // its script ends (through its close box).
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <map>
 #include <optional>
@@ -32,6 +34,24 @@ private:
     void reply(QMessageBox& box);
 
     ui::qt::QtDesktop& desktop_;
+};
+
+// A test of windows on the Qt desktop, its scripts played by a runner: `mostra` shows a form
+// modally, runs `check` on it while it is on the screen, then closes it; every script has run by
+// then.
+class FinestreQtTest : public testing::Test {
+protected:
+    template <class F>
+    void mostra(ui::Form& form, F check) {
+        runner.onModal(form.name(), [&](ui::Driver& d) {
+            check();
+            d.closeBox();
+        });
+        desktop.showModal(form);
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+    }
+    ui::qt::QtDesktop desktop;
+    QtScriptRunner runner{desktop};
 };
 
 }  // namespace testing_support

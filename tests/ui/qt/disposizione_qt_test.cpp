@@ -55,18 +55,8 @@ public:
     ui::TextBox* nascosto;
 };
 
-class DisposizioneTest : public testing::Test {
+class DisposizioneTest : public testing_support::FinestreQtTest {
 protected:
-    // Shows the form modally and runs check on it, then closes it.
-    template <class F>
-    void mostra(ui::Form& form, F check) {
-        runner.onModal(form.name(), [&](ui::Driver& d) {
-            check();
-            d.closeBox();
-        });
-        desktop.showModal(form);
-        EXPECT_EQ(runner.pendingScripts(), 0u);
-    }
     // No fault; with CU770_SCREENSHOTS=DIR the window is kept as a PNG named after the test.
     void senzaDifetti(const ui::Form& form) {
         for (const std::string& d : difetti(desktop, form)) ADD_FAILURE() << d;
@@ -75,8 +65,6 @@ protected:
                                          testing::UnitTest::GetInstance()->current_test_info()->name() +
                                          ".png");
     }
-    ui::qt::QtDesktop desktop;
-    testing_support::QtScriptRunner runner{desktop};
 };
 
 TEST_F(DisposizioneTest, AWindowThatHoldsItsControlsKeepsItsSize) {

@@ -106,21 +106,9 @@ void portaSu(QWidget& finestra, int n) {
     ASSERT_EQ(finestra.screen(), schermo);
 }
 
-class SchermiTest : public testing::Test {
+class SchermiTest : public testing_support::FinestreQtTest {
 protected:
     void SetUp() override { ASSERT_EQ(QGuiApplication::screens().size(), 5); }
-    // Shows the form modally and runs check on it, then closes it.
-    template <class F>
-    void mostra(ui::Form& form, F check) {
-        runner.onModal(form.name(), [&](ui::Driver& d) {
-            check();
-            d.closeBox();
-        });
-        desktop.showModal(form);
-        EXPECT_EQ(runner.pendingScripts(), 0u);
-    }
-    ui::qt::QtDesktop desktop;
-    testing_support::QtScriptRunner runner{desktop};
 };
 
 // The screens at another dpi: what the user sees, a window taken there from the screen at 96 dpi
