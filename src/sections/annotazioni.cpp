@@ -20,6 +20,10 @@ constexpr int yLibera(int k) {
     return 3120 + 480 * (k - 1);
 }
 
+// The numbers that stand beside the boxes, each the caption of its own box: wherever the window
+// lays its boxes out, a number stays with its box.
+constexpr const char* numeri[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+
 // The box map: the top row from campo, the annotations from campo2.
 constexpr auto mappa() {
     std::array<BoxSezione, 3 + automatiche + 2 * libere> a{};
@@ -28,9 +32,20 @@ constexpr auto mappa() {
     a[n++] = {2, 3, "Nome", {4560, 240, 2040, alto}, {3840, 270, 660, 330}};
     a[n++] = {3, 1, "Codice Fiscale", {8520, 240, 2040, alto}, {6960, 270, 1500, 330}};
     for (int i = 0; i < automatiche; ++i)
-        a[n++] = {4 + i, primaAutomatica + i, "", {xAutomatiche[i], 1560, 360, alto}, {}, "", serieCampo2};
+        a[n++] = {4 + i,
+                  primaAutomatica + i,
+                  numeri[i],
+                  {xAutomatiche[i], 1560, 360, alto},
+                  {xNumeri[i], 1590, 240, 330},
+                  "",
+                  serieCampo2};
     for (int k = 1; k <= libere; ++k) {
-        a[n++] = {14 + 2 * k, primoCodiceLibero + k - 1, "", {600, yLibera(k), 360, alto}, {}, "",
+        a[n++] = {14 + 2 * k,
+                  primoCodiceLibero + k - 1,
+                  numeri[k - 1],
+                  {600, yLibera(k), 360, alto},
+                  {360, yLibera(k) + 30, 240, 330},
+                  "",
                   serieCampo2};
         a[n++] = {15 + 2 * k, primoTestoLibero + k - 1, "", {1200, yLibera(k), 10920, alto}, {}, "",
                   serieCampo2};
@@ -61,16 +76,13 @@ annotazioni::annotazioni(Modulo& m) : sezioneDipendente(m, descrizione) {
     pannello.setGeometry({11160, -120, 1695, 735});
     pannello.setFillColour(0xD4D0C8);
     dichiaraNavigazione("recp", {11280, 120, 495, 360}, "recos", {11880, 120, 495, 375});
-    dichiaraBoxes();
-    for (auto [nome, y, titolo] :
-         {std::tuple{"1", 840, "Annotazioni automatiche"}, std::tuple{"2", 2400, "Annotazioni libere"}}) {
+    // Each heading before the boxes under it, so that it heads them in whatever layout.
+    for (auto [nome, y, titolo, ultimo] : {std::tuple{"1", 840, "Annotazioni automatiche", 15},
+                                           std::tuple{"2", 2400, "Annotazioni libere", -1}}) {
         shape(std::string("Banda") + nome).setGeometry({0, y, 12450, 495});
         didascalia(std::string("Titolo") + nome, titolo, {240, y + 120, 4000, 330}, true);
+        dichiaraBoxes(ultimo);
     }
-    for (int i = 0; i < automatiche; ++i)
-        didascalia("Numero" + std::to_string(i + 1), std::to_string(i + 1), {xNumeri[i], 1590, 240, 330});
-    for (int k = 1; k <= libere; ++k)
-        didascalia("Riga" + std::to_string(k), std::to_string(k), {360, yLibera(k) + 30, 240, 330});
     auto& conferma = dichiaraConferma({11280, 6720, 480, 495});
     dichiaraEsci({11880, 6720, 495, 495});
     dichiaraBarraStato();

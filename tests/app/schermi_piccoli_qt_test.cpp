@@ -197,12 +197,6 @@ TEST(SchermiPiccoliQt, EveryLabelStandsBesideOrAboveItsOwnBox) {
     Archivi s;
     int coppie = 0;
     percorri(s, [&](const std::string& nome, ui::Form& f) {
-#ifdef CU770_ETICHETTE_A_PARTE
-        // Known and left as it is: on a screen narrower than its own arrangement, this window lays
-        // its controls out in one column in the order it declares them, where the numbers and
-        // headings it placed beside and over its boxes come after all of them.
-        if (nome == CU770_ETICHETTE_A_PARTE) return;
-#endif
         QWidget* finestra = s.desktop.windowOf(f);
         auto mostrato = [&](const ui::Control& c) {
             const QWidget* w = s.desktop.widgetOf(c);
@@ -226,11 +220,18 @@ TEST(SchermiPiccoliQt, EveryLabelStandsBesideOrAboveItsOwnBox) {
             if (!box || !posto(*box)) continue;
             ++coppie;
             const QRect l = *posto(*c);
-            const QRect b = *posto(*box);
+            // A heading over a box that has a caption of its own heads the two together: its row
+            // starts at that caption.
+            const ui::Label* propria =
+                box->kind() == ui::Kind::TextBox    ? static_cast<const ui::TextBox&>(*box).label()
+                : box->kind() == ui::Kind::ComboBox ? static_cast<const ui::ComboBox&>(*box).label()
+                                                    : nullptr;
+            if (propria == c.get() || (propria && !posto(*propria))) propria = nullptr;
+            const QRect b = propria ? posto(*box)->united(*posto(*propria)) : *posto(*box);
             std::vector<QRect> fra;
             for (const auto& [o, r] : altri)
-                if (o != c.get() && o != box) fra.push_back(r);
-            EXPECT_NE(dove(l, b, fra, 3 * b.height()), Dove::altrove)
+                if (o != c.get() && o != box && o != propria) fra.push_back(r);
+            EXPECT_NE(dove(l, b, fra, 3 * posto(*box)->height()), Dove::altrove)
                 << nome << ": the label \"" << static_cast<const ui::Label&>(*c).caption() << "\" ("
                 << c->path() << ") is parted from its box " << box->path() << ": label at " << l.x() << ","
                 << l.y() << " " << l.width() << "x" << l.height() << ", box at " << b.x() << "," << b.y()
