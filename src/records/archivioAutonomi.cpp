@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int canaleTabella = 2;
 // The ACU capacity is the third field of the archive table.
 constexpr const Campo& capacitaACU = campiTabellaArchivi[2];
 
@@ -29,7 +28,7 @@ void apriAutonomi(Modulo& m) {
 }
 
 long long capacitaAutonomi(Modulo& m) {
-    return capacitaDaTabella(m, canaleTabella, capacitaACU);
+    return capacitaDaTabella(m, canaleTabellaArchivi, capacitaACU);
 }
 
 bool scomponiACU(Modulo& m, long long numero) {

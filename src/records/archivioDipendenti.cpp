@@ -44,7 +44,7 @@ long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo) {
 }
 
 long long capacitaDipendenti(Modulo& m) {
-    return capacitaDaTabella(m, 2, capacitaDCU);
+    return capacitaDaTabella(m, canaleTabellaArchivi, capacitaDCU);
 }
 
 void avvisaArchivioSenzaRecord(Modulo& m, const char* archivio, const std::string& conseguenza) {

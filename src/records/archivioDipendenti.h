@@ -31,6 +31,8 @@ void apriDipendenti(Modulo& m);
 // between 0 and 9,999. A table that is missing or holds no number gives 0; one whose file cannot
 // be opened or whose record cannot be read gives capacitaNonLetta, after the record layer's box.
 long long capacitaDipendenti(Modulo& m);
+// The channel both capacities read the archive table on.
+inline constexpr int canaleTabellaArchivi = 2;
 // The same for the capacity in `campo` of the archive table, read on `canale`.
 long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo);
 
