@@ -47,7 +47,7 @@ crearchivio::crearchivio(Modulo& m) : Form("crearchivio", "Creazioni Archivi CU/
     label("Label1", "Visualizza codici CU caricate");
     auto& command1 = pictureButton("Command1", "avanti", "Pagina avanti");
     auto& label2 = label("Label2", "Tipologia Certificazione");
-    Combo1 = &comboBox("Combo1");
+    Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);  // chosen from, never typed into
     Combo1->setLabel(&label2);
     textBox(Tx, 2).setShownLength(campiTabellaArchivi[0].larghezza);
     auto& command3 = pictureButton("command3", "conferma", "Memorizza il record modificato");

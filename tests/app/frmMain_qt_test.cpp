@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -149,6 +150,33 @@ TEST(FrmMainQt, EscClosesTheArchiveCreationWhereverTheFocusIs) {
         EXPECT_TRUE(chiusa) << "Esc left the window open";
         EXPECT_TRUE(w.loaded());
     }
+    w.Unload();
+}
+
+// The tipologia of "Creazione archivi" is chosen from its list, never typed into: letters typed
+// with the chooser's focus change neither what it shows nor the tipologia beside it.
+TEST(FrmMainQt, TheArchiveCreationsTipologiaIsChosenNotTyped) {
+    SchermoPrincipale s;
+    QtScriptRunner runner(s.desktop);
+    frmMain w(s.m);
+    s.desktop.show(w);
+    runner.onModal("crearchivio", [&](ui::Driver& c) {
+        auto& combo = c.as<ui::ComboBox>("Combo1");
+        c.choose(combo, 1);
+        EXPECT_EQ(c.box("Tx", 2).text(), "2");
+        c.focus(combo);
+        c.key(ui::key::End);
+        c.type("abc");
+        EXPECT_EQ(combo.text(), "2=Lavoro autonomo");
+        EXPECT_EQ(c.box("Tx", 2).text(), "2");
+        auto* widget = qobject_cast<QComboBox*>(s.desktop.widgetOf(combo));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(widget->isEditable());
+        EXPECT_EQ(widget->currentText(), QString("2=Lavoro autonomo"));
+        c.closeBox();
+    });
+    QtDriver(s.desktop, w).menu("archivi");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
     w.Unload();
 }
 
