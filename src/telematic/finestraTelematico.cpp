@@ -360,8 +360,11 @@ bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso
 }
 
 void finestraTelematico::concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito) {
+    // A writer that failed has shown its box, for a record before any the walk stopped on (a batch
+    // is read while the one before it is written): one box, the earlier.
+    if (!file.ok()) return;
     if (!esito.fermata.empty()) return ferma(esito.fermata);
-    if (!esito.completo() || !file.ok()) return;
+    if (!esito.completo()) return;
     if (esito.certificazioni == 0) return ferma(senzaCertificazioni);
     // Record B counts the certifications the file carries: one for a cancellation, a replacement
     // or a single supply, whatever the frontispiece announces.
