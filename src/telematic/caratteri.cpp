@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "recordfiles/testo.h"
+
 namespace telematico {
 
 namespace {
@@ -167,6 +169,13 @@ std::size_t primoNonAmmesso(std::string_view t) {
         if (c < 0x20 || c > 0x7E) return i;
     }
     return t.size();
+}
+
+std::string leggibile(std::string_view t) {
+    std::string r(t);
+    std::replace_if(
+        r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return trim(r);
 }
 
 }  // namespace telematico

@@ -10,6 +10,7 @@
 // no-break space, the euro sign) stays as it is for the same check to stop on.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace telematico {
@@ -30,5 +31,9 @@ void scriviInFornitura(char* dove, std::size_t larghezza, std::string_view t);
 // The first character of `t` that no supply record carries (below the blank, or above "~"), or
 // t.size(). It looks at eight characters at a time.
 std::size_t primoNonAmmesso(std::string_view t);
+
+// A text of a record or a field for a box: its control bytes (below the blank: a NUL, a line end)
+// as blanks, then trimmed.
+std::string leggibile(std::string_view t);
 
 }  // namespace telematico

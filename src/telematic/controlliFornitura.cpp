@@ -6,6 +6,7 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "telematic/blocchi.h"
+#include "telematic/caratteri.h"
 #include "telematic/recordAB.h"
 
 namespace telematico {
@@ -14,14 +15,6 @@ namespace {
 
 bool inElenco(std::span<const std::string_view> elenco, std::string_view t) {
     return std::find(elenco.begin(), elenco.end(), t) != elenco.end();
-}
-
-// A field for a box: its control bytes (a NUL, a line end) as blanks, then trimmed.
-std::string leggibile(std::string_view t) {
-    std::string r(t);
-    std::replace_if(
-        r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-    return trim(r);
 }
 
 // The representative's codes of a company agent, which record B sends as held at 311 and 373: each

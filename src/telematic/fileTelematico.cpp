@@ -24,14 +24,6 @@ std::string noveCifre(int n) {
     return std::string(s.size() < 9 ? 9 - s.size() : 0, '0') + std::string(s);
 }
 
-// A text of a record for a box: trimmed, its bytes below 0x20 as blanks.
-std::string leggibile(std::string_view t) {
-    std::string r(t);
-    for (char& c : r)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return trim(r);
-}
-
 // The text of the blocks of `codice` in a record with blocks, the continuations ("+" first) joined
 // to the first.
 std::string valoreBlocchi(std::string_view record, std::string_view codice) {
