@@ -112,9 +112,7 @@ void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>&
         f.resize(larghezza);  // the field's storage stays from one record to the next
         if (n > 0) std::copy_n(record.data() + da, n, f.data());
         std::fill(f.begin() + static_cast<std::ptrdiff_t>(n), f.end(), ' ');
-        if (soloCopia) continue;
-        if (f.find_first_not_of('\0') == std::string::npos) f.assign(larghezza, ' ');
-        if (std::any_of(f.begin(), f.end(), particolare)) f = maiuscolo(f);
+        if (!soloCopia) campoComeLetto(f);
     }
 }
 

@@ -207,14 +207,10 @@ void DipendenteInPosto::leggi(std::string_view record) {
     // As the self-employed run reads its records: a field of NULs alone is blanks, and every field
     // is in capitals. Most records hold neither NULs nor small letters, and stay as they are.
     if (!haParticolari(record_)) return;
-    for (const Campo& c : campiDipendente) {
-        if (c.larghezza <= 0) continue;
-        const auto da = static_cast<std::size_t>(c.posizione - 1), n = static_cast<std::size_t>(c.larghezza);
-        const auto campo = record_.begin() + static_cast<std::ptrdiff_t>(da);
-        if (std::all_of(campo, campo + static_cast<std::ptrdiff_t>(n), [](char ch) { return ch == '\0'; }))
-            std::fill_n(campo, n, ' ');
-    }
-    record_ = maiuscolo(record_);
+    for (const Campo& c : campiDipendente)
+        if (c.larghezza > 0)
+            campoComeLetto(std::span<char>(record_).subspan(static_cast<std::size_t>(c.posizione - 1),
+                                                            static_cast<std::size_t>(c.larghezza)));
 }
 
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
