@@ -13,6 +13,7 @@
 #include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
 #include "records/recordDipendente.h"
 #include "telematic/caratteri.h"
 #include "telematic/cicloPercipienti.h"
@@ -32,7 +33,7 @@ constexpr unsigned filiMassimi = 8;
 
 constexpr const char* domandaConferma = "Confermi la funzione di Annul/Sostit. del dipendente ";
 
-constexpr const char* archivio = "dipendenti";
+constexpr const char* archivio = nomeArchivioDipendenti;
 
 // "record 3 dell'archivio dipendenti", as the messages name a record.
 std::string recordArchivio(long long n) {

@@ -69,13 +69,14 @@ std::string frontespizioNonFornibile(const std::vector<std::string>& campi) {
     return difetto.empty() ? difetto : "Frontespizio della CU, " + difetto;
 }
 
-std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo) {
+std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo, std::string_view nomePrimo,
+                                 std::string_view nomeSecondo) {
     const auto soloCifre = [](std::string_view t) {
         const std::string_view s = senzaSpazi(t);
         return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (!soloCifre(primo)) return valoreNonAmmesso("1-Protocollo Identificativo della CU", primo);
-    if (!soloCifre(secondo)) return valoreNonAmmesso("2-Protocollo assegnato alla CU", secondo);
+    if (!soloCifre(primo)) return valoreNonAmmesso(nomePrimo, primo);
+    if (!soloCifre(secondo)) return valoreNonAmmesso(nomeSecondo, secondo);
     return "";
 }
 

@@ -40,8 +40,10 @@ inline constexpr std::string_view tipiImpegno[] = {"1", "2"};
 std::string frontespizioNonFornibile(const std::vector<std::string>& campi);
 
 // The protocol numbers of the certification to cancel or replace (tx 2 and tx 3), which the head
-// of record D sends trimmed and zero-filled: digits only, once trimmed. The stop, or "".
-std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo);
+// of record D sends trimmed and zero-filled: digits only, once trimmed. The stop, which names the
+// box by its caption (`nomePrimo`, `nomeSecondo`), or "".
+std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo, std::string_view nomePrimo,
+                                 std::string_view nomeSecondo);
 
 // The payee's fields that record D and the heads after it send, as the run has unpacked them: the
 // fiscal code (field 1), the sex (field 4, "M" or "F") when the record carries it, the foreign

@@ -15,6 +15,7 @@
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
 #include "telematic/controlliFornitura.h"
+#include "telematic/destinazione.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordC.h"
@@ -54,6 +55,13 @@ constexpr Box boxes[] = {
     {11, "Email Intermediario", 60, "Indirizzo email", campoFrontespizio(41).larghezza},
 };
 constexpr int primoBoxRiquadro = 7;
+
+// The caption of the label beside box `i` in the table.
+constexpr const char* etichettaBox(int i) {
+    for (const Box& b : boxes)
+        if (b.indice == i && b.etichetta != nullptr) return b.etichetta;
+    return "";
+}
 
 // tabTipoFornitura, the items of Combo1; the first character of an item is its supply type, "T"
 // a normal supply of one certification.
@@ -102,7 +110,7 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
     }
     endFrame();
     // The commitment's date, typed with separators or as ggmmaaaa, is sent as the date it names.
-    casellaData(tx(9), "Data Impegno");
+    casellaData(tx(9), etichettaBox(9));
 
     auto& elabora = button("Command2", "Elabora");
     elabora.setToolTip("Crea file telematico della CU");
@@ -209,7 +217,7 @@ void finestraTelematico::Combo1_Click() {
 }
 
 void finestraTelematico::Command2_Click() {
-    if (!caselleValide(": fornitura non memorizzata")) return;
+    if (!caselleValide(telematico::nonMemorizzata)) return;
     // The count of the opening stands: the run walks the archive once, counting what it certifies,
     // and record B and the report take that count (concludi); a run that certifies nothing stops
     // there. Only a count the opening could not make (a name that could not be checked, a file
@@ -457,7 +465,9 @@ void finestraTelematico::elabora() {
     const std::string tipo = tx(1).text();
     if (mancaDatoScelto(tipo)) return;
     // The protocol numbers go into every head of record D.
-    if (const std::string stop = telematico::protocolliNonAmmessi(tx(2).text(), tx(3).text()); !stop.empty())
+    if (const std::string stop =
+            telematico::protocolliNonAmmessi(tx(2).text(), tx(3).text(), etichettaBox(2), etichettaBox(3));
+        !stop.empty())
         return ferma(stop);
     std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
 
