@@ -21,9 +21,6 @@
 
 namespace telematico {
 
-// The walk reads ahead with LetturaAnticipata, which reads channel 2.
-static_assert(canaleAutonomiFornitura == canaleDipendentiFornitura);
-
 namespace {
 
 constexpr const char* archivio = nomeArchivioAutonomi;
@@ -55,7 +52,7 @@ struct Ciclo : StatoCiclo {
 
 // Whether the record read on channel 2 is in use; if so it is unpacked into campo 1 to 55.
 bool inUso(Ciclo& c) {
-    const std::string& record = c.m.bufrec[canaleAutonomiFornitura];
+    const std::string& record = c.m.bufrec[canalePercipientiFornitura];
     if (record.empty() || record.front() != '$') return false;
     campiDaAutonomoFornitura(record, c.m.campo);
     return true;
@@ -111,7 +108,7 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
 }  // namespace
 
 bool leggiAutonomoFornitura(Modulo& m, long long numero) {
-    m.canale = canaleAutonomiFornitura;
+    m.canale = canalePercipientiFornitura;
     m.numrec = numero;
     return leggiRecord(m);
 }

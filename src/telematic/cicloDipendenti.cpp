@@ -62,7 +62,7 @@ struct Ciclo : StatoCiclo {
 
 // Whether the record read on channel 2 is in use; if so it is unpacked.
 bool inUso(Ciclo& c) {
-    const std::string& record = c.m.bufrec[canaleDipendentiFornitura];
+    const std::string& record = c.m.bufrec[canalePercipientiFornitura];
     if (record.empty() || record.front() != '$') return false;
     c.dipendente.leggi(record);
     return true;
@@ -166,13 +166,13 @@ bool certificazioneUnica(const DatiCiclo& d) {
 }
 
 bool leggiDipendenteFornitura(Modulo& m, long long numero) {
-    m.canale = canaleDipendentiFornitura;
+    m.canale = canalePercipientiFornitura;
     m.numrec = numero;
     return leggiRecord(m);
 }
 
 bool LetturaAnticipata::operator()(Modulo& m, long long numero) {
-    constexpr int canale = canaleDipendentiFornitura;
+    constexpr int canale = canalePercipientiFornitura;
     m.canale = canale;
     m.numrec = numero;
     const long long lunghezza = m.lunrec[canale];
@@ -244,7 +244,7 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
                 l.quanti = 0;
                 return;
             }
-            const std::string& record = m.bufrec[canaleDipendentiFornitura];
+            const std::string& record = m.bufrec[canalePercipientiFornitura];
             DipendenteInPosto& dip = l.dipendenti[l.quanti];
             const bool daCertificare = dipendenteDaCertificare(record);
             if (!daCertificare) {

@@ -14,6 +14,7 @@
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
+#include "telematic/cicloPercipienti.h"
 #include "telematic/controlliFornitura.h"
 #include "telematic/destinazione.h"
 #include "telematic/fileTelematico.h"
@@ -493,7 +494,7 @@ void finestraTelematico::elabora() {
     if (!file.ok()) return;
 
     // The payee archive of the CU, for the certifications.
-    if (!apriPercipienti(telematico::canaleDipendentiFornitura, d_.archivio(m_), d_.lunghezzaArchivio,
+    if (!apriPercipienti(telematico::canalePercipientiFornitura, d_.archivio(m_), d_.lunghezzaArchivio,
                          d_.archivioMancante))
         return;
     certificaEConcludi(file, dati, d_.certificazioni);
