@@ -251,7 +251,7 @@ std::string finestraTelematico::fileFrontespizio() const {
     return m_.nomefile + "\\FCU" + m_.codcu + m_.estensione;
 }
 
-bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
+bool finestraTelematico::leggiFrontespizio() {
     impostaCanale(m_, 1, fileFrontespizio(), lunghezzaFrontespizio);
     // A name that could not be checked (a failing disk, two files of the name) is told as such,
     // never as a missing archive.
@@ -267,7 +267,7 @@ bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
     m_.bufrec[1].clear();
     if (!leggiRecord(m_)) return false;
     telematico::campiDaFrontespizioFornitura(m_.bufrec[1], campi);
-    telematico::preparaCampi(campi, ultimoMaiuscolo);
+    telematico::preparaCampi(campi, d_.ultimoMaiuscolo);
     // Record B announces what was counted, not what the frontispiece last stored.
     if (daInviare_ >= 0) campi[static_cast<std::size_t>(d_.campoTotale)] = conteggioFrontespizio(daInviare_);
     return true;
@@ -356,13 +356,13 @@ long long finestraTelematico::capienzaTabella(const Tabella& t, int campo) {
     return static_cast<long long>(val(capienza));
 }
 
-bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso, int lunghezza,
-                                         const char* mancante) {
-    impostaCanale(m_, canale, percorso, lunghezza);
+bool finestraTelematico::apriPercipienti() {
+    constexpr int canale = telematico::canalePercipientiFornitura;
+    impostaCanale(m_, canale, d_.archivio(m_), d_.lunghezzaArchivio);
     platform::Entry voce = platform::Entry::missing;
     if (!controllaFile(m_, m_.percorso[canale], voce)) return false;
     if (voce != platform::Entry::file) {
-        ferma(mancante);
+        ferma(d_.archivioMancante);
         return false;
     }
     return apriArchivio(m_);
@@ -408,10 +408,10 @@ bool finestraTelematico::mancaDatoScelto(const std::string& tipo) {
 }
 
 void finestraTelematico::certificaEConcludi(telematico::FileTelematico& file,
-                                            const telematico::DatiCiclo& dati,
-                                            telematico::Certificazioni scrivi) {
+                                            const telematico::DatiCiclo& dati) {
     telematico::LetturaAnticipata lettura;
-    const telematico::EsitoCiclo esito = scrivi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
+    const telematico::EsitoCiclo esito =
+        d_.certificazioni(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
     concludi(file, esito);
 }
 
@@ -432,7 +432,7 @@ void finestraTelematico::scriviReport(const telematico::DescrizioneReport& repor
 }
 
 long long finestraTelematico::leggiDatiFornitura() {
-    if (!leggiFrontespizio(d_.ultimoMaiuscolo)) return -1;
+    if (!leggiFrontespizio()) return -1;
     const Tabella tabella = leggiTabella();
     if (!tabella.letta) return -1;
     if (tabella.tipologia == d_.tipologiaRifiutata) {
@@ -494,8 +494,6 @@ void finestraTelematico::elabora() {
     if (!file.ok()) return;
 
     // The payee archive of the CU, for the certifications.
-    if (!apriPercipienti(telematico::canalePercipientiFornitura, d_.archivio(m_), d_.lunghezzaArchivio,
-                         d_.archivioMancante))
-        return;
-    certificaEConcludi(file, dati, d_.certificazioni);
+    if (!apriPercipienti()) return;
+    certificaEConcludi(file, dati);
 }

@@ -107,10 +107,6 @@ protected:
     bool mancaDatoScelto(const std::string& tipo);
     // The frontispiece file of the current CU: nomefile & "\FCU" & codcu & estensione.
     std::string fileFrontespizio() const;
-    // Steps of both runs on channel 1: the frontispiece file must exist ("Archivio inesistente ");
-    // record 1 into `campi`, prepared with fields 1 to `ultimoMaiuscolo` upper-cased. False after a
-    // stop.
-    bool leggiFrontespizio(int ultimoMaiuscolo);
     // Record 2, the archive table, from the frontispiece file still open on channel 1: its type and
     // its fields by number (2 DCU capacity, 3 ACU capacity) as read.
     struct Tabella {
@@ -134,18 +130,11 @@ protected:
     // The supply file of tx 5 and tx 6 begun under its work name, with record A; false when it
     // could not be created (the user has been told).
     bool iniziaFornitura(telematico::FileTelematico& file);
-    // The payee archive of the run on `canale`: it must exist (else the stop `mancante`) and open
-    // (else the record layer has said why). False after a stop.
-    bool apriPercipienti(int canale, const std::string& percorso, int lunghezza, const char* mancante);
     // The end of a run once its certifications are walked: a stop shows its message; a run that is
     // whole gives record B the number of certifications written and the file its name, then
     // "Memorizazione regolarmente effettuata...", the totals report when it is on, and the window
     // opens again. A step that fails has said why, and no success is shown.
     void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
-    // The walk of a run's certifications (`scrivi`, over the payee archive open on channel 2, read
-    // ahead), then its end (concludi).
-    void certificaEConcludi(telematico::FileTelematico& file, const telematico::DatiCiclo& dati,
-                            telematico::Certificazioni scrivi);
     // The values of a report's head that both windows give: tx 0, tx 1 and the supply file.
     std::array<std::string, telematico::valoriReport> valoriDelReport() const;
     // Writes the totals report `report` of the run just ended, its head's values `valori`.
@@ -175,6 +164,18 @@ public:
     const char* aiutoDelBox(int i) const;
 
 private:
+    // Steps of both runs on channel 1: the frontispiece file must exist ("Archivio inesistente ");
+    // record 1 into `campi`, prepared with fields 1 to DescrizioneTelematico::ultimoMaiuscolo
+    // upper-cased. False after a stop.
+    bool leggiFrontespizio();
+    // The payee archive of the run (DescrizioneTelematico::archivio, lunghezzaArchivio) on channel 2:
+    // it must exist (else the stop DescrizioneTelematico::archivioMancante) and open (else the
+    // record layer has said why). False after a stop.
+    bool apriPercipienti();
+    // The walk of the run's certifications (DescrizioneTelematico::certificazioni, over the payee
+    // archive open on channel 2, read ahead), then its end (concludi).
+    void certificaEConcludi(telematico::FileTelematico& file, const telematico::DatiCiclo& dati);
+
     void onLoad() override;
     void Combo1_Click();
     void Command2_Click();
