@@ -15,9 +15,8 @@
 
 namespace telematico {
 
-// A character that makes a text more than a copy: a NUL, a small letter, or one beyond ASCII.
-bool particolare(char c);
-// Whether the text holds such a character (eight at a time).
+// Whether the text holds a character that makes it more than a copy: a NUL, a small letter, or
+// one beyond ASCII. It looks at eight characters at a time.
 bool haParticolari(std::string_view t);
 
 // What the supply writes for byte `c` beyond ASCII (Windows-1252): "A'" for "À", "U" for "Ü";

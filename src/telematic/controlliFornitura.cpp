@@ -42,18 +42,19 @@ std::string primoDifettoFrontespizio(const std::vector<std::string>& campi) {
     return "";
 }
 
+// A code of tabStatiEsteri, as stored (three digits).
+bool statoEsteroNoto(std::string_view codice) {
+    return codice.size() == 3 &&
+           std::any_of(tabStatiEsteri.begin(), tabStatiEsteri.end(),
+                       [codice](std::string_view r) { return r.substr(0, 3) == codice; });
+}
+
 }  // namespace
 
 bool codiceFornibile(std::string_view campo) {
     const std::size_t fine = campo.find_last_not_of(' ');
     const std::string_view codice = campo.substr(0, fine == std::string_view::npos ? 0 : fine + 1);
     return codiceFiscaleValido(codice) || partitaIvaValida(codice);
-}
-
-bool statoEsteroNoto(std::string_view codice) {
-    return codice.size() == 3 &&
-           std::any_of(tabStatiEsteri.begin(), tabStatiEsteri.end(),
-                       [codice](std::string_view r) { return r.substr(0, 3) == codice; });
 }
 
 std::string valoreNonAmmesso(std::string_view nome, std::string_view testo) {

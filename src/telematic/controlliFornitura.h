@@ -17,9 +17,6 @@ namespace telematico {
 // master-data pages, a blank field and a code in small letters are none.
 bool codiceFornibile(std::string_view campo);
 
-// A code of tabStatiEsteri, as stored (three digits).
-bool statoEsteroNoto(std::string_view codice);
-
 // What a refusal of a field says, as the date checks say theirs: "Tipo fornitore: valore non
 // ammesso (99)", "Codice fiscale: codice non valido (RSSMRA80A01H501A)".
 std::string valoreNonAmmesso(std::string_view nome, std::string_view testo);
