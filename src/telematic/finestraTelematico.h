@@ -7,9 +7,10 @@
 // window's description names. The window handles no key; entering a box only shows its help text.
 //
 // The number of certifications shown (tx 13) is what the supply will send, counted in the payee
-// archive by the rule of the run's own walk when the window opens and again when "Elabora" is
-// pressed, never the frontispiece's stored count (which a recount keeps only when the frontispiece
-// page closes, by a rule of its own): record B and the report carry the number written.
+// archive by the rule of the run's own walk when the window opens, and again when "Elabora" is
+// pressed only if that count could not be made; never the frontispiece's stored count (which a
+// recount keeps only when the frontispiece page closes, by a rule of its own): record B and the
+// report carry the number written.
 //
 // The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
@@ -155,7 +156,8 @@ protected:
     std::int16_t fornituraSingola = 0;
     std::int16_t reportAttivo = 0;
     std::vector<std::string> campi = std::vector<std::string>(telematico::dimensioneCampi);
-    // What "Elabora" counted for the run (-1: not counted).
+    // What the window counted when it opened, or "Elabora" when that count failed (-1: not
+    // counted).
     long long daInviare_ = -1;
     std::array<double, 31> totaliQuadratura{};
 
