@@ -92,14 +92,22 @@ constexpr int boxNetta = 15;
 // The boxes the totals add up or compare: the gross tax and the deductions.
 constexpr int addendi[] = {boxLorda, 2, 3, 7, 8, 9, 10};
 
-}  // namespace
-
-bool importoConSegno(int campo) {
-    static_assert(descrizione.segno);
-    return std::any_of(descrizione.importi.begin(), descrizione.importi.end(), [campo](int box) {
-        return descrizione.boxes[static_cast<std::size_t>(box - 1)].campo == campo;
-    });
+// The amount boxes take a minus sign, and their fields are exactly those the record keeps as
+// amounts that may be negative, each once.
+constexpr bool importiConSegno() {
+    if (std::size(importi) != std::size(importiConSegnoDipendente)) return false;
+    for (std::size_t i = 0; i < std::size(importi); ++i) {
+        const int campo = boxes[importi[i] - 1].campo;
+        if (!importoConSegnoDipendente(campo)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (boxes[importi[j] - 1].campo == campo) return false;
+    }
+    return true;
 }
+static_assert(descrizione.segno);
+static_assert(importiConSegno());
+
+}  // namespace
 
 datifiscali2::datifiscali2(Modulo& m) : paginaFiscale(m, descrizione) {}
 

@@ -15,10 +15,6 @@
 #include "fiscal/paginaFiscale.h"
 #include "fiscal/totaliDetrazioni.h"
 
-// Whether employee field `campo` (first series) is one of this page's amounts, which take a minus
-// sign: the supply and the prints read a stored "-50" there as an amount, elsewhere as none.
-bool importoConSegno(int campo);
-
 class datifiscali2 : public paginaFiscale {
 public:
     explicit datifiscali2(Modulo& m);

@@ -51,6 +51,23 @@ std::string senzaPunti(std::string_view s) {
     return t;
 }
 
+// The text without what a typed amount may hold around and among its figures: blanks, tabs,
+// no-break spaces and euro signs.
+std::string senzaSpaziEdEuro(std::string_view testo) {
+    std::string s;
+    for (char c : testo)
+        if (c != ' ' && c != '\t' && c != '\xA0' && c != euro) s += c;
+    return s;
+}
+
+// Whether `r` begins with the minus sign of an amount that takes one (`segno`); if so the sign is
+// taken off `r`.
+bool togliMeno(std::string_view& r, bool segno) {
+    if (!segno || r.empty() || r[0] != '-') return false;
+    r.remove_prefix(1);
+    return true;
+}
+
 // The figure of a text without blanks, read by the rules above: its sign, its integer digits
 // (thousands points among them when `conPunti`) and its decimals, as slices of the text.
 struct Figura {
@@ -62,10 +79,7 @@ struct Figura {
 
 std::optional<Figura> figura(std::string_view r, bool segno) {
     Figura f;
-    if (segno && !r.empty() && r[0] == '-') {
-        f.meno = true;
-        r.remove_prefix(1);
-    }
+    f.meno = togliMeno(r, segno);
     if (std::none_of(r.begin(), r.end(), cifra)) return std::nullopt;
     if (!std::all_of(r.begin(), r.end(), [](char c) { return cifra(c) || c == '.' || c == ','; }))
         return std::nullopt;
@@ -102,10 +116,7 @@ std::optional<Figura> figura(std::string_view r, bool segno) {
 // 1,290 to an Italian reader and 1.29 to another: neither is taken).
 std::optional<Figura> piuDecimali(std::string_view r, bool segno) {
     Figura f;
-    if (segno && !r.empty() && r[0] == '-') {
-        f.meno = true;
-        r.remove_prefix(1);
-    }
+    f.meno = togliMeno(r, segno);
     const std::size_t k = r.find('.');
     if (k == std::string_view::npos) return std::nullopt;
     f.interi = r.substr(0, k);
@@ -120,9 +131,7 @@ std::optional<Figura> piuDecimali(std::string_view r, bool segno) {
 }  // namespace
 
 std::optional<std::string> leggi(std::string_view testo, bool segno) {
-    std::string s;
-    for (char c : testo)
-        if (c != ' ' && c != '\t' && c != '\xA0' && c != euro) s += c;
+    const std::string s = senzaSpaziEdEuro(testo);
     if (s.empty()) {
         // Blanks only are an empty amount; a euro sign alone is no figure.
         if (testo.find(euro) != std::string_view::npos) return std::nullopt;
@@ -180,9 +189,7 @@ std::string registratoNonValido(std::string_view etichetta, std::string_view cam
 }
 
 std::string nonValido(std::string_view etichetta, std::string_view testo, bool segno) {
-    std::string s;
-    for (char c : testo)
-        if (c != ' ' && c != '\t' && c != '\xA0' && c != euro) s += c;
+    const std::string s = senzaSpaziEdEuro(testo);
     // The reason the figure is none, where it is plain: a sign the page does not take, a single
     // point with three digits after it (a thousands point that stands for no group of thousands,
     // or a third decimal); otherwise how an amount is written.

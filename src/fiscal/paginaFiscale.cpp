@@ -151,8 +151,10 @@ bool paginaFiscale::importo(int indice) const {
 }
 
 bool paginaFiscale::conteggio(int indice) const {
-    const std::vector<ui::TextBox*> conteggi = caselleConteggio();
-    return std::find(conteggi.begin(), conteggi.end(), &Tx(indice)) != conteggi.end();
+    // A count box is the box of a field the record keeps as a count, as the page made it.
+    const int campo = campoDelBox(indice);
+    return std::any_of(std::begin(conteggiDipendente), std::end(conteggiDipendente),
+                       [campo](const CampoData& c) { return c.numero == campo; });
 }
 
 // Reads record numero, unpacks the whole record into campo and campo2 (with the rule on field

@@ -24,6 +24,12 @@ std::string maiuscolo(std::string_view text) {
     return platform::cp1252::upper(text);
 }
 
+void campoComeLetto(std::span<char> campo) {
+    if (std::all_of(campo.begin(), campo.end(), [](char c) { return c == '\0'; }))
+        std::fill(campo.begin(), campo.end(), ' ');
+    for (char& c : campo) c = static_cast<char>(platform::cp1252::toUpper(static_cast<unsigned char>(c)));
+}
+
 std::string pad(std::string_view text, int width) {
     if (width <= 0) return {};
     const auto larghezza = static_cast<std::size_t>(width);

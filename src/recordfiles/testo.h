@@ -4,6 +4,7 @@
 // Windows-1252 bytes.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ std::string testoNumero(double valore);
 
 // The text upper-cased letter by letter, accented letters included.
 std::string maiuscolo(std::string_view text);
+
+// A field of a record as the runs and the pages read it, in place: one made of NUL characters
+// alone (written by another program, or a gap the file filled) becomes blanks of its width, and
+// then the field is upper-cased as maiuscolo does.
+void campoComeLetto(std::span<char> campo);
 
 // The text cut to width characters, or padded with blanks up to them.
 std::string pad(std::string_view text, int width);

@@ -28,7 +28,7 @@ void apriAutonomi(Modulo& m) {
 }
 
 long long capacitaAutonomi(Modulo& m) {
-    return capacitaDaTabella(m, canaleTabellaArchivi, capacitaACU);
+    return capacitaDaTabella(m, capacitaACU);
 }
 
 bool scomponiACU(Modulo& m, long long numero) {

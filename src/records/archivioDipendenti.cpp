@@ -32,7 +32,8 @@ void apriDipendenti(Modulo& m) {
     if (!apriArchivio(m)) m.file[canaleDipendenti].reset();
 }
 
-long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo) {
+long long capacitaDaTabella(Modulo& m, const Campo& campo) {
+    constexpr int canale = canaleTabellaArchivi;
     impostaCanale(m, canale, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
     m.numrec = recordTabellaArchivi;
     const bool letta = apriArchivio(m) && leggiRecord(m);
@@ -44,7 +45,7 @@ long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo) {
 }
 
 long long capacitaDipendenti(Modulo& m) {
-    return capacitaDaTabella(m, canaleTabellaArchivi, capacitaDCU);
+    return capacitaDaTabella(m, capacitaDCU);
 }
 
 void avvisaArchivioSenzaRecord(Modulo& m, const char* archivio, const std::string& conseguenza) {

@@ -33,8 +33,8 @@ void apriDipendenti(Modulo& m);
 long long capacitaDipendenti(Modulo& m);
 // The channel both capacities read the archive table on.
 inline constexpr int canaleTabellaArchivi = 2;
-// The same for the capacity in `campo` of the archive table, read on `canale`.
-long long capacitaDaTabella(Modulo& m, int canale, const Campo& campo);
+// The same for the capacity in `campo` of the archive table, read on canaleTabellaArchivi.
+long long capacitaDaTabella(Modulo& m, const Campo& campo);
 
 // The two payee archives, as the boxes name them ("l'archivio dipendenti").
 inline constexpr const char* nomeArchivioDipendenti = "dipendenti";

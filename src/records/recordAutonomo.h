@@ -110,11 +110,7 @@ inline void campiDaAutonomo(std::string_view record, std::vector<std::string>& c
         return;
     }
     scomponi(record, campiAutonomo, campo, lunghezzaAutonomo);
-    for (const Campo& c : campiAutonomo) {
-        std::string& f = campo.at(static_cast<std::size_t>(c.numero));
-        if (!f.empty() && f.find_first_not_of('\0') == std::string::npos) f.assign(f.size(), ' ');
-        f = maiuscolo(f);
-    }
+    for (const Campo& c : campiAutonomo) campoComeLetto(campo.at(static_cast<std::size_t>(c.numero)));
 }
 
 // The text a save writes: "$", then campo 1 to 55 in order, each cut or padded with blanks to its

@@ -39,6 +39,20 @@ inline constexpr CampoData dateDipendente[] = {
 inline constexpr CampoData segniDipendente[] = {{31, "In forza al 31/12"},
                                                 {229, "Applicazione maggior ritenuta"}};
 
+// The fields of `campo` the record keeps as amounts that may be negative (those of the second
+// fiscal page): the supply and the prints read a stored "-50" there as an amount, elsewhere as
+// none.
+inline constexpr int importiConSegnoDipendente[] = {
+    150, 151, 152, 153, 154, 155, 156, 179, 157, 158, 159, 160, 161, 162, 122, 163, 166,
+    167, 226, 227, 228, 231, 139, 141, 177, 178, 193, 195, 200, 201, 202, 203, 204,
+};
+// Whether field `campo` of `campo` is one of them.
+constexpr bool importoConSegnoDipendente(int campo) {
+    for (const int n : importiConSegnoDipendente)
+        if (n == campo) return true;
+    return false;
+}
+
 // The fields of `campo` the record keeps as counts, a whole number of digits (days, months), and
 // their names.
 inline constexpr CampoData conteggiDipendente[] = {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "recordfiles/testo.h"
+
 namespace telematico {
 
 namespace {
@@ -88,12 +90,13 @@ constexpr std::array<const char*, 128> tabella = [] {
     return t;
 }();
 
-}  // namespace
-
+// A character that makes a text more than a copy: a NUL, a small letter, or one beyond ASCII.
 bool particolare(char ch) {
     const auto u = static_cast<unsigned char>(ch);
     return u == 0 || (u >= 'a' && u <= 'z') || u >= 0x80;
 }
+
+}  // namespace
 
 // For each byte b of a word, with its low seven bits l (0 to 127, so that adding to them never
 // carries into the next byte): l + 0x1F reaches 0x80 when l >= 'a', l + 0x05 when l > 'z', and
@@ -167,6 +170,13 @@ std::size_t primoNonAmmesso(std::string_view t) {
         if (c < 0x20 || c > 0x7E) return i;
     }
     return t.size();
+}
+
+std::string leggibile(std::string_view t) {
+    std::string r(t);
+    std::replace_if(
+        r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return trim(r);
 }
 
 }  // namespace telematico

@@ -10,13 +10,13 @@
 // no-break space, the euro sign) stays as it is for the same check to stop on.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace telematico {
 
-// A character that makes a text more than a copy: a NUL, a small letter, or one beyond ASCII.
-bool particolare(char c);
-// Whether the text holds such a character (eight at a time).
+// Whether the text holds a character that makes it more than a copy: a NUL, a small letter, or
+// one beyond ASCII. It looks at eight characters at a time.
 bool haParticolari(std::string_view t);
 
 // What the supply writes for byte `c` beyond ASCII (Windows-1252): "A'" for "À", "U" for "Ü";
@@ -30,5 +30,9 @@ void scriviInFornitura(char* dove, std::size_t larghezza, std::string_view t);
 // The first character of `t` that no supply record carries (below the blank, or above "~"), or
 // t.size(). It looks at eight characters at a time.
 std::size_t primoNonAmmesso(std::string_view t);
+
+// A text of a record or a field for a box: its control bytes (below the blank: a NUL, a line end)
+// as blanks, then trimmed.
+std::string leggibile(std::string_view t);
 
 }  // namespace telematico

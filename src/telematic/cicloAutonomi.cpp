@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
 #include "records/recordAutonomo.h"
 #include "telematic/caratteri.h"
 #include "telematic/cicloPercipienti.h"
@@ -19,12 +21,24 @@
 
 namespace telematico {
 
-// The walk reads ahead with LetturaAnticipata, which reads channel 2.
-static_assert(canaleAutonomiFornitura == canaleDipendentiFornitura);
-
 namespace {
 
-constexpr const char* archivio = "lavoratori autonomi";
+constexpr const char* archivio = nomeArchivioAutonomi;
+
+// The fields of the skip rule: the birth date and the amounts of points 4, 5, 7 and 8.
+constexpr int numeriRegolaSalto[] = {5, 22, 23, 24, 26};
+static_assert(numeriRegolaSalto[0] == 5, "the birth date first, then the amounts");
+
+// The amounts of the skip rule as a stop names them: "campi 22, 23, 24 e 26".
+std::string campiImportiRegolaSalto() {
+    const auto importi = std::span(numeriRegolaSalto).subspan(1);
+    std::string t = "campi ";
+    for (std::size_t i = 0; i < importi.size(); ++i) {
+        if (i > 0) t += i + 1 == importi.size() ? " e " : ", ";
+        t += std::to_string(importi[i]);
+    }
+    return t;
+}
 
 // "record 3 dell'archivio lavoratori autonomi", as the messages name a record.
 std::string recordArchivio(long long n) {
@@ -38,7 +52,7 @@ struct Ciclo : StatoCiclo {
 
 // Whether the record read on channel 2 is in use; if so it is unpacked into campo 1 to 55.
 bool inUso(Ciclo& c) {
-    const std::string& record = c.m.bufrec[canaleAutonomiFornitura];
+    const std::string& record = c.m.bufrec[canalePercipientiFornitura];
     if (record.empty() || record.front() != '$') return false;
     campiDaAutonomoFornitura(record, c.m.campo);
     return true;
@@ -74,9 +88,8 @@ std::string autonomoEscluso(const std::vector<std::string>& campi, const std::ve
     const std::string importi = nomiImporti(importiScritti(blocchiRecordH, f), f);
     if (importi.empty()) return "";
     return percipienteDelRecord("Percipiente", archivio, campo, n) +
-           ", senza data di nascita ne' importi dei campi 22, 23, 24 e 26: la fornitura non "
-           "certificherebbe " +
-           importi;
+           ", senza data di nascita ne' importi dei " + campiImportiRegolaSalto() +
+           ": la fornitura non certificherebbe " + importi;
 }
 
 // The one record of a cancellation, a replacement or a single supply: the payee's fields are in
@@ -95,7 +108,7 @@ constexpr RegoleScelto<Ciclo> regoleScelto{
 }  // namespace
 
 bool leggiAutonomoFornitura(Modulo& m, long long numero) {
-    m.canale = canaleAutonomiFornitura;
+    m.canale = canalePercipientiFornitura;
     m.numrec = numero;
     return leggiRecord(m);
 }
@@ -112,16 +125,12 @@ void campiDaAutonomoFornitura(std::string_view record, std::vector<std::string>&
         f.resize(larghezza);  // the field's storage stays from one record to the next
         if (n > 0) std::copy_n(record.data() + da, n, f.data());
         std::fill(f.begin() + static_cast<std::ptrdiff_t>(n), f.end(), ' ');
-        if (soloCopia) continue;
-        if (f.find_first_not_of('\0') == std::string::npos) f.assign(larghezza, ' ');
-        if (std::any_of(f.begin(), f.end(), particolare)) f = maiuscolo(f);
+        if (!soloCopia) campoComeLetto(f);
     }
 }
 
 namespace {
 
-// The fields of the skip rule: the birth date and the amounts of points 4, 5, 7 and 8.
-constexpr int numeriRegolaSalto[] = {5, 22, 23, 24, 26};
 const std::array<const Campo*, std::size(numeriRegolaSalto)> campiRegolaSalto = [] {
     std::array<const Campo*, std::size(numeriRegolaSalto)> c{};
     for (std::size_t i = 0; i < c.size(); ++i)

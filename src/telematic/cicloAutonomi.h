@@ -28,9 +28,6 @@
 
 namespace telematico {
 
-// The self-employed file is read on channel 2 during the run.
-inline constexpr int canaleAutonomiFornitura = 2;
-
 // Reads self-employed record `numero` on channel 2 into its buffer; whether the read took place.
 bool leggiAutonomoFornitura(Modulo& m, long long numero);
 using LetturaAutonomo = std::function<bool(Modulo&, long long)>;

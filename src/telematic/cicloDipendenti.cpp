@@ -13,6 +13,7 @@
 #include "recordfiles/date.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
+#include "records/archivioDipendenti.h"
 #include "records/recordDipendente.h"
 #include "telematic/caratteri.h"
 #include "telematic/cicloPercipienti.h"
@@ -32,7 +33,7 @@ constexpr unsigned filiMassimi = 8;
 
 constexpr const char* domandaConferma = "Confermi la funzione di Annul/Sostit. del dipendente ";
 
-constexpr const char* archivio = "dipendenti";
+constexpr const char* archivio = nomeArchivioDipendenti;
 
 // "record 3 dell'archivio dipendenti", as the messages name a record.
 std::string recordArchivio(long long n) {
@@ -61,7 +62,7 @@ struct Ciclo : StatoCiclo {
 
 // Whether the record read on channel 2 is in use; if so it is unpacked.
 bool inUso(Ciclo& c) {
-    const std::string& record = c.m.bufrec[canaleDipendentiFornitura];
+    const std::string& record = c.m.bufrec[canalePercipientiFornitura];
     if (record.empty() || record.front() != '$') return false;
     c.dipendente.leggi(record);
     return true;
@@ -165,13 +166,13 @@ bool certificazioneUnica(const DatiCiclo& d) {
 }
 
 bool leggiDipendenteFornitura(Modulo& m, long long numero) {
-    m.canale = canaleDipendentiFornitura;
+    m.canale = canalePercipientiFornitura;
     m.numrec = numero;
     return leggiRecord(m);
 }
 
 bool LetturaAnticipata::operator()(Modulo& m, long long numero) {
-    constexpr int canale = canaleDipendentiFornitura;
+    constexpr int canale = canalePercipientiFornitura;
     m.canale = canale;
     m.numrec = numero;
     const long long lunghezza = m.lunrec[canale];
@@ -207,14 +208,10 @@ void DipendenteInPosto::leggi(std::string_view record) {
     // As the self-employed run reads its records: a field of NULs alone is blanks, and every field
     // is in capitals. Most records hold neither NULs nor small letters, and stay as they are.
     if (!haParticolari(record_)) return;
-    for (const Campo& c : campiDipendente) {
-        if (c.larghezza <= 0) continue;
-        const auto da = static_cast<std::size_t>(c.posizione - 1), n = static_cast<std::size_t>(c.larghezza);
-        const auto campo = record_.begin() + static_cast<std::ptrdiff_t>(da);
-        if (std::all_of(campo, campo + static_cast<std::ptrdiff_t>(n), [](char ch) { return ch == '\0'; }))
-            std::fill_n(campo, n, ' ');
-    }
-    record_ = maiuscolo(record_);
+    for (const Campo& c : campiDipendente)
+        if (c.larghezza > 0)
+            campoComeLetto(std::span<char>(record_).subspan(static_cast<std::size_t>(c.posizione - 1),
+                                                            static_cast<std::size_t>(c.larghezza)));
 }
 
 EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::string>& campi,
@@ -247,7 +244,7 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
                 l.quanti = 0;
                 return;
             }
-            const std::string& record = m.bufrec[canaleDipendentiFornitura];
+            const std::string& record = m.bufrec[canalePercipientiFornitura];
             DipendenteInPosto& dip = l.dipendenti[l.quanti];
             const bool daCertificare = dipendenteDaCertificare(record);
             if (!daCertificare) {

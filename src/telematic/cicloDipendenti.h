@@ -32,9 +32,6 @@ inline std::string progressivoCertificazione(int n) {
     return std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s;
 }
 
-// The employee file is read on channel 2 during the run.
-inline constexpr int canaleDipendentiFornitura = 2;
-
 // What the walk takes from the window.
 struct DatiCiclo {
     std::string tipoFornitura;  // tx 1: "N", "A" cancellation, "S" replacement

@@ -18,6 +18,10 @@
 
 namespace telematico {
 
+// The payee file of the run, employees or self-employed, is read on channel 2 by both walks and
+// by the reading ahead (LetturaAnticipata).
+inline constexpr int canalePercipientiFornitura = 2;
+
 // The state of one walk: the run's fields, the protocol texts and what has been written. A walk
 // adds what it keeps of the payee.
 struct StatoCiclo {

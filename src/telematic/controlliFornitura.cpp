@@ -6,6 +6,7 @@
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
 #include "telematic/blocchi.h"
+#include "telematic/caratteri.h"
 #include "telematic/recordAB.h"
 
 namespace telematico {
@@ -14,14 +15,6 @@ namespace {
 
 bool inElenco(std::span<const std::string_view> elenco, std::string_view t) {
     return std::find(elenco.begin(), elenco.end(), t) != elenco.end();
-}
-
-// A field for a box: its control bytes (a NUL, a line end) as blanks, then trimmed.
-std::string leggibile(std::string_view t) {
-    std::string r(t);
-    std::replace_if(
-        r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-    return trim(r);
 }
 
 // The representative's codes of a company agent, which record B sends as held at 311 and 373: each
@@ -49,18 +42,19 @@ std::string primoDifettoFrontespizio(const std::vector<std::string>& campi) {
     return "";
 }
 
+// A code of tabStatiEsteri, as stored (three digits).
+bool statoEsteroNoto(std::string_view codice) {
+    return codice.size() == 3 &&
+           std::any_of(tabStatiEsteri.begin(), tabStatiEsteri.end(),
+                       [codice](std::string_view r) { return r.substr(0, 3) == codice; });
+}
+
 }  // namespace
 
 bool codiceFornibile(std::string_view campo) {
     const std::size_t fine = campo.find_last_not_of(' ');
     const std::string_view codice = campo.substr(0, fine == std::string_view::npos ? 0 : fine + 1);
     return codiceFiscaleValido(codice) || partitaIvaValida(codice);
-}
-
-bool statoEsteroNoto(std::string_view codice) {
-    return codice.size() == 3 &&
-           std::any_of(tabStatiEsteri.begin(), tabStatiEsteri.end(),
-                       [codice](std::string_view r) { return r.substr(0, 3) == codice; });
 }
 
 std::string valoreNonAmmesso(std::string_view nome, std::string_view testo) {
@@ -76,13 +70,14 @@ std::string frontespizioNonFornibile(const std::vector<std::string>& campi) {
     return difetto.empty() ? difetto : "Frontespizio della CU, " + difetto;
 }
 
-std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo) {
+std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo, std::string_view nomePrimo,
+                                 std::string_view nomeSecondo) {
     const auto soloCifre = [](std::string_view t) {
         const std::string_view s = senzaSpazi(t);
         return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (!soloCifre(primo)) return valoreNonAmmesso("1-Protocollo Identificativo della CU", primo);
-    if (!soloCifre(secondo)) return valoreNonAmmesso("2-Protocollo assegnato alla CU", secondo);
+    if (!soloCifre(primo)) return valoreNonAmmesso(nomePrimo, primo);
+    if (!soloCifre(secondo)) return valoreNonAmmesso(nomeSecondo, secondo);
     return "";
 }
 

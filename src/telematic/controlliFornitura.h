@@ -17,9 +17,6 @@ namespace telematico {
 // master-data pages, a blank field and a code in small letters are none.
 bool codiceFornibile(std::string_view campo);
 
-// A code of tabStatiEsteri, as stored (three digits).
-bool statoEsteroNoto(std::string_view codice);
-
 // What a refusal of a field says, as the date checks say theirs: "Tipo fornitore: valore non
 // ammesso (99)", "Codice fiscale: codice non valido (RSSMRA80A01H501A)".
 std::string valoreNonAmmesso(std::string_view nome, std::string_view testo);
@@ -40,8 +37,10 @@ inline constexpr std::string_view tipiImpegno[] = {"1", "2"};
 std::string frontespizioNonFornibile(const std::vector<std::string>& campi);
 
 // The protocol numbers of the certification to cancel or replace (tx 2 and tx 3), which the head
-// of record D sends trimmed and zero-filled: digits only, once trimmed. The stop, or "".
-std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo);
+// of record D sends trimmed and zero-filled: digits only, once trimmed. The stop, which names the
+// box by its caption (`nomePrimo`, `nomeSecondo`), or "".
+std::string protocolliNonAmmessi(std::string_view primo, std::string_view secondo, std::string_view nomePrimo,
+                                 std::string_view nomeSecondo);
 
 // The payee's fields that record D and the heads after it send, as the run has unpacked them: the
 // fiscal code (field 1), the sex (field 4, "M" or "F") when the record carries it, the foreign

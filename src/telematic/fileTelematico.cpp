@@ -24,14 +24,6 @@ std::string noveCifre(int n) {
     return std::string(s.size() < 9 ? 9 - s.size() : 0, '0') + std::string(s);
 }
 
-// A text of a record for a box: trimmed, its bytes below 0x20 as blanks.
-std::string leggibile(std::string_view t) {
-    std::string r(t);
-    for (char& c : r)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return trim(r);
-}
-
 // The text of the blocks of `codice` in a record with blocks, the continuations ("+" first) joined
 // to the first.
 std::string valoreBlocchi(std::string_view record, std::string_view codice) {
@@ -140,6 +132,11 @@ bool FileTelematico::crea(const std::string& percorso) {
     scritti_ = suDisco_ = 0;
     soggetto_.clear();
     conteggi_.fill(0);
+    // The stop of a work file that cannot be made the run's, with the reason (`causa`) if any.
+    const auto nonCreato = [this](const std::string& causa) {
+        fallisce("Impossibile creare il file telematico " + percorso_ + causa + nonMemorizzata);
+        return false;
+    };
     // A name the supply may not take (one of the system's, or a file that is no earlier supply) is
     // refused before anything is written.
     if (const std::string rifiuto = destinazioneRifiutata(m_, percorso); !rifiuto.empty()) {
@@ -148,32 +145,20 @@ bool FileTelematico::crea(const std::string& percorso) {
     }
     // The work file: a new file beside the supply file, under a name of its own, held by this run
     // (the work files of the same supply that earlier runs left when they were stopped go now).
-    if (const platform::FileError e = m_.host.files.createWork(percorso, lavoro_)) {
-        fallisce("Impossibile creare il file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
-                 nonMemorizzata);
-        return false;
-    }
+    if (const platform::FileError e = m_.host.files.createWork(percorso, lavoro_))
+        return nonCreato(causaFornitura(m_, percorso_, e));
     impostaCanale(m_, canaleTelematico, lavoro_->path(), lunghezzaRecord);
     aperto_ = true;
     // The channel writes through the work file as it was created and is held, never a second open
     // of it by its name (which would hold it a second time: refused while the run holds its root).
     auto& file = m_.file[canaleTelematico];
-    if (const platform::FileError e = lavoro_->openRandom(file)) {
-        fallisce("Impossibile creare il file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
-                 nonMemorizzata);
-        return false;
-    }
+    if (const platform::FileError e = lavoro_->openRandom(file))
+        return nonCreato(causaFornitura(m_, percorso_, e));
     // Created empty, or it is not the run's own file: what an earlier write left must not survive.
     std::int64_t lunghezza = -1;
-    if (const platform::FileError e = file->length(lunghezza)) {
-        fallisce("Impossibile creare il file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
-                 nonMemorizzata);
-        return false;
-    }
-    if (lunghezza != 0) {
-        fallisce("Impossibile creare il file telematico " + percorso_ + nonMemorizzata);
-        return false;
-    }
+    if (const platform::FileError e = file->length(lunghezza))
+        return nonCreato(causaFornitura(m_, percorso_, e));
+    if (lunghezza != 0) return nonCreato("");
     ok_ = true;
     return true;
 }
@@ -305,11 +290,10 @@ bool FileTelematico::scriviSulFile(std::string_view record) {
     for (std::size_t da = 0; da < record.size(); da += lunghezzaRecord) {
         const std::string_view r = record.substr(da, lunghezzaRecord);
         if (nominaSoggetto(r.front())) soggetto = r;
-        if (primoNonAmmesso(r.substr(0, lunghezzaDati + 1)) ==
-            std::min<std::size_t>(r.size(), lunghezzaDati + 1))
-            continue;
-        fallisce(carattereNonAmmesso(r, soggetto));
-        return false;
+        if (const std::string rifiuto = carattereNonAmmesso(r, soggetto); !rifiuto.empty()) {
+            fallisce(rifiuto);
+            return false;
+        }
     }
     if (soggetto.data() != soggetto_.data()) soggetto_.assign(soggetto);
     auto& file = m_.file[canaleTelematico];
@@ -334,15 +318,12 @@ void FileTelematico::svuota() {
 
 void FileTelematico::accoda(RecordTelematici& altri) {
     const std::string_view r = altri.pronti();
-    if (ok_ && r.empty() && !altri.rifiuto().empty()) {
+    if (ok_ && (!r.empty() || !altri.rifiuto().empty())) {
+        // Written after the records queued before them, straight from where they were built; the
+        // records queued go to the file before a refusal too.
         if (inCorso_) scriviRecordTelematico();
         svuota();
-    }
-    if (ok_ && !r.empty()) {
-        // Written after the records queued before them, straight from where they were built.
-        if (inCorso_) scriviRecordTelematico();
-        svuota();
-        if (ok_ && scriviSulFile(r)) {
+        if (ok_ && !r.empty() && scriviSulFile(r)) {
             scritti_ += static_cast<long long>(r.size() / lunghezzaRecord);
             for (char t = 'A'; t <= 'Z'; ++t)
                 conteggi_[static_cast<std::size_t>(t - 'A')] += altri.conteggio(t);

@@ -14,7 +14,9 @@
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
+#include "telematic/cicloPercipienti.h"
 #include "telematic/controlliFornitura.h"
+#include "telematic/destinazione.h"
 #include "telematic/fileTelematico.h"
 #include "telematic/recordAB.h"
 #include "telematic/recordC.h"
@@ -54,6 +56,13 @@ constexpr Box boxes[] = {
     {11, "Email Intermediario", 60, "Indirizzo email", campoFrontespizio(41).larghezza},
 };
 constexpr int primoBoxRiquadro = 7;
+
+// The caption of the label beside box `i` in the table.
+constexpr const char* etichettaBox(int i) {
+    for (const Box& b : boxes)
+        if (b.indice == i && b.etichetta != nullptr) return b.etichetta;
+    return "";
+}
 
 // tabTipoFornitura, the items of Combo1; the first character of an item is its supply type, "T"
 // a normal supply of one certification.
@@ -102,7 +111,7 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
     }
     endFrame();
     // The commitment's date, typed with separators or as ggmmaaaa, is sent as the date it names.
-    casellaData(tx(9), "Data Impegno");
+    casellaData(tx(9), etichettaBox(9));
 
     auto& elabora = button("Command2", "Elabora");
     elabora.setToolTip("Crea file telematico della CU");
@@ -209,7 +218,7 @@ void finestraTelematico::Combo1_Click() {
 }
 
 void finestraTelematico::Command2_Click() {
-    if (!caselleValide(": fornitura non memorizzata")) return;
+    if (!caselleValide(telematico::nonMemorizzata)) return;
     // The count of the opening stands: the run walks the archive once, counting what it certifies,
     // and record B and the report take that count (concludi); a run that certifies nothing stops
     // there. Only a count the opening could not make (a name that could not be checked, a file
@@ -242,7 +251,7 @@ std::string finestraTelematico::fileFrontespizio() const {
     return m_.nomefile + "\\FCU" + m_.codcu + m_.estensione;
 }
 
-bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
+bool finestraTelematico::leggiFrontespizio() {
     impostaCanale(m_, 1, fileFrontespizio(), lunghezzaFrontespizio);
     // A name that could not be checked (a failing disk, two files of the name) is told as such,
     // never as a missing archive.
@@ -258,7 +267,7 @@ bool finestraTelematico::leggiFrontespizio(int ultimoMaiuscolo) {
     m_.bufrec[1].clear();
     if (!leggiRecord(m_)) return false;
     telematico::campiDaFrontespizioFornitura(m_.bufrec[1], campi);
-    telematico::preparaCampi(campi, ultimoMaiuscolo);
+    telematico::preparaCampi(campi, d_.ultimoMaiuscolo);
     // Record B announces what was counted, not what the frontispiece last stored.
     if (daInviare_ >= 0) campi[static_cast<std::size_t>(d_.campoTotale)] = conteggioFrontespizio(daInviare_);
     return true;
@@ -347,21 +356,24 @@ long long finestraTelematico::capienzaTabella(const Tabella& t, int campo) {
     return static_cast<long long>(val(capienza));
 }
 
-bool finestraTelematico::apriPercipienti(int canale, const std::string& percorso, int lunghezza,
-                                         const char* mancante) {
-    impostaCanale(m_, canale, percorso, lunghezza);
+bool finestraTelematico::apriPercipienti() {
+    constexpr int canale = telematico::canalePercipientiFornitura;
+    impostaCanale(m_, canale, d_.archivio(m_), d_.lunghezzaArchivio);
     platform::Entry voce = platform::Entry::missing;
     if (!controllaFile(m_, m_.percorso[canale], voce)) return false;
     if (voce != platform::Entry::file) {
-        ferma(mancante);
+        ferma(d_.archivioMancante);
         return false;
     }
     return apriArchivio(m_);
 }
 
 void finestraTelematico::concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito) {
+    // A writer that failed has shown its box, for a record before any the walk stopped on (a batch
+    // is read while the one before it is written): one box, the earlier.
+    if (!file.ok()) return;
     if (!esito.fermata.empty()) return ferma(esito.fermata);
-    if (!esito.completo() || !file.ok()) return;
+    if (!esito.completo()) return;
     if (esito.certificazioni == 0) return ferma(senzaCertificazioni);
     // Record B counts the certifications the file carries: one for a cancellation, a replacement
     // or a single supply, whatever the frontispiece announces.
@@ -396,10 +408,10 @@ bool finestraTelematico::mancaDatoScelto(const std::string& tipo) {
 }
 
 void finestraTelematico::certificaEConcludi(telematico::FileTelematico& file,
-                                            const telematico::DatiCiclo& dati,
-                                            telematico::Certificazioni scrivi) {
+                                            const telematico::DatiCiclo& dati) {
     telematico::LetturaAnticipata lettura;
-    const telematico::EsitoCiclo esito = scrivi(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
+    const telematico::EsitoCiclo esito =
+        d_.certificazioni(file, m_, campi, dati, totaliQuadratura, std::ref(lettura));
     concludi(file, esito);
 }
 
@@ -420,7 +432,7 @@ void finestraTelematico::scriviReport(const telematico::DescrizioneReport& repor
 }
 
 long long finestraTelematico::leggiDatiFornitura() {
-    if (!leggiFrontespizio(d_.ultimoMaiuscolo)) return -1;
+    if (!leggiFrontespizio()) return -1;
     const Tabella tabella = leggiTabella();
     if (!tabella.letta) return -1;
     if (tabella.tipologia == d_.tipologiaRifiutata) {
@@ -454,7 +466,9 @@ void finestraTelematico::elabora() {
     const std::string tipo = tx(1).text();
     if (mancaDatoScelto(tipo)) return;
     // The protocol numbers go into every head of record D.
-    if (const std::string stop = telematico::protocolliNonAmmessi(tx(2).text(), tx(3).text()); !stop.empty())
+    if (const std::string stop =
+            telematico::protocolliNonAmmessi(tx(2).text(), tx(3).text(), etichettaBox(2), etichettaBox(3));
+        !stop.empty())
         return ferma(stop);
     std::fill(totaliQuadratura.begin() + 1, totaliQuadratura.end(), 0.0);
 
@@ -480,8 +494,6 @@ void finestraTelematico::elabora() {
     if (!file.ok()) return;
 
     // The payee archive of the CU, for the certifications.
-    if (!apriPercipienti(telematico::canaleDipendentiFornitura, d_.archivio(m_), d_.lunghezzaArchivio,
-                         d_.archivioMancante))
-        return;
-    certificaEConcludi(file, dati, d_.certificazioni);
+    if (!apriPercipienti()) return;
+    certificaEConcludi(file, dati);
 }

@@ -7,9 +7,10 @@
 // window's description names. The window handles no key; entering a box only shows its help text.
 //
 // The number of certifications shown (tx 13) is what the supply will send, counted in the payee
-// archive by the rule of the run's own walk when the window opens and again when "Elabora" is
-// pressed, never the frontispiece's stored count (which a recount keeps only when the frontispiece
-// page closes, by a rule of its own): record B and the report carry the number written.
+// archive by the rule of the run's own walk when the window opens, and again when "Elabora" is
+// pressed only if that count could not be made; never the frontispiece's stored count (which a
+// recount keeps only when the frontispiece page closes, by a rule of its own): record B and the
+// report carry the number written.
 //
 // The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
@@ -107,10 +108,6 @@ protected:
     bool mancaDatoScelto(const std::string& tipo);
     // The frontispiece file of the current CU: nomefile & "\FCU" & codcu & estensione.
     std::string fileFrontespizio() const;
-    // Steps of both runs on channel 1: the frontispiece file must exist ("Archivio inesistente ");
-    // record 1 into `campi`, prepared with fields 1 to `ultimoMaiuscolo` upper-cased. False after a
-    // stop.
-    bool leggiFrontespizio(int ultimoMaiuscolo);
     // Record 2, the archive table, from the frontispiece file still open on channel 1: its type and
     // its fields by number (2 DCU capacity, 3 ACU capacity) as read.
     struct Tabella {
@@ -134,18 +131,11 @@ protected:
     // The supply file of tx 5 and tx 6 begun under its work name, with record A; false when it
     // could not be created (the user has been told).
     bool iniziaFornitura(telematico::FileTelematico& file);
-    // The payee archive of the run on `canale`: it must exist (else the stop `mancante`) and open
-    // (else the record layer has said why). False after a stop.
-    bool apriPercipienti(int canale, const std::string& percorso, int lunghezza, const char* mancante);
     // The end of a run once its certifications are walked: a stop shows its message; a run that is
     // whole gives record B the number of certifications written and the file its name, then
     // "Memorizazione regolarmente effettuata...", the totals report when it is on, and the window
     // opens again. A step that fails has said why, and no success is shown.
     void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
-    // The walk of a run's certifications (`scrivi`, over the payee archive open on channel 2, read
-    // ahead), then its end (concludi).
-    void certificaEConcludi(telematico::FileTelematico& file, const telematico::DatiCiclo& dati,
-                            telematico::Certificazioni scrivi);
     // The values of a report's head that both windows give: tx 0, tx 1 and the supply file.
     std::array<std::string, telematico::valoriReport> valoriDelReport() const;
     // Writes the totals report `report` of the run just ended, its head's values `valori`.
@@ -166,7 +156,8 @@ protected:
     std::int16_t fornituraSingola = 0;
     std::int16_t reportAttivo = 0;
     std::vector<std::string> campi = std::vector<std::string>(telematico::dimensioneCampi);
-    // What "Elabora" counted for the run (-1: not counted).
+    // What the window counted when it opened, or "Elabora" when that count failed (-1: not
+    // counted).
     long long daInviare_ = -1;
     std::array<double, 31> totaliQuadratura{};
 
@@ -175,6 +166,18 @@ public:
     const char* aiutoDelBox(int i) const;
 
 private:
+    // Steps of both runs on channel 1: the frontispiece file must exist ("Archivio inesistente ");
+    // record 1 into `campi`, prepared with fields 1 to DescrizioneTelematico::ultimoMaiuscolo
+    // upper-cased. False after a stop.
+    bool leggiFrontespizio();
+    // The payee archive of the run (DescrizioneTelematico::archivio, lunghezzaArchivio) on channel 2:
+    // it must exist (else the stop DescrizioneTelematico::archivioMancante) and open (else the
+    // record layer has said why). False after a stop.
+    bool apriPercipienti();
+    // The walk of the run's certifications (DescrizioneTelematico::certificazioni, over the payee
+    // archive open on channel 2, read ahead), then its end (concludi).
+    void certificaEConcludi(telematico::FileTelematico& file, const telematico::DatiCiclo& dati);
+
     void onLoad() override;
     void Combo1_Click();
     void Command2_Click();

@@ -23,12 +23,7 @@ void preparaCampi(std::vector<std::string>& campi, int ultimo) {
         campi[12] = std::string(24, ' ');
         campi[13] = std::string(24, ' ');
     }
-    for (int n = 1; n <= ultimo; ++n) {
-        std::string& c = campi[static_cast<std::size_t>(n)];
-        if (!c.empty() && std::all_of(c.begin(), c.end(), [](char ch) { return ch == '\0'; }))
-            c.assign(c.size(), ' ');
-        c = maiuscolo(c);
-    }
+    for (int n = 1; n <= ultimo; ++n) campoComeLetto(campi[static_cast<std::size_t>(n)]);
 }
 
 std::string percorsoFornitura(const std::string& cartella, const std::string& nome) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "fiscal/datifiscali2.h"
 #include "recordfiles/testo.h"
 #include "records/recordDipendente.h"
 
@@ -103,7 +102,7 @@ struct FontiG {
         fonti.campi = campi;
         fonti.campo = campo;
         fonti.campo2 = campo2;
-        fonti.conSegno = importoConSegno;
+        fonti.conSegno = importoConSegnoDipendente;
         for (int r = 2; r <= 7; ++r) calcolati[parentelaRiga2 + (r - 2)] = letteraParentela(campo, r);
         calcolati[inizioInail] = giornoMese(campo[442], campo[443]);
         calcolati[fineInail] = giornoMese(campo[444], campo[445]);

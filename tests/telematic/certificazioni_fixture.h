@@ -14,10 +14,14 @@ namespace certificazioni_fixture {
 
 using fornitura_fixture::Frontespizio;
 
-// Every run that reaches record Z ends with the totals report and tells where it is.
-inline const std::string reportCreato =
-    "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
-    "rept1.txt";
+// Every run that reaches record Z ends with the totals report and tells where it is: the report
+// file `nome` in the data folder.
+inline std::string avvisoReportDi(const std::string& nome) {
+    return "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col "
+           "nome " +
+           nome;
+}
+inline const std::string reportCreato = avvisoReportDi("rept1.txt");
 
 inline const std::string fcu = "D:\\vrel\\vr770\\2020\\DATI\\FCU1.020";
 inline const std::string dcu = "D:\\vrel\\vr770\\2020\\DATI\\DCU1.020";

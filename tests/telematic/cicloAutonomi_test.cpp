@@ -13,6 +13,7 @@
 #include "autonomi_fixture.h"
 #include "recordfiles/archivi.h"
 #include "records/recordAutonomo.h"
+#include "telematic/cicloPercipienti.h"
 #include "telematic/fornitura.h"
 #include "ui/keys.h"
 
@@ -116,7 +117,7 @@ struct CicloAutonomiTest : ::testing::Test {
                                        EsitoCiclo* esito = nullptr) {
         a.scrivi(acu, file);
         if (d.capienza == 0) d.capienza = static_cast<long long>(file.size() / 800);
-        impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
+        impostaCanale(a.m, canalePercipientiFornitura, acu, 800);
         EXPECT_TRUE(apriArchivio(a.m));
         static_cast<void>(a.files.remove(
             uscitaProva));  // records without a record A, no earlier supply: gone before the next
@@ -242,21 +243,21 @@ TEST_F(CicloAutonomiTest, ReadingAheadGivesEveryRecordAsTheRecordLayer) {
     for (long long n = 1; n <= 2 * q + 1; ++n) file += Autonomo().a(2, "R" + std::to_string(n)).s;
     file += "$ULTIMO";  // a last record stored short
     a.scrivi(acu, file);
-    impostaCanale(a.m, canaleAutonomiFornitura, acu, 800);
+    impostaCanale(a.m, canalePercipientiFornitura, acu, 800);
     EXPECT_TRUE(apriArchivio(a.m));
     LetturaAnticipata lettura;
     for (const long long n : {1LL, 2LL, q, q + 1, 2 * q + 1, 2 * q + 2, 2 * q + 3, 5 * q, 3LL}) {
         SCOPED_TRACE(n);
-        a.m.bufrec[canaleAutonomiFornitura] = "what an earlier read left";
+        a.m.bufrec[canalePercipientiFornitura] = "what an earlier read left";
         ASSERT_TRUE(lettura(a.m, n));
         std::string atteso;
         if (n <= 2 * q + 1) atteso = Autonomo().a(2, "R" + std::to_string(n)).s;
         if (n == 2 * q + 2) atteso = "$ULTIMO";
-        EXPECT_EQ(a.m.bufrec[canaleAutonomiFornitura], atteso);
+        EXPECT_EQ(a.m.bufrec[canalePercipientiFornitura], atteso);
         EXPECT_EQ(a.m.numrec, n);
     }
     // Without the file open, the record layer reads and tells why it cannot.
-    chiudiCanale(a.m, canaleAutonomiFornitura);
+    chiudiCanale(a.m, canalePercipientiFornitura);
     LetturaAnticipata chiusa;
     a.desktop.answer(ui::mb::OK);  // the layer's boxes: one for each step that fails
     a.desktop.answer(ui::mb::OK);
@@ -264,7 +265,7 @@ TEST_F(CicloAutonomiTest, ReadingAheadGivesEveryRecordAsTheRecordLayer) {
     ASSERT_FALSE(a.desktop.boxes().empty());
     for (const auto& box : a.desktop.boxes())
         EXPECT_EQ(box.text.rfind("Errore di lettura tipo  52 nel file binario " + acu, 0), 0u) << box.text;
-    EXPECT_EQ(a.m.bufrec[canaleAutonomiFornitura], Autonomo().a(2, "R3").s) << "the buffer as it was";
+    EXPECT_EQ(a.m.bufrec[canalePercipientiFornitura], Autonomo().a(2, "R3").s) << "the buffer as it was";
 }
 
 TEST_F(CicloAutonomiTest, TheWalkStopsAtTheCapacity) {

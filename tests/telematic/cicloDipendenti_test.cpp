@@ -14,6 +14,7 @@
 #include "ambiente.h"
 #include "fornitura_fixture.h"
 #include "recordfiles/archivi.h"
+#include "telematic/cicloPercipienti.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct CicloTest : ::testing::Test {
     // The walk over the employee file open on channel 2; `guasto` is a record whose read fails
     // as a failing read does, leaving the buffer as it was.
     void scrivi(long long guasto = 0) {
-        impostaCanale(a.m, canaleDipendentiFornitura, dcu, 6000);
+        impostaCanale(a.m, canalePercipientiFornitura, dcu, 6000);
         EXPECT_TRUE(apriArchivio(a.m));
         f.reset();
         static_cast<void>(

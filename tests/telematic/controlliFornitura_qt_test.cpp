@@ -38,11 +38,6 @@ const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 const std::string dcu = dati + "\\DCU7.020";
 const std::string intermediario = "CRSGNN70A01F205K";
 const std::string fine = "Memorizazione regolarmente effettuata...";
-const std::string report(const char* nome) {
-    return "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col "
-           "nome " +
-           std::string(nome);
-}
 
 // A text with `t` at 1-based position `p`.
 void metti(std::string& r, int p, const std::string& t) {
@@ -130,8 +125,9 @@ void esegui(const Caso& c) {
     if (pulito) {
         runner.onModal(c.finestra, [](ui::Driver& d) { d.click("Command3"); });
         runner.expect(fine, "Creazione Telematico", ui::mb::OK);
-        runner.expect(report(std::string(c.finestra) == "createl" ? "rept7.txt" : "repa7.txt"), "rp2020",
-                      ui::mb::OK);
+        runner.expect(certificazioni_fixture::avvisoReportDi(
+                          std::string(c.finestra) == "createl" ? "rept7.txt" : "repa7.txt"),
+                      "rp2020", ui::mb::OK);
     } else {
         runner.expect(c.avviso, "Accesso", ui::mb::OK);
     }

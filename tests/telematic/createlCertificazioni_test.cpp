@@ -226,6 +226,40 @@ TEST(FornituraGuasta, AnEmployeeRecordThatCannotBeReadStopsTheSupplyAndKeepsTheE
     EXPECT_NE(r.output.find("[       OK ] CertificazioniTest.DISABLED_"), std::string::npos) << r.output;
 }
 
+// A supply of more certifications than one batch: a byte the file may not carry in an employee of
+// the first batch, and a birth date that is no date in one of the next (read while the first is
+// written). One box, the one of the earlier employee in record order; no file under the supply's
+// name.
+TEST(CertificazioniLotti, TwoStopsInTwoBatchesShowTheEarlierOnly) {
+    constexpr int quanti = 600;
+    std::string archivio;
+    for (int i = 1; i <= quanti; ++i) {
+        std::string r = dipendente(neri, "NERI");
+        if (i == 10) r = dipendente(gialli, "GI\x7FLLI");
+        if (i == quanti) r.replace(66, 8, "31041970");  // campo 5, the date of birth
+        archivio += r;
+    }
+    Ambiente a;
+    cu_fixture::avvia(a);
+    a.scrivi("D:\\vrel\\dcu.dat", "$1");
+    a.scrivi(fcu, frontespizio().s + "$1" + std::to_string(quanti) + " 0   0   ");
+    a.scrivi(dcu, archivio);
+    createl w(a.m);
+    ui::Driver& d = a.desktop.open(w);
+    ASSERT_EQ(d.box("tx", 13).text(), std::to_string(quanti));
+    const std::size_t prima = a.desktop.boxes().size();
+    a.desktop.answer(ui::mb::OK);
+    a.desktop.answer(ui::mb::OK);  // taken by a second box, were one shown
+    d.click("Command2");
+    ASSERT_EQ(a.desktop.boxes().size(), prima + 1);
+    const std::string& t = a.desktop.boxes().back().text;
+    EXPECT_EQ(t.rfind("Carattere non ammesso (codice 127) nel campo DA002002, posizione ", 0), 0u) << t;
+    EXPECT_NE(t.find(" del record D, del percettore " + gialli + " "), std::string::npos) << t;
+    EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Critical);
+    EXPECT_FALSE(a.esiste(uscita));
+    EXPECT_TRUE(w.loaded());
+}
+
 TEST_F(CertificazioniTest, ACancellation) {
     scegli(1, "3");
     a.desktop.expect(domanda("GIALLI"), "rp2020", ui::mb::Yes);

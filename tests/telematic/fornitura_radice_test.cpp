@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,19 +106,16 @@ TEST(FornituraRadice, AByteBelowBlankOutsideABlockNamesItsPosition) {
     }
 }
 
-// The value of the first block of `codice` in a record with blocks (from position 90, 24
-// characters a block: the code in 8, the value in 16); "none" when the record has no such block.
-std::string valoreBlocco(const std::string& record, const std::string& codice) {
-    for (std::size_t p = 89; p + 24 <= 1889; p += 24)
-        if (record.substr(p, 8) == codice) return record.substr(p + 8, 16);
+// The value of the first block of `codice` in the first record of kind `tipo` of a supply file;
+// "none" when there is no such block.
+std::string valoreBlocco(const std::string& file, char tipo, const std::string& codice) {
+    const std::vector<std::string> r = fornitura_fixture::records(file);
+    const auto record =
+        std::find_if(r.begin(), r.end(), [tipo](const std::string& k) { return k[0] == tipo; });
+    if (record == r.end()) return "none";
+    for (const std::string& k : fornitura_fixture::blocchi(*record))
+        if (k.substr(0, 8) == codice) return k.substr(8);
     return "none";
-}
-
-// The first record of kind `tipo` in a supply file.
-std::string primoRecord(const std::string& file, char tipo) {
-    for (std::size_t n = 1; n <= file.size() / 1900; ++n)
-        if (recordN(file, n)[0] == tipo) return recordN(file, n);
-    return {};
 }
 
 // Stored bytes of the first payee of each archive (the employee NERI, the self-employed VERDI,
@@ -211,12 +209,10 @@ TEST(FornituraRadice, StoredBytesAndAmountsThroughBothSupplies) {
                         << "record " << n << " position " << i + 1 << " code " << int(ch);
                 }
             }
-            if (c.codice == "amount") {
-                const std::string g = primoRecord(file, f.archivio == dcu7 ? 'G' : 'H');
-                EXPECT_EQ(valoreBlocco(g, f.primoImporto), c.valore);
-            } else {
-                EXPECT_EQ(valoreBlocco(primoRecord(file, 'D'), c.codice), c.valore);
-            }
+            if (c.codice == "amount")
+                EXPECT_EQ(valoreBlocco(file, f.archivio == dcu7 ? 'G' : 'H', f.primoImporto), c.valore);
+            else
+                EXPECT_EQ(valoreBlocco(file, 'D', c.codice), c.valore);
         }
     }
 }

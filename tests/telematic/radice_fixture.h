@@ -145,9 +145,7 @@ inline std::unique_ptr<ui::Form> finestra(testing_support::Ambiente& a, const Fi
 
 inline const std::string fine = "Memorizazione regolarmente effettuata...";
 inline std::string avvisoReport(const Finestra& f) {
-    return "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col "
-           "nome " +
-           std::string(f.report);
+    return certificazioni_fixture::avvisoReportDi(f.report);
 }
 
 }  // namespace radice_fixture
