@@ -15,7 +15,8 @@
 // The state the two windows keep lives here: `fornituraSingola`, `reportAttivo`, the run's copy of
 // the frontispiece `campi` (indices 0 to 50) and the run totals `totaliQuadratura` (slots 0 to 30).
 // The steps of the run (the stops and their box, the frontispiece and its preparation, the archive
-// table, the reopening after a run) are protected members; the totals report is the window's own.
+// table, the reopening after a run) are members of the window, those only the run calls private;
+// the totals report is the window's own.
 
 #include <array>
 #include <cstdint>
