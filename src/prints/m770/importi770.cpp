@@ -25,7 +25,7 @@ std::string testoImporto(double arrotondato) {
     return testo;
 }
 
-Importo formattaImporto(Modulo& m, std::string_view campo) {
+Importo formattaImporto(std::string_view campo) {
     const std::string comeSta(campo);
     // The one reading of a stored amount, that of the supply and the CU prints: a text it does not
     // take whole would print as another figure, and prints and stays as stored.

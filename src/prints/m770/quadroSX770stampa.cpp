@@ -31,7 +31,7 @@ void scomponiSX(Stampa770& s) {
     for (const Campo& c : campiQuadroSX) {
         if (codiceSX(c.numero)) continue;
         std::string& campo = m.campo[static_cast<std::size_t>(c.numero)];
-        Importo importo = formattaImporto(m, campo);
+        Importo importo = formattaImporto(campo);
         if (!importo.letto && s.importoNonValido.empty())
             s.importoNonValido =
                 importi::registratoNonValido("quadro SX, campo " + std::to_string(c.numero), campo);

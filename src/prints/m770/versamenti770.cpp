@@ -118,7 +118,7 @@ private:
             registro_[static_cast<std::size_t>(c.numero)] = m_.campo[static_cast<std::size_t>(c.numero)];
         for (int k : importiVersamento) {
             const auto i = static_cast<std::size_t>(k);
-            Importo importo = formattaImporto(m_, m_.campo[i]);
+            Importo importo = formattaImporto(m_.campo[i]);
             if (!importo.letto && s_.importoNonValido.empty())
                 s_.importoNonValido =
                     importi::registratoNonValido("record " + std::to_string(m_.numrec) +
