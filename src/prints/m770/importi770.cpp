@@ -40,3 +40,10 @@ Importo formattaImporto(std::string_view campo) {
     std::string stampato = std::string(larghezzaImporto - testo.size(), ' ') + testo;
     return {stampato, stampato};
 }
+
+Importo formattaImportoSegnalato(std::string_view campo, const std::string& etichetta,
+                                 std::string& nonValido) {
+    Importo importo = formattaImporto(campo);
+    if (!importo.letto && nonValido.empty()) nonValido = importi::registratoNonValido(etichetta, campo);
+    return importo;
+}

@@ -22,6 +22,11 @@ struct Importo {
 // whose text would not fit in 12 characters (1,000,000,000 or more), which are printed and kept
 // as stored.
 Importo formattaImporto(std::string_view campo);
+// formattaImporto of a field of a section, named `etichetta` in the box: the first amount that
+// reading does not take whole (while `nonValido` is empty) sets `nonValido` to the box's text of
+// it (importi::registratoNonValido).
+Importo formattaImportoSegnalato(std::string_view campo, const std::string& etichetta,
+                                 std::string& nonValido);
 
 // The text of an amount already rounded to cents: "-" before a negative one, the integer digits, a
 // point and the two digits of the cents ("1234.50", "-0.07", "0.00"); empty when it would take more
