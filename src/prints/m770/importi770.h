@@ -2,6 +2,7 @@
 // The amounts of the Modello 770 schedules ST, SV and SX: one shaping for all three, on the
 // shared cent rounding `arrotondaImporto`.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,16 @@ struct Importo {
     std::string registrato;  // 12 characters
     bool letto = true;       // false: no amount the one reading takes whole (printed as stored)
 };
+
+// A stored amount read as the supply and the CU prints read it (importi::registrato, a minus sign
+// allowed) and rounded to cents with `arrotondaImporto`: the rounded value and its text
+// (testoImporto: empty when it would take more than 12 characters). Nothing when reading does not
+// take the field whole.
+struct ImportoArrotondato {
+    double valore;
+    std::string testo;
+};
+std::optional<ImportoArrotondato> importoArrotondato(std::string_view campo);
 
 // formattaImporto: the stored amount read as the supply and the CU prints read it
 // (importi::registrato, a minus sign allowed: "12,50" and "12.50" are 12.50), rounded to cents
