@@ -133,6 +133,8 @@ inline const char* ReaderName(Reader r) {
 }
 // Whether mupdf's mutool (Debian's mupdf-tools) is on this machine.
 bool MupdfPresent();
+// The readers that paint a page here: poppler, Ghostscript and, where it is installed, mupdf.
+std::vector<Reader> Readers();
 // The darkest grey, 0 black to 255 white, of the rectangle left, top, width, height (pixels from
 // the top-left corner at 72 dpi, one a point) of page p as the reader paints it; -1 without a
 // picture. Fails the test when Ghostscript has anything to say about the page (an error it drew
