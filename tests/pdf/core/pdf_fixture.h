@@ -24,7 +24,6 @@ public:
 
     std::string FormatNumber(float v) const { return pdf_.FormatNumber(v); }
     std::string FormatCoord(float v) const { return pdf_.FormatCoord(v); }
-    float RoundPrecision(float v) const { return pdf_.RoundPrecision(v); }
     void AddContentLine(const std::string& line) { pdf_.AddContentLine(line); }
     int OpenObj(int n = 0) { return pdf_.OpenObj(n); }
     void CloseObj() { pdf_.CloseObj(); }
@@ -48,7 +47,6 @@ public:
     }
     static std::string DecodeHexText(const std::string& t) { return Marlpen::DecodeHexText(t); }
     static std::string HexText(const std::string& t) { return Marlpen::HexText(t); }
-    std::string BuildXmpMetadata() const { return pdf_.BuildXmpMetadata(); }
     template <class T>
     void GrowTable(std::vector<T>& table, int index) {
         pdf_.GrowTable(table, index);
