@@ -181,12 +181,12 @@ std::string cifre(long long n, int larghezza) {
     return std::string(s.size() < static_cast<std::size_t>(larghezza) ? larghezza - s.size() : 0, '0') + s;
 }
 
-// An amount as the windows store it: two decimals, "." as the point.
 // A codice fiscale of the first 15 characters given, with its check letter.
 std::string codiceFiscale(const std::string& quindici) {
     return quindici + cinCodiceFiscale(quindici);
 }
 
+// An amount as the windows store it: two decimals, "." as the point.
 std::string importo(double v) {
     std::string t = std::to_string(v);
     return t.substr(0, t.find('.') + 3);
