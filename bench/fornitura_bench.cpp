@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "misure.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "radice_bench.h"
@@ -146,29 +147,16 @@ double copiaSemplice(const std::vector<std::filesystem::path>& letti, std::uintm
 // the supply writes (1,024 records of 1,900 characters), flushed with fdatasync, renamed over
 // `destinazione`, and the folder flushed; seconds. Nothing of it is left but `destinazione`.
 double scritturaDurevole(std::uintmax_t scritti, const std::filesystem::path& destinazione) {
-    const auto inizio = std::chrono::steady_clock::now();
-    const std::filesystem::path lavoro = destinazione.string() + ".tmp";
-    std::vector<char> blocco(telematico::FileTelematico::recordPerScrittura * telematico::lunghezzaRecord,
-                             'A');
-    const int fd = ::open(lavoro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    bool ok = fd >= 0;
-    for (std::uintmax_t fatto = 0; ok && fatto < scritti;) {
-        const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(blocco.size(), scritti - fatto));
-        ok = ::write(fd, blocco.data(), n) == static_cast<ssize_t>(n);
-        fatto += n;
-    }
-    if (fd >= 0) {
-        ok = ok && ::fdatasync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-    }
-    ok = ok && ::rename(lavoro.c_str(), destinazione.c_str()) == 0;
-    const int cartella = ::open(destinazione.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (cartella >= 0) {
-        ok = ::fsync(cartella) == 0 && ok;
-        ::close(cartella);
-    }
-    if (!ok) throw std::runtime_error("the durable write of the reference failed");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    // The bytes are made before the timing starts and let go after it, so that they hold no memory
+    // while the next run is measured.
+    const std::string byte(static_cast<std::size_t>(scritti), 'A');
+    const misure::Durevole d = misure::DurableWriteBytes(
+        byte, destinazione,
+        {.blocco = telematico::FileTelematico::recordPerScrittura * telematico::lunghezzaRecord,
+         .soloDati = true,
+         .rinomina = true});
+    if (!d.ok) throw std::runtime_error("the durable write of the reference failed");
+    return d.seconds();
 }
 
 // A text placed at a 1-based position of a record.
@@ -181,12 +169,12 @@ std::string cifre(long long n, int larghezza) {
     return std::string(s.size() < static_cast<std::size_t>(larghezza) ? larghezza - s.size() : 0, '0') + s;
 }
 
-// An amount as the windows store it: two decimals, "." as the point.
 // A codice fiscale of the first 15 characters given, with its check letter.
 std::string codiceFiscale(const std::string& quindici) {
     return quindici + cinCodiceFiscale(quindici);
 }
 
+// An amount as the windows store it: two decimals, "." as the point.
 std::string importo(double v) {
     std::string t = std::to_string(v);
     return t.substr(0, t.find('.') + 3);

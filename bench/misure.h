@@ -84,37 +84,59 @@ inline double PlainWrite(const std::filesystem::path& file, const std::filesyste
     return Since(t);
 }
 
-// A durable write of the file's bytes, as a program that keeps its output writes it: a new file,
-// the bytes in writes of a megabyte, then the flush to the disk (fsync) and the close. The seconds
-// of the writes and of the flush and close.
+// A durable write, as a program that keeps its output writes it: a new file, the bytes in writes
+// of `blocco` each, then the flush to the disk (fsync, or fdatasync for the data alone with
+// `soloDati`) and the close. With `rinomina` the bytes go to a work file beside the copy
+// ("<copy>.tmp"), which once flushed is renamed over the copy, and the folder is flushed after. The
+// seconds of the writes (the open included) and of the flush and close (the rename and the
+// folder's flush included).
+struct ComeDurevole {
+    std::size_t blocco = 1 << 20;
+    bool soloDati = false;
+    bool rinomina = false;
+};
 struct Durevole {
     double writeSeconds = 0, syncSeconds = 0;
     bool ok = false;
     double seconds() const { return writeSeconds + syncSeconds; }
 };
+inline Durevole DurableWriteBytes(std::string_view bytes, const std::filesystem::path& copy,
+                                  const ComeDurevole& come = {}) {
+    Durevole d;
+    const std::filesystem::path lavoro = come.rinomina ? std::filesystem::path(copy.string() + ".tmp") : copy;
+    const auto t = std::chrono::steady_clock::now();
+    const int fd = ::open(lavoro.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return d;
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, std::min(bytes.size() - at, come.blocco));
+        ok = n > 0;
+        if (ok) at += static_cast<std::size_t>(n);
+    }
+    d.writeSeconds = Since(t);
+    const auto s = std::chrono::steady_clock::now();
+    ok = (come.soloDati ? ::fdatasync(fd) : ::fsync(fd)) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (come.rinomina) {
+        ok = ok && ::rename(lavoro.c_str(), copy.c_str()) == 0;
+        const int cartella = ::open(copy.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (cartella >= 0) {
+            ok = ::fsync(cartella) == 0 && ok;
+            ::close(cartella);
+        }
+    }
+    d.syncSeconds = Since(s);
+    d.ok = ok;
+    return d;
+}
+// The same of the bytes of a file, in writes of a megabyte, without the rename.
 inline Durevole DurableWrite(const std::filesystem::path& file, const std::filesystem::path& copy) {
     std::string bytes;
     {
         std::ifstream in(file, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    Durevole d;
-    const auto t = std::chrono::steady_clock::now();
-    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return d;
-    bool ok = true;
-    for (std::size_t at = 0; ok && at < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + at, std::min<std::size_t>(bytes.size() - at, 1 << 20));
-        ok = n > 0;
-        if (ok) at += static_cast<std::size_t>(n);
-    }
-    d.writeSeconds = Since(t);
-    const auto s = std::chrono::steady_clock::now();
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    d.syncSeconds = Since(s);
-    d.ok = ok;
-    return d;
+    return DurableWriteBytes(bytes, copy);
 }
 
 }  // namespace misure

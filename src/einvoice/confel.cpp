@@ -959,8 +959,6 @@ void confel::importaInContabilita() {
     // could not be looked at).
     impostaCanale(m_, canaleFattureImportate, archivio, lunghezzaFatturaImportata);
     if (!apriArchivio(m_)) return nonImportato();
-    const auto& file = m_.file[canaleFattureImportate];
-    if (!file) return nonImportato();
 
     // Every record in use is compared, without regard to case; the first free one is the protocol.
     const std::string chiave =

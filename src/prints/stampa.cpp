@@ -310,7 +310,7 @@ std::string testoFileNonScritto(const std::string& filePdf, platform::Cause caus
     const std::string c = causaErrore(e);
     std::string perche = c.empty() ? c : c.substr(2);
     if (perche.empty()) perche = "forse e' aperto in un altro programma";
-    return "Impossibile scrivere il file " + filePdf + " (" + perche + "): la stampa non e' stata eseguita";
+    return "Impossibile scrivere il file " + filePdf + " (" + perche + ")" + stampaNonEseguita;
 }
 
 std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::FileError& e) {
@@ -322,12 +322,16 @@ std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::F
 }
 
 std::string testoArchivioIlleggibile(const std::string& archivio) {
-    return "Impossibile leggere l'archivio " + archivio + ": la stampa non e' stata eseguita";
+    return "Impossibile leggere l'archivio " + archivio + stampaNonEseguita;
 }
 
 void avvisaArchivioIlleggibile(Modulo& m, const std::string& archivio) {
     m.desktop.msgBox(testoArchivioIlleggibile(archivio), ui::mb::OKOnly, ui::mb::Critical,
                      titoloApplicazione);
+}
+
+void avvisaStampaNonEseguita(Modulo& m, const std::string& motivo) {
+    m.desktop.msgBox(motivo + stampaNonEseguita, ui::mb::OKOnly, ui::mb::Critical, titoloApplicazione);
 }
 
 namespace {

@@ -290,6 +290,9 @@ private:
     bool nero_ = false;
 };
 
+// The words that close the box of a print that printed nothing.
+inline constexpr const char* stampaNonEseguita = ": la stampa non e' stata eseguita";
+
 // The texts of the boxes, kept here to be the same in every print. `causa` is the host's cause of
 // the file error that stopped the document, named in the record layer's words ("disco pieno"),
 // with `voci`, the entries an ambiguous name matched; without a cause the box says what most often
@@ -303,6 +306,8 @@ std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::F
 std::string testoArchivioIlleggibile(const std::string& archivio);
 // Shows that box (a print stopped before it printed anything, or that dropped what it had begun).
 void avvisaArchivioIlleggibile(Modulo& m, const std::string& archivio);
+// Shows `motivo` and that nothing was printed (stampaNonEseguita), in a critical box.
+void avvisaStampaNonEseguita(Modulo& m, const std::string& motivo);
 std::string testoModelliMancanti(const std::string& cartella, const std::vector<std::string>& files);
 // A model page that could not be read when its page was drawn: nothing was printed.
 std::string testoModelloIlleggibile(const std::string& cartella, const std::string& file);

@@ -201,6 +201,28 @@ struct StampaTracciata {
             traccia, "ModelloGuasto.DISABLED_UnaStampaSuUnModelloCheNonSiLegge", "CU770_MODELLO_GUASTO",
             std::to_string(numero) + "/" + modo, "openat,pread64", iniezione);
     }
+    // In the trace, after the mark where the print begins: the number of the call of the model's
+    // k-th open, and of its first pread64 from the model after that open; 0 for either not found.
+    struct Lettura {
+        int apertura = 0, lettura = 0;
+    };
+    Lettura letturaDopoApertura(int k) const {
+        const std::string nome = std::string("/") + s.modello + ".pdf";
+        Lettura l;
+        int aperture = 0;
+        bool iniziata = false;
+        for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
+            if (c.nome == "openat" && c.riga.find("/inizio-stampa\"") != std::string::npos) iniziata = true;
+            if (!iniziata) continue;
+            if (c.nome == "openat" && c.riga.find(nome + "\"") != std::string::npos && ++aperture == k)
+                l.apertura = c.numero;
+            if (l.apertura > 0 && c.nome == "pread64" && c.riga.find(nome + ">") != std::string::npos) {
+                l.lettura = c.numero;
+                break;
+            }
+        }
+        return l;
+    }
 };
 
 // Each model page is opened twice: to look at it (GetInfo), then to copy the page into the document.
@@ -209,27 +231,13 @@ struct StampaTracciata {
 // it. strace fails the call: a run without the failure finds it in the trace, after the mark where
 // the print begins (the calls come in the same order every run).
 TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryFile) {
-    const Stampa& s = GetParam();
-    const StampaTracciata stampa{s};
-    const std::string& traccia = stampa.traccia;
+    const StampaTracciata stampa{GetParam()};
     const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << base.output;
 
     // After the mark: the model's first open (the look), its second (the copy), the first read of that.
-    const std::string nome = std::string("/") + s.modello + ".pdf";
-    int aperture = 0, apertura = 0, lettura = 0;
-    bool iniziata = false;
-    for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
-        if (c.nome == "openat" && c.riga.find("/inizio-stampa\"") != std::string::npos) iniziata = true;
-        if (!iniziata) continue;
-        if (c.nome == "openat" && c.riga.find(nome + "\"") != std::string::npos && ++aperture == 2)
-            apertura = c.numero;
-        if (apertura > 0 && c.nome == "pread64" && c.riga.find(nome + ">") != std::string::npos) {
-            lettura = c.numero;
-            break;
-        }
-    }
+    const auto [apertura, lettura] = stampa.letturaDopoApertura(2);
     ASSERT_GT(apertura, 0) << "the model is opened a second time";
     ASSERT_GT(lettura, 0) << "and read with pread64";
 
@@ -247,24 +255,12 @@ TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryF
 // read is not the model, so none of it is taken (neither its version nor its pages), and the page
 // is the one unreadable model of the print's box. strace fails that one pread64, found as above.
 TEST_P(DocumentoTest, AModelPageWhoseFirstReadFailsIsAnUnreadableModel) {
-    const Stampa& s = GetParam();
-    const StampaTracciata stampa{s};
-    const std::string& traccia = stampa.traccia;
+    const StampaTracciata stampa{GetParam()};
     const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
 
-    const std::string nome = std::string("/") + s.modello + ".pdf";
-    int lettura = 0;
-    bool iniziata = false, aperto = false;
-    for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
-        if (c.nome == "openat" && c.riga.find("/inizio-stampa\"") != std::string::npos) iniziata = true;
-        if (!iniziata) continue;
-        if (c.nome == "openat" && c.riga.find(nome + "\"") != std::string::npos) aperto = true;
-        if (aperto && c.nome == "pread64" && c.riga.find(nome + ">") != std::string::npos) {
-            lettura = c.numero;
-            break;
-        }
-    }
+    // After the mark: the model's first open (the look), the first read of that.
+    const int lettura = stampa.letturaDopoApertura(1).lettura;
     ASSERT_GT(lettura, 0) << "the model is read with pread64";
     const auto r = stampa.esegui("2", "pread64:error=EIO:when=" + std::to_string(lettura));
     EXPECT_EQ(r.exitCode, 0) << r.output;

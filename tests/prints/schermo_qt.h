@@ -8,20 +8,17 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "ambiente.h"
 #include "app/registro.h"
 #include "qt_driver.h"
-#include "ui/qt/qt_desktop.h"
+#include "schermo.h"
 
 namespace schermo_qt {
 
 using namespace testing_support;
 
-struct Schermo : Esecuzione<ui::qt::QtDesktop> {
+struct Schermo : testing_support::Schermo {
     Schermo() {
         registraFinestre(m.finestre);
         m.anno = "2020";
@@ -32,15 +29,6 @@ struct Schermo : Esecuzione<ui::qt::QtDesktop> {
         fcu.replace(20, 5, "ROSSI");
         fcu.replace(236, 8, "28022021");
         scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU7.020", fcu + "$3" + "25  " + "12  " + "0   ");
-    }
-    void scrivi(const std::string& winPath, const std::string& bytes) {
-        std::filesystem::path p;
-        EXPECT_FALSE(files.map(winPath, p));
-        std::filesystem::create_directories(p.parent_path());
-        std::unique_ptr<platform::TextOutput> out;
-        ASSERT_FALSE(files.openOutput(winPath, out));
-        EXPECT_FALSE(out->write(bytes));
-        EXPECT_FALSE(out->close());
     }
 
     // A screenshot of the window shown, as big as the window; kept in the folder of

@@ -32,8 +32,4 @@ std::string modelloFinto(const std::string& nome) {
     return pdf;
 }
 
-void scriviModelli(Ambiente& a, const std::string& cartella, const std::vector<std::string>& nomi) {
-    for (const std::string& n : nomi) a.scrivi(cartella + n + ".pdf", modelloFinto(n));
-}
-
 }  // namespace testing_support

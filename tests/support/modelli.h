@@ -13,7 +13,11 @@ namespace testing_support {
 // The bytes of the stand-in model of that name.
 std::string modelloFinto(const std::string& nome);
 
-// Writes "<nome>.pdf" into the folder (a Windows path ending in "\") for each name.
-void scriviModelli(Ambiente& a, const std::string& cartella, const std::vector<std::string>& nomi);
+// Writes "<nome>.pdf" into the folder (a Windows path ending in "\") for each name, in the data
+// root of any run of the tests (an Ambiente, a Schermo: whatever writes files by Windows path).
+template <class Run>
+void scriviModelli(Run& a, const std::string& cartella, const std::vector<std::string>& nomi) {
+    for (const std::string& n : nomi) a.scrivi(cartella + n + ".pdf", modelloFinto(n));
+}
 
 }  // namespace testing_support

@@ -25,11 +25,9 @@ bool SourceDocument::load(std::string& problem) {
     versionDigit_ = -1;
     parsed_ = 0;
     const std::string head = input_.read(0, 1024);
-    // A head that could not be read is no file without a version: the file is unreadable.
-    if (input_.error()) {
-        problem = "the file could not be read";
-        return false;
-    }
+    // A head that could not be read is no file without a version: the file is unreadable, and
+    // readError() says why.
+    if (input_.error()) return false;
     if (const std::size_t at = head.find("%PDF-1."); at != std::string::npos && at + 7 < head.size()) {
         const char d = head[at + 7];
         if (d >= '0' && d <= '9') versionDigit_ = d - '0';

@@ -38,9 +38,9 @@ public:
     platform::FileError open(const std::filesystem::path& host);
     void close() { input_.close(); }
 
-    // Reads the header and the cross-reference sections. False, with the reason in problem, when
-    // the file has no readable cross-reference data or its head could not be read (readError()
-    // then says why); the sections read before the failure stay.
+    // Reads the header and the cross-reference sections. False when the file has no readable
+    // cross-reference data, with the reason in problem, or when its head could not be read, with
+    // readError() saying why; the sections read before the failure stay.
     bool load(std::string& problem);
     // The first read of the file that failed since open, if any: the host's cause, where what was
     // read then is no part of the file.

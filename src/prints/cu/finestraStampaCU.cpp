@@ -150,7 +150,7 @@ void finestraStampaCU::stampaCertificazioni() {
     };
     if (!frontespizioLetto) return ferma(m_.percorso[canaleFrontespizio]);
     // A certificate date that is no date is never printed: the box has said so, the window stays.
-    if (!caselleValide(": la stampa non e' stata eseguita")) return;
+    if (!caselleValide(stampa::stampaNonEseguita)) return;
     impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione,
                   d_.lunghezzaRecord);
     if (!apriArchivio(m_)) return ferma(m_.percorso[canaleStampa]);
@@ -186,8 +186,7 @@ void finestraStampaCU::stampaCertificazioni() {
         }
         if (!rifiuto_.empty()) {
             documentoPdf.abbandona();
-            m_.desktop.msgBox(rifiuto_ + ": la stampa non e' stata eseguita", ui::mb::OKOnly,
-                              ui::mb::Critical, titoloApplicazione);
+            stampa::avvisaStampaNonEseguita(m_, rifiuto_);
             Unload();
             return;
         }

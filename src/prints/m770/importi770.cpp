@@ -1,7 +1,6 @@
 #include "prints/m770/importi770.h"
 
 #include <cmath>
-#include <optional>
 
 #include "fiscal/importi.h"
 #include "recordfiles/controlli.h"
@@ -25,18 +24,32 @@ std::string testoImporto(double arrotondato) {
     return testo;
 }
 
-Importo formattaImporto(Modulo& m, std::string_view campo) {
-    const std::string comeSta(campo);
-    // The one reading of a stored amount, that of the supply and the CU prints: a text it does not
-    // take whole would print as another figure, and prints and stays as stored.
+std::optional<ImportoArrotondato> importoArrotondato(std::string_view campo) {
+    // The one reading of a stored amount, that of the supply and the CU prints.
     const std::optional<double> letto = importi::registrato(campo, true);
-    if (!letto) return {comeSta, comeSta, false};
+    if (!letto) return std::nullopt;
     const double importo = arrotondaImporto(*letto);
+    return ImportoArrotondato{importo, testoImporto(importo)};
+}
+
+Importo formattaImporto(std::string_view campo) {
+    const std::string comeSta(campo);
+    // A text the one reading does not take whole would print as another figure, and prints and
+    // stays as stored.
+    const std::optional<ImportoArrotondato> importo = importoArrotondato(campo);
+    if (!importo) return {comeSta, comeSta, false};
     std::string testo;
-    if (importo != 0) {
-        testo = testoImporto(importo);
+    if (importo->valore != 0) {
+        testo = importo->testo;
         if (testo.empty()) return {comeSta, comeSta};
     }
     std::string stampato = std::string(larghezzaImporto - testo.size(), ' ') + testo;
     return {stampato, stampato};
+}
+
+Importo formattaImportoSegnalato(std::string_view campo, const std::string& etichetta,
+                                 std::string& nonValido) {
+    Importo importo = formattaImporto(campo);
+    if (!importo.letto && nonValido.empty()) nonValido = importi::registratoNonValido(etichetta, campo);
+    return importo;
 }

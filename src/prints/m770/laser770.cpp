@@ -122,8 +122,7 @@ void laser770::Command1_Click() {
             // The document begun is dropped, and no row is marked.
             documentoPdf.abbandona();
             if (!s.importoNonValido.empty())
-                m_.desktop.msgBox(s.importoNonValido + ": la stampa non e' stata eseguita", ui::mb::OKOnly,
-                                  ui::mb::Critical, titoloApplicazione);
+                stampa::avvisaStampaNonEseguita(m_, s.importoNonValido);
             else
                 stampa::avvisaArchivioIlleggibile(m_, s.archivioIlleggibile);
         } else if (documentoPdf.termina()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "fiscal/importi.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/pagine770.h"
 #include "prints/m770/sezioni770.h"
@@ -31,10 +30,8 @@ void scomponiSX(Stampa770& s) {
     for (const Campo& c : campiQuadroSX) {
         if (codiceSX(c.numero)) continue;
         std::string& campo = m.campo[static_cast<std::size_t>(c.numero)];
-        Importo importo = formattaImporto(m, campo);
-        if (!importo.letto && s.importoNonValido.empty())
-            s.importoNonValido =
-                importi::registratoNonValido("quadro SX, campo " + std::to_string(c.numero), campo);
+        Importo importo = formattaImportoSegnalato(campo, "quadro SX, campo " + std::to_string(c.numero),
+                                                   s.importoNonValido);
         campo = std::move(importo.stampato);
     }
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/importi.h"
 #include "prints/m770/importi770.h"
 #include "prints/m770/pagine770.h"
 #include "prints/m770/sezioni770.h"
@@ -118,12 +117,11 @@ private:
             registro_[static_cast<std::size_t>(c.numero)] = m_.campo[static_cast<std::size_t>(c.numero)];
         for (int k : importiVersamento) {
             const auto i = static_cast<std::size_t>(k);
-            Importo importo = formattaImporto(m_, m_.campo[i]);
-            if (!importo.letto && s_.importoNonValido.empty())
-                s_.importoNonValido =
-                    importi::registratoNonValido("record " + std::to_string(m_.numrec) +
-                                                     " dell'archivio versamenti, campo " + std::to_string(k),
-                                                 m_.campo[i]);
+            Importo importo =
+                formattaImportoSegnalato(m_.campo[i],
+                                         "record " + std::to_string(m_.numrec) +
+                                             " dell'archivio versamenti, campo " + std::to_string(k),
+                                         s_.importoNonValido);
             m_.campo[i] = std::move(importo.stampato);
             registro_[i] = std::move(importo.registrato);
         }

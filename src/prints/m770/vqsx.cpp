@@ -1,10 +1,8 @@
 #include "prints/m770/vqsx.h"
 
-#include "fiscal/importi.h"
 #include "prints/m770/importi770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
-#include "recordfiles/controlli.h"
 #include "recordfiles/record.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
@@ -103,10 +101,9 @@ bool leggi(Modulo& m, int n) {
 
 std::string formattaImportoSX2019(std::string_view campo) {
     // The one reading of a stored amount: a text it does not take whole stays as stored.
-    const std::optional<double> letto = importi::registrato(campo, true);
-    if (!letto) return std::string(campo);
-    std::string testo = testoImporto(arrotondaImporto(*letto));
-    if (testo.empty()) return std::string(campo);
+    const std::optional<ImportoArrotondato> importo = importoArrotondato(campo);
+    if (!importo || importo->testo.empty()) return std::string(campo);
+    std::string testo = importo->testo;
     testo.resize(larghezzaImporto, ' ');
     return testo;
 }

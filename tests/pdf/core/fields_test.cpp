@@ -236,7 +236,7 @@ TEST_F(FieldsTest, PushButtonsShowTheirCaption) {
         {"without border and background", 14, 0x4 | 0x4000},
         {"protected", 14, 0, true},
     };
-    const bool mupdf = MupdfPresent();
+    const std::vector<Reader> readers = Readers();
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,8 +255,6 @@ TEST_F(FieldsTest, PushButtonsShowTheirCaption) {
                                 "w = obj(doc['acroform']['fields'][0]['object'])\n"
                                 "print(w['/FT'], '/N' in w['/AP'])\n"),
                   "/Btn True\n");
-        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
-        if (mupdf) readers.push_back(Reader::mupdf);
         for (const Reader reader : readers) {
             SCOPED_TRACE(ReaderName(reader));
             // The caption, in the middle of the box; the background beside it, inside the border.
@@ -298,7 +296,7 @@ TEST_F(FieldsTest, TextListAndComboFieldsShowTheirValueInsideTheirBox) {
         {"combo box", 3, "Uno|Duecento", "2", 0, 102, 60, 180, 37},
         {"list", 2, "Uno|Due|Tre", "0", 0, 102, 20, 160, 57},  // no choice: no highlight
     };
-    const bool mupdf = MupdfPresent();
+    const std::vector<Reader> readers = Readers();
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,8 +313,6 @@ TEST_F(FieldsTest, TextListAndComboFieldsShowTheirValueInsideTheirBox) {
         EXPECT_EQ(
             QpdfJsonQuery(file, "w = obj(doc['acroform']['fields'][0]['object'])\nprint('/N' in w['/AP'])\n"),
             "True\n");
-        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
-        if (mupdf) readers.push_back(Reader::mupdf);
         for (const Reader reader : readers) {
             SCOPED_TRACE(ReaderName(reader));
             EXPECT_LT(Darkest(file, 1, c.inkLeft, 104, c.inkWidth, 22, reader), 100);

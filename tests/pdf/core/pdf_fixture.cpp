@@ -136,6 +136,12 @@ bool MupdfPresent() {
     return RunProgram({"mutool", "-v"}, false).exitCode == 0;
 }
 
+std::vector<Reader> Readers() {
+    std::vector<Reader> r = {Reader::poppler, Reader::ghostscript};
+    if (MupdfPresent()) r.push_back(Reader::mupdf);
+    return r;
+}
+
 int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height, Reader reader) {
     const std::string page = std::to_string(p);
     std::string picture;

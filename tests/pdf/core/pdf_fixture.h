@@ -24,7 +24,6 @@ public:
 
     std::string FormatNumber(float v) const { return pdf_.FormatNumber(v); }
     std::string FormatCoord(float v) const { return pdf_.FormatCoord(v); }
-    float RoundPrecision(float v) const { return pdf_.RoundPrecision(v); }
     void AddContentLine(const std::string& line) { pdf_.AddContentLine(line); }
     int OpenObj(int n = 0) { return pdf_.OpenObj(n); }
     void CloseObj() { pdf_.CloseObj(); }
@@ -48,7 +47,6 @@ public:
     }
     static std::string DecodeHexText(const std::string& t) { return Marlpen::DecodeHexText(t); }
     static std::string HexText(const std::string& t) { return Marlpen::HexText(t); }
-    std::string BuildXmpMetadata() const { return pdf_.BuildXmpMetadata(); }
     template <class T>
     void GrowTable(std::vector<T>& table, int index) {
         pdf_.GrowTable(table, index);
@@ -133,6 +131,8 @@ inline const char* ReaderName(Reader r) {
 }
 // Whether mupdf's mutool (Debian's mupdf-tools) is on this machine.
 bool MupdfPresent();
+// The readers that paint a page here: poppler, Ghostscript and, where it is installed, mupdf.
+std::vector<Reader> Readers();
 // The darkest grey, 0 black to 255 white, of the rectangle left, top, width, height (pixels from
 // the top-left corner at 72 dpi, one a point) of page p as the reader paints it; -1 without a
 // picture. Fails the test when Ghostscript has anything to say about the page (an error it drew

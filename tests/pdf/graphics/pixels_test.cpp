@@ -210,13 +210,6 @@ TEST_F(PixelsTest, StylesPastTheLastCapAndJoinAreDrawnAsTheNearest) {
     }
 }
 
-// The readers that paint a page: poppler, Ghostscript and, where it is installed, mupdf.
-std::vector<Reader> Readers() {
-    std::vector<Reader> r = {Reader::poppler, Reader::ghostscript};
-    if (MupdfPresent()) r.push_back(Reader::mupdf);
-    return r;
-}
-
 // The "q" and "Q" operators of every content stream of the file (pages, forms, patterns), as
 // qpdf decodes them: each stream saves no more than it restores and restores no more than it saved.
 ::testing::AssertionResult Balanced(const std::string& hostPath) {

@@ -166,7 +166,8 @@ TEST_F(JudgesTest, EachReaderDrawsAndReadsEveryGreekLetter) {
         "\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE";
     const std::u32string letters = U"΅Ά΄ΈΉΊΌΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώ";
     ASSERT_EQ(bytes.size(), letters.size());
-    const bool mupdf = MupdfPresent();
+    const std::vector<Reader> readers = Readers();
+    const bool mupdf = std::find(readers.begin(), readers.end(), Reader::mupdf) != readers.end();
     for (const char* family : {"Arial", "Times", "CourierNew"}) {
         SCOPED_TRACE(family);
         const std::string name = std::string("c:\\greek-") + family + ".pdf";
@@ -184,8 +185,6 @@ TEST_F(JudgesTest, EachReaderDrawsAndReadsEveryGreekLetter) {
         const std::string file = hostPath(name);
         ASSERT_TRUE(QpdfCheck(file));
 
-        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
-        if (mupdf) readers.push_back(Reader::mupdf);
         for (Reader reader : readers) {
             SCOPED_TRACE(ReaderName(reader));
             const Picture p = Paint(file, reader);

@@ -22,9 +22,9 @@ using schermo_qt::Schermo;
 // The model pages of the CU prints in the 2020 folder, and the program's folder where the prints
 // go; whether both are in place.
 bool modelliStampe(Schermo& s) {
-    for (const char* nome : {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021",
-                             "cuo7021", "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"})
-        s.scrivi(std::string("D:\\vrel\\vr770\\2020\\") + nome + ".pdf", modelloFinto(nome));
+    scriviModelli(s, "D:\\vrel\\vr770\\2020\\",
+                  {"cuo1021", "cuo2021", "cus1021", "cus7021", "cuo4021", "cuo5021", "cuo6021", "cuo7021",
+                   "cuo8021", "cuo9021", "cuo10021", "cuo11021", "cuo12021"});
     return !s.files.makeFolders(s.files.programFolder());
 }
 

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ambiente.h"
-
 namespace {
 
 TEST(FormattaImporto, PrintsCentsRightAlignedAndKeepsWhatPrintingWouldChange) {
-    testing_support::Ambiente a;
     struct Caso {
         const char* campo;  // the 12 characters of the field
         const char* stampato;
@@ -39,7 +36,7 @@ TEST(FormattaImporto, PrintsCentsRightAlignedAndKeepsWhatPrintingWouldChange) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo);
-        const Importo i = formattaImporto(a.m, c.campo);
+        const Importo i = formattaImporto(c.campo);
         EXPECT_EQ(i.stampato, c.stampato);
         EXPECT_EQ(i.registrato, c.registrato);
     }

@@ -201,8 +201,7 @@ TEST_F(ImageTableTest, MaskedPaletteImagesShowWhatLiesBeneathInEveryReader) {
         {"gifkey2.gif", 4, 1, 2}, {"gifkey4.gif", 16, 5, 4},
     };
     MakeFixtures({"palkey1.png", "palkey.png", "palkey4.png", "gifkey2.gif", "gifkey4.gif"});
-    std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
-    if (MupdfPresent()) readers.push_back(Reader::mupdf);
+    const std::vector<Reader> readers = Readers();
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -320,7 +320,7 @@ for y in range(y0, y1):
 print(out.width, out.height, out.tobytes().hex())
 )";
     const std::array<int, 3> page = {0, 128, 0};
-    const bool mupdf = MupdfPresent();
+    const std::vector<Reader> readers = Readers();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string gif = "c:\\img\\" + std::string(c.name);
@@ -344,8 +344,6 @@ print(out.width, out.height, out.tobytes().hex())
         doc.EndDoc();
         const std::string file = hostPath(gif + ".pdf");
         ASSERT_TRUE(QpdfCheck(file));
-        std::vector<Reader> readers = {Reader::poppler, Reader::ghostscript};
-        if (mupdf) readers.push_back(Reader::mupdf);
         for (Reader reader : readers) {
             SCOPED_TRACE(ReaderName(reader));
             const Picture p = Paint(file, reader);
