@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../telematic/fornitura_fixture.h"
 #include "recordfiles/testo.h"
 #include "records/recordAutonomo.h"
 #include "records/recordDipendente.h"
@@ -50,9 +51,8 @@ struct ImportiStampaTest : StampaTest {
             campiDaDipendente(record, campo, campo2);
             scriviRecordG(r, campi, campo, campo2, Certificazione{progressivoProva, "N"}, Totali());
         }
-        const std::string_view t = r.pronti();
-        for (std::size_t p = 89; p + 24 <= 1889 && p + 24 <= t.size(); p += 24)
-            if (t.substr(p, 8) == codice) return trim(t.substr(p + 8, 16));
+        for (const std::string& blocco : fornitura_fixture::blocchi(std::string(r.pronti().substr(0, 1900))))
+            if (blocco.substr(0, 8) == codice) return trim(blocco.substr(8, 16));
         return "none";
     }
 };
