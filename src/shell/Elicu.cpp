@@ -110,8 +110,7 @@ void Elicu::Command1_Click() {
         // takes back its half-made save): it belongs to the file, and a CU made later under the
         // same code must not take it for its own. One that cannot go is named as a file kept.
         if ((e = m_.host.files.removeJournal(percorso))) {
-            const std::size_t nome = percorso.find_last_of('\\') + 1;
-            rimasto = percorso.substr(0, nome) + "~" + percorso.substr(nome) + ".giornale";
+            rimasto = platform::winJournalOf(percorso);
             causa = causaErrore(e);
             break;
         }
