@@ -89,7 +89,7 @@ void Elicu::Command1_Click() {
         trim(trim(estrai(record, campoFrontespizio(5))) + " " + trim(estrai(record, campoFrontespizio(6))));
     const int risposta = m_.desktop.msgBox(
         "Conferma l'eliminazione della CU " + m_.codcu + (nome.empty() ? "" : " ") + nome + " ?",
-        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Elimina Certificazione");
+        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, caption());
     if (risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
     // A file that could not be looked at is not taken for one already gone: the deletion stops
