@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -52,6 +53,11 @@ public:
     // changes.
     virtual std::optional<ChosenFile> chooseFile(std::string_view title) = 0;
 
+    // The program's name: the title of the boxes the desktop shows of its own accord (the Qt
+    // desktop's out-of-memory box). The program sets it as it starts; none until then.
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+
     // A loaded form by name, or nullptr.
     Form* loadedForm(std::string_view name) const;
     // Forms loaded and known to the desktop, oldest first.
@@ -70,6 +76,7 @@ protected:
 
 private:
     std::vector<Form*> forms_;
+    std::string title_;
     std::vector<std::unique_ptr<Form>> owned_;
 };
 

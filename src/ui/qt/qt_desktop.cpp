@@ -1071,7 +1071,7 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
 void QtDesktop::outOfMemory() {
     // The box needs memory too: one that cannot be shown leaves the run as it is.
     try {
-        msgBox(memoriaInsufficiente, mb::OKOnly, mb::Critical, "rp2020");
+        msgBox(memoriaInsufficiente, mb::OKOnly, mb::Critical, title());
     } catch (const std::bad_alloc&) {
     }
 }
