@@ -52,10 +52,6 @@ void finestraCaselle::casellaData(ui::TextBox& box, const std::string& nome) {
     caselle_.push_back({&box, trim(nome), Tipo::data});
 }
 
-void finestraCaselle::casellaConteggio(ui::TextBox& box, const std::string& nome) {
-    caselle_.push_back({&box, trim(nome), Tipo::conteggio});
-}
-
 void finestraCaselle::delCampo(ui::TextBox& box, std::span<const CampoData> campi, int campo, Tipo tipo) {
     for (const CampoData& d : campi)
         if (d.numero == campo) {

@@ -136,7 +136,7 @@ protected:
     // The boxes as the record was shown, noted before the clerk's first gesture after it.
     void onGesture() override;
 
-    // ---- Date and count boxes: casellaData, casellaDelCampo and casellaConteggio
+    // ---- Date and count boxes: casellaData, casellaDelCampo and conteggioDelCampo
     // (shell/finestraCaselle.h). A date or count box is one the page saves into its field: a save
     // reads each whole first, and stores nothing while one holds no value of its kind.
 
