@@ -47,11 +47,7 @@ void sezioneDipendente::dichiaraBoxes(int fino) {
             const int larghezza = campoDipendente(b.campo, b.serie).larghezza;
             box.setShownLength(larghezza);
             if (d_.salva) box.setMaxLength(larghezza);
-            if (d_.salva && b.serie == serieCampo) {
-                casellaDelCampo(box, dateDipendente, b.campo);
-                conteggioDelCampo(box, conteggiDipendente, b.campo);
-                segnoDelCampo(box, segniDipendente, b.campo);
-            }
+            if (d_.salva && b.serie == serieCampo) casellaDipendente(box, b.campo);
         } else {
             box.setShownLength(b.caratteri);
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 #include "ui/desktop.h"
 
 std::optional<std::string> leggiConteggio(std::string_view testo) {
@@ -71,6 +72,12 @@ void finestraCaselle::casellaDelCampo(ui::TextBox& box, std::span<const CampoDat
 
 void finestraCaselle::segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo) {
     delCampo(box, segni, campo, Tipo::segno);
+}
+
+void finestraCaselle::casellaDipendente(ui::TextBox& box, int campo) {
+    casellaDelCampo(box, dateDipendente, campo);
+    conteggioDelCampo(box, conteggiDipendente, campo);
+    segnoDelCampo(box, segniDipendente, campo);
 }
 
 void finestraCaselle::conteggioDelCampo(ui::TextBox& box, std::span<const CampoData> conteggi, int campo) {

@@ -46,6 +46,9 @@ protected:
     // The box of field `campo` is a mark box ("barrare con X") when the record keeps that field as
     // a mark (one of `segni`): what is typed there is kept in capitals, "x" as "X".
     void segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo);
+    // The box of field `campo` of the employee record: a date, count or mark box as that record
+    // keeps the field (dateDipendente, conteggiDipendente, segniDipendente), else a plain box.
+    void casellaDipendente(ui::TextBox& box, int campo);
 
     // Every visible date and count box read whole, before the window acts on them; false, after the
     // box that names the first refused (`conseguenza` after it) and with the focus in it.
