@@ -25,6 +25,7 @@ bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
 }
 
 bool avviaEsecuzione(Modulo& m, std::unique_ptr<platform::RootLock>& presa) {
+    m.desktop.setTitle(titoloApplicazione);
     // One run at a time on a data root: a second one says so and ends before its first window.
     if (!prendiRadice(m.host.files, m.desktop, presa)) return false;
     // The data drive: a drive that cannot be read would put every archive on another one.

@@ -24,11 +24,12 @@ inline constexpr const char* testoArchiviInUso =
 bool prendiRadice(const platform::FileSystem& files, ui::Desktop& desktop,
                   std::unique_ptr<platform::RootLock>& presa);
 
-// The start of a run on the data root of `m`, before its first window: the root taken for the run
-// (prendiRadice, into `presa`, which the run keeps until it ends), then the data drive
-// (leggiDiscoAvvio). main() starts the program so, and every test's world starts its run the same
-// way, so that the windows, the supplies, the prints and the saves are tried under the hold the
-// program has. False when the run may not go on: a box has said why, and the program ends.
+// The start of a run on the data root of `m`, before its first window: the desktop told the
+// program's name (titoloApplicazione, the title of the boxes it shows of its own accord), the root
+// taken for the run (prendiRadice, into `presa`, which the run keeps until it ends), then the data
+// drive (leggiDiscoAvvio). main() starts the program so, and every test's world starts its run the
+// same way, so that the windows, the supplies, the prints and the saves are tried under the hold
+// the program has. False when the run may not go on: a box has said why, and the program ends.
 [[nodiscard]] bool avviaEsecuzione(Modulo& m, std::unique_ptr<platform::RootLock>& presa);
 
 // The box of a root whose hold cannot be taken, with the error's number and cause.

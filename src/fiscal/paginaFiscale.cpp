@@ -54,9 +54,7 @@ paginaFiscale::paginaFiscale(Modulo& m, const DescrizionePagina& d)
         colloca(box, b.riga, b.colonna, perCaratteri(larghezza));
         box.setShownLength(larghezza);
         box.setMaxLength(limiteDelBox(b));
-        casellaDelCampo(box, dateDipendente, b.campo);
-        conteggioDelCampo(box, conteggiDipendente, b.campo);
-        segnoDelCampo(box, segniDipendente, b.campo);
+        casellaDipendente(box, b.campo);
     }
 
     // The band across the top: record number and employee, the two navigation buttons, the

@@ -69,7 +69,7 @@ constexpr int larghezzaCapacita = 4;
 
 }  // namespace
 
-// conferma asks "Conferma " first; F9 saves nothing on this page.
+// conferma asks "Conferma " first; F9 saves at once, without asking.
 anagrafica3::anagrafica3(Modulo& m)
     : primaPaginaAnagrafica(m, "anagrafica3", "Anagrafica lavoro autonomo",
                             {.conferma = true, .f9Salva = true, .titolo = titoloDipendenti}, "anagrafica4") {

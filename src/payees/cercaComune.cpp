@@ -18,14 +18,13 @@ struct Trovato {
 };
 
 // Reads the municipalities in use whose name begins with the key, from the table open on its
-// channel, into `trovati`; stops after `limite` of them and tells, in `oltre`, whether more would
-// have followed. False, after the record layer's box, when the table's length could not be
-// learnt: nothing of it is listed.
+// channel (the current one, as impostaCanale left it), into `trovati`; stops after `limite` of
+// them and tells, in `oltre`, whether more would have followed. False, after the record layer's
+// box, when the table's length could not be learnt: nothing of it is listed.
 bool trova(Modulo& m, const std::string& chiave, std::size_t limite, bool& oltre,
            std::vector<Trovato>& trovati) {
     trovati.clear();
     oltre = false;
-    m.canale = canaleComuni;
     long long lunghezza = 0;
     if (!lunghezzaArchivio(m, lunghezza)) {
         chiudiCanale(m, canaleComuni);

@@ -59,14 +59,7 @@ void primaPaginaAnagrafica::dichiaraRigaBassa(int larghezzaRecord, int larghezza
 }
 
 void primaPaginaAnagrafica::Command1_Click() {
-    if (*capacitaArchivio() < 0) {
-        avvisaCapacitaNonLetta("nessun record cancellato");
-        return;
-    }
-    if (*capacitaArchivio() < 1) {
-        avvisaSenzaRecord("nessun record cancellato");
-        return;
-    }
+    if (!archivioConRecord("nessun record cancellato")) return;
     if (confermaCancella(m_) == ui::mb::No) return;
     if (!cancellaRecord(recordMostrato())) return;
     mostraRecord(recordMostrato());

@@ -260,8 +260,21 @@ FileError fileOf(const fs::path& host, fs::path& file) {
 
 }  // namespace
 
+namespace {
+
+std::string journalName(std::string_view fileName) {
+    return "~" + std::string(fileName) + ".giornale";
+}
+
+}  // namespace
+
 fs::path journalOf(const fs::path& file) {
-    return file.parent_path() / ("~" + file.filename().string() + ".giornale");
+    return file.parent_path() / journalName(file.filename().string());
+}
+
+std::string winJournalOf(std::string_view winPath) {
+    const std::size_t nome = winPath.find_last_of('\\') + 1;
+    return std::string(winPath.substr(0, nome)) + journalName(winPath.substr(nome));
 }
 
 // ---- RandomFile

@@ -204,6 +204,9 @@ private:
 // ".giornale", in the file's folder, where no file of the suite has such a name. Its content, and
 // how an open settles it: platform/journal.h.
 std::filesystem::path journalOf(const std::filesystem::path& file);
+// journalOf as the system's texts name a file: the Windows path of the file, its
+// folder as given, with the journal's name in place of the file's.
+std::string winJournalOf(std::string_view winPath);
 
 // Plain stream output (reports): the file is created or emptied when opened.
 class TextOutput {

@@ -61,8 +61,7 @@ constexpr DescrizioneSezione descrizione{.nome = "annotazioni",
                                          .altezza = 7830,
                                          .boxes = boxes,
                                          .naviga = Navigazione::recordAnagrafica,
-                                         .salva = true,
-                                         .f9Salva = true};
+                                         .salva = true};
 
 }  // namespace
 

@@ -54,8 +54,7 @@ constexpr DescrizioneSezione descrizione{.nome = "datibonus",
                                          .altezza = 5760,
                                          .boxes = boxes,
                                          .naviga = Navigazione::numeroInReco,
-                                         .salva = true,
-                                         .f9Salva = true};
+                                         .salva = true};
 
 }  // namespace
 

@@ -25,10 +25,10 @@ std::string nomeSezione(const Modulo& m) {
     return trimRight(m.campo[2]) + " " + trimLeft(m.campo[3]);
 }
 
-// The windows that save ask "Conferma " before a save by conferma; datibonus also saves with F9.
+// The windows that save ask "Conferma " before a save by conferma, and save with F9 too.
 sezioneDipendente::sezioneDipendente(Modulo& m, const DescrizioneSezione& d)
     : paginaRecord(m, d.nome, d.caption, d.larghezza, d.altezza,
-                   {.conferma = true, .f9Salva = d.f9Salva, .titolo = titoloDipendenti}),
+                   {.conferma = true, .f9Salva = d.salva, .titolo = titoloDipendenti}),
       d_(d) {
     setFixedBorder(true);
     setCentred(true);
@@ -47,11 +47,7 @@ void sezioneDipendente::dichiaraBoxes(int fino) {
             const int larghezza = campoDipendente(b.campo, b.serie).larghezza;
             box.setShownLength(larghezza);
             if (d_.salva) box.setMaxLength(larghezza);
-            if (d_.salva && b.serie == serieCampo) {
-                casellaDelCampo(box, dateDipendente, b.campo);
-                conteggioDelCampo(box, conteggiDipendente, b.campo);
-                segnoDelCampo(box, segniDipendente, b.campo);
-            }
+            if (d_.salva && b.serie == serieCampo) casellaDipendente(box, b.campo);
         } else {
             box.setShownLength(b.caratteri);
         }

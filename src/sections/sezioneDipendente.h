@@ -63,10 +63,10 @@ struct DescrizioneSezione {
     int larghezza, altezza;             // twips
     std::span<const BoxSezione> boxes;  // the box map
     Navigazione naviga;
-    bool salva =
-        false;  // the window saves (conferma, after "Conferma "): each box takes at most its field's width
+    // The window saves (conferma, after "Conferma ", and F9 at once, without asking): each box
+    // takes at most its field's width.
+    bool salva = false;
     std::span<const Campo> campi = campiSezioni;  // what a showing unpacks
-    bool f9Salva = false;                         // F9 saves at once, without asking
 };
 
 class sezioneDipendente : public paginaRecord {

@@ -89,7 +89,7 @@ void Elicu::Command1_Click() {
         trim(trim(estrai(record, campoFrontespizio(5))) + " " + trim(estrai(record, campoFrontespizio(6))));
     const int risposta = m_.desktop.msgBox(
         "Conferma l'eliminazione della CU " + m_.codcu + (nome.empty() ? "" : " ") + nome + " ?",
-        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, "Elimina Certificazione");
+        ui::mb::YesNo | ui::mb::DefaultButton2, ui::mb::Question, caption());
     if (risposta != ui::mb::Yes) return;
     chiudiArchivi(m_);
     // A file that could not be looked at is not taken for one already gone: the deletion stops
@@ -110,8 +110,7 @@ void Elicu::Command1_Click() {
         // takes back its half-made save): it belongs to the file, and a CU made later under the
         // same code must not take it for its own. One that cannot go is named as a file kept.
         if ((e = m_.host.files.removeJournal(percorso))) {
-            const std::size_t nome = percorso.find_last_of('\\') + 1;
-            rimasto = percorso.substr(0, nome) + "~" + percorso.substr(nome) + ".giornale";
+            rimasto = platform::winJournalOf(percorso);
             causa = causaErrore(e);
             break;
         }

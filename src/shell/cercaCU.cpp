@@ -1,7 +1,7 @@
 #include "shell/cercaCU.h"
 
-#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "recordfiles/archivi.h"
@@ -24,7 +24,7 @@ bool cercaCU(Modulo& m, bool rendiCorrente) {
     // The scan: every code whose frontispiece file exists and whose record 1 is in use ("$"). A
     // missing code costs a directory look-up only; the scan keeps its own counter, not `codcu`.
     m.nelenco = 0;
-    std::vector<std::string> codici;  // the first three characters of each line listed
+    std::vector<int> codici;  // the code of each line listed, in order
     for (int n = 1; n <= ultimoCodiceCU; ++n) {
         m.nomefile = fileCU(m, "FCU", std::to_string(n));
         if (!m.host.files.isFile(m.nomefile)) continue;
@@ -36,17 +36,14 @@ bool cercaCU(Modulo& m, bool rendiCorrente) {
         if (!apriArchivio(m) || !leggiRecord(m)) continue;
         if (m.bufrec[1].empty() || m.bufrec[1][0] != '$') continue;
         m.elenco[static_cast<std::size_t>(++m.nelenco)] = rigaElenco(n, m.bufrec[1]);
-        codici.push_back(pad(std::to_string(n), 3));
+        codici.push_back(n);
     }
     chiudiCanale(m, 1);
 
-    if (!scegliDallElenco(m)) return false;
-
-    // The pick list may report a pick that is no line of this list (a confirmation that returns
-    // the text of an earlier use): only a code this scan listed counts as a pick.
-    const std::string testa = m.scelta.substr(0, 3);
-    if (std::find(codici.begin(), codici.end(), testa) == codici.end()) return false;
-    if (rendiCorrente) m.codcu = std::to_string(static_cast<int>(val(testa)));
+    // The pick is a line of this showing: the code this scan listed on it.
+    const std::optional<int> riga = scegliDallElenco(m);
+    if (!riga) return false;
+    if (rendiCorrente) m.codcu = std::to_string(codici[static_cast<std::size_t>(*riga - 1)]);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "recordfiles/testo.h"
+#include "records/recordDipendente.h"
 #include "ui/desktop.h"
 
 std::optional<std::string> leggiConteggio(std::string_view testo) {
@@ -52,10 +53,6 @@ void finestraCaselle::casellaData(ui::TextBox& box, const std::string& nome) {
     caselle_.push_back({&box, trim(nome), Tipo::data});
 }
 
-void finestraCaselle::casellaConteggio(ui::TextBox& box, const std::string& nome) {
-    caselle_.push_back({&box, trim(nome), Tipo::conteggio});
-}
-
 void finestraCaselle::delCampo(ui::TextBox& box, std::span<const CampoData> campi, int campo, Tipo tipo) {
     for (const CampoData& d : campi)
         if (d.numero == campo) {
@@ -75,6 +72,12 @@ void finestraCaselle::casellaDelCampo(ui::TextBox& box, std::span<const CampoDat
 
 void finestraCaselle::segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo) {
     delCampo(box, segni, campo, Tipo::segno);
+}
+
+void finestraCaselle::casellaDipendente(ui::TextBox& box, int campo) {
+    casellaDelCampo(box, dateDipendente, campo);
+    conteggioDelCampo(box, conteggiDipendente, campo);
+    segnoDelCampo(box, segniDipendente, campo);
 }
 
 void finestraCaselle::conteggioDelCampo(ui::TextBox& box, std::span<const CampoData> conteggi, int campo) {

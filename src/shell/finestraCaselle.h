@@ -39,15 +39,16 @@ protected:
     // The box of field `campo` of the window's record is a date box when the record keeps that
     // field as a date (one of `date`), named by its label or, without one, by the field's name.
     void casellaDelCampo(ui::TextBox& box, std::span<const CampoData> date, int campo);
-    // Box `box` holds a count (a whole number of days, months, people), named `nome`: digits only,
-    // blanks around them dropped; blank is none.
-    void casellaConteggio(ui::TextBox& box, const std::string& nome);
     // The box of field `campo` is a count box when the record keeps that field as a count (one of
-    // `conteggi`), named as casellaDelCampo names a date box.
+    // `conteggi`: a whole number of days, months, people), named as casellaDelCampo names a date
+    // box: digits only, blanks around them dropped; blank is none.
     void conteggioDelCampo(ui::TextBox& box, std::span<const CampoData> conteggi, int campo);
     // The box of field `campo` is a mark box ("barrare con X") when the record keeps that field as
     // a mark (one of `segni`): what is typed there is kept in capitals, "x" as "X".
     void segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo);
+    // The box of field `campo` of the employee record: a date, count or mark box as that record
+    // keeps the field (dateDipendente, conteggiDipendente, segniDipendente), else a plain box.
+    void casellaDipendente(ui::TextBox& box, int campo);
 
     // Every visible date and count box read whole, before the window acts on them; false, after the
     // box that names the first refused (`conseguenza` after it) and with the focus in it.

@@ -89,16 +89,21 @@ void paginaRecord::impostaCapacita(long long capacita, const char* archivio) {
     archivio_ = archivio;
 }
 
-void paginaRecord::vaiAlRecord(long long numero) {
-    if (!capacita_) return;
+bool paginaRecord::archivioConRecord(const std::string& conseguenza) {
+    if (!capacita_) return true;
     if (*capacita_ < 0) {
-        avvisaCapacitaNonLetta(nessunDatoMemorizzato);
-        return;
+        avvisaCapacitaNonLetta(conseguenza);
+        return false;
     }
     if (*capacita_ < 1) {
-        avvisaSenzaRecord(nessunDatoMemorizzato);
-        return;
+        avvisaSenzaRecord(conseguenza);
+        return false;
     }
+    return true;
+}
+
+void paginaRecord::vaiAlRecord(long long numero) {
+    if (!capacita_ || !archivioConRecord(nessunDatoMemorizzato)) return;
     mostraRecord(std::clamp(numero, 1LL, *capacita_));
 }
 
@@ -117,14 +122,7 @@ std::optional<long long> paginaRecord::numeroDelRecord(const std::string& testo,
     if (!capacita_) return std::nullopt;
     const std::string t = trim(testo);
     const double n = val(t);
-    if (*capacita_ < 0) {
-        avvisaCapacitaNonLetta(conseguenza);
-        return std::nullopt;
-    }
-    if (*capacita_ < 1) {
-        avvisaSenzaRecord(conseguenza);
-        return std::nullopt;
-    }
+    if (!archivioConRecord(conseguenza)) return std::nullopt;
     if (n >= 1 && n <= static_cast<double>(*capacita_) && n == std::floor(n))
         return static_cast<long long>(n);
     m_.desktop.msgBox("Numero di record non valido" + (t.empty() ? "" : ": " + t) +
@@ -147,14 +145,7 @@ bool paginaRecord::salvaSenzaBox(bool chiedi, const std::function<bool()>& scriv
 }
 
 bool paginaRecord::esegui(bool chiedi, const Salvataggio& s) {
-    if (capacita_ && *capacita_ < 0) {
-        avvisaCapacitaNonLetta(nessunDatoMemorizzato);
-        return false;
-    }
-    if (capacita_ && *capacita_ < 1) {
-        avvisaSenzaRecord(nessunDatoMemorizzato);
-        return false;
-    }
+    if (!archivioConRecord(nessunDatoMemorizzato)) return false;
     if (mostrato_ < 1) {
         avvisaNessunRecord();
         return false;

@@ -93,6 +93,10 @@ protected:
     // capacity below 1 nothing is read and avvisaSenzaRecord says so (avvisaCapacitaNonLetta for a
     // capacity that could not be read).
     void vaiAlRecord(long long numero);
+    // Whether the archive has records (a capacity of 1 or more): false, after the box that says
+    // why (avvisaCapacitaNonLetta for a capacity that could not be read, else avvisaSenzaRecord,
+    // each with `conseguenza`). A page that does not browse has no capacity to ask: true.
+    bool archivioConRecord(const std::string& conseguenza);
     // The previous (`passo` -1) or the next (+1) record from the one shown; at either end the same
     // record is read and shown again. A move never saves: edits not saved are dropped.
     void muovi(long long passo);
@@ -125,9 +129,6 @@ protected:
     // The archive has no records (a capacity below 1): `conseguenza` is what is therefore not done
     // (avvisaArchivioSenzaRecord).
     void avvisaSenzaRecord(const std::string& conseguenza);
-    // The capacity could not be read: "La tabella archivi della CU 7 non e' stata letta: " and
-    // `conseguenza`.
-    void avvisaCapacitaNonLetta(const std::string& conseguenza);
 
     // Esc and F9, for the window wherever the focus is; a page that also watches every key calls
     // this from its own.
@@ -135,7 +136,7 @@ protected:
     // The boxes as the record was shown, noted before the clerk's first gesture after it.
     void onGesture() override;
 
-    // ---- Date and count boxes: casellaData, casellaDelCampo and casellaConteggio
+    // ---- Date and count boxes: casellaData, casellaDelCampo and conteggioDelCampo
     // (shell/finestraCaselle.h). A date or count box is one the page saves into its field: a save
     // reads each whole first, and stores nothing while one holds no value of its kind.
 
@@ -150,6 +151,9 @@ private:
         const char* esito;
     };
     bool esegui(bool chiedi, const Salvataggio& s);
+    // The capacity could not be read: "La tabella archivi della CU 7 non e' stata letta: " and
+    // `conseguenza`.
+    void avvisaCapacitaNonLetta(const std::string& conseguenza);
 
     // What every text box, list and check box of the page shows, in declaration order.
     std::vector<std::string> statoCaselle() const;

@@ -170,7 +170,6 @@ long long ultimoRecordInUso(Modulo& m, const char* prefisso, int lunrec) {
     impostaCanale(m, 1, percorso, lunrec);
     if (!apriArchivio(m) || !m.file[1]) return -1;  // the record layer has said why
     // From the last record down to the first in use.
-    m.canale = 1;
     long long lunghezza = 0;
     if (!lunghezzaArchivio(m, lunghezza)) {
         chiudiCanale(m, 1);

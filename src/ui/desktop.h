@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -52,12 +53,20 @@ public:
     // changes.
     virtual std::optional<ChosenFile> chooseFile(std::string_view title) = 0;
 
+    // The program's name: the title of the boxes the desktop shows of its own accord (the Qt
+    // desktop's out-of-memory box). The program sets it as it starts; none until then.
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+
     // A loaded form by name, or nullptr.
     Form* loadedForm(std::string_view name) const;
     // Forms loaded and known to the desktop, oldest first.
     const std::vector<Form*>& forms() const { return forms_; }
 
 protected:
+    // What a form refused, said for a window without a status bar (FormObserver::refused): the
+    // warning sound, then `why` in a box with OK and the exclamation, under the window's caption.
+    void refuse(Form& form, const std::string& why);
     // Bookkeeping shared by the desktops.
     void track(Form& form);
     void untrack(Form& form);
@@ -67,6 +76,7 @@ protected:
 
 private:
     std::vector<Form*> forms_;
+    std::string title_;
     std::vector<std::unique_ptr<Form>> owned_;
 };
 

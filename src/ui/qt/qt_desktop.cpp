@@ -284,6 +284,7 @@ public:
     void controlChanged(Control& c, Prop p) override;
     void captionChanged(Form& f) override { top_->setWindowTitle(titleOf(f)); }
     void focusChanged(Form&) override { mirrorFocus(); }
+    void refused(Form& f, const std::string& why) override { desktop_.refuse(f, why); }
     void formClosed(Form&) override;
     // The form object goes away with its window still there (a modeless form its owner dropped,
     // perhaps from a handler of this very window): its widgets go at once, so that nothing refers
@@ -1070,7 +1071,7 @@ int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_
 void QtDesktop::outOfMemory() {
     // The box needs memory too: one that cannot be shown leaves the run as it is.
     try {
-        msgBox(memoriaInsufficiente, mb::OKOnly, mb::Critical, "rp2020");
+        msgBox(memoriaInsufficiente, mb::OKOnly, mb::Critical, title());
     } catch (const std::bad_alloc&) {
     }
 }

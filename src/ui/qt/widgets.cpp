@@ -404,6 +404,17 @@ void mirrorAll(const Control& c, QWidget& w) {
 
 namespace {
 
+// The margin a flow leaves around a container's controls, and the gap between two controls side
+// by side or one above the other; a squeezed grid keeps the same.
+constexpr int kMargin = 8, kGap = 6;
+
+// The label a box or a combo box belongs to, if any (laid out beside it, never on its own).
+const Label* labelOf(const Control& c) {
+    if (c.kind() == Kind::TextBox) return static_cast<const TextBox&>(c).label();
+    if (c.kind() == Kind::ComboBox) return static_cast<const ComboBox&>(c).label();
+    return nullptr;
+}
+
 // The flow of the controls a window does not place itself, container by container (the form, a
 // frame). A container's controls make lines, in declaration order: a box or combo with its label,
 // followed by the unlabelled boxes, combos and picture buttons declared right after it (a code and
@@ -519,7 +530,7 @@ public:
     static constexpr int kMaxLabel = 480;
 
 private:
-    static constexpr int kMargin = 8, kGap = 6, kColumnGap = 18, kButtonWidth = 80;
+    static constexpr int kColumnGap = 18, kButtonWidth = 80;
     static constexpr int kTall = 1 << 24;  // a height no column of controls reaches
     enum class Sort { Boxes, Alone };
     struct Piece {
@@ -580,11 +591,6 @@ private:
         return any;
     }
 
-    static const Label* labelOf(const Control& c) {
-        if (c.kind() == Kind::TextBox) return static_cast<const TextBox&>(c).label();
-        if (c.kind() == Kind::ComboBox) return static_cast<const ComboBox&>(c).label();
-        return nullptr;
-    }
     const Block& block(const Frame* container);
     // Where a block's buttons go, from the top left of their row, and the room they take: one
     // row, which in one column runs on over further rows where it is wider than the flow.
@@ -1461,11 +1467,9 @@ public:
     QSize apply();
     void undo() {
         for (const auto& [w, r] : before_) w->setGeometry(r);
-        for (const auto& [l, wraps] : wrapping_) l->setWordWrap(wraps);
     }
 
 private:
-    static constexpr int kGap = 6;
     std::vector<std::pair<const Control*, QWidget*>> items() const {
         std::vector<std::pair<const Control*, QWidget*>> r;
         for (const auto& c : form_.controls())
@@ -1477,15 +1481,12 @@ private:
     const Form& form_;
     const std::function<QWidget*(const Control&)>& widgetOf_;
     std::vector<std::pair<QWidget*, QRect>> before_;
-    std::vector<std::pair<QLabel*, bool>> wrapping_;
 };
 
 bool Squeeze::headedGrid() const {
     std::set<const Control*> owned;
-    for (const auto& c : form_.controls()) {
-        if (c->kind() == Kind::TextBox) owned.insert(static_cast<const TextBox&>(*c).label());
-        if (c->kind() == Kind::ComboBox) owned.insert(static_cast<const ComboBox&>(*c).label());
-    }
+    for (const auto& c : form_.controls())
+        if (const Label* l = labelOf(*c)) owned.insert(l);
     const auto all = items();
     for (const auto& [l, lw] : all) {
         if (l->kind() != Kind::Label || owned.count(l)) continue;
@@ -1517,8 +1518,6 @@ QSize Squeeze::apply() {
                 reach = std::min(reach, l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2);
         all.push_back({c, w, w->geometry(), reach});
         before_.emplace_back(w, w->geometry());
-        if (c->kind() == Kind::Label)
-            wrapping_.emplace_back(static_cast<QLabel*>(w), static_cast<QLabel*>(w)->wordWrap());
     }
     auto backdrop = [](const Item& it) { return it.c->kind() == Kind::Shape || it.c->kind() == Kind::Image; };
     // The columns: the distinct left edges of what does not merely stand under the others.
@@ -1633,8 +1632,8 @@ Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widg
         if (squeeze.headedGrid()) {
             const QSize narrower = squeeze.apply();
             if (narrower.width() <= most.width() - bar) {
-                constexpr int margin = 8;  // on the right, as a flow leaves it
-                client.setWidth(std::max(std::min(own.width(), most.width()), narrower.width() + margin));
+                // The margin on the right, as a flow leaves it.
+                client.setWidth(std::max(std::min(own.width(), most.width()), narrower.width() + kMargin));
                 placed = narrower;
             } else {
                 squeeze.undo();

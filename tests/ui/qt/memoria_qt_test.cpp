@@ -14,6 +14,7 @@
 
 #include "qt_driver.h"
 #include "qt_script_runner.h"
+#include "schermo.h"
 #include "ui/form.h"
 #include "ui/keys.h"
 #include "ui/qt/qt_desktop.h"
@@ -65,7 +66,9 @@ public:
 };
 
 TEST(MemoriaQt, AHandlerThatRunsOutOfMemoryIsToldAndTheWindowGoesOn) {
-    ui::qt::QtDesktop desktop;
+    // The program's start-up routine gives the desktop the title of its box.
+    testing_support::Schermo schermo;
+    ui::qt::QtDesktop& desktop = schermo.desktop;
     testing_support::QtScriptRunner runner(desktop);
     Prova f;
     runner.onModal("prova", [&](ui::Driver& d) {
