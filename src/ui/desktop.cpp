@@ -10,11 +10,6 @@ Form* Desktop::loadedForm(std::string_view name) const {
     return nullptr;
 }
 
-void Desktop::refuse(Form& form, const std::string& why) {
-    beep();
-    msgBox(why, mb::OKOnly, mb::Exclamation, form.caption());
-}
-
 void Desktop::track(Form& form) {
     if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) forms_.push_back(&form);
 }

@@ -64,9 +64,6 @@ public:
     const std::vector<Form*>& forms() const { return forms_; }
 
 protected:
-    // What a form refused, said for a window without a status bar (FormObserver::refused): the
-    // warning sound, then `why` in a box with OK and the exclamation, under the window's caption.
-    void refuse(Form& form, const std::string& why);
     // Bookkeeping shared by the desktops.
     void track(Form& form);
     void untrack(Form& form);

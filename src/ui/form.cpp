@@ -92,13 +92,9 @@ Control* Form::nextInTabOrder(Control* from, bool forward) const {
 }
 
 void Form::onPasteTooLong(TextBox& box, const std::string& text) {
-    const std::string why = "Testo incollato di " + std::to_string(text.size()) +
-                            " caratteri: il campo accetta al massimo " + std::to_string(box.maxLength()) +
-                            " caratteri, nulla e' stato incollato";
-    if (statusBar_)
-        setStatusText(" " + why);
-    else if (observer_)
-        observer_->refused(*this, why);
+    setStatusText(" Testo incollato di " + std::to_string(text.size()) +
+                  " caratteri: il campo accetta al massimo " + std::to_string(box.maxLength()) +
+                  " caratteri, nulla e' stato incollato");
 }
 
 void Form::notify(Control& c, Prop p) {

@@ -22,9 +22,6 @@ public:
     virtual void focusChanged(Form& f) = 0;
     // The form was unloaded or hidden: a modal loop on it ends.
     virtual void formClosed(Form& f) = 0;
-    // The form refused a gesture of the user and has no status bar to say why in: the desktop says
-    // it (Desktop::refuse).
-    virtual void refused(Form& f, const std::string& why) = 0;
     // The form object is being destroyed: forget it.
     virtual void formDestroyed(Form& /*f*/) {}
 };
@@ -108,8 +105,7 @@ protected:
     virtual void onUnload(int& /*cancel*/) {}
     // The keys the window handles for itself wherever the focus is (none, unless a window says).
     virtual void onKeyPreview(int& /*keyCode*/, int /*shift*/) {}
-    // A paste refused whole: by default the status bar says how much the box takes; a window
-    // without one says it in a box, with a beep (FormObserver::refused).
+    // A paste refused whole: by default the status bar says how much the box takes.
     virtual void onPasteTooLong(TextBox& box, const std::string& text);
     // Before each gesture of the user (none by default).
     virtual void onGesture() {}

@@ -51,7 +51,6 @@ public:
     void captionChanged(ui::Form&) override {}
     void focusChanged(ui::Form&) override {}
     void formClosed(ui::Form&) override {}
-    void refused(ui::Form& f, const std::string& why) override { desktop_.refuse(f, why); }
 
 private:
     ScriptedDesktop& desktop_;

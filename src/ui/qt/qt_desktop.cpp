@@ -284,7 +284,6 @@ public:
     void controlChanged(Control& c, Prop p) override;
     void captionChanged(Form& f) override { top_->setWindowTitle(titleOf(f)); }
     void focusChanged(Form&) override { mirrorFocus(); }
-    void refused(Form& f, const std::string& why) override { desktop_.refuse(f, why); }
     void formClosed(Form&) override;
     // The form object goes away with its window still there (a modeless form its owner dropped,
     // perhaps from a handler of this very window): its widgets go at once, so that nothing refers

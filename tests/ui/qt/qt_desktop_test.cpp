@@ -710,30 +710,6 @@ TEST_F(QtDesktopTest, AFormDroppedFromItsOwnHandlerTakesItsWindowWithItLater) {
     g.Unload();
 }
 
-// A window with no status bar: a paste longer than its box is refused whole and a box says why,
-// under the window's caption; nothing is pasted.
-TEST_F(QtDesktopTest, APasteTooLongOnAWindowWithoutStatusBarIsToldInABox) {
-    class Codice : public ui::Form {
-    public:
-        Codice() : Form("codice", "Codice ditta", 4000, 1500) { box = &textBox("codice", "Codice", 3); }
-        ui::TextBox* box;
-    } f;
-    runner.expect(
-        "Testo incollato di 5 caratteri: il campo accetta al massimo 3 caratteri, nulla e' stato "
-        "incollato",
-        "Codice ditta");
-    play(f, [&](ui::Driver& d) {
-        d.typeInto(*f.box, "12");
-        d.paste("ABCDE");
-        EXPECT_EQ(f.box->text(), "12");
-        EXPECT_EQ(widget<QLineEdit>(*f.box)->text(), QStringLiteral("12"));
-        d.closeBox();
-    });
-    ASSERT_EQ(runner.boxes().size(), 1u);
-    EXPECT_EQ(runner.boxes()[0].buttons, ui::mb::OKOnly);
-    EXPECT_EQ(runner.boxes()[0].icon, ui::mb::Exclamation);
-}
-
 // Message boxes: exactly the text and title, the buttons and icon asked for, and the answer of
 // the button pressed; Esc and the close box answer Cancel, else No, else OK.
 class QtMessageBoxTest : public testing::Test {
