@@ -1,6 +1,6 @@
 #pragma once
 // The amounts of the Modello 770 schedules ST, SV and SX: one shaping for all three, on the
-// shared cent rounding `arrotonda`.
+// shared cent rounding `arrotondaImporto`.
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ struct Importo {
 
 // formattaImporto: the stored amount read as the supply and the CU prints read it
 // (importi::registrato, a minus sign allowed: "12,50" and "12.50" are 12.50), rounded to cents
-// with `arrotonda` (through `importo`), as integer digits, a point and two decimals, right-aligned in 12
+// with `arrotondaImporto`, as integer digits, a point and two decimals, right-aligned in 12
 // characters, with "-" before a negative amount; 12 blanks for zero. No thousands separator. The
 // row keeps that same text, except where printing would change the amount: a field that reading
 // does not take whole ("1E3", "12.50abc", "1.290", which the Italian way is 1,290), and an amount
