@@ -274,23 +274,7 @@ FileError RandomFile::readAt(std::int64_t offset, std::size_t n, std::string& ou
     out.clear();
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     if (offset < 0) return failure(err::deviceIo, "negative file position");
-    out.resize(n);
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = got == 0 && injectedRead(faults_)
-                              ? -1
-                              : ::pread(fd_, out.data() + got, n - got, static_cast<off_t>(offset + got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            out.clear();
-            return hostFailure(e, "read");
-        }
-        if (r == 0) break;  // end of file: a short record, or none at all
-        got += static_cast<std::size_t>(r);
-    }
-    out.resize(got);
-    return {};
+    return host::readAt(fd_, offset, n, out, fs::path(), faults_);
 }
 
 FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
@@ -794,9 +778,8 @@ FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::st
     int fd = -1;
     struct stat st;
     if (FileError e = openRegular(host, fd, st)) return e;
-    bytes.resize(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
-    const FileError result = readFromStart(fd, bytes, host, faults_);
-    if (result) bytes.clear();
+    const FileError result = host::readAt(
+        fd, 0, std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)), bytes, host, faults_);
     if (!result) length = st.st_size;
     ::close(fd);
     return result;

@@ -228,21 +228,7 @@ FileError rollBack(int fd, const fs::path& file, const Journal& j, FaultPlan* fa
     struct stat st;
     if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
     const Reader read = [fd, &file, faults](std::uint64_t offset, std::size_t n, std::string& bytes) {
-        bytes.assign(n, '\0');
-        std::size_t got = 0;
-        for (bool first = true; got < n; first = false) {
-            const ssize_t r = first && injectedRead(faults) ? -1
-                                                            : ::pread(fd, bytes.data() + got, n - got,
-                                                                      static_cast<off_t>(offset + got));
-            if (r < 0) {
-                if (errno == EINTR) continue;
-                return hostFailure(errno, "read", file);
-            }
-            if (r == 0) break;
-            got += static_cast<std::size_t>(r);
-        }
-        bytes.resize(got);
-        return FileError{};
+        return readAt(fd, static_cast<std::int64_t>(offset), n, bytes, file, faults);
     };
     Undo undo;
     if (FileError e = plan(j, static_cast<std::uint64_t>(st.st_size), read, undo)) return e;
@@ -317,7 +303,7 @@ FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultP
     else if (!S_ISREG(js.st_mode))
         e = failure(err::pathFileAccess, "not a regular file: " + path.string());
     else
-        e = readFromStart(jfd, bytes.assign(static_cast<std::size_t>(js.st_size), '\0'), path, faults);
+        e = readAt(jfd, 0, static_cast<std::size_t>(js.st_size), bytes, path, faults);
     ::close(jfd);
     if (e) return atJournal(e, JournalState::pending, path);
     Journal j;
