@@ -399,14 +399,7 @@ FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* after
         ::close(jfd);
         return withLater(e, u);
     }
-    FileError later = removeAndSync(journalPath, faults_);
-    if (later && ::access(journalPath.c_str(), F_OK) == 0) {
-        // A journal that cannot be removed is emptied: one cut short, which the next open removes.
-        if (::ftruncate(jfd, 0) != 0 || ::fdatasync(jfd) != 0)
-            later = withLater(later, hostFailure(errno, "empty", journalPath));
-    }
-    ::close(jfd);
-    return withLater(e, later);
+    return withLater(e, journal::discard(journalPath, jfd, faults_));
 }
 
 FileError RandomFile::sync() {

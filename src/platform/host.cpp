@@ -124,7 +124,7 @@ FileError readAt(int fd, std::int64_t offset, std::size_t n, std::string& bytes,
 }
 
 FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults,
-                     std::size_t* written) {
+                     std::size_t* written, const fs::path& host) {
     std::size_t done = 0;
     FileError result;
     while (done < bytes.size()) {
@@ -133,7 +133,7 @@ FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultP
                                                       static_cast<off_t>(offset + done));
         if (r < 0) {
             if (errno == EINTR) continue;
-            result = hostFailure(errno, "write");
+            result = hostFailure(errno, "write", host);
             break;
         }
         done += static_cast<std::size_t>(r);

@@ -36,9 +36,10 @@ bool injectedLook(FaultPlan* plan);
 FileError readAt(int fd, std::int64_t offset, std::size_t n, std::string& bytes,
                  const std::filesystem::path& host, FaultPlan* faults);
 // Writes all the bytes at offset (a call of the plan for each host write); `written`, when given,
-// takes how many of them the host took, also when it failed on the way.
+// takes how many of them the host took, also when it failed on the way. `host`, when given, names
+// the file in the failure.
 FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults,
-                     std::size_t* written = nullptr);
+                     std::size_t* written = nullptr, const std::filesystem::path& host = {});
 // Puts the file's data on the disk, its length included (not its times).
 FileError dataSync(int fd, const std::filesystem::path& host, FaultPlan* faults);
 // Puts the folder's entries on the disk (a new name, a removal).

@@ -257,28 +257,22 @@ FileError make(const fs::path& path, std::string_view bytes, mode_t mode, FaultP
         if (e == EACCES || e == EPERM || e == EROFS) f.folder = path.parent_path().filename().string();
         return f;
     }
-    FileError e;
-    for (std::size_t done = 0; !e && done < bytes.size();) {
-        const ssize_t r = injected(faults) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (r < 0) {
-            if (errno != EINTR) e = hostFailure(errno, "write", path);
-            continue;
-        }
-        done += static_cast<std::size_t>(r);
-    }
-    while (!e && (injected(faults) || ::fsync(fd) != 0))
-        if (errno != EINTR) e = hostFailure(errno, "sync", path);
+    FileError e = writeAllAt(fd, 0, bytes, faults, nullptr, path);
+    if (!e) e = dataSync(fd, path, faults);
     if (!e) e = syncFolderAt(path.parent_path(), faults);
     if (!e) return {};
-    // Nothing of the archive was written: the journal goes, and one that cannot go is emptied, a
-    // journal cut short, which the next open removes.
-    if (FileError later = removeAndSync(path, faults)) {
-        if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0)
-            later = withLater(later, hostFailure(errno, "empty", path));
-        e = withLater(e, later);
-    }
-    ::close(fd);
+    // Nothing of the archive was written: the journal goes.
+    e = withLater(e, discard(path, fd, faults));
     fd = -1;
+    return e;
+}
+
+FileError discard(const fs::path& path, int fd, FaultPlan* faults) {
+    FileError e = removeAndSync(path, faults);
+    if (e && ::access(path.c_str(), F_OK) == 0)
+        if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0)
+            e = withLater(e, hostFailure(errno, "empty", path));
+    ::close(fd);
     return e;
 }
 

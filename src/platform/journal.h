@@ -112,9 +112,14 @@ FileError rollBack(int fd, const std::filesystem::path& file, const Journal& jou
 
 // Makes the journal `bytes` at `path` as a new file (never one that is there), readable and
 // writable as `mode` says and by this user, flushed with its folder: the save's first steps. On
-// success `fd` holds it open; a journal made in part is removed again.
+// success `fd` holds it open; a journal made in part is removed again (discard).
 FileError make(const std::filesystem::path& path, std::string_view bytes, mode_t mode, FaultPlan* faults,
                int& fd);
+
+// Removes the journal `path`, open on `fd`, of a save that leaves its file as it was, flushes its
+// folder and closes `fd`. A journal that cannot be removed is emptied: one cut short, which the
+// next open removes. The failure of the removal, if any, with that of the emptying added.
+FileError discard(const std::filesystem::path& path, int fd, FaultPlan* faults);
 
 // Settles the rollback journal of `file` (the file on the host, after a link of its name), open on
 // `fd`, before anything reads it (FileSystem::openRecords). Without a journal nothing is done; a
