@@ -313,18 +313,6 @@ FileError RandomFile::earlierBytes(std::span<const Write> writes, struct stat& s
     return {};
 }
 
-namespace {
-
-// The writes as the journal takes them.
-std::vector<journal::Write> journalWrites(std::span<const RandomFile::Write> writes) {
-    std::vector<journal::Write> out;
-    out.reserve(writes.size());
-    for (const RandomFile::Write& w : writes) out.push_back({static_cast<std::uint64_t>(w.offset), w.bytes});
-    return out;
-}
-
-}  // namespace
-
 FileError RandomFile::writeDurable(std::span<const Write> writes) {
     // What each write will cover of the file as it is: the bytes to put back after a failure.
     struct stat st;
@@ -345,9 +333,9 @@ FileError RandomFile::undo(std::span<const Write> writes, const std::vector<std:
                            const std::vector<std::size_t>& done, std::int64_t before) {
     // Only what this save wrote, and only where it still holds the save's bytes: a sibling program
     // that wrote a place meanwhile, or appended past what the save wrote, keeps its bytes.
-    const std::vector<journal::Write> js = journalWrites(writes);
-    return journal::rollBack(
-        fd_, file_, journal::describe({}, static_cast<std::uint64_t>(before), js, done, earlier), faults_);
+    return journal::rollBack(fd_, file_,
+                             journal::describe({}, static_cast<std::uint64_t>(before), writes, done, earlier),
+                             faults_);
 }
 
 FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* afterCommit) {
@@ -359,11 +347,10 @@ FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* after
     if (writes.empty()) return {};
     journal::Identity identity;
     if (FileError e = journal::identityOf(fd_, file_, identity)) return e;
-    const std::vector<journal::Write> js = journalWrites(writes);
     std::vector<std::size_t> done(writes.size());
     for (std::size_t i = 0; i < writes.size(); ++i) done[i] = writes[i].bytes.size();
     const std::string content = journal::encode(
-        journal::describe(identity, static_cast<std::uint64_t>(st.st_size), js, done, earlier));
+        journal::describe(identity, static_cast<std::uint64_t>(st.st_size), writes, done, earlier));
 
     // A new file, never one that is there: a journal left there is the next open's to settle. Read
     // by whoever may read the file, and by this user in any case, so that a later run can take it

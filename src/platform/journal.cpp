@@ -40,11 +40,12 @@ std::string laidOver(std::uint64_t from, std::string base, std::span<const Write
                      std::span<const std::size_t> done) {
     const std::uint64_t to = from + base.size();
     for (std::size_t i = 0; i < writes.size(); ++i) {
-        const std::uint64_t start = std::max(from, writes[i].offset);
-        const std::uint64_t end = std::min(to, writes[i].offset + done[i]);
+        const auto offset = static_cast<std::uint64_t>(writes[i].offset);
+        const std::uint64_t start = std::max(from, offset);
+        const std::uint64_t end = std::min(to, offset + done[i]);
         if (start < end)
             base.replace(static_cast<std::size_t>(start - from), static_cast<std::size_t>(end - start),
-                         writes[i].bytes.substr(static_cast<std::size_t>(start - writes[i].offset),
+                         writes[i].bytes.substr(static_cast<std::size_t>(start - offset),
                                                 static_cast<std::size_t>(end - start)));
     }
     return base;
@@ -111,9 +112,9 @@ Journal describe(const Identity& file, std::uint64_t before, std::span<const Wri
     j.after = before;
     for (std::size_t i = 0; i < writes.size(); ++i) {
         if (done[i] == 0) continue;
-        j.after = std::max(j.after, writes[i].offset + done[i]);
         Place p;
-        p.offset = writes[i].offset;
+        p.offset = static_cast<std::uint64_t>(writes[i].offset);
+        j.after = std::max(j.after, p.offset + done[i]);
         p.size = done[i];
         p.earlier = earlier[i].substr(0, std::min<std::size_t>(earlier[i].size(), done[i]));
         // What lies there before: the earlier bytes, then NULs where the save extends the file.

@@ -63,14 +63,11 @@ struct Journal {
 // The checksum of the journal and of its places (FNV-1a, 64 bits).
 std::uint64_t checksum(std::string_view bytes);
 
-// The journal of a save of the writes `writes`, of which the host took `done[i]` bytes of each
-// (all of them for a save about to be made), on a file of length `before` whose earlier bytes at
-// each place are `earlier[i]`. A place that overlaps a later one is checked as the later one left
-// it.
-struct Write {
-    std::uint64_t offset;
-    std::string_view bytes;
-};
+// The journal of a save of the writes `writes` (RandomFile's, none at a negative offset), of which
+// the host took `done[i]` bytes of each (all of them for a save about to be made), on a file of
+// length `before` whose earlier bytes at each place are `earlier[i]`. A place that overlaps a later
+// one is checked as the later one left it.
+using Write = RandomFile::Write;
 Journal describe(const Identity& file, std::uint64_t before, std::span<const Write> writes,
                  std::span<const std::size_t> done, std::span<const std::string> earlier);
 
