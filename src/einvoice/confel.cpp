@@ -157,7 +157,7 @@ bool creaAnnoGestione(Modulo& m, const std::string& percorso) {
         if (!e && voceUnita == platform::Entry::folder) e = files.makeFolders(cartella);
     }
     if (!e) e = files.createWork(percorso, lavoro);
-    if (!e) e = files.openRandom(lavoro->path(), file);
+    if (!e) e = lavoro->openRandom(file);
     if (!e) e = file->writeAt(0, recordAnnoNuovo);
     file.reset();
     if (!e) e = lavoro->commitNew();

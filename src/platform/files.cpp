@@ -287,23 +287,7 @@ FileError RandomFile::readAt(std::int64_t offset, std::size_t n, std::string& ou
     out.clear();
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     if (offset < 0) return failure(err::deviceIo, "negative file position");
-    out.resize(n);
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = got == 0 && injectedRead(faults_)
-                              ? -1
-                              : ::pread(fd_, out.data() + got, n - got, static_cast<off_t>(offset + got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            out.clear();
-            return hostFailure(e, "read");
-        }
-        if (r == 0) break;  // end of file: a short record, or none at all
-        got += static_cast<std::size_t>(r);
-    }
-    out.resize(got);
-    return {};
+    return host::readAt(fd_, offset, n, out, fs::path(), faults_);
 }
 
 FileError RandomFile::writeAt(std::int64_t offset, std::string_view bytes) {
@@ -342,18 +326,6 @@ FileError RandomFile::earlierBytes(std::span<const Write> writes, struct stat& s
     return {};
 }
 
-namespace {
-
-// The writes as the journal takes them.
-std::vector<journal::Write> journalWrites(std::span<const RandomFile::Write> writes) {
-    std::vector<journal::Write> out;
-    out.reserve(writes.size());
-    for (const RandomFile::Write& w : writes) out.push_back({static_cast<std::uint64_t>(w.offset), w.bytes});
-    return out;
-}
-
-}  // namespace
-
 FileError RandomFile::writeDurable(std::span<const Write> writes) {
     // What each write will cover of the file as it is: the bytes to put back after a failure.
     struct stat st;
@@ -374,9 +346,9 @@ FileError RandomFile::undo(std::span<const Write> writes, const std::vector<std:
                            const std::vector<std::size_t>& done, std::int64_t before) {
     // Only what this save wrote, and only where it still holds the save's bytes: a sibling program
     // that wrote a place meanwhile, or appended past what the save wrote, keeps its bytes.
-    const std::vector<journal::Write> js = journalWrites(writes);
-    return journal::rollBack(
-        fd_, file_, journal::describe({}, static_cast<std::uint64_t>(before), js, done, earlier), faults_);
+    return journal::rollBack(fd_, file_,
+                             journal::describe({}, static_cast<std::uint64_t>(before), writes, done, earlier),
+                             faults_);
 }
 
 FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* afterCommit) {
@@ -388,11 +360,10 @@ FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* after
     if (writes.empty()) return {};
     journal::Identity identity;
     if (FileError e = journal::identityOf(fd_, file_, identity)) return e;
-    const std::vector<journal::Write> js = journalWrites(writes);
     std::vector<std::size_t> done(writes.size());
     for (std::size_t i = 0; i < writes.size(); ++i) done[i] = writes[i].bytes.size();
     const std::string content = journal::encode(
-        journal::describe(identity, static_cast<std::uint64_t>(st.st_size), js, done, earlier));
+        journal::describe(identity, static_cast<std::uint64_t>(st.st_size), writes, done, earlier));
 
     // A new file, never one that is there: a journal left there is the next open's to settle. Read
     // by whoever may read the file, and by this user in any case, so that a later run can take it
@@ -428,14 +399,7 @@ FileError RandomFile::writeGroup(std::span<const Write> writes, FileError* after
         ::close(jfd);
         return withLater(e, u);
     }
-    FileError later = removeAndSync(journalPath, faults_);
-    if (later && ::access(journalPath.c_str(), F_OK) == 0) {
-        // A journal that cannot be removed is emptied: one cut short, which the next open removes.
-        if (::ftruncate(jfd, 0) != 0 || ::fdatasync(jfd) != 0)
-            later = withLater(later, hostFailure(errno, "empty", journalPath));
-    }
-    ::close(jfd);
-    return withLater(e, later);
+    return withLater(e, journal::discard(journalPath, jfd, faults_));
 }
 
 FileError RandomFile::sync() {
@@ -807,9 +771,8 @@ FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::st
     int fd = -1;
     struct stat st;
     if (FileError e = openRegular(host, fd, st)) return e;
-    bytes.resize(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
-    const FileError result = readFromStart(fd, bytes, host, faults_);
-    if (result) bytes.clear();
+    const FileError result = host::readAt(
+        fd, 0, std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)), bytes, host, faults_);
     if (!result) length = st.st_size;
     ::close(fd);
     return result;

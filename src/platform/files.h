@@ -47,16 +47,15 @@ inline constexpr int fileExists = 58;   // a new file's name is taken
 // record layer and the prints name it beside their error number.
 enum class Cause : unsigned char {
     unknown,
-    noSpace,         // the disk is full, or the file may grow no further on it
-    readOnlyDisk,    // the disk (file system) is mounted read-only
-    readOnlyFile,    // the file is read-only (no write permission bit, or locked by the host)
-    noPermission,    // the user may not do this to the file or its folder
-    inUse,           // another run of the program holds the folder of the file
-    ambiguous,       // more than one entry of a folder has the name, without regard to case
-    unfinishedSave,  // a save of several records was stopped half-way and could not be taken back
-    otherName,  // the archive is another name (a hard link) of one this run holds by the name in `entries`
-    diskError,  // the disk failed the host's call (EIO)
-    tryAgain,   // the host could not do it at that moment (EAGAIN), and may later
+    noSpace,       // the disk is full, or the file may grow no further on it
+    readOnlyDisk,  // the disk (file system) is mounted read-only
+    readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
+    noPermission,  // the user may not do this to the file or its folder
+    inUse,         // another run of the program holds the folder of the file
+    ambiguous,     // more than one entry of a folder has the name, without regard to case
+    otherName,     // the archive is another name (a hard link) of one this run holds by the name in `entries`
+    diskError,     // the disk failed the host's call (EIO)
+    tryAgain,      // the host could not do it at that moment (EAGAIN), and may later
 };
 
 // What a failure met at an archive's rollback journal (RandomFile::writeGroup) says of it, for the

@@ -99,29 +99,32 @@ bool injectedLook(FaultPlan* plan) {
     return true;
 }
 
-// Reads the file open on `fd` from its start into `bytes`, as far as its size (a read of the plan,
-// the first); `bytes` is cut to what the file held, which is less when it was cut meanwhile.
-FileError readFromStart(int fd, std::string& bytes, const fs::path& host, FaultPlan* faults) {
+// Reads up to `n` bytes from `offset` of the file open on `fd` into `bytes` (one read of the plan,
+// however many host reads it takes): fewer when the file ends first, none after a failure.
+FileError readAt(int fd, std::int64_t offset, std::size_t n, std::string& bytes, const fs::path& host,
+                 FaultPlan* faults) {
+    bytes.assign(n, '\0');
     std::size_t got = 0;
-    FileError result;
-    while (got < bytes.size()) {
-        const ssize_t r = got == 0 && injectedRead(faults)
+    // The plan's read is the first host read; one the host interrupted is tried again, uncounted.
+    for (bool first = true; got < n; first = false) {
+        const ssize_t r = first && injectedRead(faults)
                               ? -1
-                              : ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+                              : ::pread(fd, bytes.data() + got, n - got, static_cast<off_t>(offset + got));
         if (r < 0) {
             if (errno == EINTR) continue;
-            result = hostFailure(errno, "read", host);
-            break;
+            const int e = errno;
+            bytes.clear();
+            return hostFailure(e, "read", host);
         }
-        if (r == 0) break;  // the file was cut meanwhile
+        if (r == 0) break;  // the end of the file: a short record, or a file cut meanwhile
         got += static_cast<std::size_t>(r);
     }
     bytes.resize(got);
-    return result;
+    return {};
 }
 
 FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults,
-                     std::size_t* written) {
+                     std::size_t* written, const fs::path& host) {
     std::size_t done = 0;
     FileError result;
     while (done < bytes.size()) {
@@ -130,7 +133,7 @@ FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultP
                                                       static_cast<off_t>(offset + done));
         if (r < 0) {
             if (errno == EINTR) continue;
-            result = hostFailure(errno, "write");
+            result = hostFailure(errno, "write", host);
             break;
         }
         done += static_cast<std::size_t>(r);

@@ -30,13 +30,16 @@ bool injectedRead(FaultPlan* plan);
 // Whether the plan fails this look at an entry; the host's errno is then its error.
 bool injectedLook(FaultPlan* plan);
 
-// Reads the file open on `fd` from its start into `bytes`, as far as its size (a read of the plan,
-// the first); `bytes` is cut to what the file held, which is less when it was cut meanwhile.
-FileError readFromStart(int fd, std::string& bytes, const std::filesystem::path& host, FaultPlan* faults);
+// Reads up to `n` bytes from `offset` of the file open on `fd` into `bytes` (one read of the plan,
+// however many host reads it takes): fewer when the file ends first (a short record, a file cut
+// meanwhile), none after a failure. `host`, when given, names the file in the failure.
+FileError readAt(int fd, std::int64_t offset, std::size_t n, std::string& bytes,
+                 const std::filesystem::path& host, FaultPlan* faults);
 // Writes all the bytes at offset (a call of the plan for each host write); `written`, when given,
-// takes how many of them the host took, also when it failed on the way.
+// takes how many of them the host took, also when it failed on the way. `host`, when given, names
+// the file in the failure.
 FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultPlan* faults,
-                     std::size_t* written = nullptr);
+                     std::size_t* written = nullptr, const std::filesystem::path& host = {});
 // Puts the file's data on the disk, its length included (not its times).
 FileError dataSync(int fd, const std::filesystem::path& host, FaultPlan* faults);
 // Puts the folder's entries on the disk (a new name, a removal).

@@ -40,11 +40,12 @@ std::string laidOver(std::uint64_t from, std::string base, std::span<const Write
                      std::span<const std::size_t> done) {
     const std::uint64_t to = from + base.size();
     for (std::size_t i = 0; i < writes.size(); ++i) {
-        const std::uint64_t start = std::max(from, writes[i].offset);
-        const std::uint64_t end = std::min(to, writes[i].offset + done[i]);
+        const auto offset = static_cast<std::uint64_t>(writes[i].offset);
+        const std::uint64_t start = std::max(from, offset);
+        const std::uint64_t end = std::min(to, offset + done[i]);
         if (start < end)
             base.replace(static_cast<std::size_t>(start - from), static_cast<std::size_t>(end - start),
-                         writes[i].bytes.substr(static_cast<std::size_t>(start - writes[i].offset),
+                         writes[i].bytes.substr(static_cast<std::size_t>(start - offset),
                                                 static_cast<std::size_t>(end - start)));
     }
     return base;
@@ -111,9 +112,9 @@ Journal describe(const Identity& file, std::uint64_t before, std::span<const Wri
     j.after = before;
     for (std::size_t i = 0; i < writes.size(); ++i) {
         if (done[i] == 0) continue;
-        j.after = std::max(j.after, writes[i].offset + done[i]);
         Place p;
-        p.offset = writes[i].offset;
+        p.offset = static_cast<std::uint64_t>(writes[i].offset);
+        j.after = std::max(j.after, p.offset + done[i]);
         p.size = done[i];
         p.earlier = earlier[i].substr(0, std::min<std::size_t>(earlier[i].size(), done[i]));
         // What lies there before: the earlier bytes, then NULs where the save extends the file.
@@ -228,21 +229,7 @@ FileError rollBack(int fd, const fs::path& file, const Journal& j, FaultPlan* fa
     struct stat st;
     if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
     const Reader read = [fd, &file, faults](std::uint64_t offset, std::size_t n, std::string& bytes) {
-        bytes.assign(n, '\0');
-        std::size_t got = 0;
-        for (bool first = true; got < n; first = false) {
-            const ssize_t r = first && injectedRead(faults) ? -1
-                                                            : ::pread(fd, bytes.data() + got, n - got,
-                                                                      static_cast<off_t>(offset + got));
-            if (r < 0) {
-                if (errno == EINTR) continue;
-                return hostFailure(errno, "read", file);
-            }
-            if (r == 0) break;
-            got += static_cast<std::size_t>(r);
-        }
-        bytes.resize(got);
-        return FileError{};
+        return readAt(fd, static_cast<std::int64_t>(offset), n, bytes, file, faults);
     };
     Undo undo;
     if (FileError e = plan(j, static_cast<std::uint64_t>(st.st_size), read, undo)) return e;
@@ -271,28 +258,22 @@ FileError make(const fs::path& path, std::string_view bytes, mode_t mode, FaultP
         if (e == EACCES || e == EPERM || e == EROFS) f.folder = path.parent_path().filename().string();
         return f;
     }
-    FileError e;
-    for (std::size_t done = 0; !e && done < bytes.size();) {
-        const ssize_t r = injected(faults) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (r < 0) {
-            if (errno != EINTR) e = hostFailure(errno, "write", path);
-            continue;
-        }
-        done += static_cast<std::size_t>(r);
-    }
-    while (!e && (injected(faults) || ::fsync(fd) != 0))
-        if (errno != EINTR) e = hostFailure(errno, "sync", path);
+    FileError e = writeAllAt(fd, 0, bytes, faults, nullptr, path);
+    if (!e) e = dataSync(fd, path, faults);
     if (!e) e = syncFolderAt(path.parent_path(), faults);
     if (!e) return {};
-    // Nothing of the archive was written: the journal goes, and one that cannot go is emptied, a
-    // journal cut short, which the next open removes.
-    if (FileError later = removeAndSync(path, faults)) {
-        if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0)
-            later = withLater(later, hostFailure(errno, "empty", path));
-        e = withLater(e, later);
-    }
-    ::close(fd);
+    // Nothing of the archive was written: the journal goes.
+    e = withLater(e, discard(path, fd, faults));
     fd = -1;
+    return e;
+}
+
+FileError discard(const fs::path& path, int fd, FaultPlan* faults) {
+    FileError e = removeAndSync(path, faults);
+    if (e && ::access(path.c_str(), F_OK) == 0)
+        if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0)
+            e = withLater(e, hostFailure(errno, "empty", path));
+    ::close(fd);
     return e;
 }
 
@@ -317,7 +298,7 @@ FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultP
     else if (!S_ISREG(js.st_mode))
         e = failure(err::pathFileAccess, "not a regular file: " + path.string());
     else
-        e = readFromStart(jfd, bytes.assign(static_cast<std::size_t>(js.st_size), '\0'), path, faults);
+        e = readAt(jfd, 0, static_cast<std::size_t>(js.st_size), bytes, path, faults);
     ::close(jfd);
     if (e) return atJournal(e, JournalState::pending, path);
     Journal j;

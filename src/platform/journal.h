@@ -63,14 +63,11 @@ struct Journal {
 // The checksum of the journal and of its places (FNV-1a, 64 bits).
 std::uint64_t checksum(std::string_view bytes);
 
-// The journal of a save of the writes `writes`, of which the host took `done[i]` bytes of each
-// (all of them for a save about to be made), on a file of length `before` whose earlier bytes at
-// each place are `earlier[i]`. A place that overlaps a later one is checked as the later one left
-// it.
-struct Write {
-    std::uint64_t offset;
-    std::string_view bytes;
-};
+// The journal of a save of the writes `writes` (RandomFile's, none at a negative offset), of which
+// the host took `done[i]` bytes of each (all of them for a save about to be made), on a file of
+// length `before` whose earlier bytes at each place are `earlier[i]`. A place that overlaps a later
+// one is checked as the later one left it.
+using Write = RandomFile::Write;
 Journal describe(const Identity& file, std::uint64_t before, std::span<const Write> writes,
                  std::span<const std::size_t> done, std::span<const std::string> earlier);
 
@@ -112,9 +109,14 @@ FileError rollBack(int fd, const std::filesystem::path& file, const Journal& jou
 
 // Makes the journal `bytes` at `path` as a new file (never one that is there), readable and
 // writable as `mode` says and by this user, flushed with its folder: the save's first steps. On
-// success `fd` holds it open; a journal made in part is removed again.
+// success `fd` holds it open; a journal made in part is removed again (discard).
 FileError make(const std::filesystem::path& path, std::string_view bytes, mode_t mode, FaultPlan* faults,
                int& fd);
+
+// Removes the journal `path`, open on `fd`, of a save that leaves its file as it was, flushes its
+// folder and closes `fd`. A journal that cannot be removed is emptied: one cut short, which the
+// next open removes. The failure of the removal, if any, with that of the emptying added.
+FileError discard(const std::filesystem::path& path, int fd, FaultPlan* faults);
 
 // Settles the rollback journal of `file` (the file on the host, after a link of its name), open on
 // `fd`, before anything reads it (FileSystem::openRecords). Without a journal nothing is done; a

@@ -107,8 +107,6 @@ std::string testoCausa(platform::Cause causa) {
             return "in uso da un'altra esecuzione del programma";
         case platform::Cause::ambiguous:
             return "il nome corrisponde a piu' file nella cartella";
-        case platform::Cause::unfinishedSave:
-            return salvataggioInterrotto;
         case platform::Cause::otherName:
             return "e' un altro nome dello stesso file di un archivio gia' aperto";
         case platform::Cause::diskError:

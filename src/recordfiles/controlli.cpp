@@ -104,14 +104,6 @@ bool codiceFiscaleAccettato(Modulo& m, std::string_view entry) {
     return mostraVerdetto(m, erratoCodiceFiscale(entry));
 }
 
-void controllaPartitaIva(Modulo& m, const std::string& entry) {
-    m.esito = partitaIvaAccettata(m, entry) ? 0 : 1;
-}
-
-void controllaCodiceFiscale(Modulo& m, const std::string& entry) {
-    m.esito = codiceFiscaleAccettato(m, entry) ? 0 : 1;
-}
-
 bool partitaIvaValida(std::string_view codice) {
     if (codice.size() != 11) return false;
     for (const char c : codice)
@@ -135,10 +127,6 @@ double arrotondaImporto(double importo) {
     importo = importo * 100;
     importo = std::floor(importo + 0.499);
     return importo / 100;
-}
-
-void arrotonda(Modulo& m) {
-    m.importo = arrotondaImporto(m.importo);
 }
 
 int confermaCancella(Modulo& m) {

@@ -1,6 +1,6 @@
 #pragma once
 // Shared checks and small routines many windows call: the check character of a partita IVA and of
-// a codice fiscale, the rounding of `importo` to cents, and the "Conferma " boxes before a deletion
+// a codice fiscale, the rounding of an amount to cents, and the "Conferma " boxes before a deletion
 // or a save. The decoding of a codice fiscale, which reads the municipality table, is in
 // records/comuni.h.
 
@@ -32,10 +32,6 @@
 [[nodiscard]] bool partitaIvaAccettata(Modulo& m, std::string_view entry);
 [[nodiscard]] bool codiceFiscaleAccettato(Modulo& m, std::string_view entry);
 
-// The shared module's forms of the checks: `esito` = 0 when valid, 1 when wrong (after the box).
-void controllaPartitaIva(Modulo& m, const std::string& entry);
-void controllaCodiceFiscale(Modulo& m, const std::string& entry);
-
 // A whole code, for a writer that must not send a wrong one (no box): 11 digits whose last is the
 // check digit; 16 capital letters and digits whose last is the check letter. A placeholder, a
 // blank, a small letter or a shorter code is none.
@@ -44,8 +40,6 @@ void controllaCodiceFiscale(Modulo& m, const std::string& entry);
 
 // `importo` rounded to cents in two steps, through thousandths; a half rounds down at each step.
 [[nodiscard]] double arrotondaImporto(double importo);
-// The shared module's form: rounds `importo` in place.
-void arrotonda(Modulo& m);
 
 // "Conferma " with Yes and No before a deletion ("Cancella dati") or a save ("Modifica dei dati");
 // returns the answer, ui::mb::Yes (6) or ui::mb::No (7). The callers go on unless it is No.

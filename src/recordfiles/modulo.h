@@ -53,10 +53,9 @@ struct Modulo {
     int nelenco = 0;
     std::string scelta;
     int nscelta = 0;
-    int esito = 0;  // 0 chosen or valid, 1 cancelled or wrong
+    int esito = 0;  // 0 chosen, 1 cancelled
 
     std::string avviso;  // the status-bar help text of the box that has the focus
-    double importo = 0;  // the amount arrotonda rounds in place
     long long recAnagrafica = 0;
     long long recFiscale = 0;
 

@@ -1,5 +1,7 @@
 #include "records/comuni.h"
 
+#include <cstdint>
+
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 
@@ -61,8 +63,9 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
     const std::string percorso = m.disco + "\\vrel\\tabcom\\comici.dat";
     // Without the table (which is not made empty here) no municipality is known.
     impostaCanale(m, 10, percorso, lunghezzaRecordComune);
-    const bool aperta = apriTabella(m, false);
-    const long long lunghezza = aperta ? m.host.files.length(percorso) : 0;
+    // A length the open table cannot give (0) knows no municipality, as a missing table.
+    std::int64_t lunghezza = 0;
+    if (apriTabella(m, false)) static_cast<void>(m.file[10]->length(lunghezza));
     const long long n = lunghezza > 0 ? lunghezza / lunghezzaRecordComune : 0;
     const std::string_view chiave = mid(codice, 12, 4);
     bool trovato = false;

@@ -31,7 +31,7 @@ bool scriviCUCorrente(Modulo& m) {
     // "$7" is two characters, no line end.
     const std::string record = "$" + m.codcu;
     platform::FileError e = m.host.files.createWork(percorso, lavoro);
-    if (!e) e = m.host.files.openRandom(lavoro->path(), file);
+    if (!e) e = lavoro->openRandom(file);
     if (!e) e = file->writeAt(0, record);
     file.reset();
     if (!e) e = lavoro->commit();

@@ -13,7 +13,7 @@ namespace telematico {
 
 namespace {
 
-// The value rounded as the writer rounds every amount (arrotonda). Zero rounds to itself.
+// The value rounded as the writer rounds every amount (arrotondaImporto). Zero rounds to itself.
 double arrotondato(double v) {
     return v != 0 ? arrotondaImporto(v) : v;
 }

@@ -2,9 +2,10 @@
 // The field blocks of records C, D, G and H as data: each record's blocks are a table of rows
 // (code, source, value form, conditions, totals), in the order of the file, walked by one loop.
 // A row is written when its conditions hold and its value form gives a value; the amount forms
-// round with `arrotonda` and raise the run totals by the rounded value whether or not the block is
-// written. Odd conditions that no test below names are a function of the sources (`anche`), and a
-// row that gates a group passes over the rows of the group when it writes nothing (`salta`).
+// round with `arrotondaImporto` and raise the run totals by the rounded value whether or not the
+// block is written. Odd conditions that no test below names are a function of the sources
+// (`anche`), and a row that gates a group passes over the rows of the group when it writes nothing
+// (`salta`).
 
 #include <array>
 #include <cstdint>

@@ -6,9 +6,9 @@
 // fields of recordAutonomo in `campo`. The last three digits of a code are the point of the
 // self-employed section.
 //
-// The amounts round with `arrotonda`; each amount of a row with a total slot adds its rounded
-// value to that slot of the run totals, also when the value (0 or negative) writes no block. No
-// block is sent for points 22 to 28 and 31, and fields 27, 50 and 51 are not sent.
+// The amounts round with `arrotondaImporto`; each amount of a row with a total slot adds its
+// rounded value to that slot of the run totals, also when the value (0 or negative) writes no
+// block. No block is sent for points 22 to 28 and 31, and fields 27, 50 and 51 are not sent.
 
 #include <span>
 #include <string>

@@ -32,12 +32,6 @@ const std::string dcuDat = "D:\\vrel\\dcu.dat";
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI";
 const std::string nessunaCU = "Devi prima selezionare la CU su cui lavorare";
 
-std::string host(const Ambiente& a, const std::string& winPath) {
-    std::filesystem::path p;
-    EXPECT_FALSE(a.files.map(winPath, p));
-    return p.string();
-}
-
 // Record 1 of a frontispiece in use, the agent at 21 and 45, blanks to 1,200 characters.
 std::string frontespizio(const std::string& nome) {
     std::string r = "$" + std::string(1199, ' ');
@@ -86,7 +80,7 @@ TEST(DiscoAllAvvio, ADriveFileThatCannotBeReadRefusesTheStart) {
         {"a pipe",
          [](Ambiente& a, platform::FaultPlan&) {
              a.cartella("c:\\");
-             ASSERT_EQ(::mkfifo(host(a, "c:\\disco.ute").c_str(), 0666), 0);
+             ASSERT_EQ(::mkfifo(a.host("c:\\disco.ute").c_str(), 0666), 0);
          },
          testa + "75" + coda, ""},
         {"a folder", [](Ambiente& a, platform::FaultPlan&) { a.cartella("c:\\disco.ute"); },
@@ -135,13 +129,13 @@ TEST(DiscoAllAvvio, ADriveFileThatMayNotBeReadRefusesTheStart) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
     Ambiente a;
     a.scrivi("c:\\disco.ute", "D:        ");
-    ::chmod(host(a, "c:\\disco.ute").c_str(), 0);
+    ::chmod(a.host("c:\\disco.ute").c_str(), 0);
     a.desktop.expect(
         "Il file c:\\disco.ute dell'unita' dei dati non puo' essere letto (errore tipo  70: permesso "
         "negato): il programma non puo' essere avviato.",
         "rp2020");
     EXPECT_FALSE(leggiDiscoAvvio(a.m));
-    ::chmod(host(a, "c:\\disco.ute").c_str(), 0644);
+    ::chmod(a.host("c:\\disco.ute").c_str(), 0644);
 }
 
 // A later read of the drive file that fails (a window's own, at its opening) keeps the run's drive:
@@ -215,8 +209,8 @@ TEST(CUCorrente, AFileThatNamesNoCUOrCannotBeReadLeavesNoCurrentCU) {
         a.m.disco = "D:";
         platform::FaultPlan piano;
         if (std::string(guasto) == "a pipe") {
-            std::filesystem::remove(host(a, dcuDat));
-            ASSERT_EQ(::mkfifo(host(a, dcuDat).c_str(), 0666), 0);
+            std::filesystem::remove(a.host(dcuDat));
+            ASSERT_EQ(::mkfifo(a.host(dcuDat).c_str(), 0666), 0);
         } else {
             piano.failReadAt = 1;
         }
@@ -245,8 +239,8 @@ TEST(CUCorrente, WithNoCurrentCUTheWindowsSaySoAndMakeNoFile) {
          [](Ambiente& a, platform::FaultPlan&) { a.scrivi(dcuDat, "$99999999999999999999"); }},
         {"a pipe",
          [](Ambiente& a, platform::FaultPlan&) {
-             std::filesystem::remove(host(a, dcuDat));
-             ASSERT_EQ(::mkfifo(host(a, dcuDat).c_str(), 0666), 0);
+             std::filesystem::remove(a.host(dcuDat));
+             ASSERT_EQ(::mkfifo(a.host(dcuDat).c_str(), 0666), 0);
          }},
         {"a read that fails", [](Ambiente&, platform::FaultPlan& p) { p.failReadAt = 2; }},
     };
@@ -287,7 +281,7 @@ TEST(CUCorrente, WithNoCurrentCUTheWindowsSaySoAndMakeNoFile) {
             if (f.stampaVuota) {
                 EXPECT_TRUE(aperta);
                 dopo.erase(
-                    std::filesystem::path(host(a, f.uscita)).lexically_relative(a.root.path()).string());
+                    std::filesystem::path(a.host(f.uscita)).lexically_relative(a.root.path()).string());
             } else {
                 EXPECT_FALSE(aperta) << "the window opened without a CU";
                 EXPECT_EQ(std::count(testi.begin(), testi.end(), nessunaCU), 1) << testi.size();

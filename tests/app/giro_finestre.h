@@ -30,8 +30,6 @@ inline const std::set<std::string> senzaFinestra = {
     "vqsx",  // its loading runs the print of the previous year's quadro SX and unloads it
 };
 
-using testing_support::record;
-
 // A data root as a user's after some work: drive D:, CU 7 current, its frontispiece (quadro CT
 // presented) and archive table, three employees, one self-employed payee, the municipality, intermediary and
 // ATECO tables, and the working year of the accounting product.

@@ -28,8 +28,6 @@ using namespace testing_support;
 const std::string dati = "D:\\vrel\\vr770\\2020\\DATI\\";
 const std::string ambiguo = "il nome corrisponde a piu' file nella cartella: DATI e dati";
 
-using testing_support::record;
-
 // CU 7 in "DATI": its frontispiece announcing two employees, its table, two employees; then a
 // "dati" folder beside it, holding an earlier frontispiece of CU 7 only. An earlier print of CU 7
 // and an earlier employee supply are there too.

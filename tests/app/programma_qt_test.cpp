@@ -58,11 +58,6 @@ struct Ufficio : Schermo {
         for (const std::string& nome : nomi) scrivi(modelli2020 + nome + ".pdf", modelloFinto(nome));
         EXPECT_FALSE(files.makeFolders(files.programFolder()));
     }
-    std::string host(const std::string& winPath) const {
-        std::filesystem::path p;
-        EXPECT_FALSE(files.map(winPath, p));
-        return p.string();
-    }
 };
 
 // "Cerca CU" in the menu or window of `d`, and CU 7 picked from the list.

@@ -843,12 +843,6 @@ namespace {
 
 // The posting, record and archive.
 struct ImportaTest : FatturaTest {
-    // The archive's host path.
-    std::filesystem::path host(const std::string& winPath) {
-        std::filesystem::path p;
-        EXPECT_FALSE(a.files.map(winPath, p));
-        return p;
-    }
     void successo(int protocollo) {
         a.desktop.expect("Documento correttamente importato, protocollo n. " + std::to_string(protocollo),
                          "rp2020");
@@ -919,7 +913,7 @@ TEST_F(ImportaTest, TheFirstFreeRecordIsTheProtocolAndAFileImportedBeforeIsRefus
         std::string prima;
         for (const std::string& n : c.archivio) prima += importata(n);
         if (c.manca)
-            std::filesystem::remove(host(archivioFatture));
+            std::filesystem::remove(a.host(archivioFatture));
         else
             a.scrivi(archivioFatture, prima);
         seleziona(Fattura{}, c.nomeFile);
@@ -1006,18 +1000,18 @@ TEST_F(ImportaTest, AnArchiveThatCannotBeWrittenStopsThePostingAndShowsNoSuccess
         a.scrivi(archivioFatture, importata("a.xml"));
         seleziona(Fattura{});
         completa();
-        std::filesystem::permissions(host(archivioFatture),
+        std::filesystem::permissions(a.host(archivioFatture),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
         const auto prima = albero(a.root.path());
         importaGuasto();
         EXPECT_EQ(albero(a.root.path()), prima);
-        std::filesystem::permissions(host(archivioFatture), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(a.host(archivioFatture), std::filesystem::perms::owner_all);
     }
     {
         SCOPED_TRACE("a missing company folder");
         seleziona(Fattura{});
         completa();
-        std::filesystem::remove_all(host("D:\\VREL\\vrcontab\\12"));
+        std::filesystem::remove_all(a.host("D:\\VREL\\vrcontab\\12"));
         const auto prima = albero(a.root.path());
         importaGuasto();
         EXPECT_EQ(albero(a.root.path()), prima);

@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string old(in.substr(0, oldLength));
     in.remove_prefix(oldLength);
     std::vector<std::string> texts;
-    std::vector<std::uint64_t> offsets;
+    std::vector<std::int64_t> offsets;
     while (in.size() >= 4 && texts.size() < 8) {
-        offsets.push_back(Take(in, 2) % 4096);
+        offsets.push_back(static_cast<std::int64_t>(Take(in, 2) % 4096));
         const std::size_t n = std::min<std::size_t>(1 + Take(in, 1) % 64, in.size());
         texts.emplace_back(in.substr(0, n));
         in.remove_prefix(n);
@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < texts.size(); ++i) {
         writes.push_back({offsets[i], texts[i]});
         done.push_back(texts[i].size());
-        earlier.push_back(offsets[i] < old.size() ? old.substr(offsets[i], texts[i].size()) : "");
+        const auto at = static_cast<std::size_t>(offsets[i]);
+        earlier.push_back(at < old.size() ? old.substr(at, texts[i].size()) : "");
     }
     for (const Write& w : writes) {
         if (saved.size() < w.offset + w.bytes.size()) saved.resize(w.offset + w.bytes.size(), '\0');

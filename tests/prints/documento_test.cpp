@@ -125,12 +125,6 @@ void esegui(Ambiente& a, const Stampa& s, const std::function<void()>& prima = {
     EXPECT_EQ(a.desktop.pendingScripts(), 0u);
 }
 
-std::string host(const Ambiente& a, const std::string& winPath) {
-    std::filesystem::path p;
-    EXPECT_FALSE(a.files.map(winPath, p));
-    return p.string();
-}
-
 std::string nomeStampa(const ::testing::TestParamInfo<Stampa>& info) {
     return info.param.finestra;
 }
@@ -171,7 +165,7 @@ TEST(ModelloGuasto, DISABLED_UnaStampaSuUnModelloCheNonSiLegge) {
                                                  ":\r\n" + s.modello +
                                                  ".pdf\r\nLe pagine sono state stampate senza il modello.");
         EXPECT_EQ(a.programs.opened, std::vector<std::string>{s.uscita});
-        EXPECT_TRUE(giudici::QpdfCheck(host(a, s.uscita)));
+        EXPECT_TRUE(giudici::QpdfCheck(a.host(s.uscita)));
         return;
     }
     if (!guasto) {
@@ -276,7 +270,7 @@ TEST_P(DocumentoTest, AModelPageThatIsAFifoIsAnUnreadableModel) {
     const Stampa& s = GetParam();
     Ambiente a;
     mondo(a);
-    const std::string modello = host(a, s.cartella + s.modello + ".pdf");
+    const std::string modello = a.host(s.cartella + s.modello + ".pdf");
     std::filesystem::remove(modello);
     ASSERT_EQ(::mkfifo(modello.c_str(), 0644), 0);
     a.desktop.expect("Modelli mancanti o illeggibili nella cartella " + s.cartella + ":\r\n" + s.modello +
@@ -286,7 +280,7 @@ TEST_P(DocumentoTest, AModelPageThatIsAFifoIsAnUnreadableModel) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.programs.opened, std::vector<std::string>{s.uscita});
-    EXPECT_TRUE(giudici::QpdfCheck(host(a, s.uscita)));
+    EXPECT_TRUE(giudici::QpdfCheck(a.host(s.uscita)));
     std::filesystem::remove(modello);  // no judge of the root reads a FIFO
 }
 
@@ -396,7 +390,7 @@ TEST_P(DocumentoTest, AFolderFlushThatFailsAfterTheRenameSaysTheNewPrintIsThere)
                 ", ma il suo nome non e' stato registrato sul disco (errore tipo 57): dopo "
                 "un'interruzione di corrente il file potrebbe tornare com'era prima. Ripetere la stampa.");
         EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
-        EXPECT_TRUE(giudici::QpdfCheck(host(a, s.uscita))) << "the whole new print";
+        EXPECT_TRUE(giudici::QpdfCheck(a.host(s.uscita))) << "the whole new print";
         EXPECT_EQ(a.programs.opened, std::vector<std::string>{s.uscita}) << "shown";
         EXPECT_TRUE(a.leggi(rcu) == rcuPrima) << "no row marked";
     }
@@ -480,7 +474,7 @@ TEST(DocumentoPagine, EachTextIsDrawnAtTheSizeOfItsRowOrItsPageWhateverThePageBe
         ASSERT_TRUE(d.termina());
     }
     EXPECT_TRUE(a.desktop.boxes().empty());
-    const auto p = giudici::parole(host(a, uscita));
+    const auto p = giudici::parole(a.host(uscita));
     const struct Caso {
         int pagina;
         const char* parola;

@@ -68,11 +68,6 @@ struct ImpegnoTest : ::testing::Test {
         for (int n = 2; n <= 6; ++n) t += std::string(500, ' ');
         a.scrivi(soggetti, t + soggetto("  BIANCHI   ", "LUCA"));
     }
-    std::string host(const std::string& winPath) const {
-        std::filesystem::path p;
-        EXPECT_FALSE(a.files.map(winPath, p));
-        return p.string();
-    }
     std::unique_ptr<ui::Form> apri(const std::string& nome) {
         auto w = a.m.finestre.crea(nome, a.m);
         EXPECT_TRUE(w);
@@ -299,7 +294,7 @@ TEST_F(ImpegnoTest, TheCULetterIsOnePageOfTenTextsInTheTablesOrder) {
     ui::Driver& d = a.desktop.open(*w);
     cerca(d, 0);
     stampa(d, *w);
-    const std::string pdf = host(uscita);
+    const std::string pdf = a.host(uscita);
     EXPECT_TRUE(giudici::QpdfCheck(pdf));
     EXPECT_EQ(giudici::pagine(pdf), 1);
     EXPECT_EQ(giudici::testiPagina(pdf, 1),
@@ -326,7 +321,7 @@ TEST_F(ImpegnoTest, The770LetterIsOnePageOfSevenTextsInTheFixedFolder) {
         auto w = apri("Impe77");
         stampa(a.desktop.open(*w), *w);
     }
-    const std::string pdf = host(e770 + "impt.pdf");
+    const std::string pdf = a.host(e770 + "impt.pdf");
     EXPECT_TRUE(giudici::QpdfCheck(pdf));
     EXPECT_EQ(giudici::pagine(pdf), 1);
     EXPECT_EQ(giudici::testiPagina(pdf, 1),
@@ -341,9 +336,9 @@ TEST_F(ImpegnoTest, The770LetterIsOnePageOfSevenTextsInTheFixedFolder) {
 TEST_F(ImpegnoTest, AnEmptyCULetterStillCarriesItsLiteralsAndMarks) {
     auto w = apri("ImpeCU");
     stampa(a.desktop.open(*w), *w);
-    const std::string testo = giudici::testoPagina(host(uscita), 1);
+    const std::string testo = giudici::testoPagina(a.host(uscita), 1);
     EXPECT_NE(testo.find("Certificazione Unica 2021 - Anno d'imposta 2020"), std::string::npos);
-    const auto p = giudici::parole(host(uscita));
+    const auto p = giudici::parole(a.host(uscita));
     for (double y : {15.95, 16.8, 19.8}) inPosizione(p, "X", 1.37, y);
     EXPECT_FALSE(a.esiste(dcuDat));
 }
@@ -360,13 +355,13 @@ TEST_F(ImpegnoTest, ALockedOutputFileOrAMissingModelIsToldInABox) {
     }
     EXPECT_TRUE(a.programs.opened.empty());
     // Without its model the page is printed all the same, and the box names the file.
-    std::filesystem::remove(host(uscita));
+    std::filesystem::remove(a.host(uscita));
     static_cast<void>(
         a.files.remove(cartellaModelli + "impegno.pdf"));  // a failure shows in the checks that follow
     a.desktop.expect(stampa::testoModelliMancanti(cartellaModelli, {"impegno.pdf"}), titolo);
     auto w = apri("Impe77");
     stampa(a.desktop.open(*w), *w);
-    EXPECT_EQ(giudici::testiPagina(host(uscita), 1).size(), 7u);
+    EXPECT_EQ(giudici::testiPagina(a.host(uscita), 1).size(), 7u);
     EXPECT_EQ(a.programs.opened, std::vector<std::string>{uscita});
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
@@ -419,7 +414,7 @@ TEST_F(ImpegnoTest, ALetterFromAnArchiveThatCannotBeOpenedIsNotPrinted) {
             if (cu) cerca(d, 0);
             stampa(d, *w);
         }
-        ASSERT_TRUE(giudici::QpdfCheck(host(uscita)));
+        ASSERT_TRUE(giudici::QpdfCheck(a.host(uscita)));
         const std::string bytes = a.leggi(c.archivio);
         if (!cu || c.archivio == soggetti) inCartella(a, c.archivio);
         const std::size_t giaMostrate = a.desktop.boxes().size();
@@ -441,7 +436,7 @@ TEST_F(ImpegnoTest, ALetterFromAnArchiveThatCannotBeOpenedIsNotPrinted) {
         EXPECT_EQ(a.desktop.boxes().size() - giaMostrate, static_cast<std::size_t>(c.boxLivello + 1));
         EXPECT_TRUE(a.programs.opened.empty());
         EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "the earlier letter as it was";
-        std::filesystem::remove(host(c.archivio));
+        std::filesystem::remove(a.host(c.archivio));
         a.scrivi(c.archivio, bytes);
     }
 }

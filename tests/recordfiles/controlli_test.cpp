@@ -22,15 +22,14 @@ struct Caso {
     const char* box;  // nullptr when valid without a box
 };
 
-// The three forms of one check: the verdict as a value (the box's text, no box shown), the
-// window's (the box, then whether the code is valid) and the shared module's (the box, `esito`).
+// The two forms of one check: the verdict as a value (the box's text, no box shown) and the
+// window's (the box, then whether the code is valid).
 struct Controllo {
     std::optional<std::string> (*errato)(std::string_view);
     bool (*valido)(Modulo&, std::string_view);
-    void (*controlla)(Modulo&, const std::string&);
 };
-const Controllo partitaIva{erratoPartitaIva, partitaIvaAccettata, controllaPartitaIva};
-const Controllo codiceFiscale{erratoCodiceFiscale, codiceFiscaleAccettato, controllaCodiceFiscale};
+const Controllo partitaIva{erratoPartitaIva, partitaIvaAccettata};
+const Controllo codiceFiscale{erratoCodiceFiscale, codiceFiscaleAccettato};
 
 void verifica(Ambiente& a, const Controllo& controllo, const Caso& c) {
     SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
@@ -38,10 +37,6 @@ void verifica(Ambiente& a, const Controllo& controllo, const Caso& c) {
     EXPECT_TRUE(a.desktop.boxes().empty());
     if (c.box) a.desktop.expect(c.box, "rp2020");
     EXPECT_EQ(controllo.valido(a.m, c.entry), c.box == nullptr);
-    if (c.box) a.desktop.expect(c.box, "rp2020");
-    a.m.esito = 5;  // neither outcome, so that both values are seen being set
-    controllo.controlla(a.m, c.entry);
-    EXPECT_EQ(a.m.esito, c.box ? 1 : 0);
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
 }
 
@@ -75,7 +70,7 @@ TEST(ControllaPartitaIva, CheckDigit) {
 TEST(ControllaPartitaIva, BoxHasOkOnlyNoIconAndTheApplicationTitle) {
     Ambiente a;
     a.desktop.answer(ui::mb::OK);
-    controllaPartitaIva(a.m, "12345678901");
+    (void)partitaIvaAccettata(a.m, "12345678901");
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     const auto& b = a.desktop.boxes()[0];
     EXPECT_EQ(b.text, "Codice errato: il cin e'    3");  // four blanks before the digit
@@ -87,10 +82,8 @@ TEST(ControllaPartitaIva, BoxHasOkOnlyNoIconAndTheApplicationTitle) {
 TEST(ControllaPartitaIva, PlaceholderIsAcceptedEvenAfterAWrongEntry) {
     Ambiente a;
     a.desktop.expect("Codice errato: il cin e'    3", "rp2020");
-    controllaPartitaIva(a.m, "12345678901");
-    EXPECT_EQ(a.m.esito, 1);
-    controllaPartitaIva(a.m, "0          ");  // "0" and ten blanks: no partita IVA
-    EXPECT_EQ(a.m.esito, 0);
+    EXPECT_FALSE(partitaIvaAccettata(a.m, "12345678901"));
+    EXPECT_TRUE(partitaIvaAccettata(a.m, "0          "));  // "0" and ten blanks: no partita IVA
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
 }
 
@@ -151,7 +144,7 @@ TEST(ControllaCodiceFiscale, CheckLetter) {
 TEST(ControllaCodiceFiscale, BoxHasOkOnlyNoIconAndTheApplicationTitle) {
     Ambiente a;
     a.desktop.answer(ui::mb::OK);
-    controllaCodiceFiscale(a.m, "RSSMRA85T10A562X");
+    (void)codiceFiscaleAccettato(a.m, "RSSMRA85T10A562X");
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     const auto& b = a.desktop.boxes()[0];
     EXPECT_EQ(b.text, "Codice errato: il cin e'   S");  // three blanks before the letter
@@ -165,16 +158,14 @@ TEST(ControllaCodiceFiscale, PlaceholderAndEmptyEntryAreAcceptedEvenAfterAWrongE
         SCOPED_TRACE("\"" + vuoto + "\"");
         Ambiente a;
         a.desktop.expect(formalmente, "rp2020");
-        controllaCodiceFiscale(a.m, "RSSMRA85T10A562");
-        EXPECT_EQ(a.m.esito, 1);
-        controllaCodiceFiscale(a.m, vuoto);
-        EXPECT_EQ(a.m.esito, 0);
+        EXPECT_FALSE(codiceFiscaleAccettato(a.m, "RSSMRA85T10A562"));
+        EXPECT_TRUE(codiceFiscaleAccettato(a.m, vuoto));
         EXPECT_EQ(a.desktop.boxes().size(), 1u);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-// arrotonda
+// arrotondaImporto
 
 TEST(Arrotonda, TwoStepsThroughThousandthsWithHalvesDown) {
     // The worked examples, then a whole amount, zero, and a negative half at the third decimal
@@ -186,10 +177,6 @@ TEST(Arrotonda, TwoStepsThroughThousandthsWithHalvesDown) {
     for (const auto& [in, out] : casi) {
         SCOPED_TRACE(in);
         EXPECT_DOUBLE_EQ(arrotondaImporto(in), out);
-        Ambiente a;
-        a.m.importo = in;
-        arrotonda(a.m);
-        EXPECT_DOUBLE_EQ(a.m.importo, out);
     }
 }
 

@@ -149,9 +149,7 @@ TEST_F(Decodifica, BirthData) {
 
 TEST_F(Decodifica, OmocodicCodeFindsItsMunicipalityAndPassesTheCheck) {
     a.scrivi(tabella, comune('$', "L597", "VALLE MOSSO", "BI", "13825"));
-    a.m.esito = 1;
-    controllaCodiceFiscale(a.m, "RSSLIO62ASRLRVTY");
-    EXPECT_EQ(a.m.esito, 0);
+    EXPECT_TRUE(codiceFiscaleAccettato(a.m, "RSSLIO62ASRLRVTY"));
     decodificaCodiceFiscale(a.m, "RSSLIO62ASRLRVTY");
     EXPECT_EQ(a.m.nomeComune, "VALLE MOSSO             ");
     EXPECT_EQ(a.m.provinciaComune, "BI");

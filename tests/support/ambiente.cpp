@@ -43,11 +43,4 @@ void Ambiente::scrivi(const std::string& winPath, const std::string& bytes) {
     static_cast<void>(e);
 }
 
-std::string Ambiente::leggi(const std::string& winPath) const {
-    std::string bytes;
-    // A file that is missing (or cannot be read) reads as "", which the caller compares.
-    static_cast<void>(files.readAll(winPath, bytes));
-    return bytes;
-}
-
 }  // namespace testing_support

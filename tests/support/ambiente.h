@@ -76,6 +76,19 @@ struct Esecuzione {
     Esecuzione(const Esecuzione&) = delete;
     Esecuzione& operator=(const Esecuzione&) = delete;
 
+    // Windows-path access to the data root, for checks: a file's bytes ("" when it is missing or
+    // cannot be read, which the caller compares), and the path of a file on the host.
+    std::string leggi(const std::string& winPath) const {
+        std::string bytes;
+        static_cast<void>(files.readAll(winPath, bytes));
+        return bytes;
+    }
+    std::string host(const std::string& winPath) const {
+        std::filesystem::path p;
+        EXPECT_FALSE(files.map(winPath, p));
+        return p.string();
+    }
+
     TempRoot root;
     platform::FileSystem files;
     RecordingPrograms programs;
@@ -87,9 +100,8 @@ struct Esecuzione {
 };
 
 struct Ambiente : Esecuzione<ScriptedDesktop> {
-    // Windows-path access to the data root, for fixtures and checks.
+    // Windows-path access to the data root, for fixtures.
     void scrivi(const std::string& winPath, const std::string& bytes);  // creates the folders too
-    std::string leggi(const std::string& winPath) const;                // "" when missing
     bool esiste(const std::string& winPath) const { return files.exists(winPath); }
     // A folder for a fixture (a test whose folder could not be made fails on its own checks).
     void cartella(const std::string& winPath) { static_cast<void>(files.makeFolders(winPath)); }

@@ -281,7 +281,7 @@ platform::FileError Marlpen::RewriteHeader() {
     // The header line and its line feed are overwritten by one of the same length, in the work
     // file, before it takes the document's name.
     std::unique_ptr<platform::RandomFile> file;
-    platform::FileError e = m_Host.files.openRandom(m_Work->path(), file);
+    platform::FileError e = m_Work->openRandom(file);
     if (!e) e = file->writeAt(0, "%PDF-1." + std::to_string(3 + m_VersionStep) + "\n");
     return e;
 }

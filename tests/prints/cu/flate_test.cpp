@@ -66,7 +66,7 @@ TEST_F(StampaTest, AHigherFlateLevelNeverWritesMoreOfThePagesOfTheOrdinaryPrint)
                       completo("NRENNA82E41L219Y", "NERI", 3).s);
     stampa("stordn", [](ui::Driver& d) { scrivi(d, 2, "3"); });
     EXPECT_TRUE(a.desktop.boxes().empty());
-    const std::vector<std::string> streams = ContenutiPagine(host("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf"));
+    const std::vector<std::string> streams = ContenutiPagine(a.host("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf"));
     ASSERT_EQ(streams.size(), 34u);  // the agent's page and 11 pages a certificate
     EXPECT_TRUE(pdf_test::EachLevelNoLarger(streams));
 }

@@ -70,7 +70,7 @@ TEST_F(ImportiStampaTest, TheFigureOfThePrintIsTheFigureOfTheSupply) {
             ASSERT_NE(mandato, "none");
             std::string letto;
             for (int n = 1; letto.empty() && n <= 12; ++n)
-                for (const std::string& w : giudici::testiPagina(host(s.uscita), n))
+                for (const std::string& w : giudici::testiPagina(a.host(s.uscita), n))
                     if (trim(w) == importo) letto = trim(w);
             ASSERT_EQ(letto, importo) << "the amount as stored is on the print";
             std::string figura = mandato;

@@ -21,7 +21,7 @@ const std::string uscita = "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf";
 const std::vector<std::string>& certificato = certificatoOrdinario;
 
 struct OrdinariaTest : StampaTest {
-    std::string pdf() { return host(uscita); }
+    std::string pdf() { return a.host(uscita); }
     // Prints records 1 to `al` of the employee file given.
     void stampaDipendenti(const std::string& file, const std::string& al = "9") {
         a.scrivi(dcu, file);

@@ -25,7 +25,7 @@ std::string b(std::size_t n) {
 }
 
 struct SinteticaTest : StampaTest {
-    std::string pdf() { return host(uscita); }
+    std::string pdf() { return a.host(uscita); }
     void stampaDipendenti(const std::string& file, const std::string& scelte = "N") {
         a.scrivi(dcu, file);
         stampa("stsint", [scelte](ui::Driver& d) {

@@ -74,17 +74,12 @@ struct StampaTest : ::testing::Test {
         mostraCatena(a.m, finestra);
         EXPECT_EQ(a.desktop.pendingScripts(), 0u);
     }
-    std::string host(const std::string& winPath) const {
-        std::filesystem::path p;
-        EXPECT_FALSE(a.files.map(winPath, p));
-        return p.string();
-    }
     // The model under each page, as the judge reads the page's text ("" for a page without one).
     std::vector<std::string> modelliPagine(const std::string& pdf) {
         std::vector<std::string> r;
-        const int n = giudici::pagine(host(pdf));
+        const int n = giudici::pagine(a.host(pdf));
         for (int i = 1; i <= n; ++i) {
-            const std::string t = giudici::testoPagina(host(pdf), i);
+            const std::string t = giudici::testoPagina(a.host(pdf), i);
             const std::size_t p = t.find("MODELLO ");
             r.push_back(p == std::string::npos ? "" : t.substr(p + 8, t.find_first_of(" \n", p + 8) - p - 8));
         }

@@ -33,7 +33,7 @@ struct StlauTest : StampaTest {
         a.scrivi(acu, cinque());
         a.scrivi(fcu, frontespizio().s + tabella("3", "9   "));
     }
-    std::string pdf() { return host(uscita); }
+    std::string pdf() { return a.host(uscita); }
 };
 
 TEST_F(StlauTest, OpensWithTheRangeOfTheArchiveAndWarnsOfAnEmployeeArchive) {
@@ -309,7 +309,7 @@ TEST_F(StlauTest, AReadOnlyArchivePrintsWholeAndOneThatCannotBeOpenedKeepsTheEar
     const auto testi = giudici::testiPagina(pdf(), 1);
     ASSERT_GT(pagine, 0);
     for (const std::string& p : {fcu, acu})
-        std::filesystem::permissions(host(p),
+        std::filesystem::permissions(a.host(p),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     a.programs.opened.clear();
     stampa("stlau");
@@ -320,9 +320,9 @@ TEST_F(StlauTest, AReadOnlyArchivePrintsWholeAndOneThatCannotBeOpenedKeepsTheEar
 
     const auto cartella = a.files.list("c:\\vrel\\vr770\\2020");
     const std::string archivio = a.leggi(acu);
-    std::filesystem::permissions(host(acu), std::filesystem::perms::owner_all);
-    std::filesystem::remove(host(acu));
-    std::filesystem::create_directory(host(acu));
+    std::filesystem::permissions(a.host(acu), std::filesystem::perms::owner_all);
+    std::filesystem::remove(a.host(acu));
+    std::filesystem::create_directory(a.host(acu));
     a.programs.opened.clear();
     a.desktop.answer(ui::mb::OK);  // the record layer's box for the open
     a.desktop.expect(stampa::testoArchivioIlleggibile("D:\\vrel\\vr770\\2020\\dati\\ACU7.020"), "rp2020");
@@ -331,7 +331,7 @@ TEST_F(StlauTest, AReadOnlyArchivePrintsWholeAndOneThatCannotBeOpenedKeepsTheEar
     EXPECT_TRUE(a.programs.opened.empty());
     EXPECT_TRUE(a.leggi(uscita) == daSolaLettura) << "the earlier print, byte for byte";
     EXPECT_EQ(a.files.list("c:\\vrel\\vr770\\2020"), cartella) << "nothing else in the folder";
-    std::filesystem::remove(host(acu));
+    std::filesystem::remove(a.host(acu));
     a.scrivi(acu, archivio);
 }
 

@@ -113,7 +113,7 @@ TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
         a.scrivi(fcu, frontespizio().a(201, c.quadroCT).s + "$3" + "9   " + "0   " + "0   ");
         stampa("stordn", [&c](ui::Driver& d) { scrivi(d, 2, c.al); });
         EXPECT_TRUE(a.desktop.boxes().empty());
-        EXPECT_TRUE(giudici::QpdfCheck(host(uscita)));
+        EXPECT_TRUE(giudici::QpdfCheck(a.host(uscita)));
         EXPECT_EQ(modelliPagine(uscita), pagine(c.pagine));
     }
     EXPECT_EQ(a.programs.opened, std::vector<std::string>(4, uscita));
@@ -122,8 +122,8 @@ TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
 TEST_F(DipendentiTest, BothEmployeePrintsDrawTheSameFirstPage) {
     stampa("stordn", [](ui::Driver& d) { scrivi(d, 2, "1"); });
     stampa("stsint", [](ui::Driver& d) { scrivi(d, 2, "1"); });
-    const std::string ordinaria = host("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf");
-    const std::string sintetica = host("c:\\vrel\\vr770\\2020\\cus2021-7.pdf");
+    const std::string ordinaria = a.host("c:\\vrel\\vr770\\2020\\cuo2020-7.pdf");
+    const std::string sintetica = a.host("c:\\vrel\\vr770\\2020\\cus2021-7.pdf");
     EXPECT_EQ(modelliPagine("c:\\vrel\\vr770\\2020\\cus2021-7.pdf"),
               (std::vector<std::string>{"cus1021", "cus2021", "cus3021", "cus4021", "cus5021", "cus6021"}));
     const auto testi = giudici::testiPagina(sintetica, 1);

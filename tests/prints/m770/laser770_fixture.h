@@ -89,12 +89,7 @@ struct Laser770Test : ::testing::Test {
                 if (std::find(spuntate.begin(), spuntate.end(), i) == spuntate.end()) d.click("Check", i);
         });
     }
-    std::string host(const std::string& winPath) const {
-        std::filesystem::path p;
-        EXPECT_FALSE(a.files.map(winPath, p));
-        return p.string();
-    }
-    std::string pdf() const { return host(uscita); }
+    std::string pdf() const { return a.host(uscita); }
     // The model under each page, as the judge reads the page's text ("" for a page without one).
     std::vector<std::string> modelliPagine() {
         std::vector<std::string> r;

@@ -227,7 +227,7 @@ TEST_F(RCUTest, ASlotChangedDuringThePrintKeepsWhatTheSiblingWrote) {
     std::string corretta = slots[2];
     corretta.replace(7, 12, "999.99      ");
     a.programs.onOpen = [&](const std::string&) {
-        const int fd = ::open(host(rcu).c_str(), O_RDWR | O_CLOEXEC);
+        const int fd = ::open(a.host(rcu).c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(fd, 0);
         EXPECT_EQ(::pwrite(fd, nuova.data(), 300, 12 * 300), 300);
         EXPECT_EQ(::pwrite(fd, corretta.data(), 300, 2 * 300), 300);
@@ -429,7 +429,7 @@ TEST_F(RCUTest, AnArchiveThatCannotBeOpenedStopsThePrintAndKeepsEveryFile) {
         EXPECT_FALSE(a.desktop.loadedForm("laser770"));
         EXPECT_TRUE(testing_support::istantanea(a.root.path()) == (c.dopoLApertura ? guasto : prima))
             << "the earlier print and RCU as they were, nothing beside them";
-        std::filesystem::remove(host(c.archivio));
+        std::filesystem::remove(a.host(c.archivio));
         a.scrivi(c.archivio, archivio);
     }
     const std::size_t giaMostrate = a.desktop.boxes().size();

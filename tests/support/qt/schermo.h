@@ -28,12 +28,6 @@ struct Schermo : Esecuzione<ui::qt::QtDesktop> {
         EXPECT_FALSE(out->write(bytes));
         EXPECT_FALSE(out->close());
     }
-    std::string leggi(const std::string& winPath) {
-        std::string bytes;
-        // A file that is missing (or cannot be read) reads as "", which the caller compares.
-        static_cast<void>(files.readAll(winPath, bytes));
-        return bytes;
-    }
     std::string testo(const ui::Control& c) const {
         auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(c));
         return e ? e->text().toStdString() : "(no line edit)";
