@@ -92,7 +92,9 @@ struct [[nodiscard]] FileError {
 // failed. With `kill` the process is killed at that call instead (SIGKILL, as kill -9 or a power
 // cut stops it), before the call reaches the host. Without a plan (the program) the calls go
 // straight to the host. A second call, numbered `failAlsoAt`, may fail the same way: a failure of
-// the clean-up that follows the first.
+// the clean-up that follows the first. A failing call that is a write first gives the host the
+// first `shortWrite` of its bytes (all of them at most), as a write that a kill or a power cut
+// stops part way: with `kill`, the file keeps them; without, the write fails having taken them.
 //
 // Reads are planned apart: every read of a file's bytes through this layer (a record of a random
 // file, a whole file) is counted in `reads`, and the one numbered `failReadAt` (from 1) fails with
@@ -121,6 +123,7 @@ struct FaultPlan {
     int lookError = 5;  // EIO
     int looks = 0;
     std::function<void(int call)> onCall = {};
+    std::size_t shortWrite = 0;
 };
 
 // What a name designates on the host (FileSystem::lookUp).
