@@ -65,7 +65,19 @@ enum class JournalState : unsigned char {
     unchecked,  // whether the archive has one could not be told (the host's cause in `cause`)
     pending,    // a save stopped half-way, not taken back (the host's cause, if any, in `cause`)
     damaged,    // neither whole nor cut short while it was written: not one a save left
-    foreign,    // whole, but written for another file than the one of its name now
+    // Whole, but written for another file than the one of its name now, which holds at some of the
+    // save's places bytes neither of before the save nor of the save (another archive put in its
+    // place): `foreign` when it holds none of the save's bytes, `foreignInPart` when it holds some.
+    foreign,
+    foreignInPart,
+};
+
+// The places of a save stopped half-way that the open which took it back left as they are,
+// another program having written them meanwhile (FileSystem::openRecords): their byte offsets in
+// the file, and the journal by its name as stored, for the user's box.
+struct KeptPlaces {
+    std::string journalName;
+    std::vector<std::uint64_t> offsets;
 };
 
 // A failure: its number, the host's cause, and a short English description (for logs of the
@@ -368,15 +380,19 @@ public:
     // by the host, on a read-only disk, or without write permission for this user) is opened for
     // reading only instead, so that its records can still be shown (RandomFile::readOnly).
     // Before anything reads it, a rollback journal beside the file (journalOf) is settled
-    // (journal::settle): a whole one is taken back (what its save wrote and still holds its bytes
-    // written back, flushed, the journal removed and the folder flushed), one cut short is removed.
-    // A journal that cannot be looked at, read, taken back or removed, that is damaged, or that was
-    // written for another file (another device, inode or birth time), refuses the open with the
+    // (journal::settle): a whole one is taken back (what its save wrote and still holds its bytes,
+    // whole or in part, written back, flushed, the journal removed and the folder flushed), one cut
+    // short is removed. The places the taking back kept, another program having written them
+    // meanwhile, go to `kept` for the caller's box; without `kept` such a journal is not taken
+    // back, and refuses the open. A journal that cannot be looked at, read, taken back or removed,
+    // that is damaged, or that was written for another file (another device, inode or birth time)
+    // whose places hold other bytes than the save's or those before it, refuses the open with the
     // failing step's error, which names the journal (FileError::journal): a file half saved is
     // never read.
     // While the run holds its root (lockRoot) the file itself is held too, by its device and inode:
     // a second root that reaches it by another name (a hard link) fails with err::alreadyOpen.
-    FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
+    FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file,
+                          KeptPlaces* kept = nullptr) const;
     // Creates the file empty or cuts an existing one to length 0, after settling its rollback
     // journal as openRecords does; held as openRecords holds it.
     FileError truncate(std::string_view winPath) const;
@@ -468,7 +484,7 @@ private:
     // may not be written, readOnlyCause then saying why), holds it and settles its journal
     // (openRecords); `own` is the file after a link of its name.
     FileError openSettled(const std::filesystem::path& host, int accessMode, int& fd,
-                          std::filesystem::path& own, Cause& readOnlyCause) const;
+                          std::filesystem::path& own, Cause& readOnlyCause, KeptPlaces* kept) const;
     std::filesystem::path root_;
     std::string programFolder_;
     FaultPlan* faults_ = nullptr;
