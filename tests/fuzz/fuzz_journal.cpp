@@ -70,7 +70,8 @@ std::string Undone(const Journal& j, std::string file, std::vector<std::uint64_t
     for (const Place& p : j.places) {
         bool overlapped = false;
         for (const Place& q : j.places)
-            overlapped = overlapped || (&q != &p && q.offset < p.offset + p.size && p.offset < q.offset + q.size);
+            overlapped =
+                overlapped || (&q != &p && q.offset < p.offset + p.size && p.offset < q.offset + q.size);
         if (overlapped) continue;
         if (std::find(undo.kept.begin(), undo.kept.end(), p.offset) != undo.kept.end()) {
             Check(!Earlier(p, Part(before, p.offset, p.size)));

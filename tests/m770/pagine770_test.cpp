@@ -548,7 +548,7 @@ TEST(Salva770SulDisco, AWriteTheKillCutsPartWayIsTakenBack) {
         std::vector<std::size_t> byte;
     };
     for (const Scrittura& w : {
-             Scrittura{"the journal", 2, 0, {1, 8, 15, 16, 23, 24, 100, 2000, 4000}},
+             Scrittura{"the journal", 2, 0, {1, 8, 15, 16, 23, 24, 100, 1000, 2500}},
              Scrittura{"record 1", 5, 0, {1, 134, 138, 300, 456, 500, 512, 700, 1024, 1100, 1199}},
              Scrittura{"record 3", 6, 2400, {1, 120, 125, 160, 311, 314, 512, 1199}},
          })
