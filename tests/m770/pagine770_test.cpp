@@ -536,8 +536,7 @@ TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
 // A write of the save that the kill cuts part way (the host took some of its bytes): the journal's
 // own (cut short: removed, the file untouched), record 1's or record 3's, each cut at bytes inside
 // its sectors and at their edges. The file shows the cut record half new before the page opens it
-// again; once it does, both records are old or both new, and every file of the root is as before
-// the save or as after it.
+// again; once it does, both records are old, and every file of the root is as before the save.
 TEST(Salva770SulDisco, AWriteTheKillCutsPartWayIsTakenBack) {
     const Stati s;
     const std::string giornale = platform::winJournalOf(fcu7);
@@ -571,6 +570,28 @@ TEST(Salva770SulDisco, AWriteTheKillCutsPartWayIsTakenBack) {
             const auto stato = testing_support::istantanea(a.root.path());
             EXPECT_TRUE(stato == s.prima) << testing_support::nonComePrimaNeDopo(s.prima, stato, s.dopo);
         }
+    // The taking back cut part way too: killed between the save's records, then the page's open
+    // killed inside its write of record 1's earlier bytes (its first call that changes the disk);
+    // the next open takes back what is left of the save.
+    for (const std::size_t n : {1, 134, 138, 456, 512, 700, 1199}) {
+        SCOPED_TRACE("the taking back of record 1 cut after " + std::to_string(n) + " bytes");
+        testing_support::Ambiente a;
+        preparaFrontespizio(a);
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, salvaRappresentante, 6));
+        const auto apre = [](testing_support::Ambiente& b) {
+            rap770 w(b.m);
+            b.desktop.open(w);
+        };
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, apre, 1, n));
+        ASSERT_TRUE(a.esiste(giornale));
+        const std::string vecchio = s.prima.at("d/vrel/vr770/2020/DATI/FCU7.020"),
+                          nuovo = s.dopo.at("d/vrel/vr770/2020/DATI/FCU7.020");
+        ASSERT_TRUE(a.leggi(fcu7).substr(0, 1200) == vecchio.substr(0, n) + nuovo.substr(n, 1200 - n))
+            << "record 1 put back up to the cut";
+        riapreRappresentante(a);
+        const auto stato = testing_support::istantanea(a.root.path());
+        EXPECT_TRUE(stato == s.prima) << testing_support::nonComePrimaNeDopo(s.prima, stato, s.dopo);
+    }
 }
 
 // The whole root copied (cp -a: new inodes, new birth times) after a kill at any call of the save,
