@@ -615,7 +615,7 @@ FileError FileSystem::openRandom(std::string_view winPath, std::unique_ptr<Rando
 }
 
 FileError FileSystem::openSettled(const fs::path& host, int accessMode, int& fd, fs::path& own,
-                                  Cause& readOnlyCause) const {
+                                  Cause& readOnlyCause, KeptPlaces* kept) const {
     readOnlyCause = Cause::unknown;
     const FileError e = openWritable(host, accessMode, fd, true, faults_);
     if (e) {
@@ -640,7 +640,7 @@ FileError FileSystem::openSettled(const fs::path& host, int accessMode, int& fd,
     }
     FileError result = fileOf(host, own);
     if (!result && held_ != nullptr) result = held_->holdFile(fd, own);
-    if (!result) result = journal::settle(fd, own, e ? &e : nullptr, faults_);
+    if (!result) result = journal::settle(fd, own, e ? &e : nullptr, faults_, kept);
     if (result) {
         ::close(fd);
         fd = -1;
@@ -648,14 +648,16 @@ FileError FileSystem::openSettled(const fs::path& host, int accessMode, int& fd,
     return result;
 }
 
-FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const {
+FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file,
+                                  KeptPlaces* kept) const {
     file.reset();
+    if (kept != nullptr) *kept = {};
     fs::path host;
     if (FileError e = mapHeld(winPath, host)) return e;
     int fd = -1;
     fs::path own;
     Cause readOnlyCause;
-    if (FileError e = openSettled(host, O_RDWR, fd, own, readOnlyCause)) return e;
+    if (FileError e = openSettled(host, O_RDWR, fd, own, readOnlyCause, kept)) return e;
     file.reset(new RandomFile(fd, faults_, std::move(own), readOnlyCause));
     return {};
 }
@@ -666,7 +668,9 @@ FileError FileSystem::truncate(std::string_view winPath) const {
     int fd = -1;
     fs::path own;
     Cause readOnlyCause;
-    if (FileError e = openSettled(host, O_WRONLY, fd, own, readOnlyCause)) return e;
+    // The places a taking back keeps go with the rest of the file.
+    KeptPlaces kept;
+    if (FileError e = openSettled(host, O_WRONLY, fd, own, readOnlyCause, &kept)) return e;
     FileError result;
     if (injected(faults_) || ::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
     ::close(fd);

@@ -65,7 +65,19 @@ enum class JournalState : unsigned char {
     unchecked,  // whether the archive has one could not be told (the host's cause in `cause`)
     pending,    // a save stopped half-way, not taken back (the host's cause, if any, in `cause`)
     damaged,    // neither whole nor cut short while it was written: not one a save left
-    foreign,    // whole, but written for another file than the one of its name now
+    // Whole, but written for another file than the one of its name now, which holds at some of the
+    // save's places bytes neither of before the save nor of the save (another archive put in its
+    // place): `foreign` when it holds none of the save's bytes, `foreignInPart` when it holds some.
+    foreign,
+    foreignInPart,
+};
+
+// The places of a save stopped half-way that the open which took it back left as they are,
+// another program having written them meanwhile (FileSystem::openRecords): their byte offsets in
+// the file, and the journal by its name as stored, for the user's box.
+struct KeptPlaces {
+    std::string journalName;
+    std::vector<std::uint64_t> offsets;
 };
 
 // A failure: its number, the host's cause, and a short English description (for logs of the
@@ -92,7 +104,9 @@ struct [[nodiscard]] FileError {
 // failed. With `kill` the process is killed at that call instead (SIGKILL, as kill -9 or a power
 // cut stops it), before the call reaches the host. Without a plan (the program) the calls go
 // straight to the host. A second call, numbered `failAlsoAt`, may fail the same way: a failure of
-// the clean-up that follows the first.
+// the clean-up that follows the first. A failing call that is a write first gives the host the
+// first `shortWrite` of its bytes (all of them at most), as a write that a kill or a power cut
+// stops part way: with `kill`, the file keeps them; without, the write fails having taken them.
 //
 // Reads are planned apart: every read of a file's bytes through this layer (a record of a random
 // file, a whole file) is counted in `reads`, and the one numbered `failReadAt` (from 1) fails with
@@ -121,6 +135,7 @@ struct FaultPlan {
     int lookError = 5;  // EIO
     int looks = 0;
     std::function<void(int call)> onCall = {};
+    std::size_t shortWrite = 0;
 };
 
 // What a name designates on the host (FileSystem::lookUp).
@@ -365,15 +380,19 @@ public:
     // by the host, on a read-only disk, or without write permission for this user) is opened for
     // reading only instead, so that its records can still be shown (RandomFile::readOnly).
     // Before anything reads it, a rollback journal beside the file (journalOf) is settled
-    // (journal::settle): a whole one is taken back (what its save wrote and still holds its bytes
-    // written back, flushed, the journal removed and the folder flushed), one cut short is removed.
-    // A journal that cannot be looked at, read, taken back or removed, that is damaged, or that was
-    // written for another file (another device, inode or birth time), refuses the open with the
+    // (journal::settle): a whole one is taken back (what its save wrote and still holds its bytes,
+    // whole or in part, written back, flushed, the journal removed and the folder flushed), one cut
+    // short is removed. The places the taking back kept, another program having written them
+    // meanwhile, go to `kept` for the caller's box; without `kept` such a journal is not taken
+    // back, and refuses the open. A journal that cannot be looked at, read, taken back or removed,
+    // that is damaged, or that was written for another file (another device, inode or birth time)
+    // whose places hold other bytes than the save's or those before it, refuses the open with the
     // failing step's error, which names the journal (FileError::journal): a file half saved is
     // never read.
     // While the run holds its root (lockRoot) the file itself is held too, by its device and inode:
     // a second root that reaches it by another name (a hard link) fails with err::alreadyOpen.
-    FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
+    FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file,
+                          KeptPlaces* kept = nullptr) const;
     // Creates the file empty or cuts an existing one to length 0, after settling its rollback
     // journal as openRecords does; held as openRecords holds it.
     FileError truncate(std::string_view winPath) const;
@@ -465,7 +484,7 @@ private:
     // may not be written, readOnlyCause then saying why), holds it and settles its journal
     // (openRecords); `own` is the file after a link of its name.
     FileError openSettled(const std::filesystem::path& host, int accessMode, int& fd,
-                          std::filesystem::path& own, Cause& readOnlyCause) const;
+                          std::filesystem::path& own, Cause& readOnlyCause, KeptPlaces* kept) const;
     std::filesystem::path root_;
     std::string programFolder_;
     FaultPlan* faults_ = nullptr;

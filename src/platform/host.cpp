@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -72,14 +73,28 @@ FileError hostFailure(int e, std::string_view what) {
     return hostFailure(e, what, fs::path());
 }
 
-// Whether the plan fails this call that changes the disk; the host's errno is then its error.
-bool injected(FaultPlan* plan) {
+namespace {
+
+// Counts the call; whether the plan fails it.
+bool due(FaultPlan* plan) {
     if (plan == nullptr) return false;
     ++plan->calls;
     if (plan->onCall) plan->onCall(plan->calls);
-    if (plan->calls != plan->failAt && plan->calls != plan->failAlsoAt) return false;
+    return plan->calls == plan->failAt || plan->calls == plan->failAlsoAt;
+}
+
+// The plan's failure of the call: the kill, or its error in errno.
+void fail(FaultPlan* plan) {
     if (plan->kill) ::kill(::getpid(), SIGKILL);
     errno = plan->error;
+}
+
+}  // namespace
+
+// Whether the plan fails this call that changes the disk; the host's errno is then its error.
+bool injected(FaultPlan* plan) {
+    if (!due(plan)) return false;
+    fail(plan);
     return true;
 }
 
@@ -128,9 +143,20 @@ FileError writeAllAt(int fd, std::int64_t offset, std::string_view bytes, FaultP
     std::size_t done = 0;
     FileError result;
     while (done < bytes.size()) {
-        const ssize_t r = injected(faults) ? -1
-                                           : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                                      static_cast<off_t>(offset + done));
+        ssize_t r = -1;
+        if (due(faults)) {
+            // A write the plan stops part way: the host takes its first bytes, then the stop.
+            const std::size_t part = std::min(faults->shortWrite, bytes.size() - done);
+            for (const std::size_t end = done + part; done < end;) {
+                const ssize_t t =
+                    ::pwrite(fd, bytes.data() + done, end - done, static_cast<off_t>(offset + done));
+                if (t < 0 && errno != EINTR) break;
+                if (t > 0) done += static_cast<std::size_t>(t);
+            }
+            fail(faults);
+        } else {
+            r = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        }
         if (r < 0) {
             if (errno == EINTR) continue;
             result = hostFailure(errno, "write", host);

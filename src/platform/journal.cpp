@@ -17,10 +17,13 @@ using namespace host;
 
 namespace {
 
-constexpr std::string_view mark = "GIORNAL2";
+constexpr std::string_view mark = "GIORNAL3";
+constexpr std::string_view earlierMark = "GIORNAL2";  // the previous build's journals
 constexpr std::string_view closing = "COMPLETO";
 constexpr std::size_t number = 8;
-constexpr std::size_t head = mark.size() + number;  // the mark and the whole length
+constexpr std::size_t head = mark.size() + 2 * number;     // the mark, the whole length, their check
+constexpr std::size_t earlierHead = mark.size() + number;  // the mark and the whole length
+constexpr std::size_t trailer = number + closing.size();   // the checksum and the closing mark
 
 void putNumber(std::string& out, std::uint64_t n) {
     for (std::size_t i = 0; i < number; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
@@ -49,6 +52,151 @@ std::string laidOver(std::uint64_t from, std::string base, std::span<const Write
                                                 static_cast<std::size_t>(end - start)));
     }
     return base;
+}
+
+// The whole body of a journal whose length the head gives (the head checked, where it has a
+// check): its checksum and closing mark, then the fields, which `fields` reads from after the head.
+Reading body(std::string_view bytes, std::size_t headSize,
+             const std::function<bool(std::string_view&)>& fields) {
+    if (!bytes.ends_with(closing)) return Reading::damaged;
+    const std::string_view sums = bytes.substr(0, bytes.size() - trailer);
+    std::string_view sum = bytes.substr(sums.size(), number);
+    std::uint64_t stored = 0;
+    if (!takeNumber(sum, stored) || stored != checksum(sums)) return Reading::damaged;
+    std::string_view in = sums.substr(headSize);
+    return fields(in) && in.empty() ? Reading::whole : Reading::damaged;
+}
+
+// The file's identity and lengths, as both formats hold them.
+bool takeFile(std::string_view& in, Journal& j) {
+    std::uint64_t birthKnown = 0, birthSeconds = 0, birthNanoseconds = 0;
+    if (!takeNumber(in, j.file.device) || !takeNumber(in, j.file.inode) || !takeNumber(in, birthKnown) ||
+        !takeNumber(in, birthSeconds) || !takeNumber(in, birthNanoseconds) || !takeNumber(in, j.before) ||
+        !takeNumber(in, j.after) || birthKnown > 1 || birthNanoseconds >= 1000000000u || j.after < j.before)
+        return false;
+    j.file.birthKnown = birthKnown == 1;
+    j.file.birthSeconds = static_cast<std::int64_t>(birthSeconds);
+    j.file.birthNanoseconds = static_cast<std::uint32_t>(birthNanoseconds);
+    return true;
+}
+
+// A place's offset, size and earlier bytes, which lie before the old end, as both formats hold them.
+bool takePlace(std::string_view& in, const Journal& j, Place& p) {
+    std::uint64_t n = 0;
+    if (!takeNumber(in, p.offset) || !takeNumber(in, p.size) || !takeNumber(in, n) || n > in.size() ||
+        n > p.size || p.size > j.after || p.offset > j.after - p.size)
+        return false;
+    p.earlier = std::string(in.substr(0, static_cast<std::size_t>(n)));
+    in.remove_prefix(static_cast<std::size_t>(n));
+    return p.offset + n <= std::max(p.offset, std::min(j.before, p.offset + p.size));
+}
+
+// A journal of the previous build, read as it read it: no check of the head, so a length longer
+// than the bytes is a journal cut short, unless the bytes are a whole journal but for their length
+// (one changed since: damaged).
+Reading decodeEarlier(std::string_view bytes, Journal& j) {
+    j.format = Format::earlier;
+    if (bytes.size() < earlierHead) return Reading::cutShort;
+    std::string_view in = bytes.substr(mark.size());
+    std::uint64_t length = 0;
+    static_cast<void>(takeNumber(in, length));
+    const auto fields = [&j](std::string_view& f) {
+        std::uint64_t count = 0;
+        if (!takeFile(f, j) || !takeNumber(f, j.tail) || !takeNumber(f, count)) return false;
+        // Every place takes 32 bytes at least: a count beyond that is no journal's.
+        if (count > f.size() / (4 * number)) return false;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            Place p;
+            if (!takePlace(f, j, p) || !takeNumber(f, p.written)) return false;
+            j.places.push_back(std::move(p));
+        }
+        return true;
+    };
+    if (bytes.size() < length) {
+        if (bytes.size() < earlierHead + trailer) return Reading::cutShort;
+        std::string asLong(bytes);
+        std::string own;
+        putNumber(own, asLong.size());
+        asLong.replace(mark.size(), number, own);
+        Journal whole;
+        const bool changed = decodeEarlier(asLong, whole) == Reading::whole;
+        j = {};
+        j.format = Format::earlier;
+        return changed ? Reading::damaged : Reading::cutShort;
+    }
+    if (bytes.size() > length || length < earlierHead + trailer) return Reading::damaged;
+    return body(bytes, earlierHead, fields);
+}
+
+// What a place holds now, against its earlier bytes `old` and the save's `saved` (all as long).
+enum class Held : unsigned char { earlier, save, other };
+// Each sector of [offset, offset + now.size()) holds the earlier bytes but for one run of the
+// save's (empty: the earlier bytes alone), or other bytes.
+Held heldIn(std::uint64_t offset, std::string_view now, std::string_view old, std::string_view saved) {
+    Held held = Held::earlier;
+    for (std::size_t from = 0; from < now.size();) {
+        const std::size_t to = static_cast<std::size_t>(
+            std::min<std::uint64_t>(now.size(), (offset + from) / sector * sector + sector - offset));
+        std::size_t a = from, b = to;
+        while (a < b && now[a] == old[a]) ++a;
+        while (b > a && now[b - 1] == old[b - 1]) --b;
+        if (a < b) {
+            if (now.substr(a, b - a) != saved.substr(a, b - a)) return Held::other;
+            held = Held::save;
+        }
+        from = to;
+    }
+    return held;
+}
+
+// The place as the file holds it, `n` bytes of its `size` read: the bytes the file no longer has
+// are its earlier ones only past the old end (the save never got there); before it, another cut
+// the file. False for that.
+bool padded(const Place& p, std::string& now) {
+    if (now.size() < p.earlier.size()) return false;
+    now.resize(static_cast<std::size_t>(p.size), '\0');
+    return true;
+}
+
+// The earlier bytes of a place, then NULs past the old end.
+std::string earlierOf(const Place& p) {
+    std::string old = p.earlier;
+    old.resize(static_cast<std::size_t>(p.size), '\0');
+    return old;
+}
+
+// The undo's put for a place of the save on a file of `length` bytes: its earlier bytes, and NULs
+// for the part past the old end that the file still has where the cut does not take it.
+void putBack(const Place& p, std::uint64_t length, Undo& undo) {
+    std::string back = p.earlier;
+    if (!undo.cut) {
+        const std::uint64_t within = length > p.offset ? std::min(p.size, length - p.offset) : 0;
+        back.resize(std::max(back.size(), static_cast<std::size_t>(within)), '\0');
+    }
+    undo.found = true;
+    if (!back.empty()) undo.puts.push_back({p.offset, std::move(back)});
+}
+
+FileError planEarlier(const Journal& j, std::uint64_t length, const Reader& read, Undo& undo) {
+    // Past the old end: cut back only when the file ends where the save left it and holds nothing
+    // but what the save left there.
+    if (j.after > j.before && length == j.after) {
+        std::string tail;
+        if (FileError e = read(j.before, static_cast<std::size_t>(j.after - j.before), tail)) return e;
+        undo.cut = tail.size() == j.after - j.before && checksum(tail) == j.tail;
+        undo.cutTo = j.before;
+    }
+    for (const Place& p : j.places) {
+        std::string now;
+        if (FileError e = read(p.offset, static_cast<std::size_t>(p.size), now)) return e;
+        if (now.size() == p.size && checksum(now) == p.written) {
+            putBack(p, length, undo);
+        } else if (!padded(p, now) || now != earlierOf(p)) {
+            undo.kept.push_back(p.offset);
+        }
+    }
+    undo.found = undo.found || undo.cut;
+    return {};
 }
 
 // The journal's file name, as the boxes name it.
@@ -118,19 +266,16 @@ Journal describe(const Identity& file, std::uint64_t before, std::span<const Wri
         p.size = done[i];
         p.earlier = earlier[i].substr(0, std::min<std::size_t>(earlier[i].size(), done[i]));
         // What lies there before: the earlier bytes, then NULs where the save extends the file.
-        std::string base = p.earlier;
-        base.resize(static_cast<std::size_t>(p.size), '\0');
-        p.written = checksum(laidOver(p.offset, std::move(base), writes, done));
+        p.saved = laidOver(p.offset, earlierOf(p), writes, done);
         j.places.push_back(std::move(p));
     }
-    j.tail = checksum(
-        laidOver(before, std::string(static_cast<std::size_t>(j.after - before), '\0'), writes, done));
     return j;
 }
 
 std::string encode(const Journal& j) {
     std::string out(mark);
-    putNumber(out, 0);  // the whole length, once known
+    putNumber(out, 0);  // the whole length and its check, once known
+    putNumber(out, 0);
     putNumber(out, j.file.device);
     putNumber(out, j.file.inode);
     putNumber(out, j.file.birthKnown ? 1 : 0);
@@ -138,18 +283,20 @@ std::string encode(const Journal& j) {
     putNumber(out, j.file.birthNanoseconds);
     putNumber(out, j.before);
     putNumber(out, j.after);
-    putNumber(out, j.tail);
     putNumber(out, j.places.size());
     for (const Place& p : j.places) {
         putNumber(out, p.offset);
         putNumber(out, p.size);
         putNumber(out, p.earlier.size());
         out += p.earlier;
-        putNumber(out, p.written);
+        out += p.saved;
     }
     std::string length;
-    putNumber(length, out.size() + number + closing.size());
+    putNumber(length, out.size() + trailer);
     out.replace(mark.size(), number, length);
+    std::string check;
+    putNumber(check, checksum(std::string_view(out).substr(0, mark.size() + number)));
+    out.replace(mark.size() + number, number, check);
     putNumber(out, checksum(out));
     out += closing;
     return out;
@@ -157,83 +304,96 @@ std::string encode(const Journal& j) {
 
 Reading decode(std::string_view bytes, Journal& j) {
     j = {};
-    // A head not whole: cut short while it was written, as long as it is what a save begins with.
-    if (bytes.size() < head) {
-        const std::string_view begun = bytes.substr(0, std::min(bytes.size(), mark.size()));
-        return mark.starts_with(begun) ? Reading::cutShort : Reading::damaged;
-    }
+    // Not even the mark whole: cut short while it was written, as long as it is what a save begins
+    // with.
+    if (bytes.size() < mark.size())
+        return mark.starts_with(bytes) || earlierMark.starts_with(bytes) ? Reading::cutShort
+                                                                         : Reading::damaged;
+    if (bytes.starts_with(earlierMark)) return decodeEarlier(bytes, j);
     if (!bytes.starts_with(mark)) return Reading::damaged;
+    // The length and its check not whole: cut short.
+    if (bytes.size() < head) return Reading::cutShort;
     std::string_view in = bytes.substr(mark.size());
-    std::uint64_t length = 0;
-    if (!takeNumber(in, length)) return Reading::damaged;
+    std::uint64_t length = 0, check = 0;
+    static_cast<void>(takeNumber(in, length));
+    static_cast<void>(takeNumber(in, check));
+    // A length that fails its check is no stop's doing.
+    if (check != checksum(bytes.substr(0, mark.size() + number))) return Reading::damaged;
     if (bytes.size() < length) return Reading::cutShort;
-    if (bytes.size() > length || length < head + number + closing.size()) return Reading::damaged;
-    if (!bytes.ends_with(closing)) return Reading::damaged;
-    const std::string_view body = bytes.substr(0, bytes.size() - closing.size() - number);
-    std::string_view sum = bytes.substr(body.size(), number);
-    std::uint64_t stored = 0;
-    if (!takeNumber(sum, stored) || stored != checksum(body)) return Reading::damaged;
-    in = body.substr(head);
-    std::uint64_t birthKnown = 0, birthSeconds = 0, birthNanoseconds = 0, count = 0;
-    if (!takeNumber(in, j.file.device) || !takeNumber(in, j.file.inode) || !takeNumber(in, birthKnown) ||
-        !takeNumber(in, birthSeconds) || !takeNumber(in, birthNanoseconds) || !takeNumber(in, j.before) ||
-        !takeNumber(in, j.after) || !takeNumber(in, j.tail) || !takeNumber(in, count) || birthKnown > 1 ||
-        birthNanoseconds >= 1000000000u || j.after < j.before)
-        return Reading::damaged;
-    j.file.birthKnown = birthKnown == 1;
-    j.file.birthSeconds = static_cast<std::int64_t>(birthSeconds);
-    j.file.birthNanoseconds = static_cast<std::uint32_t>(birthNanoseconds);
-    // Every place takes 32 bytes at least: a count beyond that is no journal's.
-    if (count > in.size() / (4 * number)) return Reading::damaged;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        Place p;
-        std::uint64_t n = 0;
-        if (!takeNumber(in, p.offset) || !takeNumber(in, p.size) || !takeNumber(in, n) || n > in.size() ||
-            n > p.size || p.size > j.after || p.offset > j.after - p.size)
-            return Reading::damaged;
-        p.earlier = std::string(in.substr(0, static_cast<std::size_t>(n)));
-        in.remove_prefix(static_cast<std::size_t>(n));
-        // The earlier bytes lie before the old end.
-        if (p.offset + n > std::max(p.offset, std::min(j.before, p.offset + p.size)) ||
-            !takeNumber(in, p.written))
-            return Reading::damaged;
-        j.places.push_back(std::move(p));
-    }
-    if (!in.empty()) return Reading::damaged;
-    return Reading::whole;
+    if (bytes.size() > length || length < head + trailer) return Reading::damaged;
+    const Reading reading = body(bytes, head, [&j](std::string_view& f) {
+        std::uint64_t count = 0;
+        if (!takeFile(f, j) || !takeNumber(f, count)) return false;
+        // Every place takes 24 bytes at least: a count beyond that is no journal's.
+        if (count > f.size() / (3 * number)) return false;
+        std::uint64_t end = j.before;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            Place p;
+            if (!takePlace(f, j, p) || p.size > f.size()) return false;
+            p.saved = std::string(f.substr(0, static_cast<std::size_t>(p.size)));
+            f.remove_prefix(static_cast<std::size_t>(p.size));
+            end = std::max(end, p.offset + p.size);
+            j.places.push_back(std::move(p));
+        }
+        // The save's end is that of its last place past the old end.
+        return end == j.after;
+    });
+    if (reading != Reading::whole) j = {};
+    return reading;
 }
 
 FileError plan(const Journal& j, std::uint64_t length, const Reader& read, Undo& undo) {
     undo = {};
-    // Past the old end: cut back only when the file ends where the save left it and holds nothing
-    // but what the save left there.
-    if (j.after > j.before && length == j.after) {
+    if (j.format == Format::earlier) return planEarlier(j, length, read, undo);
+    // Past the old end: cut back when the file ends after its old end and no later than the save
+    // left it, and holds there, in each place, NULs but for runs of the save's bytes (the save, or
+    // a taking back, cut part way), and NULs between the places.
+    if (length > j.before && length <= j.after) {
         std::string tail;
-        if (FileError e = read(j.before, static_cast<std::size_t>(j.after - j.before), tail)) return e;
-        undo.cut = tail.size() == j.after - j.before && checksum(tail) == j.tail;
+        const auto n = static_cast<std::size_t>(length - j.before);
+        if (FileError e = read(j.before, n, tail)) return e;
+        undo.cut = tail.size() == n;
+        std::vector<bool> placed(undo.cut ? n : 0, false);
+        for (const Place& p : j.places) {
+            const std::uint64_t from = std::max(p.offset, j.before), to = std::min(p.offset + p.size, length);
+            if (!undo.cut || from >= to) continue;
+            const auto at = static_cast<std::size_t>(from - j.before),
+                       count = static_cast<std::size_t>(to - from);
+            std::fill_n(placed.begin() + static_cast<std::ptrdiff_t>(at), count, true);
+            undo.cut = heldIn(from, std::string_view(tail).substr(at, count), std::string(count, '\0'),
+                              std::string_view(p.saved).substr(static_cast<std::size_t>(from - p.offset),
+                                                               count)) != Held::other;
+        }
+        for (std::size_t i = 0; undo.cut && i < n; ++i) undo.cut = placed[i] || tail[i] == '\0';
         undo.cutTo = j.before;
     }
     for (const Place& p : j.places) {
         std::string now;
         if (FileError e = read(p.offset, static_cast<std::size_t>(p.size), now)) return e;
-        if (now.size() != p.size || checksum(now) != p.written) continue;  // not (or no more) the save's
-        std::string back = p.earlier;
-        // The part past the old end: the cut takes it, else NULs, as a gap reads.
-        if (!undo.cut) back.resize(static_cast<std::size_t>(p.size), '\0');
-        if (!back.empty()) undo.puts.push_back({p.offset, std::move(back)});
+        const Held held = padded(p, now) ? heldIn(p.offset, now, earlierOf(p), p.saved) : Held::other;
+        if (held == Held::other)
+            undo.kept.push_back(p.offset);
+        else if (held == Held::save)
+            putBack(p, length, undo);
     }
+    undo.found = undo.found || undo.cut;
     return {};
 }
 
-FileError rollBack(int fd, const fs::path& file, const Journal& j, FaultPlan* faults) {
+namespace {
+
+// The undo of `j` on the file open on `fd`.
+FileError planOn(int fd, const fs::path& file, const Journal& j, FaultPlan* faults, Undo& undo) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
     const Reader read = [fd, &file, faults](std::uint64_t offset, std::size_t n, std::string& bytes) {
         return readAt(fd, static_cast<std::int64_t>(offset), n, bytes, file, faults);
     };
-    Undo undo;
-    if (FileError e = plan(j, static_cast<std::uint64_t>(st.st_size), read, undo)) return e;
-    // Every step is tried, the first failure told.
+    return plan(j, static_cast<std::uint64_t>(st.st_size), read, undo);
+}
+
+// The undo's writes, its cut and the file's flush: every step is tried, the first failure told.
+FileError apply(int fd, const fs::path& file, const Undo& undo, FaultPlan* faults) {
     FileError first;
     for (const Undo::Put& put : undo.puts)
         if (FileError e = writeAllAt(fd, static_cast<std::int64_t>(put.offset), put.bytes, faults);
@@ -247,6 +407,14 @@ FileError rollBack(int fd, const fs::path& file, const Journal& j, FaultPlan* fa
             }
     if (FileError e = dataSync(fd, file, faults); e && !first) first = e;
     return first;
+}
+
+}  // namespace
+
+FileError rollBack(int fd, const fs::path& file, const Journal& j, FaultPlan* faults) {
+    Undo undo;
+    if (FileError e = planOn(fd, file, j, faults, undo)) return e;
+    return apply(fd, file, undo, faults);
 }
 
 FileError make(const fs::path& path, std::string_view bytes, mode_t mode, FaultPlan* faults, int& fd) {
@@ -277,7 +445,8 @@ FileError discard(const fs::path& path, int fd, FaultPlan* faults) {
     return e;
 }
 
-FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultPlan* faults) {
+FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultPlan* faults,
+                 KeptPlaces* kept) {
     const fs::path path = journalOf(file);
     // Never a link followed, never a pipe waited for.
     int jfd = -1;
@@ -313,9 +482,18 @@ FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultP
     if (readOnly != nullptr) return atJournal(*readOnly, JournalState::pending, path);
     Identity now;
     if ((e = identityOf(fd, file, now))) return atJournal(e, JournalState::pending, path);
-    if (!sameFile(j.file, now))
+    Undo undo;
+    if ((e = planOn(fd, file, j, faults, undo))) return atJournal(e, JournalState::pending, path);
+    // Another inode or birth time: the archive copied or moved with its journal, which its bytes
+    // show, every place holding its earlier bytes or the save's; one with other bytes is another
+    // archive's, and nothing of it is touched.
+    if (!sameFile(j.file, now) && !undo.kept.empty())
         return atJournal(failure(err::deviceIo, "rollback journal of another file: " + path.string()),
-                         JournalState::foreign, path);
+                         undo.found ? JournalState::foreignInPart : JournalState::foreign, path);
+    if (!undo.kept.empty() && kept == nullptr)
+        return atJournal(
+            failure(err::deviceIo, "rollback journal keeping places another program wrote: " + path.string()),
+            JournalState::pending, path);
     // A journal that cannot be removed after the taking back would be taken back again at every
     // open, over what was written meanwhile: its folder must let it go first.
     const fs::path folder = path.parent_path();
@@ -324,8 +502,9 @@ FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultP
         e.folder = folder.filename().string();
         return atJournal(e, JournalState::pending, path);
     }
-    if ((e = rollBack(fd, file, j, faults))) return atJournal(e, JournalState::pending, path);
+    if ((e = apply(fd, file, undo, faults))) return atJournal(e, JournalState::pending, path);
     if ((e = removeAndSync(path, faults))) return atJournal(e, JournalState::pending, path);
+    if (kept != nullptr) *kept = {nameOf(path), std::move(undo.kept)};
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "recordfiles/archivi.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -139,6 +141,10 @@ std::string causaGiornale(const platform::FileError& e, const std::string& host)
             return giornale +
                    " di un altro archivio: se questo archivio e' stato sostituito (ripristinato da una "
                    "copia), eliminare il giornale";
+        case platform::JournalState::foreignInPart:
+            return giornale +
+                   " di un altro archivio, ma l'archivio contiene in parte il salvataggio interrotto: puo' "
+                   "essere salvato a meta'; ripristinarlo da una copia, poi eliminare il giornale";
         case platform::JournalState::none:
             break;
     }
@@ -172,13 +178,33 @@ bool apriArchivio(Modulo& m, std::string_view seguito) {
     }
     m.file[c].reset();
     std::unique_ptr<platform::RandomFile> f;
-    if (auto e = m.host.files.openRecords(m.percorso[c], f)) {
+    platform::KeptPlaces mantenuti;
+    if (auto e = m.host.files.openRecords(m.percorso[c], f, &mantenuti)) {
         box(m, "Errore tipo " + numero(e.number) + " nell'apertura del  file binario" + m.percorso[c] +
                    causaErrore(e) + std::string(seguito));
         return false;
     }
     m.file[c] = std::move(f);
+    if (!mantenuti.offsets.empty()) box(m, recordMantenuti(m.percorso[c], mantenuti, m.lunrec[c]));
     return true;
+}
+
+std::string recordMantenuti(const std::string& percorso, const platform::KeptPlaces& mantenuti,
+                            long long lunrec) {
+    std::vector<long long> numeri;
+    for (const std::uint64_t offset : mantenuti.offsets) {
+        const long long n =
+            static_cast<long long>(offset / static_cast<std::uint64_t>(std::max(lunrec, 1LL))) + 1;
+        if (std::find(numeri.begin(), numeri.end(), n) == numeri.end()) numeri.push_back(n);
+    }
+    std::sort(numeri.begin(), numeri.end());
+    // "il record 1", "i record 1 e 3", "i record 1, 2 e 4".
+    std::string elenco = numeri.size() == 1 ? "il record " : "i record ";
+    for (std::size_t i = 0; i < numeri.size(); ++i)
+        elenco += (i == 0 ? "" : i + 1 == numeri.size() ? " e " : ", ") + std::to_string(numeri[i]);
+    return "Salvataggio interrotto annullato nel file binario " + percorso + " (giornale di salvataggio " +
+           mantenuti.journalName + "), tranne " + elenco + (numeri.size() == 1 ? ", scritto" : ", scritti") +
+           " nel frattempo da un altro programma: controllarne i dati";
 }
 
 std::string tabellaMancante(const std::string& percorso) {

@@ -19,10 +19,17 @@
 // others, and a write on it is refused with its box. A save of several records stopped half-way
 // (scriviGruppoRecord) is taken back first; when it cannot be, the open fails with its box, which
 // names the cause ("salvataggio interrotto non annullato" when the host gives none): a file half
-// saved is never read. Returns whether the file is open. `seguito`
+// saved is never read; the records another program wrote meanwhile are kept, and named in a box
+// (recordMantenuti). Returns whether the file is open. `seguito`
 // ends the box of an open that fails: what the caller therefore does not do (a save that opens
 // the file passes datiNonSalvati).
 [[nodiscard]] bool apriArchivio(Modulo& m, std::string_view seguito = {});
+// The box of an open that took a save stopped half-way back but for the places another program
+// wrote meanwhile, which it kept (platform::KeptPlaces): it names the file, the journal and the
+// records kept (numbered by the record length `lunrec`), for the clerk to check them. apriArchivio
+// shows it once the file is open.
+std::string recordMantenuti(const std::string& percorso, const platform::KeptPlaces& mantenuti,
+                            long long lunrec);
 // The end of a box whose save did not take place.
 inline constexpr const char* datiNonSalvati = ". I dati non sono stati salvati";
 // Opens the channel's file as apriArchivio does when it exists. A table the system only reads (the

@@ -65,14 +65,20 @@ void Elicu::mostraCU() {
 // Record 1 of the frontispiece file of CU `codice`; empty when the CU has no such file, or when it
 // could not be read. No channel changes and a missing file is not created; a save of the
 // frontispiece stopped half-way is taken back first (the file is opened as the record layer opens
-// an archive), so that the name shown is never that of a record half saved.
+// an archive, and the records it kept, another program having written them meanwhile, named in the
+// same box), so that the name shown is never that of a record half saved.
 std::string Elicu::frontespizio(const std::string& codice) {
     const std::string percorso = fileCU(m_, "FCU", codice);
     std::unique_ptr<platform::RandomFile> file;
+    platform::KeptPlaces mantenuti;
     std::string record;
-    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) || m_.host.files.openRecords(percorso, file) ||
-        file->readAt(0, lunghezzaFrontespizio, record))
+    if (val(codice) <= 0 || !m_.host.files.isFile(percorso) ||
+        m_.host.files.openRecords(percorso, file, &mantenuti))
         return "";
+    if (!mantenuti.offsets.empty())
+        m_.desktop.msgBox(recordMantenuti(percorso, mantenuti, lunghezzaFrontespizio), ui::mb::OKOnly,
+                          ui::mb::NoIcon, titoloApplicazione);
+    if (file->readAt(0, lunghezzaFrontespizio, record)) return "";
     return record;
 }
 

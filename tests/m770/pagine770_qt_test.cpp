@@ -297,6 +297,69 @@ TEST(Pagine770Qt, AFrontispieceThatCouldNotBeCheckedIsToldWithItsCause) {
     }
 }
 
+// A save of the representative page stopped between its two records (record 3's write fails, and
+// so does the taking back of record 1: record 1 new, the journal left for the next open), then the
+// whole root copied with cp -a (new inodes, new birth times) and the program run on the copy: the
+// page's open there takes the save back as its own, shows record 1 as it was before the save, and
+// shows no box; every file of the copy is as before the save.
+TEST(Pagine770Qt, ARootCopiedWithASaveStoppedHalfWayIsTakenBackWhereItOpens) {
+    Schermo s;
+    const Istantanea prima = istantanea(s.root.path());
+    std::vector<std::string> scatole;
+    const auto rispondi = [&scatole](QMessageBox& box) {
+        scatole.push_back(box.text().toStdString());
+        if (QAbstractButton* si = box.button(QMessageBox::Yes))
+            si->click();
+        else
+            box.buttons().front()->click();
+    };
+    s.desktop.setMessageBoxHook(rispondi);
+    std::string primaDelSalvataggio;
+    s.desktop.setShownHook([&](ui::Form& f) {
+        if (f.name() != "rap770") return;
+        QtDriver d(s.desktop, f);
+        primaDelSalvataggio = d.box("tx", 16).text();
+        d.typeInto("tx", 16, "11111111111");
+        d.typeInto("tx", 2, "ROSSI");
+        platform::FaultPlan piano{.failAt = 6, .failAlsoAt = 7};
+        s.files.injectFaults(&piano);
+        d.click("conferma");
+        s.files.injectFaults(nullptr);
+        d.click("esci");
+    });
+    mostraCatena(s.m, "rap770");
+    s.desktop.setShownHook({});
+    s.desktop.setMessageBoxHook({});
+    ASSERT_EQ(scatole.size(), 2u) << "the question, and the save's failure";
+    const std::string giornale = platform::winJournalOf(cu_fixture::file("FCU", 7));
+    ASSERT_TRUE(s.files.exists(giornale));
+    std::string fcu;
+    ASSERT_FALSE(s.files.readAll(cu_fixture::file("FCU", 7), fcu));
+    ASSERT_EQ(fcu.substr(133, 11), "11111111111") << "record 1 new, record 3 old";
+
+    Esecuzione<ui::qt::QtDesktop> copia;
+    registraFinestre(copia.m.finestre);
+    copia.m.anno = "2020";
+    const std::string cp = "cp -a '" + s.root.path().string() + "/.' '" + copia.root.path().string() + "'";
+    ASSERT_EQ(std::system(cp.c_str()), 0) << cp;
+    scatole.clear();
+    copia.desktop.setMessageBoxHook(rispondi);
+    std::string mostrato;
+    copia.desktop.setShownHook([&](ui::Form& f) {
+        if (f.name() != "rap770") return;
+        QtDriver d(copia.desktop, f);
+        mostrato = d.box("tx", 16).text();
+        d.click("esci");
+    });
+    mostraCatena(copia.m, "rap770");
+    copia.desktop.setShownHook({});
+    copia.desktop.setMessageBoxHook({});
+    EXPECT_TRUE(scatole.empty()) << scatole.front();
+    EXPECT_EQ(mostrato, primaDelSalvataggio);
+    EXPECT_FALSE(copia.files.exists(giornale));
+    EXPECT_EQ(nonComePrimaNeDopo(prima, istantanea(copia.root.path()), prima), "");
+}
+
 using testing_support::record;
 
 // What "Preleva dati Sostituto" left: the boxes shown, what the boxes of the agent's fiscal code,

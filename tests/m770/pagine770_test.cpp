@@ -3,9 +3,15 @@
 // fields, the save from the copies loaded, the choosers and combos, the date button, the focus
 // rules, and the refusals.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/registro.h"
 #include "frontespizio770.h"
@@ -431,54 +437,231 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
                               "file flushed, the journal removed, the folder flushed";
 }
 
-// The process killed at each call of a page's save that changes the disk (kill -9, a power cut):
-// once the frontispiece file is opened again (which takes back a save stopped half-way), it holds
-// both new records or both old ones, never the new record 1 with the old record 3, and no journal
-// is left.
-TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
-    auto prepara = [](testing_support::Ambiente& a) {
-        avvia(a);
-        a.scrivi(dcuDat, "$7");
-        scriviCU(a, 7, record1Cu(), tabella14);
-        a.scrivi(file("FCU", 7), a.leggi(file("FCU", 7)) + std::string(1200 - 14, ' ') + record3({}));
-    };
-    auto salva = [](testing_support::Ambiente& a) {
+namespace {
+
+const std::string fcu7 = file("FCU", 7);
+
+// CU 7's frontispiece file with its three records, as a page's save finds it.
+void preparaFrontespizio(testing_support::Ambiente& a) {
+    avvia(a);
+    a.scrivi(dcuDat, "$7");
+    scriviCU(a, 7, record1Cu(), tabella14);
+    a.scrivi(fcu7, a.leggi(fcu7) + std::string(1200 - 14, ' ') + record3({}));
+}
+
+// The representative page saves records 1 and 3: the company's code into record 1, the surname and
+// the place into record 3, in two of its sectors.
+void salvaRappresentante(testing_support::Ambiente& a) {
+    rap770 w(a.m);
+    ui::Driver& d = a.desktop.open(w);
+    d.typeInto("tx", 16, "11111111111");  // record 1, position 134
+    d.typeInto("tx", 2, "ROSSI");         // record 3, position 312
+    d.typeInto("tx", 14, "MILANO");       // record 3, position 121
+    a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+    a.desktop.expect(memorizzato, titolo);
+    d.click("conferma");
+    chiudiArchivi(a.m);
+}
+
+// The representative page opened again (its open takes back a save stopped half-way): the three
+// boxes the save writes show all of its values or none of them, and no box is shown.
+void riapreRappresentante(testing_support::Ambiente& a) {
+    {
         rap770 w(a.m);
         ui::Driver& d = a.desktop.open(w);
-        d.typeInto("tx", 16, "11111111111");  // record 1
-        d.typeInto("tx", 2, "ROSSI");         // record 3
-        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
-        a.desktop.expect(memorizzato, titolo);
-        d.click("conferma");
+        // A field as the page shows it: its whole width, blanks after the value.
+        const auto mostra = [&d](int box) {
+            std::string t = d.box("tx", box).text();
+            t.erase(t.find_last_not_of(' ') + 1);
+            return t;
+        };
+        const bool r1 = mostra(16) == "11111111111";
+        EXPECT_EQ(mostra(2) == "ROSSI", r1) << "one record without the other";
+        EXPECT_EQ(mostra(14) == "MILANO", r1) << "record 3 in part";
         chiudiArchivi(a.m);
-    };
-    testing_support::Istantanea prima, dopo;
-    {
-        testing_support::Ambiente a;
-        prepara(a);
-        prima = testing_support::istantanea(a.root.path());
-        salva(a);
-        dopo = testing_support::istantanea(a.root.path());
-        ASSERT_FALSE(a.desktop.boxes().empty());
-        ASSERT_EQ(a.desktop.boxes().back().text, memorizzato);
     }
+    EXPECT_TRUE(a.desktop.boxes().empty()) << a.desktop.boxes().front().text;
+    EXPECT_FALSE(a.esiste(platform::winJournalOf(fcu7)));
+}
+
+// Every file of the root before and after the whole save.
+struct Stati {
+    testing_support::Istantanea prima, dopo;
+    Stati() {
+        testing_support::Ambiente a;
+        preparaFrontespizio(a);
+        prima = testing_support::istantanea(a.root.path());
+        salvaRappresentante(a);
+        dopo = testing_support::istantanea(a.root.path());
+    }
+};
+
+// A run on a root made in `cartella` (the system's temporary folder when empty).
+std::unique_ptr<testing_support::Ambiente> ambienteIn(const std::string& cartella) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string prima = tmp != nullptr ? tmp : "";
+    if (!cartella.empty()) ::setenv("TMPDIR", cartella.c_str(), 1);
+    auto a = std::make_unique<testing_support::Ambiente>();
+    if (tmp != nullptr)
+        ::setenv("TMPDIR", prima.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    return a;
+}
+
+}  // namespace
+
+// The process killed at each call of a page's save that changes the disk (kill -9, a power cut):
+// once the page opens the frontispiece file again (which takes back a save stopped half-way), it
+// shows both new records or both old ones, never the new record 1 with the old record 3, and every
+// file of the root is as before the save or as after it, no journal left.
+TEST(Salva770SulDisco, AKillAtAnyCallLeavesBothRecordsOldOrBothNew) {
+    const Stati s;
+    ASSERT_FALSE(s.prima == s.dopo);
     int uccisi = 0;
     for (int k = 1;; ++k) {
         SCOPED_TRACE("killed at call " + std::to_string(k));
         testing_support::Ambiente a;
-        prepara(a);
-        if (!testing_support::uccisoAllaChiamata(a, salva, k)) break;
+        preparaFrontespizio(a);
+        if (!testing_support::uccisoAllaChiamata(a, salvaRappresentante, k)) break;
         ++uccisi;
-        impostaCanale(a.m, 2, file("FCU", 7), 1200);
-        ASSERT_TRUE(apriArchivio(a.m));
-        chiudiArchivi(a.m);
+        riapreRappresentante(a);
         const auto ora = testing_support::istantanea(a.root.path());
-        EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
-        const std::string r1 = record(a, 7), r3 = record(a, 7, 3);
-        EXPECT_EQ(r1.substr(133, 11) == "11111111111", r3.substr(311, 5) == "ROSSI")
-            << "one record without the other";
+        EXPECT_TRUE(ora == s.prima || ora == s.dopo)
+            << testing_support::nonComePrimaNeDopo(s.prima, ora, s.dopo);
     }
     EXPECT_EQ(uccisi, 9);
+}
+
+// A write of the save that the kill cuts part way (the host took some of its bytes): the journal's
+// own (cut short: removed, the file untouched), record 1's or record 3's, each cut at bytes inside
+// its sectors and at their edges. The file shows the cut record half new before the page opens it
+// again; once it does, both records are old, and every file of the root is as before the save.
+TEST(Salva770SulDisco, AWriteTheKillCutsPartWayIsTakenBack) {
+    const Stati s;
+    const std::string giornale = platform::winJournalOf(fcu7);
+    struct Scrittura {
+        const char* cosa;
+        int chiamata;
+        std::size_t offset;  // in the frontispiece file; none for the journal
+        std::vector<std::size_t> byte;
+    };
+    for (const Scrittura& w : {
+             Scrittura{"the journal", 2, 0, {1, 8, 15, 16, 23, 24, 100, 1000, 2500}},
+             Scrittura{"record 1", 5, 0, {1, 134, 138, 300, 456, 500, 512, 700, 1024, 1100, 1199}},
+             Scrittura{"record 3", 6, 2400, {1, 120, 125, 160, 311, 314, 512, 1199}},
+         })
+        for (const std::size_t n : w.byte) {
+            SCOPED_TRACE(std::string(w.cosa) + " cut after " + std::to_string(n) + " bytes");
+            testing_support::Ambiente a;
+            preparaFrontespizio(a);
+            ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, salvaRappresentante, w.chiamata, n));
+            const std::string ora = a.leggi(fcu7), vecchio = s.prima.at("d/vrel/vr770/2020/DATI/FCU7.020"),
+                              nuovo = s.dopo.at("d/vrel/vr770/2020/DATI/FCU7.020");
+            if (w.chiamata == 2) {
+                ASSERT_EQ(a.leggi(giornale).size(), n);
+            } else {
+                std::string atteso =
+                    w.offset == 0 ? vecchio : nuovo.substr(0, w.offset) + vecchio.substr(w.offset);
+                atteso.replace(w.offset, n, nuovo.substr(w.offset, n));
+                ASSERT_TRUE(ora == atteso) << "the write cut where the plan cut it";
+            }
+            riapreRappresentante(a);
+            const auto stato = testing_support::istantanea(a.root.path());
+            EXPECT_TRUE(stato == s.prima) << testing_support::nonComePrimaNeDopo(s.prima, stato, s.dopo);
+        }
+    // The taking back cut part way too: killed between the save's records, then the page's open
+    // killed inside its write of record 1's earlier bytes (its first call that changes the disk);
+    // the next open takes back what is left of the save.
+    for (const std::size_t n : {1, 134, 138, 456, 512, 700, 1199}) {
+        SCOPED_TRACE("the taking back of record 1 cut after " + std::to_string(n) + " bytes");
+        testing_support::Ambiente a;
+        preparaFrontespizio(a);
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, salvaRappresentante, 6));
+        const auto apre = [](testing_support::Ambiente& b) {
+            rap770 w(b.m);
+            b.desktop.open(w);
+        };
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, apre, 1, n));
+        ASSERT_TRUE(a.esiste(giornale));
+        const std::string vecchio = s.prima.at("d/vrel/vr770/2020/DATI/FCU7.020"),
+                          nuovo = s.dopo.at("d/vrel/vr770/2020/DATI/FCU7.020");
+        ASSERT_TRUE(a.leggi(fcu7).substr(0, 1200) == vecchio.substr(0, n) + nuovo.substr(n, 1200 - n))
+            << "record 1 put back up to the cut";
+        riapreRappresentante(a);
+        const auto stato = testing_support::istantanea(a.root.path());
+        EXPECT_TRUE(stato == s.prima) << testing_support::nonComePrimaNeDopo(s.prima, stato, s.dopo);
+    }
+}
+
+// The whole root copied (cp -a: new inodes, new birth times) after a kill at any call of the save,
+// to another folder of the disk and to a tmpfs, and the page opened on the copy: the journal that
+// went with the archive is its own, which the archive's bytes show, and is taken back there; both
+// records old or both new, and every file of the copy as before the save or as after it.
+TEST(Salva770SulDisco, ARootCopiedWithAJournalPendingIsTakenBackWhereItIsOpened) {
+    const Stati s;
+    std::vector<std::string> cartelle = {""};
+    if (std::filesystem::is_directory("/dev/shm")) cartelle.push_back("/dev/shm");
+    for (const std::string& cartella : cartelle) {
+        int pendenti = 0;
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE("killed at call " + std::to_string(k) + ", copied to " +
+                         (cartella.empty() ? "another folder" : cartella));
+            testing_support::Ambiente a;
+            preparaFrontespizio(a);
+            if (!testing_support::uccisoAllaChiamata(a, salvaRappresentante, k)) break;
+            pendenti += !a.leggi(platform::winJournalOf(fcu7)).empty();
+            const auto copia = ambienteIn(cartella);
+            copia->m.disco = "D:";  // as the run on the first root started
+            copia->m.anno = "2020";
+            copia->m.estensione = ".020";
+            const std::string cp =
+                "cp -a '" + a.root.path().string() + "/.' '" + copia->root.path().string() + "'";
+            ASSERT_EQ(std::system(cp.c_str()), 0) << cp;
+            riapreRappresentante(*copia);
+            const auto ora = testing_support::istantanea(copia->root.path());
+            EXPECT_TRUE(ora == s.prima || ora == s.dopo)
+                << testing_support::nonComePrimaNeDopo(s.prima, ora, s.dopo);
+        }
+        EXPECT_EQ(pendenti, 6) << "from the journal's flush to its removal";
+    }
+}
+
+// A sibling program of the suite rewrites record 3 after a kill between the save's two records: the
+// page's open takes record 1 back, keeps the sibling's record 3, and names it in a box before the
+// page shows both.
+TEST(Salva770SulDisco, ARecordASiblingWroteAfterAKillIsKeptAndNamedByThePage) {
+    const Stati s;
+    testing_support::Ambiente a;
+    preparaFrontespizio(a);
+    ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, salvaRappresentante, 6));
+    const std::string suo = record3({{312, "BIANCHI"}});
+    {
+        std::filesystem::path host;
+        ASSERT_FALSE(a.files.map(fcu7, host));
+        const int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, suo.data(), suo.size(), 2400), static_cast<ssize_t>(suo.size()));
+        ::close(fd);
+    }
+    a.desktop.expect(
+        "Salvataggio interrotto annullato nel file binario " + fcu7 +
+            " (giornale di salvataggio ~FCU7.020.giornale), tranne il record 3, scritto nel frattempo "
+            "da un altro programma: controllarne i dati",
+        titolo);
+    {
+        rap770 w(a.m);
+        ui::Driver& d = a.desktop.open(w);
+        EXPECT_EQ(d.box("tx", 16).text(), "98765432109") << "record 1 as before the save";
+        EXPECT_TRUE(d.box("tx", 2).text().starts_with("BIANCHI "));
+        chiudiArchivi(a.m);
+    }
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(a.desktop.boxes().size(), 1u);
+    auto atteso = s.prima;
+    std::string& frontespizio = atteso.at("d/vrel/vr770/2020/DATI/FCU7.020");
+    frontespizio.replace(2400, 1200, suo);
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == atteso);
 }
 
 // The bonus-credit page runs the representative page's routines over its three boxes.

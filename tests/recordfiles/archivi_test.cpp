@@ -16,6 +16,7 @@
 
 #include "../pdf/core/run_program.h"
 #include "ambiente.h"
+#include "giornale_precedente.h"
 #include "guasti.h"
 #include "limite_file.h"
 
@@ -529,8 +530,9 @@ void salvataggioInterrotto(Ambiente& a) {
 // 3 lay past the old end, so the cut back to the old length; the flush, the journal's removal, the
 // folder's flush) failing in turn refuses the open with its box, which names the file and the
 // cause, and nothing is read; the next open takes the save back, and the root is as before the
-// save. A journal written for another file (the archive replaced since) is never applied: the open
-// is refused with a box that names the journal and what the clerk can do, and the files stay.
+// save. A journal written for another file is taken back when the file holds the bytes the stop
+// left; one whose places hold other bytes (another archive put in its place) is never applied: the
+// open is refused with a box that names the journal and what the clerk can do, and the files stay.
 TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack) {
     testing_support::Istantanea primaDelSalvataggio;
     {
@@ -564,24 +566,83 @@ TEST(GruppoDiRecord, ATakingBackThatFailsRefusesTheOpenAndTheNextOpenTakesItBack
         });
     EXPECT_EQ(chiamate, 5) << "record 1, the cut, the flush, the journal's removal, the folder's flush";
 
-    Ambiente a;
-    salvataggioInterrotto(a);
-    std::filesystem::path host;
-    ASSERT_FALSE(a.files.map(dcu, host));
-    const std::string mezzo = a.leggi(dcu);
-    // The old file kept aside (its inode cannot be given to the new one), the same bytes in another.
-    const testing_support::TempRoot altrove;
-    std::filesystem::rename(host, altrove.path() / "DCU7.020");
-    a.scrivi(dcu, mezzo);
-    const auto prima = testing_support::istantanea(a.root.path());
-    impostaCanale(a.m, 1, dcu, 6000);
-    a.desktop.expect("Errore tipo  57 nell'apertura del  file binario" + dcu +
-                         ": giornale di salvataggio ~DCU7.020.giornale di un altro archivio: se questo "
-                         "archivio e' stato sostituito (ripristinato da una copia), eliminare il giornale",
-                     "rp2020");
-    EXPECT_FALSE(apriArchivio(a.m));
-    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
-    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    // The archive put in its place by another file (its inode cannot be given to the new one: the
+    // old file is kept aside). One with the bytes the stop left (copied, moved) is the journal's,
+    // and is taken back; one with other bytes at the save's places is another archive, never
+    // touched, and the box says what to do: with none of the save's bytes there, the journal can
+    // go; with some, the archive is half saved, and is restored first.
+    const std::string altro = "Errore tipo  57 nell'apertura del  file binario" + dcu +
+                              ": giornale di salvataggio ~DCU7.020.giornale di un altro archivio";
+    struct Copia {
+        const char* nome;
+        std::function<std::string(const std::string& mezzo)> bytes;
+        std::string box;  // "": taken back
+    };
+    for (const Copia& c : {
+             Copia{"the bytes the stop left", [](const std::string& mezzo) { return mezzo; }, ""},
+             Copia{
+                 "an older copy",
+                 [](const std::string& mezzo) { return dipendente('Z') + mezzo.substr(5545, 11545 - 5545); },
+                 altro + ": se questo archivio e' stato sostituito (ripristinato da una copia), eliminare "
+                         "il giornale"},
+             Copia{"the save's record 1, another record 3",
+                   [](const std::string& mezzo) { return mezzo.substr(0, 12000) + dipendente('Z'); },
+                   altro + ", ma l'archivio contiene in parte il salvataggio interrotto: puo' essere salvato "
+                           "a meta'; ripristinarlo da una copia, poi eliminare il giornale"},
+         }) {
+        SCOPED_TRACE(c.nome);
+        Ambiente a;
+        salvataggioInterrotto(a);
+        std::filesystem::path host;
+        ASSERT_FALSE(a.files.map(dcu, host));
+        const std::string mezzo = a.leggi(dcu);
+        const testing_support::TempRoot altrove;
+        std::filesystem::rename(host, altrove.path() / "DCU7.020");
+        a.scrivi(dcu, c.bytes(mezzo));
+        const auto prima = testing_support::istantanea(a.root.path());
+        impostaCanale(a.m, 1, dcu, 6000);
+        if (!c.box.empty()) a.desktop.expect(c.box, "rp2020");
+        EXPECT_EQ(apriArchivio(a.m), c.box.empty());
+        chiudiArchivi(a.m);
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.desktop.boxes().size(), c.box.empty() ? 0u : 1u);
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) ==
+                    (c.box.empty() ? primaDelSalvataggio : prima));
+    }
+}
+
+// A save that the previous build stopped half-way, before the upgrade, left a journal of that
+// build's format ("GIORNAL2"): the first open after the upgrade takes it back as that build did,
+// whether the stop came between the two records or after both, and every file of the root is as
+// before the save.
+TEST(GruppoDiRecord, AJournalThePreviousBuildLeftIsTakenBackAfterTheUpgrade) {
+    testing_support::Istantanea primaDelSalvataggio;
+    {
+        Ambiente a;
+        archivioDipendenti(a);
+        primaDelSalvataggio = testing_support::istantanea(a.root.path());
+    }
+    for (const int k : {6, 7}) {
+        SCOPED_TRACE("killed at call " + std::to_string(k));
+        const std::string precedente = dati + "\\~DCU7.020.giornale";
+        Ambiente a;
+        archivioDipendenti(a);
+        auto scrivi = [](Ambiente& b) {
+            impostaCanale(b.m, 1, dcu, 6000);
+            EXPECT_TRUE(apriArchivio(b.m));
+            EXPECT_TRUE(scriviGruppoRecord(b.m, {{1, dipendente('A')}, {3, dipendente('C')}}));
+        };
+        ASSERT_TRUE(testing_support::uccisoAllaChiamata(a, scrivi, k));
+        ASSERT_TRUE(a.leggi(dcu).starts_with(dipendente('A')));
+        platform::journal::Journal j;
+        ASSERT_EQ(platform::journal::decode(a.leggi(precedente), j), platform::journal::Reading::whole);
+        a.scrivi(precedente, testing_support::giornalePrecedente(j));
+        impostaCanale(a.m, 1, dcu, 6000);
+        EXPECT_TRUE(apriArchivio(a.m));
+        chiudiArchivi(a.m);
+        EXPECT_TRUE(a.desktop.boxes().empty());
+        EXPECT_TRUE(testing_support::istantanea(a.root.path()) == primaDelSalvataggio);
+    }
 }
 
 // An archive that is a link (the user's own arrangement: here to a file outside the data root)
@@ -905,7 +966,8 @@ TEST(GruppoDiRecord, ASaveThatFailsTakesBackNeitherASiblingsRowNorItsRewrittenRe
 // A run killed at every call of a group save, a sibling writing after the kill (its record 1 over
 // the save's, a row appended): the next open takes back only what the save wrote and still holds,
 // so the sibling's writes stay, record 3 is new only when the save had passed its point of no
-// return, and every file of the root is accounted for (the archive, no journal).
+// return, and every file of the root is accounted for (the archive, no journal). Where a journal
+// was pending, the open names the record it kept in a box.
 TEST(GruppoDiRecord, AfterAKillTheNextOpenKeepsWhatASiblingWroteMeanwhile) {
     const std::map<long long, std::string> gruppo = {{1, dipendente('A')}, {3, dipendente('C')}};
     auto scrivi = [&gruppo](Ambiente& a) {
@@ -924,15 +986,23 @@ TEST(GruppoDiRecord, AfterAKillTheNextOpenKeepsWhatASiblingWroteMeanwhile) {
         if (!testing_support::uccisoAllaChiamata(a, scrivi, k)) break;
         ++uccisi;
         const bool oltre = !a.esiste(giornale) && a.leggi(dcu).starts_with(dipendente('A'));
+        const bool pendente = a.esiste(giornale) && !a.leggi(giornale).empty();
         {
             Gemello gemello(a);
             gemello.scrivi(0, suoPrimo);
             gemello.scrivi(4 * 6000, suoQuinto);
         }
         impostaCanale(a.m, 1, dcu, 6000);
+        // The sibling's record 1 stands where the save's journal names a place: kept, and said.
+        if (pendente)
+            a.desktop.expect("Salvataggio interrotto annullato nel file binario " + dcu +
+                                 " (giornale di salvataggio ~DCU7.020.giornale), tranne il record 1, scritto "
+                                 "nel frattempo da un altro programma: controllarne i dati",
+                             "rp2020");
         ASSERT_TRUE(apriArchivio(a.m));
         chiudiArchivi(a.m);
-        EXPECT_TRUE(a.desktop.boxes().empty());
+        EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+        EXPECT_EQ(a.desktop.boxes().size(), pendente ? 1u : 0u);
         const std::string ora = a.leggi(dcu);
         EXPECT_TRUE(tratto(ora, 0, 5545) == suoPrimo);
         EXPECT_TRUE(tratto(ora, 6000, 5545) == vecchio.substr(6000));
@@ -1039,10 +1109,10 @@ TEST(GruppoDiRecord, EachCallOfTheTakingBackAfterAFailedSaveIsMadeAndFailingItKe
 }
 
 // A journal is read as whole, cut short or damaged. One cut short (a run killed as it wrote it,
-// before the archive was touched) is removed without a word; a whole journal with one byte changed,
-// one of its full length all NULs, or one with bytes past its end, cannot come from a stop: the
-// open is refused with a box that names the journal and what the clerk can do, and every file of
-// the root stays as it is.
+// before the archive was touched) is removed without a word; a whole journal with one byte changed
+// (any byte of its head among them), one of its full length all NULs, or one with bytes past its
+// end, cannot come from a stop: the open is refused with a box that names the journal and what the
+// clerk can do, and every file of the root stays as it is.
 TEST(GruppoDiRecord, ADamagedJournalRefusesTheOpenAndOneCutShortIsRemoved) {
     const std::string danneggiato =
         "Errore tipo  57 nell'apertura del  file binario" + dcu +
@@ -1077,6 +1147,31 @@ TEST(GruppoDiRecord, ADamagedJournalRefusesTheOpenAndOneCutShortIsRemoved) {
         EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
         EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
     }
+    // Every byte of the head (the mark, the length, their check) changed, in its lowest bit or its
+    // highest: never a journal cut short, which would go without a word over a half-saved archive.
+    std::string mezzo, intero;
+    {
+        Ambiente a;
+        salvataggioInterrotto(a);
+        mezzo = a.leggi(dcu);
+        intero = a.leggi(giornale);
+    }
+    for (std::size_t i = 0; i < 24; ++i)
+        for (const int bit : {0x01, 0x80}) {
+            SCOPED_TRACE("head byte " + std::to_string(i) + " ^ " + std::to_string(bit));
+            Ambiente a;
+            archivioDipendenti(a);
+            std::string guasto = intero;
+            guasto[i] = static_cast<char>(guasto[i] ^ bit);
+            a.scrivi(dcu, mezzo);
+            a.scrivi(giornale, guasto);
+            const auto prima = testing_support::istantanea(a.root.path());
+            impostaCanale(a.m, 1, dcu, 6000);
+            a.desktop.expect(danneggiato, "rp2020");
+            EXPECT_FALSE(apriArchivio(a.m));
+            EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+            EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+        }
     // Killed as the journal was written: cut short, and the archive untouched.
     for (const int k : {2, 3}) {
         SCOPED_TRACE("killed at call " + std::to_string(k));

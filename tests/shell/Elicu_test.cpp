@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ambiente.h"
 #include "cu_fixture.h"
@@ -410,6 +411,30 @@ TEST_F(ElicuTest, TheDeletionSettlesAndRemovesTheJournalsAndANewCUOfTheCodeInher
     EXPECT_EQ(a.m.bufrec[1], "$" + std::string(1199, ' '));
     chiudiArchivi(a.m);
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+}
+
+// A CU whose frontispiece save was stopped half-way, and whose record 1 a sibling program rewrote
+// since: the window's open takes the save back but keeps the sibling's record, names it in a box,
+// and shows the name the sibling wrote.
+TEST_F(ElicuTest, ARecordASiblingRewroteAfterAStopIsKeptAndNamed) {
+    for (int n = 1; n <= 6; ++n) cu(a, n, "VERDI", "");
+    completa(7);
+    frontespizioMezzoSalvato(a);
+    std::string fcu = a.leggi(file("FCU", 7));
+    fcu.replace(0, 1200, record1("VERDI", "ANNA"));
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    std::ofstream(host, std::ios::binary | std::ios::in | std::ios::out) << fcu.substr(0, 1200);
+    a.m.codcu = "7";
+    a.desktop.expect("Salvataggio interrotto annullato nel file binario " + file("FCU", 7) +
+                         " (giornale di salvataggio ~FCU7.020.giornale), tranne il record 1, scritto nel "
+                         "frattempo da un altro programma: controllarne i dati",
+                     titolo);
+    apri();
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_EQ(d->box("Text1").text(), "VERDI" + std::string(19, ' ') + " " + "ANNA" + std::string(20, ' '));
+    EXPECT_FALSE(a.esiste(giornale7));
+    EXPECT_TRUE(a.leggi(file("FCU", 7)) == fcu);
 }
 
 // A journal left beside the name of a frontispiece file that is gone (a deletion stopped between

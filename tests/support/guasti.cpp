@@ -112,10 +112,11 @@ Istantanea senzaFileDiLavoro(Istantanea stato) {
     return stato;
 }
 
-bool uccisoAllaChiamata(Ambiente& a, const std::function<void(Ambiente&)>& esegui, int k) {
+bool uccisoAllaChiamata(Ambiente& a, const std::function<void(Ambiente&)>& esegui, int k,
+                        std::size_t scritti) {
     const pid_t figlio = ::fork();
     if (figlio == 0) {
-        platform::FaultPlan piano{.failAt = k, .kill = true};
+        platform::FaultPlan piano{.failAt = k, .kill = true, .shortWrite = scritti};
         a.files.injectFaults(&piano);
         esegui(a);
         ::_exit(0);

@@ -3,6 +3,7 @@
 // a run of an operation that fails each of its calls that change the disk in turn, the first, then
 // the second, and so on to the last (platform::FaultPlan).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -49,7 +50,10 @@ int ogniSguardoFallisce(const Prova& prova,
 Istantanea senzaFileDiLavoro(Istantanea stato);
 
 // Runs `esegui` on world `a` in a process of its own, killed at the call that changes the disk
-// numbered `k`; returns whether it was killed there (false: it ended before that call).
-bool uccisoAllaChiamata(Ambiente& a, const std::function<void(Ambiente&)>& esegui, int k);
+// numbered `k`; returns whether it was killed there (false: it ended before that call). A call
+// that is a write first gives the host `scritti` of its bytes (platform::FaultPlan::shortWrite):
+// a write that the kill cuts part way.
+bool uccisoAllaChiamata(Ambiente& a, const std::function<void(Ambiente&)>& esegui, int k,
+                        std::size_t scritti = 0);
 
 }  // namespace testing_support
