@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -343,8 +344,87 @@ TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
         scatole);
 }
 
-// What each window of the walk shows on this screen, one line each: "<window> <what> x y width
-// height" for the window, what scrolls in it and each control shown, in the window's coordinates.
+// The walk holds each window to what the engine that laid it out on this screen promises (see
+// ui/qt/layout.h for when each applies), and each engine but the squeeze lays out some window:
+// - Spread, Squeeze: the window's own arrangement. Each control the window placed keeps its row,
+//   within the sliver (16 pixels) that two frames set edge to edge share or a caption grown about
+//   its middle takes; the spread moves a column only right, where a text needs more room, the
+//   squeeze closes the gaps between columns.
+// - Column: every control in declaration order down one column: no box stands above the one
+//   declared before it (but those that lead the page, which come first).
+// - Flow: each box it lays out stands on its label's row, right of it.
+TEST(SchermiPiccoliQt, EveryWindowKeepsWhatItsEnginePromises) {
+    Archivi s;
+    std::map<ui::qt::Engine, int> finestre;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        const ui::qt::Engine motore = *s.desktop.engineOf(f);
+        ++finestre[motore];
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto* area = finestra->findChild<QScrollArea*>();
+        const QWidget* contenuto = area && area->widget() ? area->widget() : finestra;
+        auto mostrato = [&](const ui::Control& c) {
+            const QWidget* w = s.desktop.widgetOf(c);
+            return w && w->isVisibleTo(finestra) && !w->size().isEmpty() && contenuto->isAncestorOf(w);
+        };
+        auto posto = [&](const ui::Control& c) {
+            const QWidget* w = s.desktop.widgetOf(c);
+            return QRect(w->mapTo(contenuto, QPoint(0, 0)), w->size());
+        };
+        auto pixel = [](int twips) { return (twips + 7) / 15; };
+        const ui::Control* prima = nullptr;
+        for (const auto& c : f.controls()) {
+            if (c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::StatusBar || !mostrato(*c)) continue;
+            switch (motore) {
+                case ui::qt::Engine::Spread:
+                case ui::qt::Engine::Squeeze: {
+                    if (!c->geometry().placed()) break;
+                    // In the client area, as the window placed it and the frames that hold it.
+                    QPoint dove(pixel(c->geometry().left), pixel(c->geometry().top));
+                    for (const ui::Frame* cornice = c->container(); cornice; cornice = cornice->container())
+                        dove += QPoint(pixel(cornice->geometry().left), pixel(cornice->geometry().top));
+                    const QRect r = posto(*c);
+                    EXPECT_LE(std::abs(r.top() - dove.y()), 16)
+                        << nome << ": " << c->path() << " leaves its row, at y " << r.top();
+                    if (motore == ui::qt::Engine::Spread) {
+                        EXPECT_GE(r.left(), dove.x())
+                            << nome << ": " << c->path() << " moves left, to x " << r.left();
+                    }
+                    break;
+                }
+                case ui::qt::Engine::Column:
+                    if (!scatola(*c) || c->leads()) break;
+                    if (prima) {
+                        EXPECT_GE(posto(*c).bottom(), posto(*prima).top())
+                            << nome << ": " << c->path() << " stands above " << prima->path();
+                    }
+                    prima = c.get();
+                    break;
+                case ui::qt::Engine::Flow: {
+                    if (c->geometry().placed()) break;
+                    const ui::Label* l =
+                        c->kind() == ui::Kind::TextBox    ? static_cast<const ui::TextBox&>(*c).label()
+                        : c->kind() == ui::Kind::ComboBox ? static_cast<const ui::ComboBox&>(*c).label()
+                                                          : nullptr;
+                    if (!l || !mostrato(*l)) break;
+                    const QRect a = posto(*l), b = posto(*c);
+                    EXPECT_TRUE(a.right() < b.left() && a.top() <= b.bottom() && b.top() <= a.bottom())
+                        << nome << ": " << c->path() << " stands off its label's row";
+                    break;
+                }
+            }
+        }
+    });
+    for (const ui::qt::Engine e : {ui::qt::Engine::Flow, ui::qt::Engine::Spread})
+        EXPECT_GT(finestre[e], 0) << "no window laid out by " << ui::qt::name(e);
+    // On the small screens asked for, the large pages go into one column.
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() <= 1024) {
+        EXPECT_GE(finestre[ui::qt::Engine::Column], 5);
+    }
+}
+
+// What each window of the walk shows on this screen, one line each: "<window> motore <engine>", the
+// engine that laid it out, then "<window> <what> x y width height" for the window, what scrolls in
+// it and each control shown, in the window's coordinates.
 std::vector<std::string> misure(Archivi& s) {
     std::vector<std::string> righe;
     percorri(s, [&](const std::string& nome, ui::Form& f) {
@@ -353,6 +433,7 @@ std::vector<std::string> misure(Archivi& s) {
             righe.push_back(nome + " " + cosa + " " + std::to_string(r.x()) + " " + std::to_string(r.y()) +
                             " " + std::to_string(r.width()) + " " + std::to_string(r.height()));
         };
+        righe.push_back(nome + " motore " + ui::qt::name(*s.desktop.engineOf(f)));
         riga("finestra", QRect(QPoint(), finestra->size()));
         if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget())
             riga("contenuto", QRect(QPoint(), area->widget()->size()));
