@@ -1,6 +1,7 @@
 // Every window of the system on a small screen (a laptop's 1024 x 768, or 1366 x 768 with the
 // desktop scaled by 1.5, which leaves 911 x 512, or 1024 x 768 at a logical dpi of 100 or 120,
-// which Qt scales to 983 x 737 and 819 x 614): a window wider or higher than the screen shows
+// which Qt scales to 983 x 737 and 819 x 614), and on an office screen of 1366 x 768 and a large
+// one of 1920 x 1080 as they are: a window wider or higher than the screen shows
 // its controls in one column that scrolls down only, never sideways; every control can be reached
 // by scrolling down; the buttons along the window's bottom stay in view, outside what scrolls;
 // the view follows the focus as Tab moves it. On a screen whose logical dpi Qt does not scale,
@@ -36,6 +37,11 @@
 namespace {
 
 using namespace testing_support;
+
+// A screen no wider than a laptop's 1024 pixels (the walks run on larger ones too).
+bool schermoPiccolo() {
+    return QGuiApplication::primaryScreen()->availableGeometry().width() <= 1024;
+}
 
 // A control's rectangle in its window.
 QRect inFinestra(const QWidget& w) {
@@ -108,7 +114,7 @@ TEST(SchermiPiccoliQt, EveryWindowScrollsDownOnlyWithItsButtonsInView) {
     });
     EXPECT_GE(mostrate, 20);
     // On the small screen asked for (not on a real display, whose screen is its own).
-    if (schermo.width() <= 1024) {
+    if (schermoPiccolo()) {
         EXPECT_GE(scorrono, 5) << "a small screen leaves most large windows scrolling";
     }
 }
@@ -270,10 +276,12 @@ TEST(SchermiPiccoliQt, TheFirstSignersTypeIsTypedUnderItsHeading) {
         // The page's buttons (a frame of them, declared last) stay in view, outside what scrolls.
         QWidget* finestra = s.desktop.windowOf(f);
         const auto* area = finestra->findChild<QScrollArea*>();
-        ASSERT_NE(area, nullptr) << "the page does not scroll on this screen";
+        if (schermoPiccolo()) {
+            ASSERT_NE(area, nullptr) << "the page does not scroll on this screen";
+        }
         for (const char* b : {"Command1", "conferma", "Command3"}) {
             const QWidget* w = s.desktop.widgetOf(*f.find(b));
-            EXPECT_FALSE(area->isAncestorOf(w)) << b << " scrolls away";
+            EXPECT_TRUE(!area || !area->isAncestorOf(w)) << b << " scrolls away";
             EXPECT_TRUE(finestra->rect().contains(inFinestra(*w))) << b << " out of view";
         }
         d.clickIn(*sotto, 0.5);
@@ -293,8 +301,9 @@ TEST(SchermiPiccoliQt, TheFirstSignersTypeIsTypedUnderItsHeading) {
 }
 
 // The fiscal pages on the small screen, the clerk's complaint: all four columns of boxes and the
-// page buttons (back, save, exit, on) are there, in one column of boxes that scrolls down; and the
-// main window shows its version box whole, without scrolling.
+// page buttons (back, save, exit, on) are there, in one column of boxes that scrolls down (on a
+// larger screen, as the page arranges them); and the main window shows its version box whole,
+// without scrolling.
 TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
     Archivi s;
     std::vector<std::string> scatole;
@@ -310,13 +319,16 @@ TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
                 ASSERT_NE(riga, nullptr);
                 const QRect dipendente = inFinestra(*s.desktop.widgetOf(*riga));
                 for (const auto& c : f.controls())
-                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible())
+                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible()) {
                         EXPECT_LT(dipendente.bottom(), inFinestra(*s.desktop.widgetOf(*c)).top())
                             << "the employee's row under " << c->path();
-                // The boxes in one column: each box of the page starts where the first does.
+                    }
+                // On a small screen, the boxes in one column: each box of the page starts where the
+                // first does.
                 int sinistra = -1;
                 for (const auto& c : f.controls())
-                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible()) {
+                    if (schermoPiccolo() && c->kind() == ui::Kind::TextBox && c->name() == "Tx" &&
+                        c->visible()) {
                         const QRect r = inFinestra(*s.desktop.widgetOf(*c));
                         if (sinistra < 0) sinistra = r.left();
                         EXPECT_EQ(r.left(), sinistra) << c->path() << " stands in a column of its own";
@@ -417,7 +429,7 @@ TEST(SchermiPiccoliQt, EveryWindowKeepsWhatItsEnginePromises) {
     for (const ui::qt::Engine e : {ui::qt::Engine::Flow, ui::qt::Engine::Spread})
         EXPECT_GT(finestre[e], 0) << "no window laid out by " << ui::qt::name(e);
     // On the small screens asked for, the large pages go into one column.
-    if (QGuiApplication::primaryScreen()->availableGeometry().width() <= 1024) {
+    if (schermoPiccolo()) {
         EXPECT_GE(finestre[ui::qt::Engine::Column], 5);
     }
 }
