@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "../pdf/core/run_program.h"
+#include "../telematic/fornitura_fixture.h"
 #include "controllo_finestre.h"
 #include "giro_finestre.h"
 #include "qt_driver.h"
@@ -48,14 +49,26 @@ QRect inFinestra(const QWidget& w) {
     return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
 }
 
-// The buttons a window declares after every other control (its button row), shown; a button set
-// beside a box (a search) stands with it.
+// A note: a label, or a frame of labels (the supply window's disclaimer under its buttons).
+bool nota(const ui::Form& f, const ui::Control& c) {
+    if (c.kind() == ui::Kind::Label) return true;
+    if (c.kind() != ui::Kind::Frame) return false;
+    for (const auto& o : f.controls())
+        if (o->container() == &c && o->kind() != ui::Kind::Label) return false;
+    return true;
+}
+
+// The buttons a window declares after every other control but the notes after them (its button
+// row), shown; a button set beside a box (a search) stands with it.
 std::vector<const ui::Control*> bottoniInFondo(const ui::Form& f) {
     std::vector<const ui::Control*> bottoni;
+    bool note = true;  // still among the notes declared last
     for (auto it = f.controls().rbegin(); it != f.controls().rend(); ++it) {
         const ui::Control& c = **it;
         if (c.kind() == ui::Kind::Menu || c.kind() == ui::Kind::StatusBar || c.container() || c.beside())
             continue;
+        if (note && nota(f, c)) continue;
+        note = false;
         if (c.kind() != ui::Kind::CommandButton) break;
         if (c.visible()) bottoni.push_back(&c);
     }
@@ -432,6 +445,109 @@ TEST(SchermiPiccoliQt, EveryWindowKeepsWhatItsEnginePromises) {
     if (schermoPiccolo()) {
         EXPECT_GE(finestre[ui::qt::Engine::Column], 5);
     }
+}
+
+// The walk of every window: the wheel turned over a combo box without the focus leaves it as it
+// is and, where the page scrolls, scrolls the page down (the clerk's complaint: the wheel over the
+// supply page turned "N=Normale" into "T=Normale SINGOLA").
+TEST(SchermiPiccoliQt, TheWheelTurnsNoComboWithoutTheFocusAndScrollsThePage) {
+    Archivi s;
+    int girate = 0;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto* area = finestra->findChild<QScrollArea*>();
+        QScrollBar* barra = area && area->widget() ? area->verticalScrollBar() : nullptr;
+        QtDriver d(s.desktop, f);
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ui::Kind::ComboBox || !c->visible() || !c->enabled() || c->hasFocus()) continue;
+            if (!s.desktop.widgetOf(*c)->isVisibleTo(finestra)) continue;
+            auto& combo = static_cast<ui::ComboBox&>(*c);
+            if (combo.ListCount() < 2) continue;
+            const int voce = combo.ListIndex();
+            const std::string testo = combo.text();
+            if (barra) barra->setValue(0);
+            d.wheel(combo, -3);
+            if (!f.loaded()) return;
+            ++girate;
+            EXPECT_EQ(combo.ListIndex(), voce) << nome << ": the wheel turned " << c->path();
+            EXPECT_EQ(combo.text(), testo) << nome << ": the wheel turned " << c->path();
+            if (barra && barra->maximum() > 0) {
+                EXPECT_GT(barra->value(), 0)
+                    << nome << ": the wheel over " << c->path() << " scrolls nothing";
+            }
+        }
+    });
+    EXPECT_GE(girate, 5);
+}
+
+// A root from which the employee supply can be made: CU 1, its frontispiece, one employee.
+struct Fornitura : Schermo {
+    Fornitura() {
+        registraFinestre(m.finestre);
+        m.anno = "2020";
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi("D:\\vrel\\dcu.dat", "$1");
+        fornitura_fixture::Frontespizio f;
+        f.a(2, "0").a(3, "D").a(4, "RSSMRA80A01H501U").a(21, "ROSSI").a(45, "MARIO").a(193, "1");
+        f.a(205, "10").a(207, "CRSGNN70A01F205K").a(223, "1").a(224, "15032021");
+        scrivi(dati + "FCU1.020", f.s + "$11   0   0   ");
+        std::string dipendente(6000, ' ');
+        dipendente.replace(0, 17, "$BNCLRA85M41F205C");
+        dipendente.replace(65, 9, "F01081985");
+        scrivi(dati + "DCU1.020", dipendente);
+    }
+};
+
+// The clerk's complaint on the supply window: the wheel turned over the supply type ("Combo1")
+// while scrolling the page leaves "N=Normale" as chosen and scrolls; with the focus there, the
+// wheel turns it, and back. "Elabora" and the exit button stay in view, outside what scrolls. The
+// supply then made is a normal one: record B flags neither a cancellation nor a replacement
+// (positions 91 and 92).
+TEST(SchermiPiccoliQt, TheWheelOverTheSupplyTypeScrollsThePageAndLeavesTheTypeAsChosen) {
+    Fornitura s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("createl", [&](ui::Driver& d) {
+        ui::Form& f = d.form();
+        auto& tipo = static_cast<ui::ComboBox&>(*f.find("Combo1"));
+        const ui::TextBox& codice = d.box("tx", 1);
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto* area = finestra->findChild<QScrollArea*>();
+        QtDriver q(s.desktop, f);
+        ASSERT_FALSE(tipo.hasFocus());
+        ASSERT_EQ(tipo.text(), "N=Normale");
+        q.wheel(tipo, -3);
+        EXPECT_EQ(tipo.text(), "N=Normale");
+        EXPECT_EQ(codice.text(), "N");
+        if (area && area->widget()->height() > area->viewport()->height()) {
+            EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the page did not scroll";
+        }
+        for (const char* b : {"Command2", "Command3"}) {
+            const QWidget* w = s.desktop.widgetOf(*f.find(b));
+            EXPECT_TRUE(!area || !area->isAncestorOf(w)) << b << " scrolls away";
+            EXPECT_TRUE(finestra->rect().contains(inFinestra(*w))) << b << " out of view";
+        }
+        q.focus(tipo);
+        q.wheel(tipo, -1);
+        EXPECT_EQ(tipo.text(), "A=Annullamento") << "the combo with the focus turns by the wheel";
+        EXPECT_EQ(codice.text(), "A");
+        q.wheel(tipo, 1);
+        EXPECT_EQ(tipo.text(), "N=Normale");
+        EXPECT_EQ(codice.text(), "N");
+        d.click("Command2");
+    });
+    runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
+    runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+    runner.expect(
+        "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati "
+        "col nome rept1.txt",
+        "rp2020", ui::mb::OK);
+    mostraCatena(s.m, "createl");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    const std::string file = s.leggi(dati + "TCU1");
+    ASSERT_EQ(file.size(), 4u * 1900) << "records A, B, D and Z";
+    EXPECT_EQ(file.substr(1900, 1), "B");
+    EXPECT_EQ(file.substr(1900 + 90, 2), "00") << "neither a cancellation nor a replacement";
 }
 
 // What each window of the walk shows on this screen, one line each: "<window> motore <engine>", the

@@ -160,16 +160,18 @@ const Flow::Block& Flow::block(const Frame* container) {
     if (whole(container)) return blocks_[container] = std::move(b);  // its controls stay where they are
     std::vector<const Control*> own, besides;
     sortControls(container, b, own, besides);
-    const std::size_t row = buttonRowStart(container, own);
+    const auto [row, rowEnd] = buttonRow(container, own);
+    // The notes declared after the button row are lines all the same, after the others.
+    std::rotate(own.begin() + static_cast<std::ptrdiff_t>(row),
+                own.begin() + static_cast<std::ptrdiff_t>(rowEnd), own.end());
+    const auto lines = static_cast<std::ptrdiff_t>(row + own.size() - rowEnd);
     // In one column the lines that lead come first.
     if (single_)
-        std::stable_partition(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(row),
-                              [](const Control* c) { return c->leads(); });
+        std::stable_partition(own.begin(), own.begin() + lines, [](const Control* c) { return c->leads(); });
     b.room = roomIn(container);
-    const int boxes =
-        single_ ? labelColumn({own.begin(), own.begin() + static_cast<std::ptrdiff_t>(row)}) : 0;
-    for (std::size_t i = 0; i < row; ++i) addToLines(b, *own[i], boxes);
-    for (std::size_t i = row; i < own.size(); ++i) addToButtons(b, *own[i]);
+    const int boxes = single_ ? labelColumn({own.begin(), own.begin() + lines}) : 0;
+    for (std::ptrdiff_t i = 0; i < lines; ++i) addToLines(b, *own[static_cast<std::size_t>(i)], boxes);
+    for (auto i = static_cast<std::size_t>(lines); i < own.size(); ++i) addToButtons(b, *own[i]);
     putBeside(b, std::move(besides));
     sizeLabels(b);
     if (single_) liftLabels(b);
@@ -196,12 +198,27 @@ void Flow::sortControls(const Frame* container, Block& b, std::vector<const Cont
     }
 }
 
-std::size_t Flow::buttonRowStart(const Frame* container, const std::vector<const Control*>& own) const {
-    std::size_t start = own.size();
+std::pair<std::size_t, std::size_t> Flow::buttonRow(const Frame* container,
+                                                    const std::vector<const Control*>& own) const {
+    std::size_t end = own.size();
+    if (bar_ && !container)
+        while (end > 0 && note(*own[end - 1])) --end;
+    std::size_t start = end;
     while (start > 0 && (own[start - 1]->kind() == Kind::CommandButton ||
                          (single_ && bar_ && !container && buttonFrame(*own[start - 1]))))
         --start;
-    return start;
+    if (start == end) return {own.size(), own.size()};
+    return {start, end};
+}
+
+bool Flow::note(const Control& c) const {
+    if (c.kind() == Kind::Label) return true;
+    if (c.kind() != Kind::Frame) return false;
+    for (const auto& o : form_.controls()) {
+        if (o->container() != &c || !o->visible() || o->kind() == Kind::Menu) continue;
+        if (o->kind() != Kind::Label && o->kind() != Kind::Image && o->kind() != Kind::Shape) return false;
+    }
+    return true;
 }
 
 int Flow::labelColumn(const std::vector<const Control*>& lines) {

@@ -159,9 +159,14 @@ private:
     // itself goes to the block's `placed`.
     void sortControls(const Frame* container, Block& b, std::vector<const Control*>& own,
                       std::vector<const Control*>& besides);
-    // Where the button row starts among a container's controls: the buttons declared after every
-    // other control (in a bar, with those of a frame of buttons declared last).
-    std::size_t buttonRowStart(const Frame* container, const std::vector<const Control*>& own) const;
+    // Where the button row stands among a container's controls (begin, end): the buttons declared
+    // after every other control (in a bar, with those of a frame of buttons declared last, and
+    // before the notes declared after them: they stay in the page). An empty row where there is
+    // none.
+    std::pair<std::size_t, std::size_t> buttonRow(const Frame* container,
+                                                  const std::vector<const Control*>& own) const;
+    // A note: a label, or a frame holding nothing but labels and decorations.
+    bool note(const Control& c) const;
     // In one column, where the boxes start: right of the widest label beside its boxes.
     int labelColumn(const std::vector<const Control*>& lines);
     // Puts control c on the block's last line, where it belongs with what is there and fits, or

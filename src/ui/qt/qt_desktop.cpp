@@ -784,6 +784,15 @@ bool QtDesktop::Window::filter(QObject* o, QEvent* e) {
             if (!isOpen() || mirroring_) return true;
             return mouse(o, static_cast<const QMouseEvent&>(*e), *it->second);
         }
+        case QEvent::Wheel: {
+            // A combo box turns by the wheel only when it has the focus; over another, the wheel
+            // scrolls the page, as it does over a box or a label, and the combo stays as it is.
+            auto it = owners_.find(o);
+            if (it == owners_.end() || it->second->kind() != Kind::ComboBox || it->second->hasFocus())
+                return false;
+            if (scroll_) QCoreApplication::sendEvent(scroll_->viewport(), e);
+            return true;
+        }
         case QEvent::WindowActivate:
             if (o == top_.get()) mirrorFocus();  // Qt may have put the focus back elsewhere
             return false;
