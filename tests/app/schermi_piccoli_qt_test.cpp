@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -548,6 +549,48 @@ TEST(SchermiPiccoliQt, TheWheelOverTheSupplyTypeScrollsThePageAndLeavesTheTypeAs
     ASSERT_EQ(file.size(), 4u * 1900) << "records A, B, D and Z";
     EXPECT_EQ(file.substr(1900, 1), "B");
     EXPECT_EQ(file.substr(1900 + 90, 2), "00") << "neither a cancellation nor a replacement";
+}
+
+// The section menus on every screen, the clerk's complaint at scale 1.5: the section buttons stand
+// in columns (one under the other, more than one to a column), all in view and none in a bar, and
+// the row below them holds the two return buttons alone, as on a menu that fits.
+TEST(SchermiPiccoliQt, TheMenusShowTheirButtonsInColumnsAboveTheReturnButtons) {
+    Archivi s;
+    std::vector<std::string> scatole;
+    for (const char* menu : {"mendip", "menlap", "men770"}) {
+        SCOPED_TRACE(menu);
+        const bool visto = mostra(
+            s, menu,
+            [&](const std::string&, ui::Form& f) {
+                QWidget* finestra = s.desktop.windowOf(f);
+                const auto* area = finestra->findChild<QScrollArea*>();
+                EXPECT_TRUE(!area || area->widget()->height() <= area->viewport()->height())
+                    << "the menu scrolls";
+                std::vector<QRect> sezioni;
+                std::set<int> colonne;
+                for (const auto& c : f.controls())
+                    if (c->kind() == ui::Kind::CommandButton && c->visible() &&
+                        !static_cast<const ui::CommandButton&>(*c).caption().empty()) {
+                        const QRect r = inFinestra(*s.desktop.widgetOf(*c));
+                        EXPECT_TRUE(finestra->rect().contains(r)) << c->path() << " out of view";
+                        EXPECT_TRUE(!area || area->isAncestorOf(s.desktop.widgetOf(*c)))
+                            << c->path() << " in a bar";
+                        sezioni.push_back(r);
+                        colonne.insert(r.left());
+                    }
+                ASSERT_GE(sezioni.size(), 6u);
+                EXPECT_LE(2 * colonne.size(), sezioni.size()) << "the section buttons are not in columns";
+                int fondo = 0;
+                for (const QRect& r : sezioni) fondo = std::max(fondo, r.bottom());
+                for (const char* b : {"Command11", "indietro"}) {
+                    const QRect r = inFinestra(*s.desktop.widgetOf(*f.find(b)));
+                    EXPECT_TRUE(finestra->rect().contains(r)) << b << " out of view";
+                    EXPECT_GT(r.top(), fondo) << b << " beside the section buttons";
+                }
+            },
+            scatole);
+        EXPECT_TRUE(visto);
+    }
 }
 
 // What each window of the walk shows on this screen, one line each: "<window> motore <engine>", the

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "ui/qt/widgets.h"
 
@@ -27,13 +28,15 @@ Flow::Labels::Measure& Flow::Labels::of(QLabel& l) {
     return measures_[&l] = {l.sizeHint(), detail::widestWord(l), {}};
 }
 
-Flow::Flow(const Form& form, const WidgetOf& widgetOf, Labels& labels, int width, int labelRoom, bool single)
+Flow::Flow(const Form& form, const WidgetOf& widgetOf, Labels& labels, int width, int labelRoom, bool single,
+           std::set<const Control*> loose)
     : form_(form),
       widgetOf_(widgetOf),
       labels_(labels),
       width_(width),
       labelRoom_(labelRoom),
-      single_(single) {
+      single_(single),
+      loose_(std::move(loose)) {
     for (const auto& c : form.controls())
         if (const Label* l = labelOf(*c)) ownedLabels_.insert(l);
 }
@@ -186,7 +189,7 @@ void Flow::sortControls(const Frame* container, Block& b, std::vector<const Cont
         QWidget* w = widgetOf_(*c);
         if (!w) continue;
         if (single_ && c->kind() == Kind::Shape) continue;
-        if (c->geometry().placed() && !single_) {
+        if (c->geometry().placed() && !single_ && !loose_.count(c.get())) {
             b.placed.push_back(w->geometry());
             continue;
         }
@@ -208,6 +211,13 @@ std::pair<std::size_t, std::size_t> Flow::buttonRow(const Frame* container,
                          (single_ && bar_ && !container && buttonFrame(*own[start - 1]))))
         --start;
     if (start == end) return {own.size(), own.size()};
+    const Geometry& last = own[end - 1]->geometry();
+    auto onLastRow = [&last](const Geometry& g) {
+        return g.top < last.top + last.height && last.top < g.top + g.height;
+    };
+    while (start < end - 1 && loose_.count(own[start]) && loose_.count(own[end - 1]) &&
+           !onLastRow(own[start]->geometry()))
+        ++start;
     return {start, end};
 }
 
@@ -462,8 +472,9 @@ QSize Flow::pack(const Frame* container, int limit, int bottom, bool apply) {
     const Buttons row = buttons(b);
     const int buttonRow = buttonsHere ? row.size.height() + kGap : 0;
     Room room;
-    room.top = (container ? frameTitle(*widgetOf_(*container)) : 0) + kMargin;
-    room.lineLimit = (bottom > 0 ? bottom - kMargin : limit) - buttonRow;
+    room.top = container ? frameTitle(*widgetOf_(*container)) + kMargin : std::max(kMargin, top_);
+    const int height = !container && columnsAt_ > 0 ? columnsAt_ : bottom;
+    room.lineLimit = (bottom > 0 ? height - kMargin : limit) - buttonRow;
     // A frame's contents break into columns no lower than the frame may reach.
     room.innerLimit = room.lineLimit - room.top;
 

@@ -62,9 +62,10 @@ public:
     static constexpr int kMaxLabel = 480;
 
     // labelRoom: the width a label beside its boxes takes at most; a wider one runs on over
-    // further lines.
+    // further lines. loose: controls the window placed that the flow lays out all the same (the
+    // buttons of a menu too large for the screen), in declaration order among the others.
     Flow(const Form& form, const WidgetOf& widgetOf, Labels& labels, int width, int labelRoom = kMaxLabel,
-         bool single = false);
+         bool single = false, std::set<const Control*> loose = {});
 
     // Lays out the controls of the form in a client area of the given height: the size the
     // controls take (the button row at the bottom included); with apply, the widgets are placed.
@@ -85,6 +86,13 @@ public:
     // In one column the shapes are mere decorations and take no room, but for those of a frame
     // that keeps the window's own arrangement.
     void hideShapes();
+    // The form's lines start no higher than y, every column alike (below the row that heads a
+    // menu).
+    void startAt(int y) { top_ = y; }
+    // The form's lines break into columns as they would in a client area of that height, however
+    // high the one they are packed in (a menu fills the screen's height, its columns as even as
+    // they come at the height that suits them).
+    void breakColumnsAt(int height) { columnsAt_ = height; }
     // Whether the flow lays out any control of the form but its button row (false: the window
     // placed every other control itself).
     bool flowsAny();
@@ -161,8 +169,8 @@ private:
                       std::vector<const Control*>& besides);
     // Where the button row stands among a container's controls (begin, end): the buttons declared
     // after every other control (in a bar, with those of a frame of buttons declared last, and
-    // before the notes declared after them: they stay in the page). An empty row where there is
-    // none.
+    // before the notes declared after them: they stay in the page). Of the buttons of a menu (loose
+    // ones, placed in rows), only those on the row of the last one. An empty row where there is none.
     std::pair<std::size_t, std::size_t> buttonRow(const Frame* container,
                                                   const std::vector<const Control*>& own) const;
     // A note: a label, or a frame holding nothing but labels and decorations.
@@ -227,7 +235,10 @@ private:
     int width_;  // the width a line of boxes should not pass
     int labelRoom_;
     bool single_;
-    bool bar_ = false;                      // the form's button row is in a bar of its own
+    std::set<const Control*> loose_;
+    int top_ = 0;        // where the form's lines start at the highest (startAt)
+    int columnsAt_ = 0;  // the height whose columns the form's lines take (0: the one packed)
+    bool bar_ = false;   // the form's button row is in a bar of its own
     std::set<const Control*> ownedLabels_;  // labels laid out beside their box
     std::map<const Frame*, Block> blocks_;
     std::map<std::pair<const Frame*, int>, QSize> frameSizes_;

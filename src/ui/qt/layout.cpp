@@ -5,7 +5,9 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "ui/qt/flow.h"
@@ -47,7 +49,7 @@ public:
         spread();
         // A headed grid too wide for the screen closes its gaps, where that makes it fit.
         if (placed_.width() > most_.width() - scrollBar_) squeeze();
-        Fit fit = holds(placed_, most_) ? flow() : oneColumn();
+        Fit fit = holds(placed_, most_) ? flow() : tooLarge();
         holdCombos(true);
         return fit;
     }
@@ -63,6 +65,18 @@ private:
     void spread();
     // The squeeze of a headed grid, kept where it makes the grid fit the screen's width.
     void squeeze();
+    // What the window placed itself does not fit the screen: a menu goes into columns of buttons
+    // (asMenu) where it can, any other window into one column.
+    Fit tooLarge();
+    // The buttons of a menu: a window the user only clicks (it types into no box, picks from no
+    // list or combo, ticks no check box), which placed captioned buttons in rows: those, and the
+    // buttons declared last (its row of return buttons). None for any other window.
+    std::set<const Control*> menuButtons() const;
+    // A menu too large for the screen: its buttons flow down columns, as many as the screen's
+    // height asks, below the controls the window placed above them; the buttons on the row of the
+    // last one (its return buttons) in a row along the bottom. None where no height of the screen
+    // holds them.
+    std::optional<Fit> asMenu(const std::set<const Control*>& buttons);
     // What the window placed itself does not fit the screen: every control goes in one column, as
     // wide as the screen leaves beside a scroll bar (the labels wrapping narrower where a line is
     // wider than that), which scrolls down where it is higher than the screen.
@@ -130,6 +144,87 @@ void Layout::squeeze() {
     client_.setWidth(std::max(std::min(own_.width(), most_.width()), narrower.width() + kMargin));
     placed_ = narrower;
     squeezed_ = true;
+}
+
+Fit Layout::tooLarge() {
+    if (const std::set<const Control*> buttons = menuButtons(); !buttons.empty())
+        if (std::optional<Fit> fit = asMenu(buttons)) return *fit;
+    return oneColumn();
+}
+
+std::set<const Control*> Layout::menuButtons() const {
+    std::set<const Control*> buttons;
+    std::set<int> rows;
+    for (const auto& c : form_.controls()) {
+        if (!c->visible()) continue;
+        switch (c->kind()) {
+            case Kind::TextBox:
+                if (!static_cast<const TextBox&>(*c).locked()) return {};
+                break;
+            case Kind::ComboBox:
+            case Kind::ListBox:
+            case Kind::CheckBox:
+                return {};
+            case Kind::CommandButton:
+                if (!c->container() && c->geometry().placed() &&
+                    !static_cast<const CommandButton&>(*c).caption().empty()) {
+                    buttons.insert(c.get());
+                    rows.insert(c->geometry().top);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (rows.size() < 2) return {};
+    for (auto it = form_.controls().rbegin(); it != form_.controls().rend(); ++it) {
+        const Control& c = **it;
+        if (c.kind() == Kind::Menu || c.kind() == Kind::StatusBar || !c.visible()) continue;
+        if (c.kind() != Kind::CommandButton || c.container() || !c.geometry().placed()) break;
+        buttons.insert(&c);
+    }
+    return buttons;
+}
+
+std::optional<Fit> Layout::asMenu(const std::set<const Control*>& buttons) {
+    // The controls that keep their places (the row that heads the menu) and the room they take.
+    QSize heading(0, 0);
+    forEachPlaced(form_, widgetOf_, [&](const Control& c, QWidget& w) {
+        if (!buttons.count(&c))
+            heading = heading.expandedTo(
+                QSize(w.geometry().right() + 1 + kMargin, w.geometry().bottom() + 1 + kGap));
+    });
+    Flow flow(form_, widgetOf_, labels_, most_.width(), Flow::kMaxLabel, false, buttons);
+    flow.startAt(heading.height());
+    // Of the heights up to the screen's, the one at which the buttons fit in the least area.
+    const int width = std::max(std::min(own_.width(), most_.width()), heading.width());
+    constexpr int step = 8;
+    std::optional<QSize> best;
+    for (int h = step; h <= most_.height(); h += step) {
+        const QSize n = flow.pack(h, false);
+        const QSize s(std::max(width, n.width()), h);
+        if (n.height() > h || s.width() > most_.width()) continue;
+        if (!best || s.width() * s.height() < best->width() * best->height()) best = s;
+    }
+    if (!best) return std::nullopt;
+    // The window no lower than its own height, or the screen's where that is lower: the buttons
+    // keep the columns of the height that suits them, the return buttons along its bottom.
+    flow.breakColumnsAt(best->height());
+    best->setHeight(std::max(best->height(), std::min(own_.height(), most_.height())));
+    flow.pack(best->height(), true);
+    // The captioned buttons of a column as wide as it, as in the window's own grid.
+    std::map<int, int> columns;  // a column's left edge -> its width
+    for (const Control* c : buttons)
+        if (!static_cast<const CommandButton&>(*c).caption().empty()) {
+            const QRect r = widgetOf_(*c)->geometry();
+            columns[r.left()] = std::max(columns[r.left()], r.width());
+        }
+    for (const Control* c : buttons)
+        if (!static_cast<const CommandButton&>(*c).caption().empty()) {
+            QWidget* w = widgetOf_(*c);
+            w->resize(columns[w->x()], w->height());
+        }
+    return Fit{*best, *best, 0, {}, Engine::Flow};
 }
 
 Fit Layout::oneColumn() {
