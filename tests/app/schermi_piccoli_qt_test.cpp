@@ -593,6 +593,56 @@ TEST(SchermiPiccoliQt, TheMenusShowTheirButtonsInColumnsAboveTheReturnButtons) {
     }
 }
 
+// Controls that stand on one row of a window, each right of the one before, at every screen: each
+// domicile's province and municipality code after its search on employee (and self-employed) page
+// 1, with their labels before them; the calendar of the 770 commitment date after its box.
+TEST(SchermiPiccoliQt, EachDomicilesProvinceAndCodeAndTheCommitmentsCalendarStandOnTheirRows) {
+    struct Riga {
+        const char* finestra;
+        std::vector<const char*> controlli;  // left to right; a box's own label stands before it
+    };
+    const Riga righe[] = {
+        {"anagrafica1", {"Tx(17)", "Command2", "Tx(19)", "Tx(20)"}},
+        {"anagrafica1", {"Tx(18)", "Command3", "Tx(21)", "Tx(22)"}},
+        {"anagrafica3", {"Tx(11)", "Command2", "Tx(12)", "Tx(13)"}},
+        {"anagrafica3", {"Tx(14)", "Command3", "Tx(15)", "Tx(16)"}},
+        {"REDAZ", {"Tx(25)", "Command2"}},
+    };
+    Archivi s;
+    std::vector<std::string> scatole;
+    for (const Riga& riga : righe) {
+        SCOPED_TRACE(std::string(riga.finestra) + " " + riga.controlli.front());
+        mostra(
+            s, riga.finestra,
+            [&](const std::string&, ui::Form& f) {
+                auto posto = [&](const ui::Control& c) {
+                    const QWidget* w = s.desktop.widgetOf(c);
+                    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+                };
+                std::vector<std::pair<std::string, QRect>> fila;
+                for (const char* nome : riga.controlli) {
+                    const ui::Control* c = nullptr;
+                    for (const auto& o : f.controls())
+                        if (o->path() == nome) c = o.get();
+                    ASSERT_NE(c, nullptr) << nome;
+                    if (c->kind() == ui::Kind::TextBox)
+                        if (const ui::Label* l = static_cast<const ui::TextBox&>(*c).label();
+                            l && l->visible())
+                            fila.emplace_back(l->caption(), posto(*l));
+                    fila.emplace_back(nome, posto(*c));
+                }
+                for (std::size_t k = 1; k < fila.size(); ++k) {
+                    const QRect& a = fila[k - 1].second;
+                    const QRect& b = fila[k].second;
+                    EXPECT_TRUE(righeComuni(fila.front().second, b))
+                        << fila[k].first << " off the row of " << fila.front().first;
+                    EXPECT_LT(a.right(), b.left()) << fila[k].first << " not right of " << fila[k - 1].first;
+                }
+            },
+            scatole);
+    }
+}
+
 // What each window of the walk shows on this screen, one line each: "<window> motore <engine>", the
 // engine that laid it out, then "<window> <what> x y width height" for the window, what scrolls in
 // it and each control shown, in the window's coordinates.

@@ -305,7 +305,7 @@ void Spread::keepBeside(std::vector<Item>& items) {
         const auto a =
             std::find_if(items.begin(), items.end(), [&](const Item& o) { return o.c == b.c->beside(); });
         if (a == items.end()) continue;
-        const int gap = std::max(0, b.r.left() - a->r.right() - 1);
+        const int gap = b.r.left() > a->r.right() ? b.r.left() - a->r.right() - 1 : kGap;
         b.w->move(a->w->geometry().right() + 1 + gap, b.w->y());
     }
 }

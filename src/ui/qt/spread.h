@@ -90,7 +90,8 @@ private:
     // A label whose empty end a column moved into now ends where its text ends.
     static void endPushedLabels(std::vector<Item>& items);
     // A control set beside another (a search button beside its box) keeps its distance to it, as
-    // far as that one moved and widened, whatever the rest of its column does.
+    // far as that one moved and widened, whatever the rest of its column does; one the window
+    // placed left of it, or over it, stands right after it.
     static void keepBeside(std::vector<Item>& items);
     // A shape grows to hold whatever stood on it.
     static void growShapes(std::vector<Item>& items);
