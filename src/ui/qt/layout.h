@@ -5,12 +5,14 @@
 //   with its column. A window that places every control is laid out by the spread alone.
 // - Flow (flow.h) lays out the controls the window does not place, in columns of lines around the
 //   placed ones; the window grows for them up to the screen, then its labels wrap narrower, then it
-//   scrolls down. The dialogs and menus that declare their controls without places use it.
+//   scrolls down. The dialogs and pages that declare their controls without places use it.
 // - Squeeze (squeeze.h), where the window's own arrangement is wider than the screen and a grid
 //   with headed columns: the gaps between its columns close, where that makes it fit.
 // Where the window's own arrangement still does not fit the screen, the flow takes every control
 // in one column (Column), in declaration order; one only too high, where that column too would
-// scroll, keeps its own arrangement and scrolls down. Fit::engine says which it was.
+// scroll, keeps its own arrangement and scrolls down. A menu (buttons the window placed in rows,
+// nothing to type into) is flowed instead, its buttons in columns below the row that heads it.
+// Fit::engine says which it was.
 
 #include <QSize>
 #include <vector>

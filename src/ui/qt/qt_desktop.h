@@ -26,9 +26,10 @@ class QWidget;
 namespace ui::qt {
 
 // The engine that gave a window its arrangement (see layout.h for when each applies): the flow of
-// the controls the window does not place itself; the spread of those it placed, where it placed
-// them all; the squeeze of its own grid on a screen too narrow for it; the flow of every control in
-// one column, where its own arrangement does not fit the screen.
+// the controls the window does not place itself (and of a menu's buttons on a screen too small for
+// the menu); the spread of those it placed, where it placed them all; the squeeze of its own grid on a screen
+// too narrow for it; the flow of every control in one column, where its own arrangement does not fit the
+// screen.
 enum class Engine { Flow, Spread, Squeeze, Column };
 const char* name(Engine e);
 
