@@ -95,7 +95,8 @@ REDAZ::REDAZ(Modulo& m)
     dichiaraBox(24);
     etichetta("Data dell'Impegno", 120, 2280, 2000);
     auto& Command2 = posto(pictureButton("Command2", "data", "Pagina avanti"), 2160, 2280, 375, 375);
-    dichiaraBox(25);
+    // The calendar stands after its box, though it comes before it in the tab order.
+    Command2.setBeside(&dichiaraBox(25));
     endFrame();
 
     beginFrame("Frame3", "").setGeometry({9120, 840, 5895, 2175});

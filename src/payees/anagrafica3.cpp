@@ -76,7 +76,7 @@ anagrafica3::anagrafica3(Modulo& m)
     // Declared in the tab order: kind, code and name, the buttons of the top row, the other boxes,
     // the record number and capacity, then the delete button and the three searches (Command4
     // stands beside Tx(6), Command2 beside Tx(11), Command3 beside Tx(14)). Each domicile's
-    // province and municipality code stand on its line, after its search.
+    // province and municipality code stand on its line, after its search (dichiaraRigaBassa).
     auto dichiara = [this](int i) {
         casellaDelCampo(textBox(Tx, i, box(i)->etichetta, i == 5 ? 8 : 0), dateAutonomo, i);
     };
@@ -85,10 +85,6 @@ anagrafica3::anagrafica3(Modulo& m)
     for (int i : {4, 5, 6, 7, 27, 11, 14, 12, 13, 15, 16}) dichiara(i);
     dichiaraRigaBassa(larghezzaRecord, larghezzaCapacita,
                       {{6, false, 0, 0}, {11, true, 12, 13}, {14, true, 15, 16}});
-    Tx(12).setBeside(Command2);
-    Tx(13).setBeside(&Tx(12));
-    Tx(15).setBeside(Command3);
-    Tx(16).setBeside(&Tx(15));
     // Each box takes at most its field's width, so that what is typed is what is saved.
     for (int i : datiAnagraficiAutonomo) Tx(i).setMaxLength(campoAutonomo(i).larghezza);
 

@@ -35,10 +35,15 @@ void primaPaginaAnagrafica::dichiaraRigaBassa(int larghezzaRecord, int larghezza
     Command3 = &pictureButton("Command3", "cerca", "Pagina avanti");
     ui::CommandButton* cerca[] = {Command4, Command2, Command3};
     statusBarControl("StatusBar1");
-    // The searches stand beside their boxes, though they come last in the tab order.
+    // The searches stand beside their boxes, though they come last in the tab order; a domicile's
+    // province and municipality code stand on its line, after its search.
     for (int k = 0; k < 3; ++k) {
         const Ricerca r = ricerche[k];
         cerca[k]->setBeside(&Tx(r.nome));
+        if (r.provincia > 0 && r.codice > 0) {
+            Tx(r.provincia).setBeside(cerca[k]);
+            Tx(r.codice).setBeside(&Tx(r.provincia));
+        }
         cerca[k]->Click = [this, r] {
             cercaComuneNelBox(m_, Tx, r.nome, r.maiuscole, r.provincia, r.codice);
         };

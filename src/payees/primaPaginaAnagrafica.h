@@ -30,7 +30,8 @@ protected:
     void dichiaraRigaAlta();
     // The record number and capacity boxes (shown, never read: they take no typing), page 1, the
     // delete button and the three searches (Command4, Command2, Command3, each beside the box it
-    // fills), then the status bar; wires every button of both rows.
+    // fills, a domicile's province and code boxes beside its search), then the status bar; wires
+    // every button of both rows.
     void dichiaraRigaBassa(int larghezzaRecord, int larghezzaCapacita, const Ricerca (&ricerche)[3]);
 
     // Deletes the record shown after "Conferma " ("Cancella dati"), then reads it again; an

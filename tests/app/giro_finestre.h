@@ -99,6 +99,9 @@ inline bool mostra(Archivi& s, const std::string& nome,
             // What Qt does a moment after a window shows (a combo box sizing itself to its
             // lines) is done before the walk looks at it, as a user sees it.
             QTest::qWait(50);
+            // Every failure names the engine that laid the window out (see ui/qt/layout.h).
+            const auto motore = s.desktop.engineOf(f);
+            SCOPED_TRACE(std::string("laid out by ") + (motore ? ui::qt::name(*motore) : "no engine"));
             if (f.loaded()) guarda(nome, f);
         }
         chiudi(f);  // this window, or one it opened on its way

@@ -1,6 +1,7 @@
 // Every window of the system on a small screen (a laptop's 1024 x 768, or 1366 x 768 with the
 // desktop scaled by 1.5, which leaves 911 x 512, or 1024 x 768 at a logical dpi of 100 or 120,
-// which Qt scales to 983 x 737 and 819 x 614): a window wider or higher than the screen shows
+// which Qt scales to 983 x 737 and 819 x 614), and on an office screen of 1366 x 768 and a large
+// one of 1920 x 1080 as they are: a window wider or higher than the screen shows
 // its controls in one column that scrolls down only, never sideways; every control can be reached
 // by scrolling down; the buttons along the window's bottom stay in view, outside what scrolls;
 // the view follows the focus as Tab moves it. On a screen whose logical dpi Qt does not scale,
@@ -19,12 +20,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../pdf/core/run_program.h"
+#include "../telematic/fornitura_fixture.h"
 #include "controllo_finestre.h"
 #include "giro_finestre.h"
 #include "qt_driver.h"
@@ -36,19 +40,36 @@ namespace {
 
 using namespace testing_support;
 
+// A screen no wider than a laptop's 1024 pixels (the walks run on larger ones too).
+bool schermoPiccolo() {
+    return QGuiApplication::primaryScreen()->availableGeometry().width() <= 1024;
+}
+
 // A control's rectangle in its window.
 QRect inFinestra(const QWidget& w) {
     return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
 }
 
-// The buttons a window declares after every other control (its button row), shown; a button set
-// beside a box (a search) stands with it.
+// A note: a label, or a frame of labels (the supply window's disclaimer under its buttons).
+bool nota(const ui::Form& f, const ui::Control& c) {
+    if (c.kind() == ui::Kind::Label) return true;
+    if (c.kind() != ui::Kind::Frame) return false;
+    for (const auto& o : f.controls())
+        if (o->container() == &c && o->kind() != ui::Kind::Label) return false;
+    return true;
+}
+
+// The buttons a window declares after every other control but the notes after them (its button
+// row), shown; a button set beside a box (a search) stands with it.
 std::vector<const ui::Control*> bottoniInFondo(const ui::Form& f) {
     std::vector<const ui::Control*> bottoni;
+    bool note = true;  // still among the notes declared last
     for (auto it = f.controls().rbegin(); it != f.controls().rend(); ++it) {
         const ui::Control& c = **it;
         if (c.kind() == ui::Kind::Menu || c.kind() == ui::Kind::StatusBar || c.container() || c.beside())
             continue;
+        if (note && nota(f, c)) continue;
+        note = false;
         if (c.kind() != ui::Kind::CommandButton) break;
         if (c.visible()) bottoni.push_back(&c);
     }
@@ -107,7 +128,7 @@ TEST(SchermiPiccoliQt, EveryWindowScrollsDownOnlyWithItsButtonsInView) {
     });
     EXPECT_GE(mostrate, 20);
     // On the small screen asked for (not on a real display, whose screen is its own).
-    if (schermo.width() <= 1024) {
+    if (schermoPiccolo()) {
         EXPECT_GE(scorrono, 5) << "a small screen leaves most large windows scrolling";
     }
 }
@@ -269,10 +290,12 @@ TEST(SchermiPiccoliQt, TheFirstSignersTypeIsTypedUnderItsHeading) {
         // The page's buttons (a frame of them, declared last) stay in view, outside what scrolls.
         QWidget* finestra = s.desktop.windowOf(f);
         const auto* area = finestra->findChild<QScrollArea*>();
-        ASSERT_NE(area, nullptr) << "the page does not scroll on this screen";
+        if (schermoPiccolo()) {
+            ASSERT_NE(area, nullptr) << "the page does not scroll on this screen";
+        }
         for (const char* b : {"Command1", "conferma", "Command3"}) {
             const QWidget* w = s.desktop.widgetOf(*f.find(b));
-            EXPECT_FALSE(area->isAncestorOf(w)) << b << " scrolls away";
+            EXPECT_TRUE(!area || !area->isAncestorOf(w)) << b << " scrolls away";
             EXPECT_TRUE(finestra->rect().contains(inFinestra(*w))) << b << " out of view";
         }
         d.clickIn(*sotto, 0.5);
@@ -292,8 +315,9 @@ TEST(SchermiPiccoliQt, TheFirstSignersTypeIsTypedUnderItsHeading) {
 }
 
 // The fiscal pages on the small screen, the clerk's complaint: all four columns of boxes and the
-// page buttons (back, save, exit, on) are there, in one column of boxes that scrolls down; and the
-// main window shows its version box whole, without scrolling.
+// page buttons (back, save, exit, on) are there, in one column of boxes that scrolls down (on a
+// larger screen, as the page arranges them); and the main window shows its version box whole,
+// without scrolling.
 TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
     Archivi s;
     std::vector<std::string> scatole;
@@ -309,13 +333,16 @@ TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
                 ASSERT_NE(riga, nullptr);
                 const QRect dipendente = inFinestra(*s.desktop.widgetOf(*riga));
                 for (const auto& c : f.controls())
-                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible())
+                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible()) {
                         EXPECT_LT(dipendente.bottom(), inFinestra(*s.desktop.widgetOf(*c)).top())
                             << "the employee's row under " << c->path();
-                // The boxes in one column: each box of the page starts where the first does.
+                    }
+                // On a small screen, the boxes in one column: each box of the page starts where the
+                // first does.
                 int sinistra = -1;
                 for (const auto& c : f.controls())
-                    if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible()) {
+                    if (schermoPiccolo() && c->kind() == ui::Kind::TextBox && c->name() == "Tx" &&
+                        c->visible()) {
                         const QRect r = inFinestra(*s.desktop.widgetOf(*c));
                         if (sinistra < 0) sinistra = r.left();
                         EXPECT_EQ(r.left(), sinistra) << c->path() << " stands in a column of its own";
@@ -343,8 +370,282 @@ TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
         scatole);
 }
 
-// What each window of the walk shows on this screen, one line each: "<window> <what> x y width
-// height" for the window, what scrolls in it and each control shown, in the window's coordinates.
+// The walk holds each window to what the engine that laid it out on this screen promises (see
+// ui/qt/layout.h for when each applies), and each engine but the squeeze lays out some window:
+// - Spread, Squeeze: the window's own arrangement. Each control the window placed keeps its row,
+//   within the sliver (16 pixels) that two frames set edge to edge share or a caption grown about
+//   its middle takes; the spread moves a column only right, where a text needs more room, the
+//   squeeze closes the gaps between columns.
+// - Column: every control in declaration order down one column: no box stands above the one
+//   declared before it (but those that lead the page, which come first).
+// - Flow: each box it lays out stands on its label's row, right of it.
+TEST(SchermiPiccoliQt, EveryWindowKeepsWhatItsEnginePromises) {
+    Archivi s;
+    std::map<ui::qt::Engine, int> finestre;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        const ui::qt::Engine motore = *s.desktop.engineOf(f);
+        ++finestre[motore];
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto* area = finestra->findChild<QScrollArea*>();
+        const QWidget* contenuto = area && area->widget() ? area->widget() : finestra;
+        auto mostrato = [&](const ui::Control& c) {
+            const QWidget* w = s.desktop.widgetOf(c);
+            return w && w->isVisibleTo(finestra) && !w->size().isEmpty() && contenuto->isAncestorOf(w);
+        };
+        auto posto = [&](const ui::Control& c) {
+            const QWidget* w = s.desktop.widgetOf(c);
+            return QRect(w->mapTo(contenuto, QPoint(0, 0)), w->size());
+        };
+        auto pixel = [](int twips) { return (twips + 7) / 15; };
+        const ui::Control* prima = nullptr;
+        for (const auto& c : f.controls()) {
+            if (c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::StatusBar || !mostrato(*c)) continue;
+            switch (motore) {
+                case ui::qt::Engine::Spread:
+                case ui::qt::Engine::Squeeze: {
+                    if (!c->geometry().placed()) break;
+                    // In the client area, as the window placed it and the frames that hold it.
+                    QPoint dove(pixel(c->geometry().left), pixel(c->geometry().top));
+                    for (const ui::Frame* cornice = c->container(); cornice; cornice = cornice->container())
+                        dove += QPoint(pixel(cornice->geometry().left), pixel(cornice->geometry().top));
+                    const QRect r = posto(*c);
+                    EXPECT_LE(std::abs(r.top() - dove.y()), 16)
+                        << nome << ": " << c->path() << " leaves its row, at y " << r.top();
+                    if (motore == ui::qt::Engine::Spread) {
+                        EXPECT_GE(r.left(), dove.x())
+                            << nome << ": " << c->path() << " moves left, to x " << r.left();
+                    }
+                    break;
+                }
+                case ui::qt::Engine::Column:
+                    if (!scatola(*c) || c->leads()) break;
+                    if (prima) {
+                        EXPECT_GE(posto(*c).bottom(), posto(*prima).top())
+                            << nome << ": " << c->path() << " stands above " << prima->path();
+                    }
+                    prima = c.get();
+                    break;
+                case ui::qt::Engine::Flow: {
+                    if (c->geometry().placed()) break;
+                    const ui::Label* l =
+                        c->kind() == ui::Kind::TextBox    ? static_cast<const ui::TextBox&>(*c).label()
+                        : c->kind() == ui::Kind::ComboBox ? static_cast<const ui::ComboBox&>(*c).label()
+                                                          : nullptr;
+                    if (!l || !mostrato(*l)) break;
+                    const QRect a = posto(*l), b = posto(*c);
+                    EXPECT_TRUE(a.right() < b.left() && a.top() <= b.bottom() && b.top() <= a.bottom())
+                        << nome << ": " << c->path() << " stands off its label's row";
+                    break;
+                }
+            }
+        }
+    });
+    for (const ui::qt::Engine e : {ui::qt::Engine::Flow, ui::qt::Engine::Spread})
+        EXPECT_GT(finestre[e], 0) << "no window laid out by " << ui::qt::name(e);
+    // On the small screens asked for, the large pages go into one column.
+    if (schermoPiccolo()) {
+        EXPECT_GE(finestre[ui::qt::Engine::Column], 5);
+    }
+}
+
+// The walk of every window: the wheel turned over a combo box without the focus leaves it as it
+// is and, where the page scrolls, scrolls the page down (the clerk's complaint: the wheel over the
+// supply page turned "N=Normale" into "T=Normale SINGOLA").
+TEST(SchermiPiccoliQt, TheWheelTurnsNoComboWithoutTheFocusAndScrollsThePage) {
+    Archivi s;
+    int girate = 0;
+    percorri(s, [&](const std::string& nome, ui::Form& f) {
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto* area = finestra->findChild<QScrollArea*>();
+        QScrollBar* barra = area && area->widget() ? area->verticalScrollBar() : nullptr;
+        QtDriver d(s.desktop, f);
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ui::Kind::ComboBox || !c->visible() || !c->enabled() || c->hasFocus()) continue;
+            if (!s.desktop.widgetOf(*c)->isVisibleTo(finestra)) continue;
+            auto& combo = static_cast<ui::ComboBox&>(*c);
+            if (combo.ListCount() < 2) continue;
+            const int voce = combo.ListIndex();
+            const std::string testo = combo.text();
+            if (barra) barra->setValue(0);
+            d.wheel(combo, -3);
+            if (!f.loaded()) return;
+            ++girate;
+            EXPECT_EQ(combo.ListIndex(), voce) << nome << ": the wheel turned " << c->path();
+            EXPECT_EQ(combo.text(), testo) << nome << ": the wheel turned " << c->path();
+            if (barra && barra->maximum() > 0) {
+                EXPECT_GT(barra->value(), 0)
+                    << nome << ": the wheel over " << c->path() << " scrolls nothing";
+            }
+        }
+    });
+    EXPECT_GE(girate, 5);
+}
+
+// A root from which the employee supply can be made: CU 1, its frontispiece, one employee.
+struct Fornitura : Schermo {
+    Fornitura() {
+        registraFinestre(m.finestre);
+        m.anno = "2020";
+        scrivi("c:\\disco.ute", "D:        ");
+        scrivi("D:\\vrel\\dcu.dat", "$1");
+        fornitura_fixture::Frontespizio f;
+        f.a(2, "0").a(3, "D").a(4, "RSSMRA80A01H501U").a(21, "ROSSI").a(45, "MARIO").a(193, "1");
+        f.a(205, "10").a(207, "CRSGNN70A01F205K").a(223, "1").a(224, "15032021");
+        scrivi(dati + "FCU1.020", f.s + "$11   0   0   ");
+        std::string dipendente(6000, ' ');
+        dipendente.replace(0, 17, "$BNCLRA85M41F205C");
+        dipendente.replace(65, 9, "F01081985");
+        scrivi(dati + "DCU1.020", dipendente);
+    }
+};
+
+// The clerk's complaint on the supply window: the wheel turned over the supply type ("Combo1")
+// while scrolling the page leaves "N=Normale" as chosen and scrolls; with the focus there, the
+// wheel turns it, and back. "Elabora" and the exit button stay in view, outside what scrolls. The
+// supply then made is a normal one: record B flags neither a cancellation nor a replacement
+// (positions 91 and 92).
+TEST(SchermiPiccoliQt, TheWheelOverTheSupplyTypeScrollsThePageAndLeavesTheTypeAsChosen) {
+    Fornitura s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("createl", [&](ui::Driver& d) {
+        ui::Form& f = d.form();
+        auto& tipo = static_cast<ui::ComboBox&>(*f.find("Combo1"));
+        const ui::TextBox& codice = d.box("tx", 1);
+        QWidget* finestra = s.desktop.windowOf(f);
+        auto* area = finestra->findChild<QScrollArea*>();
+        QtDriver q(s.desktop, f);
+        ASSERT_FALSE(tipo.hasFocus());
+        ASSERT_EQ(tipo.text(), "N=Normale");
+        q.wheel(tipo, -3);
+        EXPECT_EQ(tipo.text(), "N=Normale");
+        EXPECT_EQ(codice.text(), "N");
+        if (area && area->widget()->height() > area->viewport()->height()) {
+            EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the page did not scroll";
+        }
+        for (const char* b : {"Command2", "Command3"}) {
+            const QWidget* w = s.desktop.widgetOf(*f.find(b));
+            EXPECT_TRUE(!area || !area->isAncestorOf(w)) << b << " scrolls away";
+            EXPECT_TRUE(finestra->rect().contains(inFinestra(*w))) << b << " out of view";
+        }
+        q.focus(tipo);
+        q.wheel(tipo, -1);
+        EXPECT_EQ(tipo.text(), "A=Annullamento") << "the combo with the focus turns by the wheel";
+        EXPECT_EQ(codice.text(), "A");
+        q.wheel(tipo, 1);
+        EXPECT_EQ(tipo.text(), "N=Normale");
+        EXPECT_EQ(codice.text(), "N");
+        d.click("Command2");
+    });
+    runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
+    runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+    runner.expect(
+        "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati "
+        "col nome rept1.txt",
+        "rp2020", ui::mb::OK);
+    mostraCatena(s.m, "createl");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    const std::string file = s.leggi(dati + "TCU1");
+    ASSERT_EQ(file.size(), 4u * 1900) << "records A, B, D and Z";
+    EXPECT_EQ(file.substr(1900, 1), "B");
+    EXPECT_EQ(file.substr(1900 + 90, 2), "00") << "neither a cancellation nor a replacement";
+}
+
+// The section menus on every screen, the clerk's complaint at scale 1.5: the section buttons stand
+// in columns (one under the other, more than one to a column), all in view and none in a bar, and
+// the row below them holds the two return buttons alone, as on a menu that fits.
+TEST(SchermiPiccoliQt, TheMenusShowTheirButtonsInColumnsAboveTheReturnButtons) {
+    Archivi s;
+    std::vector<std::string> scatole;
+    for (const char* menu : {"mendip", "menlap", "men770"}) {
+        SCOPED_TRACE(menu);
+        const bool visto = mostra(
+            s, menu,
+            [&](const std::string&, ui::Form& f) {
+                QWidget* finestra = s.desktop.windowOf(f);
+                const auto* area = finestra->findChild<QScrollArea*>();
+                EXPECT_TRUE(!area || area->widget()->height() <= area->viewport()->height())
+                    << "the menu scrolls";
+                std::vector<QRect> sezioni;
+                std::set<int> colonne;
+                for (const auto& c : f.controls())
+                    if (c->kind() == ui::Kind::CommandButton && c->visible() &&
+                        !static_cast<const ui::CommandButton&>(*c).caption().empty()) {
+                        const QRect r = inFinestra(*s.desktop.widgetOf(*c));
+                        EXPECT_TRUE(finestra->rect().contains(r)) << c->path() << " out of view";
+                        EXPECT_TRUE(!area || area->isAncestorOf(s.desktop.widgetOf(*c)))
+                            << c->path() << " in a bar";
+                        sezioni.push_back(r);
+                        colonne.insert(r.left());
+                    }
+                ASSERT_GE(sezioni.size(), 6u);
+                EXPECT_LE(2 * colonne.size(), sezioni.size()) << "the section buttons are not in columns";
+                int fondo = 0;
+                for (const QRect& r : sezioni) fondo = std::max(fondo, r.bottom());
+                for (const char* b : {"Command11", "indietro"}) {
+                    const QRect r = inFinestra(*s.desktop.widgetOf(*f.find(b)));
+                    EXPECT_TRUE(finestra->rect().contains(r)) << b << " out of view";
+                    EXPECT_GT(r.top(), fondo) << b << " beside the section buttons";
+                }
+            },
+            scatole);
+        EXPECT_TRUE(visto);
+    }
+}
+
+// Controls that stand on one row of a window, each right of the one before, at every screen: each
+// domicile's province and municipality code after its search on employee (and self-employed) page
+// 1, with their labels before them; the calendar of the 770 commitment date after its box.
+TEST(SchermiPiccoliQt, EachDomicilesProvinceAndCodeAndTheCommitmentsCalendarStandOnTheirRows) {
+    struct Riga {
+        const char* finestra;
+        std::vector<const char*> controlli;  // left to right; a box's own label stands before it
+    };
+    const Riga righe[] = {
+        {"anagrafica1", {"Tx(17)", "Command2", "Tx(19)", "Tx(20)"}},
+        {"anagrafica1", {"Tx(18)", "Command3", "Tx(21)", "Tx(22)"}},
+        {"anagrafica3", {"Tx(11)", "Command2", "Tx(12)", "Tx(13)"}},
+        {"anagrafica3", {"Tx(14)", "Command3", "Tx(15)", "Tx(16)"}},
+        {"REDAZ", {"Tx(25)", "Command2"}},
+    };
+    Archivi s;
+    std::vector<std::string> scatole;
+    for (const Riga& riga : righe) {
+        SCOPED_TRACE(std::string(riga.finestra) + " " + riga.controlli.front());
+        mostra(
+            s, riga.finestra,
+            [&](const std::string&, ui::Form& f) {
+                auto posto = [&](const ui::Control& c) {
+                    const QWidget* w = s.desktop.widgetOf(c);
+                    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+                };
+                std::vector<std::pair<std::string, QRect>> fila;
+                for (const char* nome : riga.controlli) {
+                    const ui::Control* c = nullptr;
+                    for (const auto& o : f.controls())
+                        if (o->path() == nome) c = o.get();
+                    ASSERT_NE(c, nullptr) << nome;
+                    if (c->kind() == ui::Kind::TextBox)
+                        if (const ui::Label* l = static_cast<const ui::TextBox&>(*c).label();
+                            l && l->visible())
+                            fila.emplace_back(l->caption(), posto(*l));
+                    fila.emplace_back(nome, posto(*c));
+                }
+                for (std::size_t k = 1; k < fila.size(); ++k) {
+                    const QRect& a = fila[k - 1].second;
+                    const QRect& b = fila[k].second;
+                    EXPECT_TRUE(righeComuni(fila.front().second, b))
+                        << fila[k].first << " off the row of " << fila.front().first;
+                    EXPECT_LT(a.right(), b.left()) << fila[k].first << " not right of " << fila[k - 1].first;
+                }
+            },
+            scatole);
+    }
+}
+
+// What each window of the walk shows on this screen, one line each: "<window> motore <engine>", the
+// engine that laid it out, then "<window> <what> x y width height" for the window, what scrolls in
+// it and each control shown, in the window's coordinates.
 std::vector<std::string> misure(Archivi& s) {
     std::vector<std::string> righe;
     percorri(s, [&](const std::string& nome, ui::Form& f) {
@@ -353,6 +654,7 @@ std::vector<std::string> misure(Archivi& s) {
             righe.push_back(nome + " " + cosa + " " + std::to_string(r.x()) + " " + std::to_string(r.y()) +
                             " " + std::to_string(r.width()) + " " + std::to_string(r.height()));
         };
+        righe.push_back(nome + " motore " + ui::qt::name(*s.desktop.engineOf(f)));
         riga("finestra", QRect(QPoint(), finestra->size()));
         if (const auto* area = finestra->findChild<QScrollArea*>(); area && area->widget())
             riga("contenuto", QRect(QPoint(), area->widget()->size()));

@@ -38,6 +38,7 @@
 
 #include "platform/cp1252.h"
 #include "ui/input.h"
+#include "ui/qt/layout.h"
 #include "ui/qt/widgets.h"
 
 namespace ui::qt {
@@ -276,6 +277,7 @@ public:
         auto it = actions_.find(&m);
         return it == actions_.end() ? nullptr : it->second;
     }
+    Engine engine() const { return engine_; }
 
     // Shows the window; a form that has no focused control yet gets the focus on its first
     // control in tab order, raising GotFocus as a Windows form does when it opens.
@@ -389,9 +391,10 @@ private:
     QWidget* bar_ = nullptr;         // the button row below a client area that scrolls
     bool listening_ = false;         // the widgets report to the form (after build)
     QWidget* status_ = nullptr;
-    Basis basis_;                // what the last layout was made for
-    bool rearranging_ = false;   // a new layout is due once the events of a change are over
-    QPointer<QScreen> watched_;  // the screen whose changes reach rearrangeSoon
+    Basis basis_;                   // what the last layout was made for
+    Engine engine_ = Engine::Flow;  // the engine of the last layout
+    bool rearranging_ = false;      // a new layout is due once the events of a change are over
+    QPointer<QScreen> watched_;     // the screen whose changes reach rearrangeSoon
     QMetaObject::Connection roomChanged_, dpiChanged_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QObject*, Control*> owners_;  // every widget of the window -> its control
@@ -494,6 +497,7 @@ QSize QtDesktop::Window::arrange() {
     const detail::Fit fit = detail::layOut(
         form_, [this](const Control& c) { return widgetOf(c); }, QSize(size.width(), size.height() - around),
         QSize(most.width(), most.height() - around));
+    engine_ = fit.engine;
     size = QSize(fit.client.width(), fit.client.height() + fit.bar + around);
     if (fit.content != fit.client && !scroll_) {
         scroll_ = new QScrollArea(top_.get());
@@ -779,6 +783,15 @@ bool QtDesktop::Window::filter(QObject* o, QEvent* e) {
             if (it == owners_.end()) return false;
             if (!isOpen() || mirroring_) return true;
             return mouse(o, static_cast<const QMouseEvent&>(*e), *it->second);
+        }
+        case QEvent::Wheel: {
+            // A combo box turns by the wheel only when it has the focus; over another, the wheel
+            // scrolls the page, as it does over a box or a label, and the combo stays as it is.
+            auto it = owners_.find(o);
+            if (it == owners_.end() || it->second->kind() != Kind::ComboBox || it->second->hasFocus())
+                return false;
+            if (scroll_) QCoreApplication::sendEvent(scroll_->viewport(), e);
+            return true;
         }
         case QEvent::WindowActivate:
             if (o == top_.get()) mirrorFocus();  // Qt may have put the focus back elsewhere
@@ -1100,6 +1113,25 @@ QAction* QtDesktop::actionOf(const MenuItem& entry) const {
 QWidget* QtDesktop::windowOf(const Form& form) const {
     const Window* w = find(form);
     return w ? w->top() : nullptr;
+}
+
+std::optional<Engine> QtDesktop::engineOf(const Form& form) const {
+    const Window* w = find(form);
+    return w ? std::optional(w->engine()) : std::nullopt;
+}
+
+const char* name(Engine e) {
+    switch (e) {
+        case Engine::Flow:
+            return "Flow";
+        case Engine::Spread:
+            return "Spread";
+        case Engine::Squeeze:
+            return "Squeeze";
+        case Engine::Column:
+            return "Column";
+    }
+    return "?";
 }
 
 bool QtDesktop::printForm(Form& form, PrintSetup setup) {

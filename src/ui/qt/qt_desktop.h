@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ class QString;
 class QWidget;
 
 namespace ui::qt {
+
+// The engine that gave a window its arrangement (see layout.h for when each applies): the flow of
+// the controls the window does not place itself (and of a menu's buttons on a screen too small for
+// the menu); the spread of those it placed, where it placed them all; the squeeze of its own grid on a screen
+// too narrow for it; the flow of every control in one column, where its own arrangement does not fit the
+// screen.
+enum class Engine { Flow, Spread, Squeeze, Column };
+const char* name(Engine e);
 
 // What a window's title bar takes beside its title, in pixels: the window's icon and its three
 // buttons, with their margins, as the usual window managers draw them.
@@ -60,6 +69,9 @@ public:
     QWidget* widgetOf(const Control& c) const;
     QAction* actionOf(const MenuItem& entry) const;
     QWidget* windowOf(const Form& form) const;
+    // The engine that laid out the form's window, the last time it was laid out (none: the form
+    // has no window).
+    std::optional<Engine> engineOf(const Form& form) const;
     // Saves the form's window as a PNG picture; false when it has no window or the file fails.
     bool screenshot(const Form& form, const std::string& pngPath) const;
     // Called (from the event loop) right after a form's window has been shown; for a modal form,

@@ -1,16 +1,14 @@
 #pragma once
-// Private to the Qt desktop: one widget per control kind, the mirroring of a control's properties
-// onto its widget, and the layout of a window's controls. Texts cross from
+// Private to the Qt desktop: one widget per control kind, and the mirroring of a control's
+// properties onto its widget (the layout of a window's controls is layout.h). Texts cross from
 // Windows-1252 to Unicode here and in qt_desktop.cpp, nowhere else.
 
 #include <QFont>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/controls.h"
 
@@ -48,23 +46,9 @@ void mirror(const Control& c, QWidget& w, Prop p);
 // Mirrors every property (a freshly built widget).
 void mirrorAll(const Control& c, QWidget& w);
 
-// Lays out a form's controls in a client area of the size asked: those the window placed itself
-// widen where their texts need it, their columns moving right together (Spread in widgets.cpp);
-// the others flow in columns around them (Flow). Where the controls need more room the client
-// area grows, to at most `most`; past that the controls keep the room they need (content) and the
-// client area scrolls down over them, never sideways. A window whose own arrangement does not fit
-// in `most` has all its controls laid out in one column instead, in their declaration order (the
-// row that says whose record a page shows first), each frame the window arranged that fits the
-// column keeping its arrangement; one that is only too high, where that column too would scroll,
-// keeps its own arrangement and scrolls down. A client area that scrolls has the form's button row
-// (and a frame of buttons declared last) in a bar of its own below it, always in view.
-struct Fit {
-    QSize client;                      // the client area's size
-    QSize content;                     // the size of what it shows: larger than client when it scrolls
-    int bar = 0;                       // the height of the button bar below the client area (0: none)
-    std::vector<QWidget*> barButtons;  // the buttons placed in the bar, in its coordinates
-};
-Fit layOut(const Form& form, const std::function<QWidget*(const Control&)>& widgetOf, QSize client,
-           QSize most);
+// A combo box sized for its lines resizes itself to them a moment after its lines change (Qt's
+// AdjustToContents), over whatever the layout put beside it. It keeps the size the layout gives
+// it: held there between layouts (hold), free while one runs.
+void holdCombo(QWidget& w, bool hold);
 
 }  // namespace ui::qt::detail

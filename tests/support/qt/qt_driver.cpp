@@ -1,6 +1,7 @@
 #include "qt_driver.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -11,9 +12,11 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/cp1252.h"
 
@@ -226,6 +229,17 @@ void QtDriver::click(ui::Control& c) {
         default:
             QTest::mouseClick(w, Qt::LeftButton);
             return;
+    }
+}
+
+void QtDriver::wheel(ui::Control& c, int notches) {
+    QWidget* w = widget(c);
+    if (!w) return;
+    const QPointF at = QRectF(w->rect()).center();
+    for (int k = 0; k < std::abs(notches); ++k) {
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
     }
 }
 

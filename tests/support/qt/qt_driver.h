@@ -73,6 +73,9 @@ public:
     void choose(ui::ListControl& list, int i) override;
     void menu(ui::MenuItem& entry) override;
     void closeBox() override;
+    // Turns the mouse wheel over the control by that many notches (fewer than 0: down the page),
+    // as Qt hands each notch to the widget under the pointer.
+    void wheel(ui::Control& c, int notches);
     using ui::Driver::click;
     using ui::Driver::menu;
 
