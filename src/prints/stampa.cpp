@@ -321,6 +321,11 @@ std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::F
            "stampa.";
 }
 
+std::string testoNessunaCertificazione(long long primo, long long ultimo) {
+    return "Nessuna certificazione da stampare dal record " + std::to_string(primo) + " al record " +
+           std::to_string(ultimo) + stampaNonEseguita;
+}
+
 std::string testoArchivioIlleggibile(const std::string& archivio) {
     return "Impossibile leggere l'archivio " + archivio + stampaNonEseguita;
 }

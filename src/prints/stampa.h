@@ -302,6 +302,8 @@ std::string testoFileNonScritto(const std::string& filePdf, platform::Cause caus
 // The whole new print took its file's name, but the flush of the folder failed with `e`: the new
 // file is there, and a power cut may yet bring back the file that had the name before.
 std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::FileError& e);
+// A range of records from `primo` to `ultimo` that holds no certificate to print: nothing was printed.
+std::string testoNessunaCertificazione(long long primo, long long ultimo);
 // An archive the print needs that cannot be opened or read: nothing was printed.
 std::string testoArchivioIlleggibile(const std::string& archivio);
 // Shows that box (a print stopped before it printed anything, or that dropped what it had begun).

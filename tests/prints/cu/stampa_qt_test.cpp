@@ -228,6 +228,132 @@ TEST(StampaQt, TheCertificateDateIsTakenAsADateOrRefused) {
         EXPECT_EQ(w.testo.find('-'), std::string::npos) << w.testo << " page " << w.pagina;
 }
 
+// CU 7's self-employed archive: VERDI in use; a record not in use; one in use whose fiscal code
+// begins with nine blanks.
+void autonomiVerdi(Schermo& s) {
+    auto record = [](const char* segno, const char* codice) {
+        std::string r(800, ' ');
+        r.replace(0, 1, segno);
+        r.replace(1, std::string_view(codice).size(), codice);
+        return r;
+    };
+    s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\ACU7.020",
+             record("$", "VRDLGU70C15F205J") + record(" ", "RSSMRA80A01H501U") + record("$", ""));
+}
+
+// The output file of each print window of CU 7.
+std::string filePdf(const std::string& finestra) {
+    if (finestra == "stordn") return "c:\\vrel\\vr770\\2020\\cuo2020-7.pdf";
+    if (finestra == "stsint") return "c:\\vrel\\vr770\\2020\\cus2021-7.pdf";
+    return "c:\\vrel\\vr770\\2020\\rp2021-7.pdf";
+}
+
+// A clerk types into a print window a range that is no pair of record numbers, or in the fourth
+// box a value its help does not list: leaving the box refuses it, naming the box, and so does the
+// print button, which prints nothing; the earlier print stays as it was and no viewer starts.
+// Before, "-3" in "Al record" and "9" in "Tipologia" made a one-page blank PDF and "x" in "Dal
+// record" printed every record.
+TEST(StampaQt, ARangeOrAChoiceOutsideItsHelpIsRefusedAndNothingIsPrinted) {
+    struct Caso {
+        const char* finestra;
+        int box;
+        const char* digitato;
+        const char* rifiuto;
+    };
+    const Caso casi[] = {
+        {"stlau", 2, "-3",
+         "Al record: numero di record non valido (-3), indicare un numero intero da 1 in su"},
+        {"stlau", 1, "x",
+         "Dal record: numero di record non valido (x), indicare un numero intero da 1 in su"},
+        {"stlau", 4, "9", "Tipologia: valore non ammesso (9), indicare 0 o 1"},
+        {"stlau", 4, "01", "Tipologia: valore non ammesso (01), indicare 0 o 1"},
+        {"stsint", 4, "X", "Stampa scelte: valore non ammesso (X), indicare N o S"},
+        {"stsint", 1, "2,5",
+         "Dal record: numero di record non valido (2,5), indicare un numero intero da 1 in su"},
+        {"stordn", 1, "0",
+         "Dal record: numero di record non valido (0), indicare un numero intero da 1 in su"},
+        {"stordn", 2, "", "Al record: manca il numero di record, indicare un numero intero da 1 in su"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " Tx(" + std::to_string(c.box) + ") \"" + c.digitato + "\"");
+        Schermo s;
+        dipendenteBianchi(s);
+        autonomiVerdi(s);
+        ASSERT_TRUE(modelliStampe(s));
+        const std::string pdf = filePdf(c.finestra);
+        s.scrivi(pdf, "la stampa di prima");
+        QtScriptRunner runner(s.desktop);
+        runner.onModal(c.finestra, [&](ui::Driver& d) {
+            d.focus(d.box("Tx", c.box));
+            if (*c.digitato) {
+                d.type(c.digitato);
+            } else {
+                d.key(ui::key::Delete);
+            }
+            runner.expect(c.rifiuto, "rp2020", ui::mb::OK);
+            d.key(ui::key::Tab);
+            EXPECT_TRUE(d.box("Tx", c.box).hasFocus()) << "back in the box refused";
+            // The print button leaves the box: refused again, and nothing printed.
+            runner.expect(c.rifiuto, "rp2020", ui::mb::OK);
+            d.click("Command1");
+            EXPECT_TRUE(d.form().loaded()) << "the window stays, for another value";
+            d.key(ui::key::Escape);
+        });
+        mostraCatena(s.m, c.finestra);
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        std::string dopo;
+        ASSERT_FALSE(s.files.readAll(pdf, dopo));
+        EXPECT_EQ(dopo, "la stampa di prima");
+        EXPECT_TRUE(s.programs.opened.empty());
+    }
+}
+
+// A range of record numbers that holds no certificate to print (the first above the last, records
+// not in use or without a fiscal code) says "Nessuna certificazione" and writes nothing, where it
+// made a blank page announced as a print; the window stays, and the range typed next prints.
+TEST(StampaQt, ARangeWithoutACertificateSaysSoAndWritesNothing) {
+    Schermo s;
+    autonomiVerdi(s);
+    ASSERT_TRUE(modelliStampe(s));
+    const std::string pdf = filePdf("stlau");
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("stlau", [&](ui::Driver& d) {
+        struct Range {
+            const char* dal;
+            const char* al;
+        };
+        for (const Range r : {Range{"4", "2"}, Range{"2", "3"}, Range{"4", "12"}}) {
+            SCOPED_TRACE(std::string(r.dal) + " - " + r.al);
+            d.focus(d.box("Tx", 1));
+            d.type(r.dal);
+            d.focus(d.box("Tx", 2));
+            d.type(r.al);
+            runner.expect(std::string("Nessuna certificazione da stampare dal record ") + r.dal +
+                              " al record " + r.al + ": la stampa non e' stata eseguita",
+                          "rp2020", ui::mb::OK);
+            d.click("Command1");
+            EXPECT_TRUE(d.form().loaded());
+            EXPECT_FALSE(s.files.exists(pdf)) << "nothing written";
+            EXPECT_TRUE(s.programs.opened.empty());
+        }
+        d.focus(d.box("Tx", 1));
+        d.type("1");
+        d.focus(d.box("Tx", 2));
+        d.type("3");
+        d.click("Command1");
+    });
+    mostraCatena(s.m, "stlau");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(runner.boxes().size(), 3u);
+    EXPECT_EQ(s.programs.opened, std::vector<std::string>{pdf});
+    std::filesystem::path percorso;
+    ASSERT_FALSE(s.files.map(pdf, percorso));
+    EXPECT_EQ(giudici::pagine(percorso.string()), 2) << "cus1021 and cus7021 of the one certificate";
+    EXPECT_NE(giudici::testoPagina(percorso.string(), 1).find("VRDLGU70C15F205J"), std::string::npos);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
