@@ -354,6 +354,53 @@ TEST(StampaQt, ARangeWithoutACertificateSaysSoAndWritesNothing) {
     EXPECT_NE(giudici::testoPagina(percorso.string(), 1).find("VRDLGU70C15F205J"), std::string::npos);
 }
 
+// A CU whose every text field is full: record 1 of the frontispiece, the employee and the
+// self-employed record each filled to its width with digits (as wide as any character in Courier,
+// and numbers to the fields read as numbers), the quadro CT marked at position 201 and a delivery
+// date at 237, so that the print takes it. Every page of the three prints has each text in its
+// room: no character of the print stands over another, as mupdf reads them back. Before, the
+// agent's 35-character e-mail ran 20 points into the ATECO code at 16.5 cm on every certificate.
+TEST(StampaQt, NoTextOfAFullCertificateRunsIntoTheNext) {
+    struct Caso {
+        const char* finestra;
+        const char* quarto;  // nullptr: no fourth box
+        int pagine;
+    };
+    const Caso casi[] = {{"stordn", nullptr, 14}, {"stsint", "S", 8}, {"stlau", "1", 3}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Schermo s;
+        std::string fcu(1200, '8');
+        fcu.replace(0, 1, "$");
+        fcu.replace(200, 1, "X");         // the quadro CT
+        fcu.replace(236, 8, "28022021");  // the delivery date
+        s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\FCU7.020", fcu + "$3" + "1   " + "1   " + "0   ");
+        s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\DCU7.020", "$" + std::string(5999, '8'));
+        s.scrivi("D:\\vrel\\vr770\\2020\\DATI\\ACU7.020", "$" + std::string(799, '8'));
+        ASSERT_TRUE(modelliStampe(s));
+        scriviModelli(s, "D:\\vrel\\vr770\\2020\\",
+                      {"cus2021", "cus3021", "cus4021", "cus5021", "cus6021", "cus9021", "cus10021"});
+        QtScriptRunner runner(s.desktop);
+        runner.onModal(c.finestra, [&c](ui::Driver& d) {
+            if (c.quarto) {
+                d.focus(d.box("Tx", 4));
+                d.type(c.quarto);
+            }
+            d.click("Command1");
+        });
+        mostraCatena(s.m, c.finestra);
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.boxes().size(), 0u);
+        std::filesystem::path pdf;
+        ASSERT_FALSE(s.files.map(filePdf(c.finestra), pdf));
+        EXPECT_EQ(giudici::pagine(pdf.string()), c.pagine);
+        const auto cc = giudici::caratteri(pdf.string());
+        EXPECT_GT(cc.size(), 500u);
+        const std::vector<std::string> sopra = giudici::sovrapposizioni(cc, "Courier");
+        EXPECT_TRUE(sopra.empty()) << sopra.size() << " overlaps, the first: " << sopra.front();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
