@@ -54,6 +54,7 @@ std::optional<std::string> finestraCaselle::valore(const Casella& c) {
             return leggiNumeroRecord(c.box->text());
         case Tipo::elenco: {
             std::string t = maiuscolo(trim(c.box->text()));
+            if (t.empty() && c.vuoto) return t;
             if (std::find(c.ammessi.begin(), c.ammessi.end(), t) == c.ammessi.end()) return std::nullopt;
             return t;
         }
@@ -88,8 +89,8 @@ void finestraCaselle::casellaRecord(ui::TextBox& box, const std::string& nome) {
 }
 
 void finestraCaselle::casellaElenco(ui::TextBox& box, const std::string& nome,
-                                    std::vector<std::string> ammessi) {
-    caselle_.push_back({&box, trim(nome), Tipo::elenco, std::move(ammessi)});
+                                    std::vector<std::string> ammessi, bool vuoto) {
+    caselle_.push_back({&box, trim(nome), Tipo::elenco, std::move(ammessi), vuoto});
 }
 
 void finestraCaselle::delCampo(ui::TextBox& box, std::span<const CampoData> campi, int campo, Tipo tipo) {

@@ -52,9 +52,11 @@ protected:
     // one: a whole number from 1, of digits only (blanks around them do not count); blank is none.
     void casellaRecord(ui::TextBox& box, const std::string& nome);
     // Box `box` takes only one of `ammessi`, the values its help lists, named `nome` in the boxes
-    // that refuse another (blank among them): what is typed is kept without the blanks around it and
-    // in capitals, "s" as "S".
-    void casellaElenco(ui::TextBox& box, const std::string& nome, std::vector<std::string> ammessi);
+    // that refuse another (blank among them, unless `vuoto`: a box the window may find empty, which
+    // its own step then names): what is typed is kept without the blanks around it and in
+    // capitals, "s" as "S".
+    void casellaElenco(ui::TextBox& box, const std::string& nome, std::vector<std::string> ammessi,
+                       bool vuoto = false);
     // The box of field `campo` of the employee record: a date, count or mark box as that record
     // keeps the field (dateDipendente, conteggiDipendente, segniDipendente), else a plain box.
     void casellaDipendente(ui::TextBox& box, int campo);
@@ -79,6 +81,7 @@ private:
         std::string nome;
         Tipo tipo;
         std::vector<std::string> ammessi = {};  // the values of an elenco box
+        bool vuoto = false;                     // and whether it may be left blank
     };
     // The box's text read whole and shown in its kept form; false, after the box that names it and
     // with the focus back in it, when it holds no value of its kind.
