@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLineEdit>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -252,9 +251,7 @@ TEST(CreatelQt, TheCommitmentBoxesAreUsedOnlyWithoutTheFrontispiecesAndTakeTheir
                 SCOPED_TRACE(i);
                 ui::TextBox& box = d.box("tx", i);
                 EXPECT_TRUE(box.locked());
-                auto* riga = qobject_cast<QLineEdit*>(s.desktop.widgetOf(box));
-                ASSERT_NE(riga, nullptr);
-                EXPECT_TRUE(riga->isReadOnly());
+                EXPECT_TRUE(s.sembraBloccato(box));
                 d.clickIn(box, 0.5);
                 d.key('A', ui::shift::Ctrl);
                 d.type(i == 8 ? "5" : "01012021");
@@ -281,8 +278,8 @@ TEST(CreatelQt, TheCommitmentBoxesAreUsedOnlyWithoutTheFrontispiecesAndTakeTheir
         const Istantanea prima = istantanea(s.root.path());
         QtScriptRunner runner(s.desktop);
         runner.onModal("createl", [&](ui::Driver& d) {
-            EXPECT_FALSE(d.box("tx", 8).locked());
-            EXPECT_FALSE(d.box("tx", 9).locked());
+            EXPECT_FALSE(s.sembraBloccato(d.box("tx", 8)));
+            EXPECT_FALSE(s.sembraBloccato(d.box("tx", 9)));
             d.clickIn(d.box("tx", 8), 0.5);
             d.key('A', ui::shift::Ctrl);
             d.type("5");
