@@ -33,7 +33,7 @@ long long numeroRecord(const std::string& testo) {
 }  // namespace
 
 finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
-    : finestraCaselle(m.desktop, d.nome, "", larghezza, d.altezza, titoloApplicazione),
+    : finestraCaselle(m.desktop, d.nome, d.intestazione, larghezza, d.altezza, titoloApplicazione),
       m_(m),
       d_(d),
       documentoPdf(m) {
@@ -59,6 +59,7 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
 
     textBox(Tx, 0).setGeometry({840, 4920, 6495, 405});
     Tx(0).setShownLength(lunghezzaNomeSostituto);
+    Tx(0).setLocked(true);  // the agent's name, shown: the print does not read it
     auto& riquadro = beginFrame("Frame1", "");
     riquadro.setGeometry({840, 5400, 6495, d.altezza - 5400 - 600});
     riquadro.setFont({"Tahoma", 14.25, false});

@@ -7,7 +7,7 @@
 // document holding the certificates of every record of the range that is in use, written over the
 // model pages, shown in the viewer; then the window closes.
 //
-// The window's boxes are `Tx(0)` (the agent's name, not read), `Tx(1)` first record,
+// The window's boxes are `Tx(0)` (the agent's name, shown and locked), `Tx(1)` first record,
 // `Tx(2)` last record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. Each is taken
 // whole or refused (shell/finestraCaselle.h), on leaving the box and before a print, which then
 // prints nothing: the range is two record numbers from 1, the certificate date a date (one typed

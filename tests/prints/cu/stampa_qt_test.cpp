@@ -40,12 +40,14 @@ void dipendenteBianchi(Schermo& s) {
 TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
     struct Caso {
         const char* nome;
+        const char* titolo;
         int altezza;  // twips
         const char* al;
         const char* quarto;  // nullptr: no fourth box
     };
-    const Caso casi[] = {
-        {"stordn", 8385, "25", nullptr}, {"stsint", 9600, "25", "N"}, {"stlau", 9105, "12", "0"}};
+    const Caso casi[] = {{"stordn", "Stampa Certificazione Ordinaria", 8385, "25", nullptr},
+                         {"stsint", "Stampa Certificazione dipendenti", 9600, "25", "N"},
+                         {"stlau", "Stampa Certificazione Autonomi", 9105, "12", "0"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Schermo s;
@@ -54,6 +56,7 @@ TEST(StampaQt, EachPrintWindowAtItsSizeWithItsBoxes) {
         s.desktop.show(*w);
         QWidget* finestra = s.desktop.windowOf(*w);
         ASSERT_NE(finestra, nullptr);
+        EXPECT_EQ(finestra->windowTitle().toStdString(), c.titolo) << "the print's heading, as its title";
         // At its size, or as much wider as the agent's longest name needs, and no more.
         EXPECT_EQ(finestra->height(), (c.altezza + 7) / 15);
         EXPECT_GE(finestra->width(), (8415 + 7) / 15);
@@ -399,6 +402,36 @@ TEST(StampaQt, NoTextOfAFullCertificateRunsIntoTheNext) {
         const std::vector<std::string> sopra = giudici::sovrapposizioni(cc, "Courier");
         EXPECT_TRUE(sopra.empty()) << sopra.size() << " overlaps, the first: " << sopra.front();
     }
+}
+
+// The help a print window shows is its own: a clerk leaves the short CU's print on its fourth box
+// (" N = No     S = Si" in the status bar) and opens the self-employed print, which opens with the
+// focus in "Dal record" and its help, not the other window's. The agent's name above the range
+// only shows: it looks locked and Tab passes it by, both ways. Before, the window opened with the
+// focus in the agent's name and the other window's help.
+TEST(StampaQt, APrintWindowOpensOnItsFirstRecordBoxWithItsOwnHelp) {
+    Schermo s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("stsint", [&](ui::Driver& d) {
+        d.focus(d.box("Tx", 4));
+        EXPECT_EQ(d.form().statusBar()->text(), " N = No     S = Si");
+        d.key(ui::key::Escape);
+    });
+    runner.onModal("stlau", [&](ui::Driver& d) {
+        EXPECT_TRUE(d.box("Tx", 1).hasFocus());
+        EXPECT_EQ(d.form().statusBar()->text(), " Digitare n.record del 1^ percipiente ");
+        EXPECT_TRUE(s.sembraBloccato(d.box("Tx", 0)));
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.sembraBloccato(d.box("Tx", i))) << i;
+        d.key(ui::key::Tab, ui::shift::Shift);
+        EXPECT_EQ(d.form().activeControl(), d.form().find("Esci")) << "the agent's name passed by";
+        d.key(ui::key::Tab);
+        EXPECT_TRUE(d.box("Tx", 1).hasFocus());
+        d.key(ui::key::Escape);
+    });
+    mostraCatena(s.m, "stsint");
+    mostraCatena(s.m, "stlau");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.boxes().size(), 0u);
 }
 
 }  // namespace
