@@ -190,6 +190,9 @@ bascu::bascu(Modulo& m)
     Tx(boxDitta).setShownLength(std::max(campoFrontespizio(25).larghezza, campoFrontespizio(44).larghezza));
     ateco->setShownLength(static_cast<int>(larghezzaDescrizione));
     carica->setShownTexts(pezzi(tabCaricheCU, inizioCarica, testoCarica));
+    // The agent's name and the texts of the activity and of the role only show what their codes
+    // and fields hold: nothing typed there is stored.
+    for (ui::TextBox* descrizione : {Text1, ateco, carica}) descrizione->setLocked(true);
     tipocom->setShownLength(piuLungo(tabTipoComunicazione, inizioTipo, testoTipo));
     tipodit->setShownLength(piuLungo(tabTipoDitta, inizioTipo, testoTipo));
     tipocert->setShownLength(piuLungo(tabTipoCertificazione, inizioTipo, testoTipo));

@@ -141,8 +141,10 @@ void pagina770::codiceDaCombo(ui::ComboBox& combo, int box, std::size_t quanti) 
 }
 
 void pagina770::segueCombo(ui::ComboBox& combo, int box, std::size_t quanti) {
+    // The lines begin with their codes in capitals: a code stored in small letters ("i") is the
+    // line's all the same, and the combo never stands empty beside a code it lists.
     segueIlCodice(Tx(box), [&combo, quanti](const std::string& codice) {
-        combo.setText(testoDelCodice(combo.items(), codice, 1, 2, quanti));
+        combo.setText(testoDelCodice(combo.items(), maiuscolo(codice), 1, 2, quanti));
     });
 }
 

@@ -110,6 +110,7 @@ sosti770::sosti770(Modulo& m)
     Command2->setBeside(carica);
     for (ui::ComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setFont({"Consolas", 11.25, false});
     carica->setShownLength(static_cast<int>(testoNatura));
+    carica->setLocked(true);  // the text of the legal nature whose code Tx(15) holds: only shown
 
     // The buttons one row lower than the form had them, below the row of the legal nature.
     auto& Command7 = posto(button("Command7", "Preleva dati Sostituto"), 240, 5520, 2415, 1215);

@@ -1,5 +1,7 @@
 #include "prints/stampa.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/cp1252.h"
@@ -158,6 +160,7 @@ Documento::~Documento() = default;
 bool Documento::apri(const std::string& filePdf) {
     file_ = filePdf;
     modelli_.clear();
+    stanzePagine_.clear();
     mancanti_.clear();
     illeggibile_.clear();
     pdf_ = std::make_unique<Marlpen>(m_.host);
@@ -225,15 +228,28 @@ void Documento::pagina(const Pagina& p, const Valori& v, bool chiudi) {
         nero_ = true;
     }
     corpoPagina_ = p.corpo;
-    righe(p.righe, v);
+    // A page table is a constant of the program: its rooms are found once a run.
+    auto it = stanzePagine_.find(p.righe.data());
+    if (it == stanzePagine_.end() || it->second.size() != p.righe.size()) {
+        stanze(p.righe);
+        it = stanzePagine_.insert_or_assign(p.righe.data(), stanze_).first;
+    }
+    disegnaRighe(p.righe, it->second, v);
     if (chiudi) d.EndPage();
 }
 
 void Documento::righe(std::span<const Riga> righe, const Valori& v) {
     if (!pdf_ || fermato()) return;
-    for (const Riga& r : righe)
+    stanze(righe);
+    disegnaRighe(righe, stanze_, v);
+}
+
+void Documento::disegnaRighe(std::span<const Riga> righe, const std::vector<float>& stanze, const Valori& v) {
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const Riga& r = righe[i];
         if (const std::string* t = testoDaDisegnare(r, v, testo_))
-            disegna(r.x, r.y, r.corpo != 0 ? r.corpo : corpoPagina_, *t);
+            disegna(r.x, r.y, r.corpo != 0 ? r.corpo : corpoPagina_, *t, stanze[i]);
+    }
 }
 
 void Documento::testo(float x, float y, float corpo, const std::string& t) {
@@ -241,12 +257,91 @@ void Documento::testo(float x, float y, float corpo, const std::string& t) {
     disegna(x, y, corpo, t);
 }
 
-void Documento::disegna(float x, float y, float corpo, const std::string& t) {
-    if (corpo != corpo_) {
-        pdf_->SetFont(famiglia, corpo, grassetto, 0);
-        corpo_ = corpo;
+namespace {
+
+// The height a line of Courier takes, as fractions of its size: its glyphs rise above the baseline
+// and fall below it (Adobe's metrics of Courier: ascender 629, descender 157).
+constexpr float sopraLaBase = 0.629f, sottoLaBase = 0.157f;
+constexpr float cmPerPunto = 2.54f / 72;
+
+}  // namespace
+
+void Documento::stanze(std::span<const Riga> righe) {
+    const std::size_t n = righe.size();
+    stanze_.assign(n, 0);
+    if (n < 2) return;
+    auto corpo = [&](const Riga& r) { return (r.corpo != 0 ? r.corpo : corpoPagina_) * cmPerPunto; };
+    float piuAlto = 0;
+    ordine_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        ordine_[i] = i;
+        piuAlto = std::max(piuAlto, corpo(righe[i]));
     }
-    pdf_->DrawText(x, y, t, 1);
+    std::sort(ordine_.begin(), ordine_.end(),
+              [&](std::size_t a, std::size_t b) { return righe[a].y < righe[b].y; });
+    // Two rows are on one line when the heights of their glyphs meet; none further down than the
+    // tallest line's height can.
+    const float finestra = (sopraLaBase + sottoLaBase) * piuAlto;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Riga& r = righe[ordine_[k]];
+        const float alto = r.y - sopraLaBase * corpo(r), basso = r.y + sottoLaBase * corpo(r);
+        float vicina = 0;
+        bool trovata = false;
+        auto guarda = [&](const Riga& altra) {
+            if (altra.x <= r.x + distacco) return;
+            if (altra.y - sopraLaBase * corpo(altra) >= basso || altra.y + sottoLaBase * corpo(altra) <= alto)
+                return;
+            if (!trovata || altra.x < vicina) vicina = altra.x;
+            trovata = true;
+        };
+        for (std::size_t j = k; j-- > 0 && r.y - righe[ordine_[j]].y < finestra;) guarda(righe[ordine_[j]]);
+        for (std::size_t j = k + 1; j < n && righe[ordine_[j]].y - r.y < finestra; ++j)
+            guarda(righe[ordine_[j]]);
+        if (trovata) stanze_[ordine_[k]] = vicina - r.x - distacco;
+    }
+}
+
+void Documento::disegna(float x, float y, float corpo, const std::string& t, float stanza) {
+    auto dimensione = [this](float c) {
+        if (c != corpo_) {
+            pdf_->SetFont(famiglia, c, grassetto, 0);
+            corpo_ = c;
+        }
+    };
+    dimensione(corpo);
+    if (stanza <= 0) {
+        pdf_->DrawText(x, y, t, 1);
+        return;
+    }
+    // What the text shows: its blanks at the end draw nothing.
+    const std::size_t fine = t.find_last_not_of(' ');
+    if (fine == std::string::npos) return pdf_->DrawText(x, y, t, 1);
+    float largo = pdf_->GetTextWidth(t.substr(0, fine + 1));
+    if (largo <= stanza) return pdf_->DrawText(x, y, t, 1);
+    // Too wide. The blanks before it only push it right (an amount aligned at the end of its
+    // text): as many go as its room wants, and it is drawn at its size when that is enough.
+    const std::size_t davanti = t.find_first_not_of(' ');
+    std::size_t via = 0;
+    if (davanti > 0) {
+        const float blank = pdf_->GetTextWidth(" ");
+        const auto servono = static_cast<std::size_t>(std::ceil((largo - stanza) / blank - 1e-4f));
+        via = std::min(davanti, servono);
+        largo -= blank * static_cast<float>(via);
+    }
+    const std::string visibile = t.substr(via, fine + 1 - via);
+    if (largo <= stanza) return pdf_->DrawText(x, y, visibile, 1);
+    // Then the size at which it fits, in tenths of a point below, as long as it is no smaller than
+    // the smallest; below that, the text at the smallest size, cut at its room.
+    const float adatto = std::floor(corpo * stanza / largo * 10) / 10;
+    if (adatto >= corpoMinimo) {
+        dimensione(adatto);
+        pdf_->DrawText(x, y, visibile, 1);
+        return;
+    }
+    dimensione(corpoMinimo);
+    std::string tagliato = visibile;
+    while (!tagliato.empty() && pdf_->GetTextWidth(tagliato) > stanza) tagliato.pop_back();
+    pdf_->DrawText(x, y, tagliato, 1);
 }
 
 void Documento::chiudiPagina() {
@@ -319,6 +414,11 @@ std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::F
            causaErrore(e) +
            "): dopo un'interruzione di corrente il file potrebbe tornare com'era prima. Ripetere la "
            "stampa.";
+}
+
+std::string testoNessunaCertificazione(long long primo, long long ultimo) {
+    return "Nessuna certificazione da stampare dal record " + std::to_string(primo) + " al record " +
+           std::to_string(ultimo) + stampaNonEseguita;
 }
 
 std::string testoArchivioIlleggibile(const std::string& archivio) {

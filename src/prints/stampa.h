@@ -25,6 +25,16 @@
 // top-left corner of the sheet), in bold CourierNew at the row's size: a field of one of the print's
 // field arrays or a literal, turned into text by the row's rule, and drawn always or only when the
 // row's condition holds (the marks that an "X" puts in one of several boxes).
+//
+// A text never runs into the next one: a row that has another row of its table on its line, to its
+// right (a row whose glyphs would share the height of its own: Courier rises 0.629 of its size above
+// the baseline and falls 0.157 below), has the room up to that row's x, less a hair
+// (`distacco`), whether that row is drawn or not. A text wider than its room (its blanks at the end
+// aside, which draw nothing) first loses as many of the blanks before it as the room wants (they
+// only push it right: an amount aligned at the end of its text then ends at its room); still too
+// wide, it is drawn smaller, as the model's long fields are, at the size that fits it, in tenths of
+// a point; one that would need a size below `corpoMinimo` is drawn at that size and cut where its
+// room ends.
 
 #include <array>
 #include <map>
@@ -218,6 +228,11 @@ struct Righe {
 // `out` holding the text built by the row's rule; nullptr when the row's condition does not hold.
 const std::string* testoDaDisegnare(const Riga& r, const Valori& v, std::string& out);
 
+// The room that no text runs over: the smallest size a text is drawn at to fit it, and the gap it
+// leaves before the next text on its line (centimetres).
+inline constexpr float corpoMinimo = 6;
+inline constexpr float distacco = 0.05f;
+
 // ---- The document of one run
 
 class Documento {
@@ -237,7 +252,8 @@ public:
     // nothing.
     [[nodiscard]] bool apri(const std::string& filePdf);
     // Appends a page over its model and draws the rows of its table in order. A page left open
-    // (chiudi false) is closed by the next page or by `termina`.
+    // (chiudi false) is closed by the next page or by `termina`. The table is a constant of the
+    // program (the rooms of its rows are found once a run, by where it lies).
     void pagina(const Pagina& p, const Valori& v, bool chiudi = true);
     // More rows on the open page, in order, at the size of the page unless a row has its own.
     void righe(std::span<const Riga> righe, const Valori& v);
@@ -271,8 +287,15 @@ private:
     // Draws the model on the open page. False when it could not be read (the run is then stopped).
     bool importa(const Modello& m);
     std::string cartella() const;
-    // Draws one text on the open page, setting the size first when it differs.
-    void disegna(float x, float y, float corpo, const std::string& t);
+    // The room of each row of a table into `stanze_`, in centimetres: from its x to the x of the
+    // nearest row of the table on its line to its right, less `distacco`; 0 for a row without one
+    // (it runs as far as it is long). The rows without a size of their own are at the page's.
+    void stanze(std::span<const Riga> righe);
+    // The rows of a table in order, each in its room (`stanze`, one per row).
+    void disegnaRighe(std::span<const Riga> righe, const std::vector<float>& stanze, const Valori& v);
+    // Draws one text on the open page, setting the size first when it differs; a text wider than
+    // `stanza` (centimetres, 0: any width) smaller, or cut, to fit it.
+    void disegna(float x, float y, float corpo, const std::string& t, float stanza = 0);
     void box(const std::string& testo, int icona);
 
     Modulo& m_;
@@ -284,6 +307,9 @@ private:
     std::vector<std::string> mancanti_;  // files of the missing models, in the order they were asked for
     std::string illeggibile_;            // the model's file that stopped the run, if any
     std::string testo_;                  // the text of the row being drawn
+    std::vector<float> stanze_;          // the room of each row of the table being drawn
+    std::map<const Riga*, std::vector<float>> stanzePagine_;  // the rooms of the page tables, by table
+    std::vector<std::size_t> ordine_;  // its rows by their baselines, to find the rooms
     // The pen's font and text colour carry over from one page to the next: the size of the last
     // SetFont made here (CourierNew bold, always), and whether the text colour was set black.
     float corpo_ = 0;
@@ -302,6 +328,8 @@ std::string testoFileNonScritto(const std::string& filePdf, platform::Cause caus
 // The whole new print took its file's name, but the flush of the folder failed with `e`: the new
 // file is there, and a power cut may yet bring back the file that had the name before.
 std::string testoNomeNonRegistrato(const std::string& filePdf, const platform::FileError& e);
+// A range of records from `primo` to `ultimo` that holds no certificate to print: nothing was printed.
+std::string testoNessunaCertificazione(long long primo, long long ultimo);
 // An archive the print needs that cannot be opened or read: nothing was printed.
 std::string testoArchivioIlleggibile(const std::string& archivio);
 // Shows that box (a print stopped before it printed anything, or that dropped what it had begun).

@@ -11,6 +11,7 @@
 #include "records/frontespizioCU.h"
 #include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
+#include "shell/descrizioni.h"
 #include "shell/tabella.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
@@ -63,6 +64,17 @@ crearchivio::crearchivio(Modulo& m) : Form("crearchivio", "Creazioni Archivi CU/
     indietro.Click = [this] { indietro_Click(); };
     Tx.onGotFocus([this](int i) { Tx_GotFocus(i); });
     Tx.onKeyDown([this](int i, int& k, int) { Tx_KeyDown(i, k); });
+    // The combo shows the line of the tipologia the box holds, whoever puts it there (the proposal of
+    // "Crea Nuova Certificazione", the clerk's typing, a choice in the combo), and no line for a
+    // value it does not list.
+    segueIlCodice(Tx(2), [this](const std::string& tipologia) {
+        const std::string t = trim(tipologia);
+        int linea = -1;
+        for (int i = 0; i < Combo1->ListCount(); ++i)
+            if (Combo1->List(i).starts_with(t + "=")) linea = i;
+        Combo1->setListIndex(linea);
+        if (linea < 0) Combo1->setText("");
+    });
 }
 
 void crearchivio::onLoad() {

@@ -17,6 +17,29 @@ std::string conteggioNonValido(std::string_view nome, std::string_view testo) {
     return trim(nome) + ": numero non valido (" + trim(testo) + "), indicare un numero intero di sole cifre";
 }
 
+std::optional<std::string> leggiNumeroRecord(std::string_view testo) {
+    std::optional<std::string> cifre = leggiConteggio(testo);
+    if (!cifre || cifre->find_first_not_of('0') == std::string::npos) return std::nullopt;
+    return cifre;
+}
+
+std::string numeroRecordNonValido(std::string_view nome, std::string_view testo) {
+    const std::string t = trim(testo);
+    return trim(nome) +
+           (t.empty() ? ": manca il numero di record" : ": numero di record non valido (" + t + ")") +
+           ", indicare un numero intero da 1 in su";
+}
+
+std::string valoreNonInElenco(std::string_view nome, std::string_view testo,
+                              const std::vector<std::string>& ammessi) {
+    std::string elenco;
+    for (std::size_t i = 0; i < ammessi.size(); ++i) {
+        if (i > 0) elenco += i + 1 == ammessi.size() ? " o " : ", ";
+        elenco += ammessi[i];
+    }
+    return trim(nome) + ": valore non ammesso (" + trim(testo) + "), indicare " + elenco;
+}
+
 finestraCaselle::finestraCaselle(ui::Desktop& desktop, std::string nome, std::string caption, int larghezza,
                                  int altezza, const char* titolo)
     : Form(std::move(nome), std::move(caption), larghezza, altezza), desktop_(desktop), titolo_(titolo) {}
@@ -27,6 +50,14 @@ std::optional<std::string> finestraCaselle::valore(const Casella& c) {
             return leggiData(c.box->text());
         case Tipo::conteggio:
             return leggiConteggio(c.box->text());
+        case Tipo::record:
+            return leggiNumeroRecord(c.box->text());
+        case Tipo::elenco: {
+            std::string t = maiuscolo(trim(c.box->text()));
+            if (t.empty() && c.vuoto) return t;
+            if (std::find(c.ammessi.begin(), c.ammessi.end(), t) == c.ammessi.end()) return std::nullopt;
+            return t;
+        }
         case Tipo::segno:
             break;
     }
@@ -51,6 +82,15 @@ std::vector<ui::TextBox*> finestraCaselle::caselleConteggio() const {
 void finestraCaselle::casellaData(ui::TextBox& box, const std::string& nome) {
     box.setEntryLength(caratteriDataDigitata);
     caselle_.push_back({&box, trim(nome), Tipo::data});
+}
+
+void finestraCaselle::casellaRecord(ui::TextBox& box, const std::string& nome) {
+    caselle_.push_back({&box, trim(nome), Tipo::record});
+}
+
+void finestraCaselle::casellaElenco(ui::TextBox& box, const std::string& nome,
+                                    std::vector<std::string> ammessi, bool vuoto) {
+    caselle_.push_back({&box, trim(nome), Tipo::elenco, std::move(ammessi), vuoto});
 }
 
 void finestraCaselle::delCampo(ui::TextBox& box, std::span<const CampoData> campi, int campo, Tipo tipo) {
@@ -86,12 +126,31 @@ void finestraCaselle::conteggioDelCampo(ui::TextBox& box, std::span<const CampoD
 
 bool finestraCaselle::valoreNelBox(const Casella& c, const char* conseguenza) {
     const std::string& testo = c.box->text();
+    // A box the clerk cannot type into holds no value of the clerk's: the window does not read it.
+    if (c.box->locked() || !c.box->enabled()) return true;
     if (const std::optional<std::string> letto = valore(c)) {
-        if (*letto != trim(testo)) c.box->setText(*letto);
+        // A record number and a choice of the list are shown as the window reads them; a date or a
+        // count keeps the blanks that pad its field.
+        const bool comeLetto = c.tipo == Tipo::record || c.tipo == Tipo::elenco;
+        if (*letto != (comeLetto ? testo : trim(testo))) c.box->setText(*letto);
         return true;
     }
-    const std::string riga =
-        c.tipo == Tipo::data ? dataNonValida(c.nome, testo) : conteggioNonValido(c.nome, testo);
+    std::string riga;
+    switch (c.tipo) {
+        case Tipo::data:
+            riga = dataNonValida(c.nome, testo);
+            break;
+        case Tipo::record:
+            riga = numeroRecordNonValido(c.nome, testo);
+            break;
+        case Tipo::elenco:
+            riga = valoreNonInElenco(c.nome, testo, c.ammessi);
+            break;
+        case Tipo::conteggio:
+        case Tipo::segno:
+            riga = conteggioNonValido(c.nome, testo);
+            break;
+    }
     desktop_.msgBox(riga + conseguenza, ui::mb::OKOnly, ui::mb::Exclamation, titolo_);
     c.box->SetFocus();
     return false;
@@ -122,7 +181,7 @@ void finestraCaselle::onKeyPreview(int&, int) {
 bool finestraCaselle::caselleValide(const char* conseguenza) {
     if (ui::TextBox* rifiutata = std::exchange(rifiutata_, nullptr))
         for (const Casella& k : caselle_)
-            if (k.box == rifiutata && !valore(k)) {
+            if (k.box == rifiutata && !rifiutata->locked() && rifiutata->enabled() && !valore(k)) {
                 rifiutata->SetFocus();
                 return false;
             }

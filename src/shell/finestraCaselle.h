@@ -1,7 +1,8 @@
 #pragma once
 // A window whose boxes hold values that are taken whole or refused: a date of the records
-// (recordfiles/date.h), a count (days, months, a number of dependants). It owns the one rule they
-// share, for every window that has such boxes (the record pages, the print windows, the supply):
+// (recordfiles/date.h), a count (days, months, a number of dependants), a record number, one of the
+// few values a box's help lists. It owns the one rule they share, for every window that has such
+// boxes (the record pages, the print windows, the supply):
 //
 // - the clerk types freely; leaving the box reads its whole text: a date becomes ggmmaaaa, a count
 //   its digits; a text that is neither (nor blank) is named in a box, and the focus goes back to
@@ -9,7 +10,8 @@
 //   never entered, so is not left: ui::Form::setFocus);
 // - before what the window does with them (a save, a print, a supply), every visible box is read
 //   again, the one with the focus first, so that a value stored before in a form that is none is
-//   refused too; the box refused by the same gesture's leaving is not told twice.
+//   refused too; the box refused by the same gesture's leaving is not told twice;
+// - a box that is locked or disabled holds no value of the clerk's: it is never read.
 
 #include <optional>
 #include <span>
@@ -46,6 +48,15 @@ protected:
     // The box of field `campo` is a mark box ("barrare con X") when the record keeps that field as
     // a mark (one of `segni`): what is typed there is kept in capitals, "x" as "X".
     void segnoDelCampo(ui::TextBox& box, std::span<const CampoData> segni, int campo);
+    // Box `box` holds the number of a record of an archive, named `nome` in the boxes that refuse
+    // one: a whole number from 1, of digits only (blanks around them do not count); blank is none.
+    void casellaRecord(ui::TextBox& box, const std::string& nome);
+    // Box `box` takes only one of `ammessi`, the values its help lists, named `nome` in the boxes
+    // that refuse another (blank among them, unless `vuoto`: a box the window may find empty, which
+    // its own step then names): what is typed is kept without the blanks around it and in
+    // capitals, "s" as "S".
+    void casellaElenco(ui::TextBox& box, const std::string& nome, std::vector<std::string> ammessi,
+                       bool vuoto = false);
     // The box of field `campo` of the employee record: a date, count or mark box as that record
     // keeps the field (dateDipendente, conteggiDipendente, segniDipendente), else a plain box.
     void casellaDipendente(ui::TextBox& box, int campo);
@@ -64,11 +75,13 @@ protected:
     void onKeyPreview(int& keyCode, int shift) override;
 
 private:
-    enum class Tipo { data, conteggio, segno };
+    enum class Tipo { data, conteggio, segno, record, elenco };
     struct Casella {
         ui::TextBox* box;
         std::string nome;
         Tipo tipo;
+        std::vector<std::string> ammessi = {};  // the values of an elenco box
+        bool vuoto = false;                     // and whether it may be left blank
     };
     // The box's text read whole and shown in its kept form; false, after the box that names it and
     // with the focus back in it, when it holds no value of its kind.
@@ -93,3 +106,13 @@ std::optional<std::string> leggiConteggio(std::string_view testo);
 // What a refusal of a count says: "Giorni detrazioni: numero non valido (2,5), indicare un numero
 // intero di sole cifre".
 std::string conteggioNonValido(std::string_view nome, std::string_view testo);
+// A record number as a clerk types it: its digits (blanks around them do not count) when they name
+// a record, 1 or more; none for anything else (blank, 0, a sign, a letter).
+std::optional<std::string> leggiNumeroRecord(std::string_view testo);
+// What a refusal of a record number says: "Al record: numero di record non valido (-3), indicare un
+// numero intero da 1 in su", "Al record: manca il numero di record, indicare ..." for a blank.
+std::string numeroRecordNonValido(std::string_view nome, std::string_view testo);
+// What a refusal of a value outside the box's list says: "Tipologia: valore non ammesso (9),
+// indicare 0 o 1".
+std::string valoreNonInElenco(std::string_view nome, std::string_view testo,
+                              const std::vector<std::string>& ammessi);

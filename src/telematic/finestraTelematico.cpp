@@ -110,8 +110,13 @@ finestraTelematico::finestraTelematico(Modulo& m, const DescrizioneTelematico& d
         if (b.indice == 1) Combo1 = &comboBox("Combo1", "", ui::ComboBox::Style::DropDownList);
     }
     endFrame();
-    // The commitment's date, typed with separators or as ggmmaaaa, is sent as the date it names.
+    // The commitment's date, typed with separators or as ggmmaaaa, is sent as the date it names;
+    // its type is one of the Agency's list (left blank, the run says it is missing).
     casellaData(tx(9), etichettaBox(9));
+    casellaElenco(
+        tx(8), etichettaBox(8),
+        std::vector<std::string>(std::begin(telematico::tipiImpegno), std::end(telematico::tipiImpegno)),
+        true);
 
     auto& elabora = button("Command2", "Elabora");
     elabora.setToolTip("Crea file telematico della CU");
@@ -176,6 +181,11 @@ void finestraTelematico::onLoad() {
     tx(7).setText(campo(20));
     tx(8).setText(campo(21));
     tx(9).setText(campo(22));
+    // The run takes the commitment's type and date from the boxes only where the frontispiece holds
+    // none (telematico::completaImpegno): a box whose value the frontispiece's stands for only shows
+    // it, locked.
+    tx(8).setLocked(val(campo(21)) != 0);
+    tx(9).setLocked(val(campo(22)) != 0);
     tx(10).setText(campo(39));
     tx(11).setText(campo(41));
 

@@ -101,7 +101,8 @@ public:
     // Whether the user (Tab, a click) or SetFocus can put the focus here.
     virtual bool focusable() const { return false; }
     bool canTakeFocus() const;
-    bool tabStop() const { return tabStop_; }
+    // Whether Tab (and the window's first focus) stops here.
+    virtual bool tabStop() const { return tabStop_; }
     // Moves the focus here, raising LostFocus on the control that had it and GotFocus here. A
     // control that cannot take the focus (disabled, hidden, a label) leaves it where it is.
     void SetFocus();
@@ -175,8 +176,12 @@ public:
     // screen makes room for the widest of them, as they are, beside the shown length if any.
     const std::vector<std::string>& shownTexts() const { return shownTexts_; }
     void setShownTexts(std::vector<std::string> texts) { shownTexts_ = std::move(texts); }
+    // A locked box only shows what it holds (a description, a value the window does not use): it
+    // takes no typing, looks locked on the screen, and Tab and the keys that move among a window's
+    // boxes pass it by; a click still enters it, to copy what it shows.
     bool locked() const { return locked_; }
     void setLocked(bool on);
+    bool tabStop() const override { return !locked_ && Control::tabStop(); }
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
     void setSelStart(int start);

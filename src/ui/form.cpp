@@ -80,15 +80,22 @@ void Form::setFocus(Control* c) {
 }
 
 Control* Form::nextInTabOrder(Control* from, bool forward) const {
-    std::vector<Control*> order;
-    for (const auto& c : controls_)
-        if (c->canTakeFocus() && c->tabStop()) order.push_back(c.get());
-    if (order.empty()) return nullptr;
-    auto it = std::find(order.begin(), order.end(), from);
-    if (it == order.end()) return forward ? order.front() : order.back();
-    auto pos = it - order.begin();
-    auto n = static_cast<long>(order.size());
-    return order[((pos + (forward ? 1 : -1)) % n + n) % n];
+    const auto ferma = [](const Control& c) { return c.canTakeFocus() && c.tabStop(); };
+    const std::size_t n = controls_.size();
+    // From where `from` stands in the order, even where Tab does not stop (a locked box that a click
+    // entered); from nothing, the first stop or the last.
+    std::size_t da = n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (controls_[i].get() == from) da = i;
+    for (std::size_t k = 1; k <= n; ++k) {
+        std::size_t i = 0;
+        if (da == n)
+            i = forward ? k - 1 : n - k;
+        else
+            i = forward ? (da + k) % n : (da + n - k) % n;
+        if (ferma(*controls_[i])) return controls_[i].get();
+    }
+    return nullptr;
 }
 
 void Form::onPasteTooLong(TextBox& box, const std::string& text) {

@@ -78,7 +78,8 @@ public:
     // control whose GotFocus has not been raised yet (the focus was on its way there when a
     // LostFocus handler sent it elsewhere) is not left: it raises no LostFocus.
     void setFocus(Control* c);
-    // The next (or previous) control in tab order that can take the focus, wrapping around.
+    // The next (or previous) control in tab order that can take the focus and is a tab stop (a
+    // locked box is none), wrapping around; from a control that is none, the next after it.
     Control* nextInTabOrder(Control* from, bool forward) const;
 
     // A key pressed in the window, wherever the focus is, before the control with the focus sees

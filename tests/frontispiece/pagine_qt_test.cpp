@@ -366,6 +366,37 @@ TEST(PagineQt, TheDescriptionsOfPageOneFollowTheirCodes) {
     EXPECT_EQ(runner.pendingAnswers(), 0u);
 }
 
+// The boxes of page 1 that only show a text (the agent's name, the activity's and the role's
+// descriptions beside their codes) look locked, take no typing, and Tab passes them by: from the
+// role's code straight to its search button. The record keeps the code (positions 132 and 133).
+// Before, the role's text took the focus and ignored what was typed.
+TEST(PagineQt, TheDescriptionsOfPageOneLookLockedAndTabPassesThemBy) {
+    SchermoFrontespizio s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("bascu", [&](ui::Driver& p) {
+        for (const char* nome : {"Text1", "ateco", "carica"})
+            EXPECT_TRUE(s.sembraBloccato(p.box(nome))) << nome;
+        EXPECT_FALSE(s.sembraBloccato(p.box("Tx", 10)));
+        p.clickIn(p.box("Tx", 10), 0.5);
+        p.type("01");
+        EXPECT_EQ(p.box("carica").text(), "Rappresentante legale o di fatto");
+        p.key(ui::key::Tab);
+        EXPECT_EQ(p.form().activeControl(), p.form().find("Command2"));
+        p.key(ui::key::Tab, ui::shift::Shift);
+        EXPECT_TRUE(p.box("Tx", 10).hasFocus());
+        p.clickIn(p.box("carica"), 0.5);
+        p.type("ALTRO");
+        EXPECT_EQ(s.testo(p.box("carica")), "Rappresentante legale o di fatto");
+        runner.expect("Memorizzazione effettuata", "rp2020");
+        p.click("conferma");
+        p.closeBox();
+    });
+    mostraCatena(s.m, "bascu");
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)).substr(131, 2), "01");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -467,6 +468,41 @@ TEST(Pagine770Qt, PrelevaWritesBothRecordsOnceAndShowsWhatIsOnDisk) {
         if (ora == prima) {
             EXPECT_GT(e.scatole.size(), 1u) << "a save that did not take place is told";
         }
+    }
+}
+
+// A type of return stored in a small letter ("c", as a sibling program or an earlier version may
+// leave field 50) is the type of its line: the combo beside the box shows "Correttiva", as it does
+// for "C", and so does the sex beside its box; nothing is written by showing them. Before, the
+// combo stood empty beside the stored type.
+TEST(Pagine770Qt, TheTypeComboShowsTheLineOfAStoredTypeInSmallLetters) {
+    for (const auto& [tipo, sesso] : {std::pair{'C', 'F'}, std::pair{'c', 'f'}}) {
+        SCOPED_TRACE(tipo);
+        Schermo s;
+        std::string r3(1200, '\0');
+        r3.replace(0, 441, "$" + std::string(440, ' '));
+        r3[1] = tipo;    // position 2, field 50: the type of return
+        r3[36] = sesso;  // position 37, field 54: the agent's sex
+        const std::string fcu =
+            cu_fixture::record1("ROSSI", "MARIO") + "$320  50  100 " + std::string(1186, ' ') + r3;
+        s.scrivi(cu_fixture::file("FCU", 7), fcu);
+        QtScriptRunner runner(s.desktop);
+        runner.onModal("sosti770", [&](ui::Driver& p) {
+            for (const auto& [nome, testo] :
+                 {std::pair{"Combo1", "Correttiva"}, std::pair{"Combo2", "Femminile"}}) {
+                auto* combo = qobject_cast<QComboBox*>(s.desktop.widgetOf(*p.form().find(nome)));
+                ASSERT_NE(combo, nullptr);
+                EXPECT_EQ(p.as<ui::ComboBox>(nome).text(), testo) << nome;
+                EXPECT_EQ(combo->currentIndex() < 0 ? combo->placeholderText().toStdString()
+                                                    : combo->currentText().toStdString(),
+                          testo)
+                    << nome << " on the screen";
+            }
+            p.click("esci");
+        });
+        mostraCatena(s.m, "sosti770");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 7)), fcu);
     }
 }
 

@@ -523,11 +523,12 @@ TEST_F(Anagrafica3Test, TabVisitsTheControlsInThePagesOrder) {
         giro.push_back(c->path());
         c = w.nextInTabOrder(c, true);
     } while (c != w.activeControl());
-    EXPECT_EQ(giro, (std::vector<std::string>{
-                        "Tx(20)", "Tx(1)",    "Tx(2)",    "Tx(3)",    "recop",    "recos",   "esci",
-                        "avanti", "conferma", "Tx(4)",    "Tx(5)",    "Tx(6)",    "Tx(7)",   "Tx(27)",
-                        "Tx(11)", "Tx(14)",   "Tx(12)",   "Tx(13)",   "Tx(15)",   "Tx(16)",  "record",
-                        "ureco",  "indietro", "Command1", "Command4", "Command2", "Command3"}));
+    // The record number and the capacity, locked, are passed by.
+    EXPECT_EQ(giro, (std::vector<std::string>{"Tx(20)",   "Tx(1)",    "Tx(2)",    "Tx(3)",    "recop",
+                                              "recos",    "esci",     "avanti",   "conferma", "Tx(4)",
+                                              "Tx(5)",    "Tx(6)",    "Tx(7)",    "Tx(27)",   "Tx(11)",
+                                              "Tx(14)",   "Tx(12)",   "Tx(13)",   "Tx(15)",   "Tx(16)",
+                                              "indietro", "Command1", "Command4", "Command2", "Command3"}));
 }
 
 }  // namespace

@@ -274,8 +274,9 @@ TEST_F(Anagrafica4Test, TabVisitsTheControlsInThePagesOrder) {
         giro.push_back(c->path());
         c = w.nextInTabOrder(c, true);
     } while (c != w.activeControl());
+    // The record number, locked, is passed by.
     EXPECT_EQ(giro, (std::vector<std::string>{"Tx(19)", "Tx(17)", "Command2", "Tx(18)", "Tx(21)", "indietro",
-                                              "esci", "conferma", "record"}));
+                                              "esci", "conferma"}));
 }
 
 }  // namespace

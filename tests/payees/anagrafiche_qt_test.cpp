@@ -204,6 +204,37 @@ TEST(AnagraficheQt, TheEmployeeSecondPageShowsNoEmptyPanel) {
     w->Unload();
 }
 
+// Page 1 shows the fiscal domicile at 1 January 2020 in "Domicilio fiscale" and its "Prov." for
+// reference only (the save takes fields 11 and 12 from the boxes of the domicile below): the two
+// boxes look locked, Tab passes them by both ways, and typing there changes nothing, on the screen
+// or in the record (positions 106 to 131). Before, they took the focus and showed "Inserire il
+// Comune" and ignored what was typed.
+TEST(AnagraficheQt, TheDomicileShownForReferenceLooksLockedAndTabPassesItBy) {
+    SchermoAnagrafiche s;
+    std::string dipendente(6000, ' ');
+    dipendente.replace(0, 17, "$BNCLRA85M41F205C");
+    dipendente.replace(105, 26, blanks("BOLOGNA", 24) + "BO");
+    s.scrivi(dati + "DCU7.020", dipendente);
+    auto w = s.mostra("anagrafica1");
+    ASSERT_TRUE(w && w->loaded());
+    QtDriver d(s.desktop, *w);
+    for (int i : {10, 11}) EXPECT_TRUE(s.sembraBloccato(d.box("Tx", i))) << i;
+    for (int i : {9, 12, 17, 19}) EXPECT_FALSE(s.sembraBloccato(d.box("Tx", i))) << i;
+    d.clickIn(d.box("Tx", 9), 0.5);
+    d.key(ui::key::Tab);
+    EXPECT_TRUE(d.box("Tx", 12).hasFocus());
+    d.key(ui::key::Tab, ui::shift::Shift);
+    EXPECT_TRUE(d.box("Tx", 9).hasFocus());
+    d.clickIn(d.box("Tx", 10), 0.5);
+    d.type("MILANO");
+    EXPECT_EQ(s.testo(d.box("Tx", 10)), "BOLOGNA");
+    d.key(ui::key::F9);
+    const std::string r = s.leggi(dati + "DCU7.020");
+    ASSERT_GE(r.size(), 131u);
+    EXPECT_EQ(r.substr(105, 26), blanks("BOLOGNA", 24) + "BO");
+    w->Unload();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

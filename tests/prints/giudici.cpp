@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -65,6 +67,68 @@ std::vector<Parola> parole(const std::string& hostPath) {
         }
         p = fine;
     }
+    return r;
+}
+
+std::vector<Carattere> caratteri(const std::string& hostPath) {
+    const std::string xml = esegui({"mutool", "draw", "-q", "-F", "stext", "-o", "-", hostPath});
+    std::vector<Carattere> r;
+    int pagina = 0;
+    std::string font;
+    double corpo = 0;
+    for (std::size_t p = 0; (p = xml.find('<', p)) != std::string::npos;) {
+        const std::size_t fine = xml.find('>', p);
+        const std::string tag = xml.substr(p, fine - p + 1);
+        if (tag.rfind("<page ", 0) == 0) ++pagina;
+        if (tag.rfind("<font ", 0) == 0) {
+            font = attributo(tag, "name");
+            corpo = std::atof(attributo(tag, "size").c_str());
+        }
+        if (tag.rfind("<char ", 0) == 0) {
+            std::istringstream quad(attributo(tag, "quad"));
+            double x[4], y[4];
+            for (int i = 0; i < 4; ++i) quad >> x[i] >> y[i];
+            Carattere c;
+            c.pagina = pagina;
+            c.xMin = std::min({x[0], x[1], x[2], x[3]});
+            c.xMax = std::max({x[0], x[1], x[2], x[3]});
+            c.base = std::atof(attributo(tag, "y").c_str());
+            c.font = font;
+            c.corpo = corpo;
+            c.c = testoHtml(attributo(tag, "c"));
+            r.push_back(c);
+        }
+        p = fine;
+    }
+    return r;
+}
+
+std::vector<std::string> sovrapposizioni(const std::vector<Carattere>& cc, const std::string& font,
+                                         double tolleranza) {
+    std::vector<const Carattere*> v;
+    for (const Carattere& c : cc)
+        if (c.c != " " && c.font.find(font) != std::string::npos) v.push_back(&c);
+    std::sort(v.begin(), v.end(), [](const Carattere* a, const Carattere* b) {
+        return a->pagina != b->pagina ? a->pagina < b->pagina : a->xMin < b->xMin;
+    });
+    auto dove = [](const Carattere& c) {
+        char t[96];
+        std::snprintf(t, sizeof t, "'%s' (%.2f cm, %.2f cm, %g pt)", c.c.c_str(), c.xMin / puntiCm,
+                      c.base / puntiCm, c.corpo);
+        return std::string(t);
+    };
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t j = i + 1; j < v.size() && v[j]->pagina == v[i]->pagina; ++j) {
+            const Carattere& a = *v[i];
+            const Carattere& b = *v[j];
+            if (b.xMin >= a.xMax - tolleranza) break;  // sorted across: none further overlaps a
+            constexpr double sopra = 0.629, sotto = 0.157;
+            const double giu = std::min(a.base + sotto * a.corpo, b.base + sotto * b.corpo) -
+                               std::max(a.base - sopra * a.corpo, b.base - sopra * b.corpo);
+            if (giu > tolleranza)
+                r.push_back("page " + std::to_string(a.pagina) + ": " + dove(a) + " over " + dove(b));
+        }
     return r;
 }
 

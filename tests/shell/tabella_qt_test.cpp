@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QWidget>
 
 #include "ambiente.h"
@@ -13,6 +14,7 @@
 #include "qt_script_runner.h"
 #include "schermo.h"
 #include "shell/Elicu.h"
+#include "shell/crearchivio.h"
 #include "shell/tabella.h"
 #include "ui/keys.h"
 
@@ -79,6 +81,38 @@ TEST(TabellaQt, BothWindowsStandAtTheSizeThatHoldsTheirControls) {
         EXPECT_TRUE(visto);
         s.desktop.setShownHook({});
     }
+}
+
+// "Creazione archivi": the combo beside the tipologia shows the line of the value its box holds,
+// whoever put it there: the "3" that "Crea Nuova Certificazione" proposes shows its line without
+// the combo being opened, a tipologia typed shows its own, one the list does not have none. The
+// archive table takes the tipologia of the box (record 2 of the new CU's FCU). Before, the combo
+// stood empty beside the 3 until it was opened.
+TEST(TabellaQt, TheTipologiaComboShowsTheLineOfTheValueInItsBox) {
+    SchermoTabella s;
+    QtScriptRunner runner(s.desktop);
+    runner.onModal("crearchivio", [&](ui::Driver& p) {
+        auto* combo = qobject_cast<QComboBox*>(s.desktop.widgetOf(*p.form().find("Combo1")));
+        ASSERT_NE(combo, nullptr);
+        p.click("Command2");
+        EXPECT_EQ(p.box("Tx", 1).text(), "1");
+        EXPECT_EQ(p.box("Tx", 2).text(), "3");
+        EXPECT_EQ(combo->currentText().toStdString(), "3=Lavoro dip.+auton.");
+        p.clickIn(p.box("Tx", 2), 0.5);
+        p.type("9");
+        EXPECT_EQ(combo->currentText().toStdString(), "");
+        p.key('A', ui::shift::Ctrl);
+        p.type("2");
+        EXPECT_EQ(combo->currentText().toStdString(), "2=Lavoro autonomo");
+        runner.expect("Archivi correttamente creati", "rp2020");
+        p.click("command3");
+        p.click("command4");
+    });
+    crearchivio w(s.m);
+    s.desktop.showModal(w);
+    EXPECT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_EQ(s.leggi(cu_fixture::file("FCU", 1)).substr(1200, 14), "$250  50  100 ");
 }
 
 }  // namespace

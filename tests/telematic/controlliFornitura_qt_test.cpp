@@ -260,10 +260,8 @@ TEST(ControlliFornituraQt, EachFaultStopsTheRunNamedAndTheCleanCaseBesideItGoesT
         {.finestra = "createl2",
          .frontespizio = [](Frontespizio& f) { f.a(223, "9"); },
          .avviso = frontespizio + "Tipo impegno: valore non ammesso (9)"},
-        {.finestra = "createl",
-         .frontespizio = [](Frontespizio& f) { f.a(223, " "); },
-         .boxes = [](ui::Driver& d) { cu_fixture::sostituisci(d, "tx", 8, "3"); },
-         .avviso = frontespizio + "Tipo impegno: valore non ammesso (3)"},
+        // Without the frontispiece's, the type typed in tx 8 is sent ("3" there is refused by the
+        // box itself: createl_qt_test).
         {.finestra = "createl",
          .frontespizio = [](Frontespizio& f) { f.a(223, " "); },
          .boxes = [](ui::Driver& d) { cu_fixture::sostituisci(d, "tx", 8, "2"); },

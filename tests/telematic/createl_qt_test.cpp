@@ -168,12 +168,47 @@ TEST(CreatelQt, ADateOfNoCalendarStopsTheRunNamingThePayeeAndTheField) {
     }
 }
 
-// The commitment's date is a date box of the window, shown as the frontispiece stores it: a date
-// typed with separators is sent as the date it names (record B, positions 524 to 531 of the
-// frontispiece's commitment date when the frontispiece has none), and one that is no date
-// ("31/02/20" stored, "31/02/2021" typed) is refused by "Elabora" or on leaving the box, naming the
-// box, and no supply is made.
+// The commitment's date is a date box of the window, used where the frontispiece holds none: a
+// date typed with separators is sent as the date it names (record B, positions 429 to 436), and one
+// that is no date ("31/02/2021") is refused on leaving the box and by "Elabora", naming the box, and
+// no supply is made. A frontispiece's own date that is no date ("31/02/20") is the one the run would
+// send: the box only shows it, and the run stops on it, naming the frontispiece.
 TEST(CreatelQt, TheCommitmentDateBoxTakesADateWholeOrRefusesIt) {
+    {
+        SchermoTelematico s;
+        std::string frontespizio = s.leggi(dati + "\\FCU1.020");
+        frontespizio.replace(223, 8, "        ");
+        s.scrivi(dati + "\\FCU1.020", frontespizio);
+        const Istantanea prima = istantanea(s.root.path());
+        QtScriptRunner runner(s.desktop);
+        runner.onModal("createl", [&](ui::Driver& d) {
+            d.clickIn(d.box("tx", 9), 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type("31/02/2021");
+            runner.expect("Data Impegno: data non valida (31/02/2021)", "Creazione Telematico", ui::mb::OK);
+            d.key(ui::key::Tab);
+            EXPECT_TRUE(d.box("tx", 9).hasFocus());
+            runner.expect("Data Impegno: data non valida (31/02/2021)", "Creazione Telematico", ui::mb::OK);
+            d.click("Command2");
+            EXPECT_TRUE(d.box("tx", 9).hasFocus());
+            EXPECT_EQ(istantanea(s.root.path()), prima) << "no supply";
+            d.key('A', ui::shift::Ctrl);
+            d.type("1.3.2021");
+            d.key(ui::key::Tab);
+            EXPECT_EQ(d.box("tx", 9).text(), "01032021");
+            runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+            runner.expect(reportCreato, "rp2020", ui::mb::OK);
+            d.click("Command2");
+        });
+        runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
+        mostraCatena(s.m, "createl");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        const std::string file = s.leggi(dati + "\\TCU1");
+        ASSERT_GE(file.size(), 2u * 1900);
+        EXPECT_EQ(file.substr(1900, 1), "B");
+        EXPECT_EQ(file.substr(1900 + 428, 8), "01032021") << "record B, positions 429 to 436";
+    }
     {
         SchermoTelematico s;
         std::string frontespizio = s.leggi(dati + "\\FCU1.020");
@@ -182,19 +217,11 @@ TEST(CreatelQt, TheCommitmentDateBoxTakesADateWholeOrRefusesIt) {
         const Istantanea prima = istantanea(s.root.path());
         QtScriptRunner runner(s.desktop);
         runner.onModal("createl", [&](ui::Driver& d) {
-            runner.expect("Data Impegno: data non valida (31/02/20): fornitura non memorizzata",
-                          "Creazione Telematico", ui::mb::OK);
+            EXPECT_TRUE(d.box("tx", 9).locked());
+            EXPECT_EQ(d.box("tx", 9).text(), "31/02/20");
+            runner.expect("Frontespizio della CU, Data impegno: data non valida (31/02/20)", "Accesso",
+                          ui::mb::OK);
             d.click("Command2");
-            EXPECT_TRUE(d.box("tx", 9).hasFocus());
-            d.key('A', ui::shift::Ctrl);
-            d.type("31/02/2021");
-            runner.expect("Data Impegno: data non valida (31/02/2021)", "Creazione Telematico", ui::mb::OK);
-            d.key(ui::key::Tab);
-            EXPECT_TRUE(d.box("tx", 9).hasFocus());
-            d.key('A', ui::shift::Ctrl);
-            d.type("1.3.2021");
-            d.key(ui::key::Tab);
-            EXPECT_EQ(d.box("tx", 9).text(), "01032021");
             d.click("Command3");
         });
         mostraCatena(s.m, "createl");
@@ -202,16 +229,35 @@ TEST(CreatelQt, TheCommitmentDateBoxTakesADateWholeOrRefusesIt) {
         EXPECT_EQ(runner.pendingAnswers(), 0u);
         EXPECT_EQ(istantanea(s.root.path()), prima) << "no supply";
     }
+}
+
+// "Tipo Impegno" and "Data Impegno" are read by the run only where the frontispiece holds no
+// commitment type or date (each reads as 0). Where it holds one, the box only shows it: it is locked
+// on the screen, typing there changes nothing, and the supply sends the frontispiece's, record B at
+// 428 (the type) and 429 to 436 (the date). Where it holds none, the type box takes 1 or 2 only,
+// refusing any other value when it is left and at "Elabora", and nothing is written; 2 and a date
+// typed go into record B. Before, "5" and a date were taken in either case, and dropped by the run
+// where the frontispiece had its own.
+TEST(CreatelQt, TheCommitmentBoxesAreUsedOnlyWithoutTheFrontispiecesAndTakeTheirList) {
+    auto recordB = [](SchermoTelematico& s) {
+        const std::string file = s.leggi(dati + "\\TCU1");
+        return file.size() >= 2 * 1900 ? file.substr(1900, 1900) : std::string();
+    };
     {
-        SchermoTelematico s;
-        std::string frontespizio = s.leggi(dati + "\\FCU1.020");
-        frontespizio.replace(223, 8, "        ");
-        s.scrivi(dati + "\\FCU1.020", frontespizio);
+        SchermoTelematico s;  // the frontispiece's commitment: type 1, date 15032021
         QtScriptRunner runner(s.desktop);
         runner.onModal("createl", [&](ui::Driver& d) {
-            d.clickIn(d.box("tx", 9), 0.5);
-            d.key('A', ui::shift::Ctrl);
-            d.type("1/3/2021");
+            for (int i : {8, 9}) {
+                SCOPED_TRACE(i);
+                ui::TextBox& box = d.box("tx", i);
+                EXPECT_TRUE(box.locked());
+                EXPECT_TRUE(s.sembraBloccato(box));
+                d.clickIn(box, 0.5);
+                d.key('A', ui::shift::Ctrl);
+                d.type(i == 8 ? "5" : "01012021");
+            }
+            EXPECT_EQ(d.box("tx", 8).text(), "1");
+            EXPECT_EQ(d.box("tx", 9).text(), "15032021");
             d.click("Command2");
         });
         runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
@@ -220,10 +266,47 @@ TEST(CreatelQt, TheCommitmentDateBoxTakesADateWholeOrRefusesIt) {
         mostraCatena(s.m, "createl");
         EXPECT_EQ(runner.pendingScripts(), 0u);
         EXPECT_EQ(runner.pendingAnswers(), 0u);
-        const std::string file = s.leggi(dati + "\\TCU1");
-        ASSERT_GE(file.size(), 2u * 1900);
-        EXPECT_EQ(file.substr(1900, 1), "B");
-        EXPECT_EQ(file.substr(1900 + 428, 8), "01032021") << "record B, positions 429 to 436";
+        const std::string b = recordB(s);
+        ASSERT_EQ(b.substr(0, 1), "B");
+        EXPECT_EQ(b.substr(427, 9), "115032021") << "record B, positions 428 to 436";
+    }
+    {
+        SchermoTelematico s;
+        std::string frontespizio = s.leggi(dati + "\\FCU1.020");
+        frontespizio.replace(222, 9, std::string(9, ' '));  // no commitment type nor date
+        s.scrivi(dati + "\\FCU1.020", frontespizio);
+        const Istantanea prima = istantanea(s.root.path());
+        QtScriptRunner runner(s.desktop);
+        runner.onModal("createl", [&](ui::Driver& d) {
+            EXPECT_FALSE(s.sembraBloccato(d.box("tx", 8)));
+            EXPECT_FALSE(s.sembraBloccato(d.box("tx", 9)));
+            d.clickIn(d.box("tx", 8), 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type("5");
+            runner.expect("Tipo Impegno: valore non ammesso (5), indicare 1 o 2", "Creazione Telematico",
+                          ui::mb::OK);
+            d.key(ui::key::Tab);
+            EXPECT_TRUE(d.box("tx", 8).hasFocus());
+            runner.expect("Tipo Impegno: valore non ammesso (5), indicare 1 o 2", "Creazione Telematico",
+                          ui::mb::OK);
+            d.click("Command2");
+            EXPECT_EQ(istantanea(s.root.path()), prima) << "no supply";
+            d.key('A', ui::shift::Ctrl);
+            d.type("2");
+            d.clickIn(d.box("tx", 9), 0.5);
+            d.key('A', ui::shift::Ctrl);
+            d.type("1/3/2021");
+            runner.expect("Memorizazione regolarmente effettuata...", "Creazione Telematico", ui::mb::OK);
+            runner.expect(reportCreato, "rp2020", ui::mb::OK);
+            d.click("Command2");
+        });
+        runner.onModal("createl", [](ui::Driver& d) { d.click("Command3"); });
+        mostraCatena(s.m, "createl");
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        EXPECT_EQ(runner.pendingAnswers(), 0u);
+        const std::string b = recordB(s);
+        ASSERT_EQ(b.substr(0, 1), "B");
+        EXPECT_EQ(b.substr(427, 9), "201032021") << "record B, positions 428 to 436";
     }
 }
 

@@ -388,7 +388,7 @@ TEST(Input, LockedAndDisabledBoxes) {
     w.Tx(2).setLocked(true);
     drv.typeInto(w.Tx(2), "abc");
     EXPECT_EQ(w.Tx(2).text(), "");
-    EXPECT_TRUE(w.Tx(2).hasFocus());  // a locked box still takes the focus
+    EXPECT_TRUE(w.Tx(2).hasFocus());  // a click still enters a locked box
     w.Tx(3).setEnabled(false);
     drv.focus(w.Tx(3));
     EXPECT_TRUE(w.Tx(2).hasFocus());
@@ -396,6 +396,12 @@ TEST(Input, LockedAndDisabledBoxes) {
     EXPECT_TRUE(w.Tx(2).hasFocus());
     drv.key(ui::key::Tab);  // Tab skips the disabled box
     EXPECT_EQ(w.activeControl(), w.conferma);
+    // Tab passes the locked box by, both ways.
+    drv.focus(w.Tx(1));
+    drv.key(ui::key::Tab);
+    EXPECT_EQ(w.activeControl(), w.conferma);
+    drv.key(ui::key::Tab, ui::shift::Shift);
+    EXPECT_TRUE(w.Tx(1).hasFocus());
 }
 
 TEST(Input, ClickingAButtonTakesTheFocusBeforeItsClick) {

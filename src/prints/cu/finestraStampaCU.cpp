@@ -33,7 +33,7 @@ long long numeroRecord(const std::string& testo) {
 }  // namespace
 
 finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
-    : finestraCaselle(m.desktop, d.nome, "", larghezza, d.altezza, titoloApplicazione),
+    : finestraCaselle(m.desktop, d.nome, d.intestazione, larghezza, d.altezza, titoloApplicazione),
       m_(m),
       d_(d),
       documentoPdf(m) {
@@ -59,6 +59,7 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
 
     textBox(Tx, 0).setGeometry({840, 4920, 6495, 405});
     Tx(0).setShownLength(lunghezzaNomeSostituto);
+    Tx(0).setLocked(true);  // the agent's name, shown: the print does not read it
     auto& riquadro = beginFrame("Frame1", "");
     riquadro.setGeometry({840, 5400, 6495, d.altezza - 5400 - 600});
     riquadro.setFont({"Tahoma", 14.25, false});
@@ -72,7 +73,14 @@ finestraStampaCU::finestraStampaCU(Modulo& m, const DescrizioneStampaCU& d)
         box.setGeometry({4320, 480 + 720 * (i - 1), 1695, 405});
         if (box.label()) box.label()->setGeometry({240, 480 + 720 * (i - 1), 3900, 405});
     }
+    casellaRecord(Tx(1), etichette[0]);
+    casellaRecord(Tx(2), etichette[1]);
     casellaData(Tx(3), etichette[2]);
+    if (d.etichettaQuarto) {
+        std::vector<std::string> valori;
+        for (const char* c = d.valoriQuarto; *c; ++c) valori.emplace_back(1, *c);
+        casellaElenco(Tx(4), etichette[3], std::move(valori));
+    }
     endFrame();
 
     auto& stampa = pictureButton("Command1", "stampa", "");
@@ -149,7 +157,8 @@ void finestraStampaCU::stampaCertificazioni() {
         Unload();
     };
     if (!frontespizioLetto) return ferma(m_.percorso[canaleFrontespizio]);
-    // A certificate date that is no date is never printed: the box has said so, the window stays.
+    // A range that is not two record numbers, a certificate date that is no date, a fourth box
+    // outside its list are never printed: the box has said so, the window stays.
     if (!caselleValide(stampa::stampaNonEseguita)) return;
     impostaCanale(m_, canaleStampa, m_.nomefile + d_.prefissoFile + m_.codcu + m_.estensione,
                   d_.lunghezzaRecord);
@@ -168,6 +177,15 @@ void finestraStampaCU::stampaCertificazioni() {
             return true;
         }))
         return ferma(m_.percorso[canaleStampa]);
+    // A range without a certificate prints nothing: no blank page passes for a print, and the
+    // earlier print stays as it was. The window stays, for another range.
+    if (stampabili == 0) {
+        chiudiCanale(m_, canaleStampa);
+        m_.desktop.msgBox(stampa::testoNessunaCertificazione(primo, ultimo), ui::mb::OKOnly,
+                          ui::mb::Exclamation, titoloApplicazione);
+        Tx(1).SetFocus();
+        return;
+    }
     if (d_.campoTotale > 0)
         campiStampa[static_cast<std::size_t>(d_.campoTotale)] = std::to_string(stampabili);
     rifiuto_.clear();

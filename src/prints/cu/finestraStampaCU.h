@@ -7,12 +7,14 @@
 // document holding the certificates of every record of the range that is in use, written over the
 // model pages, shown in the viewer; then the window closes.
 //
-// The window's boxes are `Tx(0)` (the agent's name, not read), `Tx(1)` first record, `Tx(2)` last
-// record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. The certificate date is a
-// date box (shell/finestraCaselle.h): a date typed with separators is printed as the date it names,
-// and a text that is no date is refused, on leaving the box and before a print, which then prints
-// nothing. Each print's own pages are
-// the `certificato` of the derived window, run once for every record printed.
+// The window's boxes are `Tx(0)` (the agent's name, shown and locked), `Tx(1)` first record,
+// `Tx(2)` last record, `Tx(3)` certificate date, and in `stsint` and `stlau` `Tx(4)`. Each is taken
+// whole or refused (shell/finestraCaselle.h), on leaving the box and before a print, which then
+// prints nothing: the range is two record numbers from 1, the certificate date a date (one typed
+// with separators is printed as the date it names), the fourth box one of the values its help
+// lists. A range that holds no certificate to print says so and prints nothing either; the window
+// stays open for another range. Each print's own pages are the `certificato` of the derived
+// window, run once for every record printed.
 
 #include <functional>
 #include <string>
@@ -38,6 +40,7 @@ struct DescrizioneStampaCU {
     const char* etichettaQuarto;  // label of Tx(4), nullptr: no fourth box
     const char* quartoIniziale;
     const char* aiutoQuarto;
+    const char* valoriQuarto;  // the values Tx(4) takes, one character each, as its help lists them
 };
 
 class finestraStampaCU : public finestraCaselle {

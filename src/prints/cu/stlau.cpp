@@ -22,6 +22,7 @@ constexpr DescrizioneStampaCU descrizione{
     "Tipologia",
     "0",
     " 0 = Modello Sintetico    1 = Modello Ordinario",
+    "01",
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr DescrizioneStampaCU descrizione{
     nullptr,
     nullptr,
     nullptr,
+    nullptr,
 };
 
 constexpr int campoQuadroCT = 16;

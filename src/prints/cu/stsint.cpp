@@ -24,6 +24,7 @@ constexpr DescrizioneStampaCU descrizione{
     "Stampa scelte ",
     "N",
     " N = No     S = Si",
+    "NS",
 };
 
 }  // namespace

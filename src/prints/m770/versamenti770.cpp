@@ -175,16 +175,18 @@ private:
         s_.documento.righe(modello.dopoIlNumero, v);
     }
 
-    // The texts of the row in `campo` on the two baselines, then the row marked in its slot.
+    // The texts of the row in `campo` on the two baselines, drawn as one table (each text has its
+    // room up to the next on its line), then the row marked in its slot.
     void stampaRiga(const ModelloVersamenti& modello, float superiore, float inferiore) {
         const stampa::Valori v = s_.valori();
+        righe_.clear();
         for (const stampa770::ColonnaVersamenti& c : stampa770::colonneVersamenti) {
             const float x = c.x[modello.colonna];
             if (x < 0) continue;
-            const stampa::Riga r{c.linea == stampa770::Linea::superiore ? superiore : inferiore, x,
-                                 stampa770::corpoRighe, c.da, c.formato};
-            s_.documento.righe({&r, 1}, v);
+            righe_.push_back({c.linea == stampa770::Linea::superiore ? superiore : inferiore, x,
+                              stampa770::corpoRighe, c.da, c.formato});
         }
+        s_.documento.righe(righe_, v);
         m_.campo[campoMarcaVersamento] = "X";
         componiRCU("X");
         s_.segnateRCU.insert(m_.numrec);
@@ -197,6 +199,7 @@ private:
     int numeroModulo_ = 0;
     int rigaModulo_ = 0;
     std::array<int, 4> righeDaStampare_{};  // by section code 1 to 3
+    std::vector<stampa::Riga> righe_;       // the texts of the row being printed
     std::vector<std::string> registro_ = std::vector<std::string>(campoMarcaVersamento + 1);
     long long slotTenuti_ = 0;
 };

@@ -192,7 +192,14 @@ void mirrorItems(const ComboBox& combo, QComboBox& w, Prop p) {
 }
 
 void mirrorText(const TextBox& box, QLineEdit& w, Prop p) {
-    if (p == Prop::Locked) w.setReadOnly(box.locked());
+    if (p == Prop::Locked) {
+        // A locked box looks locked: the ground of the window behind its text, not a box's.
+        w.setReadOnly(box.locked());
+        QPalette palette = w.palette();
+        const QPalette app = QApplication::palette();
+        palette.setColor(QPalette::Base, app.color(box.locked() ? QPalette::Window : QPalette::Base));
+        w.setPalette(palette);
+    }
     if (p == Prop::Text) {
         w.setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
         if (const QString t = toQt(box.text()); w.text() != t) w.setText(t);

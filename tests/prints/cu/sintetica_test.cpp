@@ -49,13 +49,14 @@ Dipendente base() {
     return d;
 }
 
-TEST_F(SinteticaTest, StampaScelteAddsTheClosingPagesForTheLetterSAlone) {
+TEST_F(SinteticaTest, StampaScelteAddsTheClosingPagesForTheLetterS) {
     struct Caso {
         const char* scelte;
         bool chiusura;
     };
-    const Caso casi[] = {{"N", false},  {"s", true}, {"S", true},  {" S", false},
-                         {"S ", false}, {"", false}, {"SS", false}};
+    // The box takes N or S only (stampa_qt_test: the others are refused), in either case and
+    // without the blanks around it.
+    const Caso casi[] = {{"N", false}, {"n", false}, {"s", true}, {"S", true}, {" S", true}, {"S ", true}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string("\"") + c.scelte + "\"");
         stampaDipendenti(base().s + base().s, c.scelte);

@@ -84,7 +84,8 @@ TEST_F(StlauTest, TipologiaPutsTheFrontispieceBeforeEveryCertificate) {
         const char* tipologia;
         bool frontespizio;
     };
-    const Caso casi[] = {{"0", false}, {"", false}, {"abc", false}, {"1", true}, {"01", true}, {"2", true}};
+    // The box takes 0 or 1 only (stampa_qt_test: the others are refused).
+    const Caso casi[] = {{"0", false}, {"1", true}, {" 1 ", true}};
     a.scrivi(acu, verdi().s + neri().s);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipologia);
@@ -223,8 +224,9 @@ TEST_F(StlauTest, OnlyRecordsInUseWithinTheFileArePrintedWithoutABoxPerNumber) {
         const char* al;
         int certificati;
     };
-    const Caso casi[] = {{"1", "9", 3}, {"1", "9999", 3}, {"0", "1", 1}, {"-3", "3", 1},
-                         {"4", "5", 2}, {"4", "2", 0},    {"", "", 0},   {"abc", "2", 1}};
+    // A range that is no pair of record numbers, or that holds no certificate, prints nothing
+    // (stampa_qt_test).
+    const Caso casi[] = {{"1", "9", 3}, {"1", "9999", 3}, {"1", "1", 1}, {"4", "5", 2}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.dal) + " - " + c.al);
         a.programs.opened.clear();
@@ -234,10 +236,7 @@ TEST_F(StlauTest, OnlyRecordsInUseWithinTheFileArePrintedWithoutABoxPerNumber) {
         });
         EXPECT_TRUE(a.desktop.boxes().empty());
         EXPECT_TRUE(giudici::QpdfCheck(pdf()));
-        EXPECT_EQ(giudici::pagine(pdf()), c.certificati == 0 ? 1 : 2 * c.certificati);
-        if (c.certificati == 0) {
-            EXPECT_EQ(giudici::testiPagina(pdf(), 1).size(), 0u) << "one blank page";
-        }
+        EXPECT_EQ(giudici::pagine(pdf()), 2 * c.certificati);
         EXPECT_EQ(a.programs.opened.size(), 1u);
     }
 }

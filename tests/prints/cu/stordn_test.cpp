@@ -94,7 +94,6 @@ TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
         {" ", "9", {"cuo1021", "|", "|", "|"}},
         {"x", "9", {"cuo1021", "cuo2021", "|", "cuo2021", "|", "cuo2021", "|"}},
         {"X", "1", {"cuo1021", "cuo2021", "|"}},
-        {"X", "0", {""}},  // no certificate: one blank page, no agent page
     };
     auto pagine = [](const std::vector<std::string>& schema) {
         std::vector<std::string> r;
@@ -116,7 +115,7 @@ TEST_F(DipendentiTest, TheAgentPagesComeOnceAndBeforeEveryCertificate) {
         EXPECT_TRUE(giudici::QpdfCheck(a.host(uscita)));
         EXPECT_EQ(modelliPagine(uscita), pagine(c.pagine));
     }
-    EXPECT_EQ(a.programs.opened, std::vector<std::string>(4, uscita));
+    EXPECT_EQ(a.programs.opened, std::vector<std::string>(3, uscita));
 }
 
 TEST_F(DipendentiTest, BothEmployeePrintsDrawTheSameFirstPage) {

@@ -183,11 +183,12 @@ TEST_F(RCUTest, PrintsEverySectionOverItsModelsAndMarksThePrintedRows) {
     EXPECT_EQ(slotRCU(14).substr(79, 12), "      250.50");
 
     // What the pages show of the awkward amounts: the comma's number, the large amount as stored,
-    // the negative one signed.
+    // the negative one signed (in the 2 cm before the next box on its line, without the three
+    // blanks before it that would run it into that box: stampa::Documento).
     const auto st = giudici::testiPagina(pdf(), 4);
     EXPECT_TRUE(contiene(st, "       12.50"));
     EXPECT_TRUE(contiene(st, "1234567890  "));
-    EXPECT_TRUE(contiene(st, "     -250.50"));
+    EXPECT_TRUE(contiene(st, "  -250.50"));
     for (const char* nome : {"ALTRO", "VUOTO"})
         for (int p = 4; p <= 7; ++p)
             EXPECT_FALSE(contiene(giudici::testiPagina(pdf(), p), blanks(nome, 10))) << nome;
@@ -297,7 +298,7 @@ TEST_F(RCUTest, RowsStandOnTheBaselinesOfTheirModels) {
         {1, "1001", 6.4, 6.3, 10},
         {1, "100.00", 7.8, 6.3, 10, 6},
         {1, "20.50", 10.6, 6.3, 10, 7},
-        {1, "30.00", 13.5, 6.3, 10, 7},
+        {1, "30.00", 13.5, 6.3, 10, 4},  // without three blanks before it, clear of the next box
         {1, "40.25", 15.5, 6.3, 10, 7},
         {1, "A", 5.4, 7.4, 10},
         {1, "RIGA01", 6.5, 7.4, 10},
@@ -661,10 +662,13 @@ TEST_F(Laser770Test, TheQuadroSXDrawsItsAmountsShapedAndItsCodesAsStored) {
     a.scrivi(fcu, agente() + tabellaRCU("20") + record3({}) + quadroSX());
     stampaSolo({3});
     const auto p = giudici::parole(pdf());
+    // The amounts are texts of twelve characters, 2.54 cm at 10 points: in the 2.5 cm and 2.4 cm
+    // before the next box on their line they are drawn without their first blank, to stay clear of
+    // it (stampa::Documento).
     const Posto casi[] = {
         {1, "0", 9.6, 2.3, 11},           {1, "0", 9.6, 2.3, 11, 20},  // spaced code, "0 1 2 ... 0"
-        {1, "1", 16.8, 3.8, 11},          {1, "12.50", 4.9, 5.9, 10, 7}, {1, "123456.00", 7.4, 5.9, 10, 3},
-        {1, "100.00", 16.7, 15.5, 10, 6}, {1, "7.07", 7.3, 26.2, 10, 8}, {2, "01234567890", 4.6, 1.1, 10},
+        {1, "1", 16.8, 3.8, 11},          {1, "12.50", 4.9, 5.9, 10, 6}, {1, "123456.00", 7.4, 5.9, 10, 3},
+        {1, "100.00", 16.7, 15.5, 10, 6}, {1, "7.07", 7.3, 26.2, 10, 7}, {2, "01234567890", 4.6, 1.1, 10},
         {2, "1", 12.6, 1.1, 10},          {2, "H", 8.7, 2.3, 10},        {2, "AB", 10.2, 2.3, 10},
         {2, "C", 12.3, 2.3, 10},          {2, "E", 13.7, 2.3, 10},       {2, "D", 16.1, 2.3, 10},
         {2, "-3.00", 16.4, 2.3, 10, 7},
@@ -690,7 +694,7 @@ TEST_F(Laser770Test, AQuadroSXMissingOrNotInUseGivesBlanks) {
     // CU 7 with its quadro SX, then CU 8 without one: nothing of 7's amounts on 8's pages.
     a.scrivi(fcu, agente() + tabellaRCU("20") + record3({}) + quadroSX());
     stampaSolo({3});
-    ASSERT_TRUE(contiene(giudici::testiPagina(pdf(), 1), "       12.50"));
+    ASSERT_TRUE(contiene(giudici::testiPagina(pdf(), 1), "      12.50"));
     a.scrivi(dcuDat, "$8");
     a.scrivi(file("FCU", 8), agente() + tabellaRCU("20") + record3({}));
     stampaSolo({3});

@@ -132,7 +132,7 @@ TEST_F(VqsxTest, LoadingPrintsThe2019RecordOverItsModelAndShowsIt) {
     auto ha = [&t](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
     EXPECT_TRUE(ha("     1234.50"));
     EXPECT_TRUE(ha("    -1234.50"));
-    EXPECT_TRUE(ha("        3.00")) << "field 39";
+    EXPECT_TRUE(ha("       3.00")) << "field 39, without a blank that would run it into field 40";
     EXPECT_TRUE(ha("     1234")) << "field 23: the first nine characters";
     EXPECT_TRUE(ha("        0")) << "field 24 blank: 0.00 without its cents";
     EXPECT_TRUE(ha("E F  G")) << "field 21 as stored";
@@ -140,10 +140,12 @@ TEST_F(VqsxTest, LoadingPrintsThe2019RecordOverItsModelAndShowsIt) {
     EXPECT_FALSE(ha("       63.63")) << "field 63 is not printed";
 
     const auto p = giudici::parole(pdf());
+    // An amount of twelve characters, 2.54 cm at 10 points, in the 2.5 cm before the next box on its
+    // line is drawn without its first blank, to stay clear of it (stampa::Documento).
     const Posto casi[] = {
         {1, "R", 9.5, 1.6, 8},           {1, "U", 9.5, 1.6, 8, 45},        {1, "1", 17.1, 3.3, 10},
         {1, "1234.50", 5.8, 5.4, 10, 5}, {1, "-1234.50", 5.8, 6.7, 10, 4}, {1, "77.00", 14.2, 5.4, 10, 7},
-        {1, "77.00", 14.2, 7.9, 10, 7},  {1, "3.00", 15.0, 10.1, 10, 8},   {1, "5.00", 7.3, 25.7, 10, 8},
+        {1, "77.00", 14.2, 7.9, 10, 7},  {1, "3.00", 15.0, 10.1, 10, 7},   {1, "5.00", 7.3, 25.7, 10, 8},
         {1, "AB", 7.8, 26.6, 10},        {1, "C", 10.4, 26.6, 10},         {1, "E", 13.2, 26.6, 10},
         {1, "D", 15.3, 26.6, 10},        {1, "1234", 17.2, 26.6, 10, 5},   {1, "0", 17.2, 27.4, 10, 8},
         {1, "0.00", 8.6, 5.4, 10, 8},

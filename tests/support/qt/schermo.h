@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,6 +33,13 @@ struct Schermo : Esecuzione<ui::qt::QtDesktop> {
     std::string testo(const ui::Control& c) const {
         auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(c));
         return e ? e->text().toStdString() : "(no line edit)";
+    }
+    // Whether a box looks locked on the screen: its line edit takes no typing and is drawn on
+    // another ground than the boxes that do.
+    bool sembraBloccato(const ui::Control& c) const {
+        auto* e = qobject_cast<QLineEdit*>(desktop.widgetOf(c));
+        return e && e->isReadOnly() &&
+               e->palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Base);
     }
     void foto(const ui::Form& w, const std::string& nome) const {
         const std::string png = (root.path() / (nome + ".png")).string();
