@@ -13,7 +13,10 @@
 // and over the three largest (1 for linear, 2 for the square). On the code that listed the folder
 // at every look the proposal took 0.18 / 11 / 108 / 514 ms and the list 61 / 126 / 400 / 1,020 ms;
 // keeping the listings of a still folder, 0.05 / 0.9 / 3.8 / 17 ms and 12 / 14 / 30 / 69 ms (one
-// run each, on a loaded machine).
+// run each, on a loaded machine). Right after a change, where a listing was kept only for a folder
+// still for three seconds, 0.13 / 6.4 / 73 / 412 ms and 29 / 66 / 249 / 873 ms (exponents from 50
+// CUs 1.8 and 1.1); with a folder listed once per operation whatever its age, 0.14 / 0.9 / 3.3 /
+// 8.8 ms and 6.9 / 10 / 13 / 22 ms (1.0 and 0.3), as on the still folder.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

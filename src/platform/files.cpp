@@ -461,18 +461,23 @@ FileError TextOutput::close() {
 // used again only while a look at the folder finds the same folder (device and inode) with the same
 // modification and change times, and only when it was read once those times were past: a change
 // made in the same tick of the host's clock as the last one seen could leave both times as they
-// were, so a listing read that soon is not kept. Any change to the folder's entries since (a file
-// made, removed or renamed by this program or by any other) moves its times, and the folder is
-// read again.
+// were, so a listing read that soon is not kept for good. Any change to the folder's entries since
+// (a file made, removed or renamed by this program or by any other) moves its times, and the folder
+// is read again. A listing read that soon during an operation (ListingOperation) is kept for that
+// operation alone, marked with its number.
 struct FolderListings {
     struct Listing {
         dev_t device;
         ino_t inode;
         timespec modified, changed;
         std::unordered_map<std::string, std::vector<std::string>> byUpper;
+        std::uint64_t during = 0;  // the operation it serves alone; 0: kept for good
     };
     std::mutex mutex;  // the windows and the supply's threads map paths at once
     std::unordered_map<std::string, Listing> folders;
+    std::uint64_t operation = 0;  // the operation under way (0: none)
+    std::uint64_t begun = 0;      // operations begun so far, each numbered from 1
+    int depth = 0;                // ListingOperations alive
 };
 
 namespace {
@@ -489,10 +494,11 @@ bool unchanged(const FolderListings::Listing& l, const struct stat& folder) {
 }
 
 // Whether a listing read at `now` of a folder whose times were those of `folder` before the read
-// may be kept: its later changes will move the times. The host stamps a change with its clock as of
-// its last tick, rounded to what the file system keeps (two seconds on FAT): a folder changed in
-// the last three seconds is read afresh at every look. So is every folder a test has just laid out,
-// and the host calls of an operation come in the same order each time it runs.
+// may be kept for good: its later changes will move the times. The host stamps a change with its
+// clock as of its last tick, rounded to what the file system keeps (two seconds on FAT): a folder
+// changed in the last three seconds is read afresh at every look but within one operation
+// (ListingOperation). So is every folder a test has just laid out, and the host calls of an
+// operation come in the same order each time it runs.
 bool settled(const struct stat& folder, const timespec& now) {
     constexpr std::int64_t margin = 3'000'000'000;  // nanoseconds
     const auto ns = [](const timespec& t) {
@@ -518,14 +524,32 @@ FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPla
             missing = true;  // no folder: nothing has the name in it
             return failure(err::pathNotFound, "not a folder: " + key);
         }
-        const std::lock_guard<std::mutex> guard(listings.mutex);
+        std::unique_lock<std::mutex> guard(listings.mutex);
         if (const auto it = listings.folders.find(key); it != listings.folders.end()) {
-            if (unchanged(it->second, folder)) {
-                if (const auto m = it->second.byUpper.find(wanted); m != it->second.byUpper.end())
+            const std::uint64_t during = it->second.during;
+            if (unchanged(it->second, folder) && (during == 0 || during == listings.operation)) {
+                if (const auto m = it->second.byUpper.find(wanted); m != it->second.byUpper.end()) {
                     matches = m->second;
-                return {};
+                    return {};
+                }
+                if (during == 0) return {};
+                // The operation's own listing, which may lack what came within its tick: the name
+                // by itself, and the folder again when the name is there.
+                guard.unlock();
+                struct stat st;
+                if (lookAt(faults, dir / name, st, false) != 0) {
+                    if (errno == ENOENT) return {};
+                    if (noSuchEntry(errno)) {
+                        missing = true;
+                        return failure(err::pathNotFound, "no such name in " + key);
+                    }
+                    return hostFailure(errno, "stat", dir / name);
+                }
+                guard.lock();
+                listings.folders.erase(key);
+            } else {
+                listings.folders.erase(it);
             }
-            listings.folders.erase(it);
         }
     }
     // The exact name, then the whole folder: a name the listing misses (made after it was read, or
@@ -560,8 +584,13 @@ FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPla
     if (error != 0) return hostFailure(error, "list", dir);
     if (const auto m = listing.byUpper.find(wanted); m != listing.byUpper.end()) matches = m->second;
     if (matches.empty() && exact) matches.push_back(name);
-    if (keeping && settled(folder, now)) {
+    if (keeping) {
+        // Kept for good when the folder had stood still long enough, else for the operation under
+        // way, if there is one.
+        const bool forGood = settled(folder, now);
         const std::lock_guard<std::mutex> guard(listings.mutex);
+        if (!forGood && listings.operation == 0) return {};
+        listing.during = forGood ? 0 : listings.operation;
         if (listings.folders.size() >= keptListings) listings.folders.clear();
         listings.folders.insert_or_assign(key, std::move(listing));
     }
@@ -569,6 +598,21 @@ FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPla
 }
 
 }  // namespace
+
+// ---- ListingOperation
+
+ListingOperation::ListingOperation(const FileSystem& files) : listings_(files.listings_) {
+    const std::lock_guard<std::mutex> guard(listings_->mutex);
+    if (listings_->depth++ == 0) listings_->operation = ++listings_->begun;
+}
+
+ListingOperation::~ListingOperation() {
+    const std::lock_guard<std::mutex> guard(listings_->mutex);
+    if (--listings_->depth > 0) return;
+    // What served this operation alone goes with it.
+    listings_->operation = 0;
+    std::erase_if(listings_->folders, [](const auto& f) { return f.second.during != 0; });
+}
 
 // ---- FileSystem
 
