@@ -54,6 +54,7 @@ enum class Cause : unsigned char {
     readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
     noPermission,  // the user may not do this to the file or its folder
     inUse,         // another run of the program holds the folder of the file
+    fileInUse,     // another process holds the archive itself: another run, or another program of the suite
     ambiguous,     // more than one entry of a folder has the name, without regard to case
     otherName,     // the archive is another name (a hard link) of one this run holds by the name in `entries`
     diskError,     // the disk failed the host's call (EIO)
