@@ -1,7 +1,6 @@
 // The program: the Qt screen, the host services on the data root (held for this run alone), the
 // shared module, the windows of the system, and the main window, which starts everything else.
 
-#include <QApplication>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/services.h"
 #include "recordfiles/modulo.h"
 #include "shell/frmMain.h"
+#include "ui/qt/application.h"
 #include "ui/qt/qt_desktop.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::filesystem::path radiceDati(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::qt::Application app(argc, argv);
     const std::filesystem::path radice = radiceDati(argc, argv);
     ui::qt::QtDesktop desktop;
     if (!radiceValida(radice, desktop)) return 1;

@@ -71,21 +71,25 @@ void prelevaDatiDitta(Modulo& m, ui::TextBoxArray& Tx, ui::TextBox& Text1, std::
     if (!prodotto) return;
     const ProdottoGemello& p = *prodotto;
 
-    // The companies in use, one file open at a time; a missing file or folder is passed over.
+    // The companies in use, one file open at a time; a missing file or folder is passed over. One
+    // operation: each folder is listed once for the whole scan, however lately it changed.
     m.nelenco = 0;
-    for (int n = 1; n <= p.ultimaDitta; ++n) {
-        m.nomefile = fileDitta(m, p, n);
-        if (!m.host.files.isFile(m.nomefile)) continue;
-        impostaCanale(m, canaleDitte, m.nomefile, lunghezzaDitta);
-        // A company whose file cannot be opened or read (the record layer has said why) is not
-        // offered: nothing of it could be taken.
-        if (!apriArchivio(m)) continue;
-        m.numrec = recordDittaAzienda;
-        m.bufrec[canaleDitte].clear();
-        if (!leggiRecord(m)) continue;
-        const std::string& azienda = m.bufrec[canaleDitte];
-        if (azienda.empty() || azienda.front() != '$') continue;
-        m.elenco[static_cast<std::size_t>(++m.nelenco)] = rigaDitta(n, azienda);
+    {
+        const platform::ListingOperation scansione(m.host.files);
+        for (int n = 1; n <= p.ultimaDitta; ++n) {
+            m.nomefile = fileDitta(m, p, n);
+            if (!m.host.files.isFile(m.nomefile)) continue;
+            impostaCanale(m, canaleDitte, m.nomefile, lunghezzaDitta);
+            // A company whose file cannot be opened or read (the record layer has said why) is not
+            // offered: nothing of it could be taken.
+            if (!apriArchivio(m)) continue;
+            m.numrec = recordDittaAzienda;
+            m.bufrec[canaleDitte].clear();
+            if (!leggiRecord(m)) continue;
+            const std::string& azienda = m.bufrec[canaleDitte];
+            if (azienda.empty() || azienda.front() != '$') continue;
+            m.elenco[static_cast<std::size_t>(++m.nelenco)] = rigaDitta(n, azienda);
+        }
     }
     chiudiCanale(m, canaleDitte);
 

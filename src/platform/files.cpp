@@ -36,21 +36,24 @@ bool noSuchEntry(int e) {
 
 // A look at the entry `p`, after links (stat) or at the name itself (lstat): 0, or -1 with errno.
 int lookAt(FaultPlan* plan, const fs::path& p, struct stat& st, bool followLinks) {
-    if (injectedLook(plan)) return -1;
-    return followLinks ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st);
+    return again([&] {
+        if (injectedLook(plan)) return -1;
+        return followLinks ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st);
+    });
 }
 
 // A folder opened for listing, a look of its own: nullptr with errno when it fails.
 DIR* openListing(FaultPlan* plan, const fs::path& p) {
-    if (injectedLook(plan)) return nullptr;
-    return ::opendir(p.c_str());
+    return again([&]() -> DIR* {
+        if (injectedLook(plan)) return nullptr;
+        return ::opendir(p.c_str());
+    });
 }
 
 // The next entry of a listing, or nullptr at its end; `error` takes the host's error when the
 // listing fails on the way (0 at its end).
 const dirent* nextEntry(DIR* d, int& error) {
-    errno = 0;
-    const dirent* e = ::readdir(d);
+    const dirent* e = again([d] { return ::readdir(d); });
     error = e == nullptr ? errno : 0;
     return e;
 }
@@ -133,10 +136,31 @@ FileError parseWinPath(std::string_view text, std::string_view programFolder, Wi
 }
 
 bool lstatOk(const fs::path& p, struct stat& st) {
-    return ::lstat(p.c_str(), &st) == 0;
+    return again([&] { return ::lstat(p.c_str(), &st); }) == 0;
 }
 bool statOk(const fs::path& p, struct stat& st) {
-    return ::stat(p.c_str(), &st) == 0;
+    return again([&] { return ::stat(p.c_str(), &st); }) == 0;
+}
+bool fstatOk(int fd, struct stat& st) {
+    return again([&] { return ::fstat(fd, &st); }) == 0;
+}
+
+// A look at an entry that failed, as a user can act on it: the host's cause, a failing disk (EIO)
+// or a host busy for the moment (EAGAIN) among them.
+FileError lookFailure(int e, std::string_view what, const fs::path& host) {
+    FileError f = hostFailure(e, what, host);
+    if (f.cause == Cause::unknown)
+        f.cause = e == EIO ? Cause::diskError : e == EAGAIN ? Cause::tryAgain : f.cause;
+    return f;
+}
+
+// fs::weakly_canonical, made again when the host interrupted a look on its way (EINTR).
+fs::path weaklyCanonical(const fs::path& p, std::error_code& ec) {
+    for (;;) {
+        ec.clear();
+        fs::path r = fs::weakly_canonical(p, ec);
+        if (ec != std::errc::interrupted) return r;
+    }
 }
 
 bool folderExists(const fs::path& p) {
@@ -218,9 +242,9 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
                        FaultPlan* faults = nullptr) {
     const int flags = accessMode | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     bool created = false;
-    fd = ::open(host.c_str(), flags);
+    fd = again([&] { return ::open(host.c_str(), flags); });
     if (fd < 0 && errno == ENOENT && create) {
-        fd = injected(faults) ? -1 : ::open(host.c_str(), flags | O_CREAT, 0666);
+        fd = again([&] { return injected(faults) ? -1 : ::open(host.c_str(), flags | O_CREAT, 0666); });
         created = true;
     }
     if (fd < 0) {
@@ -230,7 +254,7 @@ FileError openWritable(const fs::path& host, int accessMode, int& fd, bool creat
     }
     struct stat st;
     FileError result;
-    if (::fstat(fd, &st) != 0) {
+    if (!fstatOk(fd, st)) {
         result = hostFailure(errno, "fstat", host);
     } else if (!S_ISREG(st.st_mode)) {
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
@@ -251,7 +275,7 @@ FileError fileOf(const fs::path& host, fs::path& file) {
     file = host;
     struct stat st;
     if (!lstatOk(host, st) || !S_ISLNK(st.st_mode)) return {};
-    char* resolved = ::realpath(host.c_str(), nullptr);
+    char* resolved = again([&] { return ::realpath(host.c_str(), nullptr); });
     if (resolved == nullptr) return hostFailure(errno, "resolve", host);
     file = resolved;
     std::free(resolved);
@@ -312,7 +336,7 @@ FileError RandomFile::earlierBytes(std::span<const Write> writes, struct stat& s
     if (readOnly()) return refuseWrite();
     for (const Write& w : writes)
         if (w.offset < 0) return failure(err::deviceIo, "negative file position");
-    if (::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat", file_);
+    if (!fstatOk(fd_, st)) return hostFailure(errno, "fstat", file_);
     const std::int64_t before = st.st_size;
     earlier.assign(writes.size(), {});
     for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -413,7 +437,8 @@ FileError RandomFile::length(std::int64_t& bytes) const {
     bytes = 0;
     if (fd_ < 0) return failure(err::badFileNumber, "file not open");
     struct stat st;
-    if (injectedLook(faults_) || ::fstat(fd_, &st) != 0) return hostFailure(errno, "fstat", file_);
+    if (again([&] { return injectedLook(faults_) ? -1 : ::fstat(fd_, &st); }) != 0)
+        return hostFailure(errno, "fstat", file_);
     bytes = st.st_size;
     return {};
 }
@@ -461,18 +486,23 @@ FileError TextOutput::close() {
 // used again only while a look at the folder finds the same folder (device and inode) with the same
 // modification and change times, and only when it was read once those times were past: a change
 // made in the same tick of the host's clock as the last one seen could leave both times as they
-// were, so a listing read that soon is not kept. Any change to the folder's entries since (a file
-// made, removed or renamed by this program or by any other) moves its times, and the folder is
-// read again.
+// were, so a listing read that soon is not kept for good. Any change to the folder's entries since
+// (a file made, removed or renamed by this program or by any other) moves its times, and the folder
+// is read again. A listing read that soon during an operation (ListingOperation) is kept for that
+// operation alone, marked with its number.
 struct FolderListings {
     struct Listing {
         dev_t device;
         ino_t inode;
         timespec modified, changed;
         std::unordered_map<std::string, std::vector<std::string>> byUpper;
+        std::uint64_t during = 0;  // the operation it serves alone; 0: kept for good
     };
     std::mutex mutex;  // the windows and the supply's threads map paths at once
     std::unordered_map<std::string, Listing> folders;
+    std::uint64_t operation = 0;  // the operation under way (0: none)
+    std::uint64_t begun = 0;      // operations begun so far, each numbered from 1
+    int depth = 0;                // ListingOperations alive
 };
 
 namespace {
@@ -489,10 +519,11 @@ bool unchanged(const FolderListings::Listing& l, const struct stat& folder) {
 }
 
 // Whether a listing read at `now` of a folder whose times were those of `folder` before the read
-// may be kept: its later changes will move the times. The host stamps a change with its clock as of
-// its last tick, rounded to what the file system keeps (two seconds on FAT): a folder changed in
-// the last three seconds is read afresh at every look. So is every folder a test has just laid out,
-// and the host calls of an operation come in the same order each time it runs.
+// may be kept for good: its later changes will move the times. The host stamps a change with its
+// clock as of its last tick, rounded to what the file system keeps (two seconds on FAT): a folder
+// changed in the last three seconds is read afresh at every look but within one operation
+// (ListingOperation). So is every folder a test has just laid out, and the host calls of an
+// operation come in the same order each time it runs.
 bool settled(const struct stat& folder, const timespec& now) {
     constexpr std::int64_t margin = 3'000'000'000;  // nanoseconds
     const auto ns = [](const timespec& t) {
@@ -518,14 +549,32 @@ FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPla
             missing = true;  // no folder: nothing has the name in it
             return failure(err::pathNotFound, "not a folder: " + key);
         }
-        const std::lock_guard<std::mutex> guard(listings.mutex);
+        std::unique_lock<std::mutex> guard(listings.mutex);
         if (const auto it = listings.folders.find(key); it != listings.folders.end()) {
-            if (unchanged(it->second, folder)) {
-                if (const auto m = it->second.byUpper.find(wanted); m != it->second.byUpper.end())
+            const std::uint64_t during = it->second.during;
+            if (unchanged(it->second, folder) && (during == 0 || during == listings.operation)) {
+                if (const auto m = it->second.byUpper.find(wanted); m != it->second.byUpper.end()) {
                     matches = m->second;
-                return {};
+                    return {};
+                }
+                if (during == 0) return {};
+                // The operation's own listing, which may lack what came within its tick: the name
+                // by itself, and the folder again when the name is there.
+                guard.unlock();
+                struct stat st;
+                if (lookAt(faults, dir / name, st, false) != 0) {
+                    if (errno == ENOENT) return {};
+                    if (noSuchEntry(errno)) {
+                        missing = true;
+                        return failure(err::pathNotFound, "no such name in " + key);
+                    }
+                    return hostFailure(errno, "stat", dir / name);
+                }
+                guard.lock();
+                listings.folders.erase(key);
+            } else {
+                listings.folders.erase(it);
             }
-            listings.folders.erase(it);
         }
     }
     // The exact name, then the whole folder: a name the listing misses (made after it was read, or
@@ -560,8 +609,13 @@ FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPla
     if (error != 0) return hostFailure(error, "list", dir);
     if (const auto m = listing.byUpper.find(wanted); m != listing.byUpper.end()) matches = m->second;
     if (matches.empty() && exact) matches.push_back(name);
-    if (keeping && settled(folder, now)) {
+    if (keeping) {
+        // Kept for good when the folder had stood still long enough, else for the operation under
+        // way, if there is one.
+        const bool forGood = settled(folder, now);
         const std::lock_guard<std::mutex> guard(listings.mutex);
+        if (!forGood && listings.operation == 0) return {};
+        listing.during = forGood ? 0 : listings.operation;
         if (listings.folders.size() >= keptListings) listings.folders.clear();
         listings.folders.insert_or_assign(key, std::move(listing));
     }
@@ -569,6 +623,21 @@ FileError matchingEntries(const fs::path& dir, const std::string& name, FaultPla
 }
 
 }  // namespace
+
+// ---- ListingOperation
+
+ListingOperation::ListingOperation(const FileSystem& files) : listings_(files.listings_) {
+    const std::lock_guard<std::mutex> guard(listings_->mutex);
+    if (listings_->depth++ == 0) listings_->operation = ++listings_->begun;
+}
+
+ListingOperation::~ListingOperation() {
+    const std::lock_guard<std::mutex> guard(listings_->mutex);
+    if (--listings_->depth > 0) return;
+    // What served this operation alone goes with it.
+    listings_->operation = 0;
+    std::erase_if(listings_->folders, [](const auto& f) { return f.second.during != 0; });
+}
 
 // ---- FileSystem
 
@@ -621,10 +690,10 @@ FileError FileSystem::openSettled(const fs::path& host, int accessMode, int& fd,
     if (e) {
         // A file that exists but may not be written: read-only, locked, on a read-only disk.
         if (e.number != err::permissionDenied || accessMode != O_RDWR) return e;
-        fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        fd = again([&] { return ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
         if (fd < 0) return e;
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!fstatOk(fd, st) || !S_ISREG(st.st_mode)) {
             ::close(fd);
             fd = -1;
             return e;
@@ -698,7 +767,7 @@ namespace {
 // refuses it unless it is a regular file: 53 when it is missing from a folder that exists. On
 // success `fd` is open and `st` describes it; the caller closes it. A failure leaves nothing open.
 FileError openRegular(const fs::path& host, int& fd, struct stat& st) {
-    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    fd = again([&] { return ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT && folderExists(host.parent_path()))
@@ -706,7 +775,7 @@ FileError openRegular(const fs::path& host, int& fd, struct stat& st) {
         return hostFailure(e, "open", host);
     }
     FileError result;
-    if (::fstat(fd, &st) != 0)
+    if (!fstatOk(fd, st))
         result = hostFailure(errno, "fstat", host);
     else if (!S_ISREG(st.st_mode))
         result = failure(err::pathFileAccess, "not a regular file: " + host.string());
@@ -858,19 +927,20 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // file keeps the lock until it ends, so a lock taken here means that the run is over. The file is
 // removed only while this lock is held and only while its name is still this file.
 void removeStaleWork(const fs::path& folder, std::string_view stem) {
-    DIR* d = ::opendir(folder.c_str());
+    DIR* d = again([&] { return ::opendir(folder.c_str()); });
     if (d == nullptr) return;
     std::vector<std::string> names;
-    while (const dirent* e = ::readdir(d))
+    while (const dirent* e = again([d] { return ::readdir(d); }))
         if (workFileOf(e->d_name, stem)) names.emplace_back(e->d_name);
     ::closedir(d);
     for (const std::string& name : names) {
         const fs::path host = folder / name;
         // Never a link followed, never a pipe waited for.
-        const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = again(
+            [&] { return ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
         if (fd < 0) continue;
         struct stat open, named;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) &&
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatOk(fd, open) && S_ISREG(open.st_mode) &&
             lstatOk(host, named) && sameFile(open, named))
             ::unlink(host.c_str());
         ::close(fd);  // and the lock with it
@@ -905,8 +975,9 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
             removeStaleWork(host.parent_path(), stem);
             swept = true;
         }
-        const int fd =
-            injected(faults_) ? -1 : ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = again([&] {
+            return injected(faults_) ? -1 : ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        });
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return hostFailure(errno, "create", host);
@@ -921,7 +992,7 @@ FileError FileSystem::createWork(std::string_view winTarget, std::unique_ptr<Wor
         // its name (one of this process's own, which no other run makes: it is this file or none),
         // and the failure is told.
         struct stat open, named;
-        const bool made = ::fstat(fd, &open) == 0;
+        const bool made = fstatOk(fd, open);
         const bool there = made && lstatOk(host, named);
         if (const int lookError = errno; !made || (!there && !noSuchEntry(lookError))) {
             FileError e = hostFailure(lookError, made ? "lstat" : "fstat", host);
@@ -1026,7 +1097,7 @@ FileError FileSystem::leadsInto(std::string_view winPath, std::string_view winFo
     if (lookAt(faults_, host, st, false) == 0) {
         if (S_ISLNK(st.st_mode)) {
             std::error_code ec;
-            fs::path target = fs::weakly_canonical(host, ec);
+            fs::path target = weaklyCanonical(host, ec);
             if (ec) return hostFailure(ec.value(), "resolve", host);
             entries.push_back(std::move(target));
         }
@@ -1056,12 +1127,13 @@ RootLock::~RootLock() {
 
 namespace {
 
-// Takes the lock on an open folder without waiting: err::alreadyOpen when another process has it.
-FileError lockFolder(int fd, const fs::path& folder) {
+// Takes the lock on an open folder, or an archive, without waiting: err::alreadyOpen when another
+// process has it, with the cause `held`.
+FileError lockFolder(int fd, const fs::path& folder, Cause held = Cause::inUse) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno == EWOULDBLOCK)
-            return failure(err::alreadyOpen, "held by another process: " + folder.string(), Cause::inUse);
+            return failure(err::alreadyOpen, "held by another process: " + folder.string(), held);
         return hostFailure(errno, "lock", folder);
     }
     return {};
@@ -1069,7 +1141,7 @@ FileError lockFolder(int fd, const fs::path& folder) {
 
 // Opens a folder to hold it: -1 with errno when it cannot be opened.
 int openFolder(const fs::path& folder) {
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return again([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
 }
 
 }  // namespace
@@ -1079,14 +1151,14 @@ FileError RootLock::hold(int fd, const fs::path& folder) {
     // An lock taken twice by one process on two descriptors would shut the process out of its own
     // folder.
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    if (!fstatOk(fd, st)) {
         const FileError e = hostFailure(errno, "fstat", folder);
         ::close(fd);
         return e;
     }
     struct stat o;
-    bool held = ::fstat(fd_, &o) == 0 && sameFile(o, st);
-    for (int other : drives_) held = held || (::fstat(other, &o) == 0 && sameFile(o, st));
+    bool held = fstatOk(fd_, o) && sameFile(o, st);
+    for (int other : drives_) held = held || (fstatOk(other, o) && sameFile(o, st));
     if (held) {
         ::close(fd);
         return {};
@@ -1102,22 +1174,34 @@ FileError RootLock::hold(int fd, const fs::path& folder) {
 FileError RootLock::holdFile(int fd, const fs::path& file) {
     const std::lock_guard<std::mutex> guard(mutex_);
     struct stat st;
-    if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
+    if (!fstatOk(fd, st)) return lookFailure(errno, "fstat", file);
     const auto isThis = [&st](const HeldFile& h) { return h.device == st.st_dev && h.inode == st.st_ino; };
     if (const auto h = std::find_if(heldFiles_.begin(), heldFiles_.end(), isThis); h != heldFiles_.end()) {
         // The same entry of the same folder, or another name of the file: a hard link. The rollback
         // journal of a save through one name would lie beside that name alone, and an open through
         // the other would read the file half saved: the second name is refused while the first
         // still leads to the file (a name removed or replaced since gives its place to this one).
-        struct stat first, folder, firstFolder;
-        const bool sameEntry = h->name.filename() == file.filename() && statOk(file.parent_path(), folder) &&
-                               statOk(h->name.parent_path(), firstFolder) && sameFile(folder, firstFolder);
-        if (sameEntry) return {};
-        if (lstatOk(h->name, first) && sameFile(first, st)) {
-            FileError e = failure(err::alreadyOpen, "another name of an archive held: " + file.string(),
-                                  Cause::otherName);
-            e.entries = {h->name.filename().string()};
-            return e;
+        // A look that fails on the way leaves it unknown which of these the name is: the host's
+        // cause is told, never "another name" of the file itself.
+        if (h->name.filename() == file.filename()) {
+            struct stat folder, firstFolder;
+            if (!statOk(file.parent_path(), folder)) return lookFailure(errno, "stat", file.parent_path());
+            if (statOk(h->name.parent_path(), firstFolder)) {
+                if (sameFile(folder, firstFolder)) return {};
+            } else if (!noSuchEntry(errno)) {
+                return lookFailure(errno, "stat", h->name.parent_path());
+            }
+        }
+        struct stat first;
+        if (lstatOk(h->name, first)) {
+            if (sameFile(first, st)) {
+                FileError e = failure(err::alreadyOpen, "another name of an archive held: " + file.string(),
+                                      Cause::otherName);
+                e.entries = {h->name.filename().string()};
+                return e;
+            }
+        } else if (!noSuchEntry(errno)) {
+            return lookFailure(errno, "lstat", h->name);
         }
         h->name = file;
         return {};
@@ -1127,7 +1211,9 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
     // of its own (which would shut the process out of its own file).
     const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (own < 0) return hostFailure(errno, "dup", file);
-    if (FileError e = lockFolder(own, file)) {
+    // A folder only runs of this program hold; the archive itself, a sibling program of the suite
+    // may lock too, as it writes.
+    if (FileError e = lockFolder(own, file, Cause::fileInUse)) {
         ::close(own);
         return e;
     }
@@ -1135,7 +1221,7 @@ FileError RootLock::holdFile(int fd, const fs::path& file) {
     // no other run can reach them.
     std::erase_if(heldFiles_, [](const HeldFile& h) {
         struct stat now;
-        if (::fstat(h.fd, &now) != 0 || now.st_nlink != 0) return false;
+        if (!fstatOk(h.fd, now) || now.st_nlink != 0) return false;
         ::close(h.fd);
         return true;
     });
@@ -1164,9 +1250,9 @@ FileError RootLock::holdFolderOf(const fs::path& host) {
     // (a link that leads nowhere yet gives the folder where it would lead).
     std::vector<fs::path> folders{host.parent_path()};
     struct stat st;
-    if (::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (lstatOk(host, st) && S_ISLNK(st.st_mode)) {
         std::error_code ec;
-        const fs::path target = fs::weakly_canonical(host, ec);
+        const fs::path target = weaklyCanonical(host, ec);
         if (ec) return hostFailure(ec.value(), "resolve", host);
         folders.push_back(target.parent_path());
     }
@@ -1195,7 +1281,7 @@ FileError FileSystem::lockRoot(std::unique_ptr<RootLock>& lock) const {
     std::unique_ptr<RootLock> held(new RootLock(*this, fd));
     // The drive folders there now: one letter each. A root that cannot be listed cannot be held
     // whole.
-    DIR* d = ::opendir(root_.c_str());
+    DIR* d = again([&] { return ::opendir(root_.c_str()); });
     if (d == nullptr) return hostFailure(errno, "list", root_);
     std::vector<std::string> drives;
     int error = 0;
@@ -1293,7 +1379,7 @@ std::vector<std::string> FileSystem::list(std::string_view winFolder) const {
     if (map(winFolder, host)) return names;
     DIR* d = openListing(faults_, host);
     if (d == nullptr) return names;
-    while (const dirent* e = ::readdir(d)) {
+    while (const dirent* e = again([d] { return ::readdir(d); })) {
         const std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
         names.emplace_back(name);

@@ -9,6 +9,8 @@
 // again while the folder is the same folder, unchanged since (its modification and change times)
 // and was read only once those times were past; any other look reads it afresh, so that a file
 // another program made or removed meanwhile is never missed and a name it doubled is never taken.
+// Within one operation of the program that looks up many names (ListingOperation), a folder is
+// listed once whatever its age, and what it read serves that operation alone.
 // A path that would leave the data root is refused. Failures carry the error numbers the record
 // layer shows to the user.
 
@@ -52,6 +54,7 @@ enum class Cause : unsigned char {
     readOnlyFile,  // the file is read-only (no write permission bit, or locked by the host)
     noPermission,  // the user may not do this to the file or its folder
     inUse,         // another run of the program holds the folder of the file
+    fileInUse,     // another process holds the archive itself: another run, or another program of the suite
     ambiguous,     // more than one entry of a folder has the name, without regard to case
     otherName,     // the archive is another name (a hard link) of one this run holds by the name in `entries`
     diskError,     // the disk failed the host's call (EIO)
@@ -255,6 +258,28 @@ FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxB
 
 class FileSystem;
 struct FolderListings;
+
+// One operation of the program that looks up many names of a folder (the proposal of a free CU
+// code, the scan of the CU list), as long as the object lives: a folder is then listed at most once
+// for the operation, whatever its age, while a look at the folder finds it the same and with the
+// same times, instead of at every look while it is younger than the three seconds after which a
+// listing is kept (FolderListings). Such a listing could miss a change another program made within
+// the same tick of the host's clock as the listing itself, after it was read: it serves this
+// operation's looks only, and goes when the operation ends, so that a later operation reads the
+// folder afresh. A name that it lacks is looked at by itself (this operation's own creations, a
+// file another program made since under the very name), and the folder is listed again when the
+// name is there. Operations begun while one is under way are part of it. While a fault plan is set
+// nothing is kept, in an operation or not (FaultPlan).
+class ListingOperation {
+public:
+    explicit ListingOperation(const FileSystem& files);
+    ~ListingOperation();
+    ListingOperation(const ListingOperation&) = delete;
+    ListingOperation& operator=(const ListingOperation&) = delete;
+
+private:
+    std::shared_ptr<FolderListings> listings_;
+};
 
 // A file written under a work name beside the file it is to become, which takes that file's name
 // only when it is complete (commit): a run that stops on the way, or fails, leaves the earlier file
@@ -472,6 +497,7 @@ public:
 private:
     friend class WorkFile;
     friend class RootLock;
+    friend class ListingOperation;
     // Puts the folder's entries on the disk (a new name, a removal).
     FileError syncFolder(const std::filesystem::path& folder) const;
     // replace(), saying in `renamed` whether `to` names the file now (also when the folder's flush

@@ -177,7 +177,7 @@ FileError dataSync(int fd, const fs::path& host, FaultPlan* faults) {
 
 // Puts the folder's entries on the disk (a new name, a removal).
 FileError syncFolderAt(const fs::path& folder, FaultPlan* faults) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = again([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0) return hostFailure(errno, "open folder", folder);
     FileError result;
     while (injected(faults) || ::fsync(fd) != 0) {

@@ -3,15 +3,35 @@
 // numbers and causes of the host's failures, the fault plan's counting, and the writes and
 // flushes every durable step is made of. Not for use outside src/platform.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/files.h"
 
 namespace platform::host {
+
+// A look or an open of the host (a stat, an open, a folder's next entries) that the host interrupted
+// (EINTR) before it did anything, made again until it is not, as the reads and writes are: `call`
+// makes it (a look of the fault plan with it, which the plan may fail with EINTR too) and gives -1,
+// or a null pointer, with errno on a failure. errno is 0 before each try, so that a listing's end
+// (a null entry, errno untouched) is told from its failure.
+template <class Call>
+auto again(Call call) {
+    for (;;) {
+        errno = 0;
+        const auto r = call();
+        if constexpr (std::is_pointer_v<std::remove_const_t<decltype(r)>>) {
+            if (r != nullptr || errno != EINTR) return r;
+        } else {
+            if (r >= 0 || errno != EINTR) return r;
+        }
+    }
+}
 
 // The error number the user sees for a failure of the host.
 int numberOf(int e);

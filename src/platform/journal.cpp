@@ -233,7 +233,7 @@ std::uint64_t checksum(std::string_view bytes) {
 FileError identityOf(int fd, const fs::path& file, Identity& identity) {
     identity = {};
     struct statx sx;
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) != 0)
+    if (again([&] { return ::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx); }) != 0)
         return hostFailure(errno, "statx", file);
     identity.device = ::makedev(sx.stx_dev_major, sx.stx_dev_minor);
     identity.inode = sx.stx_ino;
@@ -385,7 +385,7 @@ namespace {
 // The undo of `j` on the file open on `fd`.
 FileError planOn(int fd, const fs::path& file, const Journal& j, FaultPlan* faults, Undo& undo) {
     struct stat st;
-    if (::fstat(fd, &st) != 0) return hostFailure(errno, "fstat", file);
+    if (again([&] { return ::fstat(fd, &st); }) != 0) return hostFailure(errno, "fstat", file);
     const Reader read = [fd, &file, faults](std::uint64_t offset, std::size_t n, std::string& bytes) {
         return readAt(fd, static_cast<std::int64_t>(offset), n, bytes, file, faults);
     };
@@ -418,7 +418,9 @@ FileError rollBack(int fd, const fs::path& file, const Journal& j, FaultPlan* fa
 }
 
 FileError make(const fs::path& path, std::string_view bytes, mode_t mode, FaultPlan* faults, int& fd) {
-    fd = injected(faults) ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    fd = again([&] {
+        return injected(faults) ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    });
     if (fd < 0) {
         const int e = errno;
         FileError f = hostFailure(e, "create", path);
@@ -462,7 +464,7 @@ FileError settle(int fd, const fs::path& file, const FileError* readOnly, FaultP
     struct stat js;
     FileError e;
     std::string bytes;
-    if (::fstat(jfd, &js) != 0)
+    if (again([&] { return ::fstat(jfd, &js); }) != 0)
         e = hostFailure(errno, "fstat", path);
     else if (!S_ISREG(js.st_mode))
         e = failure(err::pathFileAccess, "not a regular file: " + path.string());

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/host.h"
+
 extern char** environ;
 
 namespace platform {
@@ -66,8 +68,8 @@ bool spawnDetached(const std::string& program, const std::vector<std::string>& a
 
 bool executableFile(const std::filesystem::path& host) {
     struct stat st;
-    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0 &&
-           ::access(host.c_str(), X_OK) == 0;
+    return host::again([&] { return ::stat(host.c_str(), &st); }) == 0 && S_ISREG(st.st_mode) &&
+           (st.st_mode & 0111) != 0 && ::access(host.c_str(), X_OK) == 0;
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ bool HostPrograms::openDocument(const std::string& winPath) {
     std::filesystem::path host;
     if (files_.map(winPath, host)) return false;
     struct stat st;
-    if (::stat(host.c_str(), &st) != 0) return false;
+    if (host::again([&] { return ::stat(host.c_str(), &st); }) != 0) return false;
     return spawnDetached(opener_, {host.string()}, true);
 }
 

@@ -107,6 +107,8 @@ std::string testoCausa(platform::Cause causa) {
             return "permesso negato";
         case platform::Cause::inUse:
             return "in uso da un'altra esecuzione del programma";
+        case platform::Cause::fileInUse:
+            return "in uso da un altro programma della suite o da un'altra esecuzione del programma";
         case platform::Cause::ambiguous:
             return "il nome corrisponde a piu' file nella cartella";
         case platform::Cause::otherName:

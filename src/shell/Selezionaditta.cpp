@@ -47,6 +47,9 @@ void Selezionaditta::onLoad() {
     leggiDisco(m_);
     estensioneDaAnno(m_);
 
+    // One operation: the companies' folder is listed once for the whole scan, however lately it
+    // changed.
+    const platform::ListingOperation scansione(m_.host.files);
     for (int n = 1; n <= ultimoCodiceDitta; ++n) {
         m_.nomefile = cartellaDitte(m_) + "\\FCU" + std::to_string(n) + m_.estensione;
         if (!m_.host.files.isFile(m_.nomefile)) continue;

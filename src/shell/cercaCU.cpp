@@ -25,18 +25,22 @@ bool cercaCU(Modulo& m, bool rendiCorrente) {
     // missing code costs a directory look-up only; the scan keeps its own counter, not `codcu`.
     m.nelenco = 0;
     std::vector<int> codici;  // the code of each line listed, in order
-    for (int n = 1; n <= ultimoCodiceCU; ++n) {
-        m.nomefile = fileCU(m, "FCU", std::to_string(n));
-        if (!m.host.files.isFile(m.nomefile)) continue;
-        impostaCanale(m, 1, m.nomefile, lunghezzaFrontespizio);
-        // A CU whose frontispiece cannot be opened or read (the record layer has said why) is not
-        // listed: nothing of it could be shown.
-        m.bufrec[1].clear();
-        m.numrec = 1;
-        if (!apriArchivio(m) || !leggiRecord(m)) continue;
-        if (m.bufrec[1].empty() || m.bufrec[1][0] != '$') continue;
-        m.elenco[static_cast<std::size_t>(++m.nelenco)] = rigaElenco(n, m.bufrec[1]);
-        codici.push_back(n);
+    {
+        // One operation: the data folder is listed once for the whole scan, however lately it changed.
+        const platform::ListingOperation scansione(m.host.files);
+        for (int n = 1; n <= ultimoCodiceCU; ++n) {
+            m.nomefile = fileCU(m, "FCU", std::to_string(n));
+            if (!m.host.files.isFile(m.nomefile)) continue;
+            impostaCanale(m, 1, m.nomefile, lunghezzaFrontespizio);
+            // A CU whose frontispiece cannot be opened or read (the record layer has said why) is not
+            // listed: nothing of it could be shown.
+            m.bufrec[1].clear();
+            m.numrec = 1;
+            if (!apriArchivio(m) || !leggiRecord(m)) continue;
+            if (m.bufrec[1].empty() || m.bufrec[1][0] != '$') continue;
+            m.elenco[static_cast<std::size_t>(++m.nelenco)] = rigaElenco(n, m.bufrec[1]);
+            codici.push_back(n);
+        }
     }
     chiudiCanale(m, 1);
 

@@ -90,21 +90,26 @@ void crearchivio::Combo1_Click() {
 // nor is there one when a file could not be looked at (the box says which and why): a code whose
 // frontispiece file may be there is never offered as free.
 void crearchivio::Command2_Click() {
-    for (int n = 1; n <= ultimoCodiceCU; ++n) {
-        m_.nomefile = fileCU(m_, "FCU", std::to_string(n));
-        platform::Entry voce;
-        if (!controllaFile(m_, m_.nomefile, voce)) {
-            Tx(1).setText("");
+    {
+        // One operation: the data folder is listed once for all the codes looked up, however lately
+        // it changed (a CU made or deleted just before).
+        const platform::ListingOperation ricerca(m_.host.files);
+        for (int n = 1; n <= ultimoCodiceCU; ++n) {
+            m_.nomefile = fileCU(m_, "FCU", std::to_string(n));
+            platform::Entry voce;
+            if (!controllaFile(m_, m_.nomefile, voce)) {
+                Tx(1).setText("");
+                return;
+            }
+            if (voce != platform::Entry::missing) continue;
+            m_.codcu = std::to_string(n);
+            Tx(1).setText(m_.codcu);
+            Tx(2).setText(tipologiaProposta);
+            Tx(3).setText(capacitaProposte[0]);
+            Tx(4).setText(capacitaProposte[1]);
+            Tx(5).setText(capacitaProposte[2]);
             return;
         }
-        if (voce != platform::Entry::missing) continue;
-        m_.codcu = std::to_string(n);
-        Tx(1).setText(m_.codcu);
-        Tx(2).setText(tipologiaProposta);
-        Tx(3).setText(capacitaProposte[0]);
-        Tx(4).setText(capacitaProposte[1]);
-        Tx(5).setText(capacitaProposte[2]);
-        return;
     }
     Tx(1).setText("");
     m_.desktop.msgBox(

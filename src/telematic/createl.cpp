@@ -42,6 +42,6 @@ createl::createl(Modulo& m) : finestraTelematico(m, descrizione) {}
 
 // The report reads the run's frontispiece copy: the agent, and the protocol texts the certifications
 // put into `campi` 42 and 43.
-void createl::scriviReportQuadratura() {
-    scriviReport(telematico::reportDipendenti, valoriDelReport());
+telematico::EsitoReport createl::scriviReportQuadratura() {
+    return scriviReport(telematico::reportDipendenti, valoriDelReport());
 }

@@ -13,5 +13,5 @@ public:
 
 private:
     // scriviReportQuadratura: the report "rept" of the run just ended.
-    void scriviReportQuadratura() override;
+    telematico::EsitoReport scriviReportQuadratura() override;
 };

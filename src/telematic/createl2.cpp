@@ -43,10 +43,10 @@ createl2::createl2(Modulo& m) : finestraTelematico(m, descrizione) {}
 
 // The report names the agent by the shared state's name, and the protocol texts of the run: tx 2
 // cut or filled to 17 characters, tx 3 to 6.
-void createl2::scriviReportQuadratura() {
+telematico::EsitoReport createl2::scriviReportQuadratura() {
     auto valori = valoriDelReport();
     valori[telematico::denominazioneReport] = m_.denominazione;
     valori[telematico::protocollo1Report] = pad(tx(2).text(), 17);
     valori[telematico::protocollo2Report] = pad(tx(3).text(), 6);
-    scriviReport(telematico::reportAutonomi, valori);
+    return scriviReport(telematico::reportAutonomi, valori);
 }

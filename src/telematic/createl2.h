@@ -17,5 +17,5 @@ public:
 
 private:
     // scriviReportQuadratura: the report "repa" of the run just ended.
-    void scriviReportQuadratura() override;
+    telematico::EsitoReport scriviReportQuadratura() override;
 };

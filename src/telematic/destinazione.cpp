@@ -30,6 +30,15 @@ std::string numeroErrore(int n) {
 
 }  // namespace
 
+std::string nomeNonRegistrato(std::string_view che, const std::string& percorso,
+                              const platform::FileError& e) {
+    return std::string(che) + " e' nel file " + percorso +
+           ", ma il suo nome non e' stato registrato sul disco (errore tipo " + std::to_string(e.number) +
+           causaErrore(e) +
+           "): dopo un'interruzione di corrente il file potrebbe tornare com'era prima. Ripetere la "
+           "fornitura.";
+}
+
 bool fileTelematicoPrecedente(std::string_view testa, std::int64_t lunghezza) {
     const std::string_view chiusura(chiusuraRecord);
     return lunghezza > 0 && lunghezza % lunghezzaRecord == 0 &&

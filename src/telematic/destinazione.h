@@ -32,4 +32,10 @@ std::string destinazioneRifiutata(const Modulo& m, const std::string& percorso);
 // (" (disco pieno)", " (nome del file troppo lungo)"), or "" when the host gave none.
 std::string causaFornitura(const Modulo& m, const std::string& percorso, const platform::FileError& e);
 
+// The box of a file of the run, `che` ("Il nuovo file telematico", "Il nuovo report"), that has taken
+// its name `percorso` while the flush of its folder after it failed (`e`): the file is there under
+// that name, but a power cut may yet give the name back to what it held before.
+std::string nomeNonRegistrato(std::string_view che, const std::string& percorso,
+                              const platform::FileError& e);
+
 }  // namespace telematico

@@ -333,8 +333,8 @@ void FileTelematico::accoda(RecordTelematici& altri) {
     altri.riparti();
 }
 
-bool FileTelematico::concludi() {
-    if (!ok_) return false;
+FileTelematico::Conclusione FileTelematico::concludi() {
+    if (!ok_) return Conclusione::nonMemorizzata;
     scriviRecordTelematico();
     std::array<std::string, std::size(tipiContatiInZ)> conti;
     for (std::size_t i = 0; i < conti.size(); ++i) conti[i] = noveCifre(conteggio(tipiContatiInZ[i]));
@@ -342,35 +342,29 @@ bool FileTelematico::concludi() {
     f.calcolati = conti;
     scriviPosizionale(campiRecordZ, f);
     svuota();
-    if (!ok_) return false;
-    // On the disk before it takes the supply's name, and the name on the disk before the run is
-    // said to be done.
-    auto& file = m_.file[canaleTelematico];
-    platform::FileError e;
-    if (!file)
-        e.number = platform::err::badFileNumber;
-    else
-        e = file->sync();
-    if (e) {
-        fallisce("Errore di scrittura nel file telematico " + percorso_ + causaFornitura(m_, percorso_, e) +
-                 nonMemorizzata);
-        return false;
-    }
+    if (!ok_) return Conclusione::nonMemorizzata;
     chiudiCanale(m_, canaleTelematico);
     // What holds the name now is checked again: a file that came there while the run wrote is no
     // more replaced than one that was there when it began.
     if (const std::string rifiuto = destinazioneRifiutata(m_, percorso_); !rifiuto.empty()) {
         fallisce(rifiuto);
-        return false;
+        return Conclusione::nonMemorizzata;
     }
-    if (const platform::FileError c = lavoro_->commit()) {
+    // The file on the disk (its one flush) before it takes the supply's name, and the name on the
+    // disk before the run is said to be done.
+    const platform::FileError c = lavoro_->commit();
+    if (c && !lavoro_->named()) {
         fallisce("Impossibile scrivere il file telematico " + percorso_ + causaFornitura(m_, percorso_, c) +
                  nonMemorizzata);
-        return false;
+        return Conclusione::nonMemorizzata;
     }
     lavoro_.reset();
     aperto_ = false;
-    return true;
+    if (!c) return Conclusione::memorizzata;
+    // The new supply has the name, the earlier one is gone: the box says what is on the disk.
+    m_.desktop.msgBox(nomeNonRegistrato("Il nuovo file telematico", percorso_, c), ui::mb::OKOnly,
+                      ui::mb::Exclamation, titoloCreazione);
+    return Conclusione::nomeNonRegistrato;
 }
 
 void FileTelematico::abbandona() {

@@ -27,11 +27,12 @@
 // and every record is checked before it goes to the file (carattereNonAmmesso): one that holds a
 // byte below 0x20 or above 0x7E before its CR LF stops the run, naming the field and the payee.
 //
-// A failure (a name the supply may not take, the work file cannot be created, a write fails, the
-// file cannot take its name, a record that may not be sent) is told
-// to the user once, in a box titled "Accesso" with the stop icon; from then on the writer writes
-// nothing, `ok()` is false and the run stops. A writer that goes away before `concludi` has
-// succeeded removes its work file.
+// A failure (a name the supply may not take, the work file cannot be created, a write or the flush
+// fails, the file cannot take its name, a record that may not be sent) is told to the user once, in
+// a box titled "Accesso" with the stop icon; from then on the writer writes nothing, `ok()` is false
+// and the run stops. A writer that goes away before `concludi` has given the file its name removes
+// its work file. The one failure after the name, the flush of its folder, leaves the new supply in
+// place and is told as such, with the exclamation icon.
 
 #include <array>
 #include <cstdint>
@@ -165,11 +166,20 @@ public:
     // 1,897, or a writer that has failed; a write that fails is told as any other.
     [[nodiscard]] bool correggi(long long numero, int posizione, std::string_view testo);
 
+    // What the end of a run left on the disk.
+    enum class Conclusione : std::uint8_t {
+        memorizzata,        // the supply under its name, and the name on the disk
+        nomeNonRegistrato,  // the supply under its name, whose folder could not be flushed after
+        nonMemorizzata,     // nothing: the work file gone, an earlier supply file unchanged
+    };
     // Writes the record being built, record Z with the counts of B, C, D, G and H records, and the
-    // rest of the queue; flushes the file to the disk, closes it and gives it the supply file's
-    // name, and flushes that name too. False on a failure (told to the user): the work file is
-    // then gone and an earlier supply file unchanged.
-    [[nodiscard]] bool concludi();
+    // rest of the queue; closes the file, flushes it to the disk once and gives it the supply file's
+    // name, and flushes that name too (platform::WorkFile::commit). A failure is told to the user,
+    // once: before the name, the supply is not stored ("... fornitura non memorizzata"); at the
+    // folder's flush after it, the new supply is in place under its name, and the box says so and
+    // that a power cut may yet take the name back (nomeNonRegistrato). The writer writes nothing
+    // more after either.
+    [[nodiscard]] Conclusione concludi();
     // Stops the run's file: closes it and removes the work file.
     void abbandona();
 

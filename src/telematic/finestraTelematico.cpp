@@ -390,11 +390,16 @@ void finestraTelematico::concludi(telematico::FileTelematico& file, const telema
     if (!telematico::contaCertificazioniB(file, esito.certificazioni)) return;
     // The report too names the certifications the file carries.
     campi[static_cast<std::size_t>(d_.campoTotale)] = conteggioFrontespizio(esito.certificazioni);
-    if (!file.concludi()) return;
+    const telematico::FileTelematico::Conclusione conclusione = file.concludi();
+    if (conclusione == telematico::FileTelematico::Conclusione::nonMemorizzata) return;
     chiudiArchivi(m_);
-    m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
-                      telematico::titoloCreazione);
-    if (reportAttivo == 1) scriviReportQuadratura();
+    if (conclusione == telematico::FileTelematico::Conclusione::memorizzata)
+        m_.desktop.msgBox("Memorizazione regolarmente effettuata...", ui::mb::OKOnly, ui::mb::NoIcon,
+                          telematico::titoloCreazione);
+    // The supply is on the disk: whatever became of its report, the report's own box has said what
+    // is there (the report, its name not yet on the disk, or the earlier one gone or kept), and the
+    // window opens again as after every stored supply.
+    if (reportAttivo == 1) static_cast<void>(scriviReportQuadratura());
     riapri();
 }
 
@@ -433,12 +438,13 @@ std::array<std::string, telematico::valoriReport> finestraTelematico::valoriDelR
     return valori;
 }
 
-void finestraTelematico::scriviReport(const telematico::DescrizioneReport& report,
-                                      const std::array<std::string, telematico::valoriReport>& valori) {
+telematico::EsitoReport finestraTelematico::scriviReport(
+    const telematico::DescrizioneReport& report,
+    const std::array<std::string, telematico::valoriReport>& valori) {
     telematico::Fonti fonti;
     fonti.campi = &campi;
     fonti.calcolati = valori;
-    telematico::scriviReportQuadratura(m_, report, fonti, totaliQuadratura);
+    return telematico::scriviReportQuadratura(m_, report, fonti, totaliQuadratura);
 }
 
 long long finestraTelematico::leggiDatiFornitura() {

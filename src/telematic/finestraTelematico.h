@@ -135,15 +135,17 @@ protected:
     // The end of a run once its certifications are walked: a stop shows its message; a run that is
     // whole gives record B the number of certifications written and the file its name, then
     // "Memorizazione regolarmente effettuata...", the totals report when it is on, and the window
-    // opens again. A step that fails has said why, and no success is shown.
+    // opens again. A step that fails has said why, and no success is shown; a supply that has its
+    // name though its folder could not be flushed after has said so in place of the success, and
+    // the run ends as one stored (its report describes what is on the disk).
     void concludi(telematico::FileTelematico& file, const telematico::EsitoCiclo& esito);
     // The values of a report's head that both windows give: tx 0, tx 1 and the supply file.
     std::array<std::string, telematico::valoriReport> valoriDelReport() const;
     // Writes the totals report `report` of the run just ended, its head's values `valori`.
-    void scriviReport(const telematico::DescrizioneReport& report,
-                      const std::array<std::string, telematico::valoriReport>& valori);
+    telematico::EsitoReport scriviReport(const telematico::DescrizioneReport& report,
+                                         const std::array<std::string, telematico::valoriReport>& valori);
     // The totals report of the run just ended.
-    virtual void scriviReportQuadratura() = 0;
+    virtual telematico::EsitoReport scriviReportQuadratura() = 0;
     // The end of a run that reached record Z: the window closes and opens again in its initial
     // state, a new window of the same name that the page chain's loop shows once this one has
     // closed (never from inside the run's handler).

@@ -5,6 +5,7 @@
 
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
+#include "telematic/destinazione.h"
 #include "ui/keys.h"
 
 namespace telematico {
@@ -47,13 +48,13 @@ std::string testoReport(const DescrizioneReport& d, const Fonti& fonti, std::spa
     return r;
 }
 
-bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& fonti,
-                            std::span<const double> totali) {
+EsitoReport scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& fonti,
+                                   std::span<const double> totali) {
     const std::string percorso = percorsoReport(m, d);
     m.canale = canaleReport;
     // Written under a work name beside it, the report takes its name only when it is whole and on
-    // the disk: a run stopped on the way leaves no partial report. A report that cannot be written
-    // takes the earlier run's with it, since that one no longer describes the supply just stored.
+    // the disk: a run stopped on the way leaves no partial report, and the earlier one stays as it
+    // was until then.
     std::unique_ptr<platform::WorkFile> lavoro;
     std::unique_ptr<platform::TextOutput> file;
     platform::FileError e = m.host.files.createWork(percorso, lavoro);
@@ -61,28 +62,43 @@ bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& 
     if (!e) e = file->write(testoReport(d, fonti, totali));
     if (!e) e = file->close();
     if (!e) e = lavoro->commit();
+    const bool nominato = lavoro && lavoro->named();
+    file.reset();
+    lavoro.reset();
+    if (e && nominato) {
+        // The new report has the name, the earlier one is gone: the box says what is on the disk.
+        m.desktop.msgBox(nomeNonRegistrato("Il nuovo report", percorso, e), ui::mb::OKOnly,
+                         ui::mb::Exclamation, titoloCreazione);
+        return EsitoReport::nomeNonRegistrato;
+    }
     if (e) {
-        file.reset();
-        lavoro.reset();
-        // The earlier report goes; one that could not be looked at or removed stays, and the box
-        // says so, since it no longer describes the supply just stored.
+        // The earlier report, which no longer describes the supply just stored, goes, and the box
+        // says so; one that could not be looked at or removed stays, and the box says that too.
         platform::Entry voce;
         platform::FileError r = m.host.files.lookUp(percorso, voce);
-        if (!r && voce == platform::Entry::file) r = m.host.files.remove(percorso);
-        m.desktop.msgBox("Impossibile scrivere il report " + percorso +
-                             ": il file telematico e' stato comunque memorizzato" +
-                             (r ? ". Il report precedente, che non descrive questa fornitura, non e' stato "
-                                  "eliminato" +
-                                      causaErrore(r)
-                                : std::string()),
+        bool eliminato = false;
+        if (!r && voce == platform::Entry::file) {
+            r = m.host.files.remove(percorso);
+            // A removal whose folder's flush failed has taken the name away all the same.
+            platform::Entry ora;
+            if (r && !m.host.files.lookUp(percorso, ora) && ora == platform::Entry::missing) r = {};
+            eliminato = !r;
+        }
+        const std::string precedente =
+            eliminato ? ". Il report precedente, che non descrive questa fornitura, e' stato eliminato"
+            : r       ? ". Il report precedente, che non descrive questa fornitura, non e' stato eliminato" +
+                      causaErrore(r)
+                : std::string();
+        m.desktop.msgBox("Impossibile scrivere il report " + percorso + causaFornitura(m, percorso, e) +
+                             ": il file telematico e' stato comunque memorizzato" + precedente,
                          ui::mb::OKOnly, ui::mb::Exclamation, titoloCreazione);
-        return false;
+        return EsitoReport::nonScritto;
     }
     // The folder with its drive, as the report's path names it.
     m.desktop.msgBox("E'stato creato un report di questa comunicazione all'indirizzo " + m.disco +
                          "\\vrel\\VR770\\" + m.anno + "\\dati col nome " + d.nome + m.codcu + ".txt",
                      ui::mb::OKOnly, ui::mb::NoIcon, titoloApplicazione);
-    return true;
+    return EsitoReport::scritto;
 }
 
 }  // namespace telematico

@@ -8,8 +8,12 @@
 // totaliQuadratura, and how a total is written.
 //
 // A failure to create or write the report is told to the user and ends nothing: the supply file
-// is complete and closed by then. A report left half-written is removed.
+// is complete and closed by then. The report is written under a work name and takes its name only
+// when whole, so a report left half-written is never under the name; the earlier report of the name
+// stays until then. After a failure before the name, the earlier report goes, since it no longer
+// describes the supply just stored, and the box says that it went (or why it stays).
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -58,9 +62,16 @@ std::string percorsoReport(const Modulo& m, const DescrizioneReport& d);
 // the slot's number text with the report's separator, then what follows it), the last line.
 std::string testoReport(const DescrizioneReport& d, const Fonti& fonti, std::span<const double> totali);
 
+// What became of a report, and what the user was told of it.
+enum class [[nodiscard]] EsitoReport : std::uint8_t{
+    scritto,            // under its name and on the disk; the box says where it is
+    nomeNonRegistrato,  // under its name, the flush of its folder after it failed; the box says so
+    nonScritto,         // not written; the box says so, and what became of the earlier report
+};
+
 // scriviReportQuadratura: writes the report as file number 9 (`canale` 9) and tells the user where
-// it is. A failure is told instead, and the result is false.
-bool scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& fonti,
-                            std::span<const double> totali);
+// it is, or what is on the disk after a failure.
+EsitoReport scriviReportQuadratura(Modulo& m, const DescrizioneReport& d, const Fonti& fonti,
+                                   std::span<const double> totali);
 
 }  // namespace telematico

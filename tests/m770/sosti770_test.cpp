@@ -4,13 +4,19 @@
 
 #include "m770/sosti770.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/registro.h"
 #include "frontespizio770.h"
 #include "guasti.h"
+#include "letture_guaste.h"
 #include "shell/men770.h"
 #include "ui/keys.h"
 
@@ -512,6 +518,90 @@ TEST_F(Sosti770Test, TheMenusFrontespizioStartsTheIndexesAndOpensThePage) {
     EXPECT_EQ(a.programs.started[1].path, "D:\\vrel\\vr770\\2020\\m770crediti");
     EXPECT_TRUE(a.programs.started[1].args.empty());
     EXPECT_FALSE(a.m.file[1]) << "esci closes every file";
+}
+
+// A sibling program of the suite holds a lock on the frontispiece file as it writes (flock, on a
+// descriptor of its own) when the page opens it: the record layer's box says that the file is in
+// use by another program of the suite or another run of this one (before, it named another run
+// alone), the page shows nothing of it and its save writes nothing; every file is as it was.
+TEST_F(Sosti770Test, ASiblingProgramsLockOnTheArchiveMayBeAnotherProgramOfTheSuite) {
+    cu(record1Cu());
+    std::filesystem::path host;
+    ASSERT_FALSE(a.files.map(file("FCU", 7), host));
+    const int gemello = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(gemello, 0);
+    ASSERT_EQ(::flock(gemello, LOCK_EX | LOCK_NB), 0);
+    const auto prima = testing_support::istantanea(a.root.path());
+    const std::string inUso =
+        "Errore tipo  55 nell'apertura del  file binario" + file("FCU", 7) +
+        ": in uso da un altro programma della suite o da un'altra esecuzione del programma";
+    a.desktop.expect(inUso, titolo);
+    ui::Driver& d = apri();
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    a.desktop.expect(nonLetto, titolo);
+    d.click("conferma");
+    EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
+    EXPECT_FALSE(successoMostrato());
+    EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima);
+    ::close(gemello);
+}
+
+// The child of the test below: the page opened, then its save, which opens the frontispiece file
+// again after the mark strace sees; the boxes shown by the save, one a line, and whether the files
+// are as before.
+TEST_F(Sosti770Test, DISABLED_UnSalvataggioDellaPagina) {
+    ASSERT_NE(std::getenv("CU770_CARTELLA_GUASTA"), nullptr) << "started only by the test below";
+    cu(record1Cu());
+    ui::Driver& d = apri();
+    const auto prima = testing_support::istantanea(a.root.path());
+    const std::size_t mostrati = a.desktop.boxes().size();
+    for (int i = 0; i < 4; ++i) a.desktop.answer(ui::mb::Yes);
+    ::access("/cu770-salvataggio", F_OK);
+    d.click("conferma");
+    for (std::size_t i = mostrati; i < a.desktop.boxes().size(); ++i)
+        std::printf("\nBOX %s\n", a.desktop.boxes()[i].text.c_str());
+    std::printf("\nFILE %s\n",
+                testing_support::istantanea(a.root.path()) == prima ? "COME PRIMA" : "CAMBIATI");
+}
+
+// The save opens the frontispiece file again, held by this run since the page opened it, and the
+// look at the data folder that tells whether it is the same entry fails (EIO, as a damaged disk
+// fails a stat; strace fails it): the open is refused with the host's cause, the page says that
+// nothing was saved, and every file is as it was. Before, the file was refused as another name of
+// itself ("e' un altro nome dello stesso file di un archivio gia' aperto, FCU7.020").
+TEST(CartellaGuasta, ALookAtTheFolderThatFailsOnASecondOpenNamesTheHostsCause) {
+    testing_support::TempRoot cartella;
+    const std::string traccia = (cartella.path() / "strace.txt").string();
+    const std::string test = "Sosti770Test.DISABLED_UnSalvataggioDellaPagina";
+    const auto base = testing_support::sottoStraceCon(traccia, test, "CU770_CARTELLA_GUASTA", "1",
+                                                      "access,openat,newfstatat");
+    ASSERT_EQ(base.exitCode, 0) << base.output;
+    ASSERT_NE(base.output.find("\nBOX Memorizzazione effettuata\n"), std::string::npos) << base.output;
+    // After the mark, the open of FCU7.020, then the first look at its folder.
+    int stat = 0;
+    bool marcato = false, aperto = false;
+    for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
+        marcato = marcato || (c.nome == "access" && c.riga.find("/cu770-salvataggio") != std::string::npos);
+        if (marcato && c.nome == "openat" && c.riga.find("/FCU7.020\"") != std::string::npos &&
+            c.riga.find("O_RDWR") != std::string::npos)
+            aperto = true;
+        if (aperto && c.nome == "newfstatat" && c.riga.find("/DATI\"") != std::string::npos) {
+            stat = c.numero;
+            break;
+        }
+    }
+    ASSERT_GT(stat, 0) << "no look at the folder after the second open";
+    const auto r = testing_support::sottoStraceCon(traccia, test, "CU770_CARTELLA_GUASTA", "1",
+                                                   "access,openat,newfstatat",
+                                                   "newfstatat:error=EIO:when=" + std::to_string(stat));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\nBOX Errore tipo  57 nell'apertura del  file binario" + file("FCU", 7) +
+                            ": errore del disco\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("\nBOX " + nonLetto + "\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("altro nome"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\nFILE COME PRIMA\n"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "../pdf/core/run_program.h"
@@ -195,7 +196,9 @@ TEST_F(FilesTest, ANameMatchingTwoEntriesIsRefusedNamingBoth) {
 // A folder's listing is kept from one look to the next: another program that changes the folder
 // right after a look (within the same tick of the host's clock) is seen at the next look all the
 // same. A file it made under another spelling is found, a twin it made makes the name ambiguous, a
-// file it removed is missing, a folder it put in place of another is the one matched.
+// file it removed is missing, a folder it put in place of another is the one matched. So within one
+// operation (ListingOperation), where a folder just laid out is listed once for the operation, and
+// with the folder left alone for longer than the host's times may lag, where its listing is kept.
 TEST_F(FilesTest, AListingKeptFromAnEarlierLookNeverHidesAnotherProgramsChange) {
     const struct Caso {
         const char* nome;
@@ -221,36 +224,62 @@ TEST_F(FilesTest, AListingKeptFromAnEarlierLookNeverHidesAnotherProgramsChange) 
          },
          "dati/fCU1.020", Entry::file},
     };
-    const auto cartella = [](std::size_t i) { return "caso" + std::to_string(i + 1); };
-    for (std::size_t i = 0; i < std::size(casi); ++i)
-        for (int f = 1; f <= 3; ++f)
-            root.file("d/" + cartella(i) + "/DATI/FCU" + std::to_string(f) + ".020", "x");
-    // Every folder on the way left alone for longer than the host's times may lag, so that its
-    // listing is kept.
-    ::sleep(4);
-    for (std::size_t i = 0; i < std::size(casi); ++i) {
-        const Caso& c = casi[i];
-        SCOPED_TRACE(c.nome);
-        const std::string caso = cartella(i);
-        const std::filesystem::path dati = root.path() / "d" / caso / "DATI";
-        const std::string win = "d:\\" + caso + "\\dati\\" + c.cerca;
-        Entry voce = Entry::other;
-        EXPECT_FALSE(files.lookUp(win, voce));
-        EXPECT_EQ(files.exists(win),
-                  std::string(c.cerca) == "fcu1.020" || std::string(c.cerca) == "FCU1.020");
-        c.cambia(dati);
-        const std::string m = mapped(win);
-        if (c.atteso == "ambiguous") {
-            std::filesystem::path host;
-            EXPECT_EQ(files.map(win, host).cause, Cause::ambiguous);
-        } else {
-            EXPECT_EQ(m, "d/" + caso + "/" + c.atteso);
+    const auto cartella = [](bool operazione, std::size_t i) {
+        return std::string(operazione ? "operazione" : "caso") + std::to_string(i + 1);
+    };
+    for (const bool operazione : {true, false})
+        for (std::size_t i = 0; i < std::size(casi); ++i)
+            for (int f = 1; f <= 3; ++f)
+                root.file("d/" + cartella(operazione, i) + "/DATI/FCU" + std::to_string(f) + ".020", "x");
+    for (const bool operazione : {true, false}) {
+        // Every folder on the way left alone for longer than the host's times may lag, so that its
+        // listing is kept; or the folders just laid out, and one operation.
+        if (!operazione) ::sleep(4);
+        std::optional<ListingOperation> unaOperazione;
+        if (operazione) unaOperazione.emplace(files);
+        for (std::size_t i = 0; i < std::size(casi); ++i) {
+            const Caso& c = casi[i];
+            const std::string caso = cartella(operazione, i);
+            SCOPED_TRACE(caso + " " + c.nome);
+            const std::filesystem::path dati = root.path() / "d" / caso / "DATI";
+            const std::string win = "d:\\" + caso + "\\dati\\" + c.cerca;
+            Entry voce = Entry::other;
+            EXPECT_FALSE(files.lookUp(win, voce));
+            EXPECT_EQ(files.exists(win),
+                      std::string(c.cerca) == "fcu1.020" || std::string(c.cerca) == "FCU1.020");
+            c.cambia(dati);
+            const std::string m = mapped(win);
+            if (c.atteso == "ambiguous") {
+                std::filesystem::path host;
+                EXPECT_EQ(files.map(win, host).cause, Cause::ambiguous);
+            } else {
+                EXPECT_EQ(m, "d/" + caso + "/" + c.atteso);
+            }
+            voce = Entry::other;
+            const FileError e = files.lookUp(win, voce);
+            EXPECT_EQ(static_cast<bool>(e), c.atteso == "ambiguous");
+            EXPECT_EQ(voce, c.voce);
         }
-        voce = Entry::other;
-        const FileError e = files.lookUp(win, voce);
-        EXPECT_EQ(static_cast<bool>(e), c.atteso == "ambiguous");
-        EXPECT_EQ(voce, c.voce);
     }
+}
+
+// Within one operation a name that its listing of the folder lacks is looked at by itself: a file
+// made since under that very name (by this run, as a creation makes it, or by another program) is
+// found in its own spelling, whether the folder's times have moved or not; and after the operation
+// the same folder is listed again.
+TEST_F(FilesTest, AnOperationFindsANameMadeSinceItsListing) {
+    root.file("d/DATI/FCU1.020", "x");
+    {
+        const ListingOperation operazione(files);
+        EXPECT_FALSE(files.exists("d:\\dati\\FCU2.020"));
+        std::ofstream(root.path() / "d/DATI/FCU2.020") << "x";
+        EXPECT_TRUE(files.isFile("d:\\dati\\FCU2.020"));
+        EXPECT_EQ(mapped("d:\\dati\\fcu2.020"), "d/DATI/FCU2.020");
+        std::filesystem::remove(root.path() / "d/DATI/FCU2.020");
+        EXPECT_FALSE(files.exists("d:\\dati\\FCU2.020"));
+    }
+    std::ofstream(root.path() / "d/DATI/fcu3.020") << "x";
+    EXPECT_EQ(mapped("d:\\dati\\FCU3.020"), "d/DATI/fcu3.020");
 }
 
 TEST_F(FilesTest, RelativePathsStartAtTheGivenProgramFolder) {

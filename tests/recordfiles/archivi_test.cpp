@@ -861,7 +861,8 @@ TEST(DueEsecuzioni, TwoRootsWhoseArchiveIsOneFileUnderTwoNamesCannotBothSave) {
     ASSERT_TRUE(leggiRecord(a.m));
     chiudiArchivi(a.m);  // the hold lasts as long as the run
 
-    aperturaRifiutata(b, fcu, "in uso da un'altra esecuzione del programma");
+    aperturaRifiutata(b, fcu,
+                      "in uso da un altro programma della suite o da un'altra esecuzione del programma");
 
     impostaCanale(a.m, 2, fcu, 1200);
     ASSERT_TRUE(apriArchivio(a.m));

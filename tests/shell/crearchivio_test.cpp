@@ -4,15 +4,21 @@
 #include "shell/crearchivio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "ambiente.h"
 #include "cu_fixture.h"
 #include "guasti.h"
+#include "letture_guaste.h"
 #include "limite_file.h"
 #include "recordfiles/archivi.h"
+#include "shell/cercaCU.h"
 
 namespace {
 
@@ -564,6 +570,75 @@ TEST_F(CrearchivioTest, WindowAndControls) {
         EXPECT_EQ(d->as<ui::CommandButton>(t.nome).toolTip(), t.caption);
     }
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(d->box("Tx", i).maxLength(), 0) << "no length limit";
+}
+
+// The lookups of a clerk's work on a data folder of 40 CUs just made, each step between two
+// marks that strace sees (an access of a name that does not exist): the proposal of a free code,
+// the CU list, two lookups of a name apart from any operation, the creation of the CU proposed,
+// and the proposal again right after it. The test below runs it under strace.
+TEST(CartellaAppenaCambiata, DISABLED_UnLavoro) {
+    ASSERT_NE(std::getenv("CU770_ELENCHI"), nullptr) << "started only by the test below";
+    Ambiente a;
+    avvia(a);
+    for (int n = 1; n <= 40; ++n) {
+        cu(a, n, "AZIENDA " + std::to_string(n), "");
+        for (const char* archivio : {"DCU", "ACU", "RCU"}) a.scrivi(file(archivio, n), "");
+    }
+    const auto segna = [](const char* passo) { ::access((std::string("/cu770-") + passo).c_str(), F_OK); };
+    crearchivio f(a.m);
+    auto& e = a.desktop.open(f);
+    segna("proposta");
+    e.click("Command2");
+    EXPECT_EQ(e.box("Tx", 1).text(), "41");
+    segna("elenco");
+    a.desktop.onModal("scrol", [](ui::Driver& s) { s.click("Command1"); });
+    e.click("Command1");
+    EXPECT_EQ(a.m.nelenco, 40);
+    segna("fuori");
+    EXPECT_TRUE(a.files.isFile(file("FCU", 7)));
+    EXPECT_FALSE(a.files.isFile(file("FCU", 41)));
+    segna("creazione");
+    for (int i = 0; i < 8; ++i) a.desktop.answer(ui::mb::OK);
+    e.click("command3");
+    EXPECT_TRUE(a.files.isFile(file("FCU", 41)));
+    segna("dopo");
+    e.click("Command2");
+    EXPECT_EQ(e.box("Tx", 1).text(), "42");
+    segna("fine");
+    EXPECT_TRUE(a.desktop.boxes().size() == 1 && a.desktop.boxes()[0].text == creati);
+    std::printf("\nFATTO\n");
+}
+
+// Within one operation (the proposal of a free code, the CU list) the data folder is listed once,
+// however lately it changed: right after the CUs were made, and right after a creation. Apart from
+// an operation, a folder changed in the last three seconds is listed at every lookup, as before:
+// what an operation read serves no later lookup. Before, every lookup listed the folder again for
+// three seconds after any change, so that both steps grew with the square of the CUs.
+TEST(CartellaAppenaCambiata, AnOperationListsTheFolderOnceAfterAnyChange) {
+    testing_support::TempRoot cartella;
+    const std::string traccia = (cartella.path() / "strace.txt").string();
+    const auto r = testing_support::sottoStraceCon(traccia, "CartellaAppenaCambiata.DISABLED_UnLavoro",
+                                                   "CU770_ELENCHI", "1", "openat,access");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(r.output.find("\nFATTO\n"), std::string::npos) << r.output;
+    // The listings of DATI (an open of the folder to read its entries) after each mark.
+    std::map<std::string, int> listate;
+    std::string passo;
+    for (const testing_support::Chiamata& c : testing_support::chiamateTracciate(traccia)) {
+        if (const auto m = c.riga.find("\"/cu770-"); c.nome == "access" && m != std::string::npos) {
+            passo = c.riga.substr(m + 8, c.riga.find('"', m + 1) - m - 8);
+            listate[passo];
+        } else if (c.nome == "openat" && c.riga.find("/DATI\"") != std::string::npos &&
+                   c.riga.find("O_DIRECTORY") != std::string::npos &&
+                   c.riga.find("O_NONBLOCK") != std::string::npos) {
+            ++listate[passo];
+        }
+    }
+    EXPECT_EQ(listate["proposta"], 1);
+    EXPECT_EQ(listate["elenco"], 1);
+    EXPECT_EQ(listate["fuori"], 2);
+    EXPECT_EQ(listate["dopo"], 1);
+    EXPECT_EQ(listate.count("fine"), 1u);
 }
 
 }  // namespace

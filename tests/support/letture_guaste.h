@@ -6,10 +6,12 @@
 // traced and failed the same way (sottoStraceCon: the second open of a file, say). The leak checker
 // of a sanitizer build cannot work under a tracer, so the child runs without it.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../pdf/core/run_program.h"
@@ -55,6 +57,25 @@ inline pdf_test::ProgramResult sottoStraceCon(const std::string& traccia, const 
     return pdf_test::RunProgram(argv);
 }
 
+// The same run with the calls `tracciate` traced and the further arguments `opzioni` of strace
+// given ("-e", "inject=..." for each injection: one per call name).
+inline pdf_test::ProgramResult sottoStraceConOpzioni(const std::string& traccia, const std::string& filtro,
+                                                     const std::string& variabile, const std::string& caso,
+                                                     const std::string& tracciate,
+                                                     const std::vector<std::string>& opzioni) {
+    std::vector<std::string> argv{"strace", "-f",
+                                  "-qq",    "-y",
+                                  "-e",     "signal=none",
+                                  "-e",     "trace=" + tracciate,
+                                  "-o",     traccia,
+                                  "-E",     pdf_test::OpzioniSenzaPerdite(),
+                                  "-E",     variabile + "=" + caso};
+    argv.insert(argv.end(), opzioni.begin(), opzioni.end());
+    argv.insert(argv.end(), {std::filesystem::read_symlink("/proc/self/exe").string(),
+                             "--gtest_also_run_disabled_tests", "--gtest_filter=" + filtro});
+    return pdf_test::RunProgram(argv);
+}
+
 // One call of a trace: its name, its number among the calls of that name (from 1, as strace counts
 // them for an injection), and its line.
 struct Chiamata {
@@ -92,6 +113,33 @@ inline int primaLettura(const std::string& traccia, const std::string& nome) {
         if (riga.find(nome + ">") != std::string::npos) return n;
     }
     return 0;
+}
+
+// The options of strace that interrupt (EINTR) once each call named in `nomi` that the trace
+// `traccia` shows between the marks "/cu770-<inizio>" and "/cu770-<fine>" (an access of a name that
+// does not exist, which the run makes): in a run that makes each interrupted call again at once,
+// the n calls of a name in that stretch are its invocations from the first on, every second one up
+// to the first plus 2 (n - 1). strace counts the calls of each thread apart: the stretch is one
+// thread's.
+inline std::vector<std::string> interruzioniTra(const std::string& traccia, const std::string& inizio,
+                                                const std::string& fine,
+                                                const std::vector<std::string>& nomi) {
+    std::map<std::string, std::pair<int, int>> tratto;  // per name: the first call's number, the calls
+    bool dentro = false;
+    for (const Chiamata& c : chiamateTracciate(traccia)) {
+        if (c.nome == "access" && c.riga.find("\"/cu770-" + inizio + "\"") != std::string::npos)
+            dentro = true;
+        if (c.nome == "access" && c.riga.find("\"/cu770-" + fine + "\"") != std::string::npos) break;
+        if (!dentro || std::find(nomi.begin(), nomi.end(), c.nome) == nomi.end()) continue;
+        auto& [primo, quante] = tratto[c.nome];
+        if (quante++ == 0) primo = c.numero;
+    }
+    std::vector<std::string> opzioni;
+    for (const auto& [nome, t] : tratto)
+        opzioni.insert(opzioni.end(),
+                       {"-e", "inject=" + nome + ":error=EINTR:when=" + std::to_string(t.first) + ".." +
+                                  std::to_string(t.first + 2 * (t.second - 1)) + "+2"});
+    return opzioni;
 }
 
 }  // namespace testing_support

@@ -126,7 +126,7 @@ struct CicloAutonomiTest : ::testing::Test {
         const EsitoCiclo e = scriviCertificazioniAutonomi(f, a.m, campi, d, totali, leggi);
         if (esito) *esito = e;
         if (!e.completo()) return {};
-        EXPECT_TRUE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         auto r = records(a.leggi(uscitaProva));
         r.pop_back();  // record Z
         return r;

@@ -75,7 +75,7 @@ struct CicloTest : ::testing::Test {
     }
     // The records written, Z included.
     std::vector<std::string> file() {
-        EXPECT_TRUE(f->concludi());
+        EXPECT_EQ(f->concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         return records(a.leggi(uscita));
     }
 };

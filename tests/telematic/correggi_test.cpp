@@ -36,7 +36,7 @@ TEST(Correggi, ARecordQueuedOrAlreadyInTheFile) {
     EXPECT_FALSE(f.correggi(40, 1, "X")) << "not framed yet";
     EXPECT_FALSE(f.correggi(3, 1890, "123456789")) << "past position 1897";
     EXPECT_FALSE(f.correggi(3, 0, "X"));
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     const auto r = records(a.leggi(uscita));
     ASSERT_EQ(r.size(), 41u);
     Record atteso2;

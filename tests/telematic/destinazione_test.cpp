@@ -329,15 +329,25 @@ TEST(DestinazioneFornitura, EachReadOfARunFailingInTurn) {
 
 // Each call of a run that changes the disk failing in turn (the work file's creation, its writes
 // and flush, the rename onto the supply's name and the folder's flush, the same for the report):
-// the success box comes only when the supply is on the disk under its name. A failure before
-// leaves every file as it was, the folder's flush after the rename aside, which leaves the new
-// supply under its name and says it was not stored; a failure of the report is told after the
-// success box, and leaves no report.
+// the success box comes only when the supply is on the disk under its name, and every box says what
+// is on the disk. A failure before the supply's name leaves every file as it was. A failure of the
+// folder's flush after the rename leaves the new supply under its name, and its box says so in
+// place of the success (before, it said "fornitura non memorizzata"); the report follows. A failure
+// of the report before its name is told after the success box, and the earlier report, which no
+// longer describes the supply, goes and the box says so (before, it went unsaid); one at the flush
+// after its name leaves the new report, and says so.
 TEST(DestinazioneFornitura, EachCallOfARunThatChangesTheDiskFailingInTurn) {
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
         const std::string uscita = "D:\\vrel\\vr770\\2020\\dati\\" + std::string(f.proposto);
         const std::string report = "D:\\vrel\\VR770\\2020\\dati\\" + std::string(f.report);
+        // The box of a file in place whose name is not yet on the disk (EIO: error 57, no cause).
+        const auto nonRegistrato = [](const std::string& che, const std::string& percorso) {
+            return che + " e' nel file " + percorso +
+                   ", ma il suo nome non e' stato registrato sul disco (errore tipo 57): dopo "
+                   "un'interruzione "
+                   "di corrente il file potrebbe tornare com'era prima. Ripetere la fornitura.";
+        };
         testing_support::Prova prova;
         prova.prepara = [](Ambiente& a) { prepara(a); };
         std::vector<std::string> testi;
@@ -345,7 +355,7 @@ TEST(DestinazioneFornitura, EachCallOfARunThatChangesTheDiskFailingInTurn) {
             Corsa c(a, f);
             testi = c.elabora();
         };
-        int riuscite = 0, fermate = 0, senzaReport = 0;
+        int riuscite = 0, fermate = 0, senzaReport = 0, fornituraNonRegistrata = 0, reportNonRegistrato = 0;
         const int chiamate = testing_support::ogniChiamataFallisce(
             prova, [&](Ambiente& a, const platform::FaultPlan& piano,
                        const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
@@ -353,40 +363,49 @@ TEST(DestinazioneFornitura, EachCallOfARunThatChangesTheDiskFailingInTurn) {
                 const auto ora = istantanea(a.root.path());
                 ASSERT_FALSE(testi.empty());
                 const std::string nome = relativo(a, uscita);
-                if (riuscita(testi)) {
-                    ++riuscite;
-                    ASSERT_EQ(testi.size(), 2u);
-                    EXPECT_EQ(testi[0], fine);
-                    EXPECT_EQ(ora.at(nome), dopo.at(nome));
-                    if (testi[1] == avvisoReport(f)) {
-                        EXPECT_EQ(ora, dopo);
-                        return;
-                    }
-                    // The earlier report went with the report that could not be written.
-                    ++senzaReport;
-                    EXPECT_EQ(testi[1], "Impossibile scrivere il report " + report +
-                                            ": il file telematico e' stato comunque memorizzato");
-                    EXPECT_FALSE(a.esiste(report));
-                    auto senza = [&a, &report](testing_support::Istantanea stato) {
-                        stato.erase(relativo(a, report));
-                        return stato;
-                    };
-                    EXPECT_EQ(senza(ora), senza(dopo));
+                ASSERT_EQ(ora.count(nome), 1u);
+                if (ora.at(nome) != dopo.at(nome)) {
+                    // Not stored: one stop, every file as it was.
+                    ++fermate;
+                    EXPECT_EQ(ora, prima) << testing_support::nonComePrimaNeDopo(prima, ora, prima);
+                    ASSERT_EQ(testi.size(), 1u) << testi.back();
+                    EXPECT_TRUE(testi[0].ends_with(nonMemorizzata)) << testi[0];
                     return;
                 }
-                ++fermate;
-                EXPECT_EQ(testing_support::nonComePrimaNeDopo(prima, ora, dopo), "");
-                ASSERT_EQ(testi.size(), 1u) << testi.back();
-                EXPECT_TRUE(testi[0].ends_with(nonMemorizzata)) << testi[0];
-                if (ora.at(nome) == dopo.at(nome)) {
-                    EXPECT_EQ(testi[0], "Impossibile scrivere il file telematico " + uscita + nonMemorizzata);
+                ++riuscite;
+                ASSERT_EQ(testi.size(), 2u);
+                if (testi[0] == fine) {
+                    EXPECT_FALSE(riuscita({testi[1]}));
                 } else {
-                    EXPECT_EQ(ora, prima);
+                    ++fornituraNonRegistrata;
+                    EXPECT_EQ(testi[0], nonRegistrato("Il nuovo file telematico", uscita));
                 }
+                if (testi[1] == avvisoReport(f)) {
+                    EXPECT_EQ(ora, dopo) << testing_support::nonComePrimaNeDopo(dopo, ora, dopo);
+                    return;
+                }
+                if (testi[1] == nonRegistrato("Il nuovo report", report)) {
+                    ++reportNonRegistrato;
+                    EXPECT_EQ(ora, dopo) << testing_support::nonComePrimaNeDopo(dopo, ora, dopo);
+                    return;
+                }
+                // The report not written: the earlier one went, and the box says so.
+                ++senzaReport;
+                EXPECT_EQ(testi[1], "Impossibile scrivere il report " + report +
+                                        ": il file telematico e' stato comunque memorizzato. Il report "
+                                        "precedente, che non descrive questa fornitura, e' stato eliminato");
+                EXPECT_FALSE(a.esiste(report));
+                auto senza = [&a, &report](testing_support::Istantanea stato) {
+                    stato.erase(relativo(a, report));
+                    return stato;
+                };
+                EXPECT_EQ(senza(ora), senza(dopo));
             });
         EXPECT_GE(chiamate, 10);
-        EXPECT_GE(fermate, 5);
+        EXPECT_GE(fermate, 4);  // the work file's creation, its write, its one flush, the rename
         EXPECT_GE(senzaReport, 4);
+        EXPECT_EQ(fornituraNonRegistrata, 1);
+        EXPECT_EQ(reportNonRegistrato, 1);
         EXPECT_EQ(riuscite + fermate, chiamate);
     }
 }

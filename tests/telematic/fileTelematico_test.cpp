@@ -78,7 +78,7 @@ TEST_F(FileTelematicoTest, EveryRecordIsFramedToNineteenHundredBytes) {
     f.accodaCampo("DB001001", telematico::valoreTesto("ABC"));
     f.accodaCampo("DB001002ABCDEFGHIJKLMNOPQRSTUIWXYZ");  // a prepared block is cut to 24
     f.scriviRecordTelematico();
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
 
     const auto r = records(a.leggi(uscita));
     ASSERT_EQ(r.size(), 3u);
@@ -120,7 +120,7 @@ TEST_F(FileTelematicoTest, SeventyFiveBlocksARecordThenAContinuationUnderTheSame
             f.accodaCampo("DB001001", telematico::valoreTesto(std::to_string(k)));
         f.scriviRecordTelematico();
         EXPECT_EQ(f.conteggio('G'), static_cast<int>(c.perRecord.size()));
-        ASSERT_TRUE(f.concludi());
+        ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
 
         const auto r = records(e.leggi(uscita));
         ASSERT_EQ(r.size(), c.perRecord.size() + 1);
@@ -152,7 +152,7 @@ TEST_F(FileTelematicoTest, RecordZCountsEachKindInNineDigits) {
         f.accodaCampo("XX000001", telematico::valoreCasella);
         f.scriviRecordTelematico();
     }
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     const auto r = records(a.leggi(uscita));
     ASSERT_EQ(r.size(), 10u);
     // B 1, C 1, D 3, G 4, H 0 and nine zeros, from position 16.
@@ -176,7 +176,7 @@ TEST_F(FileTelematicoTest, RecordsReachTheFileInTheirOrderAcrossTheQueue) {
         FileTelematico f(e.m);
         ASSERT_TRUE(f.crea(uscita));
         for (int i = 1; i <= n; ++i) scriviRiga(f, i);
-        ASSERT_TRUE(f.concludi());
+        ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         const auto r = records(e.leggi(uscita));
         ASSERT_EQ(r.size(), static_cast<std::size_t>(n + 1));
         for (int i = 1; i <= n; ++i)
@@ -193,7 +193,7 @@ TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
     for (int i = 1; i <= 40; ++i) scriviRiga(f, i);  // some of them already written
     EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_EQ(rimasti(a), std::vector<std::string>{f.lavoro().substr(cartella.size() + 1)});
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     EXPECT_EQ(a.leggi(uscita).size(), 41u * 1900);
     EXPECT_TRUE(rimasti(a).empty());
     EXPECT_FALSE(a.m.file[8]) << "the supply file is closed";
@@ -201,7 +201,7 @@ TEST_F(FileTelematicoTest, TheSupplyFileTakesItsNameOnlyWithRecordZ) {
 }
 
 // strace, the judge of what reaches the disk, watches the test above run in a process of its own:
-// the work file is flushed before it takes the supply's name, and the folder after, so that the
+// the work file is flushed, once, before it takes the supply's name, and the folder after, so that the
 // name and the records survive a power cut once the run has said it is done. The leak checker of
 // a sanitizer build cannot work under a tracer: the child runs without it (and with every other
 // option of this run).
@@ -238,6 +238,14 @@ TEST(FileTelematicoSulDisco, TheRecordsAndTheNameAreFlushedInThatOrder) {
         },
         0);
     EXPECT_LT(primaDelNome, rinomina) << "the work file is not flushed before it takes the name";
+    // Flushed once: the writer leaves the flush to the work file's commit, which tells its failure.
+    EXPECT_EQ(std::count_if(chiamate.begin(), chiamate.end(),
+                            [](const std::string& c) {
+                                return c.find("sync(") != std::string::npos &&
+                                       c.find("/~TCU1.") != std::string::npos;
+                            }),
+              1)
+        << "the work file is flushed more than once";
     const std::size_t dopoIlNome = dove(
         [](const std::string& c) {
             return c.find("fsync(") != std::string::npos && c.find("/dati>)") != std::string::npos;
@@ -262,7 +270,7 @@ TEST_F(FileTelematicoTest, AFileLeftBeforeRecordZIsRemovedAndTheEarlierSupplySta
     scriviRiga(g, 1);
     g.abbandona();
     EXPECT_FALSE(g.ok());
-    EXPECT_FALSE(g.concludi());
+    EXPECT_EQ(g.concludi(), telematico::FileTelematico::Conclusione::nonMemorizzata);
     EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
     EXPECT_TRUE(rimasti(a).empty());
 }
@@ -273,7 +281,7 @@ TEST_F(FileTelematicoTest, TheWorkFileIsNeverAFileThatWasThere) {
     ASSERT_TRUE(f.crea(uscita));
     EXPECT_NE(f.lavoro(), proprio);
     scriviRiga(f, 1);
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     EXPECT_EQ(a.leggi(uscita).size(), 2u * 1900);
     EXPECT_EQ(a.leggi(proprio), std::string(5000, 'x')) << "the user's file is untouched";
     EXPECT_TRUE(rimasti(a).empty());
@@ -356,7 +364,7 @@ TEST_F(FileTelematicoTest, TheNextRunRemovesTheWorkFilesOfKilledRunsOfTheSupplyA
     ASSERT_TRUE(f.crea(uscita));
     EXPECT_FALSE(a.esiste(uccisa.lavoro));
     scriviRiga(f, 1);
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     EXPECT_EQ(a.leggi(uscita).size(), 2u * 1900);
     std::vector<std::string> restano;
     for (const std::string& p : {proprio, altroProprio, viva.lavoro, altraFornitura.lavoro})
@@ -380,7 +388,7 @@ TEST_F(FileTelematicoTest, AFileThatCannotBeCreatedStopsWithAMessage) {
     EXPECT_FALSE(f.crea(altrove));
     EXPECT_FALSE(f.ok());
     scriviRiga(f, 1);
-    EXPECT_FALSE(f.concludi());
+    EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::nonMemorizzata);
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Critical);
     EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
@@ -402,7 +410,7 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
         // The first queue of records is written together, and fails.
         for (int i = 1; i <= static_cast<int>(FileTelematico::recordPerScrittura) + 8; ++i) scriviRiga(f, i);
         EXPECT_FALSE(f.ok());
-        EXPECT_FALSE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::nonMemorizzata);
     }
     EXPECT_EQ(a.desktop.boxes().size(), 1u) << "one message, then nothing more is written";
     EXPECT_EQ(a.leggi(uscita), fornituraPrecedente());
@@ -418,7 +426,7 @@ TEST_F(FileTelematicoTest, AWriteThatFailsStopsTheRunAndNeverNamesTheFile) {
         scriviRiga(f, 1);
         scriviRiga(f, 2);
         c.desktop.expect(messaggio, "Accesso");
-        EXPECT_FALSE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::nonMemorizzata);
     }
     EXPECT_FALSE(c.esiste(uscita));
     EXPECT_TRUE(rimasti(c).empty());
@@ -449,7 +457,7 @@ TEST_F(FileTelematicoTest, AFileThatComesUnderTheNameMeanwhileIsNotReplaced) {
         "non "
         "memorizzata",
         "Accesso");
-    EXPECT_FALSE(f.concludi());
+    EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::nonMemorizzata);
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.leggi(uscita), "a letter the user saved meanwhile");
     EXPECT_TRUE(rimasti(a).empty());
@@ -469,7 +477,7 @@ TEST_F(FileTelematicoTest, BlocksWithoutARecordBeingBuiltGoNowhere) {
     f.iniziaRecord(testaG());
     EXPECT_EQ(f.conteggio('G'), 1);
     EXPECT_EQ(f.blocchi(), 0);
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     EXPECT_EQ(records(a.leggi(uscita)).size(), 2u);  // the head without blocks is dropped
 }
 

@@ -65,7 +65,7 @@ struct RecordABTest : ::testing::Test {
         EXPECT_TRUE(f.crea(uscita));
         scriviRecordA(f, c.v);
         scriviRecordB(f, c.v, d);
-        EXPECT_TRUE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         return records(a.leggi(uscita));
     }
 };
@@ -153,7 +153,7 @@ TEST_F(RecordABTest, ACompanyWithoutARoleCodeHasNoRepresentativeButKeepsItsCode)
         FileTelematico f(b2.m);
         ASSERT_TRUE(f.crea(uscita));
         scriviRecordB(f, campi.v, {"N", "12", false, '0'});
-        ASSERT_TRUE(f.concludi());
+        ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         const std::string r = records(b2.leggi(uscita))[0];
         EXPECT_EQ(r.substr(310, 16), b(16));
         EXPECT_EQ(r.substr(326, 2), "00");
@@ -183,7 +183,7 @@ TEST_F(RecordABTest, TheSupplyTypeTheCountAndTheSelfEmployedPlaces) {
         FileTelematico f(b2.m);
         ASSERT_TRUE(f.crea(uscita));
         scriviRecordB(f, sostitutoPersona().v, c.dati);
-        ASSERT_TRUE(f.concludi());
+        ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         const std::string r = records(b2.leggi(uscita))[0];
         EXPECT_EQ(r.substr(90, 2), c.atteso91);
         EXPECT_EQ(r.substr(308, 2), c.atteso309);

@@ -47,7 +47,7 @@ struct RecordCTest : ::testing::Test {
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         scriviRecordC(f, campi);
-        EXPECT_TRUE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         return records(a.leggi(uscita));
     }
 };

@@ -66,7 +66,7 @@ struct RecordDTest : ::testing::Test {
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         EXPECT_TRUE(scriviRecordD(f, campi, letto.campo(), certificazione, conferma));
-        EXPECT_TRUE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         const auto r = records(a.leggi(uscita));
         EXPECT_EQ(r.size(), 2u) << "record D and record Z";
         return r.empty() ? std::string() : r[0];

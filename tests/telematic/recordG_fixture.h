@@ -74,7 +74,7 @@ struct RecordGTest : ::testing::Test {
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         scriviRecordG(f, campi, campo, campo2, certificazione, totali);
-        EXPECT_TRUE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         auto r = records(a.leggi(uscita));
         EXPECT_FALSE(r.empty());
         if (!r.empty()) r.pop_back();

@@ -573,7 +573,7 @@ TEST_F(RecordGTest, ANegativeAmountIsOneOnlyWhereItsPageTakesASign) {
         ASSERT_TRUE(f.crea(uscita));
         scriviRecordG(f, campi, campo, campo2, certificazione, totali);
         EXPECT_FALSE(f.ok());
-        EXPECT_FALSE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::nonMemorizzata);
         EXPECT_FALSE(a.esiste(uscita));
     }
 }

@@ -43,7 +43,7 @@ struct RecordHTest : ::testing::Test {
         FileTelematico f(a.m);
         EXPECT_TRUE(f.crea(uscita));
         scriviRecordH(f, campi, campo, "00042", totali);
-        EXPECT_TRUE(f.concludi());
+        EXPECT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
         const auto r = records(a.leggi(uscita));
         EXPECT_EQ(r.size(), 2u);
         return r.empty() ? std::string() : r[0];

@@ -120,7 +120,7 @@ TEST_F(ReportTest, WrittenBesideTheArchivesAndTold) {
         "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
         "repa7.txt",
         "rp2020");
-    EXPECT_TRUE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
+    EXPECT_EQ(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali), EsitoReport::scritto);
     EXPECT_EQ(a.leggi(percorso), testoReport(reportAutonomi, fonti, totali));
     ASSERT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].buttons, ui::mb::OKOnly);
@@ -133,7 +133,7 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenIsToldAndNothingEnds) {
     a.desktop.expect(
         "Impossibile scrivere il report " + percorso + ": il file telematico e' stato comunque memorizzato",
         "Creazione Telematico");
-    EXPECT_FALSE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
+    EXPECT_EQ(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali), EsitoReport::nonScritto);
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
     EXPECT_TRUE(a.files.isFolder(percorso));
@@ -153,7 +153,7 @@ TEST_F(ReportTest, AnEarlierReportThatCannotBeRemovedIsSaidToStay) {
                          ": il file telematico e' stato comunque memorizzato. Il report precedente, che non "
                          "descrive questa fornitura, non e' stato eliminato: file in sola lettura",
                      "Creazione Telematico");
-    EXPECT_FALSE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
+    EXPECT_EQ(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali), EsitoReport::nonScritto);
     a.files.injectFaults(nullptr);
     EXPECT_EQ(a.leggi(percorso), earlier);
 }
@@ -174,7 +174,7 @@ TEST_F(ReportTest, ARunStoppedWhileItWritesLeavesNoPartialReport) {
         getrlimit(RLIMIT_FSIZE, &r);
         r.rlim_cur = 200;
         setrlimit(RLIMIT_FSIZE, &r);
-        scriviReportQuadratura(a.m, reportAutonomi, fonti, totali);
+        static_cast<void>(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
         ::_exit(0);
     }
     int stato = 0;
@@ -189,7 +189,7 @@ TEST_F(ReportTest, ARunStoppedWhileItWritesLeavesNoPartialReport) {
         "E'stato creato un report di questa comunicazione all'indirizzo D:\\vrel\\VR770\\2020\\dati col nome "
         "repa7.txt",
         "rp2020");
-    EXPECT_TRUE(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali));
+    EXPECT_EQ(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali), EsitoReport::scritto);
     EXPECT_EQ(a.leggi(percorso), testo);
     std::vector<std::string> nomi;
     for (const auto& e : std::filesystem::directory_iterator(a.root.path() / "d/vrel/vr770/2020/dati"))

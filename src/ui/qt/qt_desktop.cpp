@@ -38,6 +38,7 @@
 
 #include "platform/cp1252.h"
 #include "ui/input.h"
+#include "ui/qt/application.h"
 #include "ui/qt/layout.h"
 #include "ui/qt/widgets.h"
 
@@ -360,8 +361,8 @@ private:
     void handled(F f) {
         try {
             f();
-        } catch (const std::bad_alloc&) {
-            desktop_.outOfMemory();
+        } catch (const std::bad_alloc& e) {
+            desktop_.outOfMemory(e);
         }
     }
     // Counts the handlers of this window running (one may open a modal window, whose loop runs
@@ -922,9 +923,13 @@ QtDesktop::QtDesktop() : anchor_(std::make_unique<QObject>()), held_(std::make_u
     // fonts are (see detail::fontOf), whatever logical dpi the screen reports: a window is the
     // same at any. Qt's scaling of a whole window by its device pixel ratio is left as it is.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    // The application tells this desktop of an event whose handling ran out of memory.
+    if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance())) app->desktops_.push_back(this);
 }
 
 QtDesktop::~QtDesktop() {
+    if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance()))
+        std::erase(app->desktops_, this);
     closing_ = true;
     while (!windows_.empty()) destroy(*windows_.front());
 }
@@ -1058,29 +1063,78 @@ void keepTitleWhole(QMessageBox& box) {
 
 }  // namespace
 
+namespace {
+
+// What msgBox throws when an allocation fails while Qt builds or shows its box: the box is left
+// half made (see msgBox), and no second box may come over it.
+class BoxNotBuilt : public std::bad_alloc {
+public:
+    const char* what() const noexcept override { return "message box not built: out of memory"; }
+};
+
+// Counts a message box as being built or shown for as long as it lives.
+class BoxUnderWay {
+public:
+    explicit BoxUnderWay(int& boxes) : boxes_(boxes) { ++boxes_; }
+    ~BoxUnderWay() { --boxes_; }
+    BoxUnderWay(const BoxUnderWay&) = delete;
+    BoxUnderWay& operator=(const BoxUnderWay&) = delete;
+
+private:
+    int& boxes_;
+};
+
+}  // namespace
+
 int QtDesktop::msgBox(std::string_view text, int buttons, int icon, std::string_view title) {
     const std::vector<int> answers = mb::answers(buttons);
-    // Over the newest window (a box never outlives it: a window goes only once the handler that
-    // closed it has returned).
-    const Window* over = newest();
-    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton,
-                    over ? over->top() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    for (int a : answers)
-        if (QAbstractButton* b = box.addButton(qtButton(a))) b->setText(literal(buttonText(a)));
-    box.setDefaultButton(qtButton(mb::defaultAnswer(buttons)));
     const int onEscape = escapeAnswer(answers);
-    box.setEscapeButton(box.button(qtButton(onEscape)));
-    keepTitleWhole(box);
-    if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
-    held_->forget();  // the keyboard comes to the box
-    box.exec();
+    const QString qtTitle = toQt(title), qtText = toQt(text);
+    const BoxUnderWay underWay(boxes_);
+    // Qt's code takes no clean-up on the way out of an allocation that fails: a box whose building
+    // stops half-way is left with its parts as they are, entered among the application's widgets.
+    // So the box is built on memory of its own, never given back if its building fails, and takes
+    // the newest window for its parent only once it is made (a box never outlives that window: a
+    // window goes only once the handler that closed it has returned). A half-built box is left
+    // where nothing reaches it: never on the stack, whose frame goes, never freed or destroyed, and
+    // among no window's children; the handler that asked for it stops.
+    void* memory = ::operator new(sizeof(QMessageBox));
+    std::unique_ptr<QMessageBox> box;
+    try {
+        box.reset(::new (memory) QMessageBox(qtIcon(icon), qtTitle, qtText, QMessageBox::NoButton));
+        const Window* over = newest();
+        if (over) box->setParent(over->top(), box->windowFlags());
+        box->setTextFormat(Qt::PlainText);
+        for (int a : answers)
+            if (QAbstractButton* b = box->addButton(qtButton(a))) b->setText(literal(buttonText(a)));
+        box->setDefaultButton(qtButton(mb::defaultAnswer(buttons)));
+        box->setEscapeButton(box->button(qtButton(onEscape)));
+        keepTitleWhole(*box);
+        if (boxHook_) {
+            QMessageBox* shown = box.get();
+            QTimer::singleShot(0, shown, [this, shown] { boxHook_(*shown); });
+        }
+        held_->forget();  // the keyboard comes to the box
+        box->exec();
+    } catch (const std::bad_alloc&) {
+        // Left as it is (see above), out of the window it was to go over, whose end would destroy
+        // it among its children: a second failure on the way leaves it there.
+        if (QMessageBox* left = box.release(); left && left->parent()) {
+            try {
+                left->setParent(nullptr);
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        throw BoxNotBuilt();
+    }
     activateNewest();
-    const int answer = box.clickedButton() ? answerOf(box.standardButton(box.clickedButton())) : 0;
+    const int answer = box->clickedButton() ? answerOf(box->standardButton(box->clickedButton())) : 0;
     return answer ? answer : onEscape;
 }
 
-void QtDesktop::outOfMemory() {
+void QtDesktop::outOfMemory(const std::bad_alloc& failure) {
+    // Never a box over a box being built or shown, nor after one left half built.
+    if (boxes_ > 0 || dynamic_cast<const BoxNotBuilt*>(&failure) != nullptr) return;
     // The box needs memory too: one that cannot be shown leaves the run as it is.
     try {
         msgBox(memoriaInsufficiente, mb::OKOnly, mb::Critical, title());

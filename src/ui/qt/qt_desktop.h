@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,9 +60,12 @@ public:
     // the application's exit code.
     int run(Form& mainForm);
 
-    // The box of an event whose handling ran out of memory (std::bad_alloc from a form's handler):
-    // the handler stops there, the box says so, and the window and the run go on. No exception
-    // crosses Qt's event loop.
+    // The box of an event whose handling ran out of memory (std::bad_alloc from a form's handler,
+    // or from Qt's own handling of the event, caught in Application::notify): the handling stops
+    // there, the box says so, and the window and the run go on. No exception crosses Qt's event
+    // loop. While a message box is being built or shown no second box comes over it: an
+    // allocation that fails while Qt builds a box leaves that box half made, and the handler that
+    // asked for it stops without a box (the box is left where nothing reaches it, never freed).
     static constexpr const char* memoriaInsufficiente = "Operazione non eseguita: memoria insufficiente";
 
     // Test hooks. The widget of a control, the action of a menu entry and the window of a form
@@ -89,11 +93,14 @@ public:
 private:
     class Window;
     friend class Window;
+    friend class Application;
     class HeldKey;
 
     Window* open(Form& form, bool modal);
-    // Says that an event's handling ran out of memory (memoriaInsufficiente).
-    void outOfMemory();
+    // Says that an event's handling ran out of memory (memoriaInsufficiente): `failure` is what was
+    // thrown. Nothing is shown while a message box is being built or shown, nor for a failure that
+    // left a box half built.
+    void outOfMemory(const std::bad_alloc& failure);
     Window* find(const Form& form) const;
     // The newest window still open, and bringing it to the front: the keyboard goes back to it, and
     // a key held down meanwhile repeats nowhere until it is pressed again.
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<HeldKey> held_;    // where the key held down was pressed (HeldKey)
     bool running_ = false;
     bool closing_ = false;
+    int boxes_ = 0;  // message boxes being built or shown (msgBox)
 };
 
 }  // namespace ui::qt

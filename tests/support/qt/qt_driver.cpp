@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "platform/cp1252.h"
+#include "ui/qt/application.h"
 
 namespace testing_support {
 
@@ -74,7 +75,7 @@ void QtApplication::SetUp() {
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
     }
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    app_ = std::make_unique<ui::qt::Application>(argc_, argv_);
     standardHandler = qInstallMessageHandler(quietOffscreen);
 }
 

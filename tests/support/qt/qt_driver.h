@@ -17,8 +17,9 @@
 
 namespace testing_support {
 
-// The QApplication of a test program, on Qt's offscreen platform unless another is set. A test
-// file registers it: testing::AddGlobalTestEnvironment(new testing_support::QtApplication).
+// The application of a test program (the program's own, ui::qt::Application), on Qt's offscreen
+// platform unless another is set. A test file registers it:
+// testing::AddGlobalTestEnvironment(new testing_support::QtApplication).
 class QtApplication : public ::testing::Environment {
 public:
     // A screen of the offscreen platform: its size and logical dpi. Qt scales a screen whose dpi
