@@ -85,8 +85,9 @@ protected:
 
     // ---- Moving between records (pages that browse an archive)
     // The archive's capacity: the records are 1 to `capacita`. Until it is set the page does not
-    // browse, and its save asks nothing of it. A capacity that could not be read (capacitaNonLetta,
-    // below 0) lets nothing be shown or saved, and is told as such, never as a capacity of 0.
+    // browse, and its save asks nothing of it. A capacity that could not be read (capacitaNonLetta),
+    // or that is no whole number (capacitaNonIntera), below 0 both, lets nothing be shown or saved,
+    // and is told as such, never as a capacity of 0.
     // `archivio` names the archive in the box of a capacity below 1 (nomeArchivioDipendenti).
     void impostaCapacita(long long capacita, const char* archivio);
     // Shows record `numero`, brought within 1 and the capacity, through mostraRecord; with a
@@ -152,7 +153,7 @@ private:
     };
     bool esegui(bool chiedi, const Salvataggio& s);
     // The capacity could not be read: "La tabella archivi della CU 7 non e' stata letta: " and
-    // `conseguenza`.
+    // `conseguenza`; for one that is no whole number (capacitaNonIntera), "... non e' valida: ".
     void avvisaCapacitaNonLetta(const std::string& conseguenza);
 
     // What every text box, list and check box of the page shows, in declaration order.
