@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/host.h"
+#include "platform/precondition.h"
 
 namespace platform::journal {
 
@@ -169,6 +170,8 @@ Reading decode(std::string_view bytes, Journal& j) {
     if (bytes.size() < length) return Reading::cutShort;
     if (bytes.size() > length || length < head + number + closing.size()) return Reading::damaged;
     if (!bytes.ends_with(closing)) return Reading::damaged;
+    // The length checked leaves room for the head, the checksum and the closing mark.
+    if (!CU770_PRECONDITION(bytes.size() >= head + number + closing.size())) return Reading::damaged;
     const std::string_view body = bytes.substr(0, bytes.size() - closing.size() - number);
     std::string_view sum = bytes.substr(body.size(), number);
     std::uint64_t stored = 0;
@@ -205,6 +208,10 @@ Reading decode(std::string_view bytes, Journal& j) {
 
 FileError plan(const Journal& j, std::uint64_t length, const Reader& read, Undo& undo) {
     undo = {};
+    // A journal decoded or described ends no earlier than it begins: the length past the old end
+    // is after - before.
+    if (!CU770_PRECONDITION(j.after >= j.before))
+        return failure(err::deviceIo, "rollback journal ending before its file's old end");
     // Past the old end: cut back only when the file ends where the save left it and holds nothing
     // but what the save left there.
     if (j.after > j.before && length == j.after) {
