@@ -148,10 +148,14 @@ void anagrafica3::Tx_LostFocus(int i) {
 // anything else (the empty text included) no check at all.
 void anagrafica3::controllaCodice() {
     const std::string tipo = Tx(20).text();
-    if (personaFisica(tipo))
-        controllaCodiceFiscaleNelBox(m_, Tx);
-    else if (personaGiuridica(tipo))
+    if (personaFisica(tipo)) {
+        // A refused code has had the check's box and the focus is back in Tx(1): nothing else is
+        // done with it. This page saves what its boxes hold, a code the check refused included, once
+        // the clerk confirms it ("Conferma "); the supply refuses such a code before it is sent.
+        if (!controllaCodiceFiscaleNelBox(m_, Tx)) return;
+    } else if (personaGiuridica(tipo)) {
         controllaPersonaGiuridica();
+    }
 }
 
 // A legal person: the VAT number is checked as typed ("0" is accepted as the help text promises),

@@ -51,7 +51,7 @@ public:
     // of data from another record): the frame's refusals and question as salva's, then `scrivi`
     // in place of the page's; neither a record not read nor what the date boxes show stops it,
     // and no box reports it. Returns whether it wrote.
-    bool salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi);
+    [[nodiscard]] bool salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi);
 
     // Whether the clerk has changed the page's boxes (a text, a list's choice, a check) since the
     // record shown was read or last saved from them: what they showed before the clerk's first
