@@ -660,19 +660,6 @@ FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<Rand
     return {};
 }
 
-FileError FileSystem::truncate(std::string_view winPath) const {
-    fs::path host;
-    if (FileError e = mapHeld(winPath, host)) return e;
-    int fd = -1;
-    fs::path own;
-    Cause readOnlyCause;
-    if (FileError e = openSettled(host, O_WRONLY, fd, own, readOnlyCause)) return e;
-    FileError result;
-    if (injected(faults_) || ::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
-    ::close(fd);
-    return result;
-}
-
 FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const {
     out.reset();
     fs::path host;
@@ -808,11 +795,6 @@ bool FileSystem::exists(std::string_view winPath) const {
 bool FileSystem::isFile(std::string_view winPath) const {
     Entry entry;
     return !lookUp(winPath, entry) && entry == Entry::file;
-}
-
-bool FileSystem::isFolder(std::string_view winPath) const {
-    Entry entry;
-    return !lookUp(winPath, entry) && entry == Entry::folder;
 }
 
 std::int64_t FileSystem::length(std::string_view winPath) const {

@@ -374,9 +374,6 @@ public:
     // While the run holds its root (lockRoot) the file itself is held too, by its device and inode:
     // a second root that reaches it by another name (a hard link) fails with err::alreadyOpen.
     FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file) const;
-    // Creates the file empty or cuts an existing one to length 0, after settling its rollback
-    // journal as openRecords does; held as openRecords holds it.
-    FileError truncate(std::string_view winPath) const;
     // Creates or empties the file for stream output.
     FileError openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const;
     // Reads a whole file (53 when missing).
@@ -400,7 +397,6 @@ public:
     // failed, which only a reader may take as "not there".
     bool exists(std::string_view winPath) const;
     bool isFile(std::string_view winPath) const;
-    bool isFolder(std::string_view winPath) const;
     // Length in bytes, or -1 when the file does not exist (or could not be looked at).
     std::int64_t length(std::string_view winPath) const;
     // Removes the file, then flushes its folder, so that the removal survives a power cut.
