@@ -758,11 +758,13 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
         {"REDAZ", 25, "1/2/2021", "FCU7.020", 2400 + 247, "01022021"},
     };
     // No page that saves with F9 is left out.
-    for (const Pagina& p : tutte())
-        if (p.f9)
+    for (const Pagina& p : tutte()) {
+        if (p.f9) {
             EXPECT_TRUE(std::any_of(std::begin(casi), std::end(casi), [&p](const Caso& c) {
                 return std::string(c.finestra) == p.nome;
             })) << p.nome;
+        }
+    }
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
         Radice r;
@@ -788,7 +790,7 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
 // characters.
 TEST(PagineRecord, APasteLongerThanItsBoxIsRefusedWhole) {
     Radice r;
-    const Istantanea prima = istantanea(r.root.path());
+    const Istantanea radice = istantanea(r.root.path());
     std::vector<std::string> scatole;
     apri(
         r, "anagrafica1",
@@ -806,7 +808,7 @@ TEST(PagineRecord, APasteLongerThanItsBoxIsRefusedWhole) {
     EXPECT_EQ(scatole,
               std::vector<std::string>{"Testo troppo lungo per \"Cognome\": STUDIO TECNICO \xC3\x80LFA "
                                        "S.R.L.. Il campo ha 24 caratteri: nulla e' stato incollato"});
-    EXPECT_EQ(istantanea(r.root.path()), prima);
+    EXPECT_EQ(istantanea(r.root.path()), radice);
 }
 
 // The pension fund's code typed on master page 1 with its date of joining, and no contributions:
