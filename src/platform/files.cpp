@@ -589,6 +589,13 @@ FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
     return {};
 }
 
+MappedPath FileSystem::mapped(std::string_view winPath) const {
+    MappedPath m;
+    m.win = std::string(winPath);
+    m.error = map(winPath, m.host);
+    return m;
+}
+
 FileError FileSystem::mapHeld(std::string_view winPath, fs::path& host) const {
     if (FileError e = map(winPath, host)) return e;
     if (held_ != nullptr)
@@ -751,10 +758,15 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
 
 FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::string& bytes,
                                 std::int64_t& length) const {
+    return readStart(mapped(winPath), n, bytes, length);
+}
+
+FileError FileSystem::readStart(const MappedPath& path, std::size_t n, std::string& bytes,
+                                std::int64_t& length) const {
     bytes.clear();
     length = -1;
-    fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (path.error) return path.error;
+    const fs::path& host = path.host;
     int fd = -1;
     struct stat st;
     if (FileError e = openRegular(host, fd, st)) return e;
@@ -771,11 +783,15 @@ FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxB
 }
 
 FileError FileSystem::lookUp(std::string_view winPath, Entry& entry, std::int64_t* length) const {
+    return lookUp(mapped(winPath), entry, length);
+}
+
+FileError FileSystem::lookUp(const MappedPath& path, Entry& entry, std::int64_t* length) const {
     // Until the host has answered, the name is taken as there: never "missing" by default.
     entry = Entry::other;
     if (length != nullptr) *length = -1;
-    fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (path.error) return path.error;
+    const fs::path& host = path.host;
     struct stat st;
     if (lookAt(faults_, host, st, true) != 0) {
         if (!noSuchEntry(errno)) return hostFailure(errno, "stat", host);
@@ -988,11 +1004,18 @@ FileError FileSystem::writable(std::string_view winPath) const {
 FileError FileSystem::leadsInto(std::string_view winPath, std::string_view winFolder,
                                 const std::function<bool(std::string_view upperName)>& nameMatches,
                                 bool& leads) const {
+    return leadsInto(mapped(winPath), winFolder, nameMatches, leads);
+}
+
+FileError FileSystem::leadsInto(const MappedPath& path, std::string_view winFolder,
+                                const std::function<bool(std::string_view upperName)>& nameMatches,
+                                bool& leads) const {
     leads = false;
-    fs::path host, folder;
     // A path that is no valid name leads nowhere; a look that failed on the way is not known.
-    for (const auto& [win, mapped] : {std::pair{winPath, &host}, std::pair{winFolder, &folder}})
-        if (FileError e = map(win, *mapped)) return e.number == err::badFileName ? FileError{} : e;
+    if (path.error) return path.error.number == err::badFileName ? FileError{} : path.error;
+    const fs::path& host = path.host;
+    fs::path folder;
+    if (FileError e = map(winFolder, folder)) return e.number == err::badFileName ? FileError{} : e;
     struct stat cartella;
     if (lookAt(faults_, folder, cartella, true) != 0) {
         if (noSuchEntry(errno)) return {};  // no such folder: nothing leads into it

@@ -123,6 +123,16 @@ struct FaultPlan {
     std::function<void(int call)> onCall = {};
 };
 
+// A Windows path mapped onto the host once (FileSystem::mapped), for the several looks a caller
+// makes at one name: each asks the same host path, and the mapping's own failure (a path that
+// would leave the root, a folder on the way that could not be listed) is told by each of them as
+// if it had mapped the name itself.
+struct MappedPath {
+    std::string win;             // as given
+    std::filesystem::path host;  // empty when the mapping failed
+    FileError error;             // the mapping's failure
+};
+
 // What a name designates on the host (FileSystem::lookUp).
 enum class Entry : unsigned char {
     missing,  // nothing has the name: the host said so (no such entry, or a folder on the way is none)
@@ -356,6 +366,8 @@ public:
     // The host path of a Windows path: existing components are matched without regard to case,
     // missing ones keep the spelling given. Error 64 when the path would leave the root.
     FileError map(std::string_view winPath, std::filesystem::path& host) const;
+    // The same, kept with the path and the mapping's failure, for the looks below that take it.
+    MappedPath mapped(std::string_view winPath) const;
 
     // Opens for random access; a missing file is created empty when its folder exists (else 76).
     // This and every other open for writing take regular files only, and never wait for one: a
@@ -385,6 +397,8 @@ public:
     // the fault plan's reads.
     FileError readStart(std::string_view winPath, std::size_t n, std::string& bytes,
                         std::int64_t& length) const;
+    FileError readStart(const MappedPath& path, std::size_t n, std::string& bytes,
+                        std::int64_t& length) const;
 
     // What the Windows path designates, after links: Entry::missing only when the host says that
     // nothing has the name (ENOENT, ENOTDIR, at the name or at a folder on the way; ENAMETOOLONG, a
@@ -393,6 +407,7 @@ public:
     // links) is an error, never "missing": a caller that would create or replace a file only where
     // none is must stop on it. With `length`, the length in bytes of a file (else -1).
     FileError lookUp(std::string_view winPath, Entry& entry, std::int64_t* length = nullptr) const;
+    FileError lookUp(const MappedPath& path, Entry& entry, std::int64_t* length = nullptr) const;
     // Whether the name is known to be there (lookUp): each of them is false also when the look
     // failed, which only a reader may take as "not there".
     bool exists(std::string_view winPath) const;
@@ -439,6 +454,9 @@ public:
     // or when a path is no valid name. A look that fails otherwise is the error: then whether the
     // path leads there is not known, and `leads` is false without meaning "no".
     FileError leadsInto(std::string_view winPath, std::string_view winFolder,
+                        const std::function<bool(std::string_view upperName)>& nameMatches,
+                        bool& leads) const;
+    FileError leadsInto(const MappedPath& path, std::string_view winFolder,
                         const std::function<bool(std::string_view upperName)>& nameMatches,
                         bool& leads) const;
 
