@@ -666,12 +666,12 @@ void confel::scegliCausale() {
         bool letti = apriArchivio(m_);
         for (int n = 1; letti && n <= ultimaCausale; ++n) {
             // The number with one blank before it and two after, then the description.
-            const std::string* causale = nullptr;
-            letti = leggi(m_, canaleCausali, n, causale);
+            const std::string* letta = nullptr;
+            letti = leggi(m_, canaleCausali, n, letta);
             std::string riga(1, ' ');
             riga += std::to_string(n);
             riga += "  ";
-            riga += estrai(*causale, descrizioneCausale);
+            riga += estrai(*letta, descrizioneCausale);
             m_.elenco[static_cast<std::size_t>(++m_.nelenco)] = std::move(riga);
         }
         chiudiCanale(m_, canaleCausali);

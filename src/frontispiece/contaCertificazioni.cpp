@@ -10,9 +10,9 @@
 #include "recordfiles/testo.h"
 #include "records/archivioFrontespizio.h"
 #include "records/frontespizioCU.h"
+#include "records/letturaTabellaArchivi.h"
 #include "records/recordAutonomo.h"
 #include "records/recordDipendente.h"
-#include "records/tabellaArchivi.h"
 #include "shell/cercaCU.h"
 
 namespace {
@@ -47,9 +47,9 @@ std::optional<long long> conta(Modulo& m, int canale, const std::string& percors
     return n;
 }
 
-long long capacita(const std::string& testo) {
-    return std::max(0LL, static_cast<long long>(val(testo)));
-}
+// What the boxes of a count not made end with.
+constexpr const char* nonAggiornati =
+    ": i numeri di certificazioni del frontespizio non sono stati aggiornati";
 
 }  // namespace
 
@@ -72,19 +72,28 @@ bool contaCertificazioni(Modulo& m) {
     // (deleted while it stayed current) has nothing to count, and its file is never made again.
     if (!m.host.files.exists(fileCU(m, "FCU", codice))) return false;
     const bool tabellaLetta = apriFrontespizio(m, codice) && leggiFrontespizio(m, recordTabella);
-    std::vector<std::string> tabella(5);
-    campiDaTabellaArchivi(m.bufrec[canaleFrontespizio], tabella);
+    const TabellaArchivi tabella = tabellaDaRecord(m.bufrec[canaleFrontespizio]);
     chiudiCanale(m, canaleFrontespizio);
     if (!tabellaLetta) return false;
-    const double tipologia = val(tabella[1]);
+    const double tipologia = tabella.tipologia();
+    const bool contaDipendenti = tipologia == 1 || tipologia == 3;
+    const bool contaAutonomi = tipologia == 2 || tipologia == 3;
+    // A capacity that is no whole number bounds no count: the stored counts stay, and the box says
+    // why.
+    for (const int campo : {campoCapacitaDCU, campoCapacitaACU})
+        if ((campo == campoCapacitaDCU ? contaDipendenti : contaAutonomi) &&
+            capacitaTabella(tabella, campo) == capacitaNonIntera) {
+            avvisoFrontespizio(m, capacitaNonNumero(m, campo) + nonAggiornati);
+            return false;
+        }
 
     std::optional<long long> dipendenti = 0, autonomi = 0;
-    if (tipologia == 1 || tipologia == 3)
-        dipendenti =
-            conta(m, canaleDCU, fileCU(m, "DCU", codice), lunghezzaDipendente, capacita(tabella[2]), true);
-    if (dipendenti && (tipologia == 2 || tipologia == 3))
-        autonomi =
-            conta(m, canaleACU, fileCU(m, "ACU", codice), lunghezzaAutonomo, capacita(tabella[3]), false);
+    if (contaDipendenti)
+        dipendenti = conta(m, canaleDCU, fileCU(m, "DCU", codice), lunghezzaDipendente,
+                           capacitaTabella(tabella, campoCapacitaDCU), true);
+    if (dipendenti && contaAutonomi)
+        autonomi = conta(m, canaleACU, fileCU(m, "ACU", codice), lunghezzaAutonomo,
+                         capacitaTabella(tabella, campoCapacitaACU), false);
     // An archive that could not be counted leaves the stored counts as they are, and the clerk is
     // told, after the record layer's box, that they were not brought up to date.
     if (!dipendenti || !autonomi) {
@@ -108,6 +117,5 @@ bool contaCertificazioni(Modulo& m) {
 }
 
 std::string certificazioniNonContate(const std::string& codice) {
-    return "Impossibile contare le certificazioni della CU " + codice +
-           ": i numeri di certificazioni del frontespizio non sono stati aggiornati";
+    return "Impossibile contare le certificazioni della CU " + codice + nonAggiornati;
 }

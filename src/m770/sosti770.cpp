@@ -45,16 +45,6 @@ constexpr std::size_t testoCombo = 20, testoSituazione = 50;
 // What `carica` keeps of the legal nature chosen, from its fourth character.
 constexpr std::size_t testoNatura = 40;
 
-// The birth fields of the agent and of the representative: sex, municipality, province, date.
-struct Nascita {
-    int sesso, comune, provincia, data;
-};
-constexpr Nascita nascitaSostituto{54, 51, 52, 53};
-constexpr Nascita nascitaRappresentante{60, 62, 63, 61};
-
-// The representative's foreign residence: code, state, locality, address.
-constexpr int residenzaEstera[] = {64, 65, 66, 67};
-
 // Whether a fiscal code can be decoded: 16 characters without blanks once trimmed. A blank or
 // short code gives no birth data at all.
 bool decodificabile(const std::string& codice) {
@@ -64,17 +54,20 @@ bool decodificabile(const std::string& codice) {
 
 // The birth fields from a fiscal code: sex and date from the code itself, municipality and
 // province from the municipality table (blank when the table has no such municipality). A code
-// that cannot be decoded leaves every one of them blank, never an earlier decoding's values.
-void nascita(Modulo& m, Campi770& campi, const std::string& codiceFiscale, const Nascita& n) {
+// that cannot be decoded leaves every one of them blank, never an earlier decoding's values. False
+// when the municipality table could not be looked through (the record layer has said why): the
+// municipality is then not known, and the take-over writes nothing rather than a blank one.
+bool nascita(Modulo& m, Campi770& campi, const std::string& codiceFiscale, const Nascita770& n) {
     if (!decodificabile(codiceFiscale)) {
         for (int c : {n.sesso, n.comune, n.provincia, n.data}) poniCampo770(campi, c, "");
-        return;
+        return true;
     }
-    decodificaCodiceFiscale(m, trim(codiceFiscale));
+    if (!decodificaCodiceFiscale(m, trim(codiceFiscale))) return false;
     poniCampo770(campi, n.sesso, m.sesso);
     poniCampo770(campi, n.comune, m.nomeComune);
     poniCampo770(campi, n.provincia, m.provinciaComune);
     poniCampo770(campi, n.data, m.giornoNascita + m.meseNascita + m.annoNascita);
+    return true;
 }
 
 }  // namespace
@@ -191,48 +184,24 @@ void sosti770::Command2_Click() {
 // could not read do not stop it, and its own read of both must go well. No box says that the data
 // were taken over: the boxes show the result.
 void sosti770::Command7_Click() {
-    salvaSenzaBox(true, [this] { return scriviPrelevati(); });
+    const bool preso = salvaSenzaBox(true, [this] { return scriviPrelevati(); });
     chiudiArchivi(m_);
+    // Taken over, the boxes show the fields written. Refused (the question answered No, no CU) or
+    // failed, the frame's or the record layer's box has said why, and the boxes show what they
+    // showed, or what the file held before the write that failed: nothing is left to undo.
+    if (!preso) return;
 }
 
 // Both records read again, the fields that follow from them built in memory and written once.
 // Typing not saved is dropped: the boxes show the fields written, or after a write that failed (the
-// record layer has said so) the fields as read just before it.
+// record layer has said so), or a municipality table that could not be looked through, the fields
+// as read just before it.
 bool sosti770::scriviPrelevati() {
     if (!rileggi()) return false;
     Campi770 nuovi = campi;
-    if (maiuscolo(nuovi[2]) == "D") {
-        // A natural person: the fiscal code in capitals, checked (a wrong one is only told), decoded.
-        poniCampo770(nuovi, 3, maiuscolo(nuovi[3]));
-        (void)codiceFiscaleAccettato(m_, nuovi[3]);
-        nascita(m_, nuovi, nuovi[3], nascitaSostituto);
-    } else {
-        for (int n : {nascitaSostituto.sesso, nascitaSostituto.comune, nascitaSostituto.provincia})
-            poniCampo770(nuovi, n, "");
-        poniCampo770(nuovi, nascitaSostituto.data, "00000000");
-        poniCampo770(nuovi, 55, "1");  // agent in normal activity
-        poniCampo770(nuovi, 57, "6");  // normal tax period
-    }
-    poniCampo770(nuovi, 58, "00000000");
-    poniCampo770(nuovi, 59, "00000000");
-    poniCampo770(nuovi, 92, nuovi[9]);
-    poniCampo770(nuovi, 108, nuovi[20]);
-    poniCampo770(nuovi, 84, "2");  // return prepared by the intermediary
-
-    const std::string rappresentante = trim(maiuscolo(nuovi[92]));
-    if (!rappresentante.empty()) {
-        (void)codiceFiscaleAccettato(m_, rappresentante);
-        poniCampo770(nuovi, 92, rappresentante);
-        nascita(m_, nuovi, rappresentante, nascitaRappresentante);
-        for (int n : residenzaEstera) poniCampo770(nuovi, n, "");
-        poniCampo770(nuovi, 88, nuovi[39]);
-        poniCampo770(nuovi, 93, nuovi[12]);
-        poniCampo770(nuovi, 94, nuovi[13]);
-        poniCampo770(nuovi, 95, nuovi[10]);
-    }
     // The two records go in one group save, all or nothing: after a write that failed the file
     // holds what was read just before it, and so do the boxes.
-    const bool scritto = componiFrontespizio770(m_, nuovi);
+    const bool scritto = prelevati(nuovi) && componiFrontespizio770(m_, nuovi);
     if (scritto) {
         campi = std::move(nuovi);
         segnaLettura(1, true);
@@ -240,4 +209,42 @@ bool sosti770::scriviPrelevati() {
     }
     mostraBox();
     return scritto;
+}
+
+// The 770 fields that follow from record 1, into `nuovi`. False when a birth municipality could
+// not be looked up (the record layer has said why): nothing is to be written then.
+bool sosti770::prelevati(Campi770& nuovi) {
+    if (maiuscolo(nuovi[2]) == "D") {
+        // A natural person: the fiscal code in capitals, checked (a wrong one is only told), decoded.
+        poniCampo770(nuovi, 3, maiuscolo(nuovi[3]));
+        (void)codiceFiscaleAccettato(m_, nuovi[3]);
+        if (!nascita(m_, nuovi, nuovi[3], nascitaSostituto)) return false;
+    } else {
+        for (int n : {nascitaSostituto.sesso, nascitaSostituto.comune, nascitaSostituto.provincia})
+            poniCampo770(nuovi, n, "");
+        poniCampo770(nuovi, nascitaSostituto.data, "00000000");
+        poniCampo770(nuovi, statoSocieta770, "1");  // agent in normal activity
+        poniCampo770(nuovi, situazione770, "6");    // normal tax period
+    }
+    // From record 1: field 9 the representative's fiscal code, 20 the intermediary's.
+    poniCampo770(nuovi, dataFallimento770, "00000000");
+    poniCampo770(nuovi, dataCarica770, "00000000");
+    poniCampo770(nuovi, rappresentante770.codice, nuovi[9]);
+    poniCampo770(nuovi, intermediarioImpegno770, nuovi[20]);
+    poniCampo770(nuovi, tipoImpegno770, "2");  // return prepared by the intermediary
+
+    const std::string rappresentante = trim(maiuscolo(nuovi[rappresentante770.codice]));
+    if (rappresentante.empty()) return true;
+    // As the agent's: a wrong code is only told, in the check's box, and the take-over goes on with
+    // it, decoded as far as it can be; the clerk corrects it on the representative's page.
+    (void)codiceFiscaleAccettato(m_, rappresentante);
+    poniCampo770(nuovi, rappresentante770.codice, rappresentante);
+    if (!nascita(m_, nuovi, rappresentante, nascitaRappresentante)) return false;
+    for (int n : residenzaEsteraRappresentante) poniCampo770(nuovi, n, "");
+    // From record 1: the representative's telephone (39), surname (12), name (13), role (10).
+    poniCampo770(nuovi, rappresentante770.telefono, nuovi[39]);
+    poniCampo770(nuovi, rappresentante770.cognome, nuovi[12]);
+    poniCampo770(nuovi, rappresentante770.nome, nuovi[13]);
+    poniCampo770(nuovi, rappresentante770.carica, nuovi[10]);
+    return true;
 }

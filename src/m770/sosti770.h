@@ -20,6 +20,7 @@ private:
     void Command2_Click();
     void Command7_Click();
     bool scriviPrelevati();
+    bool prelevati(Campi770& nuovi);
 
     ui::ComboBox* Combo1;
     ui::ComboBox* Combo2;

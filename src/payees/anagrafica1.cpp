@@ -94,7 +94,8 @@ void anagrafica1::onLoad() {
     apriDipendenti(m_);
     mostraRecord(1);
     setCaption("rp2021 - Anagrafica dipendente - pagina 1 Ditta " + m_.denominazione);
-    // A capacity that could not be read has had the record layer's box: it is not a capacity of 0.
+    // A capacity that could not be read, or that is no whole number, has had its box: it is not a
+    // capacity of 0.
     if (*capacitaArchivio() == 0) avvisaSenzaRecord(nessunDatoPotraEssereMemorizzato);
 }
 

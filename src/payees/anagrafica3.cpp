@@ -103,7 +103,8 @@ void anagrafica3::onLoad() {
     apriAutonomi(m_);
     mostraRecord(1);
     setCaption("rp2021 - Anagrafica lavoro autonomo pagina 1 Certificazione " + m_.denominazione);
-    // A capacity that could not be read has had the record layer's box: it is not a capacity of 0.
+    // A capacity that could not be read, or that is no whole number, has had its box: it is not a
+    // capacity of 0.
     if (*capacitaArchivio() == 0) avvisaSenzaRecord(nessunDatoPotraEssereMemorizzato);
 }
 
@@ -143,10 +144,14 @@ void anagrafica3::Tx_LostFocus(int i) {
 // anything else (the empty text included) no check at all.
 void anagrafica3::controllaCodice() {
     const std::string tipo = Tx(20).text();
-    if (personaFisica(tipo))
-        controllaCodiceFiscaleNelBox(m_, Tx);
-    else if (personaGiuridica(tipo))
+    if (personaFisica(tipo)) {
+        // A refused code has had the check's box and the focus is back in Tx(1): nothing else is
+        // done with it. This page saves what its boxes hold, a code the check refused included, once
+        // the clerk confirms it ("Conferma "); the supply refuses such a code before it is sent.
+        if (!controllaCodiceFiscaleNelBox(m_, Tx)) return;
+    } else if (personaGiuridica(tipo)) {
         controllaPersonaGiuridica();
+    }
 }
 
 // A legal person: the VAT number is checked as typed ("0" is accepted as the help text promises),

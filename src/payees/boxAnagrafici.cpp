@@ -44,10 +44,12 @@ bool controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx) {
     if (!accettato) {
         Tx(1).SetFocus();
     } else if (!zero && !trim(codice).empty()) {
-        decodificaCodiceFiscale(m, codice);
+        // A municipality table that could not be looked through (its box has said why) leaves the
+        // municipality boxes as they are, as one that does not know the code's municipality.
+        const bool tabellaLetta = decodificaCodiceFiscale(m, codice);
         Tx(4).setText(m.sesso);
         Tx(5).setText(m.giornoNascita + m.meseNascita + m.annoNascita);
-        if (!trim(m.nomeComune).empty()) {
+        if (tabellaLetta && !trim(m.nomeComune).empty()) {
             Tx(6).setText(m.nomeComune);
             Tx(7).setText(m.provinciaComune);
         }

@@ -18,7 +18,7 @@ void cercaComuneNelBox(Modulo& m, ui::TextBoxArray& Tx, int nome, bool maiuscole
 // municipality and province when the municipality table knows the code's municipality; otherwise
 // those two boxes keep what they hold. Keeps `canale` and `numrec` as it found them. Returns
 // whether the code was accepted.
-bool controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx);
+[[nodiscard]] bool controllaCodiceFiscaleNelBox(Modulo& m, ui::TextBoxArray& Tx);
 
 // Before a save: the code of Tx(1) is checked as on leaving the box, and a refused code (the
 // check's box has said why) sends the focus back to Tx(1) and must not be stored. Changes no box.

@@ -658,6 +658,13 @@ FileError FileSystem::map(std::string_view winPath, fs::path& host) const {
     return {};
 }
 
+MappedPath FileSystem::mapped(std::string_view winPath) const {
+    MappedPath m;
+    m.win = std::string(winPath);
+    m.error = map(winPath, m.host);
+    return m;
+}
+
 FileError FileSystem::mapHeld(std::string_view winPath, fs::path& host) const {
     if (FileError e = map(winPath, host)) return e;
     if (held_ != nullptr)
@@ -729,21 +736,6 @@ FileError FileSystem::openRecords(std::string_view winPath, std::unique_ptr<Rand
     if (FileError e = openSettled(host, O_RDWR, fd, own, readOnlyCause, kept)) return e;
     file.reset(new RandomFile(fd, faults_, std::move(own), readOnlyCause));
     return {};
-}
-
-FileError FileSystem::truncate(std::string_view winPath) const {
-    fs::path host;
-    if (FileError e = mapHeld(winPath, host)) return e;
-    int fd = -1;
-    fs::path own;
-    Cause readOnlyCause;
-    // The places a taking back keeps go with the rest of the file.
-    KeptPlaces kept;
-    if (FileError e = openSettled(host, O_WRONLY, fd, own, readOnlyCause, &kept)) return e;
-    FileError result;
-    if (injected(faults_) || ::ftruncate(fd, 0) != 0) result = hostFailure(errno, "truncate", host);
-    ::close(fd);
-    return result;
 }
 
 FileError FileSystem::openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const {
@@ -837,10 +829,15 @@ FileError FileSystem::readAll(std::string_view winPath, std::string& bytes) cons
 
 FileError FileSystem::readStart(std::string_view winPath, std::size_t n, std::string& bytes,
                                 std::int64_t& length) const {
+    return readStart(mapped(winPath), n, bytes, length);
+}
+
+FileError FileSystem::readStart(const MappedPath& path, std::size_t n, std::string& bytes,
+                                std::int64_t& length) const {
     bytes.clear();
     length = -1;
-    fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (path.error) return path.error;
+    const fs::path& host = path.host;
     int fd = -1;
     struct stat st;
     if (FileError e = openRegular(host, fd, st)) return e;
@@ -857,11 +854,15 @@ FileError readChosenFile(const std::filesystem::path& hostPath, std::size_t maxB
 }
 
 FileError FileSystem::lookUp(std::string_view winPath, Entry& entry, std::int64_t* length) const {
+    return lookUp(mapped(winPath), entry, length);
+}
+
+FileError FileSystem::lookUp(const MappedPath& path, Entry& entry, std::int64_t* length) const {
     // Until the host has answered, the name is taken as there: never "missing" by default.
     entry = Entry::other;
     if (length != nullptr) *length = -1;
-    fs::path host;
-    if (FileError e = map(winPath, host)) return e;
+    if (path.error) return path.error;
+    const fs::path& host = path.host;
     struct stat st;
     if (lookAt(faults_, host, st, true) != 0) {
         if (!noSuchEntry(errno)) return hostFailure(errno, "stat", host);
@@ -881,11 +882,6 @@ bool FileSystem::exists(std::string_view winPath) const {
 bool FileSystem::isFile(std::string_view winPath) const {
     Entry entry;
     return !lookUp(winPath, entry) && entry == Entry::file;
-}
-
-bool FileSystem::isFolder(std::string_view winPath) const {
-    Entry entry;
-    return !lookUp(winPath, entry) && entry == Entry::folder;
 }
 
 std::int64_t FileSystem::length(std::string_view winPath) const {
@@ -1081,11 +1077,18 @@ FileError FileSystem::writable(std::string_view winPath) const {
 FileError FileSystem::leadsInto(std::string_view winPath, std::string_view winFolder,
                                 const std::function<bool(std::string_view upperName)>& nameMatches,
                                 bool& leads) const {
+    return leadsInto(mapped(winPath), winFolder, nameMatches, leads);
+}
+
+FileError FileSystem::leadsInto(const MappedPath& path, std::string_view winFolder,
+                                const std::function<bool(std::string_view upperName)>& nameMatches,
+                                bool& leads) const {
     leads = false;
-    fs::path host, folder;
     // A path that is no valid name leads nowhere; a look that failed on the way is not known.
-    for (const auto& [win, mapped] : {std::pair{winPath, &host}, std::pair{winFolder, &folder}})
-        if (FileError e = map(win, *mapped)) return e.number == err::badFileName ? FileError{} : e;
+    if (path.error) return path.error.number == err::badFileName ? FileError{} : path.error;
+    const fs::path& host = path.host;
+    fs::path folder;
+    if (FileError e = map(winFolder, folder)) return e.number == err::badFileName ? FileError{} : e;
     struct stat cartella;
     if (lookAt(faults_, folder, cartella, true) != 0) {
         if (noSuchEntry(errno)) return {};  // no such folder: nothing leads into it

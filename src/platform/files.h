@@ -141,6 +141,16 @@ struct FaultPlan {
     std::size_t shortWrite = 0;
 };
 
+// A Windows path mapped onto the host once (FileSystem::mapped), for the several looks a caller
+// makes at one name: each asks the same host path, and the mapping's own failure (a path that
+// would leave the root, a folder on the way that could not be listed) is told by each of them as
+// if it had mapped the name itself.
+struct MappedPath {
+    std::string win;             // as given
+    std::filesystem::path host;  // empty when the mapping failed
+    FileError error;             // the mapping's failure
+};
+
 // What a name designates on the host (FileSystem::lookUp).
 enum class Entry : unsigned char {
     missing,  // nothing has the name: the host said so (no such entry, or a folder on the way is none)
@@ -396,6 +406,8 @@ public:
     // The host path of a Windows path: existing components are matched without regard to case,
     // missing ones keep the spelling given. Error 64 when the path would leave the root.
     FileError map(std::string_view winPath, std::filesystem::path& host) const;
+    // The same, kept with the path and the mapping's failure, for the looks below that take it.
+    MappedPath mapped(std::string_view winPath) const;
 
     // Opens for random access; a missing file is created empty when its folder exists (else 76).
     // This and every other open for writing take regular files only, and never wait for one: a
@@ -418,9 +430,6 @@ public:
     // a second root that reaches it by another name (a hard link) fails with err::alreadyOpen.
     FileError openRecords(std::string_view winPath, std::unique_ptr<RandomFile>& file,
                           KeptPlaces* kept = nullptr) const;
-    // Creates the file empty or cuts an existing one to length 0, after settling its rollback
-    // journal as openRecords does; held as openRecords holds it.
-    FileError truncate(std::string_view winPath) const;
     // Creates or empties the file for stream output.
     FileError openOutput(std::string_view winPath, std::unique_ptr<TextOutput>& out) const;
     // Reads a whole file (53 when missing).
@@ -432,6 +441,8 @@ public:
     // the fault plan's reads.
     FileError readStart(std::string_view winPath, std::size_t n, std::string& bytes,
                         std::int64_t& length) const;
+    FileError readStart(const MappedPath& path, std::size_t n, std::string& bytes,
+                        std::int64_t& length) const;
 
     // What the Windows path designates, after links: Entry::missing only when the host says that
     // nothing has the name (ENOENT, ENOTDIR, at the name or at a folder on the way; ENAMETOOLONG, a
@@ -440,11 +451,11 @@ public:
     // links) is an error, never "missing": a caller that would create or replace a file only where
     // none is must stop on it. With `length`, the length in bytes of a file (else -1).
     FileError lookUp(std::string_view winPath, Entry& entry, std::int64_t* length = nullptr) const;
+    FileError lookUp(const MappedPath& path, Entry& entry, std::int64_t* length = nullptr) const;
     // Whether the name is known to be there (lookUp): each of them is false also when the look
     // failed, which only a reader may take as "not there".
     bool exists(std::string_view winPath) const;
     bool isFile(std::string_view winPath) const;
-    bool isFolder(std::string_view winPath) const;
     // Length in bytes, or -1 when the file does not exist (or could not be looked at).
     std::int64_t length(std::string_view winPath) const;
     // Removes the file, then flushes its folder, so that the removal survives a power cut.
@@ -487,6 +498,9 @@ public:
     // or when a path is no valid name. A look that fails otherwise is the error: then whether the
     // path leads there is not known, and `leads` is false without meaning "no".
     FileError leadsInto(std::string_view winPath, std::string_view winFolder,
+                        const std::function<bool(std::string_view upperName)>& nameMatches,
+                        bool& leads) const;
+    FileError leadsInto(const MappedPath& path, std::string_view winFolder,
                         const std::function<bool(std::string_view upperName)>& nameMatches,
                         bool& leads) const;
 

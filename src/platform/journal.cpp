@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/host.h"
+#include "platform/precondition.h"
 
 namespace platform::journal {
 
@@ -59,6 +60,8 @@ std::string laidOver(std::uint64_t from, std::string base, std::span<const Write
 Reading body(std::string_view bytes, std::size_t headSize,
              const std::function<bool(std::string_view&)>& fields) {
     if (!bytes.ends_with(closing)) return Reading::damaged;
+    // The callers checked the length against the head and the trailer: the slices below lie within.
+    if (!CU770_PRECONDITION(bytes.size() >= headSize + trailer)) return Reading::damaged;
     const std::string_view sums = bytes.substr(0, bytes.size() - trailer);
     std::string_view sum = bytes.substr(sums.size(), number);
     std::uint64_t stored = 0;
@@ -345,6 +348,10 @@ Reading decode(std::string_view bytes, Journal& j) {
 FileError plan(const Journal& j, std::uint64_t length, const Reader& read, Undo& undo) {
     undo = {};
     if (j.format == Format::earlier) return planEarlier(j, length, read, undo);
+    // A journal decoded or described ends no earlier than it begins: the length past the old end
+    // is after - before.
+    if (!CU770_PRECONDITION(j.after >= j.before))
+        return failure(err::deviceIo, "rollback journal ending before its file's old end");
     // Past the old end: cut back when the file ends after its old end and no later than the save
     // left it, and holds there, in each place, NULs but for runs of the save's bytes (the save, or
     // a taking back, cut part way), and NULs between the places.

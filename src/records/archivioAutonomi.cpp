@@ -1,20 +1,9 @@
 #include "records/archivioAutonomi.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "records/archivioDipendenti.h"
-#include "records/frontespizioCU.h"
-#include "records/tabellaArchivi.h"
-
-namespace {
-
-// The ACU capacity is the third field of the archive table.
-constexpr const Campo& capacitaACU = campiTabellaArchivi[2];
-
-}  // namespace
+#include "records/letturaTabellaArchivi.h"
 
 std::string fileAutonomi(const Modulo& m) {
     return m.nomefile + "\\ACU" + m.codcu + m.estensione;
@@ -28,7 +17,7 @@ void apriAutonomi(Modulo& m) {
 }
 
 long long capacitaAutonomi(Modulo& m) {
-    return capacitaDaTabella(m, capacitaACU);
+    return capacitaDellaCU(m, campoCapacitaACU);
 }
 
 bool scomponiACU(Modulo& m, long long numero) {

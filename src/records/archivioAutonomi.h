@@ -19,10 +19,8 @@ std::string fileAutonomi(const Modulo& m);
 // that cannot be opened is told by the record layer's box, and its records then read as not read.
 void apriAutonomi(Modulo& m);
 
-// The self-employed capacity of the current CU: the whole value of positions 7 to 10 of the
-// archive table (record 2 of nomefile & "\FCU" & codcu & estensione, read on channel 2, closed
-// again), between 0 and 9,999. A table that is missing or holds no number gives 0; one that cannot
-// be opened or read gives capacitaNonLetta, after the record layer's box.
+// The self-employed capacity of the current CU: field 3 (positions 7 to 10) of its archive table,
+// by the same rule as the employee capacity (capacitaDipendenti).
 long long capacitaAutonomi(Modulo& m);
 
 // scomponiACU: reads record `numero` on channel 1 and takes it apart into campo 1 to 55

@@ -1,20 +1,9 @@
 #include "records/archivioDipendenti.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
-#include "records/frontespizioCU.h"
-#include "records/tabellaArchivi.h"
-
-namespace {
-
-// The DCU capacity: field 2 of the archive table, four digits at most.
-constexpr const Campo& capacitaDCU = campiTabellaArchivi[1];
-
-}  // namespace
+#include "records/letturaTabellaArchivi.h"
 
 void cartellaDatiDaDisco(Modulo& m) {
     leggiDisco(m);
@@ -32,26 +21,8 @@ void apriDipendenti(Modulo& m) {
     if (!apriArchivio(m)) m.file[canaleDipendenti].reset();
 }
 
-long long capacitaDaTabella(Modulo& m, const Campo& campo) {
-    constexpr int canale = canaleTabellaArchivi;
-    impostaCanale(m, canale, m.nomefile + "\\FCU" + m.codcu + m.estensione, lunghezzaFrontespizio);
-    m.numrec = recordTabellaArchivi;
-    const bool letta = apriArchivio(m) && leggiRecord(m);
-    const double capacita =
-        letta ? std::floor(val(estrai(m.bufrec[static_cast<std::size_t>(canale)], campo))) : 0;
-    chiudiCanale(m, canale);
-    if (!letta) return capacitaNonLetta;
-    return static_cast<long long>(std::clamp(capacita, 0.0, static_cast<double>(capacitaPiuAlta)));
-}
-
 long long capacitaDipendenti(Modulo& m) {
-    return capacitaDaTabella(m, capacitaDCU);
-}
-
-void avvisaArchivioSenzaRecord(Modulo& m, const char* archivio, const std::string& conseguenza) {
-    m.desktop.msgBox("La CU " + m.codcu + " non ha record nell'archivio " + archivio +
-                         " (capacita' 0 nella Tabella archivi): " + conseguenza,
-                     ui::mb::OKOnly, ui::mb::Exclamation, titoloDipendenti);
+    return capacitaDellaCU(m, campoCapacitaDCU);
 }
 
 bool leggiDipendente(Modulo& m, long long numero, std::span<const Campo> campi) {

@@ -26,25 +26,15 @@ std::string fileDipendenti(const Modulo& m);
 // that cannot be opened is told by the record layer's box, and its records then read as not read.
 void apriDipendenti(Modulo& m);
 
-// The employee capacity of the current CU: the whole value of positions 3 to 6 of the archive
-// table (record 2 of nomefile & "\FCU" & codcu & estensione, read on channel 2, closed again),
-// between 0 and 9,999. A table that is missing or holds no number gives 0; one whose file cannot
-// be opened or whose record cannot be read gives capacitaNonLetta, after the record layer's box.
+// The employee capacity of the current CU: field 2 (positions 3 to 6) of its archive table, read
+// by capacitaDellaCU (records/letturaTabellaArchivi.h): a whole number from 0 to 9,999 (blanks, or
+// a table that is missing, give 0); capacitaNonLetta for a table that could not be read, after the
+// record layer's box; capacitaNonIntera for a capacity that is no whole number, after its box.
 long long capacitaDipendenti(Modulo& m);
-// The channel both capacities read the archive table on.
-inline constexpr int canaleTabellaArchivi = 2;
-// The same for the capacity in `campo` of the archive table, read on canaleTabellaArchivi.
-long long capacitaDaTabella(Modulo& m, const Campo& campo);
 
 // The two payee archives, as the boxes name them ("l'archivio dipendenti").
 inline constexpr const char* nomeArchivioDipendenti = "dipendenti";
 inline constexpr const char* nomeArchivioAutonomi = "lavoratori autonomi";
-
-// The box of a window over a CU whose archive table gives the payee archive `archivio` no record
-// (a capacity below 1): "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella
-// archivi): " and what the window therefore does not do (`conseguenza`: "nessun dato
-// memorizzato"). No record number is then asked for.
-void avvisaArchivioSenzaRecord(Modulo& m, const char* archivio, const std::string& conseguenza);
 
 // Reads record `numero` on channel 1 and takes the fields of `campi` apart into campo and campo2
 // (campiDaDipendente, with its rule on field 176). When the record cannot be read (the record layer

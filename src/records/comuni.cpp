@@ -1,7 +1,5 @@
 #include "records/comuni.h"
 
-#include <cstdint>
-
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 
@@ -37,7 +35,7 @@ std::string campoComune(std::string_view record, Comune campo) {
     return estrai(record, recordComune[static_cast<int>(campo)]);
 }
 
-void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
+bool decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
     const std::string codice = senzaOmocodia(codiceFiscale);
     // Birth date and sex come from the code alone: characters 7-8 year, 9 month, 10-11 day (plus
     // 40 for a woman; the day is the whole part of their numeric value). A code shorter than 16
@@ -61,17 +59,19 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
 
     // The birth municipality: the first record in use with the cadastral code of characters 12-15.
     const std::string percorso = m.disco + "\\vrel\\tabcom\\comici.dat";
-    // Without the table (which is not made empty here) no municipality is known.
+    // Without the table (which is not made empty here) no municipality is known. A table whose
+    // length cannot be learnt, or one of whose records cannot be read, is not looked through: the
+    // record layer has said why, and no municipality is known either, which is not "none".
     impostaCanale(m, 10, percorso, lunghezzaRecordComune);
-    // A length the open table cannot give (0) knows no municipality, as a missing table.
-    std::int64_t lunghezza = 0;
-    if (apriTabella(m, false)) static_cast<void>(m.file[10]->length(lunghezza));
-    const long long n = lunghezza > 0 ? lunghezza / lunghezzaRecordComune : 0;
+    long long lunghezza = 0;
+    bool letta = true;
+    if (apriTabella(m, false)) letta = lunghezzaArchivio(m, lunghezza);
+    const long long n = lunghezza / lunghezzaRecordComune;
     const std::string_view chiave = mid(codice, 12, 4);
     bool trovato = false;
     for (m.numrec = 1; m.numrec <= n; ++m.numrec) {
-        // A table that cannot be read to the end (the record layer has said why) knows no more.
-        if (!leggiRecord(m)) break;
+        letta = leggiRecord(m);
+        if (!letta) break;
         const std::string& record = m.bufrec[10];
         if (campoComune(record, Comune::inUso) == "$" && campoComune(record, Comune::codice) == chiave) {
             trovato = true;
@@ -89,4 +89,5 @@ void decodificaCodiceFiscale(Modulo& m, const std::string& codiceFiscale) {
         m.capComune.clear();
     }
     chiudiCanale(m, 10);
+    return letta;
 }

@@ -33,4 +33,7 @@ inline constexpr const char* meseSconosciuto = "00";
 // nomeComune, provinciaComune and capComune (blank when the table has no such municipality);
 // codiceComune is left alone. Leaves `canale` at 10, `numrec` at the matching record (one past the
 // last record when none matches), the record last read in bufrec(10), and channel 10 closed.
-void decodificaCodiceFiscale(Modulo& m, const std::string& codice);
+// Returns false when the table is there but could not be looked through (its length, or one of its
+// records, could not be read: the record layer has said why): the municipality is then not known,
+// and blank, which a caller must not take for a municipality the table does not hold.
+[[nodiscard]] bool decodificaCodiceFiscale(Modulo& m, const std::string& codice);

@@ -81,6 +81,27 @@ inline constexpr Campo campiFrontespizio770[] = {
 
 inline constexpr int primoCampo770 = 50, ultimoCampo770 = 108;
 
+// Fields by name, where a window sets them whatever the boxes hold ("Preleva dati Sostituto").
+// The birth fields of the agent and of the representative: sex, municipality, province, date.
+struct Nascita770 {
+    int sesso, comune, provincia, data;
+};
+inline constexpr Nascita770 nascitaSostituto{54, 51, 52, 53};
+inline constexpr Nascita770 nascitaRappresentante{60, 62, 63, 61};
+// The representative's foreign residence: code, state, locality, address.
+inline constexpr int residenzaEsteraRappresentante[] = {64, 65, 66, 67};
+// The representative: fiscal code, surname, first name, role, telephone.
+struct Rappresentante770 {
+    int codice, cognome, nome, carica, telefono;
+};
+inline constexpr Rappresentante770 rappresentante770{92, 93, 94, 95, 88};
+inline constexpr int statoSocieta770 = 55;           // stato societa'
+inline constexpr int situazione770 = 57;             // situazione
+inline constexpr int dataFallimento770 = 58;         // date the bankruptcy was opened
+inline constexpr int dataCarica770 = 59;             // date of the representative's appointment
+inline constexpr int tipoImpegno770 = 84;            // commitment: 1 by the taxpayer, 2 by the intermediary
+inline constexpr int intermediarioImpegno770 = 108;  // the intermediary who commits to the transmission
+
 // The field of that number, 50 to 108.
 constexpr const Campo& campoFrontespizio770(int numero) {
     return campiFrontespizio770[numero - primoCampo770];

@@ -96,6 +96,18 @@ inline bool capacitaLeggibile(std::string_view capacita) {
     return true;
 }
 
+// A capacity that is neither blanks nor a whole number of at most four digits (a sign, a point,
+// letters, NULs): no capacity. No window takes a bound from it: a bound read into it some way would
+// leave records out, or reach records the table does not give, and pass for the table's own.
+inline constexpr long long capacitaNonIntera = -2;
+
+// The capacity a stored capacity means, the one rule of every reader: the whole number of its
+// digits, blanks around them ignored, 0 for blanks alone; capacitaNonIntera for anything else.
+inline long long valoreCapacita(std::string_view capacita) {
+    if (!capacitaLeggibile(capacita)) return capacitaNonIntera;
+    return static_cast<long long>(val(capacita));
+}
+
 // Why the entries cannot be stored in the table, or "" when they can. voci holds the tipologia and
 // the three capacities, trimmed. The tipologia is one of 1, 2 and 3, the only ones the windows and
 // the recount know; a capacity takes at most four digits, so that its field is not cut (an empty

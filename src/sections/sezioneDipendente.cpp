@@ -138,7 +138,7 @@ void sezioneDipendente::onLoad() {
     if (d_.naviga != Navigazione::numeroInReco) m_.recAnagrafica = 1;
     if (*capacitaArchivio() < 1) {
         svuota();
-        // A capacity that could not be read has had the record layer's box.
+        // A capacity that could not be read, or that is no whole number, has had its box.
         if (*capacitaArchivio() == 0) avvisaSenzaRecord(nessunoDaMostrare);
         return;
     }

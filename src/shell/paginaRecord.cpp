@@ -6,7 +6,7 @@
 
 #include "recordfiles/controlli.h"
 #include "recordfiles/testo.h"
-#include "records/archivioDipendenti.h"
+#include "records/letturaTabellaArchivi.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
 
@@ -175,8 +175,9 @@ void paginaRecord::avvisaSenzaRecord(const std::string& conseguenza) {
 }
 
 void paginaRecord::avvisaCapacitaNonLetta(const std::string& conseguenza) {
-    m_.desktop.msgBox("La tabella archivi della CU " + m_.codcu + " non e' stata letta: " + conseguenza,
-                      ui::mb::OKOnly, ui::mb::Exclamation, regole_.titolo);
+    const char* perche = *capacita_ == capacitaNonIntera ? " non e' valida: " : " non e' stata letta: ";
+    m_.desktop.msgBox("La tabella archivi della CU " + m_.codcu + perche + conseguenza, ui::mb::OKOnly,
+                      ui::mb::Exclamation, regole_.titolo);
 }
 
 // Esc and F9 are the window's wherever the focus is.

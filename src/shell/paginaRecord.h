@@ -51,7 +51,7 @@ public:
     // of data from another record): the frame's refusals and question as salva's, then `scrivi`
     // in place of the page's; neither a record not read nor what the date boxes show stops it,
     // and no box reports it. Returns whether it wrote.
-    bool salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi);
+    [[nodiscard]] bool salvaSenzaBox(bool chiedi, const std::function<bool()>& scrivi);
 
     // Whether the clerk has changed the page's boxes (a text, a list's choice, a check) since the
     // record shown was read or last saved from them: what they showed before the clerk's first
@@ -85,8 +85,9 @@ protected:
 
     // ---- Moving between records (pages that browse an archive)
     // The archive's capacity: the records are 1 to `capacita`. Until it is set the page does not
-    // browse, and its save asks nothing of it. A capacity that could not be read (capacitaNonLetta,
-    // below 0) lets nothing be shown or saved, and is told as such, never as a capacity of 0.
+    // browse, and its save asks nothing of it. A capacity that could not be read (capacitaNonLetta),
+    // or that is no whole number (capacitaNonIntera), below 0 both, lets nothing be shown or saved,
+    // and is told as such, never as a capacity of 0.
     // `archivio` names the archive in the box of a capacity below 1 (nomeArchivioDipendenti).
     void impostaCapacita(long long capacita, const char* archivio);
     // Shows record `numero`, brought within 1 and the capacity, through mostraRecord; with a
@@ -152,7 +153,7 @@ private:
     };
     bool esegui(bool chiedi, const Salvataggio& s);
     // The capacity could not be read: "La tabella archivi della CU 7 non e' stata letta: " and
-    // `conseguenza`.
+    // `conseguenza`; for one that is no whole number (capacitaNonIntera), "... non e' valida: ".
     void avvisaCapacitaNonLetta(const std::string& conseguenza);
 
     // What every text box, list and check box of the page shows, in declaration order.

@@ -129,6 +129,6 @@ EsitoCiclo scriviCertificazioni(FileTelematico& f, Modulo& m, std::vector<std::s
 // carries: written with the frontispiece's count before the certifications, it takes the number
 // of records D once they are written. False when it cannot (the writer has failed).
 inline constexpr long long numeroRecordB = 2;
-bool contaCertificazioniB(FileTelematico& f, int certificazioni);
+[[nodiscard]] bool contaCertificazioniB(FileTelematico& f, int certificazioni);
 
 }  // namespace telematico

@@ -47,14 +47,20 @@ bool fileTelematicoPrecedente(std::string_view testa, std::int64_t lunghezza) {
 }
 
 std::string causaFornitura(const Modulo& m, const std::string& percorso, const platform::FileError& e) {
+    // Mapped only for the cause that asks where the name leads.
+    if (e.number != platform::err::badFileName)
+        return causaFornitura(platform::MappedPath{percorso, {}, {}}, e);
+    return causaFornitura(m.host.files.mapped(percorso), e);
+}
+
+std::string causaFornitura(const platform::MappedPath& percorso, const platform::FileError& e) {
     // A folder of the path that is not there: the clerk types the folder, and it is named so.
     if (e.number == platform::err::pathNotFound) return " (cartella inesistente)";
     if (const std::string c = causaErrore(e); !c.empty()) return " (" + c.substr(2) + ")";
     if (e.number == platform::err::badFileName) {
         // A name the layer takes (within the root, every character allowed) that the host still
         // refuses is one longer than the host allows.
-        std::filesystem::path host;
-        if (m.host.files.map(percorso, host)) return " (nome del file non valido)";
+        if (percorso.error) return " (nome del file non valido)";
         return " (nome del file troppo lungo)";
     }
     return "";
@@ -62,35 +68,37 @@ std::string causaFornitura(const Modulo& m, const std::string& percorso, const p
 
 std::string destinazioneRifiutata(const Modulo& m, const std::string& percorso) {
     const platform::FileSystem& files = m.host.files;
+    // The name mapped onto the host once: every check below asks where this mapping leads.
+    const platform::MappedPath luogo = files.mapped(percorso);
     // A name that could not be checked, for a look of the disk that failed.
-    auto nonControllato = [&m, &percorso](const platform::FileError& e) {
-        const std::string causa = causaFornitura(m, percorso, e);
+    auto nonControllato = [&luogo, &percorso](const platform::FileError& e) {
+        const std::string causa = causaFornitura(luogo, e);
         return "Impossibile controllare il file " + percorso +
                (causa.empty() ? numeroErrore(e.number) : causa) + nonMemorizzata;
     };
     // A name of the system's own files would replace an archive, a table or a model page.
     platform::FileError controllo;
-    if (nomeRiservato(m, percorso, &controllo))
+    if (nomeRiservato(m, luogo, &controllo))
         return controllo ? nonControllato(controllo)
                          : "Il nome " + percorso +
                                " e' di una cartella o di un file del programma (archivi, tabelle, modelli)" +
                                nonMemorizzata;
     // The run writes its report after the supply: under the report's name it would replace it.
     bool report = false;
-    if (const platform::FileError e = files.leadsInto(percorso, m.cartellaDati(), nomeReport, report))
+    if (const platform::FileError e = files.leadsInto(luogo, m.cartellaDati(), nomeReport, report))
         return nonControllato(e);
     if (report)
         return "Il nome " + percorso + " e' di un report di quadratura delle forniture" + nonMemorizzata;
     // What holds the name, read to be checked: one record, and the length.
     std::string testa;
     std::int64_t lunghezza = -1;
-    const platform::FileError e = files.readStart(percorso, lunghezzaRecord, testa, lunghezza);
+    const platform::FileError e = files.readStart(luogo, lunghezzaRecord, testa, lunghezza);
     if (e.number == platform::err::fileNotFound || e.number == platform::err::pathNotFound) return "";
     const std::string nonTelematico =
         "Il nome " + percorso + " e' di un file che non e' un file telematico" + nonMemorizzata;
     if (e.number == platform::err::pathFileAccess) return nonTelematico;  // no regular file
     if (e.number == platform::err::badFileName)
-        return "Impossibile creare il file telematico " + percorso + causaFornitura(m, percorso, e) +
+        return "Impossibile creare il file telematico " + percorso + causaFornitura(luogo, e) +
                nonMemorizzata;
     if (e) return nonControllato(e);
     if (lunghezza == 0 || fileTelematicoPrecedente(testa, lunghezza)) return "";

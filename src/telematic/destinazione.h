@@ -31,6 +31,8 @@ std::string destinazioneRifiutata(const Modulo& m, const std::string& percorso);
 // The cause of a failure on the supply file `percorso`, in the user's words and in brackets
 // (" (disco pieno)", " (nome del file troppo lungo)"), or "" when the host gave none.
 std::string causaFornitura(const Modulo& m, const std::string& percorso, const platform::FileError& e);
+// The same for a path mapped already (platform::FileSystem::mapped).
+std::string causaFornitura(const platform::MappedPath& percorso, const platform::FileError& e);
 
 // The box of a file of the run, `che` ("Il nuovo file telematico", "Il nuovo report"), that has taken
 // its name `percorso` while the flush of its folder after it failed (`e`): the file is there under

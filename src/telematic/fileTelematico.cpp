@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/precondition.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/testo.h"
 #include "telematic/caratteri.h"
@@ -242,8 +243,16 @@ bool FileTelematico::correggi(long long numero, int posizione, std::string_view 
         return false;
     const long long offset = (numero - 1) * lunghezzaRecord + (posizione - 1);
     if (numero > suDisco_) {
-        // Still queued: the queue begins with the record after the last one in the file.
-        coda_.replace(static_cast<std::size_t>(offset - suDisco_ * lunghezzaRecord), testo.size(), testo);
+        // Still queued: the queue begins with the record after the last one in the file and holds
+        // every record framed after it, so the place lies within it.
+        const long long inCoda = offset - suDisco_ * lunghezzaRecord;
+        if (!CU770_PRECONDITION(inCoda >= 0 &&
+                                static_cast<std::size_t>(inCoda) + testo.size() <= coda_.size())) {
+            fallisce("Errore interno nella correzione del record " + std::to_string(numero) +
+                     " del file telematico " + percorso_ + nonMemorizzata);
+            return false;
+        }
+        coda_.replace(static_cast<std::size_t>(inCoda), testo.size(), testo);
         return true;
     }
     auto& file = m_.file[canaleTelematico];

@@ -10,7 +10,7 @@
 #include "recordfiles/testo.h"
 #include "records/archivioDipendenti.h"
 #include "records/frontespizioCU.h"
-#include "records/tabellaArchivi.h"
+#include "records/letturaTabellaArchivi.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 #include "telematic/cicloDipendenti.h"
@@ -314,11 +314,8 @@ finestraTelematico::Conteggio finestraTelematico::contaDaInviare(bool avvisa) {
     std::string tabella;
     if (!frontespizio || frontespizio->readAt(lunghezzaFrontespizio, lunghezzaFrontespizio, tabella))
         return c;
-    std::vector<std::string> voci(std::size(campiTabellaArchivi) + 1);
-    campiDaTabellaArchivi(tabella, voci);
-    const std::string& capienza = voci[static_cast<std::size_t>(d_.campoCapienza)];
-    if (!capacitaLeggibile(capienza)) return c;
-    const auto quanti = static_cast<long long>(val(capienza));
+    const long long quanti = capacitaTabella(tabellaDaRecord(tabella), d_.campoCapienza);
+    if (quanti < 0) return c;
     // The payee archive, records 1 to the capacity, a stretch at a time.
     const std::string percorso = d_.archivio(m_);
     if (!guarda(percorso)) return c;
@@ -342,28 +339,6 @@ finestraTelematico::Conteggio finestraTelematico::contaDaInviare(bool avvisa) {
     }
     c.contate = n;
     return c;
-}
-
-finestraTelematico::Tabella finestraTelematico::leggiTabella() {
-    m_.canale = 1;
-    m_.numrec = recordTabellaArchivi;
-    m_.bufrec[1].clear();
-    Tabella t;
-    t.letta = leggiRecord(m_);
-    t.campi.resize(std::size(campiTabellaArchivi) + 1);
-    campiDaTabellaArchivi(m_.bufrec[1], t.campi);
-    t.tipologia = val(t.campi[1]);
-    return t;
-}
-
-long long finestraTelematico::capienzaTabella(const Tabella& t, int campo) {
-    const std::string& capienza = t.campi[static_cast<std::size_t>(campo)];
-    if (!capacitaLeggibile(capienza)) {
-        ferma("Tabella archivi della CU " + m_.codcu + " non valida: il numero di records per " +
-              archiviTabella[campo - 2] + " non e' un numero");
-        return -1;
-    }
-    return static_cast<long long>(val(capienza));
 }
 
 bool finestraTelematico::apriPercipienti() {
@@ -449,14 +424,17 @@ telematico::EsitoReport finestraTelematico::scriviReport(
 
 long long finestraTelematico::leggiDatiFornitura() {
     if (!leggiFrontespizio()) return -1;
-    const Tabella tabella = leggiTabella();
+    const TabellaArchivi tabella = leggiTabellaArchivi(m_, 1);
     if (!tabella.letta) return -1;
-    if (tabella.tipologia == d_.tipologiaRifiutata) {
+    if (tabella.tipologia() == d_.tipologiaRifiutata) {
         ferma(d_.tipologiaErrata);
         return -1;
     }
-    const long long capienza = capienzaTabella(tabella, d_.campoCapienza);
-    if (capienza < 0) return -1;
+    const long long capienza = capacitaTabella(tabella, d_.campoCapienza);
+    if (capienza == capacitaNonIntera) {
+        ferma(capacitaNonNumero(m_, d_.campoCapienza));
+        return -1;
+    }
     if (const std::string stop = telematico::completaImpegno(campi, tx(8).text(), tx(9).text());
         !stop.empty()) {
         ferma(stop);

@@ -109,23 +109,12 @@ protected:
     bool mancaDatoScelto(const std::string& tipo);
     // The frontispiece file of the current CU: nomefile & "\FCU" & codcu & estensione.
     std::string fileFrontespizio() const;
-    // Record 2, the archive table, from the frontispiece file still open on channel 1: its type and
-    // its fields by number (2 DCU capacity, 3 ACU capacity) as read.
-    struct Tabella {
-        bool letta = false;  // false: the record layer has said why, and the run stops
-        double tipologia = 0;
-        std::vector<std::string> campi;
-    };
-    Tabella leggiTabella();
-    // The capacity of the payee archive that bounds the run's walk: field `campo` of the table (2
-    // DCU, 3 ACU) read as a number. A capacity that does not read as a whole number (a sign, a point,
-    // letters) stops the run, naming the CU and the field: a walk bounded by it would leave out
-    // certifications and pass for whole. -1 after a stop.
-    long long capienzaTabella(const Tabella& t, int campo);
     // The steps of both runs from the frontispiece on: record 1 (leggiFrontespizio, fields 1 to
-    // DescrizioneTelematico::ultimoMaiuscolo upper-cased), the archive table, which must not be of
-    // the other kind of CU (`tipologiaRifiutata`, else the stop `tipologiaErrata`), the capacity of
-    // its field `campoCapienza`, the commitment of tx 8 and tx 9 completed into `campi`, and the
+    // DescrizioneTelematico::ultimoMaiuscolo upper-cased), the archive table (leggiTabellaArchivi,
+    // on channel 1), which must not be of the other kind of CU (`tipologiaRifiutata`, else the stop
+    // `tipologiaErrata`), the capacity of its field `campoCapienza` (a capacity that is no whole
+    // number stops the run, naming the CU and the field: a walk bounded by it would leave out
+    // certifications and pass for whole), the commitment of tx 8 and tx 9 completed into `campi`, and the
     // agent's and the intermediary's data that records A and B send (frontespizioNonFornibile);
     // channel 1 is then closed. The capacity, or -1 after a stop.
     long long leggiDatiFornitura();

@@ -53,8 +53,9 @@ bool giornaleDi(std::string_view nome, const std::function<bool(std::string_view
 // Whether `percorso` leads to a name of `cartella` that `nome` accepts, or to the rollback journal
 // of such a name. A name whose place could not be looked at may be one of them: it counts as one,
 // and `errore` takes the failure.
-bool conduce(const platform::FileSystem& files, const std::string& percorso, const std::string& cartella,
-             const std::function<bool(std::string_view)>& nome, platform::FileError* errore) {
+bool conduce(const platform::FileSystem& files, const platform::MappedPath& percorso,
+             const std::string& cartella, const std::function<bool(std::string_view)>& nome,
+             platform::FileError* errore) {
     bool dentro = false;
     const platform::FileError e = files.leadsInto(
         percorso, cartella, [&nome](std::string_view n) { return nome(n) || giornaleDi(n, nome); }, dentro);
@@ -65,6 +66,10 @@ bool conduce(const platform::FileSystem& files, const std::string& percorso, con
 }  // namespace
 
 bool nomeRiservato(const Modulo& m, const std::string& percorso, platform::FileError* errore) {
+    return nomeRiservato(m, m.host.files.mapped(percorso), errore);
+}
+
+bool nomeRiservato(const Modulo& m, const platform::MappedPath& percorso, platform::FileError* errore) {
     const platform::FileSystem& files = m.host.files;
     // A folder is refused, and so is a name that could not be looked at; one that is no valid name
     // leads nowhere (the supply's own creation says why).

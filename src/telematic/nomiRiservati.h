@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "recordfiles/modulo.h"
 
 namespace telematico {
@@ -18,5 +19,8 @@ namespace telematico {
 // whose place could not be looked at (a look of the disk that failed) may be one of them: it counts
 // as one, and `errore`, when given, takes the failure.
 bool nomeRiservato(const Modulo& m, const std::string& percorso, platform::FileError* errore = nullptr);
+// The same for a path mapped already (platform::FileSystem::mapped), which every look asks.
+bool nomeRiservato(const Modulo& m, const platform::MappedPath& percorso,
+                   platform::FileError* errore = nullptr);
 
 }  // namespace telematico

@@ -394,6 +394,103 @@ TEST(PagineRecord, F9AndEscActForTheWindowWhereverTheFocusIs) {
     }
 }
 
+// The record box takes every number from 1 to the capacity and no other: the capacity itself shows
+// the last record, one more is refused with the box that names the range, and the page stays on
+// the record it showed; so at the other end with 1 and 0. Every page with a record box.
+TEST(PagineRecord, TheRecordBoxReachesTheCapacityAndNothingBeyondIt) {
+    int pagine = 0;
+    for (const Pagina& p : tutte()) {
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, p.nome,
+            [&](ui::Form& f, ui::Driver& d) {
+                auto* reco = dynamic_cast<ui::TextBox*>(f.find("reco"));
+                if (reco == nullptr || reco->locked() || !reco->enabled()) return;
+                SCOPED_TRACE(p.nome);
+                ++pagine;
+                auto& pagina = dynamic_cast<paginaRecord&>(f);
+                ASSERT_TRUE(pagina.capacitaArchivio());
+                const long long capacita = *pagina.capacitaArchivio();
+                const auto digita = [&](long long n) {
+                    d.focus(*reco);
+                    d.key(ui::key::End);
+                    for (int i = 0; i < 6; ++i) d.key(ui::key::Back);
+                    d.type(std::to_string(n));
+                    scatole.clear();
+                    d.key(ui::key::Return);
+                };
+                const auto rifiutato = [&](long long n, long long mostrato) {
+                    return std::vector<std::string>{"Numero di record non valido: " + std::to_string(n) +
+                                                    ". Indicare un numero intero da 1 a " +
+                                                    std::to_string(capacita) + ": resta mostrato il record " +
+                                                    std::to_string(mostrato)};
+                };
+                digita(capacita);
+                EXPECT_EQ(pagina.recordMostrato(), capacita);
+                EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
+                digita(capacita + 1);
+                EXPECT_EQ(pagina.recordMostrato(), capacita);
+                EXPECT_EQ(scatole, rifiutato(capacita + 1, capacita));
+                digita(1);
+                EXPECT_EQ(pagina.recordMostrato(), 1);
+                EXPECT_EQ(scatole, std::vector<std::string>{}) << testi(scatole);
+                digita(0);
+                EXPECT_EQ(pagina.recordMostrato(), 1);
+                EXPECT_EQ(scatole, rifiutato(0, 1));
+            },
+            scatole);
+    }
+    EXPECT_GE(pagine, 4) << "the pages with a record box";
+}
+
+// After a save the page no longer counts as modified: the boxes as the save left them are the
+// page's new starting point, so that leaving it asks nothing ("Memorizzare le modifiche prima di
+// cambiare pagina?" would save the same record again, or drop nothing). By F9 and by conferma
+// (its question answered Yes), on a page of each kind that saves.
+TEST(PagineRecord, AfterASaveThePageNoLongerCountsAsModified) {
+    struct Caso {
+        const char* finestra;
+        int box;               // the Tx box typed into
+        const char* testi[2];  // typed before F9, then before conferma
+    };
+    const Caso casi[] = {
+        {"anagrafica1", 2, {"BIANCHINI", "BIANCONI"}},
+        {"anagrafica3", 2, {"GALLINI", "GALLONI"}},
+        {"datifiscali1", 1, {"1.234,56", "2.345,67"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Radice r;
+        std::vector<std::string> scatole;
+        apri(
+            r, c.finestra,
+            [&](ui::Form& f, ui::Driver& d) {
+                auto& pagina = dynamic_cast<paginaRecord&>(f);
+                ASSERT_FALSE(pagina.modificata());
+                for (int volta = 0; volta < 2; ++volta) {
+                    SCOPED_TRACE(volta == 0 ? "F9" : "conferma");
+                    d.focus(d.box("Tx", c.box));
+                    d.key(ui::key::End);
+                    for (int i = 0; i < 20; ++i) d.key(ui::key::Back);
+                    d.type(c.testi[volta]);
+                    EXPECT_TRUE(pagina.modificata());
+                    scatole.clear();
+                    if (volta == 0)
+                        d.key(ui::key::F9);
+                    else
+                        d.click("conferma");
+                    EXPECT_TRUE(pagina.recordLetto(pagina.recordMostrato()));
+                    EXPECT_FALSE(pagina.modificata()) << testi(scatole);
+                    const std::size_t prima = scatole.size();
+                    EXPECT_TRUE(pagina.lasciaPagina());
+                    EXPECT_EQ(scatole.size(), prima) << "leaving asks nothing: " << testi(scatole);
+                }
+            },
+            scatole);
+    }
+}
+
 // A date box of a window, the file its field is saved in and the field's place there (0-based), and
 // the name the refusals give it.
 struct CasellaData {
@@ -661,11 +758,13 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
         {"REDAZ", 25, "1/2/2021", "FCU7.020", 2400 + 247, "01022021"},
     };
     // No page that saves with F9 is left out.
-    for (const Pagina& p : tutte())
-        if (p.f9)
+    for (const Pagina& p : tutte()) {
+        if (p.f9) {
             EXPECT_TRUE(std::any_of(std::begin(casi), std::end(casi), [&p](const Caso& c) {
                 return std::string(c.finestra) == p.nome;
             })) << p.nome;
+        }
+    }
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
         Radice r;
@@ -691,7 +790,7 @@ TEST(PagineRecord, F9StoresWhatWasTypedOnEveryPageThatSaves) {
 // characters.
 TEST(PagineRecord, APasteLongerThanItsBoxIsRefusedWhole) {
     Radice r;
-    const Istantanea prima = istantanea(r.root.path());
+    const Istantanea radice = istantanea(r.root.path());
     std::vector<std::string> scatole;
     apri(
         r, "anagrafica1",
@@ -709,7 +808,7 @@ TEST(PagineRecord, APasteLongerThanItsBoxIsRefusedWhole) {
     EXPECT_EQ(scatole,
               std::vector<std::string>{"Testo troppo lungo per \"Cognome\": STUDIO TECNICO \xC3\x80LFA "
                                        "S.R.L.. Il campo ha 24 caratteri: nulla e' stato incollato"});
-    EXPECT_EQ(istantanea(r.root.path()), prima);
+    EXPECT_EQ(istantanea(r.root.path()), radice);
 }
 
 // The pension fund's code typed on master page 1 with its date of joining, and no contributions:

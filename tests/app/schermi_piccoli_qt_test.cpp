@@ -332,11 +332,12 @@ TEST(SchermiPiccoliQt, TheFiscalPagesAndTheMainWindowShowEverything) {
                 const ui::Control* riga = f.find("reco") ? f.find("reco") : f.find("lista");
                 ASSERT_NE(riga, nullptr);
                 const QRect dipendente = inFinestra(*s.desktop.widgetOf(*riga));
-                for (const auto& c : f.controls())
+                for (const auto& c : f.controls()) {
                     if (c->kind() == ui::Kind::TextBox && c->name() == "Tx" && c->visible()) {
                         EXPECT_LT(dipendente.bottom(), inFinestra(*s.desktop.widgetOf(*c)).top())
                             << "the employee's row under " << c->path();
                     }
+                }
                 // On a small screen, the boxes in one column: each box of the page starts where the
                 // first does.
                 int sinistra = -1;

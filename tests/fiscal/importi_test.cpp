@@ -69,4 +69,26 @@ TEST(Importi, AWholeValueIsReadAsTheClerksFigure) {
     }
 }
 
+// A stored field of blanks and NULs alone (a record a sibling program left with NULs, a gap a save
+// opened past the end of a file) holds no amount: 0. A NUL anywhere else is no blank: around a
+// figure or inside it, the field is no amount.
+TEST(Importi, AStoredFieldOfBlanksAndNULsAloneIsZeroAndANULBesideAFigureIsNoAmount) {
+    using namespace std::string_literals;
+    struct Caso {
+        std::string campo;
+        std::optional<double> atteso;
+    };
+    const Caso casi[] = {
+        {std::string(12, ' '), 0.0},      {std::string(12, '\0'), 0.0},
+        {"  \0\0  \0   "s, 0.0},          {"", 0.0},
+        {"  12.50     ", 12.5},           {"12.50\0      "s, std::nullopt},
+        {"\012.50      "s, std::nullopt}, {"12\0.50      "s, std::nullopt},
+        {" 12.50 \0    "s, std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::PrintToString(c.campo));
+        EXPECT_EQ(importi::registrato(c.campo, false), c.atteso);
+    }
+}
+
 }  // namespace

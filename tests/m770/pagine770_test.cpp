@@ -417,9 +417,8 @@ TEST(Salva770SulDisco, EveryFailingCallLeavesBothRecordsAsBeforeOrAsAfter) {
     };
     int chiamate = 0;
     chiamate = testing_support::ogniChiamataFallisce(
-        prova,
-        [&chiamate](testing_support::Ambiente& a, const platform::FaultPlan& piano,
-                    const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
+        prova, [](testing_support::Ambiente& a, const platform::FaultPlan& piano,
+                  const testing_support::Istantanea& prima, const testing_support::Istantanea& dopo) {
             SCOPED_TRACE("call " + std::to_string(piano.failAt));
             const auto ora = testing_support::istantanea(a.root.path());
             if (piano.failAt == 9) {

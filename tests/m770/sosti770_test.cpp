@@ -466,6 +466,55 @@ TEST_F(Sosti770Test, AnFcuThatCannotBeReadIsNeverWrittenAndNoSuccessIsShown) {
     EXPECT_EQ(contenuto, record1Cu() + tabella14);
 }
 
+// "Preleva" on a natural person whose municipality table cannot be read (EIO at each of the
+// take-over's reads in turn; those of the table are the ones whose box names it) takes nothing
+// over: record 3 keeps the birthplace it held, and the boxes show the records as read. Before, the
+// municipality was taken for one the table does not hold, and written blank.
+TEST_F(Sosti770Test, PrelevaTakesNothingOverFromAMunicipalityTableThatCannotBeRead) {
+    a.scrivi("D:\\vrel\\tabcom\\comici.dat", payees_test::comune("$", "F205", "MILANO", "MI", "20100") +
+                                                 payees_test::comune("$", "H501", "ROMA", "RM", "00100"));
+    const std::string r1 = con(con(record1Cu(), 3, "D"), 4, "RSSMRA80A41H501Y");
+    const std::string r3 = record3({{3, "TORINO"}, {27, "TO"}});
+    // The reads of a take-over that goes well.
+    cu(r1, tabella14 + std::string(1186, '\0') + r3);
+    platform::FaultPlan conta;
+    {
+        ui::Driver& d = apri();
+        a.files.injectFaults(&conta);
+        a.desktop.expect("Conferma ", "Modifica dei dati", ui::mb::Yes);
+        d.click("Command7");
+        a.files.injectFaults(nullptr);
+        ASSERT_EQ(record(a, 7, 3).substr(2, 24), blanks("ROMA", 24));
+        d.form().Unload();
+    }
+    int dellaTabella = 0;
+    for (int k = 1; k <= conta.reads; ++k) {
+        SCOPED_TRACE("read " + std::to_string(k));
+        cu(r1, tabella14 + std::string(1186, '\0') + r3);
+        ui::Driver& d = apri();
+        const auto prima = testing_support::istantanea(a.root.path());
+        const auto visti = a.desktop.boxes().size();
+        platform::FaultPlan piano{.failReadAt = k};
+        a.files.injectFaults(&piano);
+        a.desktop.answer(ui::mb::Yes);  // "Conferma "
+        for (int i = 0; i < 4; ++i) a.desktop.answer(ui::mb::OK);
+        d.click("Command7");
+        a.files.injectFaults(nullptr);
+        bool tabella = false;
+        for (std::size_t i = visti; i < a.desktop.boxes().size(); ++i)
+            tabella = tabella || a.desktop.boxes()[i].text.find("comici.dat") != std::string::npos;
+        if (tabella) {
+            ++dellaTabella;
+            EXPECT_TRUE(testing_support::istantanea(a.root.path()) == prima) << "nothing written";
+            EXPECT_EQ(d.box("Tx", 7).text(), blanks("TORINO", 24));
+        }
+        EXPECT_FALSE(a.m.file[1]) << "every file is closed";
+        d.form().Unload();
+        a.desktop.dropAnswers();
+    }
+    EXPECT_EQ(dellaTabella, 2) << "the table's two records";
+}
+
 // The opening could not read record 3 (EIO, as a damaged disk gives it): the boxes show blanks,
 // and a save is refused though the save's own reading of both records would now go well, since
 // the blanks of the boxes would go over the stored fields. "Preleva", which writes what it reads

@@ -183,7 +183,6 @@ TEST_F(FilesTest, ANameMatchingTwoEntriesIsRefusedNamingBoth) {
     const FileError e = files.map("d:\\STAMPE\\St0221.pdf", host);
     EXPECT_EQ(e.cause, Cause::ambiguous);
     EXPECT_EQ(e.entries, (std::vector<std::string>{"ST0221.pdf", "st0221.PDF"}));
-    EXPECT_TRUE(files.truncate("d:\\stampe\\ST0221.pdf"));
     std::unique_ptr<WorkFile> work;
     EXPECT_TRUE(files.createWork("d:\\stampe\\st0221.pdf", work));
     EXPECT_EQ(root.read("d/stampe/ST0221.pdf"), "a");
@@ -308,7 +307,6 @@ TEST_F(FilesTest, OpeningForWritingReportsWhyItFails) {
         EXPECT_EQ(files.openRandom(c.win, random).number, c.number);
         EXPECT_EQ(random != nullptr, c.number == err::none);
         random.reset();
-        EXPECT_EQ(files.truncate(c.win).number, c.number);
         std::unique_ptr<TextOutput> out;
         EXPECT_EQ(files.openOutput(c.win, out).number, c.number);
         EXPECT_EQ(out != nullptr, c.number == err::none);
@@ -329,7 +327,6 @@ TEST_F(FilesTest, ReadOnlyFileIsRefusedAndKept) {
     root.file("c/ro.dat", "abc", 0444);
     std::unique_ptr<RandomFile> f;
     EXPECT_EQ(files.openRandom("c:\\RO.DAT", f).number, err::permissionDenied);
-    EXPECT_EQ(files.truncate("c:\\ro.dat").number, err::permissionDenied);
     std::unique_ptr<TextOutput> out;
     EXPECT_EQ(files.openOutput("c:\\ro.dat", out).number, err::permissionDenied);
     EXPECT_EQ(files.remove("c:\\ro.dat").number, err::permissionDenied);
@@ -347,7 +344,6 @@ TEST_F(FilesTest, FileLockedByTheHostIsRefused) {
     if (!lock.set() || probe >= 0) GTEST_SKIP() << "this host cannot lock a file against writing";
     std::unique_ptr<RandomFile> f;
     EXPECT_EQ(files.openRandom("c:\\locked.dat", f).number, err::permissionDenied);
-    EXPECT_EQ(files.truncate("c:\\locked.dat").number, err::permissionDenied);
     EXPECT_EQ(files.remove("c:\\locked.dat").number, err::permissionDenied);
     EXPECT_EQ(root.read("c/locked.dat"), "abc");
 }
@@ -489,15 +485,6 @@ TEST_F(FilesTest, WritePastTheEndLeavesNulBytesInTheGap) {
     EXPECT_EQ(out, std::string("Aq\0\0\0XY", 7));
     f.reset();
     EXPECT_EQ(root.read("c/g.dat"), std::string("Aq\0\0\0XY", 7));
-}
-
-TEST_F(FilesTest, TruncateEmptiesOrCreates) {
-    root.file("c/dati/pieno.dat", "0123456789");
-    EXPECT_FALSE(files.truncate("\\DATI\\PIENO.DAT"));
-    EXPECT_EQ(root.read("c/dati/pieno.dat"), "");
-    EXPECT_FALSE(files.truncate("\\DATI\\Vuoto.dat"));
-    EXPECT_EQ(root.read("c/dati/Vuoto.dat"), "");
-    EXPECT_EQ(files.length("\\dati\\vuoto.dat"), 0);
 }
 
 TEST_F(FilesTest, AWorkFileIsNewAndNeverOneThatWasThere) {
@@ -755,7 +742,8 @@ TEST_F(FilesTest, TellsFilesFromFoldersAndTheirLength) {
         SCOPED_TRACE(c.win);
         EXPECT_EQ(files.exists(c.win), c.exists);
         EXPECT_EQ(files.isFile(c.win), c.isFile);
-        EXPECT_EQ(files.isFolder(c.win), c.isFolder);
+        Entry entry = Entry::missing;
+        EXPECT_EQ(!files.lookUp(c.win, entry) && entry == Entry::folder, c.isFolder);
         EXPECT_EQ(files.length(c.win), c.length);
     }
 }
@@ -885,7 +873,6 @@ TEST_F(FilesTest, AnOpenWhoseLookFailsMakesNoFileBesideTheOneSpeltOtherwise) {
             std::unique_ptr<RandomFile> f;
             return files.openRecords("\\DATI\\FCU7.020", f);
         },
-        [this] { return files.truncate("\\DATI\\FCU7.020"); },
         [this] {
             std::unique_ptr<TextOutput> out;
             return files.openOutput("\\DATI\\FCU7.020", out);
@@ -971,13 +958,12 @@ TEST_F(FilesTest, APipeIsRefusedAndNeverWaitedFor) {
         std::unique_ptr<TextOutput> out;
         const int numeri[] = {
             files.openRandom("\\dati\\FCU7.020", f).number, files.openRecords("\\dati\\FCU7.020", f).number,
-            files.truncate("\\dati\\FCU7.020").number, files.openOutput("\\dati\\FCU7.020", out).number,
-            files.writable("\\dati\\FCU7.020").number};
+            files.openOutput("\\dati\\FCU7.020", out).number, files.writable("\\dati\\FCU7.020").number};
         const ssize_t n = ::write(risposte[1], numeri, sizeof numeri);
         ::_exit(n == static_cast<ssize_t>(sizeof numeri) ? 0 : 1);
     }
     ::close(risposte[1]);
-    int numeri[5] = {};
+    int numeri[4] = {};
     const ssize_t letti = ::read(risposte[0], numeri, sizeof numeri);
     ::close(risposte[0]);
     int esito = 0;
@@ -1061,7 +1047,6 @@ TEST_F(FilesTest, AFolderOfArchivesIsHeldByTheRunThatOpensAFileThereFirst) {
         EXPECT_EQ(e.number, err::alreadyOpen);
         EXPECT_EQ(e.cause, Cause::inUse);
         EXPECT_EQ(fb, nullptr);
-        EXPECT_EQ(altro->truncate(fcu).number, err::alreadyOpen);
         // A work file in a folder of its own is made; it cannot take the held archive's name.
         std::unique_ptr<WorkFile> w;
         const FileError lavoro = altro->createWork(fcu, w);
@@ -1131,7 +1116,6 @@ TEST_F(FilesTest, AFolderOfArchivesBoundIntoAnotherRootIsHeldToo) {
     std::unique_ptr<RandomFile> fa, fb;
     ASSERT_FALSE(files.openRecords(fcu, fa));
     EXPECT_EQ(b.openRecords(fcu, fb).number, err::alreadyOpen);
-    EXPECT_EQ(b.truncate(fcu).number, err::alreadyOpen);
     EXPECT_EQ(root.read("c/vrel/vr770/2020/DATI/FCU7.020"), "$frontispiece");
 }
 

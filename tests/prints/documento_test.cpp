@@ -225,7 +225,7 @@ struct StampaTracciata {
 // it. strace fails the call: a run without the failure finds it in the trace, after the mark where
 // the print begins (the calls come in the same order every run).
 TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryFile) {
-    const StampaTracciata stampa{GetParam()};
+    const StampaTracciata stampa{GetParam(), {}};
     const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
     ASSERT_NE(base.output.find("[       OK ] ModelloGuasto.DISABLED_"), std::string::npos) << base.output;
@@ -249,7 +249,7 @@ TEST_P(DocumentoTest, AModelPageThatCannotBeReadAgainStopsThePrintAndKeepsEveryF
 // read is not the model, so none of it is taken (neither its version nor its pages), and the page
 // is the one unreadable model of the print's box. strace fails that one pread64, found as above.
 TEST_P(DocumentoTest, AModelPageWhoseFirstReadFailsIsAnUnreadableModel) {
-    const StampaTracciata stampa{GetParam()};
+    const StampaTracciata stampa{GetParam(), {}};
     const auto base = stampa.esegui("0");
     ASSERT_EQ(base.exitCode, 0) << base.output;
 

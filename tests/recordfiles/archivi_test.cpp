@@ -1047,7 +1047,9 @@ TEST(GruppoDiRecord, AfterTheJournalsRemovalAFailureIsAWarningAndTheRecordsStayN
         const std::string ora = a.leggi(dcu);
         EXPECT_EQ(ora.starts_with(dipendente('A')), k == 9);
         EXPECT_EQ(tratto(ora, 12000, 5545) == dipendente('C'), k == 9);
-        if (k == 8) EXPECT_TRUE(ora == vecchio);
+        if (k == 8) {
+            EXPECT_TRUE(ora == vecchio);
+        }
         EXPECT_FALSE(a.esiste(giornale));
     }
 }

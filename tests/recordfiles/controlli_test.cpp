@@ -164,6 +164,45 @@ TEST(ControllaCodiceFiscale, PlaceholderAndEmptyEntryAreAcceptedEvenAfterAWrongE
     }
 }
 
+// The supply's own check of a code it writes (codiceFiscaleValido), one row per class of
+// character outside the capitals and the digits: each row puts such a character into the valid
+// "RSSMRA85T10A562S" where the check letter's sum counts it as the character it replaces, so that
+// the check letter stays right and only the rule on the characters can refuse the code. At an odd
+// place anything but a capital counts as the digit 0 (1), as the "0" at place 11 does; at an even
+// place a character that is no digit counts its code less 65, modulo 26 in the end: "u" (52) and
+// "[" (26) count as the "A" (0) at places 6 and 12.
+TEST(CodiceFiscaleValido, OnlyCapitalsAndDigitsWhateverTheCheckLetter) {
+    const std::string valido = "RSSMRA85T10A562S";
+    ASSERT_TRUE(codiceFiscaleValido(valido));
+    struct Sostituzione {
+        const char* classe;
+        std::size_t posto;  // 1-based
+        char carattere;
+    };
+    const Sostituzione casi[] = {
+        {"a small letter at an odd place", 11, 'a'},
+        {"a small letter at an even place", 6, 'u'},
+        {"between Z and a, at an even place", 12, '['},
+        {"between Z and a, at an odd place", 11, '`'},
+        {"between 9 and A", 11, ':'},
+        {"just before A", 11, '@'},
+        {"just before 0", 11, '/'},
+        {"a blank", 11, ' '},
+        {"a letter beyond ASCII", 11, '\xC0'},
+        {"a control character", 11, '\0'},
+    };
+    for (const Sostituzione& c : casi) {
+        SCOPED_TRACE(c.classe);
+        std::string codice = valido;
+        codice[c.posto - 1] = c.carattere;
+        EXPECT_EQ(cinCodiceFiscale(codice), 'S') << "the check letter stays right";
+        EXPECT_FALSE(codiceFiscaleValido(codice));
+    }
+    EXPECT_FALSE(codiceFiscaleValido(valido.substr(0, 15))) << "fifteen characters";
+    EXPECT_FALSE(codiceFiscaleValido(valido + "X")) << "seventeen characters";
+    EXPECT_FALSE(codiceFiscaleValido("RSSMRA85T10A562X")) << "a wrong check letter";
+}
+
 // ---------------------------------------------------------------------------------------------
 // arrotondaImporto
 

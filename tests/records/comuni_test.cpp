@@ -82,7 +82,7 @@ TEST_F(Decodifica, FirstRecordInUseWithTheCodeGivesTheMunicipality) {
     a.scrivi(tabella, comune('*', "F205", "NON IN USO", "XX", "11111") +
                           comune('$', "F20", "ALTRO", "YY", "22222") + trovato +
                           comune('$', "F205", "SECONDO", "ZZ", "33333"));
-    decodificaCodiceFiscale(a.m, "BNCLRA92E45F205F");
+    EXPECT_TRUE(decodificaCodiceFiscale(a.m, "BNCLRA92E45F205F"));
     EXPECT_EQ(a.m.nomeComune, "MILANO                  ");  // as stored, blanks kept
     EXPECT_EQ(a.m.provinciaComune, "MI");
     EXPECT_EQ(a.m.capComune, "20121");
@@ -137,7 +137,7 @@ TEST_F(Decodifica, BirthData) {
     a.scrivi(tabella, comune('$', "H501", "ROMA", "RM", "00100"));
     for (const auto& c : casi) {
         SCOPED_TRACE(c.codice);
-        decodificaCodiceFiscale(a.m, c.codice);
+        EXPECT_TRUE(decodificaCodiceFiscale(a.m, c.codice));
         EXPECT_EQ(a.m.giornoNascita, c.giorno);
         EXPECT_EQ(a.m.meseNascita, c.mese);
         EXPECT_EQ(a.m.annoNascita, c.anno);
@@ -150,7 +150,7 @@ TEST_F(Decodifica, BirthData) {
 TEST_F(Decodifica, OmocodicCodeFindsItsMunicipalityAndPassesTheCheck) {
     a.scrivi(tabella, comune('$', "L597", "VALLE MOSSO", "BI", "13825"));
     EXPECT_TRUE(codiceFiscaleAccettato(a.m, "RSSLIO62ASRLRVTY"));
-    decodificaCodiceFiscale(a.m, "RSSLIO62ASRLRVTY");
+    EXPECT_TRUE(decodificaCodiceFiscale(a.m, "RSSLIO62ASRLRVTY"));
     EXPECT_EQ(a.m.nomeComune, "VALLE MOSSO             ");
     EXPECT_EQ(a.m.provinciaComune, "BI");
     EXPECT_EQ(a.m.dataNascita, "25011962");
@@ -161,7 +161,7 @@ TEST_F(Decodifica, OmocodicCodeFindsItsMunicipalityAndPassesTheCheck) {
 TEST_F(Decodifica, MunicipalityNotInTheTableIsBlankButTheDateIsDecoded) {
     a.scrivi(tabella,
              comune('$', "H501", "ROMA", "RM", "00100") + comune('$', "F205", "MILANO", "MI", "20121"));
-    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    EXPECT_TRUE(decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S"));
     comuneVuoto();
     EXPECT_EQ(a.m.dataNascita, "10121985");
     EXPECT_EQ(a.m.sesso, "M");
@@ -174,7 +174,7 @@ TEST_F(Decodifica, MunicipalityNotInTheTableIsBlankButTheDateIsDecoded) {
 TEST_F(Decodifica, APartialLastRecordIsNeverRead) {
     const std::string intero = comune('$', "H501", "ROMA", "RM", "00100");
     a.scrivi(tabella, intero + comune('$', "A562", "PARZIALE", "PP", "55555").substr(0, 163));
-    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    EXPECT_TRUE(decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S"));
     comuneVuoto();
     EXPECT_EQ(a.m.numrec, 2);
     EXPECT_EQ(a.m.bufrec[10], intero);
@@ -182,7 +182,7 @@ TEST_F(Decodifica, APartialLastRecordIsNeverRead) {
 
 TEST_F(Decodifica, ShortCodeMatchesNoMunicipality) {
     a.scrivi(tabella, comune('$', "A56 ", "CORTO", "CC", "44444"));
-    decodificaCodiceFiscale(a.m, "RSSMRA85T10A56");
+    EXPECT_TRUE(decodificaCodiceFiscale(a.m, "RSSMRA85T10A56"));
     comuneVuoto();
     EXPECT_EQ(a.m.dataNascita, "10121985");
 }
@@ -195,7 +195,7 @@ TEST_F(Decodifica, MissingTableIsNotCreatedAndNothingMatches) {
         Ambiente b;
         b.m.disco = "D:";
         if (cartella) b.cartella("D:\\vrel\\tabcom");
-        decodificaCodiceFiscale(b.m, "VRDGPP05A45H501Y");
+        EXPECT_TRUE(decodificaCodiceFiscale(b.m, "VRDGPP05A45H501Y"));
         EXPECT_EQ(b.m.nomeComune, "");
         EXPECT_EQ(b.m.provinciaComune, "");
         EXPECT_EQ(b.m.dataNascita, "05012005");
@@ -206,6 +206,45 @@ TEST_F(Decodifica, MissingTableIsNotCreatedAndNothingMatches) {
     }
 }
 
+// A table whose length cannot be learnt (its look fails, EIO), or one of whose records cannot be
+// read, is told in the record layer's box naming it, and the decoding says it could not look the
+// municipality up: never a table that has no such municipality. Before, the length's failure was
+// dropped and the code decoded as if the table held none.
+TEST_F(Decodifica, ATableThatCannotBeLookedThroughIsToldAndIsNoTableWithoutTheMunicipality) {
+    a.scrivi(tabella,
+             comune('$', "H501", "ROMA", "RM", "00100") + comune('$', "A562", "CERCATO", "CC", "12345"));
+    platform::FaultPlan conta;
+    a.files.injectFaults(&conta);
+    ASSERT_TRUE(decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S"));
+    a.files.injectFaults(nullptr);
+    ASSERT_EQ(a.m.nomeComune, "CERCATO                 ");
+    ASSERT_GE(conta.reads, 2);
+    struct Guasto {
+        const char* nome;
+        int sguardo, lettura;
+    };
+    // The length is the last look at the open table, before its records are read.
+    const Guasto guasti[] = {{"the length", conta.looks, 0}, {"record 1", 0, 1}, {"record 2", 0, 2}};
+    for (const Guasto& g : guasti) {
+        SCOPED_TRACE(g.nome);
+        a.m.nomeComune = "VECCHIO";
+        platform::FaultPlan piano;
+        piano.failLookAt = g.sguardo;
+        piano.failReadAt = g.lettura;
+        a.files.injectFaults(&piano);
+        a.desktop.answer(ui::mb::OK);
+        const std::size_t prima = a.desktop.boxes().size();
+        EXPECT_FALSE(decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S"));
+        a.files.injectFaults(nullptr);
+        ASSERT_EQ(a.desktop.boxes().size(), prima + 1);
+        EXPECT_NE(a.desktop.boxes().back().text.find("comici.dat"), std::string::npos)
+            << a.desktop.boxes().back().text;
+        comuneVuoto();
+        EXPECT_EQ(a.m.dataNascita, "10121985") << "the code itself is decoded";
+        EXPECT_FALSE(a.m.file[10]);
+    }
+}
+
 TEST_F(Decodifica, LargeTableIsScannedToTheEnd) {
     std::string t;
     t.reserve(9001 * 164);
@@ -213,7 +252,7 @@ TEST_F(Decodifica, LargeTableIsScannedToTheEnd) {
         t += comune('$', "B" + std::to_string(100 + i % 900), "ALTRO", "AA", "00000");
     t += comune('$', "A562", "ULTIMO", "UL", "12345");
     a.scrivi(tabella, t);
-    decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S");
+    EXPECT_TRUE(decodificaCodiceFiscale(a.m, "RSSMRA85T10A562S"));
     EXPECT_EQ(a.m.nomeComune, "ULTIMO                  ");
     EXPECT_EQ(a.m.provinciaComune, "UL");
     EXPECT_EQ(a.m.capComune, "12345");

@@ -240,7 +240,8 @@ TEST_F(NavigazioneTest, ARecordThatCannotBeReadIsShownBlank) {
     }
 }
 
-// A capacity below 1 reads no record at all, record 0 least of all, and says why.
+// A capacity below 1 reads no record at all, record 0 least of all, and says why. (A capacity with
+// a sign is no capacity at all: TabellaArchiviQt, tests/records.)
 TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
     const std::string senza =
         "La CU 7 non ha record nell'archivio dipendenti (capacita' 0 nella Tabella archivi): nessun "
@@ -263,7 +264,7 @@ TEST_F(SezioneTest, WithoutEmployeeRecordsNoRecordIsRead) {
         {"asfiscale2", "recp", "recs"},
     };
     for (const Finestra& f : sezioni) {
-        for (const char* capacita : {"    ", "0   ", "-2  "}) {
+        for (const char* capacita : {"    ", "0   "}) {
             SCOPED_TRACE(std::string(f.nome) + " [" + capacita + "]");
             tabellaArchivi(a, capacita);
             a.m.numrec = 9;

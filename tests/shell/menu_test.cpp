@@ -180,7 +180,7 @@ struct MenuDel2019 : MenuTest {
     void SetUp() override {
         MenuTest::SetUp();
         a.m.anno = "2019";
-        if (estensione) a.m.estensione = estensione;
+        if constexpr (estensione != nullptr) a.m.estensione = estensione;
     }
 };
 

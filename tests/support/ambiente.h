@@ -103,6 +103,11 @@ struct Ambiente : Esecuzione<ScriptedDesktop> {
     // Windows-path access to the data root, for fixtures.
     void scrivi(const std::string& winPath, const std::string& bytes);  // creates the folders too
     bool esiste(const std::string& winPath) const { return files.exists(winPath); }
+    // Whether the name is known to be a folder (a look that failed is not).
+    bool cartellaPresente(const std::string& winPath) const {
+        platform::Entry voce = platform::Entry::missing;
+        return !files.lookUp(winPath, voce) && voce == platform::Entry::folder;
+    }
     // A folder for a fixture (a test whose folder could not be made fails on its own checks).
     void cartella(const std::string& winPath) { static_cast<void>(files.makeFolders(winPath)); }
 };

@@ -81,6 +81,9 @@ public:
     const std::vector<std::string>& shown() const { return shown_; }
     // Expectations not used up: a test ends with none left.
     std::size_t pendingAnswers() const { return answers_.size() + fileAnswers_.size(); }
+    // Forgets the answers not used up, for a test that tries one operation many ways, each showing
+    // as many boxes as its way takes.
+    void dropAnswers() { answers_.clear(); }
     std::size_t pendingScripts() const;
 
 private:

@@ -348,7 +348,7 @@ void societa(Frontespizio& f) {
 TEST(ControlliFornituraQt, EveryOtherCodeTheSupplyWritesIsACode) {
     const std::string percettore = "Percettore NRELCU90B02L219Q NERI LUCA, Codice fiscale in ";
     const std::string verdiH = "Percettore VRDLGU70C15F205J VERDI LUIGI, Codice fiscale in ";
-    const std::string fine = ": fornitura non memorizzata";
+    const std::string nonMemorizzata = ": fornitura non memorizzata";
     const Caso casi[] = {
         // The representative of a company agent, and the company or body it acts for.
         {.finestra = "createl",
@@ -418,17 +418,17 @@ TEST(ControlliFornituraQt, EveryOtherCodeTheSupplyWritesIsACode) {
         // Record G: the other agent's code of point 399 (positions 1770-1785 of the employee record).
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 1770, "RSSMRA80A01H501A"); },
-         .avviso = percettore + "\"DB001399\": codice non valido (RSSMRA80A01H501A)" + fine},
+         .avviso = percettore + "\"DB001399\": codice non valido (RSSMRA80A01H501A)" + nonMemorizzata},
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 1770, "012345678971"); },
-         .avviso = percettore + "\"DB001399\": codice non valido (012345678971)" + fine},
+         .avviso = percettore + "\"DB001399\": codice non valido (012345678971)" + nonMemorizzata},
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 1770, "01234567897"); },
          .inoltre = bloccoIn('G', "DB00139901234567897" + b(5))},
         // The spouse's (3026-3041), sent only with its box (3025).
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 3025, "XRSSLRA82C41H501"); },
-         .avviso = percettore + "\"DB601004\": codice non valido (RSSLRA82C41H501)" + fine},
+         .avviso = percettore + "\"DB601004\": codice non valido (RSSLRA82C41H501)" + nonMemorizzata},
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 3025, "XRSSLRA82C41H501D"); },
          .inoltre = bloccoIn('G', "DB601004RSSLRA82C41H501D")},
@@ -436,7 +436,7 @@ TEST(ControlliFornituraQt, EveryOtherCodeTheSupplyWritesIsACode) {
         // Point 410 (5530-5545), stored in small letters: sent in capitals.
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 5530, "0" + b(15)); },
-         .avviso = percettore + "\"DB001410\": codice non valido (0)" + fine},
+         .avviso = percettore + "\"DB001410\": codice non valido (0)" + nonMemorizzata},
         {.finestra = "createl",
          .dipendente = [](std::string& r) { metti(r, 5530, "rsslra82c41h501d"); },
          .inoltre = bloccoIn('G', "DB001410RSSLRA82C41H501D")},
@@ -444,7 +444,7 @@ TEST(ControlliFornituraQt, EveryOtherCodeTheSupplyWritesIsACode) {
         // record).
         {.finestra = "createl2",
          .autonomo = [](Autonomo& p) { p.a(442, "12345678901"); },
-         .avviso = verdiH + "\"AU001029\": codice non valido (12345678901)" + fine},
+         .avviso = verdiH + "\"AU001029\": codice non valido (12345678901)" + nonMemorizzata},
         {.finestra = "createl2",
          .autonomo = [](Autonomo& p) { p.a(442, "80078750587"); },
          .inoltre = bloccoIn('H', "AU00102980078750587" + b(5))},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "ambiente.h"
@@ -23,7 +25,7 @@ TEST(Correggi, ARecordQueuedOrAlreadyInTheFile) {
     a.cartella(cartella);
     FileTelematico f(a.m);
     ASSERT_TRUE(f.crea(uscita));
-    // 40 records: the first 32 go to the file together, the other 8 stay queued.
+    // 40 records, all of them still queued (the file takes them 1,024 at a time).
     // Each record: "G" and its number in the head, one block.
     for (int n = 1; n <= 40; ++n) {
         f.iniziaRecord(Testo(89).a(1, "G").a(2, std::to_string(n)).s);
@@ -48,6 +50,41 @@ TEST(Correggi, ARecordQueuedOrAlreadyInTheFile) {
     Record atteso3;
     atteso3.a(1, "G3").blocco(1, "DB001001", "");
     EXPECT_EQ(r[2], atteso3.testo());
+}
+
+// Where the file ends and the queue begins: the file takes the records 1,024 at a time, so once
+// record 1,024 is framed records 1 to 1,024 are in the file and 1,025 begins the queue. The last
+// record in the file and the first queued are patched each in its place, and so are the first and
+// the last of all; the others stay as framed.
+TEST(Correggi, TheLastRecordInTheFileAndTheFirstQueued) {
+    Ambiente a;
+    a.cartella(cartella);
+    FileTelematico f(a.m);
+    ASSERT_TRUE(f.crea(uscita));
+    const long long perScrittura = static_cast<long long>(FileTelematico::recordPerScrittura);
+    for (long long n = 1; n <= perScrittura + 6; ++n) {
+        f.iniziaRecord(Testo(89).a(1, "G").a(2, std::to_string(n)).s);
+        f.accodaCampo("DB001001");
+    }
+    ASSERT_EQ(f.scritti(), perScrittura + 5);
+    ASSERT_EQ(a.files.length(f.lavoro()), perScrittura * 1900) << "1,024 in the file";
+    const long long corretti[] = {1, perScrittura, perScrittura + 1, perScrittura + 5};
+    for (long long n : corretti) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(f.correggi(n, 1890, std::to_string(10000000 + n)));
+    }
+    ASSERT_TRUE(f.concludi());
+    const std::string file = a.leggi(uscita);
+    ASSERT_EQ(file.size(), static_cast<std::size_t>(perScrittura + 7) * 1900);  // and record Z
+    for (long long n = 1; n <= perScrittura + 5; ++n) {
+        const bool corretto = std::find(std::begin(corretti), std::end(corretti), n) != std::end(corretti);
+        if (!corretto && n % 97 != 0 && n + 1 != perScrittura && n != perScrittura + 2) continue;
+        SCOPED_TRACE(n);
+        const std::string r = file.substr(static_cast<std::size_t>(n - 1) * 1900, 1900);
+        EXPECT_EQ(r.substr(0, 1 + std::to_string(n).size()), "G" + std::to_string(n));
+        EXPECT_EQ(r.substr(1889, 8), corretto ? std::to_string(10000000 + n) : std::string(8, ' '));
+        EXPECT_EQ(r.substr(1897, 3), "A\r\n");
+    }
 }
 
 TEST(Correggi, NothingOnceTheWriterHasFailed) {

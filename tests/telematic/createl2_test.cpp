@@ -376,7 +376,7 @@ TEST_F(Createl2Test, AReportThatCannotBeWrittenIsTold) {
     EXPECT_EQ(a.desktop.pendingAnswers(), 0u);
     EXPECT_EQ(a.desktop.boxes().back().icon, ui::mb::Exclamation);
     EXPECT_EQ(records(a.leggi(uscita)).size(), 9u);
-    EXPECT_TRUE(a.files.isFolder(report));
+    EXPECT_TRUE(a.cartellaPresente(report));
     EXPECT_EQ(riaperture, 1);
 }
 

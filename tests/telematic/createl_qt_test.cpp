@@ -400,10 +400,11 @@ TEST(CreatelQt, StoredBytesAndAmountsOnTheScreen) {
             const std::string testo = runner.boxes().front().text;
             if (!c.box.empty()) {
                 EXPECT_EQ(testo.rfind(c.box, 0), 0u) << testo;
-                if (c.posizione == 234)
+                if (c.posizione == 234) {
                     EXPECT_NE(testo.find("importo non valido in \"" + f.importo + "\": " + trim(c.testo)),
                               std::string::npos)
                         << testo;
+                }
                 EXPECT_EQ(runner.boxes().front().title, "Accesso");
                 EXPECT_EQ(istantanea(s.root.path()), prima);
                 continue;

@@ -6,6 +6,8 @@
 // number stops both supplies. A read or a call that changes the disk failing at any point of either
 // run is never followed by the success box, and leaves every file as it was or as the run makes it.
 
+#include "telematic/destinazione.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -245,6 +247,36 @@ TEST(DestinazioneFornitura, ANameTooLongSaysSo) {
                       "Impossibile creare il file telematico " + percorso + " (nome del file troppo lungo)" +
                           nonMemorizzata);
         }
+    }
+}
+
+// The supply file's name is mapped onto the host once on its way through the checks (the reserved
+// names, the reports, what holds the name, the cause of a refusal), not once for each: a folder
+// more on its path costs the checks what it costs one mapping of the name (its listing, its look).
+// Before, each check mapped the name again, a dozen mappings.
+TEST(DestinazioneFornitura, TheSupplyFilesNameIsMappedOnceThroughTheChecks) {
+    Ambiente a;
+    prepara(a);
+    // The looks of the checks, and of one mapping, for the name in a folder `livelli` deep.
+    const auto sguardi = [&a](int livelli) {
+        std::string cartella = "D:\\uscite";
+        for (int i = 1; i < livelli; ++i) cartella += "\\livello" + std::to_string(i);
+        a.cartella(cartella);
+        platform::FaultPlan controlli, mappa;  // count, fail nothing; every folder listed afresh
+        a.files.injectFaults(&controlli);
+        EXPECT_EQ(telematico::destinazioneRifiutata(a.m, cartella + "\\TCU7"), "");
+        a.files.injectFaults(&mappa);
+        std::filesystem::path host;
+        EXPECT_FALSE(a.files.map(cartella + "\\TCU7", host));
+        a.files.injectFaults(nullptr);
+        return std::pair{controlli.looks, mappa.looks};
+    };
+    const auto [controlli1, mappa1] = sguardi(1);
+    for (int livelli : {2, 3}) {
+        SCOPED_TRACE(livelli);
+        const auto [controlli, mappa] = sguardi(livelli);
+        ASSERT_GT(mappa, mappa1);
+        EXPECT_EQ(controlli - controlli1, mappa - mappa1);
     }
 }
 

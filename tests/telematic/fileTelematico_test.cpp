@@ -441,7 +441,7 @@ TEST_F(FileTelematicoTest, ANameThatCannotBeTakenStopsWithAMessage) {
         "Accesso");
     EXPECT_FALSE(f.crea(uscita));
     EXPECT_FALSE(f.ok());
-    EXPECT_TRUE(a.files.isFolder(uscita));
+    EXPECT_TRUE(a.cartellaPresente(uscita));
     EXPECT_TRUE(rimasti(a).empty());
 }
 

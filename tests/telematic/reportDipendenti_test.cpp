@@ -184,7 +184,7 @@ TEST_F(ReportDipendentiTest, AReportThatCannotBeWrittenIsToldAndTheSupplyStays) 
     ASSERT_EQ(r.size(), 7u) << "A, B, D and G for each employee, Z";
     EXPECT_EQ(r.back().substr(0, 1), "Z");
     EXPECT_FALSE(a.esiste(uscita + ".tmp"));
-    EXPECT_TRUE(a.files.isFolder(report));
+    EXPECT_TRUE(a.cartellaPresente(report));
     EXPECT_EQ(riaperture, 1);
 }
 

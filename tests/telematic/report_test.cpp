@@ -136,7 +136,7 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenIsToldAndNothingEnds) {
     EXPECT_EQ(scriviReportQuadratura(a.m, reportAutonomi, fonti, totali), EsitoReport::nonScritto);
     EXPECT_EQ(a.desktop.boxes().size(), 1u);
     EXPECT_EQ(a.desktop.boxes()[0].icon, ui::mb::Exclamation);
-    EXPECT_TRUE(a.files.isFolder(percorso));
+    EXPECT_TRUE(a.cartellaPresente(percorso));
 }
 
 // A report that cannot be written while the earlier one cannot be removed (read-only): the box says

@@ -6,7 +6,7 @@
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizioCU.h"
-#include "records/tabellaArchivi.h"
+#include "records/letturaTabellaArchivi.h"
 #include "shell/cercaCU.h"
 #include "shell/tastiera.h"
 #include "ui/keys.h"
@@ -106,14 +106,14 @@ void finestraStampaCU::onLoad() {
     // channel read before for another file.
     impostaCanale(m_, canaleFrontespizio, m_.nomefile + "\\FCU" + m_.codcu + m_.estensione,
                   lunghezzaFrontespizio);
-    frontespizioLetto = apriArchivio(m_);
-    m_.numrec = recordTabellaArchivi;
-    m_.bufrec[canaleFrontespizio].clear();
-    if (frontespizioLetto) frontespizioLetto = leggiRecord(m_);
-    std::vector<std::string> tabella(5);
-    campiDaTabellaArchivi(m_.bufrec[canaleFrontespizio], tabella);
-    const std::string tipo = tabella[1];
-    const std::string capacita = trim(testoNumero(val(tabella[static_cast<std::size_t>(d_.campoCapacita)])));
+    const TabellaArchivi tabella =
+        apriArchivio(m_) ? leggiTabellaArchivi(m_, canaleFrontespizio) : TabellaArchivi{};
+    frontespizioLetto = tabella.letta;
+    const std::string tipo = tabella.campi[1];
+    // The range proposed ends at the capacity; none is proposed from a capacity that is no whole
+    // number, which is said (a table not read has had the record layer's box).
+    const long long capacita = capacitaTabella(tabella, d_.campoCapacita);
+    if (capacita == capacitaNonIntera) avvisaCapacitaNonValida(m_, d_.campoCapacita);
 
     caricaFrontespizioStampa();
     if (d_.tipoIncoerente && tipo == d_.tipoIncoerente)
@@ -123,7 +123,7 @@ void finestraStampaCU::onLoad() {
 
     filePdf = m_.host.files.programFolder() + d_.fileUscita + m_.codcu + ".pdf";
     Tx(1).setText("1");
-    Tx(2).setText(capacita);
+    Tx(2).setText(capacita >= 0 ? std::to_string(capacita) : "");
     Tx(3).setText(campi[campoDataRilascio]);
     if (d_.etichettaQuarto) Tx(4).setText(d_.quartoIniziale);
 }

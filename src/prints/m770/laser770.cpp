@@ -1,17 +1,18 @@
 #include "prints/m770/laser770.h"
 
+#include <algorithm>
+
 #include "prints/m770/sezioni770.h"
 #include "recordfiles/archivi.h"
 #include "recordfiles/avvio.h"
 #include "recordfiles/testo.h"
 #include "records/frontespizio770.h"
-#include "records/tabellaArchivi.h"
+#include "records/letturaTabellaArchivi.h"
 #include "shell/cercaCU.h"
 
 namespace {
 
 constexpr int larghezza = 7845, altezza = 8595;  // twips
-constexpr int campoCapacitaRCU = 4;              // characters 11 to 14 of the archive table
 
 }  // namespace
 
@@ -87,15 +88,14 @@ void laser770::onLoad() {
 
     // The RCU capacity, characters 11 to 14 of the archive table; a record 2 that cannot be read
     // gives no capacity, never what the buffer held of record 3.
-    m_.canale = canale770;
-    m_.numrec = recordTabellaArchivi;
-    m_.bufrec[canale770].clear();
+    const TabellaArchivi tabella = letto ? leggiTabellaArchivi(m_, canale770) : TabellaArchivi{};
     // Without a current CU there is no file to read, and the print is of blank fields; with one, a
-    // record that could not be read stops the print (Command1_Click).
-    frontespizioLetto = fcu.empty() || (letto && leggiRecord(m_));
-    std::vector<std::string> tabella(campoCapacitaRCU + 1);
-    campiDaTabellaArchivi(m_.bufrec[canale770], tabella);
-    capacitaRCU = val(tabella[campoCapacitaRCU]);
+    // record that could not be read, or a capacity that is no whole number, stops the print
+    // (Command1_Click).
+    frontespizioLetto = fcu.empty() || tabella.letta;
+    const long long capacita = capacitaTabella(tabella, campoCapacitaRCU);
+    capacitaValida = capacita != capacitaNonIntera;
+    capacitaRCU = static_cast<double>(std::max(capacita, 0LL));
     chiudiCanale(m_, canale770);
     m_.canale = canale770;
     m_.recFiscale = 1;
@@ -106,6 +106,13 @@ void laser770::Command1_Click() {
     // and the earlier print stays as it was.
     if (!frontespizioLetto) {
         stampa::avvisaArchivioIlleggibile(m_, percorsoFCU);
+        Unload();
+        return;
+    }
+    // The capacity bounds the rows the schedules look at: one that is no number would leave rows
+    // out of a print that passes for whole.
+    if (!capacitaValida) {
+        stampa::avvisaStampaNonEseguita(m_, capacitaNonNumero(m_, campoCapacitaRCU));
         Unload();
         return;
     }

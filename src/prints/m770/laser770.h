@@ -39,6 +39,7 @@ private:
     ui::CheckBoxArray Check{"Check"};
     Campi770 campi = campi770Vuoti();
     double capacitaRCU = 0;
+    bool capacitaValida = true;  // the RCU capacity of the table is a whole number (or none was read)
     std::string percorsoStampa;
     std::string percorsoFCU;         // the CU's FCU file, empty when no CU is current
     bool frontespizioLetto = false;  // records 1 to 3 of FCU were read at opening (or there is no CU)

@@ -335,13 +335,14 @@ TEST_F(ProtectionTest, ANoBreakSpaceInAPasswordIsABlank) {
             for (const std::string typed : {c.typedUser, c.typedOwner}) {
                 const ProgramResult r = RunProgram({"qpdf", "--check", "--password=" + typed, file});
                 EXPECT_EQ(r.exitCode, 0) << typed << ": " << r.output;
-                if (mupdf)
+                if (mupdf) {
                     EXPECT_EQ(
                         RunProgram({"mutool", "draw", "-q", "-p", typed, "-o", file + ".ppm", file, "1"},
                                    false)
                             .exitCode,
                         0)
                         << typed;
+                }
             }
             // Nor is it the euro sign that the byte A0 reads as.
             if (*c.user != 0) {
