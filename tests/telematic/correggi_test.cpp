@@ -73,7 +73,7 @@ TEST(Correggi, TheLastRecordInTheFileAndTheFirstQueued) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(f.correggi(n, 1890, std::to_string(10000000 + n)));
     }
-    ASSERT_TRUE(f.concludi());
+    ASSERT_EQ(f.concludi(), telematico::FileTelematico::Conclusione::memorizzata);
     const std::string file = a.leggi(uscita);
     ASSERT_EQ(file.size(), static_cast<std::size_t>(perScrittura + 7) * 1900);  // and record Z
     for (long long n = 1; n <= perScrittura + 5; ++n) {
