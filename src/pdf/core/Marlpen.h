@@ -258,9 +258,11 @@ struct MarlpenState {
     // The colour text TakeColor last took as a colour (not a pattern), the precision it was made in
     // and its internal form: a print gives the same colour on every page.
     std::string m_ColorTaken, m_ColorTakenForm;
-    int m_ColorTakenPrecision = -1;         // -1: none taken
-    bool m_ColorLocked = false;             // an uncoloured tiling pattern is being recorded
-    float m_LineWidth = 0;                  // points
+    int m_ColorTakenPrecision = -1;  // -1: none taken
+    bool m_ColorLocked = false;      // an uncoloured tiling pattern is being recorded
+    // Points. A page's content starts at the PDF's 1 point, and so does the class: a line drawn
+    // before any width is given is the page's own.
+    float m_LineWidth = 1;
     std::vector<StateRecord> m_StateStack;  // saved states 1 to m_StateDepth
     int m_StateDepth = 0;
     // The sides and corners of a text box's frame (DrawRect's Border); the rest of the box style
@@ -273,6 +275,14 @@ struct MarlpenState {
     // The tiling pattern being recorded (m_InTiling): its upper-cased alias and its dictionary
     // without the closing ">>".
     std::string m_TilingAlias, m_TilingHeader;
+    // The colours and the width the class held when a template or a tiling pattern began to
+    // record: what the content stream it interrupted still paints with. What the recording
+    // changes stays the class's, and its end writes it into that stream where it differs.
+    struct DrawingState {
+        std::string fill, fillBase, line, lineBase;
+        float width = 1;
+    };
+    DrawingState m_StateBeforeObject, m_StateBeforeTiling;
 
     // ---- Stream filters (stream_filters.cpp): the filter bits and the level of each kind of
     // stream (text and every other stream, images, embedded files and font programs).
@@ -1070,8 +1080,14 @@ private:
     void FillColorOp(const std::string& Color, const std::string& PatternColor);
     void StrokeColorOp(const std::string& Color, const std::string& PatternColor);
     // At the start of a page's content: the class's stroke and fill colours where they are not
-    // the PDF's initial black (the no-colour flags keep their value).
-    void WritePageColors();
+    // the PDF's initial black, and its line width where it is not the PDF's 1 point (the
+    // no-colour flags keep their value).
+    void WritePageState();
+    // The colours and the width the class holds now.
+    DrawingState CurrentDrawingState() const;
+    // After a recording: the class's colours and width that differ from `before` (what the
+    // interrupted stream still paints with), written into the content that now receives lines.
+    void WriteStateChangedSince(const DrawingState& before);
     // FillColorOp (StrokeColorOp when stroke) at `at`, in room made by the caller (1 +
     // ColorOperatorRoom bytes); returns the end of what it put.
     char* PutColorOp(char* at, const std::string& Color, const std::string& PatternColor, bool stroke);
