@@ -701,13 +701,31 @@ private:
     void WriteFields();
     // What a field's own appearance is drawn in: its box in points, the field's font size (0:
     // automatic), the background and border colours (internal form, empty for none), the border's
-    // width and style (S, D, I, B, U).
+    // width and style (S, D, I, B, U), and the turn of its content (0, 90, 180 or 270 degrees
+    // counter-clockwise, /MK /R).
+    //
+    // The form asks the viewer to draw the fields (/NeedAppearances), and a viewer that does (poppler)
+    // lays out a field by rules of its own; the appearances are laid out by the same rules, so that
+    // a viewer that draws the stored appearance (Ghostscript, mupdf) shows the value where and as
+    // large as one that draws the field itself. In the turned box of dx x dy points, with b the
+    // border's width (0 without a border): an automatic size is the box's height less the border,
+    // no more than the width less 4 points and the border takes for the text, in whole points; one
+    // line stands on the baseline 0.5 dy - 0.4 size, from b + 2 on the left, centred, or ending
+    // b + 2 from the right; multiline text is wrapped at blanks to the box's width, its lines a size
+    // apart from 3 points below the top (an automatic size the largest from 20 points down whose
+    // lines, wrapped to the width less the border and 4 points, leave a third of it below the
+    // last); a list's items are 1.1 sizes apart from a point below the top, the chosen one in
+    // white on black.
     struct FieldLook {
         float width = 0, height = 0, size = 0;
         std::string background, border;
         float borderWidth = 1;
         char borderStyle = 'S';
+        int rotation = 0;
     };
+    // How a text appearance lays its lines out: one line across the middle (a text field, a combo
+    // box), paragraphs wrapped from the top (multiline text), items from the top (a list).
+    enum class TextLayout { line, wrapped, list };
     // The appearances of a check box or radio button, on and off, as two form objects: the
     // background and border, and the check mark when on. Returns the widget's /AP entry.
     std::string WriteButtonAppearances(const FieldLook& look, const std::string& mark);
@@ -715,15 +733,15 @@ private:
     // caption centred in the current font. Returns the /AP entry.
     std::string WritePushButtonAppearance(const FieldLook& look, const std::string& caption);
     // The appearance of a text field, a list or a combo box, as one form object: its background
-    // and border, and its lines in the current font (align 0 left, 1 centred, 2 right), one line
-    // centred on the box's height or (fromTop) lines from its top, the line `chosen` (from 1; 0
-    // for none) on a highlight. Returns the /AP entry.
+    // and border, and its lines (paragraphs for a wrapped layout) in the current font (align 0
+    // left, 1 centred, 2 right), the line `chosen` of a list (from 1; 0 for none) on a highlight.
+    // Returns the /AP entry.
     std::string WriteTextAppearance(const FieldLook& look, const std::vector<std::string>& lines, int chosen,
-                                    int align, bool fromTop);
+                                    int align, TextLayout layout);
     // A field's appearance content as a form object whose resources hold the current font;
     // returns the /AP entry.
     std::string WriteFieldForm(const FieldLook& look, std::string& content);
-    // The content that paints a field's background and border.
+    // The content that turns a field's appearance and paints its background and border.
     std::string ButtonFrame(const FieldLook& look) const;
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts, const OptionalContent& oc);
