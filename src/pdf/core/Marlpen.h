@@ -227,6 +227,10 @@ struct MarlpenState {
     std::string m_FieldRefs;  // every widget of the document, each number + " 0 R "
     std::string m_CalcOrder;  // the widgets with a calculate script, in the order they were written
     int m_CheckMarkFont = 0;  // the ZapfDingbats font of the check marks' appearances, 0 until needed
+    // The first font of the document whose program is not in the file (a standard font, the check
+    // marks' ZapfDingbats), as its object names it; "" while every font is embedded. PDF/A wants
+    // every font embedded: with one such font the document declares no PDF/A conformance.
+    std::string m_UnembeddedFont;
 
     Rect m_LastRect;  // the last drawn item: the area of the next link
 
@@ -370,6 +374,13 @@ public:
     // 1 rotates by 270 degrees, 2 by 180, 3 by 90; the open page only, or every later page.
     void SetPageView(int ViewMode);
     void SetViewerPreferences(std::int32_t Mode);
+    // PDF/A-1b mode: the output intent and the PDF/A identification in the metadata, and none of
+    // the features PDF/A forbids (LZW, scripts, attachments, layers, transparency). PDF/A wants
+    // every font embedded, and the standard fonts are not: a standard font in the document (made
+    // by SetFont, or the check marks of a check box or radio button) is error 5, naming the font,
+    // recorded where it is made or by SetPDFa when it was made before, and the document then
+    // declares no PDF/A conformance (its metadata carries no PDF/A identification; the rest of the
+    // mode stays). Only the fonts of AddFont are embedded.
     void SetPDFa(bool Value);
     void SetDocProperty(const std::string& DocTitle = "", const std::string& DocSubject = "",
                         const std::string& DocAuthor = "", const std::string& DocCreator = "",
@@ -1041,6 +1052,10 @@ private:
     // The errors of the two above; both give the answer of the check that failed.
     bool StoreTooLong(std::string_view method);
     bool StoreNoFont(std::string_view method);
+    // A font whose program the document does not carry (its name as its object gives it), made
+    // by `method`: kept as the document's first such font and, in PDF/A mode, recorded as error 5.
+    void NoteUnembeddedFont(std::string_view method, const std::string& baseFont);
+    void StoreUnembeddedFont(std::string_view method);
     int WriteFontObject(const std::string& name, std::string fontFile, int length1,
                         const std::string& descriptor);
     // The inside of a text box whose top-left corner is x, Y, in user units: the box less the

@@ -434,6 +434,7 @@ std::string Marlpen::WriteButtonAppearances(const FieldLook& look, const std::st
         m_CheckMarkFont = OpenObj(0);
         WriteLine("<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>");
         CloseObj();
+        NoteUnembeddedFont("DrawField", "ZapfDingbats");
     }
     const auto code = static_cast<unsigned char>(mark.empty() ? '4' : mark[0]);
     const float advance = static_cast<float>(pdf::metrics::zapfDingbatsWidths[code]) / 1000;

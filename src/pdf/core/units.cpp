@@ -125,7 +125,10 @@ void Marlpen::SetViewerPreferences(std::int32_t Mode) {
 
 void Marlpen::SetPDFa(bool Value) {
     m_PDFa = Value;
-    if (Value) RequireVersion(1);
+    if (!Value) return;
+    RequireVersion(1);
+    // A standard font made before: the document cannot be what the mode asks.
+    if (!m_UnembeddedFont.empty()) StoreUnembeddedFont("SetPDFa");
 }
 
 void Marlpen::SetDocProperty(const std::string& DocTitle, const std::string& DocSubject,

@@ -113,19 +113,21 @@ TEST_F(FieldsTest, AFieldWithoutAFontIsAnErrorAndDrawsNothing) {
 }
 
 TEST_F(FieldsTest, FieldEventsReachANameAndTheNamesBelowIt) {
-    const std::string file = finished([](Marlpen& pdf) {
-        pdf.BeginPage();
-        pdf.SetFont("Helvetica");
-        pdf.DrawField("address", 0, 10, 10, 100, 20);
-        pdf.DrawField("address.city", 0, 10, 40, 100, 20);
-        pdf.DrawField("addresses", 0, 10, 70, 100, 20);
-        pdf.OnFieldEvent(8, "address", "event.value = 1;");
-        pdf.OnFieldEvent(0, "address.city", "app.alert('city');");
-        pdf.OnFieldEvent(4, "addresses", "");  // no script: nothing
-        pdf.OnFieldEvent(12, "address", "mai();");
-        pdf.SetPDFa(true);
-        pdf.OnFieldEvent(1, "address", "pdfa();");
-    });
+    const std::string file = finished(
+        [](Marlpen& pdf) {
+            pdf.BeginPage();
+            pdf.SetFont("Helvetica");
+            pdf.DrawField("address", 0, 10, 10, 100, 20);
+            pdf.DrawField("address.city", 0, 10, 40, 100, 20);
+            pdf.DrawField("addresses", 0, 10, 70, 100, 20);
+            pdf.OnFieldEvent(8, "address", "event.value = 1;");
+            pdf.OnFieldEvent(0, "address.city", "app.alert('city');");
+            pdf.OnFieldEvent(4, "addresses", "");  // no script: nothing
+            pdf.OnFieldEvent(12, "address", "mai();");
+            pdf.SetPDFa(true);  // error 5: Arial, a standard font, is not embedded
+            pdf.OnFieldEvent(1, "address", "pdfa();");
+        },
+        5);
     EXPECT_EQ(QpdfJsonQuery(path(),
                             "for f in doc['acroform']['fields']:\n"
                             "    w = obj(f['object'])\n"
