@@ -232,7 +232,8 @@ struct MarlpenState {
     // every font embedded: with one such font the document declares no PDF/A conformance.
     std::string m_UnembeddedFont;
 
-    Rect m_LastRect;  // the last drawn item: the area of the next link
+    Rect m_LastRect;             // the last drawn item: the area of the next link
+    bool m_LastRectSet = false;  // an item has been drawn since the document began
 
     // ---- Fonts, colours and the drawing state (pdf/text, pdf/graphics)
     std::vector<FontRecord> m_Fonts;  // the font table, from 1; entries are never removed
@@ -370,6 +371,9 @@ public:
     void SetPrecision(int w);
     // Codes -8 (A0 portrait) to 17 (Executive landscape), 255 UserWidth x UserHeight in user units.
     void SetPaperSize(int PaperSize, float UserWidth = 0, float UserHeight = 0);
+    // Margins that meet or cross (left and right together at least the page's width, or top and
+    // bottom its height) are refused, error 5, keeping the margins as they were; so is a paper size
+    // on which the margins would.
     void SetMargins(float Left = 0, float Right = 0, float Top = 0, float Bottom = 0, bool ClipPage = true);
     // 1 rotates by 270 degrees, 2 by 180, 3 by 90; the open page only, or every later page.
     void SetPageView(int ViewMode);
@@ -459,7 +463,8 @@ public:
     // "file:" another file; "http:" or "mailto:" an address; "script:" a script; "layer:" and
     // ON(names), OFF(names), TOGGLE(names) to switch layers. BorderWidth its border; OnMouseDown
     // its highlight: 0 none, 1 invert, 2 outline, 3 push. A page or entry that cannot be found
-    // makes no link.
+    // makes no link; nor does a link before anything has been drawn in the document, which would
+    // have no area (error 5).
     void LinkTo(const std::string& Destination, std::int16_t BorderWidth = 0, std::int32_t OnMouseDown = 1,
                 std::int32_t TypeOfLink = 0, float x = 0, float Y = 0, float Width = 0, float Height = 0,
                 float Zoom = 0);
@@ -600,7 +605,10 @@ private:
     }
     static std::string BoolText(bool flag) { return flag ? "true" : "false"; }
     static std::vector<std::string> SplitText(const std::string& text, const std::string& delimiter);
-    void SetLastRect(float X1, float Y1, float X2, float Y2) { m_LastRect = {X1, Y1, X2, Y2}; }
+    void SetLastRect(float X1, float Y1, float X2, float Y2) {
+        m_LastRect = {X1, Y1, X2, Y2};
+        m_LastRectSet = true;
+    }
     static std::string EscapeText(std::string_view text);
     // EscapeText appended to out.
     static void AppendEscaped(std::string& out, std::string_view text);
@@ -608,6 +616,8 @@ private:
     // of what it put.
     static char* PutEscaped(char* at, std::string_view text);
     std::string LiteralString(std::string_view text) const;
+    // The page size of new pages, unless the margins leave no room on it (error 5, SetPaperSize).
+    void SetPageSize(float width, float height);
     int RandomNumber();
     // Index `index` of a growable table exists afterwards. A table is created with indices up to
     // 10 x m (m = m_MemoryUsage); when entry n lies past its end, it grows to the upper index
@@ -1286,6 +1296,8 @@ private:
     // Records a loader's or converter's failure: method "DrawImage", the file name (empty for
     // AddImage) as detail, the run-time text of the number when no description is given.
     void ImageError(const std::string& Filename, int number, std::string_view description = {});
+    // True, with error 9 "the file is empty" recorded, when the image file of `size` bytes is empty.
+    bool ImageFileEmpty(const std::string& Filename, std::int64_t size);
     // A new empty entry at the end of the table; returns its index.
     int NewImageEntry();
     // The first entry of key and frame, 0 when there is none.

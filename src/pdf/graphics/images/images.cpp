@@ -82,8 +82,15 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
     std::string bytes;
     if (const platform::FileError e = m_Host.files.readAll(Filename, bytes))
         ImageError(Filename, e.number, e.description);
-    else
+    else if (!ImageFileEmpty(Filename, static_cast<std::int64_t>(bytes.size())))
         load(bytes, &bytes);
+    return true;
+}
+
+bool Marlpen::ImageFileEmpty(const std::string& Filename, std::int64_t size) {
+    // An empty file is there: it is no missing one, and has no bytes for a loader to read.
+    if (size != 0) return false;
+    ImageError(Filename, pdf::images::subscriptError, "Subscript out of range: the file is empty");
     return true;
 }
 

@@ -60,6 +60,7 @@ void Marlpen::LoadBmpFile(const std::string& Filename, const std::string& ColorM
         std::filesystem::path host;
         pdf::InputFile in;
         if (!m_Host.files.map(Filename, host) && !in.open(host)) {
+            if (ImageFileEmpty(Filename, in.length())) return;
             const std::string head = in.read(0, 4096);
             pdf::images::Raster raster;
             pdf::images::BmpRows rows;
@@ -81,7 +82,7 @@ void Marlpen::LoadBmpFile(const std::string& Filename, const std::string& ColorM
     std::string bytes;
     if (const platform::FileError e = m_Host.files.readAll(Filename, bytes))
         ImageError(Filename, e.number, e.description);
-    else
+    else if (!ImageFileEmpty(Filename, static_cast<std::int64_t>(bytes.size())))
         LoadBmp(Filename, masked, bytes, &bytes);
 }
 
