@@ -1290,7 +1290,8 @@ private:
     bool ImageRowsStreamed() const;
     // StoreImage of raw samples of the raster's size, bits, palette and mask (its samples unused),
     // bottom row first, made by fill(first row, rows, bytes) at most rowsPerFill rows a call, in
-    // order, while the stream is written. Only when ImageRowsStreamed().
+    // order, while the stream is written; the fill may write imageRowsSlack bytes past the rows.
+    // Only when ImageRowsStreamed().
     int StoreImageRows(std::uint8_t Kind, const pdf::images::Raster& head, std::int64_t rowsPerFill,
                        const std::function<void(std::int64_t, std::int64_t, char*)>& fill);
     // Records a loader's or converter's failure: method "DrawImage", the file name (empty for
@@ -1331,6 +1332,18 @@ private:
     // The mask colour of a BMP's ColorMask (its error recorded); false for none.
     bool BmpMask(const std::string& Filename, const std::string& ColorMask, pdf::images::MaskColor& mask);
     void LoadTga(const std::string& Filename, const std::string& Data, std::string* owned = nullptr);
+    // The TGA loader of a file: a true-colour picture without a mask goes into the document a block
+    // of rows at a time, when the image streams allow it (StoreTgaRows), any other through LoadTga.
+    void LoadTgaFile(const std::string& Filename);
+    void StoreTgaRows(const std::string& Filename, pdf::InputFile& in, const pdf::images::Raster& raster,
+                      const pdf::images::TgaLayout& t);
+    // The stored bytes of the rows a streamed loader reads and writes at a time, and the rows of
+    // storedRow bytes that make them.
+    static constexpr std::int64_t imageBlockBytes = 256 * 1024;
+    // Bytes past a block of rows that a fill may write over (StoreImageRows): room for a decoder
+    // that writes whole words.
+    static constexpr std::int64_t imageRowsSlack = 64;
+    static std::int64_t ImageRowsPerFill(std::int64_t storedRow);
     void LoadGif(const std::string& Filename, const std::string& Data, std::int16_t Frame);
     // Stores a decoded raster as the newest entry's image of row order Kind (1, 3 or 4), or records
     // the decoder's error (nothing written).
