@@ -150,7 +150,7 @@ void TgaRunLength::Next(std::int64_t count, unsigned char* out, std::int64_t roo
         const std::int64_t n = std::min(left_, count);
         const unsigned char* in = bytes + pos_;
         unsigned char* to = out;
-        const bool roomy = end - in >= reach && roomEnd - to >= reach;
+        const bool roomy = end - in >= reach && roomEnd - to >= std::max(reach, 3 * n + 1);
         if (run_) {
             // One value repeated.
             if (alpha && in[3] == 0) *transparent = done_ + n - 1;
