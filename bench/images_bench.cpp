@@ -18,8 +18,12 @@
 // own; each figure is the least of five runs, the machine being shared.
 //
 // BM_AgainstPillow sets the TGA and 24-bit BMP decoders against Pillow's decode, in processor
-// time; BM_AsACallerWaits sets DrawImage against Pillow as their callers wait for them, by the
-// wall clock, each in a warm process, taking turns in one run.
+// time; BM_FreshProcess sets DrawImage in a process started for it against Pillow's open and load
+// in a Python process started for it, by the processor time of each, taking turns in one run (the
+// aim: no slower than Pillow); BM_AsACallerWaits sets DrawImage against Pillow as their callers
+// wait for them, by the wall clock, each in a warm process, taking turns in one run (the aim
+// likewise). Both take the TGA, run-length TGA and 24-bit BMP files of the picture, and the GIF,
+// 8-bit run-length BMP, PNG and JPEG files that Pillow (and ImageMagick) make of it.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -512,26 +516,64 @@ std::string Picture(int kind, int w, int h) {
     return f;
 }
 
-// The picture of the benchmark's kind (0 TGA, 1 run-length TGA, 2 24-bit BMP), width and height
-// (its first three arguments), written in the root: its name, host path and bytes, or an empty
-// path (the benchmark skipped) when the name cannot be mapped.
+// The picture of the benchmark's kind, width and height (its first three arguments), written in
+// the root: its name, host path and bytes, or an empty path (the benchmark skipped) when it
+// cannot be made. Kinds 0 TGA, 1 run-length TGA and 2 24-bit BMP are written here; 3 GIF (its
+// colours reduced to 256), 4 8-bit run-length BMP (of the same indexes), 5 PNG and 6 JPEG are
+// the TGA turned by Pillow (and, for the run-length BMP, by ImageMagick, as the tests make theirs).
 struct PictureFile {
     int kind = 0;
     std::string name;
     std::filesystem::path host;
     std::string bytes;
 };
+constexpr const char* pictureTurned = R"(
+import sys
+from PIL import Image
+source, kind, target = sys.argv[1], sys.argv[2], sys.argv[3]
+im = Image.open(source)
+if kind == 'gif':
+    im.convert('P', palette=Image.ADAPTIVE, colors=256).save(target)
+elif kind == 'palette':
+    im.convert('P', palette=Image.ADAPTIVE, colors=256).save(target, 'PNG')
+elif kind == 'png':
+    im.save(target)
+else:
+    im.save(target, quality=90)
+)";
 PictureFile WritePicture(benchmark::State& state, const std::filesystem::path& root) {
+    static constexpr const char* names[] = {"c:\\picture.tga", "c:\\picture.tga", "c:\\picture.bmp",
+                                            "c:\\picture.gif", "c:\\picture.bmp", "c:\\picture.png",
+                                            "c:\\picture.jpg"};
     PictureFile f;
     f.kind = static_cast<int>(state.range(0));
-    f.name = f.kind == 2 ? "c:\\picture.bmp" : "c:\\picture.tga";
+    f.name = names[f.kind];
     World world(root);
     if (world.files.map(f.name, f.host)) {
         state.SkipWithError("the picture's file cannot be mapped");
         return {};
     }
-    f.bytes = Picture(f.kind, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-    std::ofstream(f.host, std::ios::binary) << f.bytes;
+    const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
+    if (f.kind <= 2) {
+        f.bytes = Picture(f.kind, w, h);
+        std::ofstream(f.host, std::ios::binary) << f.bytes;
+        return f;
+    }
+    const std::string source = (root / "c" / "source.tga").string();
+    std::ofstream(source, std::ios::binary) << Picture(0, w, h);
+    const char* const kinds[] = {"gif", "palette", "png", "jpg"};
+    const std::string made = f.kind == 4 ? f.host.string() + ".png" : f.host.string();
+    bool ok = pdf_test::RunProgram({"/usr/bin/python3", "-c", pictureTurned, source, kinds[f.kind - 3], made})
+                  .exitCode == 0;
+    if (ok && f.kind == 4)
+        ok = pdf_test::RunProgram({"/usr/bin/convert", made, "-compress", "RLE", "BMP3:" + f.host.string()})
+                 .exitCode == 0;
+    std::ifstream in(f.host, std::ios::binary);
+    f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ok || f.bytes.empty()) {
+        state.SkipWithError("the picture could not be made");
+        f.host.clear();
+    }
     return f;
 }
 
@@ -741,10 +783,103 @@ void BM_AsACallerWaits(benchmark::State& state) {
     state.counters["x_pillow"] = best.ours / best.pillow;
 }
 
-// The kind (0 TGA, 1 run-length TGA, 2 24-bit BMP), the width and the height.
+// ---- In a fresh process: DrawImage against Pillow's Image.open and load, taking turns
+
+// What a caller of a program that draws one picture waits for: DrawImage of the file in a process
+// started for it, which has touched no memory before, its processor time (every thread's) from the
+// call to its return, against Pillow's open and load of the same file in a Python process started
+// for it, its modules imported beforehand (Image.init, so that no plugin is imported during the
+// load), by the processor time of the open and the load. Both processes are new each round, the
+// two taking turns for `freshRounds` rounds; each figure is the median of its rounds.
+constexpr int freshRounds = 7;
+
+constexpr const char* pillowFresh = R"(
+import sys, time
+from PIL import Image
+Image.init()
+t = time.process_time()
+with open(sys.argv[1], 'rb') as f, Image.open(f) as im:
+    im.load()
+print(time.process_time() - t)
+)";
+
+// The child of this program that draws the file once: "--draw-once", the data root, the file's
+// name. It prints the processor seconds of the DrawImage, and exits 0 when the image was drawn.
+constexpr std::string_view drawOnce = "--draw-once";
+
+int DrawOnce(const char* root, const std::string& name) {
+    World world(root);
+    Marlpen pdf(world.host());
+    pdf.SetCompression(0, 0, 0);
+    pdf.BeginDoc("c:\\fresh.pdf");
+    pdf.BeginPage();
+    const double cpu = CpuSeconds();
+    pdf.DrawImage(name, 0, 0, 500, 0);
+    const double seconds = CpuSeconds() - cpu;
+    const int error = pdf.ErrNumber();
+    pdf.Abort();
+    std::printf("%.9f\n", seconds);
+    return error == 0 ? 0 : 1;
+}
+
+std::string ThisProgram() {
+    std::error_code e;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", e);
+    return e ? std::string() : self.string();
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_FreshProcess(benchmark::State& state) {
+    RadiceTemporanea radice;
+    const PictureFile picture = WritePicture(state, radice.path());
+    if (picture.host.empty()) return;
+    const std::string self = ThisProgram();
+    if (self.empty()) {
+        state.SkipWithError("this program's own path is unknown");
+        return;
+    }
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        for (int round = 0; round < freshRounds; ++round) {
+            const pdf_test::ProgramResult mine =
+                pdf_test::RunProgram({self, std::string(drawOnce), radice.path().string(), picture.name});
+            const pdf_test::ProgramResult pillow =
+                pdf_test::RunProgram({"/usr/bin/python3", "-c", pillowFresh, picture.host.string()});
+            if (mine.exitCode != 0 || pillow.exitCode != 0) {
+                state.SkipWithError(mine.exitCode != 0 ? "DrawImage failed" : "Pillow did not load the file");
+                return;
+            }
+            ours.push_back(std::strtod(mine.output.c_str(), nullptr));
+            theirs.push_back(std::strtod(pillow.output.c_str(), nullptr));
+        }
+        state.SetIterationTime(Median(ours));
+    }
+    state.counters["file_kB"] = static_cast<double>(picture.bytes.size()) / 1e3;
+    state.counters["ms"] = Median(ours) * 1e3;
+    state.counters["pillow_ms"] = Median(theirs) * 1e3;
+    state.counters["x_pillow"] = Median(ours) / Median(theirs);
+}
+
+// The kind (0 TGA, 1 run-length TGA, 2 24-bit BMP, 3 GIF, 4 8-bit run-length BMP, 5 PNG, 6
+// JPEG), the width and the height.
+BENCHMARK(BM_FreshProcess)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1000}, {750}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {4000}, {3000}})
+    ->ArgNames({"kind", "width", "height"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The kind (as BM_FreshProcess's), the width and the height.
 BENCHMARK(BM_AsACallerWaits)
-    ->ArgsProduct({{0, 1, 2}, {1000}, {750}})
-    ->ArgsProduct({{0, 1, 2}, {4000}, {3000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1000}, {750}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {4000}, {3000}})
     ->ArgNames({"kind", "width", "height"})
     ->Iterations(1)
     ->UseManualTime()
@@ -788,3 +923,13 @@ BENCHMARK(BM_DrawImage)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The benchmarks, or the child that draws one file in a fresh process (BM_FreshProcess).
+int main(int argc, char** argv) {
+    if (argc == 4 && argv[1] == drawOnce) return DrawOnce(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

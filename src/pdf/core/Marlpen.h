@@ -227,8 +227,13 @@ struct MarlpenState {
     std::string m_FieldRefs;  // every widget of the document, each number + " 0 R "
     std::string m_CalcOrder;  // the widgets with a calculate script, in the order they were written
     int m_CheckMarkFont = 0;  // the ZapfDingbats font of the check marks' appearances, 0 until needed
+    // The first font of the document whose program is not in the file (a standard font, the check
+    // marks' ZapfDingbats), as its object names it; "" while every font is embedded. PDF/A wants
+    // every font embedded: with one such font the document declares no PDF/A conformance.
+    std::string m_UnembeddedFont;
 
-    Rect m_LastRect;  // the last drawn item: the area of the next link
+    Rect m_LastRect;             // the last drawn item: the area of the next link
+    bool m_LastRectSet = false;  // an item has been drawn since the document began
 
     // ---- Fonts, colours and the drawing state (pdf/text, pdf/graphics)
     std::vector<FontRecord> m_Fonts;  // the font table, from 1; entries are never removed
@@ -258,9 +263,11 @@ struct MarlpenState {
     // The colour text TakeColor last took as a colour (not a pattern), the precision it was made in
     // and its internal form: a print gives the same colour on every page.
     std::string m_ColorTaken, m_ColorTakenForm;
-    int m_ColorTakenPrecision = -1;         // -1: none taken
-    bool m_ColorLocked = false;             // an uncoloured tiling pattern is being recorded
-    float m_LineWidth = 0;                  // points
+    int m_ColorTakenPrecision = -1;  // -1: none taken
+    bool m_ColorLocked = false;      // an uncoloured tiling pattern is being recorded
+    // Points. A page's content starts at the PDF's 1 point, and so does the class: a line drawn
+    // before any width is given is the page's own.
+    float m_LineWidth = 1;
     std::vector<StateRecord> m_StateStack;  // saved states 1 to m_StateDepth
     int m_StateDepth = 0;
     // The sides and corners of a text box's frame (DrawRect's Border); the rest of the box style
@@ -273,6 +280,14 @@ struct MarlpenState {
     // The tiling pattern being recorded (m_InTiling): its upper-cased alias and its dictionary
     // without the closing ">>".
     std::string m_TilingAlias, m_TilingHeader;
+    // The colours and the width the class held when a template or a tiling pattern began to
+    // record: what the content stream it interrupted still paints with. What the recording
+    // changes stays the class's, and its end writes it into that stream where it differs.
+    struct DrawingState {
+        std::string fill, fillBase, line, lineBase;
+        float width = 1;
+    };
+    DrawingState m_StateBeforeObject, m_StateBeforeTiling;
 
     // ---- Stream filters (stream_filters.cpp): the filter bits and the level of each kind of
     // stream (text and every other stream, images, embedded files and font programs).
@@ -356,10 +371,20 @@ public:
     void SetPrecision(int w);
     // Codes -8 (A0 portrait) to 17 (Executive landscape), 255 UserWidth x UserHeight in user units.
     void SetPaperSize(int PaperSize, float UserWidth = 0, float UserHeight = 0);
+    // Margins that meet or cross (left and right together at least the page's width, or top and
+    // bottom its height) are refused, error 5, keeping the margins as they were; so is a paper size
+    // on which the margins would.
     void SetMargins(float Left = 0, float Right = 0, float Top = 0, float Bottom = 0, bool ClipPage = true);
     // 1 rotates by 270 degrees, 2 by 180, 3 by 90; the open page only, or every later page.
     void SetPageView(int ViewMode);
     void SetViewerPreferences(std::int32_t Mode);
+    // PDF/A-1b mode: the output intent and the PDF/A identification in the metadata, and none of
+    // the features PDF/A forbids (LZW, scripts, attachments, layers, transparency). PDF/A wants
+    // every font embedded, and the standard fonts are not: a standard font in the document (made
+    // by SetFont, or the check marks of a check box or radio button) is error 5, naming the font,
+    // recorded where it is made or by SetPDFa when it was made before, and the document then
+    // declares no PDF/A conformance (its metadata carries no PDF/A identification; the rest of the
+    // mode stays). Only the fonts of AddFont are embedded.
     void SetPDFa(bool Value);
     void SetDocProperty(const std::string& DocTitle = "", const std::string& DocSubject = "",
                         const std::string& DocAuthor = "", const std::string& DocCreator = "",
@@ -438,7 +463,8 @@ public:
     // "file:" another file; "http:" or "mailto:" an address; "script:" a script; "layer:" and
     // ON(names), OFF(names), TOGGLE(names) to switch layers. BorderWidth its border; OnMouseDown
     // its highlight: 0 none, 1 invert, 2 outline, 3 push. A page or entry that cannot be found
-    // makes no link.
+    // makes no link; nor does a link before anything has been drawn in the document, which would
+    // have no area (error 5).
     void LinkTo(const std::string& Destination, std::int16_t BorderWidth = 0, std::int32_t OnMouseDown = 1,
                 std::int32_t TypeOfLink = 0, float x = 0, float Y = 0, float Width = 0, float Height = 0,
                 float Zoom = 0);
@@ -579,7 +605,10 @@ private:
     }
     static std::string BoolText(bool flag) { return flag ? "true" : "false"; }
     static std::vector<std::string> SplitText(const std::string& text, const std::string& delimiter);
-    void SetLastRect(float X1, float Y1, float X2, float Y2) { m_LastRect = {X1, Y1, X2, Y2}; }
+    void SetLastRect(float X1, float Y1, float X2, float Y2) {
+        m_LastRect = {X1, Y1, X2, Y2};
+        m_LastRectSet = true;
+    }
     static std::string EscapeText(std::string_view text);
     // EscapeText appended to out.
     static void AppendEscaped(std::string& out, std::string_view text);
@@ -587,6 +616,8 @@ private:
     // of what it put.
     static char* PutEscaped(char* at, std::string_view text);
     std::string LiteralString(std::string_view text) const;
+    // The page size of new pages, unless the margins leave no room on it (error 5, SetPaperSize).
+    void SetPageSize(float width, float height);
     int RandomNumber();
     // Index `index` of a growable table exists afterwards. A table is created with indices up to
     // 10 x m (m = m_MemoryUsage); when entry n lies past its end, it grows to the upper index
@@ -691,13 +722,31 @@ private:
     void WriteFields();
     // What a field's own appearance is drawn in: its box in points, the field's font size (0:
     // automatic), the background and border colours (internal form, empty for none), the border's
-    // width and style (S, D, I, B, U).
+    // width and style (S, D, I, B, U), and the turn of its content (0, 90, 180 or 270 degrees
+    // counter-clockwise, /MK /R).
+    //
+    // The form asks the viewer to draw the fields (/NeedAppearances), and a viewer that does (poppler)
+    // lays out a field by rules of its own; the appearances are laid out by the same rules, so that
+    // a viewer that draws the stored appearance (Ghostscript, mupdf) shows the value where and as
+    // large as one that draws the field itself. In the turned box of dx x dy points, with b the
+    // border's width (0 without a border): an automatic size is the box's height less the border,
+    // no more than the width less 4 points and the border takes for the text, in whole points; one
+    // line stands on the baseline 0.5 dy - 0.4 size, from b + 2 on the left, centred, or ending
+    // b + 2 from the right; multiline text is wrapped at blanks to the box's width, its lines a size
+    // apart from 3 points below the top (an automatic size the largest from 20 points down whose
+    // lines, wrapped to the width less the border and 4 points, leave a third of it below the
+    // last); a list's items are 1.1 sizes apart from a point below the top, the chosen one in
+    // white on black.
     struct FieldLook {
         float width = 0, height = 0, size = 0;
         std::string background, border;
         float borderWidth = 1;
         char borderStyle = 'S';
+        int rotation = 0;
     };
+    // How a text appearance lays its lines out: one line across the middle (a text field, a combo
+    // box), paragraphs wrapped from the top (multiline text), items from the top (a list).
+    enum class TextLayout { line, wrapped, list };
     // The appearances of a check box or radio button, on and off, as two form objects: the
     // background and border, and the check mark when on. Returns the widget's /AP entry.
     std::string WriteButtonAppearances(const FieldLook& look, const std::string& mark);
@@ -705,15 +754,15 @@ private:
     // caption centred in the current font. Returns the /AP entry.
     std::string WritePushButtonAppearance(const FieldLook& look, const std::string& caption);
     // The appearance of a text field, a list or a combo box, as one form object: its background
-    // and border, and its lines in the current font (align 0 left, 1 centred, 2 right), one line
-    // centred on the box's height or (fromTop) lines from its top, the line `chosen` (from 1; 0
-    // for none) on a highlight. Returns the /AP entry.
+    // and border, and its lines (paragraphs for a wrapped layout) in the current font (align 0
+    // left, 1 centred, 2 right), the line `chosen` of a list (from 1; 0 for none) on a highlight.
+    // Returns the /AP entry.
     std::string WriteTextAppearance(const FieldLook& look, const std::vector<std::string>& lines, int chosen,
-                                    int align, bool fromTop);
+                                    int align, TextLayout layout);
     // A field's appearance content as a form object whose resources hold the current font;
     // returns the /AP entry.
     std::string WriteFieldForm(const FieldLook& look, std::string& content);
-    // The content that paints a field's background and border.
+    // The content that turns a field's appearance and paints its background and border.
     std::string ButtonFrame(const FieldLook& look) const;
     void WriteCatalogLines(int outputIntent, int metadata, int outlines, int dests,
                            const DocumentScripts& scripts, const OptionalContent& oc);
@@ -1013,6 +1062,10 @@ private:
     // The errors of the two above; both give the answer of the check that failed.
     bool StoreTooLong(std::string_view method);
     bool StoreNoFont(std::string_view method);
+    // A font whose program the document does not carry (its name as its object gives it), made
+    // by `method`: kept as the document's first such font and, in PDF/A mode, recorded as error 5.
+    void NoteUnembeddedFont(std::string_view method, const std::string& baseFont);
+    void StoreUnembeddedFont(std::string_view method);
     int WriteFontObject(const std::string& name, std::string fontFile, int length1,
                         const std::string& descriptor);
     // The inside of a text box whose top-left corner is x, Y, in user units: the box less the
@@ -1070,8 +1123,14 @@ private:
     void FillColorOp(const std::string& Color, const std::string& PatternColor);
     void StrokeColorOp(const std::string& Color, const std::string& PatternColor);
     // At the start of a page's content: the class's stroke and fill colours where they are not
-    // the PDF's initial black (the no-colour flags keep their value).
-    void WritePageColors();
+    // the PDF's initial black, and its line width where it is not the PDF's 1 point (the
+    // no-colour flags keep their value).
+    void WritePageState();
+    // The colours and the width the class holds now.
+    DrawingState CurrentDrawingState() const;
+    // After a recording: the class's colours and width that differ from `before` (what the
+    // interrupted stream still paints with), written into the content that now receives lines.
+    void WriteStateChangedSince(const DrawingState& before);
     // FillColorOp (StrokeColorOp when stroke) at `at`, in room made by the caller (1 +
     // ColorOperatorRoom bytes); returns the end of what it put.
     char* PutColorOp(char* at, const std::string& Color, const std::string& PatternColor, bool stroke);
@@ -1231,12 +1290,15 @@ private:
     bool ImageRowsStreamed() const;
     // StoreImage of raw samples of the raster's size, bits, palette and mask (its samples unused),
     // bottom row first, made by fill(first row, rows, bytes) at most rowsPerFill rows a call, in
-    // order, while the stream is written. Only when ImageRowsStreamed().
+    // order, while the stream is written; the fill may write imageRowsSlack bytes past the rows.
+    // Only when ImageRowsStreamed().
     int StoreImageRows(std::uint8_t Kind, const pdf::images::Raster& head, std::int64_t rowsPerFill,
                        const std::function<void(std::int64_t, std::int64_t, char*)>& fill);
     // Records a loader's or converter's failure: method "DrawImage", the file name (empty for
     // AddImage) as detail, the run-time text of the number when no description is given.
     void ImageError(const std::string& Filename, int number, std::string_view description = {});
+    // True, with error 9 "the file is empty" recorded, when the image file of `size` bytes is empty.
+    bool ImageFileEmpty(const std::string& Filename, std::int64_t size);
     // A new empty entry at the end of the table; returns its index.
     int NewImageEntry();
     // The first entry of key and frame, 0 when there is none.
@@ -1270,6 +1332,18 @@ private:
     // The mask colour of a BMP's ColorMask (its error recorded); false for none.
     bool BmpMask(const std::string& Filename, const std::string& ColorMask, pdf::images::MaskColor& mask);
     void LoadTga(const std::string& Filename, const std::string& Data, std::string* owned = nullptr);
+    // The TGA loader of a file: a true-colour picture without a mask goes into the document a block
+    // of rows at a time, when the image streams allow it (StoreTgaRows), any other through LoadTga.
+    void LoadTgaFile(const std::string& Filename);
+    void StoreTgaRows(const std::string& Filename, pdf::InputFile& in, const pdf::images::Raster& raster,
+                      const pdf::images::TgaLayout& t);
+    // The stored bytes of the rows a streamed loader reads and writes at a time, and the rows of
+    // storedRow bytes that make them.
+    static constexpr std::int64_t imageBlockBytes = 256 * 1024;
+    // Bytes past a block of rows that a fill may write over (StoreImageRows): room for a decoder
+    // that writes whole words.
+    static constexpr std::int64_t imageRowsSlack = 64;
+    static std::int64_t ImageRowsPerFill(std::int64_t storedRow);
     void LoadGif(const std::string& Filename, const std::string& Data, std::int16_t Frame);
     // Stores a decoded raster as the newest entry's image of row order Kind (1, 3 or 4), or records
     // the decoder's error (nothing written).

@@ -82,7 +82,8 @@ std::string Marlpen::BuildXmpMetadata() const {
     };
     std::string packet;
     for (const std::string& piece : pieces) packet += piece + CR;
-    if (m_PDFa) {
+    // The PDF/A identification only for a document that keeps it: one whose every font is embedded.
+    if (m_PDFa && m_UnembeddedFont.empty()) {
         packet +=
             std::string("  <rdf:Description rdf:about='' xmlns:pdfaid='http://www.aiim.org/pdfa/ns/id/'>") +
             CR;

@@ -89,9 +89,8 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
     // /Off; its appearance state names one of the two appearances it carries.
     const bool on = platform::cp1252::upper(Value) == "TRUE";
     const std::string state = on ? " /V /Yes /DV /Yes /AS /Yes " : " /AS /Off ";
-    // The appearances of a button: its marks (check box, radio button) or its caption (push
-    // button) over the background and border its widget asks for.
-    // The look of the field's own appearances: the background and border its widget asks for.
+    // The look of the field's own appearances: the background and border its widget asks for,
+    // turned as the field is.
     FieldLook look;
     look.width = xDim * m_UnitFactor;
     look.height = YDim * m_UnitFactor;
@@ -106,6 +105,10 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
                        : (Options & 0x40000)  ? 'B'
                        : (Options & 0x100000) ? 'U'
                                               : 'S';
+    look.rotation = (Options & 0x4000000)    ? 90
+                    : (Options & 0x8000000)  ? 180
+                    : (Options & 0x10000000) ? 270
+                                             : 0;
     const auto appearances = [&](const std::string& mark, bool push) {
         return push ? WritePushButtonAppearance(look, mark) : WriteButtonAppearances(look, mark);
     };
@@ -129,15 +132,17 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
                 d += " /MaxLen " + std::to_string(length) + " ";
             field.Value = Value;
             // Its own appearance, for the readers that draw no field of their own: the value, one
-            // line or (multiline) a line a paragraph, a password as asterisks.
+            // line or (multiline) its paragraphs wrapped, a password as asterisks.
             std::vector<std::string> lines;
+            const bool multiline = (fieldFlags & 0x1000) != 0 && !(fieldFlags & 0x2000);
             if (fieldFlags & 0x2000)
                 lines.assign(1, std::string(Value.size(), '*'));
-            else if (fieldFlags & 0x1000)
+            else if (multiline)
                 lines = SplitText(ReplaceText(ReplaceText(Value, "\r\n", "\r"), "\n", "\r"), "\r");
             else
                 lines.assign(1, Value);
-            d += WriteTextAppearance(look, lines, 0, align, (fieldFlags & 0x1000) != 0);
+            d += WriteTextAppearance(look, lines, 0, align,
+                                     multiline ? TextLayout::wrapped : TextLayout::line);
             break;
         }
         case 1:
@@ -155,13 +160,13 @@ void Marlpen::DrawField(const std::string& FieldName, std::int32_t FieldType, fl
             const bool picked =
                 field.Selected >= 1 && static_cast<std::size_t>(field.Selected) <= items.size();
             if (FieldType == 2)
-                d += WriteTextAppearance(look, items, picked ? field.Selected : 0, 0, true);
+                d += WriteTextAppearance(look, items, picked ? field.Selected : 0, 0, TextLayout::list);
             else
                 d += WriteTextAppearance(
                     look,
                     picked ? std::vector<std::string>{items[static_cast<std::size_t>(field.Selected) - 1]}
                            : std::vector<std::string>{},
-                    0, 0, false);
+                    0, 0, TextLayout::line);
             break;
         }
         case 4:
@@ -230,15 +235,82 @@ std::string ColourLine(const std::string& c, bool stroke) {
     return c.substr(1) + op + "\n";
 }
 
+// The box a field's content is laid out in: its own, or with width and height exchanged when it
+// is turned by a quarter.
+struct TurnedBox {
+    float dx, dy;
+};
+template <class Look>
+TurnedBox Turned(const Look& look) {
+    return look.rotation == 90 || look.rotation == 270 ? TurnedBox{look.height, look.width}
+                                                       : TurnedBox{look.width, look.height};
+}
+
+// The width of the border inside the box, 0 without one.
+template <class Look>
+float BorderInside(const Look& look) {
+    return look.border.empty() ? 0 : look.borderWidth;
+}
+
+// The automatic size of one line of `advance` ems (at 1 point) in a turned box: the height less
+// the border, no larger than the width less the border and 4 points allow, in whole points.
+float AutomaticSize(float dx, float dy, float border, float advance) {
+    float size = dy - 2 * border;
+    if (advance > 0) size = std::min(size, (dx - 4 - 2 * border) / advance);
+    return std::max(std::floor(size), 0.0f);
+}
+
+// The lines of the paragraphs wrapped at blanks to `room` points at `size`: a word is put on the
+// line as long as the line, with it, is no wider than the room; a word wider than the room stands
+// alone on its line.
+template <class Advance>
+std::vector<std::string> Wrapped(const std::vector<std::string>& paragraphs, const Advance& advance,
+                                 float size, float room) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : paragraphs) {
+        std::string line;
+        bool started = false;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t blank = paragraph.find(' ', from);
+            const std::string word =
+                paragraph.substr(from, blank == std::string::npos ? std::string::npos : blank - from);
+            if (!started) {
+                line = word;
+                started = true;
+            } else if (advance(line + " " + word) * size <= room) {
+                line += " " + word;
+            } else {
+                lines.push_back(std::move(line));
+                line = word;
+            }
+            if (blank == std::string::npos) break;
+            from = blank + 1;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string Marlpen::ButtonFrame(const FieldLook& look) const {
-    const float x = look.width, y = look.height, borderWidth = look.borderWidth;
+    // The content is laid out in the turned box: a quarter turn counter-clockwise takes its
+    // bottom edge to the box's right side.
+    const std::string W = FormatNumber(look.width), H = FormatNumber(look.height);
+    std::string frame;
+    if (look.rotation == 90)
+        frame = "0 1 -1 0 " + W + " 0 cm\n";
+    else if (look.rotation == 180)
+        frame = "-1 0 0 -1 " + W + " " + H + " cm\n";
+    else if (look.rotation == 270)
+        frame = "0 -1 1 0 0 " + H + " cm\n";
+    const auto [x, y] = Turned(look);
+    const float borderWidth = look.borderWidth;
     const std::string &background = look.background, &border = look.border;
     const char borderStyle = look.borderStyle;
     const auto colour = ColourLine;
     const std::string X = FormatNumber(x), Y = FormatNumber(y);
-    std::string frame;
     if (!background.empty()) frame += colour(background, false) + "0 0 " + X + " " + Y + " re f\n";
     if (!border.empty()) {
         const float half = borderWidth / 2;
@@ -254,30 +326,23 @@ std::string Marlpen::ButtonFrame(const FieldLook& look) const {
 }
 
 std::string Marlpen::WritePushButtonAppearance(const FieldLook& look, const std::string& caption) {
-    const float x = look.width, y = look.height, size = look.size, borderWidth = look.borderWidth;
-    const std::string& border = look.border;
+    const auto [x, y] = Turned(look);
     std::string content = ButtonFrame(look);
     const FontRecord& font = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
     if (!caption.empty()) {
-        // The caption's advance at 1 point; the automatic size (0) fills the box inside its
-        // border to 0.6 of its height, less where the caption would be wider than the box.
+        // The caption's advance at 1 point, centred on the box as one line of a text field.
         float advance = 0;
         for (const char c : caption)
             advance += static_cast<float>(font.Widths[static_cast<unsigned char>(c)]);
         advance /= 1000;
-        const float inset = border.empty() ? 0 : 2 * borderWidth;
-        float captionSize = size;
-        if (captionSize <= 0) {
-            captionSize = std::max(y - inset, 0.0f) * 0.6f;
-            if (advance > 0) captionSize = std::min(captionSize, std::max(x - inset, 0.0f) * 0.9f / advance);
-        }
+        const float captionSize =
+            look.size > 0 ? look.size : AutomaticSize(x, y, BorderInside(look), advance);
         std::string textColour;
         if (!m_TextColor.empty() && (m_TextColor[0] == '#' || m_TextColor[0] == '@' || m_TextColor[0] == '%'))
             textColour = ColourLine(m_TextColor, false);
-        // Capitals stand about 0.7 of the size above the baseline: centred on the box's middle.
         content += "q BT\n" + textColour + "/" + m_NameTag + m_FontName + " " + FormatNumber(captionSize) +
                    " Tf\n" + FormatNumber((x - advance * captionSize) / 2) + " " +
-                   FormatNumber((y - 0.7f * captionSize) / 2) + " Td\n(" + EscapeText(caption) +
+                   FormatNumber(0.5f * y - 0.4f * captionSize) + " Td\n(" + EscapeText(caption) +
                    ") Tj\nET Q\n";
     }
     return WriteFieldForm(look, content);
@@ -294,88 +359,97 @@ std::string Marlpen::WriteFieldForm(const FieldLook& look, std::string& content)
     return "/AP << /N " + std::to_string(n) + " 0 R >> ";
 }
 
-std::string Marlpen::WriteTextAppearance(const FieldLook& look, const std::vector<std::string>& lines,
-                                         int chosen, int align, bool fromTop) {
-    const float x = look.width, y = look.height;
+std::string Marlpen::WriteTextAppearance(const FieldLook& look, const std::vector<std::string>& given,
+                                         int chosen, int align, TextLayout layout) {
+    const auto [x, y] = Turned(look);
     const FontRecord& font = m_Fonts[static_cast<std::size_t>(m_FontIndex)];
     const auto advance = [&font](const std::string& text) {
         float a = 0;
         for (const char c : text) a += static_cast<float>(font.Widths[static_cast<unsigned char>(c)]);
         return a / 1000;
     };
-    // Inside the border, with two points on either side of the text.
-    const float inset = look.border.empty() ? 0 : look.borderWidth;
-    const float pad = inset + 2;
-    // The automatic size (0): one line fills 0.6 of the box's height, less where it would be wider
-    // than the box; lines from the top are 12 points.
+    const float inset = BorderInside(look);
     float size = look.size;
-    if (size <= 0) {
-        size = 12;
-        if (!fromTop) {
-            size = std::max(y - 2 * inset, 0.0f) * 0.6f;
-            const float wide = lines.empty() ? 0 : advance(lines[0]);
-            if (wide > 0) size = std::min(size, std::max(x - 2 * pad, 0.0f) / wide);
+    std::vector<std::string> lines;
+    if (layout == TextLayout::wrapped) {
+        // The largest size from 20 points down whose lines, wrapped to the width less the border
+        // and 4 points and a size apart from 3 points below the top, leave a third of the size
+        // below the last; the lines themselves are wrapped to the box's whole width.
+        if (size <= 0) {
+            for (size = 20; size > 1; --size) {
+                const std::size_t n = Wrapped(given, advance, size, x - 2 * inset - 4).size();
+                if (y - 3 - static_cast<float>(n) * size >= 0.33f * size) break;
+            }
+        }
+        lines = Wrapped(given, advance, size, x);
+    } else {
+        lines = given;
+        if (size <= 0) {
+            float widest = 0;
+            for (const std::string& line : lines) widest = std::max(widest, advance(line));
+            size = AutomaticSize(x, y, inset, widest);
         }
     }
     std::string textColour;
     if (!m_TextColor.empty() && (m_TextColor[0] == '#' || m_TextColor[0] == '@' || m_TextColor[0] == '%'))
         textColour = ColourLine(m_TextColor, false);
-    const float leading = 1.15f * size;
     std::string content = ButtonFrame(look);
     // The variable text of a field is marked as such, and clipped to the inside of its border.
     content += "/Tx BMC\nq\n" + FormatNumber(inset) + " " + FormatNumber(inset) + " " +
                FormatNumber(std::max(x - 2 * inset, 0.0f)) + " " +
                FormatNumber(std::max(y - 2 * inset, 0.0f)) + " re W n\n";
+    const float leading = layout == TextLayout::list ? 1.1f * size : size;
+    const float firstBaseline = layout == TextLayout::list      ? y - 1 - size
+                                : layout == TextLayout::wrapped ? y - 3 - size
+                                                                : 0.5f * y - 0.4f * size;
     if (chosen >= 1 && static_cast<std::size_t>(chosen) <= lines.size()) {
-        // The chosen item of a list on a highlight.
-        const float top = y - inset - 1 - leading * static_cast<float>(chosen - 1);
-        content += "0.6 0.75 0.85 rg\n" + FormatNumber(inset) + " " + FormatNumber(top - leading) + " " +
+        // The chosen item of a list, in white on black.
+        const float baseline = firstBaseline - leading * static_cast<float>(chosen - 1);
+        content += "0 g\n" + FormatNumber(inset) + " " + FormatNumber(baseline - 0.2f * size) + " " +
                    FormatNumber(std::max(x - 2 * inset, 0.0f)) + " " + FormatNumber(leading) + " re f\n";
     }
     content += "BT\n" + textColour + "/" + m_NameTag + m_FontName + " " + FormatNumber(size) + " Tf\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float wide = advance(lines[i]) * size;
-        const float left = align == 2 ? x - pad - wide : align == 1 ? (x - wide) / 2 : pad;
-        // One line: capitals (about 0.7 of the size) centred on the box's middle; from the top,
-        // each line a leading below the one before.
-        const float baseline =
-            fromTop ? y - inset - 1 - leading * static_cast<float>(i) - 0.85f * size : (y - 0.7f * size) / 2;
+        const float left = align == 2 ? x - inset - 2 - wide : align == 1 ? (x - wide) / 2 : inset + 2;
+        const float baseline = firstBaseline - leading * static_cast<float>(i);
+        const bool highlighted = static_cast<int>(i) + 1 == chosen;
+        if (highlighted) content += "1 g\n";
         content += "1 0 0 1 " + FormatNumber(left) + " " + FormatNumber(baseline) + " Tm\n(" +
                    EscapeText(lines[i]) + ") Tj\n";
+        if (highlighted) content += textColour.empty() ? "0 g\n" : textColour;
     }
     content += "ET\nQ\nEMC\n";
     return WriteFieldForm(look, content);
 }
 
 std::string Marlpen::WriteButtonAppearances(const FieldLook& look, const std::string& mark) {
-    const float x = look.width, y = look.height, size = look.size, borderWidth = look.borderWidth;
-    const std::string& border = look.border;
+    const auto [x, y] = Turned(look);
     const auto colour = ColourLine;
-    const std::string X = FormatNumber(x), Y = FormatNumber(y);
     const std::string frame = ButtonFrame(look);
 
-    // The mark, centred: at the field's font size, or with the automatic size (0) as large as
-    // the box inside its border holds it.
+    // The mark, centred as one line of a text field: at the field's font size, or with the
+    // automatic size (0) as large as the box inside its border holds it.
     if (m_CheckMarkFont == 0) {
         m_CheckMarkFont = OpenObj(0);
         WriteLine("<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>");
         CloseObj();
+        NoteUnembeddedFont("DrawField", "ZapfDingbats");
     }
     const auto code = static_cast<unsigned char>(mark.empty() ? '4' : mark[0]);
     const float advance = static_cast<float>(pdf::metrics::zapfDingbatsWidths[code]) / 1000;
-    const float inner = std::min(x, y) - 2 * (border.empty() ? 0 : borderWidth);
-    const float markSize = size > 0 ? size : std::max(inner, 0.0f) * 0.8f;
+    const float markSize = look.size > 0 ? look.size : AutomaticSize(x, y, BorderInside(look), advance);
     std::string textColour;
     if (!m_TextColor.empty() && (m_TextColor[0] == '#' || m_TextColor[0] == '@' || m_TextColor[0] == '%'))
         textColour = colour(m_TextColor, false);
-    // ZapfDingbats marks stand about 0.7 of the size high from just below the baseline.
     const std::string on = frame + "q BT\n" + textColour + "/ZaDb " + FormatNumber(markSize) + " Tf\n" +
                            FormatNumber((x - advance * markSize) / 2) + " " +
-                           FormatNumber((y - 0.7f * markSize) / 2) + " Td\n" + "(" +
+                           FormatNumber(0.5f * y - 0.4f * markSize) + " Td\n" + "(" +
                            EscapeText(std::string(1, static_cast<char>(code))) + ")" + " Tj\nET Q\n";
+    const std::string W = FormatNumber(look.width), H = FormatNumber(look.height);
     const auto form = [&](std::string content, bool withMark) {
         const int n = OpenObj(0);
-        std::string dictionary = "<< /Type /XObject /Subtype /Form /BBox [0 0 " + X + " " + Y + "]";
+        std::string dictionary = "<< /Type /XObject /Subtype /Form /BBox [0 0 " + W + " " + H + "]";
         if (withMark)
             dictionary += " /Resources << /Font << /ZaDb " + std::to_string(m_CheckMarkFont) + " 0 R >> >>";
         WriteLine(dictionary);

@@ -117,6 +117,12 @@ void Marlpen::LinkTo(const std::string& Destination, std::int16_t BorderWidth, s
                      d.starts_with("mailto:") || d.starts_with("layer:") || d.starts_with("http:");
     if (!named && !own) return;
     if (!DocumentOpen("LinkTo")) return;
+    // The link covers the last item drawn: with none, it would have no area to be clicked in.
+    if (!m_LastRectSet) {
+        StoreError("LinkTo", Destination, 5,
+                   "Invalid procedure call or argument: nothing has been drawn for the link to cover");
+        return;
+    }
 
     const std::string rect = FormatNumber(m_LastRect.X1) + " " + FormatNumber(m_LastRect.Y1) + " " +
                              FormatNumber(m_LastRect.X2) + " " + FormatNumber(m_LastRect.Y2);

@@ -47,11 +47,11 @@ int Marlpen::BeginPage(int& PageNumber) {
     m_PageBuffer.clear();
     m_PageFieldCount = 0;
     m_PageOpen = true;
-    WritePageColors();
+    WritePageState();
     if (m_TemplateCount > 0) DrawOnPageTemplates(false);
 
-    // Each page starts with the document's view and a fresh text state; colours (written at the
-    // start of its content), font, line width and the unit carry over from the page before.
+    // Each page starts with the document's view and a fresh text state; colours and line width
+    // (written at the start of its content), font and the unit carry over from the page before.
     m_PageRotation = m_DefaultRotation;
     m_PageTransition = m_DefaultTransition;
     m_PageShowTime = m_DefaultShowTime;

@@ -139,4 +139,17 @@ std::string InputFile::read(std::int64_t offset, std::size_t n) {
     return out;
 }
 
+std::size_t InputFile::readInto(std::int64_t offset, std::size_t n, char* to) {
+    if (offset < 0 || offset >= length_) return 0;
+    n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(n), length_ - offset));
+    if (inMemory_) {
+        std::memcpy(to, window_ + offset, n);
+        return n;
+    }
+    if (fd_ < 0) return 0;
+    std::size_t got = 0;
+    if (!readAt(offset, n, to, got)) got = 0;
+    return got;
+}
+
 }  // namespace pdf

@@ -41,6 +41,9 @@ public:
     }
     // Up to n bytes from offset (fewer when the file ends first).
     std::string read(std::int64_t offset, std::size_t n);
+    // The same into the caller's room of n bytes, past the window and without a copy of the
+    // bytes held; the count of bytes read.
+    std::size_t readInto(std::int64_t offset, std::size_t n, char* to);
     // The first read failure since open, if any.
     const platform::FileError& error() const { return error_; }
 

@@ -83,6 +83,7 @@ void Marlpen::BeginObject(const std::string& Alias, std::int32_t Options) {
     t.Alias = Alias;
     t.Name = std::move(name);
     t.Options = Options;
+    m_StateBeforeObject = CurrentDrawingState();
     m_InObject = true;
     m_ObjectBuffer.clear();
 }
@@ -94,6 +95,7 @@ void Marlpen::EndObject() {
     TemplateRecord& t = m_Templates[static_cast<std::size_t>(m_TemplateCount)];
     std::string content = std::move(m_ObjectBuffer);
     m_ObjectBuffer.clear();
+    WriteStateChangedSince(m_StateBeforeObject);
     if (!DocumentOpen("EndObject")) return;
     WriteTemplateForm(t.Name, content);
     t.Written = true;
@@ -233,6 +235,9 @@ void Marlpen::BeginOnPage(int PageNumber) {
     SetColorFill("Black");
     SetColorLine("Black");
     SetColorText("Black");
+    // The overlay goes on in the state in which the page's content ended: the class's width is
+    // written too, so that a line drawn here is as wide as one drawn on a page.
+    AddContentLine(FormatNumber(m_LineWidth) + " w");
     ResetTextState();
     m_PageAnnots.clear();
 }

@@ -40,6 +40,8 @@ constexpr int userDefined = 255;
 // The sides a PDF page may have, in points: a reader refuses (or cannot allocate) a page outside.
 constexpr float smallestSide = 3;
 constexpr float largestSide = 14400;
+constexpr std::string_view noRoomInsideMargins =
+    "Invalid procedure call or argument: the margins leave no room on the page";
 
 // Decimal digits of a whole number.
 int DigitCount(std::uint64_t n) {
@@ -49,6 +51,15 @@ int DigitCount(std::uint64_t n) {
         ++digits;
     }
     return digits;
+}
+
+// The margins leave a page of `width` x `height` points room to draw in: they are numbers, and
+// the two of each direction together are less than the page's side. Margins that meet or cross
+// would clip the page to nothing and put its origin off the page.
+bool MarginsFit(float width, float height, float left, float right, float top, float bottom) {
+    for (const float m : {left, right, top, bottom})
+        if (!std::isfinite(m)) return false;
+    return left + right < width && top + bottom < height;
 }
 
 }  // namespace
@@ -89,24 +100,37 @@ void Marlpen::SetPaperSize(int PaperSize, float UserWidth, float UserHeight) {
             StoreError("SetPaperSize", "", 5, "Invalid procedure call or argument");
             return;  // the page size stays as it was
         }
-        m_PageWidth = width;
-        m_PageHeight = height;
+        SetPageSize(width, height);
         return;
     }
     for (const Paper& p : papers) {
         if (p.code == PaperSize) {
-            m_PageWidth = p.width;
-            m_PageHeight = p.height;
+            SetPageSize(p.width, p.height);
             return;
         }
     }
 }
 
+void Marlpen::SetPageSize(float width, float height) {
+    if (!MarginsFit(width, height, m_MarginLeft, m_MarginRight, m_MarginTop, m_MarginBottom)) {
+        StoreError("SetPaperSize", "", 5, noRoomInsideMargins);
+        return;  // the page size stays as it was
+    }
+    m_PageWidth = width;
+    m_PageHeight = height;
+}
+
 void Marlpen::SetMargins(float Left, float Right, float Top, float Bottom, bool ClipPage) {
-    m_MarginLeft = Left * m_UnitFactor;
-    m_MarginRight = Right * m_UnitFactor;
-    m_MarginTop = Top * m_UnitFactor;
-    m_MarginBottom = Bottom * m_UnitFactor;
+    const float left = Left * m_UnitFactor, right = Right * m_UnitFactor;
+    const float top = Top * m_UnitFactor, bottom = Bottom * m_UnitFactor;
+    if (!MarginsFit(m_PageWidth, m_PageHeight, left, right, top, bottom)) {
+        StoreError("SetMargins", "", 5, noRoomInsideMargins);
+        return;  // the margins stay as they were
+    }
+    m_MarginLeft = left;
+    m_MarginRight = right;
+    m_MarginTop = top;
+    m_MarginBottom = bottom;
     m_ClipPage = ClipPage;
 }
 
@@ -125,7 +149,10 @@ void Marlpen::SetViewerPreferences(std::int32_t Mode) {
 
 void Marlpen::SetPDFa(bool Value) {
     m_PDFa = Value;
-    if (Value) RequireVersion(1);
+    if (!Value) return;
+    RequireVersion(1);
+    // A standard font made before: the document cannot be what the mode asks.
+    if (!m_UnembeddedFont.empty()) StoreUnembeddedFont("SetPDFa");
 }
 
 void Marlpen::SetDocProperty(const std::string& DocTitle, const std::string& DocSubject,

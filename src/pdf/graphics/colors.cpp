@@ -290,10 +290,11 @@ void Marlpen::SetColorLine(const std::string& Color) {
     m_LinePatternColor = std::move(base);
 }
 
-void Marlpen::WritePageColors() {
-    // A page's content starts in the PDF's graphics state, black fill and stroke, while the class's
-    // colours carry over from the page before: they are written first where they differ, so that
-    // the page paints from its first line on the colours the class holds.
+void Marlpen::WritePageState() {
+    // A page's content starts in the PDF's graphics state, black fill and stroke and lines of
+    // 1 point, while the class's colours and width carry over from the page before: they are
+    // written first where they differ, so that the page paints from its first line on with what
+    // the class holds.
     for (const bool stroke : {true, false}) {
         const std::string& color = stroke ? m_LineColor : m_FillColor;
         const std::string& base = stroke ? m_LinePatternColor : m_FillPatternColor;
@@ -303,4 +304,35 @@ void Marlpen::WritePageColors() {
         *at++ = '\r';
         a.done(PutColorOperator(at, color, base, stroke));
     }
+    if (const std::string width = FormatNumber(m_LineWidth); width != "1") {
+        m_PageBuffer += '\r';
+        m_PageBuffer += width;
+        m_PageBuffer += " w";
+    }
+}
+
+MarlpenState::DrawingState Marlpen::CurrentDrawingState() const {
+    return {m_FillColor, m_FillPatternColor, m_LineColor, m_LinePatternColor, m_LineWidth};
+}
+
+void Marlpen::WriteStateChangedSince(const DrawingState& before) {
+    // A colour set while a template or a pattern recorded went into the recording only, yet it is
+    // the class's colour afterwards: the stream that takes the drawing again is given it, so that
+    // the next shape there paints what the class holds, as the next page will.
+    // The no-colour flags keep their value: the colours are the ones the class held all along.
+    std::string* buffer = ContentBuffer();
+    if (buffer == nullptr) return;
+    for (const bool stroke : {true, false}) {
+        const std::string& color = stroke ? m_LineColor : m_FillColor;
+        const std::string& base = stroke ? m_LinePatternColor : m_FillPatternColor;
+        if (m_ColorLocked || color.empty()) continue;
+        if (color == (stroke ? before.line : before.fill) &&
+            base == (stroke ? before.lineBase : before.fillBase))
+            continue;
+        pdf::Appender a(buffer, 1 + ColorOperatorRoom(color, base));
+        char* at = a.at();
+        *at++ = '\r';
+        a.done(PutColorOperator(at, color, base, stroke));
+    }
+    if (m_LineWidth != before.width) AddContentLine(FormatNumber(m_LineWidth) + " w");
 }

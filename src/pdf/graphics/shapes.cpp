@@ -201,7 +201,7 @@ void Marlpen::DrawPolyline(const std::vector<float>& Points, std::int32_t Option
             box.Y2 = std::max(box.Y2, up);
         }
     }
-    m_LastRect = box;
+    SetLastRect(box.X1, box.Y1, box.X2, box.Y2);
     AddContentLine(path);
     PaintOperator(Options);
     const std::size_t at = (Options & 2) ? 0 : Points.size() - 2;  // a closed path ends where it began

@@ -19,6 +19,7 @@ void Marlpen::BeginTiling(const std::string& Alias, float XMin, float YMin, floa
         if (!DocumentOpen("BeginTiling")) return;
         const std::string name = platform::cp1252::upper(trim(Alias));
         if (!PatternAliasFree("BeginTiling", name)) return;
+        m_StateBeforeTiling = CurrentDrawingState();
         m_InTiling = true;
         m_TilingAlias = name;
         std::string h = "<< /Type /Pattern /PatternType 1 /PaintType ";
@@ -57,6 +58,8 @@ void Marlpen::EndTiling() {
     m_TilingBuffer.clear();
     m_InTiling = false;
     m_ColorLocked = false;
+    // The colours and width set in a coloured pattern stay the class's.
+    WriteStateChangedSince(m_StateBeforeTiling);
     if (!DocumentOpen("EndTiling")) return;
     const int n = OpenObj(0);
     WriteLine(m_TilingHeader);

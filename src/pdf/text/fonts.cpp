@@ -171,7 +171,10 @@ int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int 
     widths += ">>";
     WriteLine(widths);
     CloseObj();
-    if (!r.TrueType) return n;
+    if (!r.TrueType) {
+        NoteUnembeddedFont("SetFont", r.BaseFont);
+        return n;
+    }
     const int d = OpenObj(0);
     WriteLine("<< /Type /FontDescriptor /FontName /" + baseFont + " " + descriptor + " ");
     if (length1 == 0) {
@@ -186,6 +189,17 @@ int Marlpen::WriteFontObject(const std::string& name, std::string fontFile, int 
     WriteStream(fontFile, 0, "", length1, 2);
     CloseObj();
     return n;
+}
+
+void Marlpen::NoteUnembeddedFont(std::string_view method, const std::string& baseFont) {
+    if (m_UnembeddedFont.empty()) m_UnembeddedFont = baseFont;
+    if (m_PDFa) StoreUnembeddedFont(method);
+}
+
+void Marlpen::StoreUnembeddedFont(std::string_view method) {
+    StoreError(method, m_UnembeddedFont, 5,
+               "Invalid procedure call or argument: PDF/A wants every font embedded, and this standard font "
+               "cannot be; the document declares no PDF/A conformance");
 }
 
 // ---- Measures

@@ -113,19 +113,21 @@ TEST_F(FieldsTest, AFieldWithoutAFontIsAnErrorAndDrawsNothing) {
 }
 
 TEST_F(FieldsTest, FieldEventsReachANameAndTheNamesBelowIt) {
-    const std::string file = finished([](Marlpen& pdf) {
-        pdf.BeginPage();
-        pdf.SetFont("Helvetica");
-        pdf.DrawField("address", 0, 10, 10, 100, 20);
-        pdf.DrawField("address.city", 0, 10, 40, 100, 20);
-        pdf.DrawField("addresses", 0, 10, 70, 100, 20);
-        pdf.OnFieldEvent(8, "address", "event.value = 1;");
-        pdf.OnFieldEvent(0, "address.city", "app.alert('city');");
-        pdf.OnFieldEvent(4, "addresses", "");  // no script: nothing
-        pdf.OnFieldEvent(12, "address", "mai();");
-        pdf.SetPDFa(true);
-        pdf.OnFieldEvent(1, "address", "pdfa();");
-    });
+    const std::string file = finished(
+        [](Marlpen& pdf) {
+            pdf.BeginPage();
+            pdf.SetFont("Helvetica");
+            pdf.DrawField("address", 0, 10, 10, 100, 20);
+            pdf.DrawField("address.city", 0, 10, 40, 100, 20);
+            pdf.DrawField("addresses", 0, 10, 70, 100, 20);
+            pdf.OnFieldEvent(8, "address", "event.value = 1;");
+            pdf.OnFieldEvent(0, "address.city", "app.alert('city');");
+            pdf.OnFieldEvent(4, "addresses", "");  // no script: nothing
+            pdf.OnFieldEvent(12, "address", "mai();");
+            pdf.SetPDFa(true);  // error 5: Arial, a standard font, is not embedded
+            pdf.OnFieldEvent(1, "address", "pdfa();");
+        },
+        5);
     EXPECT_EQ(QpdfJsonQuery(path(),
                             "for f in doc['acroform']['fields']:\n"
                             "    w = obj(f['object'])\n"
@@ -320,6 +322,91 @@ TEST_F(FieldsTest, TextListAndComboFieldsShowTheirValueInsideTheirBox) {
             // Nothing beside the box, on either side.
             EXPECT_EQ(Darkest(file, 1, 222, 90, 200, 50, reader), 255);
             EXPECT_EQ(Darkest(file, 1, 0, 90, 98, 50, reader), 255);
+        }
+    }
+}
+
+// A field's own appearance is laid out as poppler lays out the field it draws itself (the form
+// asks it to): the automatic size, the turn of /MK /R, multiline text wrapped, a list's items and
+// its choice. So Ghostscript and mupdf, which paint the appearance, show the value where poppler
+// does and as large: the ink of every reader, measured at 288 dots per inch, is within half a
+// point of poppler's, inside the field's box.
+TEST_F(FieldsTest, EveryReaderDrawsTheValueWherePopplerDoes) {
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        std::int32_t options;
+        const char* value;
+        float width, height;
+        const char* param = "";
+    };
+    constexpr std::int32_t automatic = 0x2000, border3 = 0x10000, multiline = 0x10;
+    constexpr std::int32_t turn90 = 0x4000000, turn180 = 0x8000000, turn270 = 0x10000000;
+    const Case cases[] = {
+        {"text at 12 points", 0, 0, "Mario Rossi", 200, 30},
+        {"text, automatic size", 0, automatic, "Mario Rossi", 200, 30},
+        {"text, automatic size, as wide as the box allows", 0, automatic | border3,
+         "Mario Rossi di Roma e Lazio", 100, 30},
+        {"text, automatic size, on the right", 0, automatic | border3 | 0x800, "Mario", 200, 30},
+        {"text centred, border 3", 0, border3 | 0x1000, "Mario", 200, 30},
+        {"multiline", 0, multiline | border3, "Mario\nRossi", 200, 60},
+        {"multiline, automatic size", 0, multiline | border3 | automatic, "Mario\nRossi", 200, 60},
+        {"multiline, wrapped", 0, multiline, "Mario Rossi Mario Rossi Mario Rossi Mario", 100, 60},
+        {"multiline, wrapped, automatic size", 0, multiline | automatic,
+         "Mario Rossi Mario Rossi Mario Rossi Mario Rossi Mario Rossi Mario Rossi", 100, 40},
+        {"combo box, automatic size", 3, automatic, "Uno|Duecento", 200, 30, "2"},
+        {"list, border 3", 2, border3, "Uno|Due|Tre", 200, 60},
+        {"list, the second chosen", 2, 0, "Uno|Due|Tre", 200, 60, "2"},
+        {"list, automatic size", 2, automatic, "MMMM|M", 40, 100},
+        {"push button, automatic size", 5, automatic, "INVIA", 120, 40},
+        {"push button turned by 90", 5, turn90, "INVIA", 40, 120},
+        {"check box, automatic size", 1, automatic, "true", 40, 40},
+        {"check box, automatic size, border 3", 1, automatic | border3, "true", 80, 20},
+        {"radio button turned by 270, automatic size", 4, automatic | turn270, "true", 40, 60},
+        {"text turned by 90", 0, turn90, "Mario", 30, 120},
+        {"text turned by 180", 0, turn180, "Mario", 120, 30},
+        {"text turned by 270, border 3", 0, turn270 | border3, "Mario", 30, 120},
+        {"text turned by 90, automatic size", 0, turn90 | automatic, "Mario", 30, 120},
+        {"multiline turned by 90, automatic size", 0, turn90 | multiline | automatic, "Mario\nRossi", 60,
+         120},
+    };
+    const std::vector<Reader> readers = Readers();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "c:\\aspetto" + std::to_string(++k) + ".pdf";
+        Marlpen& pdf = writer();
+        pdf.BeginDoc(name);
+        pdf.BeginPage();
+        pdf.SetFont("Helvetica", 12);
+        // No background: the chosen item's highlight and the value are the only ink inside.
+        pdf.DrawField("Campo", c.type, 100, 100, c.width, c.height, c.value, c.param, "", c.options | 0x4);
+        pdf.EndDoc();
+        EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        // Inside the border, in pixels of a quarter point.
+        const int border = (c.options & border3) ? 3 : 1;
+        const int left = 4 * (100 + border) + 2, top = 4 * (100 + border) + 2;
+        const int width = static_cast<int>(4 * c.width) - 8 * border - 4;
+        const int height = static_cast<int>(4 * c.height) - 8 * border - 4;
+        Ink poppler;
+        for (const Reader reader : readers) {
+            SCOPED_TRACE(ReaderName(reader));
+            const GreyPicture page = PaintGrey(file, 1, reader, 288);
+            const Ink ink = InkBox(page, left, top, width, height);
+            ASSERT_TRUE(ink.any());
+            // Nothing outside the box.
+            EXPECT_FALSE(InkBox(page, 0, 0, page.width, 4 * 100 - 4).any());
+            EXPECT_FALSE(InkBox(page, 0, 4 * 100, 4 * 100 - 4, page.height).any());
+            if (reader == Reader::poppler) {
+                poppler = ink;
+                continue;
+            }
+            EXPECT_NEAR(ink.left, poppler.left, 2);
+            EXPECT_NEAR(ink.top, poppler.top, 2);
+            EXPECT_NEAR(ink.right, poppler.right, 2);
+            EXPECT_NEAR(ink.bottom, poppler.bottom, 2);
         }
     }
 }

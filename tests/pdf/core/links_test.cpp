@@ -95,7 +95,6 @@ TEST_F(LinksTest, LinksTakeTheLastDrawnItemAndTheirOwnActions) {
         MarlpenAccess w(pdf);
         tag = w.state().m_NameTag;
         pdf.BeginPage();
-        pdf.LinkTo("http://example.org", 0, 0);  // nothing drawn yet: four zeros
         pdf.DrawRect(10, 20, 100, 50);
         pdf.LinkTo("http://example.org/a b", 2, 3);
         pdf.LinkTo("mailto:a@b.it", 0, 9);
@@ -107,7 +106,6 @@ TEST_F(LinksTest, LinksTakeTheLastDrawnItemAndTheirOwnActions) {
         pdf.DefineRef("Pi\xF9 avanti");
     });
     EXPECT_EQ(links(),
-              "[0, 0, 0, 0] [0, 0, 0] /N  /URI http://example.org\n"
               "[10, 822, 110, 772] [0, 0, 2] /P  /URI http://example.org/a b\n"
               "[10, 822, 110, 772] [0, 0, 0] None  /URI mailto:a@b.it\n"
               "[10, 822, 110, 772] [0, 0, 1] /O  /GoToR altro.pdf\n"
@@ -116,6 +114,66 @@ TEST_F(LinksTest, LinksTakeTheLastDrawnItemAndTheirOwnActions) {
                   tag + "REF_Pi\xEF\xBF\xBD avanti  \n");
     EXPECT_EQ(dests().size(), 1u);
     EXPECT_EQ(pageOf(tag + "REF_Pi\xC3\xB9 avanti"), "1");
+}
+
+// A link covers the last item drawn: before anything is drawn in the document it would have no
+// area, and is refused (error 5, no annotation, no destination); once something is drawn, on this
+// page or an earlier one, the link takes its rectangle. qpdf and pdfinfo read what is left.
+TEST_F(LinksTest, ALinkBeforeAnythingIsDrawnIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> build;
+        const char* refused;  // the destination refused, "" for none
+        const char* links;    // of the last page
+    } cases[] = {
+        {"an address, nothing drawn",
+         [](Marlpen& p) {
+             p.BeginPage();
+             p.LinkTo("http://example.org");
+         },
+         "http://example.org", ""},
+        {"a page, nothing drawn",
+         [](Marlpen& p) {
+             p.BeginPage();
+             p.BeginPage();
+             p.LinkTo("page:1");
+         },
+         "page:1", ""},
+        {"a rectangle drawn first",
+         [](Marlpen& p) {
+             p.BeginPage();
+             p.DrawRect(10, 20, 100, 50);
+             p.LinkTo("http://example.org");
+         },
+         "", "[10, 822, 110, 772] [0, 0, 0] /I  /URI http://example.org\n"},
+        {"drawn on the page before",
+         [](Marlpen& p) {
+             p.BeginPage();
+             p.DrawRect(10, 20, 100, 50);
+             p.BeginPage();
+             p.LinkTo("http://example.org");
+         },
+         "", "[10, 822, 110, 772] [0, 0, 0] /I  /URI http://example.org\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& pdf = writer();
+        pdf.BeginDoc("c:\\x.pdf");
+        c.build(pdf);
+        if (*c.refused != 0) {
+            EXPECT_EQ(pdf.ErrNumber(), 5);
+            EXPECT_EQ(pdf.ErrSource(), "Marlpen.LinkTo");
+            EXPECT_EQ(pdf.ErrDescription(),
+                      "Invalid procedure call or argument: nothing has been drawn for the link to cover - " +
+                          std::string(c.refused));
+        } else {
+            EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        }
+        pdf.EndDoc();
+        ASSERT_TRUE(QpdfCheck(path()));
+        EXPECT_EQ(links(pdf.GetPages()), c.links);
+        EXPECT_TRUE(dests().empty());
+    }
 }
 
 // A web or mail address is 7-bit: its characters above 127 go as the percent-encoded bytes of
@@ -148,8 +206,9 @@ TEST_F(LinksTest, PageLinksPointWhereTheirPagesFinallyStand) {
     finished([&tag](Marlpen& pdf) {
         tag = MarlpenAccess(pdf).state().m_NameTag;
         pdf.BeginPage();
-        pdf.LinkTo("page:#LAST");  // LINK_1: the last page, with the pages that follow
-        pdf.LinkTo("page:#prev");  // LINK_2: before the first is the first
+        pdf.DrawRect(10, 10, 50, 20);  // what the links cover
+        pdf.LinkTo("page:#LAST");      // LINK_1: the last page, with the pages that follow
+        pdf.LinkTo("page:#prev");      // LINK_2: before the first is the first
         pdf.LinkTo("page:3", 0, 1, 4, 10, 20, 0, 0, 200);  // LINK_3
         pdf.BeginPage();
         pdf.LinkTo("page:+1");     // LINK_4: from page 2, which moves to 3 below
@@ -183,6 +242,7 @@ TEST_F(LinksTest, BookmarkLinksTakeTheEntrysPageAndView) {
         const std::string view = pdf.AddBookmark("vista", 1, 2, 100);
         const std::string web = pdf.AddBookmark("web", 1, 5, 0, 0, 0, 0, "http://example.org");
         pdf.BeginPage();
+        pdf.DrawRect(10, 10, 50, 20);
         pdf.LinkTo("bookmark:" + view, 0, 1, 4, 1, 1, 1, 1, 300);  // the view is the entry's
         pdf.LinkTo("bookmark:" + web);
         pdf.LinkTo("bookmark:@1");  // the root
@@ -253,6 +313,7 @@ TEST_F(LinksTest, ALinkToANameNeverDefinedIsDroppedAndTold) {
 TEST_F(LinksTest, ScriptAndLayerLinks) {
     finished([](Marlpen& pdf) {
         pdf.BeginPage();
+        pdf.DrawRect(10, 10, 50, 20);
         pdf.LinkTo("script:app.alert('link');");
         pdf.LinkTo("layer:ON(a, Mappa) OFF(c)TOGGLE(l'\xE8)");
         pdf.LinkTo("layer:on(a)");

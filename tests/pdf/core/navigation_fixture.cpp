@@ -4,12 +4,12 @@
 
 namespace pdf_test {
 
-std::string NavigationTest::finished(const std::function<void(Marlpen&)>& build) {
+std::string NavigationTest::finished(const std::function<void(Marlpen&)>& build, int error) {
     Marlpen& pdf = writer();
     pdf.BeginDoc("c:\\x.pdf");
     build(pdf);
     pdf.EndDoc();
-    EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+    EXPECT_EQ(pdf.ErrNumber(), error) << pdf.ErrDescription();
     EXPECT_TRUE(QpdfCheck(path()));
     return bytes("c:\\x.pdf");
 }

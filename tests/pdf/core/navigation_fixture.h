@@ -12,9 +12,9 @@ namespace pdf_test {
 
 class NavigationTest : public PdfTest {
 protected:
-    // A finished document after `build`, which begins its own pages and leaves no error; checked
-    // by qpdf.
-    std::string finished(const std::function<void(Marlpen&)>& build);
+    // A finished document after `build`, which begins its own pages and leaves no error (or the
+    // error numbered `error`); checked by qpdf.
+    std::string finished(const std::function<void(Marlpen&)>& build, int error = 0);
     std::string path() const { return hostPath("c:\\x.pdf"); }
     std::string catalog(const std::string& file) const;
     // pdfinfo's named destinations: "page name" lines.

@@ -142,49 +142,80 @@ std::vector<Reader> Readers() {
     return r;
 }
 
-int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height, Reader reader) {
-    const std::string page = std::to_string(p);
+GreyPicture PaintGrey(const std::string& hostPath, int p, Reader reader, int dpi) {
+    const std::string page = std::to_string(p), r = std::to_string(dpi);
     std::string picture;
     if (reader == Reader::poppler) {
-        const ProgramResult r =
-            RunProgram({"pdftoppm", "-gray", "-r", "72", "-f", page, "-l", page, hostPath}, false);
-        EXPECT_EQ(r.exitCode, 0);
-        picture = r.output;
+        const ProgramResult run =
+            RunProgram({"pdftoppm", "-gray", "-r", r, "-f", page, "-l", page, hostPath}, false);
+        EXPECT_EQ(run.exitCode, 0);
+        picture = run.output;
     } else if (reader == Reader::mupdf) {
         const std::string out = hostPath + ".mupdf.pgm";
         // mutool chats on standard error of what its build lacks (colour management).
-        const ProgramResult r =
-            RunProgram({"mutool", "draw", "-q", "-r", "72", "-c", "gray", "-o", out, hostPath, page}, false);
-        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const ProgramResult run =
+            RunProgram({"mutool", "draw", "-q", "-r", r, "-c", "gray", "-o", out, hostPath, page}, false);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         std::ifstream in(out, std::ios::binary);
         picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
         const std::string out = hostPath + ".ghostscript.pgm";
-        const ProgramResult r =
-            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pgmraw", "-r72",
+        const ProgramResult run =
+            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pgmraw", "-r" + r,
                         "-dFirstPage=" + page, "-dLastPage=" + page, "-sOutputFile=" + out, hostPath});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_EQ(r.output, "") << "Ghostscript's messages about " << hostPath;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, "") << "Ghostscript's messages about " << hostPath;
         std::ifstream in(out, std::ios::binary);
         picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         // Ghostscript puts a comment line after "P5": the header without it.
         if (picture.starts_with("P5\n#")) picture.erase(3, picture.find('\n', 3) - 2);
     }
-    int w = 0, h = 0, max = 0, used = 0;
-    if (std::sscanf(picture.c_str(), "P5 %d %d %d%n", &w, &h, &max, &used) != 3) {
+    GreyPicture g;
+    int max = 0, used = 0;
+    if (std::sscanf(picture.c_str(), "P5 %d %d %d%n", &g.width, &g.height, &max, &used) != 3) {
         ADD_FAILURE() << ReaderName(reader) << " gave no picture";
-        return -1;
+        g.width = g.height = 0;
+        return g;
     }
-    const std::string_view pixels = std::string_view(picture).substr(static_cast<std::size_t>(used) + 1);
+    g.pixels = picture.substr(static_cast<std::size_t>(used) + 1);
+    if (g.pixels.size() < static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height)) {
+        ADD_FAILURE() << ReaderName(reader) << " gave a short picture";
+        g.width = g.height = 0;
+    }
+    return g;
+}
+
+int GreyPicture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 255;
+    return static_cast<unsigned char>(
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]);
+}
+
+int Darkest(const std::string& hostPath, int p, int left, int top, int width, int height, Reader reader) {
+    const GreyPicture g = PaintGrey(hostPath, p, reader, 72);
+    if (g.width == 0) return -1;
     int darkest = 255;
-    for (int y = std::max(top, 0); y < top + height && y < h; ++y)
-        for (int x = std::max(left, 0); x < left + width && x < w; ++x) {
-            const std::size_t at =
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-            if (at < pixels.size())
-                darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(pixels[at])));
-        }
+    for (int y = std::max(top, 0); y < top + height && y < g.height; ++y)
+        for (int x = std::max(left, 0); x < left + width && x < g.width; ++x)
+            darkest = std::min(darkest, g.at(x, y));
     return darkest;
+}
+
+Ink InkBox(const GreyPicture& g, int left, int top, int width, int height, int threshold) {
+    Ink ink;
+    for (int y = std::max(top, 0); y < top + height && y < g.height; ++y)
+        for (int x = std::max(left, 0); x < left + width && x < g.width; ++x) {
+            if (g.at(x, y) >= threshold) continue;
+            if (ink.right < ink.left) {
+                ink = {x, y, x, y};
+            } else {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    return ink;
 }
 
 std::string QpdfJsonQuery(const std::string& hostPath, const std::string& program,

@@ -133,6 +133,22 @@ inline const char* ReaderName(Reader r) {
 bool MupdfPresent();
 // The readers that paint a page here: poppler, Ghostscript and, where it is installed, mupdf.
 std::vector<Reader> Readers();
+// Page p as the reader paints it in greys at dpi dots per inch, 0 black to 255 white, rows from
+// the top; width 0 without a picture (the test failed). Fails the test when Ghostscript has
+// anything to say about the page (an error it drew past, a warning).
+struct GreyPicture {
+    int width = 0, height = 0;
+    std::string pixels;
+    int at(int x, int y) const;  // white outside the picture
+};
+GreyPicture PaintGrey(const std::string& hostPath, int p, Reader reader, int dpi);
+// The smallest box, in pixels, that holds every pixel darker than threshold inside the rectangle
+// left, top, width, height; right < left when there is none.
+struct Ink {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool any() const { return right >= left; }
+};
+Ink InkBox(const GreyPicture& g, int left, int top, int width, int height, int threshold = 128);
 // The darkest grey, 0 black to 255 white, of the rectangle left, top, width, height (pixels from
 // the top-left corner at 72 dpi, one a point) of page p as the reader paints it; -1 without a
 // picture. Fails the test when Ghostscript has anything to say about the page (an error it drew

@@ -1,6 +1,7 @@
 // Units, numbers, paper, margins and view settings.
 
 #include <bit>
+#include <functional>
 #include <limits>
 
 #include "pdf_fixture.h"
@@ -117,6 +118,69 @@ TEST_F(UnitsTest, MarginsAreStoredInPointsWithTheUnitOfTheCall) {
     EXPECT_EQ(w.state().m_MarginTop, 0);
     pdf.SetMargins(1, 2, 3, 4, false);
     EXPECT_FALSE(w.state().m_ClipPage);
+}
+
+// Margins that meet or cross leave the page no room to draw in: they are refused, the margins as
+// they were, and so is a paper size on which they would; a square drawn at 10, 10 lands where the
+// margins in force put it, in every reader.
+TEST_F(UnitsTest, MarginsThatLeaveNoRoomAreRefused) {
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> set;
+        const char* source;  // of the error; "" for none
+        int left, top;       // where the square is, in points from the page's top-left corner
+    } cases[] = {
+        {"400, 400, 500, 500 on A4", [](Marlpen& p) { p.SetMargins(400, 400, 500, 500); },
+         "Marlpen.SetMargins", 10, 10},
+        {"left and right as wide as the page", [](Marlpen& p) { p.SetMargins(298, 298, 0, 0); },
+         "Marlpen.SetMargins", 10, 10},
+        {"top and bottom crossing, without the clip", [](Marlpen& p) { p.SetMargins(0, 0, 500, 400, false); },
+         "Marlpen.SetMargins", 10, 10},
+        {"a margin that is no number",
+         [](Marlpen& p) { p.SetMargins(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0); },
+         "Marlpen.SetMargins", 10, 10},
+        {"crossing after good ones, which stay",
+         [](Marlpen& p) {
+             p.SetMargins(100, 100, 50, 50);
+             p.SetMargins(300, 300, 0, 0);
+         },
+         "Marlpen.SetMargins", 110, 60},
+        {"room left", [](Marlpen& p) { p.SetMargins(100, 100, 50, 50); }, "", 110, 60},
+        {"a paper too small for the margins",
+         [](Marlpen& p) {
+             p.SetMargins(100, 100, 50, 50);
+             p.SetPaperSize(255, 150, 400);
+         },
+         "Marlpen.SetPaperSize", 110, 60},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& pdf = writer();
+        const std::string name = "c:\\margini" + std::to_string(++k) + ".pdf";
+        pdf.BeginDoc(name);
+        c.set(pdf);
+        if (*c.source != 0) {
+            EXPECT_EQ(pdf.ErrNumber(), 5);
+            EXPECT_EQ(pdf.ErrSource(), c.source);
+            EXPECT_EQ(pdf.ErrDescription(),
+                      "Invalid procedure call or argument: the margins leave no room on the page");
+        } else {
+            EXPECT_EQ(pdf.ErrNumber(), 0) << pdf.ErrDescription();
+        }
+        EXPECT_EQ(pdf.GetPageWidth(), 596);  // A4 as it was
+        pdf.BeginPage();
+        pdf.SetColorFill("Black");
+        pdf.DrawRect(10, 10, 20, 20, 5);
+        pdf.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        for (const Reader r : Readers()) {
+            SCOPED_TRACE(ReaderName(r));
+            EXPECT_EQ(Darkest(file, 1, c.left + 2, c.top + 2, 16, 16, r), 0);
+            EXPECT_EQ(Darkest(file, 1, c.left + 24, c.top + 24, 100, 100, r), 255);
+        }
+    }
 }
 
 TEST_F(UnitsTest, PaperSizesAreWholePointsInBothOrientations) {

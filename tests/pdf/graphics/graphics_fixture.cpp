@@ -51,30 +51,32 @@ std::array<int, 3> Picture::at(int x, int y) const {
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-Picture Paint(const std::string& hostPath, Reader reader) {
-    const std::string prefix = hostPath + (reader == Reader::poppler       ? ".painted"
-                                           : reader == Reader::ghostscript ? ".ghostscript"
-                                                                           : ".mupdf");
+Picture Paint(const std::string& hostPath, Reader reader, int page, int dpi) {
+    const std::string p = std::to_string(page), r = std::to_string(dpi);
+    const std::string prefix = hostPath + "." + p + "." + r +
+                               (reader == Reader::poppler       ? ".painted"
+                                : reader == Reader::ghostscript ? ".ghostscript"
+                                                                : ".mupdf");
     if (reader == Reader::poppler) {
-        const ProgramResult r =
-            RunProgram({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", hostPath, prefix});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const ProgramResult run =
+            RunProgram({"pdftoppm", "-r", r, "-f", p, "-l", p, "-singlefile", hostPath, prefix});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
     } else if (reader == Reader::mupdf) {
         // mutool chats on standard error of what its build lacks (colour management).
-        const ProgramResult r = RunProgram(
-            {"mutool", "draw", "-q", "-r", "72", "-c", "rgb", "-o", prefix + ".ppm", hostPath, "1"}, false);
-        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const ProgramResult run = RunProgram(
+            {"mutool", "draw", "-q", "-r", r, "-c", "rgb", "-o", prefix + ".ppm", hostPath, p}, false);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
     } else {
-        const ProgramResult r =
-            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=ppmraw", "-r72",
-                        "-dFirstPage=1", "-dLastPage=1", "-sOutputFile=" + prefix + ".ppm", hostPath});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_EQ(r.output, "") << "Ghostscript's messages about " << hostPath;
+        const ProgramResult run =
+            RunProgram({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=ppmraw", "-r" + r,
+                        "-dFirstPage=" + p, "-dLastPage=" + p, "-sOutputFile=" + prefix + ".ppm", hostPath});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, "") << "Ghostscript's messages about " << hostPath;
     }
-    Picture p;
+    Picture picture;
     std::ifstream in(prefix + ".ppm", std::ios::binary);
     EXPECT_TRUE(in) << ReaderName(reader) << " wrote no picture";
-    if (!in) return p;
+    if (!in) return picture;
     // The binary portable pixmap: "P6", width, height, the largest value, one blank, the bytes;
     // a "#" before a value opens a comment up to the end of its line (Ghostscript writes one).
     const auto value = [&in](auto& v) {
@@ -85,17 +87,19 @@ Picture Paint(const std::string& hostPath, Reader reader) {
     std::string magic;
     int maxValue = 0;
     value(magic);
-    value(p.width);
-    value(p.height);
+    value(picture.width);
+    value(picture.height);
     value(maxValue);
     in.get();
     EXPECT_EQ(magic, "P6");
     EXPECT_EQ(maxValue, 255);
-    p.rgb.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    EXPECT_EQ(p.rgb.size(), 3u * static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
-    if (p.rgb.size() != 3u * static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
-        p.width = p.height = 0;
-    return p;
+    picture.rgb.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    EXPECT_EQ(picture.rgb.size(),
+              3u * static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    if (picture.rgb.size() !=
+        3u * static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
+        picture.width = picture.height = 0;
+    return picture;
 }
 
 ::testing::AssertionResult Near(const std::array<int, 3>& pixel, const std::array<int, 3>& color,

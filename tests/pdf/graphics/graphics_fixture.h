@@ -58,9 +58,10 @@ struct Picture {
     std::vector<unsigned char> rgb;
     std::array<int, 3> at(int x, int y) const;
 };
-// The first page of the file as the reader paints it. Fails the test when the reader cannot paint
-// it, or when Ghostscript has anything to say about it (an error it drew past, a warning).
-Picture Paint(const std::string& hostPath, Reader reader = Reader::poppler);
+// Page `page` of the file as the reader paints it, at `dpi` dots per inch. Fails the test when the
+// reader cannot paint it, or when Ghostscript has anything to say about it (an error it drew past,
+// a warning).
+Picture Paint(const std::string& hostPath, Reader reader = Reader::poppler, int page = 1, int dpi = 72);
 
 // The pixel is within `tolerance` of the colour on every channel.
 ::testing::AssertionResult Near(const std::array<int, 3>& pixel, const std::array<int, 3>& color,

@@ -361,5 +361,207 @@ TEST_F(PixelsTest, SpacesCloseWhatTheirStreamOpened) {
     }
 }
 
+// The pixels of column x, from row top to row bottom, that are darker than the paper's middle
+// grey: the thickness of a line that crosses the column.
+int DarkRun(const Picture& p, int x, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom && y < p.height; ++y) {
+        const std::array<int, 3> c = p.at(x, y);
+        if (c[0] + c[1] + c[2] < 3 * 128) ++n;
+    }
+    return n;
+}
+
+// One SetLineWidth draws one width wherever the line stands: the page starts with the width the
+// class holds, 1 point until another is given (the PDF's own), a barcode gives back the caller's,
+// and a width given while a template or a pattern records, or between two pages, is the class's
+// on the page too. Measured at 288 dots per inch, four pixels a point.
+TEST_F(PixelsTest, OneWidthCallDrawsOneWidthEverywhere) {
+    const auto line = [](Marlpen& p) { p.DrawLine(20, 20, 280, 20); };  // what is measured
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> draw;
+        int page;
+        float points;
+    } cases[] = {
+        {"no width given",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             line(p);
+         },
+         1, 1},
+        {"after a barcode and its caption",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.DrawBarCode(4, "ABC", 20, 100, true);
+             line(p);
+         },
+         1, 1},
+        {"after a Code 39, which strokes its bars",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.DrawBarCode(1, "CODE39", 20, 100, false);
+             line(p);
+         },
+         1, 1},
+        {"given before the first page",
+         [&](Marlpen& p) {
+             p.SetLineWidth(6);
+             p.BeginPage();
+             line(p);
+         },
+         1, 6},
+        {"given on the page before",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.SetLineWidth(6);
+             line(p);
+             p.BeginPage();
+             line(p);
+         },
+         2, 6},
+        {"given in a template",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.BeginObject("modello");
+             p.SetLineWidth(6);
+             p.EndObject();
+             line(p);
+         },
+         1, 6},
+        {"given in a template, on the next page",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.BeginObject("modello");
+             p.SetLineWidth(6);
+             p.EndObject();
+             p.BeginPage();
+             line(p);
+         },
+         2, 6},
+        {"given in a tiling pattern",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.BeginTiling("righe", 0, 0, 10, 10, 10, 10);
+             p.SetLineWidth(6);
+             p.DrawLine(0, 5, 10, 5);
+             p.EndTiling();
+             line(p);
+         },
+         1, 6},
+        {"given on a later page, drawn in an overlay",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.BeginPage();
+             p.SetLineWidth(6);
+             p.BeginOnPage(1);
+             line(p);
+             p.EndOnPage();
+         },
+         1, 6},
+        {"a width given, then a barcode",
+         [&](Marlpen& p) {
+             p.BeginPage();
+             p.SetLineWidth(3);
+             p.DrawBarCode(4, "ABC", 20, 100, true);
+             line(p);
+         },
+         1, 3},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        const std::string name = "c:\\spessore" + std::to_string(++n) + ".pdf";
+        doc.SetPaperSize(255, 300, 200);
+        doc.BeginDoc(name);
+        c.draw(doc);
+        doc.EndDoc();
+        EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        for (const Reader r : Readers()) {
+            SCOPED_TRACE(ReaderName(r));
+            const Picture p = Paint(file, r, c.page, 288);
+            ASSERT_GT(p.height, 0);
+            for (const int x : {100, 250}) {
+                const int run = DarkRun(p, 4 * x, 0, 4 * 60);
+                EXPECT_NEAR(run, 4 * c.points, 1) << "at " << x;
+            }
+        }
+    }
+}
+
+// A colour set while a template or a coloured pattern records is the class's afterwards, on the
+// page that was open as on the next one: the same call paints the same colour. An uncoloured
+// pattern takes no colour at all.
+TEST_F(PixelsTest, ColoursSetInARecordingAreTheClasssOnThePage) {
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> record;
+        std::array<int, 3> fill, stroke;
+    } cases[] = {
+        {"a template",
+         [](Marlpen& p) {
+             p.BeginObject("modello");
+             p.SetColorFill("Blue");
+             p.SetColorLine("Lime");
+             p.DrawRect(0, 0, 5, 5, 4);
+             p.EndObject();
+         },
+         blue,
+         {0, 255, 0}},
+        {"a coloured tiling pattern",
+         [](Marlpen& p) {
+             p.BeginTiling("quadri", 0, 0, 10, 10, 10, 10);
+             p.SetColorFill("Blue");
+             p.SetColorLine("Lime");
+             p.DrawRect(0, 0, 5, 5, 4);
+             p.EndTiling();
+         },
+         blue,
+         {0, 255, 0}},
+        {"an uncoloured tiling pattern",
+         [](Marlpen& p) {
+             p.BeginTiling("quadri", 0, 0, 10, 10, 10, 10, 1);
+             p.SetColorFill("Blue");
+             p.SetColorLine("Lime");
+             p.DrawRect(0, 0, 5, 5, 4);
+             p.EndTiling();
+         },
+         red, black},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marlpen& doc = writer();
+        const std::string name = "c:\\colore" + std::to_string(++n) + ".pdf";
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetColorFill("Red");
+        c.record(doc);
+        doc.SetLineWidth(10);
+        for (int page = 1; page <= 2; ++page) {
+            if (page == 2) doc.BeginPage();
+            doc.DrawRect(100, 100, 100, 100, 5);
+            doc.DrawLine(100, 300, 300, 300);
+        }
+        doc.EndDoc();
+        EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        for (const Reader r : Readers()) {
+            SCOPED_TRACE(ReaderName(r));
+            for (int page = 1; page <= 2; ++page) {
+                SCOPED_TRACE(page);
+                const Picture p = Paint(file, r, page);
+                ASSERT_GT(p.height, 0);
+                EXPECT_TRUE(Near(p.at(150, 150), c.fill, 4));
+                EXPECT_TRUE(Near(p.at(200, 300), c.stroke, 4));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pdf_test

@@ -130,7 +130,7 @@ TEST_F(StateTest, PopOfAnEmptySavedColourWritesNoOperator) {
     pdf.SetColorLine("Red");
     Lines();
     w.PopState();
-    EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "0 w"}));
+    EXPECT_EQ(Lines(), (LineList{"0 0 0 rg", "1 w"}));
     EXPECT_TRUE(w.state().m_NoLineColor);
 }
 
@@ -140,7 +140,7 @@ TEST_F(StateTest, PopWhileColoursAreLockedRestoresTheMembersOnly) {
     Lines();
     w.state().m_ColorLocked = true;
     w.PopState();
-    EXPECT_EQ(Lines(), (LineList{"0 w"}));
+    EXPECT_EQ(Lines(), (LineList{"1 w"}));
     EXPECT_EQ(w.state().m_FillColor, "#0 0 0");
 }
 
@@ -155,7 +155,7 @@ TEST_F(StateTest, NestedStatesComeBackInOrder) {
     EXPECT_EQ(w.state().m_FillColor, "#0 0 1");
     w.PopState();
     EXPECT_EQ(w.state().m_FillColor, "#1 0 0");
-    EXPECT_EQ(Lines(), (LineList{"0 0 0 RG", "0 0 1 rg", "0 w", "0 0 0 RG", "1 0 0 rg", "0 w"}));
+    EXPECT_EQ(Lines(), (LineList{"0 0 0 RG", "0 0 1 rg", "1 w", "0 0 0 RG", "1 0 0 rg", "1 w"}));
 }
 
 TEST_F(StateTest, StackGrowsByTheTableRule) {

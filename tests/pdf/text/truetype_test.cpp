@@ -4,6 +4,7 @@
 // platforms, a trimmed character map, fonts that cannot be read).
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -469,6 +470,88 @@ TEST_F(TrueTypeTest, AnAliasAddedTwiceGetsASecondResourceName) {
     const std::string resources = ObjectText(file(), 2);
     for (const char* name : {"Face ", "face ", "Face_3 "})
         EXPECT_NE(resources.find("/" + w.state().m_NameTag + name), std::string::npos) << name;
+}
+
+// PDF/A wants every font embedded, and only an added font is: a standard font in a PDF/A document
+// is error 5 naming the font, where it is made (or by SetPDFa, when it was made before), and the
+// document then declares no PDF/A conformance. The claim stands exactly when pdffonts finds every
+// font embedded; the text shows in every reader either way.
+TEST_F(TrueTypeTest, PdfaIsDeclaredOnlyWhenEveryFontIsEmbedded) {
+    const struct {
+        const char* name;
+        std::function<void(Marlpen&)> build;  // on an open page, text at 50, 50
+        int error;
+        const char* source;
+        const char* font;
+    } cases[] = {
+        {"Arial in PDF/A",
+         [](Marlpen& p) {
+             p.SetFont("Arial", 14);
+             p.DrawText(50, 60, "Prova");
+         },
+         5, "Marlpen.SetFont", "Arial"},
+        {"bold Times",
+         [](Marlpen& p) {
+             p.SetFont("Times", 14, 1);
+             p.DrawText(50, 60, "Prova");
+         },
+         5, "Marlpen.SetFont", "TimesNewRoman,Bold"},
+        {"a barcode's caption",
+         [](Marlpen& p) {
+             p.SetFont("DV", 14);
+             p.DrawText(50, 60, "Prova");
+             p.DrawBarCode(4, "ABC", 50, 100);
+         },
+         5, "Marlpen.SetFont", "CourierNew"},
+        {"the added font alone",
+         [](Marlpen& p) {
+             p.SetFont("DV", 14);
+             p.DrawText(50, 60, "Prova");
+         },
+         0, "", ""},
+        {"the added font and a check box's mark",
+         [](Marlpen& p) {
+             p.SetFont("DV", 14);
+             p.DrawText(50, 60, "Prova");
+             p.DrawField("scelta", 1, 50, 100, 20, 20, "true");
+         },
+         5, "Marlpen.DrawField", "ZapfDingbats"},
+    };
+    int k = 0;
+    for (const bool before : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (before ? ", the mode set after" : ""));
+            Marlpen& doc = writer();
+            const std::string name = "c:\\pdfa" + std::to_string(++k) + ".pdf";
+            if (!before) doc.SetPDFa(true);
+            doc.BeginDoc(name);
+            ASSERT_EQ(doc.AddFont("c:\\fonts\\DejaVuSans.ttf", "DV"), "DV");
+            doc.BeginPage();
+            c.build(doc);
+            if (before) doc.SetPDFa(true);
+            doc.EndDoc();
+            EXPECT_EQ(doc.ErrNumber(), c.error) << doc.ErrDescription();
+            if (c.error != 0) {
+                EXPECT_EQ(doc.ErrSource(), before ? std::string("Marlpen.SetPDFa") : c.source);
+                EXPECT_TRUE(doc.ErrDescription().ends_with(std::string(" - ") + c.font))
+                    << doc.ErrDescription();
+                EXPECT_NE(doc.ErrDescription().find("PDF/A"), std::string::npos);
+            }
+            const std::string file = hostPath(name);
+            ASSERT_TRUE(QpdfCheck(file));
+            bool embedded = true;
+            for (const ListedFont& f : PdfFonts(file)) embedded = embedded && f.embedded == "yes";
+            const std::string meta = RunProgram({"pdfinfo", "-meta", file}).output;
+            const bool claimed = meta.find("<pdfaid:part>1</pdfaid:part>") != std::string::npos &&
+                                 meta.find("<pdfaid:conformance>B</pdfaid:conformance>") != std::string::npos;
+            EXPECT_EQ(claimed, embedded);
+            EXPECT_EQ(claimed, c.error == 0);
+            for (const Reader r : Readers()) {
+                SCOPED_TRACE(ReaderName(r));
+                EXPECT_LT(Darkest(file, 1, 50, 48, 40, 14, r), 100);
+            }
+        }
+    }
 }
 
 }  // namespace

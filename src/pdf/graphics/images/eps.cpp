@@ -120,6 +120,7 @@ void Marlpen::DrawEpsFile(const std::string& Filename, float DestX, float DestY,
             fail(e.number, e.description);
             return;
         }
+        if (ImageFileEmpty(Filename, in.length())) return;
         LineReader lines(in);
         float box[4] = {0, 0, 0, 0};  // x1, y1, x2, y2 in PostScript points, kept from box to box
         for (int count = 2; lines.Next(line); ++count) {

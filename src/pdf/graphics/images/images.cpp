@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "pdf/core/Marlpen.h"
 #include "pdf/graphics/images/errors.h"
@@ -69,7 +70,10 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
             pdf::images::MaskColor mask;
             LoadBmp(Filename, BmpMask(Filename, ColorMask, mask) ? &mask : nullptr, bytes);
         };
-    else if (tail == ".TGA")
+    else if (tail == ".TGA" && !Data) {
+        LoadTgaFile(Filename);
+        return true;
+    } else if (tail == ".TGA")
         load = [&](const std::string& bytes, std::string* owned) { LoadTga(Filename, bytes, owned); };
     else if (tail == ".GIF")
         load = [&](const std::string& bytes, std::string*) { LoadGif(Filename, bytes, Frame); };
@@ -82,8 +86,15 @@ bool Marlpen::LoadRaster(std::string_view tail, const std::string& Filename, con
     std::string bytes;
     if (const platform::FileError e = m_Host.files.readAll(Filename, bytes))
         ImageError(Filename, e.number, e.description);
-    else
+    else if (!ImageFileEmpty(Filename, static_cast<std::int64_t>(bytes.size())))
         load(bytes, &bytes);
+    return true;
+}
+
+bool Marlpen::ImageFileEmpty(const std::string& Filename, std::int64_t size) {
+    // An empty file is there: it is no missing one, and has no bytes for a loader to read.
+    if (size != 0) return false;
+    ImageError(Filename, pdf::images::subscriptError, "Subscript out of range: the file is empty");
     return true;
 }
 
@@ -273,12 +284,15 @@ int Marlpen::StoreImageRows(std::uint8_t Kind, const pdf::images::Raster& head, 
     // The stream as WriteStream writes raw data, its rows written as they are made.
     WriteLine("/Length " + std::to_string(rowBytes * head.height) + " >>\rstream");
     m_ClearWritten = true;
-    std::string rows;
-    for (std::int64_t first = 0; first < head.height; first += rowsPerFill) {
-        const std::int64_t count = std::min<std::int64_t>(rowsPerFill, head.height - first);
-        rows.resize(static_cast<std::size_t>(count * rowBytes));
-        fill(first, count, rows.data());
-        m_File.write(rows);
+    // One block of rows, made again for each fill: never cleared first, since the fill writes every
+    // byte of it, and small enough to stay in the processor's cache from the fill to the write.
+    const std::int64_t perFill = std::max<std::int64_t>(1, std::min<std::int64_t>(rowsPerFill, head.height));
+    const auto rows =
+        std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(perFill * rowBytes + imageRowsSlack));
+    for (std::int64_t first = 0; first < head.height; first += perFill) {
+        const std::int64_t count = std::min<std::int64_t>(perFill, head.height - first);
+        fill(first, count, rows.get());
+        m_File.write(std::string_view(rows.get(), static_cast<std::size_t>(count * rowBytes)));
     }
     m_File.write("\n");
     WriteLine("endstream");

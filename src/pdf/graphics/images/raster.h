@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pdf::images {
 
@@ -119,6 +120,13 @@ inline std::int64_t SwapBlueAndRed(const unsigned char* in, unsigned char* out, 
     return i;
 }
 
+// Blue, green, red pixels turned into red, green, blue ones where they lie: `count` pixels from
+// `pixels`.
+inline void SwapBlueAndRedInPlace(unsigned char* pixels, std::int64_t count) {
+    const std::int64_t done = SwapBlueAndRed(pixels, pixels, count);
+    for (unsigned char* p = pixels + 3 * done; p < pixels + 3 * count; p += 3) std::swap(p[0], p[2]);
+}
+
 // The decoders of the three formats. Each gives 0 with the raster filled, or the number of the
 // error that stops the load (53 no data, 9 data that ends early or runs past its image, 6 a
 // header field too large, 7 a raster beyond the ceiling, 321 a file of another format or of a
@@ -145,6 +153,49 @@ int ReadBmpHeader(std::string_view data, std::int64_t fileSize, const MaskColor*
 // may hold both, the sample row starting no later than the stored one (but for 16 bits).
 void BmpSampleRow(const BmpRows& rows, std::int64_t width, const unsigned char* in, unsigned char* row);
 int DecodeTga(std::string_view data, Raster& out, std::string* owned = nullptr);
+
+// Where a TGA's pixels lie in its file and how, as its header says.
+struct TgaLayout {
+    std::int64_t offset = 0;  // of the first pixel's bytes (or the first packet's)
+    std::int64_t width = 0, height = 0;
+    int bytesPerPixel = 3;     // 3 or 4 (blue, green, red and alpha)
+    bool runLength = false;    // type 10: packets of one value repeated or of values one by one
+    bool alpha = false;        // 8 bits of alpha: the colour of the last transparent pixel is masked
+    bool topDown = false;      // the rows run from the top
+    bool rightToLeft = false;  // the columns run from the right
+};
+// The part of DecodeTga that reads the header: `data` holds at least its 18 bytes, `fileSize` is
+// the whole file's. Fills the raster's size and bits and the layout; gives 0 or DecodeTga's error
+// (the pixels are checked against the file's size, not read).
+int ReadTgaHeader(std::string_view data, std::int64_t fileSize, Raster& out, TgaLayout& t);
+// `count` stored pixels from `in` as samples at `out`, which may stand at or before `in`.
+void TgaPixels(const TgaLayout& t, const unsigned char* in, std::int64_t count, unsigned char* out);
+// Rows of samples whose pixels the file keeps right to left, turned left to right; others as
+// they are.
+void TgaMirrorRows(const TgaLayout& t, unsigned char* rows, std::int64_t count);
+// The pixels of run-length data, in the file's order, a stretch at a time.
+class TgaRunLength {
+public:
+    // data: the whole file.
+    TgaRunLength(std::string_view data, const TgaLayout& t) : data_(data), t_(t), pos_(t.offset) {}
+    // 0 when the packets cover the image exactly: none past its last pixel, none cut short by the
+    // end of the data; 9 otherwise. Next may be called only after it gave 0.
+    int Check() const;
+    // The next `count` pixels as samples at `out`, where `room` bytes may be written (at least
+    // 3 x count: the bytes past the samples may be written over, and are fastest written with
+    // `slack` of them); `transparent`, when given and the image has alpha, takes the number of the
+    // last pixel of alpha 0 among them (pixels counted from the first of the image).
+    void Next(std::int64_t count, unsigned char* out, std::int64_t room, std::int64_t* transparent = nullptr);
+    static constexpr std::int64_t slack = 40;
+
+private:
+    std::string_view data_;
+    TgaLayout t_;
+    std::int64_t pos_;
+    std::int64_t left_ = 0;  // pixels still to come of the packet begun
+    bool run_ = false;       // that packet is one value repeated
+    std::int64_t done_ = 0;  // pixels given so far
+};
 // Frame `frame` (from 1) of a GIF.
 int DecodeGif(std::string_view data, int frame, Raster& out);
 

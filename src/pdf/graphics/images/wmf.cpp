@@ -86,6 +86,13 @@ void Marlpen::DrawWmfFile(const std::string& Filename, float DestX, float DestY,
         fail(e.number, e.description);
         return;
     }
+    if (bytes.empty()) {
+        // Its first record cannot be read: the drawing's state opens and closes on nothing.
+        AddContentLine("q");
+        AddContentLine("Q");
+        ImageFileEmpty(Filename, 0);
+        return;
+    }
     if (bytes.size() == 1) {  // as for no file at all
         fail(platform::err::fileNotFound);
         return;

@@ -56,7 +56,7 @@ TEST_F(BarcodeTest, TheCaptionLeavesTheCallersStateAsItWas) {
     const LineList lines = Lines();
     ASSERT_GE(lines.size(), 3u);
     // The restored stroke colour, fill colour and width come after the caption.
-    EXPECT_EQ(LineList(lines.end() - 3, lines.end()), (LineList{"0 0 0 RG", "1 0 0 rg", "0 w"}));
+    EXPECT_EQ(LineList(lines.end() - 3, lines.end()), (LineList{"0 0 0 RG", "1 0 0 rg", "1 w"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "BT"), lines.end());
     EXPECT_EQ(w.state().m_FontFamily, "Times");
     EXPECT_EQ(w.state().m_FontSize, 14);

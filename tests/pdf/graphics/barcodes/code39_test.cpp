@@ -64,7 +64,7 @@ TEST_F(Code39Test, FullAsciiPairsAndTheirCheck) {
 
 TEST_F(Code39Test, EmptyTextDrawsOnlyTheLineWidth) {
     EXPECT_NEAR(pdf.DrawBarCode(1, "", 0, 0, false), 19 * 0.72, 0.001);
-    EXPECT_EQ(Lines(), (LineList{"0 w"}));
+    EXPECT_EQ(Lines(), (LineList{"1 w"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "images_fixture.h"
+#include "platform/cp1252.h"
 
 namespace pdf_test {
 namespace {
@@ -134,6 +135,55 @@ TEST_F(ImageTableTest, ExtensionsChooseTheLoaderAndAFileNoneTakesIsTold) {
     EXPECT_EQ(pdf.AddImage("photo.jpeg", FixtureBytes("photo.jpg")), "photo.jpeg");
     EXPECT_EQ(pdf.ErrNumber(), 0);
     EXPECT_NE(w.state().m_XObjectResources, "");
+}
+
+// A file that is there but holds nothing is told as empty, whatever its kind, and one that cannot
+// be read as unreadable, with the host's cause: never as a missing file. Nothing is drawn, and the
+// page every reader paints is the rest of what was drawn on it.
+TEST_F(ImageTableTest, AnEmptyOrUnreadableFileIsToldAsSuch) {
+    std::filesystem::create_directories(hostPath("c:\\img") + "/cartella.png");
+    const struct {
+        const char* name;  // in c:\img
+        int error;
+        const char* description;  // before " - " and the upper-cased name
+    } cases[] = {
+        {"vuoto.png", 9, "Subscript out of range: the file is empty"},
+        {"vuoto.jpg", 9, "Subscript out of range: the file is empty"},
+        {"vuoto.gif", 9, "Subscript out of range: the file is empty"},
+        {"vuoto.bmp", 9, "Subscript out of range: the file is empty"},
+        {"vuoto.tga", 9, "Subscript out of range: the file is empty"},
+        {"vuoto.eps", 9, "Subscript out of range: the file is empty"},
+        {"vuoto.wmf", 9, "Subscript out of range: the file is empty"},
+        {"cartella.png", 75, "Path/File access error"},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name).starts_with("vuoto")) a.scrivi(Fixture(c.name), "");
+        Marlpen& doc = writer();
+        const std::string name = "c:\\vuoto" + std::to_string(++k) + ".pdf";
+        doc.BeginDoc(name);
+        doc.BeginPage();
+        doc.SetColorFill("Black");
+        doc.DrawRect(200, 200, 50, 50, 5);
+        doc.DrawImage(Fixture(c.name), 10, 10, 100, 100);
+        EXPECT_EQ(doc.ErrNumber(), c.error) << doc.ErrDescription();
+        EXPECT_EQ(doc.ErrSource(), "Marlpen.DrawImage");
+        // The raster loaders name the upper-cased key, the converters the name as given.
+        const std::string given = Fixture(c.name);
+        const bool converted = given.ends_with(".eps") || given.ends_with(".wmf");
+        EXPECT_EQ(doc.ErrDescription(),
+                  std::string(c.description) + " - " + (converted ? given : platform::cp1252::upper(given)));
+        doc.EndDoc();
+        const std::string file = hostPath(name);
+        ASSERT_TRUE(QpdfCheck(file));
+        EXPECT_EQ(QpdfImageObjects(file), 0);
+        for (const Reader r : Readers()) {
+            SCOPED_TRACE(ReaderName(r));
+            EXPECT_EQ(Darkest(file, 1, 0, 0, 150, 150, r), 255);
+            EXPECT_EQ(Darkest(file, 1, 210, 210, 30, 30, r), 0);
+        }
+    }
 }
 
 TEST_F(ImageTableTest, EveryEntryPointNeedsAnOpenDocument) {

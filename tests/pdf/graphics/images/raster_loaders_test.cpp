@@ -75,10 +75,10 @@ TEST_F(RasterLoaderTest, EveryFixtureBecomesAnImageOfPillowsPixelsShownUpright) 
         {"core4.bmp", 1, "index", 4, true},      {"bits24.bmp", 1, "rgb", 8, true},
         {"bits32.bmp", 1, "rgb", 8, true},       {"plain.tga", 1, "rgb", 8, true},
         {"rle.tga", 1, "rgb", 8, true},          {"toprle.tga", 1, "rgb", 8, true},
-        {"colours4.gif", 1, "index", 2, true},   {"colours16.gif", 1, "index", 4, true},
-        {"colours256.gif", 1, "index", 8, true}, {"interlaced.gif", 1, "index", 4, true},
-        {"frames.gif", 2, "index", 8, true},     {"noise.gif", 1, "index", 8, true},
-        {"fulltable.gif", 1, "index", 8, true},
+        {"top.tga", 1, "rgb", 8, true},          {"colours4.gif", 1, "index", 2, true},
+        {"colours16.gif", 1, "index", 4, true},  {"colours256.gif", 1, "index", 8, true},
+        {"interlaced.gif", 1, "index", 4, true}, {"frames.gif", 2, "index", 8, true},
+        {"noise.gif", 1, "index", 8, true},      {"fulltable.gif", 1, "index", 8, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
@@ -122,6 +122,120 @@ TEST_F(RasterLoaderTest, ABitmapFileOfManyBlocksOfRowsComesOutWholeEitherWayRoun
             const std::vector<std::string> png = PdfImagesPng(hostPath(name + ".pdf"));
             ASSERT_EQ(png.size(), 1u);
             EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), theirs));
+        }
+    }
+}
+
+// A TGA picture of w x h pixels from each corner the header can name, stored as it is or in
+// run-length packets (of equal pixels, else of pixels one by one, across the ends of rows), and
+// what it shows: its pixels as Pillow would give them, rows top first.
+struct Targa {
+    std::string file;
+    Rgb picture;
+};
+Targa MakeTarga(int w, int h, bool runLength, bool fromTop, bool fromRight) {
+    Targa t;
+    t.picture.width = w;
+    t.picture.height = h;
+    // Bands of equal pixels with a little noise: runs and raw stretches both.
+    std::uint32_t seed = 7;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = (seed >> 28) == 0 ? static_cast<int>(seed >> 20 & 15) : 0;
+            t.picture.rgb += {static_cast<char>(x / 10 * 20 + noise), static_cast<char>(y * 255 / h),
+                              static_cast<char>((x + y) / 25 * 40)};
+        }
+    std::string header(18, '\0');
+    header[2] = static_cast<char>(runLength ? 10 : 2);
+    header[12] = static_cast<char>(w & 255);
+    header[13] = static_cast<char>(w >> 8);
+    header[14] = static_cast<char>(h & 255);
+    header[15] = static_cast<char>(h >> 8);
+    header[16] = 24;
+    header[17] = static_cast<char>((fromTop ? 0x20 : 0) | (fromRight ? 0x10 : 0));
+    // The stored pixels, blue, green, red, in the file's order.
+    std::vector<std::array<char, 3>> stored;
+    for (int r = 0; r < h; ++r) {
+        const int y = fromTop ? r : h - 1 - r;
+        for (int c = 0; c < w; ++c) {
+            const int x = fromRight ? w - 1 - c : c;
+            const char* p = t.picture.rgb.data() + 3 * (static_cast<std::size_t>(y) * w + x);
+            stored.push_back({p[2], p[1], p[0]});
+        }
+    }
+    t.file = header;
+    if (!runLength) {
+        for (const auto& p : stored) t.file.append(p.data(), 3);
+        return t;
+    }
+    for (std::size_t i = 0; i < stored.size();) {
+        std::size_t n = 1;
+        while (i + n < stored.size() && n < 128 && stored[i + n] == stored[i]) ++n;
+        if (n > 1) {
+            t.file += static_cast<char>(127 + n);
+            t.file.append(stored[i].data(), 3);
+        } else {
+            while (i + n < stored.size() && n < 128 &&
+                   !(i + n + 1 < stored.size() && stored[i + n] == stored[i + n + 1]))
+                ++n;
+            t.file += static_cast<char>(n - 1);
+            for (std::size_t k = 0; k < n; ++k) t.file.append(stored[i + k].data(), 3);
+        }
+        i += n;
+    }
+    return t;
+}
+
+// A TGA picture of more rows than one block goes into the document whole from every corner,
+// stored as it is or in packets: read a block of rows at a time when the image stream goes out as
+// it is, decoded whole when it is deflated; pdfimages gives the pixels drawn.
+TEST_F(RasterLoaderTest, ATgaFileOfManyBlocksOfRowsComesOutWholeFromEveryCorner) {
+    for (const bool runLength : {false, true})
+        for (const bool fromTop : {false, true})
+            for (const bool fromRight : {false, true})
+                for (const int compression : {0, 2}) {
+                    SCOPED_TRACE(std::string(runLength ? "packets" : "plain") +
+                                 (fromTop ? ", from the top" : "") + (fromRight ? ", from the right" : "") +
+                                 ", compression " + std::to_string(compression));
+                    const Targa t = MakeTarga(301, 400, runLength, fromTop, fromRight);
+                    Marlpen& doc = writer();
+                    doc.SetCompression(0, compression, 0);
+                    doc.BeginDoc("c:\\targa.pdf");
+                    doc.BeginPage();
+                    Write("c:\\targa.tga", t.file);
+                    doc.DrawImage("c:\\targa.tga", 0, 0);
+                    EXPECT_EQ(doc.ErrNumber(), 0) << doc.ErrDescription();
+                    doc.EndDoc();
+                    ASSERT_TRUE(QpdfCheck(hostPath("c:\\targa.pdf")));
+                    const std::vector<std::string> png = PdfImagesPng(hostPath("c:\\targa.pdf"));
+                    ASSERT_EQ(png.size(), 1u);
+                    EXPECT_TRUE(SamePixels(Flipped(PillowDecode(png[0])), t.picture));
+                }
+}
+
+// Packets that do not give the whole picture are refused before anything of it is written,
+// whether the document writes its image streams as they are or deflated.
+TEST_F(RasterLoaderTest, TgaPacketsThatDoNotGiveThePictureWriteNothing) {
+    const std::string whole = MakeTarga(301, 400, true, false, false).file;
+    std::string beyond = MakeTarga(2, 2, true, false, false).file;
+    beyond[18] = static_cast<char>(0x80 + 9);  // a run of 10 pixels in a picture of 4
+    for (const int compression : {0, 2}) {
+        for (const auto& [name, bytes] :
+             {std::pair<const char*, std::string>{"cut", whole.substr(0, whole.size() / 2)},
+              {"beyond", beyond}}) {
+            SCOPED_TRACE(std::string(name) + ", compression " + std::to_string(compression));
+            Marlpen& doc = writer();
+            doc.SetCompression(0, compression, 0);
+            doc.BeginDoc("c:\\rotto.pdf");
+            doc.BeginPage();
+            Write("c:\\rotto.tga", bytes);
+            doc.DrawImage("c:\\rotto.tga", 0, 0);
+            EXPECT_EQ(doc.ErrNumber(), 9);
+            EXPECT_EQ(doc.ErrDescription(), "Subscript out of range - C:\\ROTTO.TGA");
+            doc.EndDoc();
+            ASSERT_TRUE(QpdfCheck(hostPath("c:\\rotto.pdf")));
+            EXPECT_EQ(QpdfImageObjects(hostPath("c:\\rotto.pdf")), 0);
         }
     }
 }
